@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                     nezinamu, neatrastas, nezinamasLaiks, nezinamasLaiks * 1000 / nezinamu);
 
         GramatosanasRezultats rez;
-        const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, l, {1, {}, {}}); });
+        const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, dm.d, l, {1, {}, {}}); });
         // the booking's statements, each prepared once for all lines as ours are
         const double gramatotBare = sekundes([&] {
             // the line's own row: booked before, then written first and marked with its payment

@@ -77,7 +77,7 @@ std::vector<qint64> avotaRindas(db::Connection& c, qint64 h) {
 }
 
 // Every line back on the first waybill, the copies and new headers gone, the stock rebuilt.
-void atjaunot(db::Connection& c) {
+void atjaunot(db::Connection& c, TMainFormDati& d) {
     {
         db::SaveScope s(c);
         sql(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISPAVOUT = :B"), {{"B", tuksa}});
@@ -88,7 +88,7 @@ void atjaunot(db::Connection& c) {
         s.commit();
     }
     db::SaveScope s(c);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     s.commit();
 }
 
@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
         avots = galva("A-1");
         tuksa = galva("B-1");
         otra = galva("C-1");
-        atjaunot(c);
+        atjaunot(c, dm.d);
         const std::vector<qint64> r = avotaRindas(c, avots);
         const auto parbaudit = [&](const char* kas, int ja, qint64 kur) {
             const int n = db::scalar<int>(c,
@@ -282,23 +282,23 @@ int main(int argc, char** argv) {
                     const double ms = sekundes(pirma ? a : b) * 1000;
                     (pirma ? ma : mb).push_back(ms);
                     parbaude();
-                    atjaunot(c);
+                    atjaunot(c, dm.d);
                 }
             std::sort(ma.begin(), ma.end());
             std::sort(mb.begin(), mb.end());
             rezultats(kas, {ma.front(), ma[ma.size() / 2], mb.front(), mb[mb.size() / 2]});
         };
         parSoli(
-            "split of 1,000 lines by three kinds", [&] { SadalitPavadzimiReversa(c, dm.d, avots); },
+            "split of 1,000 lines by three kinds", [&] { SadalitPavadzimiReversa(c, dm.d, dm.d, avots); },
             [&] { tiesiSadalit(c); }, [&] { parbaudit("split", rindas - rindas / 3, -1); });
         parSoli(
-            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, dm.d, tuksa, r); },
+            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, dm.d, dm.d, tuksa, r); },
             [&] { tiesiKopet(c, r); }, [&] { parbaudit("copy", rindas, tuksa); });
         parSoli(
-            "move of 1,000 lines to another department", [&] { ParvietotIezimetasRindas(c, otra, r); },
+            "move of 1,000 lines to another department", [&] { ParvietotIezimetasRindas(c, dm.d, otra, r); },
             [&] { tiesiParvietot(c, r); }, [&] { parbaudit("move", rindas, otra); });
         parSoli(
-            "list-price change of 1,000 lines", [&] { MainitCenasNoSaraksta(c, avots); },
+            "list-price change of 1,000 lines", [&] { MainitCenasNoSaraksta(c, dm.d, avots); },
             [&] { tiesiCenas(c); },
             [&] {
                 if (db::scalar<int>(

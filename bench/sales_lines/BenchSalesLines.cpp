@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("sales_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
                     {"CENA", 1.0},
                     {"NODOKLIS", 21.0},
                     {"ISSERTIF", PiesaistitSertifikatu(c, p, 101, datums, "F", 0, true, true)}};
-                SaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, s);
+                SaglabatRindu(c, dm.d, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, s);
             }
         });
 

@@ -60,7 +60,8 @@ double skaitlisNo(const QString& t) {
 }
 
 // Opens a list on its statement; a failing statement is reported and leaves the list closed.
-void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, const QString& zina) {
+void atvertSarakstu(TMainFormDati& sesija, db::DataSet& ds, const SqlTeksts& t, const QString& tags,
+                    const QString& zina) {
     ds.setSelectSql(t.sql);
     ds.clearParams();
     for (const auto& [n, v] : t.params.items())
@@ -68,7 +69,7 @@ void atvertSarakstu(db::DataSet& ds, const SqlTeksts& t, const QString& tags, co
     try {
         ds.open();
     } catch (const std::exception& e) {
-        MyErrorHandle(tags, zina + QString::fromUtf8(e.what()));
+        MyErrorHandle(sesija, tags, zina + QString::fromUtf8(e.what()));
     }
 }
 
@@ -163,7 +164,8 @@ public:
                 PartvietotPiesaisti(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), PiesaistesISN, isn);
             if (!atteikums.isEmpty()) ui::msg().show(atteikums);
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TMainaIsPavadz::btMainitClick"), QString::fromUtf8(e.what()));
+            MyErrorHandle(Sesija, QStringLiteral("TMainaIsPavadz::btMainitClick"),
+                          QString::fromUtf8(e.what()));
         }
     }
 
@@ -482,7 +484,7 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
         try {
             Dati.O_APMPAV.open();
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TApmaksas::O_APMPAV"), QString::fromUtf8(e.what()));
+            MyErrorHandle(Sesija, QStringLiteral("TApmaksas::O_APMPAV"), QString::fromUtf8(e.what()));
         }
         if (GridO_APMPAV->dataSet() != &Dati.O_APMPAV) GridO_APMPAV->bind(Dati.O_APMPAV);
         if (const auto a = LasitApmaksu(*Sesija.ZOVADE_DB, tekosaApmaksa()))
@@ -558,7 +560,8 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
     connect(ISAPMAKSVEIDS, &QComboBox::activated, this, [this](int i) {
         if (m_stavoklis != Stavoklis::Jauns) return;
         const int k = ISAPMAKSVEIDS->itemData(i).toInt();
-        if (GetNotUseString(QStringLiteral("O_APMKONTI"), k, QStringLiteral("AVANSS")) == QLatin1String("T"))
+        if (GetNotUseString(Sesija, QStringLiteral("O_APMKONTI"), k, QStringLiteral("AVANSS")) ==
+            QLatin1String("T"))
             chkAvanss->setChecked(true);
     });
     connect(btDown, &QPushButton::clicked, this, [this] {
@@ -592,9 +595,9 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
     });
 
     TranslateForm(this);
-    m_tEdit = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 1);
-    m_tNew = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 2);
-    m_tDelete = IrTiesibas(QString::fromLatin1(ApmaksuTiesibas), 3);
+    m_tEdit = IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 1);
+    m_tNew = IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 2);
+    m_tDelete = IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 3);
     ieladetReg();
     ApmaksasFiltrs = new TApmaksasFiltrs(this, Sesija);
     ApmaksasMeklet = new TApmaksasMeklet(this, Sesija);
@@ -697,7 +700,7 @@ void TApmaksas::MakeO_APMAKSSQL(int isn, bool paplasinat) {
         u.tikaiApstiprinatas = Sesija.DRIKST_BLACK;
         u.nodalas = Sesija.LietotajaNodalas;
         const SqlTeksts t = ApmaksuSarakstaSql(Filtrs, u, Kartiba, Lapa);
-        atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
+        atvertSarakstu(Sesija, ds, t, QStringLiteral("TApmaksas::MakeO_APMAKSSQL"),
                        TranslateLine(QStringLiteral("TApmaksas"), QStringLiteral("MakeO_APMAKSSQL_M1"),
                                      QStringLiteral("Kaut kas nav kārtībā ar atlasi vai kārtošanu !!!\n")));
         if (grdO_APMAKS->dataSet() != &ds) grdO_APMAKS->bind(ds);
@@ -747,7 +750,7 @@ void TApmaksas::CeksCHD3010(CekaVeids veids) {
         const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
         if (!kluda.isEmpty()) ui::msg().show(kluda);
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TApmaksas::CeksCHD3010"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TApmaksas::CeksCHD3010"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -805,11 +808,14 @@ void TApmaksas::IestatitPogas() {
 }
 
 void TApmaksas::raditNosaukumus() {
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("GNOS")));
+    shKlients->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("GNOS")));
     ShIdKods->setText(
-        GetNotUseString(QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("IDKODS")));
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_ievade.nodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), m_ievade.klients, QStringLiteral("IDKODS")));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), m_ievade.nodala, QStringLiteral("GNOS")));
+    shAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
 }
 
 void TApmaksas::raditIevadi() {
@@ -857,7 +863,7 @@ void TApmaksas::MakeParadiSQL() {
     db::DataSet& ds = Dati.qParadi;
     ds.close();
     const SqlTeksts t = ParaduSql(*Sesija.ZOVADE_DB, m_ievade.puse, m_ievade.klients, paraduOpcijas());
-    atvertSarakstu(ds, t, QStringLiteral("TApmaksas::MakeParadiSQL"), QString());
+    atvertSarakstu(Sesija, ds, t, QStringLiteral("TApmaksas::MakeParadiSQL"), QString());
     if (grdParaduList->dataSet() != &ds) grdParaduList->bind(ds);
     if (ds.active()) ds.first();
 }
@@ -919,7 +925,7 @@ void TApmaksas::BtNewClick() {
 void TApmaksas::BtEditClick() {
     chkAvanss->setChecked(false);
     if (tekosaApmaksa() == 0) return;
-    if (m_ievade.datums.isValid() && !DienaNavBloketa(m_ievade.datums)) {
+    if (m_ievade.datums.isValid() && !DienaNavBloketa(Sesija, m_ievade.datums)) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
         return;
@@ -1013,7 +1019,7 @@ void TApmaksas::BtSaveClick() {
         try {
             SaglabatLabotoApmaksu(c, Sesija.LietotajaVards, m_ievade, m_vecais);
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
+            MyErrorHandle(Sesija, QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
         }
         atslega = m_ievade.isn;
@@ -1037,7 +1043,7 @@ void TApmaksas::BtDeleteClick() {
     parbaudit.push_back(tekosaApmaksa());
     for (qint64 k : parbaudit) {
         const std::optional<Apmaksa> a = LasitApmaksu(c, int(k));
-        if (a && a->datums.isValid() && !DienaNavBloketa(a->datums)) {
+        if (a && a->datums.isValid() && !DienaNavBloketa(Sesija, a->datums)) {
             ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                                          QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
             return;
@@ -1115,16 +1121,17 @@ void TApmaksas::BtAgentsClick() {
     nolasitIevadi();
     const int k = PickKey(Window("AgentiSar"), this, m_ievade.agents);
     if (k > 0) m_ievade.agents = k;
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
+    shAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), m_ievade.agents, QStringLiteral("GNOS")));
 }
 
 void TApmaksas::BtNodalaClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
     nolasitIevadi();
-    const int k = ramis::IzveletiesNodalu(this, m_ievade.nodala);
+    const int k = ramis::IzveletiesNodalu(this, Sesija, m_ievade.nodala);
     if (k == 0) return;
     m_ievade.nodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     const int veids = m_ievade.veids;
     aizpilditVeidus(k);
     ISAPMAKSVEIDS->setCurrentIndex(ISAPMAKSVEIDS->findData(veids));

@@ -152,7 +152,7 @@ void TApmaksasFiltrs::activated() {
 void AizpilditApmaksuVeidus(db::Connection& c, QComboBox* saraksts, int nodala) {
     saraksts->clear();
     db::Query q(c);
-    ApmKontiKombo(GalvenaisSavienojums(), nodala, q);
+    ApmKontiKombo(c, nodala, q);
     for (; !q.eof(); q.next())
         saraksts->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
 }
@@ -219,7 +219,8 @@ TApmaksasMeklet::TApmaksasMeklet(QWidget* owner, TMainFormDati& dati)
     connect(btPiegadatajs, &QPushButton::clicked, this, [this] {
         const int k = PickKey(Window("n_klientSaraksts"), this, Klients);
         if (k > 0) Klients = k;
-        shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), Klients, QStringLiteral("GNOS")));
+        shKlients->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), Klients, QStringLiteral("GNOS")));
     });
     for (QLineEdit* e : {shNumurs, shSumma})
         connect(e, &QLineEdit::returnPressed, this, [this] { btMeklet->setFocus(); });

@@ -585,8 +585,8 @@ std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRind
 
 } // namespace
 
-GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRinda>& rindas,
-                                       const GramatosanasVide& v) {
+GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
+                                       const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v) {
     GramatosanasRezultats rez;
     // Payments booked in this pass are no duplicates: equal lines of one statement are all booked.
     const int pirmsTam =
@@ -686,7 +686,7 @@ GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRi
             }
         } catch (const std::exception& e) {
             ++rez.kludas;
-            MyErrorHandle(QStringLiteral("TApmaksasNoBankuFailiem::ApmaksatPZ"),
+            MyErrorHandle(sesija, QStringLiteral("TApmaksasNoBankuFailiem::ApmaksatPZ"),
                           TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
                                         QStringLiteral("Kļūda:\n")) +
                               QString::fromUtf8(e.what()));

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 // Matching bank statement lines to clients and documents, and booking them as payments.
 // Data side only: questions and the waybill picker come as callbacks of the window.
 
@@ -119,5 +121,5 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
 // before, on this or another workstation, is skipped and counted as a duplicate; while another
 // workstation books it, this one waits. A line with no positive amount, or that pays no client, is
 // refused.
-GramatosanasRezultats GramatotIzrakstu(db::Connection& c, const QList<IzrakstaRinda>& rindas,
-                                       const GramatosanasVide& v);
+GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
+                                       const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v);

@@ -560,7 +560,7 @@ void TApmaksasNoBankuFailiem::Apmaksat() {
         return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
     };
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
-    const GramatosanasRezultats r = GramatotIzrakstu(m_c, Saraksts, v);
+    const GramatosanasRezultats r = GramatotIzrakstu(m_c, Sesija, Saraksts, v);
     if (PecGramatosanas) PecGramatosanas();
     // the window goes: the clerk hears what the booking did
     QStringList kopsavilkums{

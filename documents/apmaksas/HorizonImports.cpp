@@ -94,7 +94,8 @@ QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList
     return r;
 }
 
-HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<HorizonPavadzime>& rindas) {
+HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, TMainFormDati& sesija,
+                                           const QList<HorizonPavadzime>& rindas) {
     HorizonRezultats rez;
     for (const HorizonPavadzime& p : rindas) {
         if (!p.pkDok.contains(QLatin1String("TNdmPvzSale")) || p.summa == 0 || p.samaksats == 0) continue;
@@ -125,7 +126,7 @@ HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<Horizo
         const QString pzNr = w.field(3).asString();
         const QDate pzDat = w.field(4).asDate();
         w.close();
-        if (!DienaNavBloketa(p.datums)) {
+        if (!DienaNavBloketa(sesija, p.datums)) {
             rez.zinas << QStringLiteral("Datums %1 ir bloķēts, pavadzīme %2 netika importēta")
                              .arg(p.datums.toString(QStringLiteral("dd.MM.yyyy")), p.dokNr);
             continue;
@@ -181,7 +182,7 @@ HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<Horizo
         }
         ++rez.gramatotas;
         if (jauna > 0)
-            InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), p.datums, jauna,
+            InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), p.datums, jauna,
                             QStringLiteral("No Horizon REST"));
     }
     return rez;
@@ -256,7 +257,8 @@ QString horizonAtsaucesKlients(const QString& atsauce) {
 }
 } // namespace
 
-HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, const QList<HorizonApmaksa>& rindas, int nodala) {
+HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, TMainFormDati& sesija,
+                                         const QList<HorizonApmaksa>& rindas, int nodala) {
     HorizonRezultats rez;
     for (const HorizonApmaksa& a : rindas) {
         const QString datums = a.datums.toString(QStringLiteral("dd.MM.yyyy"));
@@ -285,7 +287,7 @@ HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, const QList<HorizonA
         const int klients = k.field(0).asInt();
         const QString komentars = k.field(1).asString();
         k.close();
-        if (!DienaNavBloketa(a.datums)) {
+        if (!DienaNavBloketa(sesija, a.datums)) {
             rez.zinas
                 << QStringLiteral("Datums %1 ir bloķēts, apmaksa %2 netika importēta").arg(datums, a.regNr);
             continue;

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class TMainFormDati;
+
 // Payments booked in the Horizon accounting service: the paid sales documents of its answer booked
 // as payments allocated to their waybills. Data side only: the answer's bytes in, rows booked out.
 
@@ -53,7 +55,8 @@ struct HorizonRezultats {
 // for a payment booked before with another amount, the difference. Rows of another resource, with a
 // zero total or paid amount, or without client or waybill are passed over; a row on a locked day is
 // not imported. "J" log rows follow each commit.
-HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, const QList<HorizonPavadzime>& rindas);
+HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, TMainFormDati& sesija,
+                                           const QList<HorizonPavadzime>& rindas);
 
 // Payments of the service's clients whose code begins with "E": each booked once, unallocated.
 
@@ -78,7 +81,8 @@ std::optional<QString> HorizonKlientaKods(const QString& pamat);
 // (once, while it fits) and, unless booked before (client, date and the first 15 characters of the
 // service's number), a payment of the whole amount as overpayment in the department `nodala`.
 // `zinas` holds the lines of the rows not imported, in their order.
-HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, const QList<HorizonApmaksa>& rindas, int nodala);
+HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, TMainFormDati& sesija,
+                                         const QList<HorizonApmaksa>& rindas, int nodala);
 
 // The lines of the rows not imported, as the file of them holds them: CR LF, code page 1257.
 void RakstitHorizonNeiegaja(const QString& cels, const QStringList& rindas);

@@ -39,8 +39,8 @@ const QString kHorizonAtslega = QStringLiteral("\\ApmaksHorizonRest");
 
 } // namespace
 
-TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, db::Connection& c)
-    : ui::Form(owner, QStringLiteral("ApmaksHorizonRest")), m_c(c) {
+TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ApmaksHorizonRest")), Sesija(dati), m_c(*dati.ZOVADE_DB) {
     setWindowTitle(QStringLiteral("Imports no Horizon REST pieslēguma"));
     auto* v = new QVBoxLayout(this);
     Lapas = new QTabWidget(this);
@@ -172,7 +172,7 @@ void TApmaksHorizonRest::zinot(int veids, const QString& teksts) {
     if (veids == Manuali)
         ui::msg().show(teksts);
     else
-        InsertErrorDB(QStringLiteral("TApmaksHorizonRest::ProcessImports"), teksts);
+        InsertErrorDB(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), teksts);
 }
 
 bool TApmaksHorizonRest::ProcessImports(int veids) {
@@ -209,9 +209,9 @@ bool TApmaksHorizonRest::ProcessImports(int veids) {
         PievienotProcesaRindu(t);
         // the timer's run keeps going at its next tick, so its failure waits in the log
         if (veids == Manuali)
-            MyErrorHandle(QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
+            MyErrorHandle(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
         else
-            InsertErrorDB(QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
+            InsertErrorDB(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
     }
     return true;
 }
@@ -235,7 +235,7 @@ bool TApmaksHorizonRest::pieprasit(int veids, const QString& sakums, const QStri
             a.error;
         PievienotProcesaRindu(t);
         if (veids == Manuali)
-            MyErrorHandle(QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
+            MyErrorHandle(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
         else
             zinot(veids, t);
         return false;
@@ -269,7 +269,7 @@ void TApmaksHorizonRest::ImportetApmaksasArKoduE(int veids) {
             k.valueExists(QStringLiteral("LastIsNodala")))
             nodala = k.readInteger(QStringLiteral("LastIsNodala"));
     }
-    const HorizonRezultats r = GramatotHorizonApmaksas(m_c, rindas, nodala);
+    const HorizonRezultats r = GramatotHorizonApmaksas(m_c, Sesija, rindas, nodala);
     pievienotRindas(r.zinas);
     if (!r.zinas.isEmpty()) {
         const QString cels =
@@ -296,7 +296,7 @@ void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
         gaita.setRange(int(rindas.size()));
         for (const HorizonPavadzime& p : rindas) {
             gaita.check();
-            const HorizonRezultats viena = GramatotHorizonPavadzimes(m_c, {p});
+            const HorizonRezultats viena = GramatotHorizonPavadzimes(m_c, Sesija, {p});
             r.gramatotas += viena.gramatotas;
             pievienotRindas(viena.zinas);
             gaita.step();
@@ -318,7 +318,7 @@ void TApmaksHorizonRest::ImportetApmaksatasPavadzimes(int veids) {
 
 TApmaksHorizonRest* GetApmaksHorizonRest(QWidget* owner, TMainFormDati& dati) {
     if (!ApmaksHorizonRest) {
-        ApmaksHorizonRest = new TApmaksHorizonRest(owner, *dati.ZOVADE_DB);
+        ApmaksHorizonRest = new TApmaksHorizonRest(owner, dati);
         QObject::connect(ApmaksHorizonRest, &QObject::destroyed, [] { ApmaksHorizonRest = nullptr; });
     }
     return ApmaksHorizonRest;

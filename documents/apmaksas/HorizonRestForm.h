@@ -21,7 +21,7 @@ class RadioGroup;
 // button or by the main window's timer.
 class TApmaksHorizonRest : public ui::Form {
 public:
-    TApmaksHorizonRest(QWidget* owner, db::Connection& c);
+    TApmaksHorizonRest(QWidget* owner, TMainFormDati& dati);
     ~TApmaksHorizonRest() override;
 
     enum { Manuali = 1, Automatiski = 2 };
@@ -57,6 +57,7 @@ private:
     void ImportetApmaksasArKoduE(int veids);
     void ImportetApmaksatasPavadzimes(int veids);
 
+    TMainFormDati& Sesija;
     db::Connection& m_c;
     bool m_strada = false;
 };

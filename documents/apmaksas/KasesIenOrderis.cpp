@@ -74,8 +74,8 @@ KasesOrderaSumma KasesIenOrderaSumma(const QStringList& summas, double pvnLikme)
 namespace {
 // The counter is moved by those who may change the payments or the sales waybills that open the
 // order; a user who may only look gets the order without a number taken.
-bool varNumuret() {
-    return IrTiesibas(QStringLiteral("12"), 1) || IrTiesibas(QStringLiteral("18"), 1);
+bool varNumuret(const Lietotajs& l) {
+    return IrTiesibas(l, QStringLiteral("12"), 1) || IrTiesibas(l, QStringLiteral("18"), 1);
 }
 } // namespace
 
@@ -140,7 +140,7 @@ TKasesIenOrderis::TKasesIenOrderis(QWidget* owner, TMainFormDati& dati)
     g->addWidget(btDrukat, 10, 3);
     btClose = new QPushButton(QStringLiteral("Aizvērt"), this);
     g->addWidget(btClose, 10, 4);
-    btNextNumurs->setEnabled(varNumuret());
+    btNextNumurs->setEnabled(varNumuret(Sesija));
     connect(btNextNumurs, &QPushButton::clicked, this, [this] { NakosaisNumurs(); });
     connect(btDrukat, &QPushButton::clicked, this, [this] { btDrukatClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { reject(); });
@@ -190,7 +190,7 @@ int TKasesIenOrderis::Radit() {
 }
 
 void TKasesIenOrderis::NakosaisNumurs() {
-    if (BezAutonumura || !varNumuret()) return;
+    if (BezAutonumura || !varNumuret(Sesija)) return;
     shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*Sesija.ZOVADE_DB)));
 }
 
@@ -236,10 +236,11 @@ void TKasesIenOrderis::AizpilditNoPavadzimes(int pavadzime, bool bezAutonumura) 
 void TKasesIenOrderis::klients(QLineEdit* nos, QLineEdit* nr) {
     const int k = PickKey(Window("n_klientSaraksts"), this);
     if (k <= 0) return;
-    nos->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
-    const QString pvn = GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS"));
-    nr->setText(pvn.isEmpty() ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("REGNR"))
-                              : pvn);
+    nos->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    const QString pvn = GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("PVNKODS"));
+    nr->setText(pvn.isEmpty()
+                    ? GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("REGNR"))
+                    : pvn);
 }
 
 void TKasesIenOrderis::Sagatavot() {

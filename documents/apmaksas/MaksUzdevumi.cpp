@@ -154,7 +154,8 @@ Firma FirmasDati(db::Connection& c) {
             lasitFirmasLauku(c, n, QStringLiteral("ISINOD_NR"))};
 }
 
-MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti,
+MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, TMainFormDati& sesija,
+                                               const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v) {
     MaksUzdApmaksasRezultats rez;
     if (atzimeti.isEmpty()) {
@@ -169,7 +170,7 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
                           QStringLiteral("Nav izvēlēts apmaksas veids !!!"));
         return rez;
     }
-    if (!DienaNavBloketa(v.datums)) {
+    if (!DienaNavBloketa(sesija, v.datums)) {
         rez.atteikums =
             TranslateLine(QStringLiteral("ApmaksatPasutijumu"), QStringLiteral("btApmaksatClick1"),
                           QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
@@ -248,7 +249,7 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<Ma
     return rez;
 }
 
-void DzestMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti) {
+void DzestMaksUzdevumus(db::Connection& c, TMainFormDati& sesija, const QList<MaksUzdevums>& atzimeti) {
     {
         db::SaveScope save(c);
         for (const MaksUzdevums& u : atzimeti) {
@@ -268,6 +269,6 @@ void DzestMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti) 
         save.commit();
     }
     for (const MaksUzdevums& u : atzimeti)
-        InsertOperacija(QStringLiteral("D"), u.numurs.trimmed(), QStringLiteral("O_MAKSDOK"), u.datums, 0,
-                        QString());
+        InsertOperacija(sesija, QStringLiteral("D"), u.numurs.trimmed(), QStringLiteral("O_MAKSDOK"),
+                        u.datums, 0, QString());
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+class TMainFormDati;
+
 // Payment orders to suppliers (O_MAKSDOK): one order is every row of one date and number, each row
 // paying one receiving waybill (or, with no waybill, carrying the whole amount). Data side of the
 // payment-order window: the list, paying, deleting, the remittance text and the bank files.
@@ -65,10 +67,11 @@ struct MaksUzdApmaksasRezultats {
 // One unit for all marked orders: a supplier payment per order spread over its waybills, the rest
 // kept as overpayment, its rows marked paid, and the "J" log rows of the payments. Throws on a
 // database error, and then nothing stays.
-MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti,
+MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, TMainFormDati& sesija,
+                                               const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v);
 // Deletes the marked orders as one unit and frees their waybills for a new order; a "D" log row per order.
-void DzestMaksUzdevumus(db::Connection& c, const QList<MaksUzdevums>& atzimeti);
+void DzestMaksUzdevumus(db::Connection& c, TMainFormDati& sesija, const QList<MaksUzdevums>& atzimeti);
 
 // ---- bank files: each takes the marked orders and gives the file's bytes
 

@@ -220,7 +220,7 @@ void TMaksUzdevumuAtlase::btVeiktApmaksuClick() {
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
     v.lietotajs = Sesija.LietotajaVards;
     try {
-        const MaksUzdApmaksasRezultats r = ApmaksatMaksUzdevumus(m_c, Atzimetie(), v);
+        const MaksUzdApmaksasRezultats r = ApmaksatMaksUzdevumus(m_c, Sesija, Atzimetie(), v);
         if (!r.atteikums.isEmpty()) {
             ui::msg().show(r.atteikums);
             return;
@@ -245,9 +245,10 @@ void TMaksUzdevumuAtlase::btDzestClick() {
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestMaksUzdevumus(m_c, Atzimetie());
+        DzestMaksUzdevumus(m_c, Sesija, Atzimetie());
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TMaksUzdevumuAtlase::btDzestClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TMaksUzdevumuAtlase::btDzestClick"),
+                      QString::fromUtf8(e.what()));
     }
     AtjaunotMaksUzdSarakstu();
 }
@@ -323,7 +324,7 @@ void TMaksUzdevumuAtlase::Eksportet(Fails f) {
         }
         }
     } catch (const std::exception& e) {
-        MyErrorHandle(QStringLiteral("TMaksUzdevumuAtlase::Eksportet"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TMaksUzdevumuAtlase::Eksportet"), QString::fromUtf8(e.what()));
         return;
     }
     QSaveFile out(fails);

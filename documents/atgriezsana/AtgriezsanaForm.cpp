@@ -912,11 +912,11 @@ void TAtgriezsana::IeliktKlientaDatus() {
 }
 
 void TAtgriezsana::BtNodalaClick() {
-    ramis::GalvasNodala(this, m_dati->O_PAVADZ, shNodala);
+    ramis::GalvasNodala(this, Sesija, m_dati->O_PAVADZ, shNodala);
 }
 
 void TAtgriezsana::btAgentsClick() {
-    ramis::GalvasAgents(this, m_dati->O_PAVADZ, shAgents);
+    ramis::GalvasAgents(this, Sesija, m_dati->O_PAVADZ, shAgents);
 }
 
 void TAtgriezsana::btSoferisClick() {

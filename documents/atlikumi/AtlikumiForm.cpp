@@ -879,7 +879,7 @@ void TAtlikumi::BtEditClick() {
 
 void TAtlikumi::BtNodalaClick() {
     if (!GalvaRedige()) return;
-    const int k = ramis::IzveletiesNodalu(this, m_galvasNodala);
+    const int k = ramis::IzveletiesNodalu(this, Sesija, m_galvasNodala);
     if (k == 0) return;
     m_galvasNodala = k;
     shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));

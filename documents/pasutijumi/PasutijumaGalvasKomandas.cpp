@@ -382,7 +382,7 @@ void TPasutijumi::BtPiegadatajsClick() {
 int TPasutijumi::izveletiesNodalu(const QString& kolonna) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!g.editing()) return 0;
-    const int n = ramis::IzveletiesNodalu(this, g.field(kolonna).asInt());
+    const int n = ramis::IzveletiesNodalu(this, Sesija, g.field(kolonna).asInt());
     if (n == 0) return 0;
     g.field(kolonna).setValue(n);
     return n;

@@ -1870,11 +1870,11 @@ void To_pavadz::PiegadatajaDati() {
 }
 
 void To_pavadz::BtAgentsClick() {
-    ramis::GalvasAgents(this, m_dati->O_PAVADZ, shAgents);
+    ramis::GalvasAgents(this, Sesija, m_dati->O_PAVADZ, shAgents);
 }
 
 void To_pavadz::BtNodalaClick() {
-    ramis::GalvasNodala(this, m_dati->O_PAVADZ, shNodala);
+    ramis::GalvasNodala(this, Sesija, m_dati->O_PAVADZ, shNodala);
 }
 
 void To_pavadz::DAT_SANEMExit() {

@@ -525,7 +525,7 @@ void Firma::izraksts(const QDate& d) {
     v.nodala = nodalas[0];
     v.jautat = [](const QString&) { return true; };
     v.lietotajs = MainFormDati->LietotajaVards;
-    const GramatosanasRezultats r = GramatotIzrakstu(c(), n.rindas, v);
+    const GramatosanasRezultats r = GramatotIzrakstu(c(), this->d, n.rindas, v);
     ASSERT_EQ(r.gramatotas, skaits);
     commit();
 }

@@ -122,9 +122,9 @@ struct FmRinda {
     double nodoklis = 0, cena = 0, piecenojums = 0;
 };
 
-std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               const AtminasPrece& p, int klients, int nodala, bool parbauditAtlikumu,
-                               QStringList& zinas) {
+std::optional<FmRinda> fmRinda(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                               const FirmasIestatijumi& f, const AtminasPrece& p, int klients, int nodala,
+                               bool parbauditAtlikumu, QStringList& zinas) {
     TN_KlprecInfo info(c, l, f, p.artikuls, 1);
     if (info.ISN == 0) {
         zinas << fmTulkot("VeidotProcess5", "Artikuls") + QLatin1Char(' ') + p.artikuls + QLatin1Char(' ') +
@@ -132,7 +132,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const Firm
         return std::nullopt;
     }
     if (parbauditAtlikumu && info.PAKALPOJ != QLatin1String("T")) {
-        const double s = TekosaisAtlikums(info.ISN, nodala, QStringLiteral("K"));
+        const double s = TekosaisAtlikums(sesija, info.ISN, nodala, QStringLiteral("K"));
         if (s - p.daudzums < -0.0001) {
             zinas << QStringLiteral("%1 Nepietiekošs atlikums = %2").arg(info.GNOS).arg(s, 10, 'f', 2);
             return std::nullopt;
@@ -155,12 +155,12 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const Firm
 
 } // namespace
 
-AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                 const AtminasTeksts& t, bool pasutijumi, const AtminasNoklusetie& n,
-                                 ui::IProgress& progress) {
+AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                 const FirmasIestatijumi& f, const AtminasTeksts& t, bool pasutijumi,
+                                 const AtminasNoklusetie& n, ui::IProgress& progress) {
     AtminasRezultats r;
     const QDate sodien = core::today();
-    if (!DienaNavBloketa(sodien)) {
+    if (!DienaNavBloketa(sesija, sodien)) {
         r.kluda = TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("DatumsBlokets"),
                                 QStringLiteral("Datums ir bloķēts !!!"));
         return r;
@@ -194,7 +194,8 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const Fi
         auto rindas = [&](const std::function<void(const FmRinda&, const AtminasPrece&)>& rakstit) {
             for (const AtminasPrece& p : t.preces)
                 if (p.nr == g.nr)
-                    if (auto x = fmRinda(c, l, f, p, klients, nodala, !pasutijumi, r.zinas)) rakstit(*x, p);
+                    if (auto x = fmRinda(c, sesija, l, f, p, klients, nodala, !pasutijumi, r.zinas))
+                        rakstit(*x, p);
         };
 
         // the entry date the record names; the table is one of the two fixed above

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -59,6 +61,6 @@ struct AtminasRezultats {
 // after it. A client not found skips its record, an article not found or short stock its line.
 // `progress` steps per header record; a stop ends the run before the next document. Articles are
 // found as the goods card of `l` and `f` finds them.
-AtminasRezultats VeidotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                 const AtminasTeksts& t, bool pasutijumi, const AtminasNoklusetie& n,
-                                 ui::IProgress& progress = ui::noProgress());
+AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                 const FirmasIestatijumi& f, const AtminasTeksts& t, bool pasutijumi,
+                                 const AtminasNoklusetie& n, ui::IProgress& progress = ui::noProgress());

@@ -70,7 +70,7 @@ void TFromMemory::VeidotDokumentus() {
     if (!t) return;
     AtminasRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotNoAtminas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), *t,
+            r = VeidotNoAtminas(*Sesija.ZOVADE_DB, Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), *t,
                                 rdPZVeids->itemIndex() == 1, {NoklAgents, NoklNodala, NoklMasina}, p);
         }))
         return;

@@ -128,9 +128,9 @@ int IzrMirdexPrece(db::Connection& c, const QString& artikuls) {
         {{"A", artikuls.left(25)}, {"A7", artikuls.left(50)}}, 0);
 }
 
-IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                     qint64 pavadzime, const std::vector<IzrMirdexRinda>& rindas,
-                                     bool arSertifikatiem) {
+IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                     const FirmasIestatijumi& f, qint64 pavadzime,
+                                     const std::vector<IzrMirdexRinda>& rindas, bool arSertifikatiem) {
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrMirdexRezultats rez;
@@ -170,7 +170,7 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, const Lietotajs& l, cons
                 v[QStringLiteral("ISSERTIF")] =
                     PiesaistitSertifikatu(c, prece, h.g.Nodala, h.g.Datums, h.g.Nelegaliz, 0, false, false);
             }
-            SaglabatRindu(c, l, f, v, h.g, s);
+            SaglabatRindu(c, sesija, l, f, v, h.g, s);
             ++rez.rindas;
         }
         save.commit();
@@ -349,8 +349,8 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, const Lietotajs&
     return rez;
 }
 
-IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                         const std::vector<IzrXlsRinda>& rindas,
+IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                         const FirmasIestatijumi& f, const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat) {
     IzrXlsRezultats rez;
     // a lock conflict on a stock row writes the whole workbook again from its start
@@ -398,7 +398,7 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, 
                 g.Jauna = true;
                 g.TikaiTekosaDiena = jauna.TikaiTekosaDiena;
                 g.LietotajaNodalas = jauna.LietotajaNodalas;
-                const KontrolesRezultats k = PavadzimesKontrole(c, g, jautat);
+                const KontrolesRezultats k = PavadzimesKontrole(c, sesija, g, jautat);
                 if (!k.ok()) {
                     rez.neimportetas << QStringLiteral("Rinda %1: %2").arg(r.rinda).arg(k.Teksts);
                     continue;
@@ -445,9 +445,10 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, 
 
 // ---- certificates
 
-int PievienotSertifikatuSarakstu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                 qint64 pavadzime, int prece, double cena, double atlaide, double nodoklis,
-                                 const std::vector<qint64>& sertifikati, bool kasesParrekins) {
+int PievienotSertifikatuSarakstu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                 const FirmasIestatijumi& f, qint64 pavadzime, int prece, double cena,
+                                 double atlaide, double nodoklis, const std::vector<qint64>& sertifikati,
+                                 bool kasesParrekins) {
     impAtslegas(c, pavadzime);
     if (sertifikati.empty()) return 0;
     const ImpGalva h = impGalva(c, pavadzime);
@@ -465,7 +466,7 @@ int PievienotSertifikatuSarakstu(db::Connection& c, const Lietotajs& l, const Fi
             v[QStringLiteral("NODOKLIS")] = nodoklis;
             v[QStringLiteral("DAUDZUMS")] = 1.0;
             v[QStringLiteral("ISSERTIF")] = sert;
-            SaglabatRindu(c, l, f, v, h.g, s);
+            SaglabatRindu(c, sesija, l, f, v, h.g, s);
         }
         save.commit();
     });

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -43,9 +45,9 @@ struct IzrMirdexRezultats {
 // from the department's batches; a .CSV line gets the certificate its code names (created when
 // missing) and the goods' stock under it. Locked day, locked or exported waybill: core::Error first.
 // Written in the name of `l`; a deposit tare priced as the goods card of `l` and `f` prices it.
-IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                     qint64 pavadzime, const std::vector<IzrMirdexRinda>& rindas,
-                                     bool arSertifikatiem);
+IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                     const FirmasIestatijumi& f, qint64 pavadzime,
+                                     const std::vector<IzrMirdexRinda>& rindas, bool arSertifikatiem);
 // Appends the unknown lines to NEIEGAJA.BAR or NEIEGAJA.CSV beside the file read; core::Error
 // when it cannot be written.
 void PierakstitNeiegajusas(const QString& avotaFails, const QList<QByteArray>& rindas);
@@ -96,8 +98,8 @@ struct IzrXlsJaunaGalva {
 // its first line. A header the header check refuses, or whose client is not known, is left out with
 // its rows and listed.
 // Written as `l` with the firm's settings `f`.
-IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                         const std::vector<IzrXlsRinda>& rindas,
+IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                         const FirmasIestatijumi& f, const std::vector<IzrXlsRinda>& rindas,
                                          const IzrXlsJaunaGalva& jauna, const PZNumuraJautajums& jautat);
 
 // ---- certificates
@@ -105,9 +107,10 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, const Lietotajs& l, 
 // One line of quantity 1 per certificate, each a copy of the line being entered (goods, price,
 // discount, VAT), with its stock movement; all as one unit. Locks first; an empty list writes nothing.
 // Written in the name of `l`; a deposit tare priced as the goods card of `l` and `f` prices it.
-int PievienotSertifikatuSarakstu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                 qint64 pavadzime, int prece, double cena, double atlaide, double nodoklis,
-                                 const std::vector<qint64>& sertifikati, bool kasesParrekins);
+int PievienotSertifikatuSarakstu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                 const FirmasIestatijumi& f, qint64 pavadzime, int prece, double cena,
+                                 double atlaide, double nodoklis, const std::vector<qint64>& sertifikati,
+                                 bool kasesParrekins);
 // Gives the lines from `noRindas` (a line key; 0: all) to the last, in entry order, the certificate
 // of the department's batches that covers their quantity, as one unit. Returns the lines changed.
 int PieskirtSertifikatus(db::Connection& c, qint64 pavadzime, qint64 noRindas, bool arAtlikumu, bool fifo);

@@ -100,9 +100,9 @@ void TIzrakstisana::veidotImportus() {
         }
         const QByteArray baiti = f.readAll();
         try {
-            const IzrMirdexRezultats rez =
-                ImportetIzrMirdex(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), AtvertasPavadzimesISN,
-                                  csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv);
+            const IzrMirdexRezultats rez = ImportetIzrMirdex(
+                c, Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), AtvertasPavadzimesISN,
+                csv ? LasitIzrMirdexCsv(baiti) : LasitIzrMirdexBar(baiti), csv);
             PierakstitNeiegajusas(fails, rez.nezinami);
         } catch (const core::Error& e) {
             izImpZina("o_parpav", "NoMIRDEX1Click3", "Problēmas ar saglabāšanu !!!",
@@ -211,7 +211,7 @@ void TIzrakstisana::veidotImportus() {
         j.LietotajaNodalas = LietotajaNodalas;
         h.cancelPending();
         try {
-            izImpSaraksts(ImportetIzrXlsArDalijumu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+            izImpSaraksts(ImportetIzrXlsArDalijumu(c, Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                                    LasitIzrXls(fails, k), j,
                                                    [this] { return JautatAtkartotuPZNumuru(this, Sesija); })
                               .neimportetas);
@@ -305,12 +305,13 @@ void TIzrakstisana::veidotImportus() {
         // closed other than by "Saglabāt": nothing is written
         if (logs->Izvele(this) != QDialog::Accepted || logs->Sertifikati.empty()) return;
         try {
-            PievienotSertifikatuSarakstu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+            PievienotSertifikatuSarakstu(c, Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                          AtvertasPavadzimesISN, k.Prece, k.Cena, k.Atlaide, k.Nodoklis,
                                          logs->Sertifikati,
                                          Darbiba(QStringLiteral("KasesParrekins"))->isChecked());
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("TIzrakstisana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            MyErrorHandle(Sesija,
+                          QStringLiteral("TIzrakstisana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
                           TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("SertifIMEI_M1"),
                                         QStringLiteral("Saglabāt neizdevās, mēiģinat vēlreiz !!!\n")) +
                               e.message());
@@ -374,7 +375,7 @@ void TIzrakstisana::veidotImportus() {
                 for (const IzveletaPrece& i : s->Izvele.Izvele())
                     ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
                 s->NotiritSarakstu();
-                IerakstitIzrNoSaraksta(c, Sesija, k, ieraksti);
+                IerakstitIzrNoSaraksta(c, Sesija, Sesija, k, ieraksti);
             } catch (const core::Error& e) {
                 ui::msg().show(e.message());
                 return;
@@ -419,7 +420,7 @@ void TIzrakstisana::NakosaKasesPardosana(qint64 ceks) {
     db::DataSet& ds = Dati->O_PAVADZ;
     ds.field(u"ISKLIENT").setValue(Iestatijumi.KasesKlients);
     ds.field(u"ISAPMAKSVEIDS").setValue(konts);
-    shPircejs->setText(
-        GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS")));
+    shPircejs->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients,
+                                       QStringLiteral("GNOS")));
     BtSaveClick();
 }

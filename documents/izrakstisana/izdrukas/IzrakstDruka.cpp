@@ -37,9 +37,9 @@ QVariant izdVertiba(const IzrDrukasVertiba& v, const IzrDrukasStavoklis& s) {
     case A::Fiksets:
         return v.skaitlis;
     case A::LietotajaVards:
-        return LietotajaInfo(s.lietotajs, 1);
+        return s.sesija ? LietotajaInfo(*s.sesija, s.lietotajs, 1) : QString();
     case A::IevaditajaVards:
-        return LietotajaInfo(s.ievaditajs, 1);
+        return s.sesija ? LietotajaInfo(*s.sesija, s.ievaditajs, 1) : QString();
     case A::DatuModulis:
         return QVariant::fromValue(static_cast<void*>(s.dati));
     case A::KartotPecGrupas:

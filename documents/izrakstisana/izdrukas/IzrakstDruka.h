@@ -10,6 +10,7 @@
 
 class QWidget;
 class TIzrakstisanaDati;
+class TMainFormDati;
 namespace db {
 class Connection;
 }
@@ -66,6 +67,7 @@ struct IzrDrukasStavoklis {
     QString lietotajaPilnaisVards; // the session's full name of the signed-in user
     QString lietotajaTiesibas;     // the signed-in user's rights: a user who may only look locks nothing
     TIzrakstisanaDati* dati = nullptr;
+    TMainFormDati* sesija = nullptr;   // whose user records give the full names
     IzrDrukasAtmina* atmina = nullptr; // none: every run gets only its own entry's values
     bool pecGrupas = false, pecPazimes = false, xls = false;
     QString rindasKartiba;

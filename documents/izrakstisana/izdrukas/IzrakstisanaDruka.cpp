@@ -38,20 +38,21 @@ bool izdIespeja(const TIzrakstisana& r, const char* vards) {
 }
 
 // The waybill's own rate when above 0, else the currency table's at its date; 0 counts as 1.
-double izdKurss(db::Connection& c, qint64 pavadzime) {
+double izdKurss(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
     db::Query q(c, QStringLiteral("SELECT PAVADZ_VAL, DATUMS, VAL_KURSS FROM O_PAVOUT WHERE ISN = :ISN"));
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return 1;
     double k = q.field(u"VAL_KURSS").asDouble();
-    if (k <= 0) k = ValutasKurss(q.field(u"PAVADZ_VAL").asString(), q.field(u"DATUMS").asDate());
+    if (k <= 0) k = ValutasKurss(sesija, q.field(u"PAVADZ_VAL").asString(), q.field(u"DATUMS").asDate());
     return k == 0 ? 1 : k;
 }
 
 // The waybill's template statement in the print order, at the waybill's rate.
-UzlimjuVaicajums izdSablonaDati(db::Connection& c, const Lietotajs& l, const IzrDrukasStavoklis& s) {
-    return IzrSablonaDati(c, l, s.pavadzime, IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
-                          izdKurss(c, s.pavadzime));
+UzlimjuVaicajums izdSablonaDati(db::Connection& c, TMainFormDati& sesija, const IzrDrukasStavoklis& s) {
+    return IzrSablonaDati(c, sesija, s.pavadzime,
+                          IzrSablonaKartiba(s.pecPazimes, s.pecGrupas, s.rindasKartiba),
+                          izdKurss(c, sesija, s.pavadzime));
 }
 
 void izdZinot(const QString& t) {
@@ -78,6 +79,7 @@ IzrDrukasStavoklis TIzrakstisana::DrukasStavoklis() const {
     if (Dati->O_PAVADZ.active() && !Dati->O_PAVADZ.isEmpty())
         s.ievaditajs = Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"IEVKODS").toString();
     s.dati = Dati.get();
+    s.sesija = &Sesija;
     s.pecGrupas = izdIespeja(*this, "KartotPecGrupas");
     s.pecPazimes = izdIespeja(*this, "KartotPecPazimes");
     const QAction* xls = Darbiba(QStringLiteral("PapildusDBF"));
@@ -323,7 +325,7 @@ void IzrDrukatNoSablona(TIzrakstisana& r) {
             // the filler is made on the first use and kept for later prints
             static std::unique_ptr<TFWord> fword;
             if (!fword) fword = std::make_unique<TFWord>();
-            fword->MakeDOC(pirmais, QString(), IzrSablonaDati(c, v));
+            fword->MakeDOC(pirmais, QString(), IzrSablonaDati(c, r.Sesija, v));
             return;
         }
         const IzrRekinaSanemejs kam =

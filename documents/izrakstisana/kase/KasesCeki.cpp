@@ -162,15 +162,15 @@ bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle, bool atgriesan
                                    QStringLiteral("Vai tiešām vēlaties izsist atgriešanas čeku ?"))));
 }
 
-void IerakstitSlotuMaksajumus(db::Connection& c, const Lietotajs& l, qint64 pavadzime, double kopsumma,
-                              const std::array<CekaSlots, 3>& sloti,
+void IerakstitSlotuMaksajumus(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                              double kopsumma, const std::array<CekaSlots, 3>& sloti,
                               const std::function<void(const QString&)>& zina) {
     double atlikums = kopsumma;
     for (const CekaSlots& s : sloti) {
         const double dala = std::min(atlikums, s.summa);
         if (std::fabs(dala) < 0.01 || s.summa == 0) continue;
         try {
-            VeicCekaApmaksu(c, l, pavadzime, s.konts, dala);
+            VeicCekaApmaksu(c, sesija, l, pavadzime, s.konts, dala);
         } catch (const core::Error& e) {
             if (zina)
                 zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
@@ -303,7 +303,7 @@ bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, c
         const bool pietiek = i == 2 ? std::fabs(dala) > 0.01 : std::fabs(dala) >= 0.01;
         if (pietiek && s.summa != 0 && s.tips != 5) {
             try {
-                VeicCekaApmaksu(c, v.lietotajs, pavadzime, s.konts, dala);
+                VeicCekaApmaksu(c, *v.sesija, v.lietotajs, pavadzime, s.konts, dala);
                 atlikums -= s.summa;
             } catch (const core::Error& e) {
                 if (v.zina)

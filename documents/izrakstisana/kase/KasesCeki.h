@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -66,7 +68,8 @@ struct CekaVide {
     std::function<std::optional<CekaSlots>(double, int, int)> sanemtPirmo;
     bool klientaRekviziti = true;
     bool komentars = false;
-    Lietotajs lietotajs; // who the payments are written by
+    Lietotajs lietotajs;             // who the payments are written by
+    TMainFormDati* sesija = nullptr; // whose log rows the payments get
 };
 // The waybill's header as the receipt routines read it, with its client and department.
 struct CekaPavadzime {
@@ -94,8 +97,8 @@ bool CekaSummaDer(double kopsumma, const CekaVide& v, bool nulle = true, bool at
 // Records the dialog's slots against the waybill: each pays the smaller of the rest (from `kopsumma`)
 // and its amount when that is at least a cent and the amount is not 0; the rest then falls by the
 // amount. A payment that fails is reported through `zina` and the next slot goes on.
-void IerakstitSlotuMaksajumus(db::Connection& c, const Lietotajs& l, qint64 pavadzime, double kopsumma,
-                              const std::array<CekaSlots, 3>& sloti,
+void IerakstitSlotuMaksajumus(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                              double kopsumma, const std::array<CekaSlots, 3>& sloti,
                               const std::function<void(const QString&)>& zina);
 
 // Fills the sales register's receipt table with the routines of this library.

@@ -1,6 +1,7 @@
 #include "Klasifikatori/klasifikators/SanemNauduForm.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/data/MainFormDati.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
 #include "documents/izrakstisana/kase/KasesComandPos.h"
 #include "documents/izrakstisana/kase/KasesMacro.h"
@@ -67,9 +68,10 @@ std::optional<CekaSlots> sanemtPirmo(QWidget* owner, db::Connection& c, double s
     return r;
 }
 
-CekaVide cekaVide(QWidget* owner, db::Connection& c, const Lietotajs& l) {
+CekaVide cekaVide(QWidget* owner, db::Connection& c, TMainFormDati& sesija) {
     CekaVide vide;
-    vide.lietotajs = l;
+    vide.lietotajs = sesija.LietotajaDati();
+    vide.sesija = &sesija;
     vide.jautat = [](const QString& q) {
         return ui::msg().ask(q, QString(), ui::Yes | ui::No, ui::Yes, ui::Icon::Question) == ui::Yes;
     };
@@ -85,18 +87,18 @@ CekaVide cekaVide(QWidget* owner, db::Connection& c, const Lietotajs& l) {
 
 void RegistretKasesCekus() {
     for (const auto& [veids, dialekts] : {std::pair{7, 1}, {15, 1}, {21, 1}, {10, 2}, {20, 2}})
-        IzrCekaRutinas()[veids] = [dialekts = dialekts](db::Connection& c, const Lietotajs& l, qint64 p,
-                                                        int v, QWidget* owner) {
-            return CeksCHD3010(c, p, dialekts, v, cekaVide(owner, c, l));
+        IzrCekaRutinas()[veids] = [dialekts = dialekts](db::Connection& c, TMainFormDati& s, qint64 p, int v,
+                                                        QWidget* owner) {
+            return CeksCHD3010(c, p, dialekts, v, cekaVide(owner, c, s));
         };
     for (const int veids : {8, 18})
-        IzrCekaRutinas()[veids] = [](db::Connection& c, const Lietotajs& l, qint64 p, int v, QWidget* owner) {
-            return CeksComandPos(c, p, v, cekaVide(owner, c, l));
+        IzrCekaRutinas()[veids] = [](db::Connection& c, TMainFormDati& s, qint64 p, int v, QWidget* owner) {
+            return CeksComandPos(c, p, v, cekaVide(owner, c, s));
         };
-    IzrCekaRutinas()[25] = [](db::Connection& c, const Lietotajs& l, qint64 p, int v, QWidget* owner) {
-        return CHD5Macro(c, p, v, cekaVide(owner, c, l));
+    IzrCekaRutinas()[25] = [](db::Connection& c, TMainFormDati& s, qint64 p, int v, QWidget* owner) {
+        return CHD5Macro(c, p, v, cekaVide(owner, c, s));
     };
-    IzrCekaRutinas()[28] = [](db::Connection& c, const Lietotajs& l, qint64 p, int, QWidget* owner) {
-        return TikiTakaMacro(c, p, cekaVide(owner, c, l));
+    IzrCekaRutinas()[28] = [](db::Connection& c, TMainFormDati& s, qint64 p, int, QWidget* owner) {
+        return TikiTakaMacro(c, p, cekaVide(owner, c, s));
     };
 }

@@ -152,7 +152,7 @@ bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const Cek
     const double atlikums = d.kopsumma - apmaksats;
     if (atlikums >= 0.005) {
         try {
-            VeicCekaApmaksu(c, v.lietotajs, pavadzime, pirmais->konts, atlikums);
+            VeicCekaApmaksu(c, *v.sesija, v.lietotajs, pavadzime, pirmais->konts, atlikums);
         } catch (const core::Error& e) {
             zina(TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeicCekaApmaksu1"),
                                QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +

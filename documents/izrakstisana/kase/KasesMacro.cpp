@@ -172,14 +172,15 @@ bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVid
     };
     if (!f.customer.isEmpty() && !rakstit("customer.txt", f.customer)) return false;
     if (!rakstit("plu.txt", f.plu) || !rakstit("chdmacro.txt", f.macro)) return false;
-    InsertOperacija(QStringLiteral("CHD_MACRO_IZR"), QString(), QString(), core::today(), 0,
-                    QStringLiteral("Nr=") + d.numurs + QStringLiteral(" Datums=") +
-                        d.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Summa=") +
-                        core::format(u"%10.2f", {d.kopsumma}));
+    if (v.sesija)
+        InsertOperacija(*v.sesija, QStringLiteral("CHD_MACRO_IZR"), QString(), QString(), core::today(), 0,
+                        QStringLiteral("Nr=") + d.numurs + QStringLiteral(" Datums=") +
+                            d.datums.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Summa=") +
+                            core::format(u"%10.2f", {d.kopsumma}));
     const auto sloti =
         v.sanemtNaudu ? v.sanemtNaudu(d.kopsumma, nodala, konts) : std::optional<std::array<CekaSlots, 3>>();
     if (!sloti) return false;
-    IerakstitSlotuMaksajumus(c, v.lietotajs, pavadzime, d.kopsumma, *sloti, v.zina);
+    IerakstitSlotuMaksajumus(c, *v.sesija, v.lietotajs, pavadzime, d.kopsumma, *sloti, v.zina);
     KasesRiksPalaist(mape, QStringLiteral("CHDMACRO.bat"));
     return true;
 }

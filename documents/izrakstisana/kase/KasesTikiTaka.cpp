@@ -385,7 +385,7 @@ bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const
     const auto sloti =
         v.sanemtNaudu ? v.sanemtNaudu(kopsumma, nodala, konts) : std::optional<std::array<CekaSlots, 3>>();
     if (!sloti) return false;
-    IerakstitSlotuMaksajumus(c, v.lietotajs, pavadzime, kopsumma, *sloti, zina);
+    IerakstitSlotuMaksajumus(c, *v.sesija, v.lietotajs, pavadzime, kopsumma, *sloti, zina);
     return true;
 }
 

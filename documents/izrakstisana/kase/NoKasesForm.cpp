@@ -120,7 +120,7 @@ void TNoKases::nolasit(int rezims) {
                 d->Pievienot(x.klients, x.pavadzime, x.atzimets);
             d->showModal(this);
         };
-        v.kluda = [](const QString& tag, const QString& t) { MyErrorHandle(tag, t); };
+        v.kluda = [this](const QString& tag, const QString& t) { MyErrorHandle(Sesija, tag, t); };
         // the wait for the register tool lets the window repaint and the clerk cancel by closing it
         v.turpinat = [this] {
             ui::pump();

@@ -50,7 +50,7 @@ TApmaksatPZ::TApmaksatPZ(QWidget* owner, TMainFormDati& dati)
 
 void TApmaksatPZ::showEvent(QShowEvent* e) {
     // a payment is a new payment row: the payments' right to add
-    btApmaksat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
+    btApmaksat->setEnabled(IrTiesibas(Sesija, QStringLiteral("12"), 2));
     aizpildit();
     ui::Form::showEvent(e);
 }

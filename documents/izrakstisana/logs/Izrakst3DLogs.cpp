@@ -22,7 +22,8 @@ void i3Atskaite(TIzrakstisana& f) {
         if (!ramis::Vietas3DAizpilditas(f.Dati->conn(), Izrakst3DTabula, p)) return;
         Radit3DIzvietojumu(&f, f.Dati->conn(), f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), 2, p);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzrakstisana::N3Dizvietojumaatskaite1Click"), e.message(), e.detail());
+        MyErrorHandle(f.Sesija, QStringLiteral("TIzrakstisana::N3Dizvietojumaatskaite1Click"), e.message(),
+                      e.detail());
     }
 }
 

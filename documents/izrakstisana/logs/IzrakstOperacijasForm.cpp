@@ -72,8 +72,8 @@ void ioKopet(TIzrakstisana& f, QLineEdit* procents) {
         return;
     KopesanasRezultats r;
     try {
-        r = KopetPavadzimi(*f.Dati, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), avots, procents->text(),
-                           ioVide(f));
+        r = KopetPavadzimi(*f.Dati, f.Sesija, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), avots,
+                           procents->text(), ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(avots, false);
@@ -87,8 +87,8 @@ void ioSummara(TIzrakstisana& f) {
     const std::vector<qint64> iezimetas = f.grdO_PAVOUT->markedKeys();
     KopesanasRezultats r;
     try {
-        r = SummaraPavadzime(*f.Dati, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), tekosa, iezimetas,
-                             ioVide(f));
+        r = SummaraPavadzime(*f.Dati, f.Sesija, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), tekosa,
+                             iezimetas, ioVide(f));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         f.MakeO_PAVADZSQL(tekosa, false);
@@ -99,7 +99,7 @@ void ioSummara(TIzrakstisana& f) {
     try {
         VeidoPZXLS(*f.Sesija.ZOVADE_DB, iezimetas, DokumentuIzvade::PilnsCels(QStringLiteral("PZ_SUM.XLSX")));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzrakstisana::VeidoPZXLS"),
+        MyErrorHandle(f.Sesija, QStringLiteral("TIzrakstisana::VeidoPZXLS"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("MakeO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           e.message());
@@ -112,7 +112,7 @@ void ioSummara(TIzrakstisana& f) {
 void ioApvienot(TIzrakstisana& f) {
     const qint64 merkis = f.Dati->TekosaPavadzime();
     try {
-        if (ApvienotPavadzimes(*f.Sesija.ZOVADE_DB, merkis, f.grdO_PAVOUT->markedKeys(),
+        if (ApvienotPavadzimes(*f.Sesija.ZOVADE_DB, f.Sesija, merkis, f.grdO_PAVOUT->markedKeys(),
                                ioVide(f).apstiprinat) == 0)
             return;
     } catch (const core::Error& e) {
@@ -126,7 +126,7 @@ void ioApvienot(TIzrakstisana& f) {
 
 void ioSadalit(TIzrakstisana& f) {
     try {
-        SadalitRindasPaGabalam(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(),
+        SadalitRindasPaGabalam(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(),
                                f.Dati->TekosaPavadzime());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -203,7 +203,7 @@ void ioAtlaideNoSaraksta(TIzrakstisana& f) {
                                         QStringLiteral("Vai dot atlaidi no saraksta ?")),
                           {}, ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        DotAtlaidiNoSaraksta(*f.Sesija.ZOVADE_DB, p);
+        DotAtlaidiNoSaraksta(*f.Sesija.ZOVADE_DB, f.Sesija, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -215,7 +215,7 @@ void ioIepirkumaCenas(TIzrakstisana& f, TVidSvPasizm& vid) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        PardCenasUzIepirkuma(*f.Sesija.ZOVADE_DB, p, vid);
+        PardCenasUzIepirkuma(*f.Sesija.ZOVADE_DB, f.Sesija, p, vid);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -227,7 +227,7 @@ void ioApalot(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        ApalotPardCenas(*f.Sesija.ZOVADE_DB, p);
+        ApalotPardCenas(*f.Sesija.ZOVADE_DB, f.Sesija, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -278,7 +278,7 @@ void ioInventarizacija(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     const QDate datums = f.Dati->O_PAVADZ.field(u"DATUMS").asDate();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(f.Sesija, datums)) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju1"),
                           QStringLiteral("Datums ir bloķēts, Inventarizāciju ievadīt nedrīkst !!!")));
@@ -290,7 +290,7 @@ void ioInventarizacija(TIzrakstisana& f) {
             {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        VeidotInventarizacijasAktu(*f.Sesija.ZOVADE_DB, f.Sesija.TRAN_APREKINS(), f.Sesija, p);
+        VeidotInventarizacijasAktu(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija.TRAN_APREKINS(), f.Sesija, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -334,7 +334,7 @@ void ioTara(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0 || f.MakePavadzKontrole() < 0) return;
     try {
-        PievienotTaru(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), p);
+        PievienotTaru(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija.LietotajaDati(), f.Sesija.FirmasDati(), p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -348,7 +348,7 @@ void ioTransports(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0 || f.MakePavadzKontrole() < 0) return;
     try {
-        TransportaAprekins(*f.Sesija.ZOVADE_DB, p);
+        TransportaAprekins(*f.Sesija.ZOVADE_DB, f.Sesija, p);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -362,7 +362,7 @@ void ioSadalit3D(TIzrakstisana& f) {
     const qint64 p = f.Dati->TekosaPavadzime();
     if (p == 0) return;
     try {
-        Sadalit3DVietas(*f.Sesija.ZOVADE_DB, p, f.grdO_PRCOUT->markedKeys());
+        Sadalit3DVietas(*f.Sesija.ZOVADE_DB, f.Sesija, p, f.grdO_PRCOUT->markedKeys());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -46,7 +46,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
             ReversaSadalijums r;
             {
                 ui::Busy busy;
-                r = SadalitPavadzimiReversa(*f.Sesija.ZOVADE_DB, f.Sesija, p, rkJa);
+                r = SadalitPavadzimiReversa(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija, p, rkJa);
             }
             if (!r.Zina.isEmpty()) ui::msg().show(r.Zina);
         } catch (const core::Error& e) {
@@ -81,7 +81,8 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         const qint64 p = f.Dati->TekosaPavadzime();
         if (p == 0) return;
         try {
-            const RinduKopesana r = KopetIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija, p, f.IezimetasRindas);
+            const RinduKopesana r =
+                KopetIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija, p, f.IezimetasRindas);
             for (const QString& z : r.Zinas)
                 ui::msg().show(z);
         } catch (const core::Error& e) {
@@ -91,8 +92,8 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
     });
     rkPieslegt(f, "Pārvietot iezīmētās uz tekošo pavadzīmi", [&f] {
         try {
-            const QString z = ParvietotIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Dati->TekosaPavadzime(),
-                                                       f.IezimetasRindas, rkJa);
+            const QString z = ParvietotIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija,
+                                                       f.Dati->TekosaPavadzime(), f.IezimetasRindas, rkJa);
             if (!z.isEmpty()) {
                 ui::msg().show(z);
                 return;
@@ -119,7 +120,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         rkPieslegt(f, "Mainīt pārdošanas cenu no preču saraksta", [&f] {
             const qint64 p = f.Dati->TekosaPavadzime();
             if (p == 0) return;
-            const QString z = MainitCenasNoSaraksta(*f.Sesija.ZOVADE_DB, p, rkJa);
+            const QString z = MainitCenasNoSaraksta(*f.Sesija.ZOVADE_DB, f.Sesija, p, rkJa);
             if (!z.isEmpty()) {
                 ui::msg().show(z);
                 return;

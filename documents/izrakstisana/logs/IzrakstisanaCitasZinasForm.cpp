@@ -344,7 +344,7 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         auto* b = static_cast<QComboBox*>(Lauki.value(QStringLiteral("ISAPMAKSVEIDS")));
         b->clear();
         db::Query q(m_dati->conn(), QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-        ApmKontiKombo(GalvenaisSavienojums(),
+        ApmKontiKombo(GalvenaisSavienojums(Sesija),
                       ds.state() == db::DataSet::State::Insert ? ds.field(u"ISNODALA").asInt() : 0, q);
         for (; !q.eof(); q.next())
             b->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
@@ -395,8 +395,8 @@ void TIzrakstisanaCitasZinas::IeladetLaukus() {
         w->setEnabled(ieraksts || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
     }
     Lauki.value(QStringLiteral("PZ_BLOK"))->setEnabled(ieraksts && VarAtbloket);
-    shNosutitajs->setText(GetNotUseString(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENTREKVIZ").asInt(),
-                                          QStringLiteral("GNOS")));
+    shNosutitajs->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"),
+                                          ds.field(u"ISKLIENTREKVIZ").asInt(), QStringLiteral("GNOS")));
     m_pilda = false;
 }
 
@@ -520,7 +520,7 @@ void TIzrakstisanaCitasZinas::PAVADZ_VALExit() {
     if (!labo() || ds.field(u"VAL_KURSS").asDouble() != 0) return;
     const QString val = ds.field(u"PAVADZ_VAL").asString().trimmed();
     if (val.isEmpty()) return;
-    ds.field(u"VAL_KURSS").setValue(ValutasKurss(val, ds.field(u"DATUMS").asDate()));
+    ds.field(u"VAL_KURSS").setValue(ValutasKurss(Sesija, val, ds.field(u"DATUMS").asDate()));
     IeladetLaukus();
 }
 

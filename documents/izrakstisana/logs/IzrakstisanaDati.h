@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 // What the list filter holds, as the waybill list turns it into conditions.
 struct IzrakstFiltrs {
     QDate DatumsNo{1900, 1, 1}, DatumsLidz{3000, 1, 1};
@@ -194,8 +196,8 @@ public:
     // core::Error with the header left in its state. Browsing: nothing, 0. Just before the post the
     // number is checked again under its range's lock (PZNumursPedejais): a number another workstation
     // took since the header's check is put to `jautat`, and refused without one.
-    qint64 SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen,
-                         const PZNumuraJautajums& jautat = {});
+    qint64 SaglabatGalvu(TMainFormDati& sesija, const GalvasSakums& s, const QString& lietotajs,
+                         bool varZemMinCen, const PZNumuraJautajums& jautat = {});
     // The duplicate-number answer of a save: a new header still carrying the number and series the
     // program proposed takes the next free number of its series without a word when another
     // workstation took that number meanwhile (the numbers stay gapless per series: the next one is

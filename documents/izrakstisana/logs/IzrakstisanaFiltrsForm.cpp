@@ -267,7 +267,7 @@ void TIzrakstisanaFiltrs::BtKlientsClick() {
 
 void TIzrakstisanaFiltrs::IzveletiesKlientu(int klients) {
     FiltraKlients = klients;
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     CheckKlienti->setChecked(false);
     RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati())->IzveletiesKlientu(klients);
     ieladetStrukturvienibas();

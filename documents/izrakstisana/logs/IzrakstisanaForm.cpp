@@ -469,7 +469,7 @@ TIzrakstisana::TIzrakstisana(QWidget* owner, TMainFormDati& dati)
     ZovadeInfo =
         std::make_unique<TN_KlprecInfo>(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), 0);
     Filtrs = GetIzrakstisanaFiltrs(this, Sesija);
-    Meklet = new TIzrakstisanaMeklet(this, Dati.get());
+    Meklet = new TIzrakstisanaMeklet(this, Sesija, Dati.get());
     // 5: the list
     MakeO_PAVADZSQL(0, false);
     // 6: visible columns
@@ -890,9 +890,9 @@ bool TIzrakstisana::ievietotJaunuGalvu(const JaunaGalva& g) {
     }
     shPircejs->clear();
     ShIdKods->clear();
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
-    shMasina->setText(GetNotUseString(QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), g.Nodala, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), g.Agents, QStringLiteral("GNOS")));
+    shMasina->setText(GetNotUseString(Sesija, QStringLiteral("N_MASINA"), g.Masina, QStringLiteral("GNOS")));
     edDatums->setText(g.Datums.toString(QStringLiteral("dd.MM.yyyy")));
     NR_PAVADZ->setText(g.Numurs);
     PZ_SERIJA->setText(g.Serija);
@@ -933,7 +933,7 @@ int TIzrakstisana::MakePavadzKontrole(const PZNumuraJautajums& jautat) {
     g.LietotajaNodalas = LietotajaNodalas;
     const QString bija = g.Numurs;
     const KontrolesRezultats r =
-        PavadzimesKontrole(*Sesija.ZOVADE_DB, g, jautat ? jautat : NumuraJautajums());
+        PavadzimesKontrole(*Sesija.ZOVADE_DB, Sesija, g, jautat ? jautat : NumuraJautajums());
     if (g.Numurs != bija) {
         ds.field(u"NR_PAVADZ").setValue(g.Numurs);
         NR_PAVADZ->setText(g.Numurs);
@@ -949,7 +949,7 @@ void TIzrakstisana::BtEditClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.active() || ds.row() < 0 || ds.editing()) return;
     const QDate datums = ds.field(u"DATUMS").asDate();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(Sesija, datums)) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
         return;
@@ -1017,11 +1017,12 @@ void TIzrakstisana::BtSaveClick() {
     const int klients = ds.field(u"ISKLIENT").asInt();
     qint64 isn = 0;
     try {
-        isn = Dati->SaglabatGalvu(Sakums, Sesija.LietotajaVards, Sesija.VARZEMMINCEN, numuraJautajums);
+        isn =
+            Dati->SaglabatGalvu(Sesija, Sakums, Sesija.LietotajaVards, Sesija.VARZEMMINCEN, numuraJautajums);
     } catch (const core::Error& e) {
         if (jauna && ds.editing()) ds.cancelPending();
         MyErrorHandle(
-            QStringLiteral("TIzrakstisana::BtSaveClick"),
+            Sesija, QStringLiteral("TIzrakstisana::BtSaveClick"),
             TranslateLine(QStringLiteral("TIzrakstisana"), QStringLiteral("BtSaveClickM1"),
                           QStringLiteral("Nevarēju saglabāt datus, nav korekti aizpildīti visi lauki !!!")) +
                 QLatin1Char(' ') + e.message());
@@ -1064,7 +1065,7 @@ void TIzrakstisana::BtDeleteClick() {
         IestatitPavadzimesPogas();
         return;
     }
-    DzestPavadzimes(*Sesija.ZOVADE_DB, atslegas, [](const QString& z) { ui::msg().show(z); });
+    DzestPavadzimes(*Sesija.ZOVADE_DB, Sesija, atslegas, [](const QString& z) { ui::msg().show(z); });
     MakeO_PAVADZSQL(0, false);
     IestatitPavadzimesPogas();
 }
@@ -1093,9 +1094,10 @@ void TIzrakstisana::GetKlientKlasDati(int rezims) {
     liec("PZSANEMPERS", n.SanemPersonas.value(0));
     if (n.Agents > 1) {
         liec("ISAGENTS", n.Agents);
-        shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("GNOS")));
+        shAgents->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("GNOS")));
         liec("AGENTS_BONUSS",
-             GetNotUseFloat(QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("BONUSA_PROC")));
+             GetNotUseFloat(Sesija, QStringLiteral("N_AGENTS"), n.Agents, QStringLiteral("BONUSA_PROC")));
     }
     liec("CITAS_IZM", n.CitasIzm);
     liec("CITAS_18", n.Citas18);
@@ -1156,11 +1158,11 @@ void TIzrakstisana::ShIdKodsExit() {
 void TIzrakstisana::BtNodalaClick() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
-    const int k = ramis::IzveletiesNodalu(this, ds.field(u"ISNODALA").asInt());
+    const int k = ramis::IzveletiesNodalu(this, Sesija, ds.field(u"ISNODALA").asInt());
     if (k == 0) return;
     ds.field(u"ISNODALA").setValue(k);
     Dati->IestatitPVNReverssNoNodalas();
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 void TIzrakstisana::BtAgentsClick() {
@@ -1169,9 +1171,9 @@ void TIzrakstisana::BtAgentsClick() {
     const int k = PickKey(Window("AgentiSar"), this, ds.field(u"ISAGENTS").asInt());
     if (k <= 0) return;
     ds.field(u"ISAGENTS").setValue(k);
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), k, QStringLiteral("GNOS")));
     ds.field(u"AGENTS_BONUSS")
-        .setValue(GetNotUseFloat(QStringLiteral("N_AGENTS"), k, QStringLiteral("BONUSA_PROC")));
+        .setValue(GetNotUseFloat(Sesija, QStringLiteral("N_AGENTS"), k, QStringLiteral("BONUSA_PROC")));
 }
 
 void TIzrakstisana::btSoferisClick() {
@@ -1198,8 +1200,8 @@ void TIzrakstisana::edDatumsExit() {
         return;
     }
     ds.field(u"DATUMS").setValue(d.startOfDay());
-    const int konsign = int(
-        GetNotUseFloat(QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(), QStringLiteral("KONSIGN")));
+    const int konsign = int(GetNotUseFloat(Sesija, QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(),
+                                           QStringLiteral("KONSIGN")));
     const db::Value bija = ds.field(u"APM_LIDZ").value();
     const QDate apm =
         bija.isNull() || bija.toDateTime().date() <= QDate(1899, 12, 30) ? QDate() : bija.toDateTime().date();
@@ -1256,8 +1258,8 @@ void TIzrakstisana::IestatitRinduPogas() {
 }
 
 void TIzrakstisana::AtlautCenasLabosanu(const QString& pakalpoj) {
-    bool var = pakalpoj == QLatin1String("T") ? IrTiesibas(QStringLiteral("18"), 11)
-                                              : IrTiesibas(QStringLiteral("18"), 6);
+    bool var = pakalpoj == QLatin1String("T") ? IrTiesibas(Sesija, QStringLiteral("18"), 11)
+                                              : IrTiesibas(Sesija, QStringLiteral("18"), 6);
     if (Dati && Dati->O_PRECE.active() && Dati->O_PRECE.row() >= 0 &&
         Dati->O_PRECE.field(u"IS3DVIETA").asInt() > 1)
         var = true;
@@ -1308,16 +1310,17 @@ void TIzrakstisana::O_PRECEAfterScroll() {
     const double radit = chkBezPVN->isChecked() ? cena : cena * (1 + nod / 100);
     CenuIzvele->addItem(QLocale().toString(radit, 'g', 15));
     CenuIzvele->setCurrentIndex(0);
-    shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), ds.field(u"ISPRECAGENTS").asInt(),
-                                          QStringLiteral("GNOS")));
+    shPrecAgents->setText(GetNotUseString(Sesija, QStringLiteral("N_AGENTS"),
+                                          ds.field(u"ISPRECAGENTS").asInt(), QStringLiteral("GNOS")));
     const int vieta = ds.field(u"IS3DVIETA").asInt();
     if (vieta >= 2)
-        sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
+        sh3DVieta->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
     const QString val = Dati->RinduValuta();
     if (!val.isEmpty() && val.toUpper() != QLatin1String("EUR") && Dati->O_PAVADZ.active() &&
         Dati->O_PAVADZ.row() >= 0) {
         double kurss = Dati->O_PAVADZ.field(u"VAL_KURSS").asDouble();
-        if (kurss <= 0) kurss = ValutasKurss(val, Dati->O_PAVADZ.field(u"DATUMS").asDate());
+        if (kurss <= 0) kurss = ValutasKurss(Sesija, val, Dati->O_PAVADZ.field(u"DATUMS").asDate());
         if (kurss != 0 && kurss != 1)
             shValutCena->setText(QString::asprintf("%15.7f", cena * (1 + nod / 100) / kurss));
     }
@@ -1358,9 +1361,10 @@ void TIzrakstisana::PavadzimesShow() {
 
 void TIzrakstisana::RaditCekuKlientu() {
     if (QAction* x = Darbiba(IzvelnesVards(QStringLiteral("Čekus veidot uz klientu :"))))
-        x->setText(TranslateLine(
-            objectName(), QStringLiteral("CekiKlientam1"), QStringLiteral("Čekus veidot uz klientu : %1"),
-            {GetNotUseString(QStringLiteral("N_KLIENT"), Iestatijumi.KasesKlients, QStringLiteral("GNOS"))}));
+        x->setText(TranslateLine(objectName(), QStringLiteral("CekiKlientam1"),
+                                 QStringLiteral("Čekus veidot uz klientu : %1"),
+                                 {GetNotUseString(Sesija, QStringLiteral("N_KLIENT"),
+                                                  Iestatijumi.KasesKlients, QStringLiteral("GNOS"))}));
 }
 
 void TIzrakstisana::lietotajaIzvelne(bool radit) {

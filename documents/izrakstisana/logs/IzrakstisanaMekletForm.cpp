@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TIzrakstisanaMeklet::TIzrakstisanaMeklet(QWidget* owner, TIzrakstisanaDati* dati)
-    : ui::Form(owner, QStringLiteral("IzrakstisanaMeklet")), m_dati(dati) {
+TIzrakstisanaMeklet::TIzrakstisanaMeklet(QWidget* owner, TMainFormDati& sesija, TIzrakstisanaDati* dati)
+    : ui::Form(owner, QStringLiteral("IzrakstisanaMeklet")), Sesija(sesija), m_dati(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmes meklēšana"));
     auto* g = new QGridLayout(this);
     rdMeklet = new ui::RadioGroup(this, QStringLiteral("rdMeklet"), QStringLiteral("Meklēt pēc :"),
@@ -83,7 +83,7 @@ void TIzrakstisanaMeklet::BtKlientsClick() {
     const int k = PickKey(Window("n_klientSaraksts"), this, MekletKlients);
     if (k == 0) return;
     MekletKlients = k;
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
 }
 
 void TIzrakstisanaMeklet::RaditNavAtrasts() {

@@ -5,6 +5,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TIzrakstisanaDati;
+class TMainFormDati;
 namespace ui {
 class RadioGroup;
 }
@@ -12,7 +13,7 @@ class RadioGroup;
 // "Pavadzīmes meklēšana": moves the register's list to the first waybill that matches.
 class TIzrakstisanaMeklet : public ui::Form {
 public:
-    TIzrakstisanaMeklet(QWidget* owner, TIzrakstisanaDati* dati);
+    TIzrakstisanaMeklet(QWidget* owner, TMainFormDati& sesija, TIzrakstisanaDati* dati);
 
     int MekletKlients = 0;
     ui::RadioGroup* rdMeklet = nullptr;
@@ -30,5 +31,6 @@ protected:
     void activated() override;
 
 private:
+    TMainFormDati& Sesija;
     TIzrakstisanaDati* m_dati;
 };

@@ -14,8 +14,8 @@
 #include "sesija/Operacijas.h"
 #include <cmath>
 
-qint64 VeicCekaApmaksu(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int apmaksasVeids,
-                       double summa) {
+qint64 VeicCekaApmaksu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                       int apmaksasVeids, double summa) {
     db::Query h(
         c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, NELEGALIZ FROM O_PAVOUT "
                           "WHERE ISN=:ISN"));
@@ -49,7 +49,8 @@ qint64 VeicCekaApmaksu(db::Connection& c, const Lietotajs& l, qint64 pavadzime, 
         BloketPavadzimi(c, l, int(pavadzime));
         save.commit();
     }
-    InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), datums, int(apmaksa), QString());
+    InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_APMAKS"), datums, int(apmaksa),
+                    QString());
     return apmaksa;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+class TMainFormDati;
+
 struct Lietotajs;
 
 namespace db {
@@ -14,8 +16,8 @@ class Connection;
 // waybill's paid sum, payment document, kind and date, and the waybill's lock (unless the user is
 // exempt), as one unit; the log row follows the commit. Returns the payment's key; core::Error
 // (nothing written) for a waybill that does not exist.
-qint64 VeicCekaApmaksu(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int apmaksasVeids,
-                       double summa);
+qint64 VeicCekaApmaksu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                       int apmaksasVeids, double summa);
 
 // Whether the waybill counts as paid: total less returned goods equals the paid sum within a cent.
 bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats);

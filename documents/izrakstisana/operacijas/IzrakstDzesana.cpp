@@ -23,7 +23,7 @@ struct IzDzesamaRinda {
 
 } // namespace
 
-int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
+int DzestPavadzimes(db::Connection& c, TMainFormDati& sesija, const std::vector<qint64>& pavadzimes,
                     const std::function<void(const QString&)>& zinojums) {
     db::Query s(c, QStringLiteral("SELECT FIRST 1 ISDELNODALA, DELNODMAINA FROM N_ISI2"));
     s.open();
@@ -52,7 +52,7 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
                      QStringLiteral(" ir apmaksāta. Ar apmaksu dzēst nedrīkst !!!"));
             continue;
         }
-        if (!DienaNavBloketa(datums)) {
+        if (!DienaNavBloketa(sesija, datums)) {
             zinojums(QStringLiteral("Pavadzīmei ") + numurs +
                      QStringLiteral(" datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
             continue;
@@ -103,7 +103,7 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
                     db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
                     d.setParam(u"ISN", x.Isn);
                     d.exec();
-                    PasutijumaAtkrausana(klients, x.Prece, x.Isn, x.Daudzums, false);
+                    PasutijumaAtkrausana(sesija, klients, x.Prece, x.Isn, x.Daudzums, false);
                 }
                 db::Query d(c, QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN=:ISN"));
                 d.setParam(u"ISN", isn);
@@ -112,9 +112,9 @@ int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
             save.commit();
             if (!parvietot)
                 for (const IzDzesamaRinda& x : rindas)
-                    InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, x.Isn,
-                                    {}, {}, x.Prece);
-            InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
+                    InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums,
+                                    x.Isn, {}, {}, x.Prece);
+            InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
                             piezime);
             ++skaits;
         } catch (const core::Error& e) {

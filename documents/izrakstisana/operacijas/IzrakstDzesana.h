@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -12,5 +14,5 @@ class Connection;
 // waybill is one unit: a failure rolls it back whole, is reported and the next goes on; its
 // log rows follow the commit. Paid, locked-day, locked and exported waybills are reported and
 // kept. Returns how many were deleted or moved.
-int DzestPavadzimes(db::Connection& c, const std::vector<qint64>& pavadzimes,
+int DzestPavadzimes(db::Connection& c, TMainFormDati& sesija, const std::vector<qint64>& pavadzimes,
                     const std::function<void(const QString&)>& zinojums);

@@ -21,11 +21,11 @@ QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums) {
     return AtslegasTeksts(std::vector<qint64>(atslegas.begin(), atslegas.begin() + qsizetype(n)));
 }
 
-qint64 VeidotInventarizacijasAktu(db::Connection& c, db::Transaction& aprekins, const Lietotajs& l,
-                                  qint64 pavadzime) {
+qint64 VeidotInventarizacijasAktu(db::Connection& c, TMainFormDati& sesija, db::Transaction& aprekins,
+                                  const Lietotajs& l, qint64 pavadzime) {
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) throw core::Error(QStringLiteral("Pavadzīme nav atrasta"));
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(sesija, g.Datums))
         throw core::Error(
             TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju1"),
                           QStringLiteral("Datums ir bloķēts, Inventarizāciju ievadīt nedrīkst !!!")));
@@ -67,12 +67,12 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, db::Transaction& aprekins, 
         save.commit();
     }
     const QDate sodien = core::today();
-    InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRATL_PAV"), sodien, int(akts),
+    InsertOperacija(sesija, QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRATL_PAV"), sodien, int(akts),
                     QString());
     std::set<int> preces;
     for (const IaRinda& r : rindas) {
-        InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRATL_PRC"), sodien, int(r.Isn),
-                        QString(), {}, r.Prece);
+        InsertOperacija(sesija, QStringLiteral("J"), g.Numurs, QStringLiteral("O_PRATL_PRC"), sodien,
+                        int(r.Isn), QString(), {}, r.Prece);
         preces.insert(r.Prece);
     }
     if (!preces.empty()) {

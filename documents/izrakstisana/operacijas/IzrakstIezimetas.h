@@ -2,6 +2,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 struct Lietotajs;
 namespace db {
 class Connection;
@@ -18,5 +20,5 @@ QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums = Ie
 // in the waybill's department and date, as one unit whose log rows follow the commit; afterwards
 // the current stock of its goods there is rebuilt. core::Error with nothing written on a locked
 // day. Returns the act's key.
-qint64 VeidotInventarizacijasAktu(db::Connection& c, db::Transaction& aprekins, const Lietotajs& l,
-                                  qint64 pavadzime);
+qint64 VeidotInventarizacijasAktu(db::Connection& c, TMainFormDati& sesija, db::Transaction& aprekins,
+                                  const Lietotajs& l, qint64 pavadzime);

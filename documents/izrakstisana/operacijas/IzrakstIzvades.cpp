@@ -42,7 +42,7 @@ bool IzrNodalasKatalogaCeks(int veids) {
     return veids == 8 || veids == 18;
 }
 
-bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWidget* owner,
+bool IzrDrukatCeku(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime, QWidget* owner,
                    bool nodalasKatalogs) {
     int nodala = 0;
     {
@@ -56,7 +56,7 @@ bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWid
                               QStringLiteral("Pavadzīme jau ir apmaksāta, čeku izsist nevar !!!")));
         nodala = q.field(1).asInt();
     }
-    BloketPavadzimi(c, l, int(pavadzime));
+    BloketPavadzimi(c, sesija.LietotajaDati(), int(pavadzime));
     db::Query k(c, QStringLiteral("SELECT KASESAPAR FROM N_DEPART WHERE ISN = :N"));
     k.setParam(u"N", nodala);
     k.open();
@@ -64,5 +64,5 @@ bool IzrDrukatCeku(db::Connection& c, const Lietotajs& l, qint64 pavadzime, QWid
     if (IzrNodalasKatalogaCeks(veids) != nodalasKatalogs) return false;
     const auto i = IzrCekaRutinas().find(veids);
     if (i == IzrCekaRutinas().end() || !i->second) return false;
-    return i->second(c, l, pavadzime, veids, owner);
+    return i->second(c, sesija, pavadzime, veids, owner);
 }

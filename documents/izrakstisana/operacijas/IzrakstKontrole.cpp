@@ -38,7 +38,7 @@ int izAgentsAtlauts(const QString& saraksts, int agents, QString& nav) {
 
 } // namespace
 
-KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
+KontrolesRezultats PavadzimesKontrole(db::Connection& c, TMainFormDati& sesija, GalvasKontrolesDati& g,
                                       const PZNumuraJautajums& jautat) {
     if (izTukssDatums(g.Datums))
         return izKluda(-1, "o_pavadz", "MakePavadzKontrole2", "Nav ievadīts pavadzīmes datums !!!",
@@ -133,7 +133,7 @@ KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
                                       maxKavet, dienas),
                     {}};
     }
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(sesija, g.Datums))
         return izKluda(-9, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     if (db::scalar<QString>(c, QStringLiteral("SELECT BLOKETS FROM N_AGENTS WHERE ISN=:ISN"),
                             {{"ISN", g.Agents}}) == QLatin1String("T"))

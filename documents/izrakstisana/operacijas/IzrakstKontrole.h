@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -32,5 +34,5 @@ struct KontrolesRezultats {
 // The checks before a sales waybill header is stored, in their fixed order. A taken number is
 // put to `jautat`; "the next free number" replaces g.Numurs (taken under the numbering lock in
 // the shared transaction, so the caller runs this inside its save).
-KontrolesRezultats PavadzimesKontrole(db::Connection& c, GalvasKontrolesDati& g,
+KontrolesRezultats PavadzimesKontrole(db::Connection& c, TMainFormDati& sesija, GalvasKontrolesDati& g,
                                       const PZNumuraJautajums& jautat);

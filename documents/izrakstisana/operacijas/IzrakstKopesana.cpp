@@ -113,7 +113,8 @@ struct KpGalva {
 
 // Appends the copy of `avots`'s header to the list, checks and saves it; 0 with the check's
 // text when refused (the row is dropped).
-KpGalva kpGalva(TIzrakstisanaDati& d, qint64 avots, const KopesanasVide& v, QString& atteikums) {
+KpGalva kpGalva(TIzrakstisanaDati& d, TMainFormDati& sesija, qint64 avots, const KopesanasVide& v,
+                QString& atteikums) {
     db::Connection& c = d.conn();
     db::Query q(c,
                 QStringLiteral(
@@ -159,7 +160,7 @@ KpGalva kpGalva(TIzrakstisanaDati& d, qint64 avots, const KopesanasVide& v, QStr
     g.Jauna = true;
     g.TikaiTekosaDiena = v.TikaiTekosaDiena;
     g.LietotajaNodalas = v.LietotajaNodalas;
-    const KontrolesRezultats r = PavadzimesKontrole(c, g, v.jautatNumuru);
+    const KontrolesRezultats r = PavadzimesKontrole(c, sesija, g, v.jautatNumuru);
     if (!r.ok()) {
         ds.cancel();
         atteikums = r.Teksts;
@@ -170,7 +171,7 @@ KpGalva kpGalva(TIzrakstisanaDati& d, qint64 avots, const KopesanasVide& v, QStr
     s.Nodala = g.Nodala;
     s.Atlaide = ds.field(u"PIECENOJ").asDouble();
     KpGalva k;
-    k.Isn = d.SaglabatGalvu(s, v.Lietotajs, v.VarZemMinCen, v.jautatNumuru);
+    k.Isn = d.SaglabatGalvu(sesija, s, v.Lietotajs, v.VarZemMinCen, v.jautatNumuru);
     k.Galva.Pavadzime = k.Isn;
     k.Galva.Klients = g.Klients;
     k.Galva.Nodala = g.Nodala;
@@ -221,8 +222,9 @@ RindasSaglabasana kpJaunaRinda(const KopesanasVide& v) {
 
 } // namespace
 
-KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
-                                  qint64 avots, const QString& procents, const KopesanasVide& v) {
+KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, TMainFormDati& sesija, const Lietotajs& l,
+                                  const FirmasIestatijumi& f, qint64 avots, const QString& procents,
+                                  const KopesanasVide& v) {
     db::Connection& c = d.conn();
     KopijasDaudzums(procents, 0, false); // a percentage out of range is refused before anything
     const std::optional<double> p = core::parseNumber(procents.trimmed());
@@ -240,7 +242,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, cons
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         TIzrakstisanaDati::Vieniba u(d);
-        const KpGalva jauna = kpGalva(d, avots, vienreiz, rez.Atteikums);
+        const KpGalva jauna = kpGalva(d, sesija, avots, vienreiz, rez.Atteikums);
         if (jauna.Isn == 0) return;
         for (SaglabataRinda& r : rindas) {
             const int prece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
@@ -256,7 +258,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, cons
             for (const char* k : {"ISPRECE", "CENA", "NODOKLIS", "PIECENOJ", "PRECKOMENT", "ISSERTIF"})
                 x[QString::fromLatin1(k)] = r.Vertibas[QString::fromLatin1(k)];
             x[QStringLiteral("DAUDZUMS")] = q;
-            SaglabatRindu(c, l, f, x, jauna.Galva, kpJaunaRinda(v));
+            SaglabatRindu(c, sesija, l, f, x, jauna.Galva, kpJaunaRinda(v));
             if (dala) {
                 // the source keeps the rest, through the same line save (stock given back)
                 RindasVertibas atl = r.Vertibas;
@@ -267,7 +269,7 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, cons
                 s.SakPrece = prece;
                 s.SakDaudzums = sak;
                 s.Lietotajs = v.Lietotajs;
-                SaglabatRindu(c, l, f, atl, avotaGalva, s);
+                SaglabatRindu(c, sesija, l, f, atl, avotaGalva, s);
             }
         }
         u.commit();
@@ -276,9 +278,9 @@ KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, cons
     return rez;
 }
 
-KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
-                                    qint64 tekosa, const std::vector<qint64>& iezimetas,
-                                    const KopesanasVide& v) {
+KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, TMainFormDati& sesija, const Lietotajs& l,
+                                    const FirmasIestatijumi& f, qint64 tekosa,
+                                    const std::vector<qint64>& iezimetas, const KopesanasVide& v) {
     db::Connection& c = d.conn();
     const auto teksts = [](const char* logs, const char* atslega, const char* t) {
         return TranslateLine(QString::fromLatin1(logs), QString::fromLatin1(atslega), QString::fromUtf8(t));
@@ -322,7 +324,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, const Lietotajs& l, co
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         TIzrakstisanaDati::Vieniba u(d);
-        const KpGalva jauna = kpGalva(d, tekosa, vienreiz, rez.Atteikums);
+        const KpGalva jauna = kpGalva(d, sesija, tekosa, vienreiz, rez.Atteikums);
         if (jauna.Isn == 0) return;
         for (const Grupa& g : grupas) {
             if (g.Daudzums <= 0) continue;
@@ -338,7 +340,7 @@ KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, const Lietotajs& l, co
                                 {QStringLiteral("CENA"), g.Summa / g.Daudzums},
                                 {QStringLiteral("PRECKOMENT"), QString()},
                                 {QStringLiteral("ISSERTIF"), 1}};
-            SaglabatRindu(c, l, f, x, jauna.Galva, kpJaunaRinda(v));
+            SaglabatRindu(c, sesija, l, f, x, jauna.Galva, kpJaunaRinda(v));
         }
         u.commit();
         rez.Pavadzime = jauna.Isn;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -65,16 +67,17 @@ double KopijasDaudzums(const QString& procents, double daudzums, bool gabali);
 // Copies the waybill into a new one (header check, header save and line saves), taking `procents`
 // of every line; below 100 the source keeps the rest (it must not be locked). One unit: committed
 // once or nothing. The list of `d` must be open; it stands on the new header afterwards.
-KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
-                                  qint64 avots, const QString& procents, const KopesanasVide& v);
+KopesanasRezultats KopetPavadzimi(TIzrakstisanaDati& d, TMainFormDati& sesija, const Lietotajs& l,
+                                  const FirmasIestatijumi& f, qint64 avots, const QString& procents,
+                                  const KopesanasVide& v);
 
 // A new waybill with the header of `tekosa` and the lines of the marked waybills summed per
 // goods, discount and VAT rate (average price). The marked waybills are not changed. One unit.
 // Refused (core::Error, nothing written) on a locked day of `tekosa`, without it, or with no marks;
 // nothing either when the question is not answered Yes.
-KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, const Lietotajs& l, const FirmasIestatijumi& f,
-                                    qint64 tekosa, const std::vector<qint64>& iezimetas,
-                                    const KopesanasVide& v);
+KopesanasRezultats SummaraPavadzime(TIzrakstisanaDati& d, TMainFormDati& sesija, const Lietotajs& l,
+                                    const FirmasIestatijumi& f, qint64 tekosa,
+                                    const std::vector<qint64>& iezimetas, const KopesanasVide& v);
 
 // The lines of the marked waybills as the workbook PZ_SUM.XLSX (one sheet, 15 columns), in the
 // order of the marks. core::Error when the file cannot be written.

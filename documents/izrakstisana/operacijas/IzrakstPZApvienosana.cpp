@@ -55,7 +55,8 @@ void apIzpildit(db::Connection& c, const QString& sql, const db::Params& p) {
 
 } // namespace
 
-int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint64>& iezimetas,
+int ApvienotPavadzimes(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
+                       const std::vector<qint64>& iezimetas,
                        const std::function<bool(const QString&)>& apstiprinat) {
     const ApGalva t = merkis == 0 ? ApGalva() : apGalva(c, merkis);
     if (t.G.Pavadzime == 0)
@@ -76,7 +77,7 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
             if (!g.PasutNr.isEmpty()) pasutNr += QLatin1Char(' ') + g.PasutNr;
         }
     for (const ApGalva& g : visas) {
-        if (!DienaNavBloketa(g.G.Datums)) throw core::Error(dienaZina);
+        if (!DienaNavBloketa(sesija, g.G.Datums)) throw core::Error(dienaZina);
         if (g.Eksporteta) throw core::Error(EksportetaPavadzimeZina);
         if (g.Blok == QLatin1String("T"))
             bloketas += g.G.Numurs.trimmed() + QStringLiteral(" no ") +
@@ -169,16 +170,16 @@ int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint6
         save.commit();
     }
     for (const ApGalva& w : citas) {
-        InsertOperacija(QStringLiteral("APVIEN"), w.G.Numurs, QStringLiteral("O_PAVOUT"), w.G.Datums,
+        InsertOperacija(sesija, QStringLiteral("APVIEN"), w.G.Numurs, QStringLiteral("O_PAVOUT"), w.G.Datums,
                         int(w.G.Pavadzime), QStringLiteral("Apvienots ar ") + QString::number(t.G.Pavadzime));
-        InsertOperacija(QStringLiteral("D PIE APV"), w.G.Numurs, QStringLiteral("O_PAVOUT"), w.G.Datums,
-                        int(w.G.Pavadzime), QStringLiteral("Dzēšana pie apvienošanas"));
+        InsertOperacija(sesija, QStringLiteral("D PIE APV"), w.G.Numurs, QStringLiteral("O_PAVOUT"),
+                        w.G.Datums, int(w.G.Pavadzime), QStringLiteral("Dzēšana pie apvienošanas"));
     }
     return int(citas.size());
 }
 
-int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                           qint64 pavadzime) {
+int SadalitRindasPaGabalam(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                           const FirmasIestatijumi& f, qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) return 0;
@@ -200,7 +201,7 @@ int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIe
             s.SakPrece = r.Vertibas[QStringLiteral("ISPRECE")].toInt();
             s.SakDaudzums = sak;
             s.Lietotajs = l.LietotajaVards;
-            SaglabatRindu(c, l, f, pirma, g, s);
+            SaglabatRindu(c, sesija, l, f, pirma, g, s);
             RindasSaglabasana j;
             j.Jauna = true;
             j.KaIr = true;
@@ -210,12 +211,12 @@ int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIe
                 x[QStringLiteral("DAUDZUMS")] = 1.0;
                 for (const char* k : {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS", "IS3DVIETA", "BONUS_SUM"})
                     x.erase(QString::fromLatin1(k));
-                SaglabatRindu(c, l, f, x, g, j);
+                SaglabatRindu(c, sesija, l, f, x, g, j);
             }
         }
         save.commit();
     });
-    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, 0,
+    InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, 0,
                     QStringLiteral("Sadalīt ierakstus uz gabaliem"));
     return int(rindas.size());
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -16,14 +18,15 @@ class Connection;
 // no target, a locked day, locked or exported waybills among the marked and the target, and an
 // order-number text beyond 100 characters; nothing either when `apstiprinat` does not say Yes.
 // One unit; the log rows follow the commit. Returns how many waybills were merged into it.
-int ApvienotPavadzimes(db::Connection& c, qint64 merkis, const std::vector<qint64>& iezimetas,
+int ApvienotPavadzimes(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
+                       const std::vector<qint64>& iezimetas,
                        const std::function<bool(const QString&)>& apstiprinat);
 
 // Splits every line of the waybill above 1 into lines of 1 (quantity rounded, halves to even);
 // the rounding difference goes back to stock. Refused on the waybill's locks. One unit. Returns
 // how many lines were split. Written in the name of `l`, through the line save of `l` and `f`.
-int SadalitRindasPaGabalam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                           qint64 pavadzime);
+int SadalitRindasPaGabalam(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                           const FirmasIestatijumi& f, qint64 pavadzime);
 
 // Joins lines of the waybill with the same goods, certificate (none counted as 1), price to 6
 // decimals, discount and VAT rate into the first of them. One unit. Returns how many lines went.

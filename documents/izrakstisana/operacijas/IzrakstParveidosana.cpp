@@ -20,14 +20,15 @@ QString ipT(const char* forma, const char* atslega, const char* teksts) {
 
 } // namespace
 
-qint64 AtgrieztVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, const QDate& sodien) {
+qint64 AtgrieztVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                             const QDate& sodien) {
     db::Query h(c,
                 QStringLiteral("SELECT ISNODALA, ISAGENTS, ISKLIENT, ISMASINA, ISKLSTRV, BANK_NR, KOMENTARS, "
                                "NELEGALIZ, PVN_REVERSS, NR_PAVADZ, DATUMS FROM O_PAVOUT WHERE ISN = :P"));
     h.setParam(u"P", pavadzime);
     h.open();
     if (h.eof()) throw core::Error(QStringLiteral("Pavadzīme nav atrasta."));
-    if (!DienaNavBloketa(h.field(10).asDate()))
+    if (!DienaNavBloketa(sesija, h.field(10).asDate()))
         throw core::Error(
             ipT("Pasutijumi", "MakeAtgrPZ1", "Datums ir bloķēts, atgriešanu izdarīt nedrīkst !!!"));
     struct Rinda {
@@ -85,8 +86,8 @@ qint64 AtgrieztVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavad
     return galva;
 }
 
-qint64 ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int nodalaNo,
-                              int cenasNr, const QDate& sodien) {
+qint64 ParvietotVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                              int nodalaNo, int cenasNr, const QDate& sodien) {
     if (nodalaNo <= 0)
         throw core::Error(ipT("ParvietotFromMem", "btParvietotClick2", "Jāizvēlas nodaļa !!!"));
     if (cenasNr < 1 || cenasNr > kPavadzimesCenas)
@@ -146,7 +147,8 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pava
         std::map<int, double> panemts;
         for (const Rinda& r : rindas) {
             double pieejams = 9999999999.99;
-            if (!r.pakalpojums) pieejams = ZovadeAtlikumsProc(r.prece, nodalaNo, sodien) - panemts[r.prece];
+            if (!r.pakalpojums)
+                pieejams = ZovadeAtlikumsProc(sesija, r.prece, nodalaNo, sodien) - panemts[r.prece];
             if (pieejams <= 0) continue;
             w.ISPRECE = r.prece;
             w.PARD_CENA = r.cena / (1 + r.nodoklis / 100);

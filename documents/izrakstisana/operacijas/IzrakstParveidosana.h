@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QtGlobal>
 
+class TMainFormDati;
+
 struct Lietotajs;
 
 namespace db {
@@ -14,7 +16,8 @@ class Connection;
 // A return waybill of the buyer dated `sodien` with every line of the sales waybill (quantities with
 // their sign, prices, adjustments, certificates and cost prices). Refused with core::Error on a
 // locked date of the sales waybill. Returns the return waybill's key.
-qint64 AtgrieztVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, const QDate& sodien);
+qint64 AtgrieztVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                             const QDate& sodien);
 
 // The price a whole-waybill transfer takes: sale price 1 to 16 of the goods, or 17 "Pavadzīmes cenās"
 // (the line's price with its adjustment and VAT).
@@ -25,5 +28,5 @@ inline constexpr int kPavadzimesCenas = 17;
 // goods took counts; a service always goes whole; nothing in stock leaves the line out). Refused with
 // core::Error, before anything is written: no price chosen, no department, the waybill's own
 // department, a waybill without lines. Returns the transfer's key.
-qint64 ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, int nodalaNo,
-                              int cenasNr, const QDate& sodien);
+qint64 ParvietotVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                              int nodalaNo, int cenasNr, const QDate& sodien);

@@ -138,8 +138,8 @@ void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double&
     }
 }
 
-qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, RindasVertibas& r,
-                     const RindasGalva& g, const RindasSaglabasana& s) {
+qint64 SaglabatRindu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, const FirmasIestatijumi& f,
+                     RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s) {
     if (rsVesels(r, "ISSERTIF") == 0) r[QStringLiteral("ISSERTIF")] = 1;
     r[QStringLiteral("ISPAVOUT")] = g.Pavadzime;
     if (s.KasesParrekins) {
@@ -181,10 +181,11 @@ qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatij
     // read before anything is written: a composition that cannot be read writes nothing
     const std::vector<RsKomponente> sastavs = rsKomplekts(komplekts);
     const QString izmainas =
-        s.Jauna ? QString() : IzmainuSaraksts(QStringLiteral("O_PRCOUT"), int(s.Isn), [&r](const QString& k) {
-            const auto i = r.find(k);
-            return i == r.end() ? std::optional<db::Value>() : std::optional<db::Value>(i->second);
-        });
+        s.Jauna ? QString()
+                : IzmainuSaraksts(sesija, QStringLiteral("O_PRCOUT"), int(s.Isn), [&r](const QString& k) {
+                      const auto i = r.find(k);
+                      return i == r.end() ? std::optional<db::Value>() : std::optional<db::Value>(i->second);
+                  });
 
     const auto kustiba = [&](int p, double d) {
         ZovadeKustibaProc(c, p, g.Nodala, 1, d, g.Nelegaliz, g.Datums);
@@ -263,19 +264,19 @@ qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatij
         [prece] { return prece; });
     const QString numurs = g.Numurs, artikuls = s.Jauna ? QString() : rsArtikuls(c, prece);
     const QDate datums = g.Datums;
-    IzrZurnalet([=, jauna = s.Jauna] {
+    IzrZurnalet([=, &sesija, jauna = s.Jauna] {
         if (jauna)
             for (const RsZurnals& z : zurnals)
-                InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PRCOUT"), datums, int(z.Isn),
-                                z.Piezime, {}, z.Prece);
+                InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PRCOUT"), datums,
+                                int(z.Isn), z.Piezime, {}, z.Prece);
         else
-            InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), datums,
+            InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), datums,
                                       int(atslega), artikuls, izmainas);
     });
     return atslega;
 }
 
-int DzestRindas(db::Connection& c, const Lietotajs& lietotajs, qint64 pavadzime,
+int DzestRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& lietotajs, qint64 pavadzime,
                 const std::vector<qint64>& rindas, const std::function<void(const QString&)>& zinojums) {
     db::Query h(c,
                 QStringLiteral("SELECT DATUMS, PZ_BLOK, ISKLIENT, ISNODALA, NELEGALIZ, NR_PAVADZ, PZ_SERIJA, "
@@ -290,7 +291,7 @@ int DzestRindas(db::Connection& c, const Lietotajs& lietotajs, qint64 pavadzime,
     const QString nelegaliz = h.field(4).asString(), numurs = h.field(5).asString(),
                   serija = h.field(6).asString();
     h.close();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(sesija, datums)) {
         zinojums(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                                QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
         return 0;
@@ -366,12 +367,12 @@ int DzestRindas(db::Connection& c, const Lietotajs& lietotajs, qint64 pavadzime,
                         db::Query d(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISN=:ISN"));
                         d.setParam(u"ISN", isn);
                         d.exec();
-                        PasutijumaAtkrausana(klients, prece, int(isn), daudzums, false);
+                        PasutijumaAtkrausana(sesija, klients, prece, int(isn), daudzums, false);
                     }
                     save.commit();
                 },
                 [prece] { return prece; });
-            InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, int(isn),
+            InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PRCOUT"), datums, int(isn),
                             piezime, {}, prece);
             ++skaits;
         } catch (const core::Error& e) {

@@ -6,7 +6,7 @@
 #include "sesija/Cenas.h"
 #include <QFileInfo>
 
-FWordDati IzrSablonaDati(db::Connection& c, const UzlimjuVaicajums& v) {
+FWordDati IzrSablonaDati(db::Connection& c, TMainFormDati& sesija, const UzlimjuVaicajums& v) {
     db::Query q(c, v.sql);
     for (const auto& [vards, vertiba] : v.parametri.items())
         q.setParam(vards, vertiba);
@@ -20,7 +20,7 @@ FWordDati IzrSablonaDati(db::Connection& c, const UzlimjuVaicajums& v) {
         const auto vertiba = [&r](int i) { return i < 0 ? QVariant() : r.value(i); };
         const double cena =
             prece < 0 ? 0
-                      : PedejaIepirkumaCena(vertiba(prece).toInt(), vertiba(nodala).toInt(),
+                      : PedejaIepirkumaCena(sesija, vertiba(prece).toInt(), vertiba(nodala).toInt(),
                                             QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
                                             vertiba(datums).toDateTime().date());
         const double iepSumma = vertiba(daudzums).toDouble() * cena;

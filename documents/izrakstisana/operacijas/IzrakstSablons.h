@@ -3,6 +3,8 @@
 #include "common/output/UzlimjuDati.h"
 #include <QString>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -11,7 +13,7 @@ class TIzrakstisana;
 // The rows of a waybill's template statement with the purchase fields a template may also use:
 // IepCena (the last purchase price with its receiving discount), IepSumma, BrutoPelna and
 // UzcenojProc (empty without a purchase sum).
-FWordDati IzrSablonaDati(db::Connection& c, const UzlimjuVaicajums& v);
+FWordDati IzrSablonaDati(db::Connection& c, TMainFormDati& sesija, const UzlimjuVaicajums& v);
 
 // Where an invoice of the waybill is mailed: the first address of its structural unit, else the
 // client's mail; the language is the client's.

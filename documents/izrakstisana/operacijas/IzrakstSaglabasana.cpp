@@ -56,7 +56,8 @@ void izParvietotKrajumu(db::Connection& c, qint64 pavadzime, int jauna, int veca
 
 } // namespace
 
-qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& lietotajs, bool varZemMinCen,
+qint64 TIzrakstisanaDati::SaglabatGalvu(TMainFormDati& sesija, const GalvasSakums& s,
+                                        const QString& lietotajs, bool varZemMinCen,
                                         const PZNumuraJautajums& jautat) {
     db::DataSet& ds = O_PAVADZ;
     if (!ds.editing()) return 0;
@@ -80,7 +81,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
     // the change list against the stored row, taken before the post changes it
     QString izmainas;
     if (!jauna)
-        izmainas = IzmainuSaraksts(QStringLiteral("O_PAVOUT"), int(vecais), [&ds](const QString& k) {
+        izmainas = IzmainuSaraksts(sesija, QStringLiteral("O_PAVOUT"), int(vecais), [&ds](const QString& k) {
             const int i = ds.fieldIndex(k);
             return i < 0 ? std::optional<db::Value>() : std::optional<db::Value>(ds.field(k).value());
         });
@@ -116,12 +117,12 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(const GalvasSakums& s, const QString& li
         if (citas) PavadzimesSummuProc(conn(), int(isn));
         v.commit();
     }
-    IzrZurnalet([=] {
+    IzrZurnalet([=, &sesija] {
         if (jauna)
-            InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
+            InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PAVOUT"), datums, int(isn),
                             piezime);
         else
-            InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PAVOUT"), datums,
+            InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PAVOUT"), datums,
                                       int(isn), piezime, izmainas);
     });
     return isn;

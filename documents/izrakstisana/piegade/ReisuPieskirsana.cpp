@@ -58,13 +58,14 @@ ReisuSaraksts ReisuSarakstaVaicajums(const QDate& no, const QDate& lidz, const T
     return r;
 }
 
-void MainitReisu(db::Connection& c, const std::vector<ReisaDokuments>& dokumenti, qint64 masina) {
+void MainitReisu(db::Connection& c, TMainFormDati& sesija, const std::vector<ReisaDokuments>& dokumenti,
+                 qint64 masina) {
     db::SaveScope save(c);
     db::Query pav(c, QStringLiteral("UPDATE O_PAVOUT SET ISMASINA = :M WHERE ISN = :ISN"));
     db::Query parv(c, QStringLiteral("UPDATE O_PARPAV SET ISMASINA = :M WHERE ISN = :ISN"));
     for (const ReisaDokuments& d : dokumenti) {
         const bool parvietojums = d.flag != 1;
-        InsertOperacijaIB(QStringLiteral("L"), d.numurs,
+        InsertOperacijaIB(sesija, QStringLiteral("L"), d.numurs,
                           parvietojums ? QStringLiteral("O_PARPAV") : QStringLiteral("O_PAVOUT"), d.datums,
                           int(d.isn), QStringLiteral("ISMASINA MAINA"));
         db::Query& q = parvietojums ? parv : pav;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -34,4 +36,5 @@ struct ReisaDokuments {
 };
 // Points every document at the vehicle and writes its "L" log row, all as one save: a failure
 // leaves every document as it was and throws.
-void MainitReisu(db::Connection& c, const std::vector<ReisaDokuments>& dokumenti, qint64 masina);
+void MainitReisu(db::Connection& c, TMainFormDati& sesija, const std::vector<ReisaDokuments>& dokumenti,
+                 qint64 masina);

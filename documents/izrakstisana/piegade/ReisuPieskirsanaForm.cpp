@@ -273,7 +273,7 @@ void TReisuPieskirsana::btMainitSoferiClick() {
                      Pavadzimes.value(r, u"NR_PAVADZ").toString(),
                      Pavadzimes.value(r, u"DATUMS").toDateTime().date()});
     try {
-        MainitReisu(*Sesija.ZOVADE_DB, d, masina);
+        MainitReisu(*Sesija.ZOVADE_DB, Sesija, d, masina);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("ReisuPieskirsana"), QStringLiteral("SoferisNeizdevas1"),
                                      QStringLiteral("Šoferi/reisu nomainīt neizdevās, nekas nav mainīts: %1"),

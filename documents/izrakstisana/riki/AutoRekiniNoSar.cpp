@@ -98,7 +98,7 @@ AutoPeriods SagatavesPeriods(const AutoSagatave& s, int atsaucesMenesis, const Q
     return {arnsDatums(sakums) + QStringLiteral(" - ") + arnsDatums(lidz), false};
 }
 
-AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const Lietotajs& l,
+AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                             const AutoNoSarIestatijumi& i,
                                             const std::vector<AutoSagatave>& atzimetas,
                                             ui::IProgress& progress) {
@@ -107,7 +107,7 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const Lietotajs& 
         r.kluda = TranslateLine(QStringLiteral("AutoRekiniNoSar"), QStringLiteral("btVeidotRekinusClick1"),
                                 QStringLiteral("Nav iezīmēti ieraksti, kam veidot rēķinus !!!"));
         r.fokuss = QStringLiteral("grdAutoRekini");
-    } else if (!DienaNavBloketa(i.datums)) {
+    } else if (!DienaNavBloketa(sesija, i.datums)) {
         r.kluda = TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("Nopastjumiemsummri1Click"),
                                 QStringLiteral("Datums ir bloķēts !!!"));
         r.fokuss = QStringLiteral("dtDatums");

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+class TMainFormDati;
+
 struct Lietotajs;
 
 namespace db {
@@ -60,7 +62,7 @@ struct AutoNoSarRezultats {
 // template at its own price; each invoice one save with its stock. Refuses no template, a locked date
 // and no department. `progress` steps per template; a stop ends the run before the next invoice,
 // those before it kept.
-AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, const Lietotajs& l,
+AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                             const AutoNoSarIestatijumi& i,
                                             const std::vector<AutoSagatave>& atzimetas,
                                             ui::IProgress& progress = ui::noProgress());

@@ -202,7 +202,7 @@ void TAutoRekiniNoSar::btVeidotRekinusClick() {
             atzimetas.push_back(Sagataves[std::size_t(r)]);
     AutoNoSarRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotRekinusNoSagatavem(*Sesija.ZOVADE_DB, Sesija, i, atzimetas, p);
+            r = VeidotRekinusNoSagatavem(*Sesija.ZOVADE_DB, Sesija, Sesija, i, atzimetas, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));

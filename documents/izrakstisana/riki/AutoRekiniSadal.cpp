@@ -52,8 +52,9 @@ QString SadalKandidataTeksts(const SadalKandidats& k) {
            QString::number(k.klients);
 }
 
-SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const Lietotajs& l, const SadalIestatijumi& i,
-                                      const std::vector<SadalKandidats>& atzimeti, ui::IProgress& progress) {
+SadalRezultats VeidotSadalitosRekinus(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                      const SadalIestatijumi& i, const std::vector<SadalKandidats>& atzimeti,
+                                      ui::IProgress& progress) {
     SadalRezultats r;
     double kopa = 0;
     for (const SadalKandidats& k : atzimeti)
@@ -72,7 +73,7 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const Lietotajs& l, con
         r.kluda = arsTulkot("AutoRekiniSadal", "btVeidotRekinusClick4",
                             "Atzīmēto klientu realizācijas summa ir 0, summu sadalīt nevar !!!");
         r.fokuss = QStringLiteral("chkKlienti");
-    } else if (!DienaNavBloketa(i.datums)) {
+    } else if (!DienaNavBloketa(sesija, i.datums)) {
         r.kluda = arsTulkot("o_pavadz", "DatumsBlokets", "Datums ir bloķēts !!!");
         r.fokuss = QStringLiteral("dtDatums");
     }

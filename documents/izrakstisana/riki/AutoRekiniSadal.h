@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 struct Lietotajs;
 
 namespace db {
@@ -48,6 +50,6 @@ struct SadalRezultats {
 // name as the line comment. Each invoice is one save. Refuses (writing nothing) no goods item, a sum
 // of 0, no candidate, candidates whose sales add up to 0 and a locked date. `progress` steps per
 // candidate; a stop ends the run before the next invoice, those before it kept.
-SadalRezultats VeidotSadalitosRekinus(db::Connection& c, const Lietotajs& l, const SadalIestatijumi& i,
-                                      const std::vector<SadalKandidats>& atzimeti,
+SadalRezultats VeidotSadalitosRekinus(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                      const SadalIestatijumi& i, const std::vector<SadalKandidats>& atzimeti,
                                       ui::IProgress& progress = ui::noProgress());

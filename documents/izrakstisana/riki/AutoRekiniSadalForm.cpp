@@ -172,7 +172,7 @@ void TAutoRekiniSadal::btVeidotRekinusClick() {
             atzimeti.push_back(Kandidati.at(std::size_t(chkKlienti->item(n)->data(Qt::UserRole).toInt())));
     SadalRezultats r;
     if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = VeidotSadalitosRekinus(*Sesija.ZOVADE_DB, Sesija, i, atzimeti, p);
+            r = VeidotSadalitosRekinus(*Sesija.ZOVADE_DB, Sesija, Sesija, i, atzimeti, p);
         }))
         return;
     BeigtRekinuVeidosanu(this, r.kluda, r.fokuss, r.partraukts, int(r.rekini.size()));

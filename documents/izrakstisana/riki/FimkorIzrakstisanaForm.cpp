@@ -610,7 +610,7 @@ void FimkorPasutijumaLogs(TIzrakstisana& f) {
     if (p == 0) return;
     db::DataSet& h = f.Dati->O_PAVADZ;
     const QDate datums = h.field(u"DATUMS").asDate();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(f.Sesija, datums)) {
         ui::msg().show(TranslateLine(QStringLiteral("Izrakstisana"),
                                      QStringLiteral("FimkorMespastjumalogs1Click"),
                                      QStringLiteral("Datums ir bloķēts !!!")));

@@ -47,10 +47,11 @@ struct CrZurnals {
     int Prece;
 };
 
-void crZurnalet(const RindasGalva& g, const std::vector<CrZurnals>& rindas, const QString& piezime) {
+void crZurnalet(TMainFormDati& sesija, const RindasGalva& g, const std::vector<CrZurnals>& rindas,
+                const QString& piezime) {
     for (const CrZurnals& z : rindas)
-        InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(z.Isn),
-                        piezime, {}, z.Prece);
+        InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
+                        int(z.Isn), piezime, {}, z.Prece);
 }
 
 // The last percentage of the rows of `kolonna` at or below `lielums`, in ascending order.
@@ -91,7 +92,7 @@ double AtlaideNoSaraksta(db::Connection& c, qint64 pavadzime) {
     return crSkala(c, "PRECSKAIT", skaits, irRindas);
 }
 
-double DotAtlaidiNoSaraksta(db::Connection& c, qint64 pavadzime) {
+double DotAtlaidiNoSaraksta(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
     ParbauditAtlaidesBloku(c, pavadzime);
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const double d = AtlaideNoSaraksta(c, pavadzime);
@@ -102,12 +103,12 @@ double DotAtlaidiNoSaraksta(db::Connection& c, qint64 pavadzime) {
         u.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("ATLAIDE"), g.Numurs, QStringLiteral("O_PAVOUT"), g.Datums, int(pavadzime),
-                    QString());
+    InsertOperacija(sesija, QStringLiteral("ATLAIDE"), g.Numurs, QStringLiteral("O_PAVOUT"), g.Datums,
+                    int(pavadzime), QString());
     return d;
 }
 
-void PardCenasUzIepirkuma(db::Connection& c, qint64 pavadzime, TVidSvPasizm& vid) {
+void PardCenasUzIepirkuma(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime, TVidSvPasizm& vid) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI"), {}, 0) == 1;
@@ -118,8 +119,9 @@ void PardCenasUzIepirkuma(db::Connection& c, qint64 pavadzime, TVidSvPasizm& vid
             double cena = 0;
             if (fifo) {
                 QStringList partijas;
-                cena = InventarizacijasCena(r.Prece, g.Nodala, partijas, g.Datums, r.Daudzums, r.Daudzums,
-                                            ZovadeAtlikumsProc(r.Prece, g.Nodala, g.Datums));
+                cena =
+                    InventarizacijasCena(sesija, r.Prece, g.Nodala, partijas, g.Datums, r.Daudzums,
+                                         r.Daudzums, ZovadeAtlikumsProc(sesija, r.Prece, g.Nodala, g.Datums));
             } else {
                 cena =
                     vid.VidejaSvertaPasizmaksa(r.Prece, g.Nodala, false, false, QDateTime(g.Datums, QTime()));
@@ -129,10 +131,10 @@ void PardCenasUzIepirkuma(db::Connection& c, qint64 pavadzime, TVidSvPasizm& vid
         }
         save.commit();
     }
-    crZurnalet(g, zurnals, QStringLiteral("PĀRDOŠANAS CENAS MAIŅA UZ IEP.CENU"));
+    crZurnalet(sesija, g, zurnals, QStringLiteral("PĀRDOŠANAS CENAS MAIŅA UZ IEP.CENU"));
 }
 
-void ApalotPardCenas(db::Connection& c, qint64 pavadzime) {
+void ApalotPardCenas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     std::vector<CrZurnals> zurnals;
@@ -146,7 +148,7 @@ void ApalotPardCenas(db::Connection& c, qint64 pavadzime) {
         }
         save.commit();
     }
-    crZurnalet(g, zurnals, QStringLiteral("CENAS APAĻOŠANA"));
+    crZurnalet(sesija, g, zurnals, QStringLiteral("CENAS APAĻOŠANA"));
 }
 
 double IestatitPavadzimesAtlaidi(db::Connection& c, qint64 pavadzime, double summa) {

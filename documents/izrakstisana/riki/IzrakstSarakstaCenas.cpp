@@ -10,7 +10,7 @@
 #include "sesija/Tiesibas.h"
 #include <vector>
 
-QString MainitCenasNoSaraksta(db::Connection& c, qint64 pavadzime,
+QString MainitCenasNoSaraksta(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime,
                               const std::function<bool(const QString&)>& apstiprinat) {
     db::Query h(
         c, QStringLiteral("SELECT H.DATUMS, H.PZ_BLOK, H.NR_PAVADZ, COALESCE(D.CENKODS, 0) FROM O_PAVOUT H "
@@ -21,7 +21,7 @@ QString MainitCenasNoSaraksta(db::Connection& c, qint64 pavadzime,
     const QDate datums = h.field(0).asDate();
     const QString numurs = h.field(2).asString();
     int cenasNr = h.field(3).asInt();
-    if (!DienaNavBloketa(datums))
+    if (!DienaNavBloketa(sesija, datums))
         return TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                              QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
     if (h.field(1).asString().trimmed() == QLatin1String("T"))
@@ -56,7 +56,7 @@ QString MainitCenasNoSaraksta(db::Connection& c, qint64 pavadzime,
     db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET CENA=:CENA WHERE ISN=:ISN"));
     for (const Rinda& r : rindas) {
         // in the unit, as the writers log: the log holds exactly the prices stored
-        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), datums, int(r.Isn),
+        InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), datums, int(r.Isn),
                           core::formatFloat(u"0.000", r.Veca, QLatin1Char('.')) + QStringLiteral("->") +
                               core::formatFloat(u"0.000", r.Jauna, QLatin1Char('.')),
                           {}, r.Prece);

@@ -11,7 +11,8 @@
 #include "sesija/Operacijas.h"
 #include <cmath>
 
-int PievienotTaru(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, qint64 pavadzime) {
+int PievienotTaru(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, const FirmasIestatijumi& f,
+                  qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const double atlaide = std::nearbyint(
@@ -54,17 +55,17 @@ int PievienotTaru(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi
             s.Jauna = true;
             s.KaIr = true;
             s.Lietotajs = l.LietotajaVards;
-            SaglabatRindu(c, l, f, r, g, s);
+            SaglabatRindu(c, sesija, l, f, r, g, s);
             ++pievienotas;
         }
         u.commit();
     });
-    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(pavadzime),
-                    QStringLiteral("PIEVIENOT TARU"));
+    InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
+                    int(pavadzime), QStringLiteral("PIEVIENOT TARU"));
     return pievienotas;
 }
 
-double TransportaAprekins(db::Connection& c, qint64 pavadzime) {
+double TransportaAprekins(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     db::Query k(
@@ -97,7 +98,7 @@ double TransportaAprekins(db::Connection& c, qint64 pavadzime) {
         PavadzimesSummuProc(c, int(pavadzime));
         u.commit();
     }
-    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PAVOUT"), g.Datums, int(pavadzime),
-                    QStringLiteral("TRANSPORTA APRĒĶINS"));
+    InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PAVOUT"), g.Datums,
+                    int(pavadzime), QStringLiteral("TRANSPORTA APRĒĶINS"));
     return maksa;
 }

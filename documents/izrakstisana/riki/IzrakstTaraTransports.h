@@ -3,6 +3,8 @@
 #include "common/data/Lietotajs.h"
 #include <QString>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -14,9 +16,10 @@ class Connection;
 // summed and rounded up) as lines through the line save, so their stock moves; crates already on
 // the waybill count, so a second run adds only the missing ones. Returns the lines added. Written in
 // the name of `l`, through the line save of `l` and `f`.
-int PievienotTaru(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, qint64 pavadzime);
+int PievienotTaru(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, const FirmasIestatijumi& f,
+                  qint64 pavadzime);
 
 // Charges transport as the waybill's other costs: by weight (litres of the lines times the client's
 // price per unit) when the client's threshold is below the sum without VAT, else the client's percent
 // of that sum; the VAT of the charge is 21 %. Returns the charge.
-double TransportaAprekins(db::Connection& c, qint64 pavadzime);
+double TransportaAprekins(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime);

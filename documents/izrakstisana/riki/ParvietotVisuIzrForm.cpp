@@ -28,7 +28,7 @@ TParvietotVisuIzr::TParvietotVisuIzr(QWidget* owner, TMainFormDati& dati)
       Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, no kuras pārvietot"), "cmbNodalas");
     QStringList cenas;
-    VisiCenuNosVeidi(GalvenaisSavienojums(), cenas);
+    VisiCenuNosVeidi(GalvenaisSavienojums(Sesija), cenas);
     cenas = cenas.mid(0, 16);
     cenas << QStringLiteral("Pavadzīmes cenās");
     CenasNr =
@@ -49,9 +49,9 @@ void TParvietotVisuIzr::Sagatavot(qint64 pavadzime) {
 bool TParvietotVisuIzr::btParvietotClick() {
     return Rakstit([&] {
         ui::Busy busy;
-        Izveidota =
-            ParvietotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija, Pavadzime, cmbNodalas->currentData().toInt(),
-                                   CenasNr->itemIndex() + 1, core::today());
+        Izveidota = ParvietotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija, Sesija, Pavadzime,
+                                           cmbNodalas->currentData().toInt(), CenasNr->itemIndex() + 1,
+                                           core::today());
     });
 }
 
@@ -72,7 +72,7 @@ void PieslegtVisasPavadzimesParveidosanu(TIzrakstisana& f) {
             return;
         try {
             ui::Busy busy;
-            AtgrieztVisuPavadzimi(*f.Sesija.ZOVADE_DB, f.Sesija, p, core::today());
+            AtgrieztVisuPavadzimi(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija, p, core::today());
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;

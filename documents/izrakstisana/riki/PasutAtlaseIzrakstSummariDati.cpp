@@ -38,8 +38,9 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
     return r;
 }
 
-int IzrakstitNoPasutijumiem(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
-                            qint64 pavadzime, const std::vector<AtlasesPasutijums>& pasutijumi) {
+int IzrakstitNoPasutijumiem(db::Connection& c, TMainFormDati& sesija, const Lietotajs& lietotajs,
+                            const FirmasIestatijumi& firma, qint64 pavadzime,
+                            const std::vector<AtlasesPasutijums>& pasutijumi) {
     ParbauditBloku(c, pavadzime, PasutijumuBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0 || pasutijumi.empty()) return 0;
@@ -73,7 +74,7 @@ int IzrakstitNoPasutijumiem(db::Connection& c, const Lietotajs& lietotajs, const
                     {QStringLiteral("CENA"), l.cena},     {QStringLiteral("DAUDZUMS"), l.daudzums},
                     {QStringLiteral("ISSERTIF"), 1},      {QStringLiteral("PIECENOJ"), 0.0},
                     {QStringLiteral("IEP_CENA"), 0.0},    {QStringLiteral("IS3DVIETA"), 1}};
-                SaglabatRindu(c, lietotajs, firma, r, g, s);
+                SaglabatRindu(c, sesija, lietotajs, firma, r, g, s);
                 ++rindas;
             }
         }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -22,5 +24,6 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
 // order is appended to the waybill's comment; all one unit. core::Error, nothing written, for a
 // lock of the waybill or a comment that would not hold the numbers. Returns the lines written, in the
 // name of `l`, through the line save of `l` and `f`.
-int IzrakstitNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                            qint64 pavadzime, const std::vector<AtlasesPasutijums>& pasutijumi);
+int IzrakstitNoPasutijumiem(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                            const FirmasIestatijumi& f, qint64 pavadzime,
+                            const std::vector<AtlasesPasutijums>& pasutijumi);

@@ -27,8 +27,8 @@ void TPasutAtlaseIzrakstSummari::Sagatavot(db::Connection& c, qint64 pavadzime, 
 bool TPasutAtlaseIzrakstSummari::btSaveClick() {
     if (!m_c) return false;
     try {
-        Rindas =
-            IzrakstitNoPasutijumiem(*m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), Pavadzime, Atzimeti());
+        Rindas = IzrakstitNoPasutijumiem(*m_c, Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), Pavadzime,
+                                         Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

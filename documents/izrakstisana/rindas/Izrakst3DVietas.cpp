@@ -7,7 +7,8 @@
 #include "platform/db/SaveScope.h"
 #include "sesija/Operacijas.h"
 
-int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas) {
+int Sadalit3DVietas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime,
+                    const std::vector<qint64>& rindas) {
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     if (rindas.empty())
         throw core::Error(
@@ -27,8 +28,8 @@ int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint6
         save.commit();
     }
     for (const ramis::Rinda3D& r : sadalitas)
-        InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums, int(r.isn),
-                        QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
+        InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PRCOUT"), g.Datums,
+                        int(r.isn), QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
     return int(sadalitas.size());
 }
 

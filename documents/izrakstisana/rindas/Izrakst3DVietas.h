@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -13,7 +15,8 @@ class Connection;
 // quantities per goods do not change. Refuses a locked day, a locked or an exported waybill and an
 // empty list (core::Error) before anything changes; one unit whose log rows follow the commit.
 // Returns the lines split.
-int Sadalit3DVietas(db::Connection& c, qint64 pavadzime, const std::vector<qint64>& rindas);
+int Sadalit3DVietas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime,
+                    const std::vector<qint64>& rindas);
 
 // The sales waybill's lines and their places.
 inline constexpr ramis::Vietas3DTabula Izrakst3DTabula{"O_PRCOUT", "ISPAVOUT", "IS3DVIETA"};

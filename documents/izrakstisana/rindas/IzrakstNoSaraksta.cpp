@@ -25,7 +25,7 @@ int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime) {
         {{"P", pavadzime}}, 0);
 }
 
-int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
                            const std::vector<IzrSarakstaIeraksts>& ieraksti) {
     BlokaTeksti t = LabosanasBlokaTeksti();
     t.Diena = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
@@ -57,9 +57,9 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
             if (q.eof()) continue;
             const bool pakalpojums = q.field(0).asString().trimmed() == QLatin1String("T");
             const double nodoklis = q.field(1).asDouble();
-            const double atlikums =
-                pakalpojums ? 100000.0
-                            : TekosaisAtlikums(e.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
+            const double atlikums = pakalpojums ? 100000.0
+                                                : TekosaisAtlikums(sesija, e.prece, g.Nodala,
+                                                                   kopa ? QStringLiteral("K") : g.Nelegaliz);
             if (atlikums - e.daudzums <= -0.0001) continue;
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();

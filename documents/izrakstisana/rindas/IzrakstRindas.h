@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -190,12 +192,12 @@ void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double&
 // throws rakstitaji::Konflikts naming the goods. Log rows follow the commit. Returns the saved line's
 // key (the last written line of a set); core::Error when refused. A new deposit-tare line is priced as
 // the goods card of `l` and `f` prices it.
-qint64 SaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, RindasVertibas& r,
-                     const RindasGalva& g, const RindasSaglabasana& s);
+qint64 SaglabatRindu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, const FirmasIestatijumi& f,
+                     RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s);
 
 // Deletes the lines, or moves them to the deletion department's waybill; each line one unit with
 // its stock movement, tried again while another workstation holds its stock row; the first failure
 // stops with its message. Returns how many were done. The deletion department's waybill is written in
 // the name of `l`.
-int DzestRindas(db::Connection& c, const Lietotajs& l, qint64 pavadzime, const std::vector<qint64>& rindas,
-                const std::function<void(const QString&)>& zinojums);
+int DzestRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+                const std::vector<qint64>& rindas, const std::function<void(const QString&)>& zinojums);

@@ -39,15 +39,16 @@ struct RpLogs {
 
 // In the unit's own transaction, as the writers log their rows: a thousand self-committing rows would
 // cost a thousand commits, and the log holds exactly what was stored.
-void rpIerakstitLogus(const std::vector<RpLogs>& l) {
+void rpIerakstitLogus(TMainFormDati& sesija, const std::vector<RpLogs>& l) {
     for (const RpLogs& x : l)
-        InsertOperacijaIB(x.Atslega, x.Numurs, QStringLiteral("O_PRCOUT"), x.Datums, int(x.Rinda), x.Piezimes,
-                          {}, x.Prece);
+        InsertOperacijaIB(sesija, x.Atslega, x.Numurs, QStringLiteral("O_PRCOUT"), x.Datums, int(x.Rinda),
+                          x.Piezimes, {}, x.Prece);
 }
 
 } // namespace
 
-ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                          qint64 pavadzime,
                                           const std::function<bool(const QString&)>& apstiprinat) {
     ReversaSadalijums r;
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
@@ -129,14 +130,14 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, const Lietotajs& l,
             PavadzimesSummuProc(c, int(jauna));
         }
         PavadzimesSummuProc(c, int(pavadzime));
-        rpIerakstitLogus(logi);
+        rpIerakstitLogus(sesija, logi);
         save.commit();
     }
     return r;
 }
 
-RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64 merkis,
-                                   const std::vector<qint64>& rindas) {
+RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                   qint64 merkis, const std::vector<qint64>& rindas) {
     RinduKopesana r;
     if (merkis == 0 || rindas.empty()) return r;
     const RindasGalva g = SaglabatasRindasGalva(c, merkis);
@@ -174,7 +175,8 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
         if (a.Daudzums <= 0) continue;
         // the writer's own stock movements of earlier lines count: the check reads the shared transaction
         if (!a.Pakalpojums &&
-            TekosaisAtlikums(a.Prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz) - a.Daudzums <
+            TekosaisAtlikums(sesija, a.Prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz) -
+                    a.Daudzums <
                 0.001) {
             r.Zinas << QStringLiteral("Precei ") + a.Nosaukums.trimmed() +
                            QStringLiteral(" nav pietiekošā atlikumā !!!");
@@ -196,7 +198,8 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
     return r;
 }
 
-QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::vector<qint64>& rindas,
+QString ParvietotIezimetasRindas(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
+                                 const std::vector<qint64>& rindas,
                                  const std::function<bool(const QString&)>& apstiprinat) {
     if (rindas.empty())
         return rpTeksts("Izrakstisana", "ParvietotIezimetos1", "Nav iezīmētas zovade, kuras pārvieto !!!");
@@ -251,7 +254,7 @@ QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::ve
         for (const qint64 a : avoti)
             PavadzimesSummuProc(c, int(a));
         PavadzimesSummuProc(c, int(merkis));
-        rpIerakstitLogus(logi);
+        rpIerakstitLogus(sesija, logi);
         save.commit();
     }
     return {};

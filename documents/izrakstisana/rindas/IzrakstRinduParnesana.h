@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 struct Lietotajs;
 
 namespace db {
@@ -21,7 +23,8 @@ struct ReversaSadalijums {
 };
 // Splits the waybill by its goods' reverse-charge VAT kinds: each kind but the lowest moves to a new
 // reverse-charge waybill numbered after it with "-R" and the kind; the lowest stays.
-ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                          qint64 pavadzime,
                                           const std::function<bool(const QString&)>& apstiprinat = {});
 
 struct RinduKopesana {
@@ -30,10 +33,11 @@ struct RinduKopesana {
 };
 // Copies the remembered lines into the waybill through the sales writer, moving its stock. A line of
 // no quantity is left out; goods other than services need stock at least 0.001 above the quantity.
-RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64 merkis,
-                                   const std::vector<qint64>& rindas);
+RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
+                                   qint64 merkis, const std::vector<qint64>& rindas);
 
 // Moves the remembered lines into the waybill; a line from a waybill of another department, approval
 // or date moves its stock. Returns the message when there is nothing to move, else empty.
-QString ParvietotIezimetasRindas(db::Connection& c, qint64 merkis, const std::vector<qint64>& rindas,
+QString ParvietotIezimetasRindas(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
+                                 const std::vector<qint64>& rindas,
                                  const std::function<bool(const QString&)>& apstiprinat = {});

@@ -189,10 +189,11 @@ void TIzrakstisana::BtNewPRClick() {
     ds.field(u"DAUDZUMS").setValue(iespeja("DaudzumsIr0") ? 0.0 : 1.0);
     int agents = h.field(u"ISAGENTS").asInt();
     if (iespeja("IZRAGENTNOKLIENT"))
-        agents = int(GetNotUseFloat(QStringLiteral("N_KLIENT"), h.field(u"ISKLIENT").asInt(),
+        agents = int(GetNotUseFloat(Sesija, QStringLiteral("N_KLIENT"), h.field(u"ISKLIENT").asInt(),
                                     QStringLiteral("ISKLAGENTS")));
     ds.field(u"ISPRECAGENTS").setValue(agents);
-    shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), agents, QStringLiteral("GNOS")));
+    shPrecAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), agents, QStringLiteral("GNOS")));
     DAUDZUMS->setText(irTeksts(ds.field(u"DAUDZUMS").asDouble()));
     PIECENOJ->setText(irTeksts(ds.field(u"PIECENOJ").asDouble()));
     NODOKLIS->clear();
@@ -501,7 +502,7 @@ void TIzrakstisana::BtSavePRClick() {
     sg.PrecesNosaukums = shPrece->text();
     qint64 isn = 0;
     try {
-        isn = SaglabatRindu(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), v, g, sg);
+        isn = SaglabatRindu(Dati->conn(), Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), v, g, sg);
     } catch (const core::Error& e) {
         // the line stays as it was typed, nothing of it stored
         ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
@@ -533,7 +534,7 @@ void TIzrakstisana::BtDeletePRClick() {
     if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")),
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
-        DzestRindas(Dati->conn(), Sesija.LietotajaDati(), AtvertasPavadzimesISN,
+        DzestRindas(Dati->conn(), Sesija, Sesija.LietotajaDati(), AtvertasPavadzimesISN,
                     grdO_PRCOUT->markedOrCurrentKeys(), [](const QString& z) { ui::msg().show(z); });
         AtvertPavadzimesRindas();
     }
@@ -558,7 +559,7 @@ void TIzrakstisana::RaditUzcenojumu() {
     db::DataSet& ds = Dati->O_PRECE;
     db::DataSet& h = Dati->O_PAVADZ;
     PedejaIepCena = -1;
-    PedejaIepCena = PedejaIepirkumaCena(ds.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
+    PedejaIepCena = PedejaIepirkumaCena(Sesija, ds.field(u"ISPRECE").asInt(), h.field(u"ISNODALA").asInt(),
                                         QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
                                         h.field(u"DATUMS").asDate());
     if (PedejaIepCena <= 0) return;

@@ -110,6 +110,7 @@ TEST_F(GalvenaisLogsTest, ActsSheetsAndEnglishInvoicesPrintOnTheDemoDatabase) {
     IzrDrukasStavoklis st;
     st.pavadzime = pz;
     st.lietotajs = st.ievaditajs = QStringLiteral("ADMIN");
+    st.sesija = &z->dati;
     std::set<QString> parbauditie;
     int n = 0;
     for (const IzrDrukasIeraksts& e : IzrDrukasIeraksti()) {

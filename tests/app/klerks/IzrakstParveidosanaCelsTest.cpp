@@ -46,7 +46,7 @@ TEST_F(KlerkaDiena, WholeSalesWaybillReturnedAndTransferredFromAnotherDepartment
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = (SELECT MAX(ISN) "
                                             "FROM O_ATGPAV)")),
         rindas);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), z->dati);
 
     const int nodala =
         db::scalar<int>(c(), QStringLiteral("SELECT ISNODALA FROM O_PAVOUT WHERE ISN = :P"), {{"P", p}});
@@ -80,7 +80,7 @@ TEST_F(KlerkaDiena, WholeSalesWaybillReturnedAndTransferredFromAnotherDepartment
     EXPECT_EQ(klerks.shown(), (QStringList{"Jāizvēlas nodaļa !!!", "Jāizvēlas pārdošanas cena !!!"}));
     // one transfer more under the waybill's number (the demo's transfers have numbers of their own)
     EXPECT_EQ(db::scalar<int>(c(), parvietoti, {{"N", nodala}, {"P", p}}), parvPirms + 1);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), z->dati);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
@@ -136,7 +136,7 @@ TEST_F(KlerkaDiena, PackagingAddedToAWaybillByItsNumber) {
               2.0);
     EXPECT_EQ(w.text(QStringLiteral("edPavadzNr")), QString());
     EXPECT_EQ(w.text(QStringLiteral("cmbTara1")), tara);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), z->dati);
     // an unknown number is told and nothing is written
     w.type(QStringLiteral("edPavadzNr"), QStringLiteral("NAV-TADAS"), false);
     w.type(QStringLiteral("edNosutits1"), QStringLiteral("1"), false);

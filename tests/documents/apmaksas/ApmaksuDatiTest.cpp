@@ -35,7 +35,7 @@ TEST_F(ApmaksuDati, SadalaSakumaAtlikumuUnParadusSarakstaSecibaa) {
             EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", jaunaka}}), "B1");
         }
         // undo, so the next case starts from the same debts
-        DzestApmaksu(c(), MainFormDati->LietotajaVards, k);
+        DzestApmaksu(c(), d.LietotajaVards, k);
         parbauditInvariantus();
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     }
@@ -132,7 +132,7 @@ TEST_F(ApmaksuDati, AvanssUnNegativaSummaPaliekParpalikuma) {
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", neg, "PARPALIKUM"), -40);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     // a negative overpayment is refused like a zero one
-    EXPECT_EQ(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, neg, false, {}, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, neg, false, {}, {}),
               QStringLiteral("Nav pārpalikuma summas, ko izlietot !!!"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(ApmaksuDati, LabotaApmaksaPavadzimesSekoKamNavCitasApmaksas) {
     a.dok = QStringLiteral("A1-labots");
     a.datums = QDate(2025, 3, 5);
     a.summa = 999; // amounts are never written by the edit
-    SaglabatLabotoApmaksu(c(), MainFormDati->LietotajaVards, a, vecais);
+    SaglabatLabotoApmaksu(c(), d.LietotajaVards, a, vecais);
     parbauditInvariantus();
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w1}}), "A1-labots");
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w2}}), "A2");
@@ -312,8 +312,7 @@ TEST_F(ApmaksuDati, NeizdevusiesSaglabasaNeatstajNeko) {
                        "APM_TESTS; END"));
     commit();
     Apmaksa a = jauna(pircejs2, 20);
-    EXPECT_THROW(SaglabatJaunuApmaksu(c(), MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {},
-                                      false, {}),
+    EXPECT_THROW(SaglabatJaunuApmaksu(c(), d.LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {}),
                  std::exception);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
@@ -337,7 +336,7 @@ TEST_F(ApmaksuDati, VairakuDzesanaApstajasPieKludas) {
     int dzestas = 0;
     try {
         for (int k : {k1, k2, k3}) {
-            DzestApmaksu(c(), MainFormDati->LietotajaVards, k);
+            DzestApmaksu(c(), d.LietotajaVards, k);
             ++dzestas;
         }
     } catch (const std::exception&) {
@@ -387,25 +386,25 @@ TEST_F(ApmaksuDati, ParpalikumaIzlietosana) {
     commit();
     ParaduOpcijas o;
     o.visaGrupa = true;
-    EXPECT_TRUE(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, av, false, {}, o)
+    EXPECT_TRUE(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, o)
                     .contains(QStringLiteral("Rādīt visu klientu grupu")));
     const std::vector<ParadaRinda> grupa = ParaduRindas(c(), 2, pircejs, o);
     std::vector<ParadaRinda> iez;
     for (const ParadaRinda& r : grupa)
         if (r.isn == w2 || r.isn == cits) iez.push_back(r);
     // every marked row's client is compared, not only the current one
-    EXPECT_EQ(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, av, true, iez, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, true, iez, {}),
               QStringLiteral(
                   "Pārpalikumu izlietot uz atlasītajām pavadzīmēm nevar, jo tās ir no cita klienta !!!"));
     iez.pop_back();
     if (iez.back().isn == cits) iez.erase(iez.begin());
     ASSERT_EQ(iez.size(), 1u);
-    EXPECT_EQ(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, av, true, iez, {}), QString());
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, true, iez, {}), QString());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(saite(av, w2), 50);
     EXPECT_DOUBLE_EQ(saite(av, w1), 0);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", av, "PARPALIKUM"), 50);
-    EXPECT_EQ(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, av, false, {}, {}), QString());
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, {}), QString());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(saite(av, w1), 30);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", av, "APMAKS_SUM") + lauks("O_APMAKS", av, "PARPALIKUM"), 100);
@@ -414,7 +413,7 @@ TEST_F(ApmaksuDati, ParpalikumaIzlietosana) {
                   .arg(QLocale().toString(50.0, 'f', 2), QLocale().toString(20.0, 'f', 2)));
     // a locked day refuses the use as it refuses an edit
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2025-03-01', 'T')"));
-    EXPECT_EQ(IzlietotParpalikumu(c(), MainFormDati->LietotajaVards, av, false, {}, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, {}),
               QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
 }
 
@@ -428,8 +427,8 @@ TEST_F(ApmaksuDati, PiesaistesParvietosana) {
     const auto saraksts = KlientaPavadzimes(c(), pircejs2, 2);
     ASSERT_EQ(saraksts.size(), 2u);
     EXPECT_TRUE(saraksts[0].teksts().startsWith(QString::number(w1).leftJustified(6) + "| "));
-    EXPECT_FALSE(PartvietotPiesaisti(c(), MainFormDati->LietotajaDati(), s, sveska).isEmpty());
-    EXPECT_EQ(PartvietotPiesaisti(c(), MainFormDati->LietotajaDati(), s, w2), QString());
+    EXPECT_FALSE(PartvietotPiesaisti(c(), d.LietotajaDati(), s, sveska).isEmpty());
+    EXPECT_EQ(PartvietotPiesaisti(c(), d.LietotajaDati(), s, w2), QString());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", w1, "APMAKS_SUM"), 0);
     EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", w2, "APMAKS_SUM"), 40);
@@ -438,7 +437,7 @@ TEST_F(ApmaksuDati, PiesaistesParvietosana) {
     // an opening-balance link stays
     const int ks = saglabat(jauna(pircejs, 10));
     const int ss = skaits("SELECT ISN FROM O_APMPAV WHERE ISAPMAKS = :A", {{"A", ks}});
-    EXPECT_FALSE(PartvietotPiesaisti(c(), MainFormDati->LietotajaDati(), ss, sveska).isEmpty());
+    EXPECT_FALSE(PartvietotPiesaisti(c(), d.LietotajaDati(), ss, sveska).isEmpty());
     parbauditInvariantus();
 }
 

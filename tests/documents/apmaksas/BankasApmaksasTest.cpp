@@ -79,7 +79,7 @@ protected:
             return atbilde;
         };
         v.pazinot = [this](const QString& z) { pazinojumi << z; };
-        const GramatosanasRezultats r = GramatotIzrakstu(c(), rindas, v);
+        const GramatosanasRezultats r = GramatotIzrakstu(c(), d, rindas, v);
         parbauditInvariantus();
         return r;
     }
@@ -291,7 +291,7 @@ TEST_F(BankasApmaksas, GramatosanaPaRindam) {
     EXPECT_GT(saisu, 0);
     EXPECT_EQ(
         skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT = EDITDAT AND IEVKODS = :U AND EDITKODS = :U",
-               {{"U", MainFormDati->LietotajaVards}}),
+               {{"U", d.LietotajaVards}}),
         saisu);
     saglabat(jauna(pircejs, 5));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV WHERE IEVDAT IS NULL AND IEVKODS IS NULL"), 1);

@@ -43,7 +43,7 @@ protected:
             return false;
         };
         v.pazinot = [&pazinojums](const QString& z) { pazinojums = z; };
-        const GramatosanasRezultats g = GramatotIzrakstu(c, n.rindas, v);
+        const GramatosanasRezultats g = GramatotIzrakstu(c, d, n.rindas, v);
         std::printf("GRAMATOSANA %d %d %d %d %d\n", g.gramatotas, g.dublikati, g.atteiktas, g.kludas,
                     jautajumi);
         std::printf("PAZINOJUMS %s\n", pazinojums.toUtf8().constData());

@@ -57,7 +57,7 @@ TEST_F(ApmaksuVide, HorizonPavadzimes) {
     auto l = HorizonPavadzimes(horizonAtbilde(rindas), zinas);
     EXPECT_EQ(l.size(), 7);
     EXPECT_EQ(zinas, QStringList({"Rinda 8 nav pilnīga, tā izlaista"}));
-    HorizonRezultats r = GramatotHorizonPavadzimes(c(), l);
+    HorizonRezultats r = GramatotHorizonPavadzimes(c(), d, l);
     parbauditInvariantus();
     EXPECT_EQ(r.gramatotas, 2);
     ASSERT_EQ(r.zinas.size(), 1);
@@ -69,14 +69,14 @@ TEST_F(ApmaksuVide, HorizonPavadzimes) {
         skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND PIEZIMES = 'No Horizon REST'"), 2);
 
     // A second run books nothing.
-    r = GramatotHorizonPavadzimes(c(), l);
+    r = GramatotHorizonPavadzimes(c(), d, l);
     EXPECT_EQ(r.gramatotas, 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 2);
 
     // A changed paid amount: the payment takes it, a link of the difference.
     rindas[1] = horizonRinda("TNdmPvzSale/2", "77", "00124", "2025-03-02", 50, 45);
     rindas[0] = horizonRinda("TNdmPvzSale/1", "77", "AB-00123", "2025-03-01", 100, 60);
-    r = GramatotHorizonPavadzimes(c(), HorizonPavadzimes(horizonAtbilde(rindas), zinas));
+    r = GramatotHorizonPavadzimes(c(), d, HorizonPavadzimes(horizonAtbilde(rindas), zinas));
     parbauditInvariantus();
     EXPECT_EQ(r.gramatotas, 2);
     EXPECT_DOUBLE_EQ(lauks("O_PAVOUT", bez, "APMAKS_SUM"), 45);

@@ -76,7 +76,7 @@ TEST_F(ApmaksuVide, HorizonApmaksasArKoduE) {
     QStringList zinas;
     const QList<HorizonApmaksa> l = HorizonApmaksas(eAtbilde(rindas), zinas);
     EXPECT_EQ(zinas, QStringList{"Rinda 7 nav pilnīga, tā izlaista"});
-    HorizonRezultats r = GramatotHorizonApmaksas(c(), l, nod);
+    HorizonRezultats r = GramatotHorizonApmaksas(c(), d, l, nod);
     parbauditInvariantus();
     EXPECT_EQ(r.gramatotas, 2);
     EXPECT_EQ(r.zinas,
@@ -93,7 +93,7 @@ TEST_F(ApmaksuVide, HorizonApmaksasArKoduE) {
 
     // A second run books nothing and adds no code again; a comment at its width takes no more.
     izpildit("UPDATE N_KLIENT SET KLKOMENT = :T WHERE ISN = :K", {{"T", QString(249, 'x')}, {"K", pircejs2}});
-    r = GramatotHorizonApmaksas(c(), l, nod);
+    r = GramatotHorizonApmaksas(c(), d, l, nod);
     EXPECT_EQ(r.gramatotas, 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 2);
     EXPECT_EQ(teksts("SELECT KLKOMENT FROM N_KLIENT WHERE ISN = :K", {{"K", pircejs}}), "E001");
@@ -116,7 +116,7 @@ protected:
         reg::setFile(mape.filePath("reg.ini"));
         DokumentuIzvade::AtskaisuKatalogs = mape.path() + "/"; // as the session sets it at sign-in
         serveris.prasitPieeju("lietotajs", "pa:role");
-        l = new TApmaksHorizonRest(nullptr, c());
+        l = new TApmaksHorizonRest(nullptr, d);
         l->edRestAdrese->setText(serveris.adrese() + "/rest/");
         l->edUserName->setText("lietotajs");
         l->edPasword->setText("pa:role");
@@ -230,7 +230,8 @@ TEST_F(HorizonLogs, ApmaksatasPavadzimesApturetas) {
     l->ProcessImports(TApmaksHorizonRest::Manuali);
     ASSERT_EQ(serveris.pieprasijumi().size(), 1);
     serveris.marsruts(serveris.pieprasijumi()[0], 200,
-                      "{\"collection\":{\"row\":[" + rinda(1, "00123", 40) + "," + rinda(2, "00124", 30) + "]}}");
+                      "{\"collection\":{\"row\":[" + rinda(1, "00123", 40) + "," + rinda(2, "00124", 30) +
+                          "]}}");
     l->show();
     {
         testlib::WindowDriver klerks;
@@ -278,7 +279,7 @@ TEST_F(HorizonLogs, ParoleAizsargata) {
     QFile f(reg::file());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("pa:role"));
-    TApmaksHorizonRest otrs(nullptr, c());
+    TApmaksHorizonRest otrs(nullptr, d);
     EXPECT_EQ(otrs.edPasword->text(), "pa:role");
     EXPECT_EQ(otrs.edPasword->echoMode(), QLineEdit::Password);
     {
@@ -286,12 +287,12 @@ TEST_F(HorizonLogs, ParoleAizsargata) {
         r.openKey(reg::root() + "\\ApmaksHorizonRest", false);
         r.writeString("Pasword", "vienkarsa");
     }
-    TApmaksHorizonRest tresais(nullptr, c());
+    TApmaksHorizonRest tresais(nullptr, d);
     EXPECT_EQ(tresais.edPasword->text(), "vienkarsa");
     EXPECT_EQ(tresais.edRestAdrese->text(), serveris.adrese() + "/rest/");
     reg::RegKey r;
     r.deleteKey(reg::root() + "\\ApmaksHorizonRest");
-    TApmaksHorizonRest jauns(nullptr, c());
+    TApmaksHorizonRest jauns(nullptr, d);
     EXPECT_TRUE(jauns.edRestAdrese->text().startsWith("https://"));
 }
 

@@ -75,8 +75,8 @@ protected:
                               [zinas](const QString& z) {
                                   if (zinas) *zinas << z;
                               },
-                              MainFormDati->LietotajaVards};
-        const auto r = ApmaksatMaksUzdevumus(c(), u, v);
+                              d.LietotajaVards};
+        const auto r = ApmaksatMaksUzdevumus(c(), d, u, v);
         parbauditInvariantus();
         return r;
     }
@@ -193,14 +193,14 @@ TEST_F(MaksUzdevumi, ApmaksuZurnalsVienaVieniba) {
     db::Query z(c(), "SELECT ISN FROM O_APMAKS WHERE APMAKS_DOK = 'Z'");
     for (z.open(); !z.eof(); z.next())
         daudz << z.field(0).asInt();
-    ZurnaletJaunasApmaksas(c(), daudz, MainFormDati->LietotajaVards);
+    ZurnaletJaunasApmaksas(c(), daudz, d.LietotajaVards);
     EXPECT_EQ(skaits(j), 2 + 2100);
 }
 
 TEST_F(MaksUzdevumi, Dzesana) {
     auto l = saraksts();
     l.removeAt(1);
-    DzestMaksUzdevumus(c(), l);
+    DzestMaksUzdevumus(c(), d, l);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK"),
               2); // the free-text order and the other document's row
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_MAKSDOK WHERE FLAG = 'XX'"), 1);

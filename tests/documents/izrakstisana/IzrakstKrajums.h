@@ -43,9 +43,9 @@ inline QStringList IzrNesaskanotasSummas(db::Connection& c) {
 }
 
 // The current stock agrees with a rebuild from the documents, and every header with its lines.
-inline void IzrSaskanoti(db::Connection& c) {
+inline void IzrSaskanoti(db::Connection& c, TMainFormDati& sesija) {
     const QStringList tagad = IzrKrajums(c);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c));
     EXPECT_EQ(IzrNesaskanotasSummas(c), QStringList());
 }

@@ -39,7 +39,7 @@ protected:
         rinda(pav, maz, 5, 1);
         PavadzimesSummuProc(c(), pav);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     int preceAr(const char* art, const char* kas, double atlikums) {
@@ -81,7 +81,7 @@ protected:
         return r;
     }
     // the current stock agrees with a rebuild from the documents, and every header with its lines
-    void vienotiba() { IzrSaskanoti(c()); }
+    void vienotiba() { IzrSaskanoti(c(), d); }
     // what an operation refused before anything changed must leave as it was
     QStringList stavoklis() {
         QStringList r = IzrKrajums(c());

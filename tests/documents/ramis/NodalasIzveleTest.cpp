@@ -48,7 +48,7 @@ TEST_F(NodalasIzveleTest, ADepartmentIsTakenAndA3DPlaceOrNoPickLeavesTheHeadersO
             return int(QDialog::Accepted);
         });
         QWidget logs;
-        EXPECT_EQ(ramis::IzveletiesNodalu(&logs, 7), g.ir);
+        EXPECT_EQ(ramis::IzveletiesNodalu(&logs, d, 7), g.ir);
         EXPECT_EQ(iepriekss, 7);
         EXPECT_EQ(zinas.shown, g.zina.isEmpty() ? QStringList() : QStringList{g.zina});
     }

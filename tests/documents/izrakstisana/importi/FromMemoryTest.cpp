@@ -98,7 +98,7 @@ protected:
         sanemt(p11, 101, 20, QDate::currentDate().addDays(-1));
         sanemt(p28, 101, 1, QDate::currentDate().addDays(-1));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         preces.emplace();
     }
@@ -109,8 +109,7 @@ protected:
     AtminasRezultats veidot(const QString& teksts, bool pasutijumi, ui::IProgress& p = ui::noProgress()) {
         const auto t = LasitAtminasTekstu(teksts.split(QLatin1Char('\n')), QLatin1Char('.'));
         EXPECT_TRUE(t);
-        return VeidotNoAtminas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), *t, pasutijumi,
-                               {202, 102, 399}, p);
+        return VeidotNoAtminas(c(), d, d.LietotajaDati(), d.FirmasDati(), *t, pasutijumi, {202, 102, 399}, p);
     }
     // Headers as "number:client:department:agent:vehicle:entered:address" and lines as
     // "number:goods:quantity:price:markup:comment", in key order.
@@ -176,7 +175,7 @@ TEST_F(FromMemoryTests, SalesWaybillsWithFallbacksStockAndMessages) {
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT APM_LIDZ FROM O_PAVOUT WHERE NR_PAVADZ = 'A-15'"),
               QDate::currentDate().addDays(10));
     EXPECT_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p11}}), 8);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 // Stopped at the second header, the first waybill stays whole with its stock and nothing follows.
@@ -188,7 +187,7 @@ TEST_F(FromMemoryTests, AStopKeepsTheDocumentsBeforeIt) {
     EXPECT_EQ(r.dokumenti.size(), 1u);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p11}}), 8);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 TEST_F(FromMemoryTests, OrdersWithoutStockCheckAndOnALockedDay) {

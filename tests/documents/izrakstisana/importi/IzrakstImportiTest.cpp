@@ -59,7 +59,7 @@ TEST_F(IzrakstImporti, BarFileLinesFieldsAndUnknownArticles) {
 
     const QString cels = fails("MIRDEX.BAR", bar);
     const IzrMirdexRezultats r =
-        ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false);
+        ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, faila, false);
     PierakstitNeiegajusas(cels, r.nezinami);
     PierakstitNeiegajusas(cels, r.nezinami);
     commit();
@@ -77,12 +77,14 @@ TEST_F(IzrakstImporti, BarImportRefusesLockedWaybillsAndWritesNothing) {
     const QStringList pirms = stavoklis();
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
-    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false), core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, faila, false),
+                 core::Error);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = NULL WHERE ISN = " + QString::number(jauna));
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-05-02', 'T')");
     commit();
-    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, false), core::Error);
-    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), 0, faila, false), core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, faila, false),
+                 core::Error);
+    EXPECT_THROW(ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), 0, faila, false), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_TRUE(rindas(jauna).isEmpty());
 }
@@ -93,7 +95,7 @@ TEST_F(IzrakstImporti, BarImportFailingPartWayLeavesNothing) {
     commit();
     const QStringList pirms = stavoklis();
     const int zurnaliPirms = zurnals();
-    EXPECT_THROW(ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna,
+    EXPECT_THROW(ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna,
                                    LasitIzrMirdexBar("12,GAB,3\n12,KG,1\n"), false),
                  core::Error);
     EXPECT_EQ(stavoklis(), pirms);
@@ -104,12 +106,12 @@ TEST_F(IzrakstImporti, CsvCodeNamesGoodsAndCertificate) {
     const int sert = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('GAB')");
     sanemt(gab, 101, 4, QDate(2024, 5, 1), "F", 1, 0, sert);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     const auto faila = LasitIzrMirdexCsv("a,b,GAB,c\r\na,b,KG,c\r\na,b,NAV,c\r\n");
     ASSERT_EQ(faila.size(), 3u);
     const IzrMirdexRezultats r =
-        ImportetIzrMirdex(c(), d.LietotajaDati(), d.FirmasDati(), jauna, faila, true);
+        ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, faila, true);
     commit();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.nezinami.size(), 1);
@@ -240,7 +242,7 @@ TEST_F(IzrakstXlsImporti, SplitByConsecutiveRowsSkipsRefusedHeaders) {
     j.Masina = 301;
     j.Datums = QDate(2024, 5, 9);
     j.Numurs = QStringLiteral("JAUNS");
-    const IzrXlsRezultats r = ImportetIzrXlsArDalijumu(c(), d.LietotajaDati(), d.FirmasDati(), rows, j,
+    const IzrXlsRezultats r = ImportetIzrXlsArDalijumu(c(), d, d.LietotajaDati(), d.FirmasDati(), rows, j,
                                                        [] { return PZNumuraIzvele::Paturet; });
     commit();
     EXPECT_EQ(r.pavadzimes, 4);
@@ -281,7 +283,7 @@ TEST_F(IzrakstImporti, CertificateListOneLineEach) {
     const int s3 = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('IMEI3')");
     commit();
     const double pirms = skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", gab}});
-    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, -7, 21,
+    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, -7, 21,
                                            {s1, s2, s3}, false),
               3);
     commit();
@@ -292,15 +294,15 @@ TEST_F(IzrakstImporti, CertificateListOneLineEach) {
               3);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", gab}}),
                      pirms - 3);
-    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0, 21, {},
-                                           false),
+    EXPECT_EQ(PievienotSertifikatuSarakstu(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0, 21,
+                                           {}, false),
               0);
     vienotiba();
 
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
-    EXPECT_THROW(PievienotSertifikatuSarakstu(c(), d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0, 21,
-                                              {s1}, false),
+    EXPECT_THROW(PievienotSertifikatuSarakstu(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna, gab, 2.5, 0,
+                                              21, {s1}, false),
                  core::Error);
     EXPECT_EQ(rindas(jauna).size(), 3);
 }

@@ -183,10 +183,9 @@ TEST_F(IzrakstDrukaTests, EachPrintEntryRunsItsFormWithTheWaybillAndSwitches) {
     EXPECT_EQ(ipasiba(QStringLiteral("PrIzrPav"), "IzrDati").value<void*>(),
               static_cast<void*>(r->Dati.get()));
     EXPECT_TRUE(ipasiba(QStringLiteral("PrRekinsForm"), "IzrDati").isNull());
-    EXPECT_EQ(ipasiba(QStringLiteral("PrPackList"), "LietotajaVards").toString(),
-              MainFormDati->LietotajaVards);
+    EXPECT_EQ(ipasiba(QStringLiteral("PrPackList"), "LietotajaVards").toString(), d.LietotajaVards);
     EXPECT_EQ(ipasiba(QStringLiteral("PrPackList"), "LietotajaPilnaisVards").toString(),
-              MainFormDati->LietotajaPilnaisVards);
+              d.LietotajaPilnaisVards);
 }
 
 TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
@@ -197,11 +196,11 @@ TEST_F(IzrakstDrukaTests, CreationValuesOnceAndOrderMembersPerEntry) {
     ieraksts("Rēķina druka")->trigger();
     EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
     // another user later: the form keeps the name of its first use
-    const QString lietotajs = MainFormDati->LietotajaVards;
-    MainFormDati->LietotajaVards = QStringLiteral("JANIS");
+    const QString lietotajs = d.LietotajaVards;
+    d.LietotajaVards = QStringLiteral("JANIS");
     staveties(ar);
     ieraksts("Rēķina druka")->trigger();
-    MainFormDati->LietotajaVards = lietotajs;
+    d.LietotajaVards = lietotajs;
     EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "PavadzISN").toInt(), ar);
     EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "IzsniedzejaVards").toString(), "Anna Admine");
     EXPECT_EQ(ipasiba(QStringLiteral("PrRekinsForm"), "LietotajaVards").toString(), "JANIS");

@@ -155,7 +155,7 @@ protected:
     QStringList maksajumi() { return kasestest::Maksajumi(c(), jauna); }
     QString mape;
     int jauna = 0;
-    CekaVide vide;
+    CekaVide vide{.sesija = &d};
     std::optional<std::array<CekaSlots, 3>> sloti =
         std::array<CekaSlots, 3>{{{6, 1, 1}, {4, 2, 0}, {5, 1, 1}}};
     QStringList zinas, dialogs;

@@ -104,7 +104,7 @@ protected:
     QStringList maksajumi() { return kasestest::Maksajumi(c(), jauna); }
     QString mape;
     int jauna = 0;
-    CekaVide vide;
+    CekaVide vide{.sesija = &d};
     std::optional<CekaSlots> pirmais = CekaSlots{20, 2, 0};
     QStringList zinas, dialogs;
 };

@@ -40,7 +40,7 @@ protected:
         vecais = preceAr("0045", "NODOKLIS=21", 0);
         jauna = pavadzime("K1");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         mape = dir.file(QStringLiteral("kase"));
         QDir().mkpath(mape);
@@ -737,7 +737,7 @@ TEST_F(KasesLasitaji, GremoltSheetGroupsIntoWaybillsWithAdvancePayment) {
     izpildit("UPDATE O_PAVOUT SET NR_PAVADZ = '2-125', APM_LIDZ = '2024-05-09' WHERE ISN = " +
              QString::number(jauna));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     reg::RegKey k;
     k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);
@@ -836,7 +836,7 @@ TEST_F(KasesLasitaji, RikarAndAlPosFromTheirFirebirdDatabases) {
     preceAr("77", "NODOKLIS=21", 10);
     preceAr("X2", "NODOKLIS=21, ARTIKULS2='77'", 10);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     Q_UNUSED(garais);
     d.AtskaisuKatalogs = mape;
@@ -966,7 +966,7 @@ TEST_F(KasesLasitaji, UvsOldAndNewTablesPackagingQuestionAndSupplier) {
     const int tara = preceAr("TARA", "NODOKLIS=21, TARA='T'", 10);
     izpildit("INSERT INTO N_KLIENT (ISN, GNOS) VALUES (402, 'Piegādātājs')");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     d.AtskaisuKatalogs = mape;
     vide.atskaisuKatalogs = mape;

@@ -107,7 +107,7 @@ protected:
     }
     QString mape;
     int jauna = 0;
-    CekaVide vide;
+    CekaVide vide{.sesija = &d};
     std::optional<std::array<CekaSlots, 3>> sloti =
         std::array<CekaSlots, 3>{{{6, 1, 1}, {4, 2, 0}, {5, 1, 1}}};
     QStringList zinas;

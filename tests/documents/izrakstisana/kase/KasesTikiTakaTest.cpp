@@ -84,7 +84,7 @@ protected:
         rinda(jauna, gab, 1, 10);
         PavadzimesSummuProc(c(), jauna);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         reg::RegKey k;
         k.openKey(QLatin1String(kKasesAtslega), true);
@@ -99,7 +99,7 @@ protected:
     QStringList maksajumi() { return kasestest::Maksajumi(c(), jauna); }
     std::unique_ptr<testlib::TikiTakaPay> serviss;
     int jauna = 0;
-    CekaVide vide;
+    CekaVide vide{.sesija = &d};
     std::optional<std::array<CekaSlots, 3>> sloti =
         std::array<CekaSlots, 3>{{{10, 1, 1}, {5, 2, 0}, {0, 1, 1}}};
     QStringList zinas;

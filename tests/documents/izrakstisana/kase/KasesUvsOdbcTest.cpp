@@ -35,7 +35,7 @@ protected:
         b = preceAr("B", "NODOKLIS=21, ARTIKULS2='B-7'", 50);
         jauna = pavadzime("K1", 401, QDate(2024, 3, 5));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         draiveris = sqliteDraiveris();
         ASSERT_TRUE(QFile::exists(draiveris)) << "libsqliteodbc is missing: run scripts/setup";

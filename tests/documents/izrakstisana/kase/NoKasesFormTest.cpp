@@ -19,8 +19,11 @@
 
 namespace {
 
+// The session the opener hands the window: a plain function cannot capture the fixture's.
+TMainFormDati* kasesSesija = nullptr;
+
 QWidget* kasesLogi(Window w, QWidget* owner) {
-    return w == Window("NoKases") ? GetNoKases(owner, *MainFormDati) : nullptr;
+    return w == Window("NoKases") ? GetNoKases(owner, *kasesSesija) : nullptr;
 }
 
 // The register shows waybill K1 of department 101 on its lines page; the department's register
@@ -41,6 +44,7 @@ protected:
         k.writeString(QStringLiteral("OPTIMADir"), mape + QStringLiteral("\\PAY.TXT"));
         rakstit("RECEIVE_X.BAT",
                 "#!/bin/sh\nprintf 'x,GAB,,,,,,,2,24.2\\r\\nx,GAB,,,,,,,1,12.1\\r\\n' > PAY.TXT\n");
+        kasesSesija = &d;
         SetWindowOpener(&kasesLogi);
         f = std::make_unique<TIzrakstisana>(nullptr, d);
         f->show();
@@ -202,7 +206,7 @@ TEST_F(NoKasesLogs, ClerkReadsGremoltSheetAndPaysTheTickedWaybills) {
     izpildit("UPDATE N_DEPART SET KASESAPAR = 4 WHERE ISN = 101");
     izpildit("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (402, 'Beta', 'K7')");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     reg::RegKey k;
     k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\KaseSvariExp"), true);

@@ -90,7 +90,7 @@ TEST_F(IzrakstOperacijasFormTests, SummaryEntryWritesTheWaybillAndTheWorkbook) {
     rinda(b, gab, 1, 4);
     PavadzimesSummuProc(c(), b);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(b);
     QAction* x =
@@ -119,7 +119,7 @@ TEST_F(IzrakstOperacijasFormTests, MergeSumAndCashOrderEntries) {
     izpildit("UPDATE O_PAVOUT SET KOPSUMMA=10.5 WHERE ISN=:P", {{"P", pav}});
     izpildit("UPDATE O_PAVOUT SET KOPSUMMA=20 WHERE ISN=:P", {{"P", b}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(pav);
     QAction* summet = r->Darbiba(QStringLiteral("btSummetIezimetos"));
@@ -234,7 +234,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
     rinda(b, gab, 1, 4);
     rinda(b, gab, 2, 4);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     TIzrakstisana* r = registrs(pav);
     QAction* akts =
@@ -251,7 +251,7 @@ TEST_F(IzrakstOperacijasFormTests, StockTakingActAndPrintingAllMarked) {
              {{"K", gab}, {"G", gab1}, {"P", pav}});
     izpildit("UPDATE O_PRCOUT SET CENA=2 WHERE ISPRECE=:K AND ISPAVOUT=:P", {{"K", gab}, {"P", pav}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     r->Darbiba(QStringLiteral("PirmsDrukasApvienot"))->setChecked(true);
     r->MakeO_PAVADZSQL(pav, false);

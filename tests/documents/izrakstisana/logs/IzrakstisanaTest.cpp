@@ -647,7 +647,7 @@ TEST_F(IzrakstisanaTests, SearchWindowFindsOrSaysNotFound) {
     EXPECT_FALSE(MekletSaraksta(dati.O_PAVADZ, 1, {}, 0));
     EXPECT_THROW(MekletSaraksta(dati.O_PAVADZ, 0, "31.02.2024", 0), core::Error);
 
-    TIzrakstisanaMeklet logs(nullptr, &dati);
+    TIzrakstisanaMeklet logs(nullptr, d, &dati);
     logs.rdMeklet->setItemIndex(2);
     logs.MeklNrPavadz->setText("77");
     EXPECT_FALSE(logs.btMekletClick());

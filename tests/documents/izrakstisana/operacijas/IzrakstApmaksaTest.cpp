@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(IzrakstApmaksaTests, TwoPaymentsOfOneReceiptRaiseThePaidSumAndLockTheWaybill) {
-    const qint64 a = VeicCekaApmaksu(c(), d, pav, 1, 6);
-    const qint64 b = VeicCekaApmaksu(c(), d, pav, 2, 4);
+    const qint64 a = VeicCekaApmaksu(c(), d, d, pav, 1, 6);
+    const qint64 b = VeicCekaApmaksu(c(), d, d, pav, 2, 4);
     EXPECT_NE(a, b);
     db::Query q(c(), QStringLiteral(
                          "SELECT A.APMAKS_DOK, A.SANEM_IZR, A.ISKLIENT, L.NR_PAVADZ, L.SUMMA FROM O_APMAKS "
@@ -71,7 +71,7 @@ TEST_F(IzrakstApmaksaTests, TwoPaymentsOfOneReceiptRaiseThePaidSumAndLockTheWayb
     EXPECT_EQ(h.field(1).asInt(), 2);
     EXPECT_EQ(h.field(2).asString(), QStringLiteral("T"));
     EXPECT_EQ(h.field(3).asString(), QStringLiteral("L1"));
-    EXPECT_THROW(VeicCekaApmaksu(c(), d, 999999, 1, 1), core::Error);
+    EXPECT_THROW(VeicCekaApmaksu(c(), d, d, 999999, 1, 1), core::Error);
 }
 
 TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {

@@ -25,7 +25,7 @@ constexpr int dsSkaits = 60;
 
 // A new waybill of department 101 and client 401 under that number, saved; `dati`'s list is opened
 // first. Returns the stored key.
-qint64 dsSaglabat(TIzrakstisanaDati& dati, const PZNumurs& n, bool piedavats,
+qint64 dsSaglabat(TMainFormDati& sesija, TIzrakstisanaDati& dati, const PZNumurs& n, bool piedavats,
                   const PZNumuraJautajums& jautat) {
     if (!dati.O_PAVADZ.active()) {
         IzrakstFiltrs f;
@@ -43,7 +43,7 @@ qint64 dsSaglabat(TIzrakstisanaDati& dati, const PZNumurs& n, bool piedavats,
     dati.O_PAVADZ.field(u"ISKLIENT").setValue(401);
     GalvasSakums s;
     s.Nodala = 101;
-    return dati.SaglabatGalvu(s, QStringLiteral("ADMIN"), true,
+    return dati.SaglabatGalvu(sesija, s, QStringLiteral("ADMIN"), true,
                               jautat ? dati.NumuraJautajums(jautat) : jautat);
 }
 
@@ -57,7 +57,7 @@ protected:
         TIzrakstisanaDati dati(*d.ZOVADE_DB);
         for (int i = 0; i < dsSkaits; ++i) {
             int tek = 0;
-            ASSERT_GT(dsSaglabat(dati, PieskirtPZNumuru(*d.ZOVADE_DB, 2, 101, tek, {}), false, {}), 0);
+            ASSERT_GT(dsSaglabat(d, dati, PieskirtPZNumuru(*d.ZOVADE_DB, 2, 101, tek, {}), false, {}), 0);
         }
     }
 };
@@ -82,7 +82,7 @@ protected:
         for (int i = 0; i < dsSkaits; ++i) {
             RindasVertibas r = {{"ISPRECE", prece}, {"DAUDZUMS", 1.0}, {"CENA", 1.0}, {"NODOKLIS", 21.0}};
             try {
-                SaglabatRindu(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati(), r, g, s);
+                SaglabatRindu(*d.ZOVADE_DB, d, d.LietotajaDati(), d.FirmasDati(), r, g, s);
             } catch (const core::Error&) {
                 // a line refused after its attempts leaves nothing; the parent checks that
             }
@@ -101,7 +101,7 @@ protected:
         TIzrakstisanaDati dati(*d.ZOVADE_DB);
         for (int i = 1; i <= dsSkaits; ++i) {
             try {
-                dsSaglabat(dati, PZNumurs{QString::number(i), {}}, false,
+                dsSaglabat(d, dati, PZNumurs{QString::number(i), {}}, false,
                            [] { return PZNumuraIzvele::NeSaglabat; });
             } catch (const core::Error&) {
                 dati.O_PAVADZ.cancelPending();
@@ -126,7 +126,7 @@ protected:
             return PZNumuraIzvele::NeSaglabat;
         };
         for (int i = 0; i < dsSkaits; ++i)
-            ASSERT_GT(dsSaglabat(dati, PieskirtPZNumuru(*d.ZOVADE_DB, 1, 101, tek, QStringLiteral("ZV")),
+            ASSERT_GT(dsSaglabat(d, dati, PieskirtPZNumuru(*d.ZOVADE_DB, 1, 101, tek, QStringLiteral("ZV")),
                                  true, jautat),
                       0);
         EXPECT_EQ(jautats, 0);
@@ -239,14 +239,14 @@ TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsNumberFromOneDepartmentCounter) 
 
 TEST_F(IzrakstDarbstacijasTests, TwoWorkstationsSaveLinesOfOneGoodsItem) {
     const DsDati d = dsSagatavot(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(this->d), this->d.TRAN_APREKINS());
     dsDivas(tdb.path(), {}, QStringLiteral("IzrDarbstacijaRindas"), d.Pavadzimes);
     c().shared().commitRetaining();
     const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
     EXPECT_GT(rindas, 0);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d.Prece, 101, QStringLiteral("F")), 1000 - rindas);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(this->d, d.Prece, 101, QStringLiteral("F")), 1000 - rindas);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(this->d), this->d.TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c()));
     // the totals the database keeps agree with the lines
     for (const int p : {5001, 5002})

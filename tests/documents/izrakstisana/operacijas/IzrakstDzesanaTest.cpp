@@ -56,7 +56,7 @@ protected:
             keys.push_back(k);
         }
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     QString stavoklis() {
         QStringList r;
@@ -107,14 +107,14 @@ TEST_F(IzrakstDzesanaTests, SkippedWaybillsAndBothDeletionSettings) {
         izpildit(QStringLiteral("UPDATE N_ISI2 SET %1").arg(QLatin1String(g.iestatijumi)));
         commit();
         QStringList radits;
-        EXPECT_EQ(DzestPavadzimes(c(), keys, [&](const QString& z) { radits << z; }), 2);
+        EXPECT_EQ(DzestPavadzimes(c(), d, keys, [&](const QString& z) { radits << z; }), 2);
         EXPECT_EQ(radits, zinas);
         EXPECT_EQ(stavoklis(), QLatin1String(g.paliek));
         EXPECT_EQ(zurnals("O_PRCOUT"), g.rindasZurnala);
         EXPECT_EQ(zurnals("O_PAVOUT"), g.galvasZurnala);
         // the stock moved as a rebuild from the documents gives it
         const QStringList pec = krajums();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, krajums());
         if (QLatin1String(g.paliek).startsWith(QLatin1String("P1"))) {
             EXPECT_TRUE(db::scalar<QString>(
@@ -138,7 +138,7 @@ TEST_F(IzrakstDzesanaTests, AFailedWaybillIsRolledBackWholeAndTheNextGoesOn) {
     commit();
     const QStringList pirms = krajums();
     QStringList radits;
-    EXPECT_EQ(DzestPavadzimes(c(), {keys[0], keys[5]}, [&](const QString& z) { radits << z; }), 1);
+    EXPECT_EQ(DzestPavadzimes(c(), d, {keys[0], keys[5]}, [&](const QString& z) { radits << z; }), 1);
     ASSERT_EQ(radits.size(), 1);
     EXPECT_TRUE(radits[0].startsWith(QStringLiteral("Dzēst nevar\n\n "))) << radits[0].toStdString();
     EXPECT_TRUE(radits[0].contains(QStringLiteral("aizliegts")));
@@ -147,7 +147,7 @@ TEST_F(IzrakstDzesanaTests, AFailedWaybillIsRolledBackWholeAndTheNextGoesOn) {
     EXPECT_EQ(zurnals("O_PAVOUT"), 1);
     const QStringList pec = krajums();
     EXPECT_NE(pec, pirms);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, krajums());
 }
 

@@ -22,7 +22,7 @@ TEST(IzrakstIezimetas, KeyListsHoldAtMost1500Keys) {
 TEST_F(IzrakstIezimetasTests, StockTakingActTakesTheLinesAndTheStockFollowsIt) {
     izpildit("UPDATE O_PRCOUT SET PIECENOJ=-10, CENA=100, ISSERTIF=0 WHERE ISPRECE=:K", {{"K", gab}});
     commit();
-    const qint64 a = VeidotInventarizacijasAktu(c(), d.TRAN_APREKINS(), d, pav);
+    const qint64 a = VeidotInventarizacijasAktu(c(), d, d.TRAN_APREKINS(), d, pav);
     db::Query h(
         c(), QStringLiteral("SELECT ISNODALA, NR_PAVADZ, DATUMS, NEAPSTIPR FROM O_PRATL_PAV WHERE ISN=:A"));
     h.setParam(u"A", a);
@@ -45,7 +45,7 @@ TEST_F(IzrakstIezimetasTests, StockTakingActTakesTheLinesAndTheStockFollowsIt) {
     // a locked day: nothing written
     izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '02.05.2024', 'T')");
     commit();
-    EXPECT_THROW(VeidotInventarizacijasAktu(c(), d.TRAN_APREKINS(), d, pav), core::Error);
+    EXPECT_THROW(VeidotInventarizacijasAktu(c(), d, d.TRAN_APREKINS(), d, pav), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
 }
 
@@ -56,7 +56,7 @@ TEST_F(IzrakstIezimetasTests, AFailingActLineLeavesNoAct) {
                                         "(NEW.DAUDZUMS = 2) THEN EXCEPTION ZV_INV; END"));
     commit();
     const QStringList pirms = IzrKrajums(c());
-    EXPECT_ANY_THROW(VeidotInventarizacijasAktu(c(), d.TRAN_APREKINS(), d, pav));
+    EXPECT_ANY_THROW(VeidotInventarizacijasAktu(c(), d, d.TRAN_APREKINS(), d, pav));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE LIKE 'O_PRATL%'"), 0);

@@ -32,7 +32,7 @@ TEST_F(IzrakstIzvades, CertificateDocumentsOnePerLineWithTheirData) {
 
 TEST_F(IzrakstIzvades, ReceiptLocksAndRunsTheRoutineOfTheRegisterKind) {
     std::vector<std::pair<qint64, int>> izsaukti;
-    const auto rutina = [&](db::Connection&, const Lietotajs&, qint64 p, int veids, QWidget*) {
+    const auto rutina = [&](db::Connection&, TMainFormDati&, qint64 p, int veids, QWidget*) {
         izsaukti.emplace_back(p, veids);
         return true;
     };

@@ -53,7 +53,7 @@ protected:
         izpildit("INSERT INTO N_KL_STRV (ISKLIENT, GNOS, KODS) VALUES (402, 'Filiāle', 'S-7')");
         izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, BANKAKASECITS) VALUES (1, 'Kase', 1)");
         commit();
-        MainFormDati->DEF_PVN = 21;
+        d.DEF_PVN = 21;
     }
     testlib::TempDir dir;
 };

@@ -182,7 +182,7 @@ TEST_F(IzrakstKontroleTests, ChecksInOrderWithTextsFocusAndResults) {
         G g = pamats();
         if (k.sagatavot) k.sagatavot(*this, g);
         int jautats = 0;
-        const KontrolesRezultats r = PavadzimesKontrole(c(), g, [&] {
+        const KontrolesRezultats r = PavadzimesKontrole(c(), d, g, [&] {
             ++jautats;
             return PZNumuraIzvele::NeSaglabat;
         });
@@ -202,7 +202,7 @@ TEST_F(IzrakstKontroleTests, DebtLimitComparesTheBalanceWithTheLimit) {
          std::initializer_list<std::pair<double, int>>{{0.001, 1}, {500, 1}, {499.99, -7}}) {
         GalvasKontrolesDati g = pamats();
         izpildit(QStringLiteral("UPDATE N_KLIENT SET MAXPARADS=%1 WHERE ISN=401").arg(limits));
-        const KontrolesRezultats r = PavadzimesKontrole(c(), g, {});
+        const KontrolesRezultats r = PavadzimesKontrole(c(), d, g, {});
         EXPECT_EQ(r.Rezultats, rezultats) << limits;
         if (rezultats < 0) {
             EXPECT_EQ(r.Teksts, QStringLiteral("Klients pārsniedzis maksimālo parāda summu.     499.99 "
@@ -225,7 +225,7 @@ TEST_F(IzrakstKontroleTests, TakenNumberIsKeptReplacedOrRefused) {
         g.Numurs = QStringLiteral("000050");
         g.Serija = QStringLiteral("S");
         int jautats = 0;
-        const KontrolesRezultats r = PavadzimesKontrole(c(), g, [&] {
+        const KontrolesRezultats r = PavadzimesKontrole(c(), d, g, [&] {
             ++jautats;
             return k.atbilde;
         });
@@ -243,7 +243,7 @@ TEST_F(IzrakstKontroleTests, TakenNumberIsKeptReplacedOrRefused) {
     g.Serija = QStringLiteral("S");
     g.Jauna = false;
     g.Isn = db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE NR_PAVADZ='000050'"));
-    EXPECT_EQ(PavadzimesKontrole(c(), g, {}).Rezultats, 1);
+    EXPECT_EQ(PavadzimesKontrole(c(), d, g, {}).Rezultats, 1);
 }
 
 TEST_F(IzrakstKontroleTests, RegisterShowsTheMessageFocusesAndAsksThroughItsWindow) {

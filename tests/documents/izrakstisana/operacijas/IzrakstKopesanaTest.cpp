@@ -19,7 +19,7 @@ protected:
         return v;
     }
     KopesanasRezultats kopet(const QString& procents) {
-        return KopetPavadzimi(atvert(pav), d.LietotajaDati(), d.FirmasDati(), pav, procents, vide());
+        return KopetPavadzimi(atvert(pav), d, d.LietotajaDati(), d.FirmasDati(), pav, procents, vide());
     }
     QString numurs(qint64 p) {
         return db::scalar<QString>(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN=:P"),
@@ -162,11 +162,11 @@ TEST_F(IzrakstKopesanaTests, SummaryGroupsByGoodsDiscountAndVat) {
     rinda(b, gab1, -1, 5);   // with +1 of the first waybill: nothing
     PavadzimesSummuProc(c(), b);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     const QStringList pirms = rindas(pav);
     const KopesanasRezultats r =
-        SummaraPavadzime(atvert(b), d.LietotajaDati(), d.FirmasDati(), b, {pav, b}, vide());
+        SummaraPavadzime(atvert(b), d, d.LietotajaDati(), d.FirmasDati(), b, {pav, b}, vide());
     ASSERT_GT(r.Pavadzime, 0);
     EXPECT_EQ(numurs(r.Pavadzime), QStringLiteral("L2-KOPIJA"));
     EXPECT_EQ(rindas(r.Pavadzime), (QStringList{"GABx11", "KGx1", "KGx7", "PAKx2"}));
@@ -177,8 +177,9 @@ TEST_F(IzrakstKopesanaTests, SummaryGroupsByGoodsDiscountAndVat) {
     EXPECT_EQ(rindas(pav), pirms);
     vienotiba();
 
-    EXPECT_THROW(SummaraPavadzime(atvert(b), d.LietotajaDati(), d.FirmasDati(), b, {}, vide()), core::Error);
-    EXPECT_THROW(SummaraPavadzime(atvert(b), d.LietotajaDati(), d.FirmasDati(), 0, {pav}, vide()),
+    EXPECT_THROW(SummaraPavadzime(atvert(b), d, d.LietotajaDati(), d.FirmasDati(), b, {}, vide()),
+                 core::Error);
+    EXPECT_THROW(SummaraPavadzime(atvert(b), d, d.LietotajaDati(), d.FirmasDati(), 0, {pav}, vide()),
                  core::Error);
 }
 

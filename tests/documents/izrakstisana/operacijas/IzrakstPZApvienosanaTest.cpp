@@ -32,7 +32,7 @@ protected:
         for (int p : {l2, l3, cita})
             PavadzimesSummuProc(c(), p);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     int maksajums(int klients, double summa, std::vector<std::pair<int, double>> saites) {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(IzrakstApvienosanaTests, MergeMovesLinesStockPaymentsAndOrderNumbers) {
     QString jautajums;
-    EXPECT_EQ(ApvienotPavadzimes(c(), pav, {pav, l2, l3},
+    EXPECT_EQ(ApvienotPavadzimes(c(), d, pav, {pav, l2, l3},
                                  [&](const QString& q) {
                                      jautajums = q;
                                      return true;
@@ -107,7 +107,7 @@ TEST_F(IzrakstApvienosanaTests, MergeRefusalsChangeNothing) {
         commit();
         const QStringList pirms = stavoklis();
         try {
-            ApvienotPavadzimes(c(), pav, {l2, l3}, {});
+            ApvienotPavadzimes(c(), d, pav, {l2, l3}, {});
             ADD_FAILURE() << "not refused";
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), x.zina);
@@ -117,8 +117,8 @@ TEST_F(IzrakstApvienosanaTests, MergeRefusalsChangeNothing) {
         izpildit("UPDATE O_PAVOUT SET PZ_BLOK=NULL, D365_ID=NULL, PASUT_NR=NULL");
         commit();
     }
-    EXPECT_THROW(ApvienotPavadzimes(c(), 0, {l2}, {}), core::Error);
-    EXPECT_EQ(ApvienotPavadzimes(c(), pav, {l2}, [](const QString&) { return false; }), 0);
+    EXPECT_THROW(ApvienotPavadzimes(c(), d, 0, {l2}, {}), core::Error);
+    EXPECT_EQ(ApvienotPavadzimes(c(), d, pav, {l2}, [](const QString&) { return false; }), 0);
     EXPECT_EQ(rindas(l2), QStringList{"GABx1"});
 }
 
@@ -129,9 +129,9 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     rinda(w, kg, 1, 3);
     PavadzimesSummuProc(c(), w);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    EXPECT_EQ(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), w), 2);
+    EXPECT_EQ(SadalitRindasPaGabalam(c(), d, d.LietotajaDati(), d.FirmasDati(), w), 2);
     QStringList r = rindas(w);
     std::sort(r.begin(), r.end());
     EXPECT_EQ(r, (QStringList{"GAB1x1", "GAB1x1", "GABx1", "GABx1", "GABx1", "KGx1"}));
@@ -141,14 +141,14 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_THROW(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), pav), core::Error);
+    EXPECT_THROW(SadalitRindasPaGabalam(c(), d, d.LietotajaDati(), d.FirmasDati(), pav), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
 
     // the second new piece fails: the pieces and their log rows go with it
     const int x = pavadzime("S2");
     rinda(x, gab, 3, 2);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_SAD 'apturēts'"));
     commit();
@@ -159,7 +159,7 @@ TEST_F(IzrakstApvienosanaTests, SplitIntoPiecesMovesOnlyTheRoundingDifference) {
     commit();
     const QStringList bija = stavoklis();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
-    EXPECT_ANY_THROW(SadalitRindasPaGabalam(c(), d.LietotajaDati(), d.FirmasDati(), x));
+    EXPECT_ANY_THROW(SadalitRindasPaGabalam(c(), d, d.LietotajaDati(), d.FirmasDati(), x));
     EXPECT_EQ(stavoklis(), bija);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), zurnals);
 }
@@ -176,7 +176,7 @@ TEST_F(IzrakstApvienosanaTests, JoinKeepsDifferentCertificatesDiscountsAndZeroTo
     rinda(w, kg, -2, 3);
     PavadzimesSummuProc(c(), w);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     EXPECT_EQ(ApvienotAtkartojososArtikulus(c(), w), 1);
     EXPECT_EQ(rindas(w), (QStringList{"GABx5", "GABx1", "GABx4", "KGx2", "KGx-2"}));

@@ -21,7 +21,7 @@ protected:
         rinda(pav, kg, -2, 3);
         PavadzimesSummuProc(c(), pav);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     // "ARTICLE quantity price" of a transfer's lines
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(IzrakstParveidosanaTests, ReturnTakesEveryLineWithItsSignAndMovesStock) {
-    const qint64 a = AtgrieztVisuPavadzimi(c(), d, pav, QDate(2024, 6, 1));
+    const qint64 a = AtgrieztVisuPavadzimi(c(), d, d, pav, QDate(2024, 6, 1));
     ASSERT_GT(a, 0);
     db::Query h(c(),
                 QStringLiteral("SELECT ISNODALA, ISKLIENT, FROM_WHAT, NR_PAVADZ, DATUMS FROM O_ATGPAV WHERE "
@@ -78,7 +78,7 @@ TEST_F(IzrakstParveidosanaTests, ReturnTakesEveryLineWithItsSignAndMovesStock) {
     const QStringList pirms = stavoklis();
     const qint64 atg = skaitlis("SELECT COUNT(*) FROM O_ATGPAV");
     try {
-        AtgrieztVisuPavadzimi(c(), d, pav, QDate(2024, 6, 1));
+        AtgrieztVisuPavadzimi(c(), d, d, pav, QDate(2024, 6, 1));
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Datums ir bloķēts, atgriešanu izdarīt nedrīkst !!!"));
@@ -88,7 +88,7 @@ TEST_F(IzrakstParveidosanaTests, ReturnTakesEveryLineWithItsSignAndMovesStock) {
 }
 
 TEST_F(IzrakstParveidosanaTests, TransferCappedAtTheSourceStock) {
-    const qint64 t = ParvietotVisuPavadzimi(c(), d, pav, 102, kPavadzimesCenas, QDate(2024, 6, 1));
+    const qint64 t = ParvietotVisuPavadzimi(c(), d, d, pav, 102, kPavadzimesCenas, QDate(2024, 6, 1));
     ASSERT_GT(t, 0);
     // GAB 10 of 4 in stock; its second line finds none left; KG and MAZ none; the service whole
     EXPECT_EQ(parvietotas(t), (QStringList{"GAB 4 2.00", "GAB1 1 5.00", "PAK 2 10.00"}));
@@ -105,9 +105,9 @@ TEST_F(IzrakstParveidosanaTests, TransferCappedAtTheSourceStock) {
     commit();
     izpildit("UPDATE N_KLPREC SET PAKALPOJ = 'T' WHERE ISN = :P", {{"P", gab1}});
     commit();
-    EXPECT_EQ(parvietotas(ParvietotVisuPavadzimi(c(), d, l5, 102, 3, QDate(2024, 6, 1))),
+    EXPECT_EQ(parvietotas(ParvietotVisuPavadzimi(c(), d, d, l5, 102, 3, QDate(2024, 6, 1))),
               QStringList{"GAB1 1 10.00"});
-    EXPECT_EQ(parvietotas(ParvietotVisuPavadzimi(c(), d, l5, 102, kPavadzimesCenas, QDate(2024, 6, 1))),
+    EXPECT_EQ(parvietotas(ParvietotVisuPavadzimi(c(), d, d, l5, 102, kPavadzimesCenas, QDate(2024, 6, 1))),
               QStringList{"GAB1 1 9.00"});
 }
 
@@ -127,7 +127,7 @@ TEST_F(IzrakstParveidosanaTests, TransferRefusalsWriteNothing) {
     const QStringList pirms = stavoklis();
     for (const auto& g : gadijumi) {
         try {
-            ParvietotVisuPavadzimi(c(), d, g.pavadzime, g.nodala, g.cena, QDate(2024, 6, 1));
+            ParvietotVisuPavadzimi(c(), d, d, g.pavadzime, g.nodala, g.cena, QDate(2024, 6, 1));
             ADD_FAILURE() << g.zina;
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(g.zina));

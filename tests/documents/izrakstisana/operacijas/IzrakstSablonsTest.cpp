@@ -88,11 +88,10 @@ protected:
 };
 
 TEST_F(IzrakstSablonsTests, TemplateRowsCarryThePurchaseFields) {
-    UzlimjuVaicajums v =
-        PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 3,
-                         db::Condition().add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {pav}),
-                         {QStringLiteral("O_PRCOUT.ISN")});
-    const FWordDati d = IzrSablonaDati(c(), v);
+    UzlimjuVaicajums v = PlauktuZimjuDati(
+        c(), d.LietotajaDati(), 3, db::Condition().add(QStringLiteral("O_PAVOUT.ISN"), db::Op::Equal, {pav}),
+        {QStringLiteral("O_PRCOUT.ISN")});
+    const FWordDati d = IzrSablonaDati(c(), this->d, v);
     ASSERT_EQ(d.rindas.size(), 5);
     const int cena = d.Lauks(QStringLiteral("IepCena")), summa = d.Lauks(QStringLiteral("IepSumma")),
               pelna = d.Lauks(QStringLiteral("BrutoPelna")), proc = d.Lauks(QStringLiteral("UzcenojProc")),
@@ -131,8 +130,8 @@ TEST_F(IzrakstSablonsTests, LayoutMailedOnlyWithItsPdf) {
     zinas.answers = {ui::Yes};
     IzrDrukatNoSablona(*r);
     ASSERT_EQ(pasts.vestules.size(), 1) << zinas.shown.join(u'|').toStdString();
-    EXPECT_EQ(pasts.vestules[0], "alfa@example.com|Rēķins no " + MainFormDati->ISIORGNOS +
-                                     "|Sveiki Alfa! Rēķins L1 no 02.05.2024.|1|-");
+    EXPECT_EQ(pasts.vestules[0],
+              "alfa@example.com|Rēķins no " + d.ISIORGNOS + "|Sveiki Alfa! Rēķins L1 no 02.05.2024.|1|-");
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("atskaites/Rekins_L1.pdf"))));
 
     // a designer that writes no PDF: a message and no mail

@@ -102,7 +102,7 @@ TEST_F(IzrakstSaglabasanaTests, DiscountReachesTheLinesThatMayTakeIt) {
         d.O_PAVADZ.field(u"PIECENOJ").setValue(-10.0);
         GalvasSakums s;
         s.Nodala = 101;
-        EXPECT_EQ(d.SaglabatGalvu(s, QStringLiteral("ADMIN"), tiesibas), pav);
+        EXPECT_EQ(d.SaglabatGalvu(this->d, s, QStringLiteral("ADMIN"), tiesibas), pav);
         EXPECT_EQ(atlaides(), tiesibas ? arTiesibam : bezTiesibam);
         izpildit("UPDATE O_PRCOUT SET PIECENOJ=0");
         izpildit("UPDATE O_PAVOUT SET PIECENOJ=0");
@@ -111,7 +111,7 @@ TEST_F(IzrakstSaglabasanaTests, DiscountReachesTheLinesThatMayTakeIt) {
 }
 
 TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChangeMovesTheStock) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(this->d), this->d.TRAN_APREKINS());
     const QStringList pirms = IzrKrajums(c());
     TIzrakstisanaDati& d = atvert();
     d.O_PAVADZ.edit();
@@ -120,7 +120,7 @@ TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChange
     d.O_PAVADZ.field(u"APMAKS_SUM").setValue(5.0);
     GalvasSakums s;
     s.Nodala = 101;
-    d.SaglabatGalvu(s, QStringLiteral("ADMIN"), false);
+    d.SaglabatGalvu(this->d, s, QStringLiteral("ADMIN"), false);
     const QStringList l = zurnals("L");
     ASSERT_EQ(l.size(), 1);
     EXPECT_TRUE(l[0].startsWith(QStringLiteral("%1|77|Apmaksas=      0.00->      5.00|").arg(pav)))
@@ -132,7 +132,7 @@ TEST_F(IzrakstSaglabasanaTests, EditLogsOnlyTheChangedFieldsAndADepartmentChange
     // the moved stock is what a rebuild from the documents gives
     const QStringList pec = IzrKrajums(c());
     EXPECT_NE(pec, pirms);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(this->d), this->d.TRAN_APREKINS());
     EXPECT_EQ(pec, IzrKrajums(c()));
     EXPECT_EQ(atlaides(), QStringList(8, QStringLiteral("0"))); // the discount did not change
 }
@@ -149,7 +149,7 @@ TEST_F(IzrakstSaglabasanaTests, AFailureInsideTheSaveLeavesNothing) {
     d.O_PAVADZ.field(u"KOMENTARS").setValue(QStringLiteral("Cits"));
     GalvasSakums s;
     s.Nodala = 101;
-    EXPECT_THROW(d.SaglabatGalvu(s, QStringLiteral("ADMIN"), true), core::Error);
+    EXPECT_THROW(d.SaglabatGalvu(this->d, s, QStringLiteral("ADMIN"), true), core::Error);
     c().shared().commitRetaining();
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT KOMENTARS FROM O_PAVOUT WHERE ISN=%1").arg(pav)),

@@ -121,13 +121,13 @@ TEST_F(ReisuTests, MixedReassignmentIsOneSave) {
     commit();
     izpildit("CREATE TRIGGER TEST_REISS FOR O_PARPAV BEFORE UPDATE AS BEGIN EXCEPTION TEST_REISS; END");
     commit();
-    EXPECT_THROW(MainitReisu(c(), d, 302), core::Error);
+    EXPECT_THROW(MainitReisu(c(), this->d, d, 302), core::Error);
     EXPECT_EQ(masinas(), QStringLiteral("301/302"));
     EXPECT_EQ(zurnals(), 0);
     izpildit("DROP TRIGGER TEST_REISS");
     commit();
 
-    MainitReisu(c(), d, 301);
+    MainitReisu(c(), this->d, d, 301);
     EXPECT_EQ(masinas(), QStringLiteral("301/301"));
     db::Query q(c(),
                 QStringLiteral("SELECT BAZE, ISN_BAZE, NUMURS, DATUMS FROM O_OPERACIJAS WHERE PIEZIMES = "

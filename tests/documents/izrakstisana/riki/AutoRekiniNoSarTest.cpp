@@ -152,19 +152,19 @@ TEST_F(AutoRekiniNoSarTests, GroupsAndBothNumberings) {
     const AutoMenesi jun = arnsMenesi({6});
     const auto visas = AtlasitSagataves(c(), QDate(2024, 6, 3), {}, 0);
     // the fixed part and a counter: one invoice per client, the first client's three lines together
-    AutoNoSarRezultats r = VeidotRekinusNoSagatavem(c(), d, iestatijumi(0, jun), visas);
+    AutoNoSarRezultats r = VeidotRekinusNoSagatavem(c(), d, d, iestatijumi(0, jun), visas);
     EXPECT_EQ(r.kluda, QString());
     // each template's next billed month ends its period; a period already named is not named twice
     EXPECT_EQ(rekini(),
               (QStringList{"N-1:401:0:Īre 01.06.2024 - 28.02.2025, 01.06.2024 - 31.05.2025|100,50,20",
                            "N-2:402:0:Īre 01.06.2024 - 30.06.2024|10"}));
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
     izpildit("DELETE FROM O_PRCOUT");
     izpildit("DELETE FROM O_PAVOUT");
     // stopped after the first client's invoice: it stays whole, the next is not begun
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    r = VeidotRekinusNoSagatavem(c(), d, iestatijumi(0, jun), visas, stop);
+    r = VeidotRekinusNoSagatavem(c(), d, d, iestatijumi(0, jun), visas, stop);
     EXPECT_TRUE(r.partraukts);
     EXPECT_EQ(rekini(),
               QStringList{"N-1:401:0:Īre 01.06.2024 - 28.02.2025, 01.06.2024 - 31.05.2025|100,50,20"});
@@ -172,7 +172,7 @@ TEST_F(AutoRekiniNoSarTests, GroupsAndBothNumberings) {
     izpildit("DELETE FROM O_PAVOUT");
     // contract numbers: one invoice per contract, numbered from it; a client without one by the counter
     const auto pecLiguma = AtlasitSagataves(c(), QDate(2024, 6, 3), {}, 1);
-    r = VeidotRekinusNoSagatavem(c(), d, iestatijumi(1, jun), pecLiguma);
+    r = VeidotRekinusNoSagatavem(c(), d, d, iestatijumi(1, jun), pecLiguma);
     // a contract period replaces the texts before it, a month-flag period joins them
     EXPECT_EQ(rekini(),
               (QStringList{"L-152406:401:0:Īre 01.06.2024-30.06.2024, 01.06.2024 - 28.02.2025|100,20",
@@ -185,11 +185,11 @@ TEST_F(AutoRekiniNoSarTests, GroupsAndBothNumberings) {
     bloketa.datums = QDate(2024, 6, 4);
     AutoNoSarIestatijumi bezNodalas = iestatijumi(0, jun);
     bezNodalas.nodala = 0;
-    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, iestatijumi(0, jun), {}).kluda,
+    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, d, iestatijumi(0, jun), {}).kluda,
               QStringLiteral("Nav iezīmēti ieraksti, kam veidot rēķinus !!!"));
-    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, bloketa, visas).kluda,
+    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, d, bloketa, visas).kluda,
               QStringLiteral("Datums ir bloķēts !!!"));
-    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, bezNodalas, visas).fokuss, QStringLiteral("cmbNodala"));
+    EXPECT_EQ(VeidotRekinusNoSagatavem(c(), d, d, bezNodalas, visas).fokuss, QStringLiteral("cmbNodala"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT"), bija);
 }
 

@@ -96,7 +96,7 @@ TEST_F(AutoRekiniSadalTests, CandidatesByClientAndUnit) {
 // a client with two units gets one invoice of two lines.
 TEST_F(AutoRekiniSadalTests, SharesByUnitsOneInvoicePerClient) {
     const auto k = kandidati();
-    const SadalRezultats r = VeidotSadalitosRekinus(c(), d, iestatijumi(), {k[0], k[1], k[2]});
+    const SadalRezultats r = VeidotSadalitosRekinus(c(), d, d, iestatijumi(), {k[0], k[1], k[2]});
     EXPECT_EQ(r.kluda, QString());
     EXPECT_EQ(r.rekini.size(), 2u);
     EXPECT_EQ(rekini(),
@@ -105,15 +105,15 @@ TEST_F(AutoRekiniSadalTests, SharesByUnitsOneInvoicePerClient) {
     EXPECT_NEAR(
         db::scalar<double>(c(), "SELECT SUM(KOPSUMMA) FROM O_PAVOUT WHERE NR_PAVADZ STARTING WITH 'R-'"),
         1210, 0.005);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
     // stopped after the first client's invoice: it stays whole, the next is not begun
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    const SadalRezultats s = VeidotSadalitosRekinus(c(), d, iestatijumi(), {k[0], k[1], k[2]}, stop);
+    const SadalRezultats s = VeidotSadalitosRekinus(c(), d, d, iestatijumi(), {k[0], k[1], k[2]}, stop);
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.rekini.size(), 1u);
     EXPECT_EQ(rekini().size(), 5);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 TEST_F(AutoRekiniSadalTests, NegativeSalesAndRefusals) {
@@ -121,7 +121,7 @@ TEST_F(AutoRekiniSadalTests, NegativeSalesAndRefusals) {
     // invoice
     SadalKandidats atgriezis{403, 0, QStringLiteral("C klients"), {}, -500};
     const auto k = kandidati();
-    VeidotSadalitosRekinus(c(), d, iestatijumi(), {k[1], atgriezis, k[3]});
+    VeidotSadalitosRekinus(c(), d, d, iestatijumi(), {k[1], atgriezis, k[3]});
     EXPECT_EQ(rekini(), (QStringList{"R-1:401:1000x1 Rīga", "R-2:403:-500x1 ", "R-2:403:500x1 "}));
 
     const int bija = db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT");
@@ -147,7 +147,7 @@ TEST_F(AutoRekiniSadalTests, NegativeSalesAndRefusals) {
     for (const auto& g : gadijumi) {
         SadalIestatijumi i = iestatijumi();
         g.mainit(i);
-        const SadalRezultats r = VeidotSadalitosRekinus(c(), d, i, g.atzimeti);
+        const SadalRezultats r = VeidotSadalitosRekinus(c(), d, d, i, g.atzimeti);
         EXPECT_EQ(r.kluda, QString::fromUtf8(g.zina));
         EXPECT_EQ(r.fokuss, QString::fromLatin1(g.fokuss));
     }

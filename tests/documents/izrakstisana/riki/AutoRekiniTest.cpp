@@ -89,7 +89,7 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     VeidotAutoRekinus(c(), d.LietotajaDati(), d.FirmasDati(), iestatijumi(QString()), grupa);
     EXPECT_EQ(rekini().mid(2), (QStringList{"1:401:10:0:21 ", "2:402:10:0:21 "}));
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(APM_LIDZ) FROM O_PAVOUT"), QDate(2024, 4, 12));
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('03.04.2024', 'T')");
     AutoRekinuIestatijumi bez = iestatijumi();
@@ -121,7 +121,7 @@ TEST_F(AutoRekiniTests, OneInvoicePerBuyerNumberedAgainEachRun) {
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.rekini.size(), 1u);
     EXPECT_EQ(rekini().size(), 5);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 // 12 days late on 500.00 at 0.1 % costs 6.00; 5 days is not late, 6 days charges all six; a payment
@@ -142,7 +142,7 @@ TEST_F(AutoRekiniTests, InterestInvoicesForLatePayments) {
             "AR-1:401:6:0:0 Par kavēto apmaksu. Rēķins Nr.W1-01.03.2024 Apmaksas summa 500.00 kav.dienas 12",
             "AR-2:401:0.6:0:0 Par kavēto apmaksu. Rēķins Nr.W4-10.03.2024 Apmaksas summa 100.00 kav.dienas "
             "6"}));
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     }
     FimkorSaglabasanasRezultats saglabat(const FimkorSaglabasana& s, FimkorOtraisDokuments atbilde) {
         jautats = 0;
-        return FimkorSaglabat(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), s, rindas, [&] {
+        return FimkorSaglabat(c(), d.LietotajaDati(), d.FirmasDati(), s, rindas, [&] {
             ++jautats;
             return atbilde;
         });
@@ -114,7 +114,7 @@ TEST_F(FimkorSaglabasanaTests, ReceivingWaybillThenASecondSaveUpdatesIt) {
     EXPECT_EQ(pardosanasRindas(),
               (QStringList{QStringLiteral("%1|2|1|21|%2||1|1|1").arg(malka).arg(spec4),
                            QStringLiteral("%1|5|40|21|%2|4.0|1|1|1").arg(priede).arg(spec1)}));
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 
     // the next save finds the receiving waybill by its order and asks nothing; a VAT-free buyer's new
     // line has no VAT, the lines already there keep theirs and take the goods' reverse-charge code
@@ -146,7 +146,7 @@ TEST_F(FimkorSaglabasanaTests, ReceivingWaybillThenASecondSaveUpdatesIt) {
               (QStringList{QStringLiteral("%1|2|1|21|%2||1|1|1").arg(malka).arg(spec4),
                            QStringLiteral("%1|7|40|21|%2|4.0|3|1|1").arg(priede).arg(spec1),
                            QStringLiteral("%1|3|15|0|%2||1|1|1").arg(egle).arg(spec3)}));
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 TEST_F(FimkorSaglabasanaTests, TransferPair) {
@@ -161,7 +161,7 @@ TEST_F(FimkorSaglabasanaTests, TransferPair) {
                      QStringLiteral("102|101|S1|01.05.2024|%1|5|0").arg(priede),
                      QStringLiteral("101|102|S1|01.05.2024|%1|5|0").arg(egle)}));
     EXPECT_EQ(pardosanasRindas().size(), 2);
-    IzrSaskanoti(c());
+    IzrSaskanoti(c(), d);
 }
 
 TEST_F(FimkorSaglabasanaTests, RefusalsWriteNothing) {

@@ -44,7 +44,7 @@ TEST_F(IzrakstCenuRikiTests, ScaleByAmountOrElseByQuantity) {
     skala("PRECSUMMA", 80, -2);
     skala("PRECSKAIT", 1, -50); // not used while rows by amount exist
     commit();
-    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), pav), -2);
+    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), d, pav), -2);
     EXPECT_EQ(cenas(pav), (QStringList{"2|-2", "3|-2", "5|-2", "10|-2", "1|-2"}));
     EXPECT_EQ(zurnals("ATLAIDE"), 1);
     vienotiba();
@@ -53,7 +53,7 @@ TEST_F(IzrakstCenuRikiTests, ScaleByAmountOrElseByQuantity) {
     izpildit("UPDATE N_ATLAID SET PRECSUMMA = PRECSUMMA * 10 WHERE PRECSUMMA <> 0");
     izpildit("UPDATE O_PRCOUT SET PIECENOJ = -1 WHERE ISPAVOUT=:P", {{"P", pav}});
     commit();
-    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), pav), 0);
+    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), d, pav), 0);
     EXPECT_EQ(cenas(pav).first(), QStringLiteral("2|-1"));
     EXPECT_EQ(zurnals("ATLAIDE"), 2);
 
@@ -62,7 +62,7 @@ TEST_F(IzrakstCenuRikiTests, ScaleByAmountOrElseByQuantity) {
     skala("PRECSKAIT", 20, -3);
     skala("PRECSKAIT", 26, -7);
     commit();
-    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), pav), -3);
+    EXPECT_DOUBLE_EQ(DotAtlaidiNoSaraksta(c(), d, pav), -3);
     EXPECT_EQ(cenas(pav).last(), QStringLiteral("1|-3"));
     vienotiba();
 }
@@ -73,9 +73,9 @@ TEST_F(IzrakstCenuRikiTests, RoundingKeepsTheDiscountAndSkipsMinusHundred) {
     rinda(p, gab, 1, 1.2345, -10);
     rinda(p, gab, 1, 1.2345, -100);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    ApalotPardCenas(c(), p);
+    ApalotPardCenas(c(), d, p);
     const QStringList r = cenas(p);
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0], QStringLiteral("1.23|0"));
@@ -92,7 +92,7 @@ TEST_F(IzrakstCenuRikiTests, WholeWaybillDiscountFromAnAmountOrAWantedTotal) {
     rinda(p, gab, 1, 150, -10, 0);
     rinda(p, kg, 1, 75, 0, 0);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     // the total is 210: an amount of 21 is -10 %, replacing the lines' own
     EXPECT_DOUBLE_EQ(IestatitPavadzimesAtlaidi(c(), p, 21), -10);
@@ -128,10 +128,10 @@ TEST_F(IzrakstCenuRikiTests, CostPricesByAverageOrFirstInFirstOut) {
     const int p = pavadzime("C1");
     rinda(p, iep, 5, 9, -10);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     TVidSvPasizm vid(c());
-    PardCenasUzIepirkuma(c(), p, vid);
+    PardCenasUzIepirkuma(c(), d, p, vid);
     EXPECT_EQ(cenas(p), QStringList{"2|-10"});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISPRECE=:K AND "
                        "PIEZIMES='PĀRDOŠANAS CENAS MAIŅA UZ IEP.CENU'",
@@ -139,7 +139,7 @@ TEST_F(IzrakstCenuRikiTests, CostPricesByAverageOrFirstInFirstOut) {
               1);
     izpildit("UPDATE N_ISI SET ISIFIFO=1");
     commit();
-    PardCenasUzIepirkuma(c(), p, vid);
+    PardCenasUzIepirkuma(c(), d, p, vid);
     // the 15 left after the sale, passing over the 5 sold: 5 of the newest at 3 and 10 at 1
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPAVOUT=:P", {{"P", p}}), 25.0 / 15);
     vienotiba();
@@ -177,9 +177,9 @@ TEST_F(IzrakstCenuRikiTests, LocksAndAFailureChangeNothing) {
             }
             return QString();
         };
-        EXPECT_EQ(zina([&] { DotAtlaidiNoSaraksta(c(), pav); }), x.atlaide);
-        EXPECT_EQ(zina([&] { PardCenasUzIepirkuma(c(), pav, vid); }), x.labosana);
-        EXPECT_EQ(zina([&] { ApalotPardCenas(c(), pav); }), x.labosana);
+        EXPECT_EQ(zina([&] { DotAtlaidiNoSaraksta(c(), d, pav); }), x.atlaide);
+        EXPECT_EQ(zina([&] { PardCenasUzIepirkuma(c(), d, pav, vid); }), x.labosana);
+        EXPECT_EQ(zina([&] { ApalotPardCenas(c(), d, pav); }), x.labosana);
         EXPECT_EQ(zina([&] { IestatitPavadzimesAtlaidi(c(), pav, 5); }), x.labosana);
         EXPECT_EQ(stavoklis(), pirms);
     }
@@ -194,7 +194,7 @@ TEST_F(IzrakstCenuRikiTests, LocksAndAFailureChangeNothing) {
     commit();
     const QStringList pirms = stavoklis();
     const double rindas = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
-    EXPECT_ANY_THROW(PardCenasUzIepirkuma(c(), pav, vid));
+    EXPECT_ANY_THROW(PardCenasUzIepirkuma(c(), d, pav, vid));
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), rindas);
 }

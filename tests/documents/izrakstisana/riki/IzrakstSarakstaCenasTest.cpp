@@ -17,7 +17,7 @@ protected:
         izpildit("UPDATE N_KLPREC SET NODOKLIS = 21, PARDCENA1 = 12.10, PARDCENA2 = 24.20 WHERE ISN = :G",
                  {{"G", gab}});
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     QString cenaUnPiezime() {
@@ -40,7 +40,7 @@ TEST_F(IzrakstSarakstaCenasTests, LinesTakeTheDepartmentsListPriceWithoutVat) {
         izpildit("UPDATE N_DEPART SET CENKODS = :K WHERE ISN = 101", {{"K", g.cenkods}});
         izpildit("UPDATE O_PRCOUT SET CENA = 10 WHERE ISPAVOUT = :P", {{"P", l2}});
         commit();
-        EXPECT_EQ(MainitCenasNoSaraksta(c(), l2), QString());
+        EXPECT_EQ(MainitCenasNoSaraksta(c(), d, l2), QString());
         EXPECT_EQ(cenaUnPiezime(), g.gaidits) << g.cenkods;
     }
     vienotiba();
@@ -50,7 +50,7 @@ TEST_F(IzrakstSarakstaCenasTests, LocksAndNoChangeNothing) {
     izpildit("UPDATE N_DEPART SET CENKODS = 2 WHERE ISN = 101");
     commit();
     EXPECT_EQ(MainitCenasNoSaraksta(
-                  c(), l2,
+                  c(), d, l2,
                   [](const QString& q) {
                       EXPECT_EQ(q, QStringLiteral("Vai pārrēķināt pārdošanas cenas no preču saraksta ?"));
                       return false;
@@ -59,12 +59,12 @@ TEST_F(IzrakstSarakstaCenasTests, LocksAndNoChangeNothing) {
     EXPECT_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPAVOUT = :P", {{"P", l2}}), 10);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :P", {{"P", l2}});
     commit();
-    EXPECT_EQ(MainitCenasNoSaraksta(c(), l2),
+    EXPECT_EQ(MainitCenasNoSaraksta(c(), d, l2),
               QStringLiteral("Pavadzīme ir bloķēta, pārrēķināt pārdošanas ceenas nedrīkst !!!"));
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = NULL WHERE ISN = :P", {{"P", l2}});
     izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '02.05.2024', 'T')");
     commit();
-    EXPECT_EQ(MainitCenasNoSaraksta(c(), l2),
+    EXPECT_EQ(MainitCenasNoSaraksta(c(), d, l2),
               QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
     EXPECT_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPAVOUT = :P", {{"P", l2}}), 10);
 }

@@ -25,20 +25,20 @@ protected:
 
 TEST_F(IzrakstTaraTransportsTests, TareAddsOnlyTheMissingCrates) {
     // 10/12 + 7/12 = 1.42 crates of KASTE; 1/0.5 = 2 of KASTE2; the discount 2.5 rounds to 2
-    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 2);
+    EXPECT_EQ(PievienotTaru(c(), d, d.LietotajaDati(), d.FirmasDati(), pav), 2);
     EXPECT_EQ(rindas(pav).mid(5), (QStringList{"KASTEx2", "KASTE2x2"}));
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT PIECENOJ FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES='PIEVIENOT TARU'"), 1);
     vienotiba();
 
-    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 0);
+    EXPECT_EQ(PievienotTaru(c(), d, d.LietotajaDati(), d.FirmasDati(), pav), 0);
     rinda(pav, gab, 10, 2);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     // 27/12 = 2.25: one crate more
-    EXPECT_EQ(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav), 1);
+    EXPECT_EQ(PievienotTaru(c(), d, d.LietotajaDati(), d.FirmasDati(), pav), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRCOUT WHERE ISPRECE=:K", {{"K", kaste}}), 3);
     vienotiba();
 }
@@ -49,7 +49,7 @@ TEST_F(IzrakstTaraTransportsTests, TransportByWeightOrByPercent) {
     izpildit("UPDATE N_KLIENT SET TRANSP1KG=0.5, TRANSP_PZ_SUM=0, TRANSP_PROC=10 WHERE ISN=401");
     commit();
     // 10 x 0.5 + 7 x 1 = 12 units of weight at 0.5
-    EXPECT_DOUBLE_EQ(TransportaAprekins(c(), pav), 6);
+    EXPECT_DOUBLE_EQ(TransportaAprekins(c(), d, pav), 6);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CITAS_IZM FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 6);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CITAS_18 FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}}), 1.26);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES='TRANSPORTA APRĒĶINS'"), 1);
@@ -58,7 +58,7 @@ TEST_F(IzrakstTaraTransportsTests, TransportByWeightOrByPercent) {
     izpildit("UPDATE N_KLIENT SET TRANSP_PZ_SUM=1000 WHERE ISN=401");
     commit();
     const double summa = skaitlis("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}});
-    EXPECT_DOUBLE_EQ(TransportaAprekins(c(), pav), std::round(summa * 10) / 100);
+    EXPECT_DOUBLE_EQ(TransportaAprekins(c(), d, pav), std::round(summa * 10) / 100);
     vienotiba();
 }
 
@@ -77,8 +77,8 @@ TEST_F(IzrakstTaraTransportsTests, LocksAndAFailureChangeNothing) {
         commit();
         const QStringList pirms = stavoklis();
         for (const auto& f : std::vector<std::function<void()>>{
-                 [&] { PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav); },
-                 [&] { TransportaAprekins(c(), pav); }}) {
+                 [&] { PievienotTaru(c(), d, d.LietotajaDati(), d.FirmasDati(), pav); },
+                 [&] { TransportaAprekins(c(), d, pav); }}) {
             try {
                 f();
                 ADD_FAILURE() << "not refused";
@@ -97,7 +97,7 @@ TEST_F(IzrakstTaraTransportsTests, LocksAndAFailureChangeNothing) {
                              .arg(kaste2));
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_ANY_THROW(PievienotTaru(c(), d.LietotajaDati(), d.FirmasDati(), pav));
+    EXPECT_ANY_THROW(PievienotTaru(c(), d, d.LietotajaDati(), d.FirmasDati(), pav));
     EXPECT_EQ(stavoklis(), pirms);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_PRCOUT'"), 0);
 }

@@ -143,9 +143,9 @@ TEST_F(PasutAtlaseIzrakstSummariTests, AFailingLineOrAFullCommentLeavesNothing) 
     izpildit("UPDATE O_PAVOUT SET KOMENTARS = :K WHERE ISN = :P", {{"K", QString(95, u'x')}, {"P", pav}});
     commit();
     const QStringList pirms2 = stavoklis();
-    EXPECT_THROW(
-        IzrakstitNoPasutijumiem(c(), d.LietotajaDati(), d.FirmasDati(), pav, PasutijumiIzrakstam(c(), 401)),
-        core::Error);
+    EXPECT_THROW(IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav,
+                                         PasutijumiIzrakstam(c(), 401)),
+                 core::Error);
     EXPECT_EQ(stavoklis(), pirms2);
     delete w;
 }
@@ -171,7 +171,7 @@ TEST_F(PasutAtlaseIzrakstSummariTests, CommandRefusesLockedWaybillsAndHandsOverT
         EXPECT_EQ(zinas.shown, QStringList{zina});
         EXPECT_TRUE(logi.ran.isEmpty());
         // the save itself refuses too
-        EXPECT_THROW(IzrakstitNoPasutijumiem(c(), d.LietotajaDati(), d.FirmasDati(), pav,
+        EXPECT_THROW(IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav,
                                              PasutijumiIzrakstam(c(), 401)),
                      core::Error);
     }

@@ -46,7 +46,7 @@ protected:
         izpildit("UPDATE O_PAVOUT SET ISNODALA = 102 WHERE ISN = :I", {{"I", l3}});
         rinda(l3, kg, 2, 3);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         sanemsanas = skaitlis("SELECT COUNT(*) FROM O_PAVADZ");
     }
@@ -86,14 +86,14 @@ TEST_F(SanemtVisuIzrTests, MarkedWaybillsBecomeOneReceivingWaybillOfSummedGroups
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         ui::RecordingProgress stop;
         stop.cancelAfter = 4;
-        EXPECT_THROW(SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                               {pav, l2, l3}, 402, QDate(2024, 6, 3), stop),
+        EXPECT_THROW(SanemtIezimetasPavadzimes(c(), d.LietotajaDati(), d.FirmasDati(), {pav, l2, l3}, 402,
+                                               QDate(2024, 6, 3), stop),
                      core::Cancelled);
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
     }
     ui::RecordingProgress gaita;
-    const qint64 h = SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                               {pav, l2, l3}, 402, QDate(2024, 6, 3), gaita);
+    const qint64 h = SanemtIezimetasPavadzimes(c(), d.LietotajaDati(), d.FirmasDati(), {pav, l2, l3}, 402,
+                                               QDate(2024, 6, 3), gaita);
     commit();
     // equal lines of one department summed, the skonto kept apart, the other department's own line
     EXPECT_EQ(sanemtas(h),
@@ -124,7 +124,7 @@ TEST_F(SanemtVisuIzrTests, MarkedWaybillsBecomeOneReceivingWaybillOfSummedGroups
         skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P AND ISNODALA = 101", {{"P", gab}}),
         25 - 10 - 3 - 4 + 13 + 4);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
 
@@ -133,8 +133,7 @@ TEST_F(SanemtVisuIzrTests, NothingIsWrittenWithoutLinesOrWhenALineFails) {
     commit();
     const QStringList pirms = IzrKrajums(c());
     try {
-        SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), {tuksa},
-                                  402, QDate(2024, 6, 3));
+        SanemtIezimetasPavadzimes(c(), d.LietotajaDati(), d.FirmasDati(), {tuksa}, 402, QDate(2024, 6, 3));
         ADD_FAILURE() << "no lines, no refusal";
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Iezīmētajām pavadzīmēm nav rindu, saņemšanas pavadzīme netika "
@@ -147,8 +146,8 @@ TEST_F(SanemtVisuIzrTests, NothingIsWrittenWithoutLinesOrWhenALineFails) {
     c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_SVI_BI FOR O_PRECE BEFORE INSERT AS BEGIN IF "
                                         "(NEW.DAUDZUMS = 5) THEN EXCEPTION ZV_SVI; END"));
     commit();
-    EXPECT_THROW(SanemtIezimetasPavadzimes(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                           {pav, l2, l3}, 402, QDate(2024, 6, 3)),
+    EXPECT_THROW(SanemtIezimetasPavadzimes(c(), d.LietotajaDati(), d.FirmasDati(), {pav, l2, l3}, 402,
+                                           QDate(2024, 6, 3)),
                  core::Error);
     commit();
     EXPECT_EQ(jaunas("O_PAVADZ"), 0);

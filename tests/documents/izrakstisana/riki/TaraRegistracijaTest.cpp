@@ -16,7 +16,7 @@ protected:
         pal = preceAr("PAL", "PARDCENA1=12.1, NODOKLIS=21", 50);
         jaunaka = pavadzime("L1", 401, QDate(2024, 5, 9));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     TarasIevade ievade(const char* numurs, const char* n1, const char* a1, const char* n2, const char* a2) {

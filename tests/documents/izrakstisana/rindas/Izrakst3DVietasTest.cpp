@@ -36,10 +36,10 @@ TEST_F(Izrakst3DVietasTests, LinesGoToThePlacesHoldingTheGoodsAndTheRestToPlaceO
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA=5 WHERE ISPRECE=:K", {{"K", gab1}});
     izpildit("UPDATE O_PRCOUT SET IS3DVIETA=1 WHERE ISPRECE=:K", {{"K", maz}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     const double kopa = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", pav}});
-    EXPECT_EQ(Sadalit3DVietas(c(), pav, {rinda(gab), rinda(kg), rinda(gab1), rinda(maz)}), 3);
+    EXPECT_EQ(Sadalit3DVietas(c(), d, pav, {rinda(gab), rinda(kg), rinda(gab1), rinda(maz)}), 3);
     const QStringList r = vietas();
     EXPECT_TRUE(r.contains(QStringLiteral("GABx10@501"))) << r.join(u' ').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("KGx4@502"))) << r.join(u' ').toStdString();
@@ -55,12 +55,12 @@ TEST_F(Izrakst3DVietasTests, LinesGoToThePlacesHoldingTheGoodsAndTheRestToPlaceO
 
 TEST_F(Izrakst3DVietasTests, NothingMarkedOrLockedChangesNothing) {
     const QStringList pirms = stavoklis();
-    EXPECT_THROW(Sadalit3DVietas(c(), pav, {}), core::Error);
+    EXPECT_THROW(Sadalit3DVietas(c(), d, pav, {}), core::Error);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T'");
     commit();
     const QStringList bloketa = stavoklis();
     try {
-        Sadalit3DVietas(c(), pav, {rinda(gab)});
+        Sadalit3DVietas(c(), d, pav, {rinda(gab)});
         ADD_FAILURE() << "not refused";
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), LabosanasBlokaTeksti().Bloks);

@@ -31,7 +31,7 @@ protected:
             "(401, 101, '02.05.2024', 'L1', 'F', 0)");
         a1 = precesVieniba("A1", 21, 10);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     int precesVieniba(const char* artikuls, double pvn, double atlikums) {
         const int p = prece(QString::fromLatin1(artikuls));
@@ -56,7 +56,7 @@ protected:
     // the current stock agrees with a rebuild from the documents, and the header with its lines
     void parbauditVienotibu() {
         const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(tagad, IzrKrajums(c()));
         db::Query q(c(), QStringLiteral(
                              "SELECT H.ISN, H.BEZPVNSUMMA, (SELECT COALESCE(SUM(L.CENA * L.DAUDZUMS * (1 + "
@@ -243,7 +243,7 @@ TEST_F(IzrakstRindasTests, CertificateWalkWithAndWithoutFifo) {
         if (g.veca == 0) izpildit("UPDATE O_PRATL_PRC SET ISSERTIF=20 WHERE ISPRECE=:P", {{"P", p}});
         sanemt(p, 101, g.jauna, QDate(2024, 4, 2), "F", 1, 0, 30);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(PiesaistitSertifikatu(c(), p, 101, QDate(2024, 5, 2), "F", 0, g.arAtlikumu, g.fifo),
                   g.sagaida);
     }
@@ -284,7 +284,7 @@ TEST_F(IzrakstRindasTests, CheckRejectsInOrderWithItsTexts) {
     izpildit("UPDATE N_KLIENT SET PRGRUPPILNKAST='|3|7|' WHERE ISN=401");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('03.05.2024', 'T')");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     struct Gadijums {
         const char* nos;
         std::function<void(RindasKontrolesDati&)> mainit;
@@ -473,20 +473,20 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
              {{"T", tara}, {"P", arTaru}});
     izpildit("UPDATE N_KLPREC SET PARDCENA1=0.1 WHERE ISN=:P", {{"P", tara}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
 
     RindasSaglabasana s;
     s.Lietotajs = "ADMIN";
     RindasVertibas r = rinda(a1, 2, 10);
-    const qint64 vienkarsa = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    const qint64 vienkarsa = SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_GT(vienkarsa, 0);
     r = rinda(komplekts, 2, 5);
-    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     s.PrecesNosaukums = "Komplekts";
     r = rinda(nelikts, 1, 5);
-    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     r = rinda(arTaru, 3, 1);
-    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_EQ(
         rindas(pav),
         (QStringList{QStringLiteral("%1x2@10").arg(a1), QStringLiteral("%1x2@5").arg(komplekts),
@@ -494,10 +494,10 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
                      QStringLiteral("%1x2@2 Komplekts").arg(k1), QStringLiteral("%1x1@0 Komplekts").arg(k2),
                      QStringLiteral("%1x3@1").arg(arTaru), QStringLiteral("%1x3@0.1").arg(tara)}));
     // components move their stock; a written set line its own as well
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(k1, 101, "F"), 4);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(komplekts, 101, "F"), -2);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(nelikts, 101, "F"), 0);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(tara, 101, "F"), 47);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, k1, 101, "F"), 4);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, komplekts, 101, "F"), -2);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, nelikts, 101, "F"), 0);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, tara, 101, "F"), 47);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='J' AND BAZE='O_PRCOUT'"), 5);
     {
         // each log row names the goods of the line it records: a set's last component, the tare
@@ -517,7 +517,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     // an edit that changes the goods gives the old quantity back and takes the new
     const int b = precesVieniba("B", 21, 10);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     s = {};
     s.Jauna = false;
     s.Isn = vienkarsa;
@@ -525,9 +525,9 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     s.SakDaudzums = 2;
     s.Lietotajs = "ADMIN";
     r = rinda(b, 4, 10);
-    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 101, "F"), 10);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(b, 101, "F"), 6);
+    SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 101, "F"), 10);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, b, 101, "F"), 6);
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISN_BAZE=:K", {{"K", vienkarsa}}),
         1);
@@ -538,7 +538,7 @@ TEST_F(IzrakstRindasTests, SavesPlainSetsAndTareKeepingStockAndTotals) {
     s.KasesParrekins = true;
     s.IepCenaPardCena1 = true;
     r = rinda(a1, 1, 0.8264);
-    const qint64 k = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    const qint64 k = SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     EXPECT_NEAR(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISN=:K", {{"K", k}}), 1 / 1.21, 1e-9);
     EXPECT_NEAR(skaitlis("SELECT IEP_CENA FROM O_PRCOUT WHERE ISN=:K", {{"K", k}}), 10, 1e-9);
 }
@@ -548,7 +548,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     const int arTaru = precesVieniba("DZER", 21, 10);
     izpildit("UPDATE N_KLPREC SET ISDEPOZITATARA=:T WHERE ISN=:P", {{"T", tara}, {"P", arTaru}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QStringList sakums = IzrKrajums(c());
     izpildit(QStringLiteral("CREATE EXCEPTION TESTA_KLUDA 'tara atteikta'"));
     izpildit(
@@ -558,7 +558,7 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
     commit();
     RindasSaglabasana s;
     RindasVertibas r = rinda(arTaru, 3, 1);
-    EXPECT_THROW(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
+    EXPECT_THROW(SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(IzrKrajums(c()), sakums);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_PRCOUT'"), 0);
@@ -568,13 +568,13 @@ TEST_F(IzrakstRindasTests, AFailingTareOrAWrongTotalLeavesNothing) {
              "BEZPVNSUMMA = BEZPVNSUMMA + 1 WHERE ISN = NEW.ISPAVOUT; END");
     commit();
     r = rinda(a1, 1, 10);
-    EXPECT_THROW(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
+    EXPECT_THROW(SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s), core::Error);
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(IzrKrajums(c()), sakums);
     izpildit("DROP TRIGGER TESTA_SUMMA");
     commit();
     r = rinda(a1, 1, 10);
-    EXPECT_GT(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s), 0);
+    EXPECT_GT(SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s), 0);
     parbauditVienotibu();
 }
 
@@ -583,38 +583,38 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     std::vector<qint64> k;
     for (int i = 0; i < 3; ++i) {
         RindasVertibas r = rinda(a1, 1 + i, 10);
-        k.push_back(SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s));
+        k.push_back(SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s));
     }
     std::vector<QString> zinas;
     const auto zin = [&](const QString& t) { zinas.push_back(t); };
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[0]}, zin), 1);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 101, "F"), 5);
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {k[0]}, zin), 1);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 101, "F"), 5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='D' AND ISN_BAZE=:K", {{"K", k[0]}}),
               1);
     parbauditVienotibu();
     // move mode: both lines reach one waybill of the deletion department
     izpildit("UPDATE N_ISI2 SET ISDELNODALA=900, DELNODMAINA='T'");
     commit();
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[1]}, zin), 1);
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {k[2]}, zin), 1);
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {k[1]}, zin), 1);
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {k[2]}, zin), 1);
     EXPECT_TRUE(zinas.empty());
     EXPECT_TRUE(rindas(pav).isEmpty());
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVOUT WHERE ISNODALA=900 AND NR_PAVADZ='L1'"), 1);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 101, "F"), 10);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(a1, 900, "F"), -5);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 101, "F"), 10);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 900, "F"), -5);
     parbauditVienotibu();
     // a locked waybill or day deletes nothing
     RindasVertibas r = rinda(a1, 1, 10);
     izpildit("UPDATE N_ISI2 SET DELNODMAINA='F'");
-    const qint64 v = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    const qint64 v = SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {v}, zin), 0);
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {v}, zin), 0);
     EXPECT_EQ(zinas.back(), QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='F' WHERE ISN=:P", {{"P", pav}});
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('02.05.2024', 'T')");
     commit();
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {v}, zin), 0);
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {v}, zin), 0);
     EXPECT_EQ(zinas.back(), QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 
@@ -668,7 +668,7 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     testlib::PrecuAizstajejs preces;
     const int b = precesVieniba("B", 12, 10);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     auto saskan = [&](const char* kur) {
         SCOPED_TRACE(kur);
         const QString bija = izrSummas(c(), pav);
@@ -695,16 +695,16 @@ TEST_F(IzrakstRindasTests, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTota
     RindasSaglabasana s;
     s.Lietotajs = "ADMIN";
     RindasVertibas r = rinda(b, 2, 4.445);
-    const qint64 jauna = SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    const qint64 jauna = SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     saskan("jauna");
     s.Jauna = false;
     s.Isn = jauna;
     s.SakPrece = b;
     s.SakDaudzums = 2;
     r = rinda(a1, 3, 1.115);
-    SaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
+    SaglabatRindu(c(), d, d.LietotajaDati(), d.FirmasDati(), r, galva(), s);
     saskan("labota");
-    EXPECT_EQ(DzestRindas(c(), d.LietotajaDati(), pav, {jauna},
+    EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {jauna},
                           [](const QString& z) { ADD_FAILURE() << qPrintable(z); }),
               1);
     saskan("dzesta");

@@ -26,7 +26,7 @@ protected:
         for (int p : {l2, l3, l4})
             PavadzimesSummuProc(c(), p);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     qint64 rindaPec(qint64 p, int prece) {
@@ -43,7 +43,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitByReverseChargeKinds) {
         jautats << q;
         return true;
     };
-    EXPECT_EQ(SadalitPavadzimiReversa(c(), d, pav, ja).Zina,
+    EXPECT_EQ(SadalitPavadzimiReversa(c(), d, d, pav, ja).Zina,
               QStringLiteral("Pavadzīmē ir viena PVN likme, dalīšana netiks veikta !!!"));
     EXPECT_EQ(jautats, QStringList());
 
@@ -51,12 +51,12 @@ TEST_F(IzrakstRinduParnesanaTests, SplitByReverseChargeKinds) {
     izpildit("UPDATE N_KLPREC SET PVN_REVERSS = 1 WHERE ISN = :A", {{"A", kg}});
     izpildit("UPDATE O_PAVOUT SET NELEGALIZ='T', PZ_SERIJA='S' WHERE ISN=:P", {{"P", pav}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     // No: nothing
     EXPECT_TRUE(
-        SadalitPavadzimiReversa(c(), d, pav, [](const QString&) { return false; }).Pavadzimes.empty());
-    const ReversaSadalijums r = SadalitPavadzimiReversa(c(), d, pav, ja);
+        SadalitPavadzimiReversa(c(), d, d, pav, [](const QString&) { return false; }).Pavadzimes.empty());
+    const ReversaSadalijums r = SadalitPavadzimiReversa(c(), d, d, pav, ja);
     EXPECT_EQ(jautats.last(), QStringLiteral("Vai tiešām vēlaties sadalīt pa reversā PVN likmēm ?"));
     ASSERT_EQ(r.Pavadzimes.size(), 2u);
     EXPECT_EQ(rindas(r.Pavadzimes[0]), (QStringList{"GABx10", "GAB1x1"}));
@@ -90,12 +90,12 @@ TEST_F(IzrakstRinduParnesanaTests, SplitAndMoveRefuseALockedWaybill) {
     const QStringList bija = stavoklis();
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK='T' WHERE ISN=:P", {{"P", pav}});
     commit();
-    EXPECT_THROW(SadalitPavadzimiReversa(c(), d, pav), core::Error);
+    EXPECT_THROW(SadalitPavadzimiReversa(c(), d, d, pav), core::Error);
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK=NULL WHERE ISN=:P", {{"P", pav}});
     commit();
     // a locked source stops the move before any line goes
     bool jautats = false;
-    EXPECT_THROW(ParvietotIezimetasRindas(c(), l2, {x3, x4},
+    EXPECT_THROW(ParvietotIezimetasRindas(c(), d, l2, {x3, x4},
                                           [&](const QString&) {
                                               jautats = true;
                                               return true;
@@ -108,7 +108,8 @@ TEST_F(IzrakstRinduParnesanaTests, SplitAndMoveRefuseALockedWaybill) {
 TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     testlib::PrecuAizstajejs preces; // the writer's goods lookup
     // approved GAB1 holds exactly 4 (5 received, 1 sold; L3's 4 are unapproved): a line of 4 needs more
-    RinduKopesana k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
+    RinduKopesana k =
+        KopetIezimetasRindas(c(), d, d, l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
     EXPECT_EQ(k.Kopetas, 2);
     EXPECT_EQ(k.Zinas, QStringList{"Precei P nav pietiekošā atlikumā !!!"});
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10"}));
@@ -119,9 +120,9 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     izpildit("UPDATE O_PRCOUT SET DAUDZUMS = 0 WHERE ISN = :R", {{"R", rindaPec(pav, kg)}});
     sanemt(gab1, 101, 0.01, QDate(2024, 5, 1));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, kg)});
+    k = KopetIezimetasRindas(c(), d, d, l2, {qint64(x3), rindaPec(pav, kg)});
     EXPECT_EQ(k.Kopetas, 1);
     EXPECT_EQ(k.Zinas, QStringList());
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10", "GAB1x4"}));
@@ -129,10 +130,10 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
 }
 
 TEST_F(IzrakstRinduParnesanaTests, MoveFromTwoWaybillsMovesStockAndTotals) {
-    EXPECT_EQ(ParvietotIezimetasRindas(c(), l2, {}),
+    EXPECT_EQ(ParvietotIezimetasRindas(c(), d, l2, {}),
               QStringLiteral("Nav iezīmētas zovade, kuras pārvieto !!!"));
     QStringList jautats;
-    EXPECT_EQ(ParvietotIezimetasRindas(c(), l2, {x3, x4},
+    EXPECT_EQ(ParvietotIezimetasRindas(c(), d, l2, {x3, x4},
                                        [&](const QString& q) {
                                            jautats << q;
                                            return true;

@@ -63,7 +63,7 @@ protected:
         izpildit("UPDATE N_KLPREC SET ARTIKULS2='DUB' WHERE ISN IN (:A, :B)",
                  {{"A", preces[1]}, {"B", preces[2]}});
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         ui::setMessages(&zinas);
     }
     void TearDown() override {
@@ -117,7 +117,7 @@ TEST_F(IzrakstisanaRindasTests, EntryByArticlePickerAndSaveStartsTheNextLine) {
     f->BtSavePRClick();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
     EXPECT_EQ(rindas(), QStringList{QStringLiteral("%1x3@10").arg(preces[0])});
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[0], 101, "F"), 7);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[0], 101, "F"), 7);
     // the next new line is started at once
     EXPECT_EQ(ds.state(), db::DataSet::State::Insert);
     EXPECT_TRUE(f->EdArtikuls->text().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(IzrakstisanaRindasTests, CopyQuickSearchEditAndDelete) {
              "0)",
              {{"P", pav}, {"A", preces[1]}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     auto f = atvert();
     db::DataSet& ds = f->Dati->O_PRECE;
     ASSERT_EQ(ds.count(), 2);
@@ -206,8 +206,8 @@ TEST_F(IzrakstisanaRindasTests, CopyQuickSearchEditAndDelete) {
     f->CenuIzvele->setCurrentText("12.1");
     f->BtSavePRClick();
     EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join('|').toStdString();
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[0], 101, "F"), 10);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[2], 101, "F"), 6);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[0], 101, "F"), 10);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[2], 101, "F"), 6);
     EXPECT_EQ(ds.state(), db::DataSet::State::Browse);
 
     // delete of the marked lines after the question
@@ -215,8 +215,8 @@ TEST_F(IzrakstisanaRindasTests, CopyQuickSearchEditAndDelete) {
     zinas.answers.push_back(ui::Yes);
     f->BtDeletePRClick();
     EXPECT_TRUE(rindas().isEmpty());
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[2], 101, "F"), 10);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[1], 101, "F"), 10);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[2], 101, "F"), 10);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[1], 101, "F"), 10);
 }
 
 TEST_F(IzrakstisanaRindasTests, CheckRejectionKeepsTheLineAndCertificateWindowShowsTheList) {
@@ -224,7 +224,7 @@ TEST_F(IzrakstisanaRindasTests, CheckRejectionKeepsTheLineAndCertificateWindowSh
     izpildit("INSERT INTO N_SERTIF (ISN, GNOS) VALUES (20, 'Partija 20')");
     sanemt(preces[0], 101, 2, QDate(2024, 4, 1), "F", 1, 0, 20);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     d.SHOWSERTATLIK = true;
     auto f = atvert();
     db::DataSet& ds = f->Dati->O_PRECE;
