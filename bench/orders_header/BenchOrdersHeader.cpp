@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
                 g.field(u"PIEGADPIRCEJS").setValue(2);
                 const PasutKluda k = PasutGalvasKontrole(g, a, v);
                 if (k) throw std::runtime_error(k.teksts.toStdString());
-                PasutSaglabatGalvu(g, {}, a, QStringLiteral("ADMIN"), v.jautat);
+                PasutSaglabatGalvu(dm.d, g, {}, a, QStringLiteral("ADMIN"), v.jautat);
             },
             [&] {
                 // the same reads, bound, and the same insert with its log row

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
                         throw std::runtime_error(k.teksts.toStdString());
                     kontrole += t.nsecsElapsed() / 1e6;
                     t.start();
-                    PasutSaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), h, r, v);
+                    PasutSaglabatRindu(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(), h, r, v);
                     saglabasana += t.nsecsElapsed() / 1e6;
                 }
             },

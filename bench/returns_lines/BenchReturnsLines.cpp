@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("returns_lines.fdb"), piepildit);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         // each round's document of each side is a new return, so neither writes into a longer one
         int kartas = 0;
         const auto jaunaAtgriezsana = [&](const char* puse) {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
                 r.cenasTeksts = p.cenas.value(p.indekss);
                 r.valuta = p.valutas.value(p.indekss);
                 if (AtgrParbZovadeDatus(c, r, g).nr != 0) throw core::Error(QStringLiteral("check refused"));
-                AtgrSaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, {});
+                AtgrSaglabatRindu(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(), r, g, {});
             }
         };
         // the log row goes as the line save's goes: a statement of its own on the log connection,

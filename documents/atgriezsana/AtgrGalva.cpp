@@ -98,7 +98,7 @@ AtgrKluda AtgrKontrole(db::DataSet& g, const QString& atlautasNodalas) {
     if (karogs(u"NELAUT_IZRAKSTIT"))
         return {12, "Atgriezsana", "BtSaveClick7",
                 "Uz doto klientu nevar veikt atgriešanu (klients bloķēts) !!!", "BtPiegadatajs"};
-    if (!DienaNavBloketa(datums))
+    if (!DienaNavBloketa(*g.connection(), datums))
         return {13, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     if (!IrSaraksta(atlautasNodalas, nodala))
         return {14, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!", "BtNodala"};
@@ -146,8 +146,8 @@ AtgrVecaGalva AtgrVecaGalvaNo(db::DataSet& g) {
             agKarogs(g.field(u"NELEGALIZ").asString())};
 }
 
-int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& lietotajs,
-                      const PZNumuraJautajums& jautat) {
+int AtgrSaglabatGalvu(TMainFormDati& sesija, db::DataSet& g, const AtgrVecaGalva& veca,
+                      const QString& lietotajs, const PZNumuraJautajums& jautat) {
     if (!g.editing()) return 0;
     db::Connection& c = *g.connection();
     const bool jauna = g.state() == db::DataSet::State::Insert;
@@ -204,10 +204,11 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
                 throw Atteikts{};
             g.field(u"NR_PAVADZ").setValue(numurs);
             if (!jauna)
-                izmainas = IzmainuSaraksts(QStringLiteral("O_ATGPAV"), vecais, [&g](const QString& k) {
-                    return g.fieldIndex(k) < 0 ? std::optional<db::Value>()
-                                               : std::optional<db::Value>(g.field(k).value());
-                });
+                izmainas =
+                    IzmainuSaraksts(sesija, QStringLiteral("O_ATGPAV"), vecais, [&g](const QString& k) {
+                        return g.fieldIndex(k) < 0 ? std::optional<db::Value>()
+                                                   : std::optional<db::Value>(g.field(k).value());
+                    });
             g.post();
         });
     } catch (const Atteikts&) {
@@ -218,14 +219,14 @@ int AtgrSaglabatGalvu(db::DataSet& g, const AtgrVecaGalva& veca, const QString& 
     const QString numurs = g.field(u"NR_PAVADZ").asString();
     const QDate datums = g.field(u"DATUMS").asDate();
     if (jauna)
-        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_ATGPAV"), datums, isn, {});
+        InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_ATGPAV"), datums, isn, {});
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_ATGPAV"), datums, isn, {},
-                                  izmainas);
+        InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_ATGPAV"), datums,
+                                  isn, {}, izmainas);
     return isn;
 }
 
-void AtgrDzest(db::Connection& c, int isn) {
+void AtgrDzest(TMainFormDati& sesija, db::Connection& c, int isn) {
     db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS, ISNODALA, ISKLIENT, FROM_WHAT, NELEGALIZ FROM "
                                   "O_ATGPAV WHERE ISN = :ISN"));
     h.setParam(u"ISN", isn);
@@ -247,7 +248,7 @@ void AtgrDzest(db::Connection& c, int isn) {
             db::Query d(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
             d.setParam(u"ISN", r.isn);
             d.exec();
-            PasutijumaAtkrausana(klients, r.prece, r.isn, r.daudzums, false);
+            PasutijumaAtkrausana(sesija, klients, r.prece, r.isn, r.daudzums, false);
         }
         // each share leaves its waybill's returned sum; the waybill table follows the direction
         db::Query s(c, QStringLiteral("SELECT ISPAVADZ, SUMMA FROM O_ATGSADAL WHERE ISATGPAV = :ISN"));
@@ -267,7 +268,7 @@ void AtgrDzest(db::Connection& c, int isn) {
         dh.exec();
     });
     for (const AgRinda& r : rindas)
-        InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_ATGPRC"), datums, r.isn, {}, {},
-                        r.prece);
-    InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_ATGPAV"), datums, isn, {});
+        InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_ATGPRC"), datums, r.isn, {},
+                        {}, r.prece);
+    InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_ATGPAV"), datums, isn, {});
 }

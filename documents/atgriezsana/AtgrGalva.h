@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 // One failed header check: its number in the order of checks, the message (translation form, key,
 // Latvian text) and the control that takes the focus (empty: the focus stays).
 struct AtgrKluda {
@@ -49,13 +51,13 @@ AtgrVecaGalva AtgrVecaGalvaNo(db::DataSet& galva);
 // row is posted and, for an edited return whose department, date, direction or approval changed,
 // each line's old movement is undone and the new one made. The "J" or "L" log row follows success
 // (the "L" change list is taken before the post). Returns the return's key.
-int AtgrSaglabatGalvu(db::DataSet& galva, const AtgrVecaGalva& veca, const QString& lietotajs,
-                      const PZNumuraJautajums& jautat);
+int AtgrSaglabatGalvu(TMainFormDati& sesija, db::DataSet& galva, const AtgrVecaGalva& veca,
+                      const QString& lietotajs, const PZNumuraJautajums& jautat);
 
 // Deletes a return as one unit: each line's stock movement undone and its order link released, each
 // split row's share taken off its waybill's ATGPRECSUM, the split rows, the lines, then the header.
 // The "D" log rows follow success. Throws when anything fails; then nothing is deleted.
-void AtgrDzest(db::Connection& c, int isn);
+void AtgrDzest(TMainFormDati& sesija, db::Connection& c, int isn);
 
 // The direction's sign of a line's stock movement: a return to a supplier takes goods out.
 double AtgrKustibasZime(int virziens);

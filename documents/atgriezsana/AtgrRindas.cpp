@@ -173,7 +173,7 @@ AtgrKluda AtgrParbZovadeDatus(db::Connection& c, AtgrRinda& r, const AtgrRindasG
         return {1, "Parcenosana", "InsertInParcenosana1", "Nav ievadīts zovade nosaukums !!!", "PrIzvele"};
     if (r.daudzums == 0)
         return {2, "Parcenosana", "InsertInParcenosana2", "Nav ievadīts daudzums !!!", "DAUDZUMS"};
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(c, g.datums))
         return {3, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     {
         db::Query k(c, QStringLiteral("SELECT K.ATGR_BLOK, K.ATGR_PRGRUPAS, P.ISPRGRUPA FROM N_KLIENT K, "
@@ -193,7 +193,7 @@ AtgrKluda AtgrParbZovadeDatus(db::Connection& c, AtgrRinda& r, const AtgrRindasG
     r.cena = core::parseNumber(r.cenasTeksts.trimmed()).value_or(0);
     // prices are typed in the line's currency; the line keeps them in euro
     if (!r.valuta.isEmpty() && r.valuta != u"EUR" && (r.valKurss == 0 || r.valKurss == 1)) {
-        r.valKurss = ValutasKurss(r.valuta, g.datums);
+        r.valKurss = ValutasKurss(c, r.valuta, g.datums);
         r.cena = r.valKurss * r.cena;
     }
     if (r.valKurss == 0) r.valKurss = 1;
@@ -244,8 +244,9 @@ double AtgrDaudzumsKastes(db::Connection& c, int prece, const QString& kastesEAN
     return KastesPaletesEAN(c, prece, kastesEAN, false, daudzums);
 }
 
-int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
-                      const AtgrRindasGalva& g, const AtgrVecaRinda& veca) {
+int AtgrSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                      const FirmasIestatijumi& f, AtgrRinda& r, const AtgrRindasGalva& g,
+                      const AtgrVecaRinda& veca) {
     const QString& lietotajs = l.LietotajaVards;
     const bool jauna = r.isn == 0;
     const double zime = AtgrKustibasZime(g.virziens);
@@ -258,7 +259,7 @@ int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestati
     p.set(QStringLiteral("EDITKODS"), lietotajs);
     QString izmainas;
     if (!jauna)
-        izmainas = IzmainuSaraksts(QStringLiteral("O_ATGPRC"), r.isn, [&p](const QString& k) {
+        izmainas = IzmainuSaraksts(sesija, QStringLiteral("O_ATGPRC"), r.isn, [&p](const QString& k) {
             for (const auto& [n, v] : p.items())
                 if (n == k) return std::optional<db::Value>(v);
             return std::optional<db::Value>();
@@ -323,20 +324,20 @@ int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestati
         }
     });
     if (jauna) {
-        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, r.isn,
+        InsertOperacija(sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, r.isn,
                         arPiezime(r), {}, r.prece);
         if (taraIsn)
-            InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, taraIsn,
-                            arPiezime(t), {}, t.prece);
+            InsertOperacija(sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums,
+                            taraIsn, arPiezime(t), {}, t.prece);
     } else {
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, r.isn,
-                                  r.artikuls, izmainas);
+        InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums,
+                                  r.isn, r.artikuls, izmainas);
     }
     return r.isn;
 }
 
-AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrRindasGalva& g,
-                         const std::vector<qint64>& sertifikati) {
+AtgrKluda AtgrIMEIRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRinda& veidne,
+                         const AtgrRindasGalva& g, const std::vector<qint64>& sertifikati) {
     if (sertifikati.empty()) return {};
     AtgrRinda r = veidne;
     r.isn = 0;
@@ -356,12 +357,13 @@ AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrR
         }
     });
     for (const int k : atslegas)
-        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, k, {}, {},
-                        r.prece);
+        InsertOperacija(sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, k, {},
+                        {}, r.prece);
     return {};
 }
 
-void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas) {
+void AtgrDzestRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                     const std::vector<int>& rindas) {
     struct Dzesta {
         int isn = 0, prece = 0;
         double daudzums = 0;
@@ -386,11 +388,11 @@ void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vec
             db::Query x(c, QStringLiteral("DELETE FROM O_ATGPRC WHERE ISN = :ISN"));
             x.setParam(u"ISN", isn);
             x.exec();
-            PasutijumaAtkrausana(g.klients, d.prece, isn, d.daudzums, false);
+            PasutijumaAtkrausana(sesija, g.klients, d.prece, isn, d.daudzums, false);
             dzestas.push_back(d);
         }
     });
     for (const Dzesta& d : dzestas)
-        InsertOperacija(QStringLiteral("D"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, d.isn,
+        InsertOperacija(sesija, QStringLiteral("D"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, d.isn,
                         d.artikuls, {}, d.prece);
 }

@@ -72,15 +72,17 @@ struct AtgrVecaRinda {
 // movement, and the header accounts. Each insert is tried three times under a savepoint; after the
 // third failure core::Error with the message and nothing stays. The log rows follow success.
 // Returns the line's key. Written in the name of `l`; the packaging line priced as `l` and `f` price it.
-int AtgrSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AtgrRinda& r,
-                      const AtgrRindasGalva& g, const AtgrVecaRinda& veca);
+int AtgrSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                      const FirmasIestatijumi& f, AtgrRinda& r, const AtgrRindasGalva& g,
+                      const AtgrVecaRinda& veca);
 
 // Lines of quantity 1 of the entered line's goods and price, one per certificate, as one unit with
 // their stock movements: no stamps, no deposit line; "J" log rows follow success. The line check
 // runs first and its failure writes nothing. Returns the failed check (nr 0 when written).
-AtgrKluda AtgrIMEIRindas(db::Connection& c, const AtgrRinda& veidne, const AtgrRindasGalva& g,
-                         const std::vector<qint64>& sertifikati);
+AtgrKluda AtgrIMEIRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRinda& veidne,
+                         const AtgrRindasGalva& g, const std::vector<qint64>& sertifikati);
 
 // Deletes the lines of the return as one unit with their stock movements undone and their order
 // links released; "D" log rows follow success. Throws when anything fails; then nothing is deleted.
-void AtgrDzestRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas);
+void AtgrDzestRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                     const std::vector<int>& rindas);

@@ -27,8 +27,8 @@ struct RdZurnals {
 
 } // namespace
 
-AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas,
-                        int* sadalitas) {
+AtgrKluda AtgrSadalit3D(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                        const std::vector<int>& rindas, int* sadalitas) {
     if (sadalitas) *sadalitas = 0;
     if (rindas.empty())
         return {2,
@@ -36,7 +36,7 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
                 QStringLiteral("ZovadeSadal2"),
                 QStringLiteral("Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!"),
                 {}};
-    if (!DienaNavBloketa(g.datums)) return rdBloketa;
+    if (!DienaNavBloketa(sesija, g.datums)) return rdBloketa;
     ramis::Sadalisana3D s;
     s.t = Atgr3DTabula;
     s.nodala = g.nodala;
@@ -53,8 +53,8 @@ AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::
             zurnals.push_back({int(r.isn), r.prece, QStringLiteral("3D PIEŠĶIR")});
     });
     for (const RdZurnals& z : zurnals)
-        InsertOperacija(QStringLiteral("L"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, z.isn, z.piezime,
-                        {}, z.prece);
+        InsertOperacija(sesija, QStringLiteral("L"), g.numurs, QStringLiteral("O_ATGPRC"), g.datums, z.isn,
+                        z.piezime, {}, z.prece);
     if (sadalitas) *sadalitas = int(zurnals.size());
     return {};
 }
@@ -80,8 +80,8 @@ std::vector<int> AtgrAtminasAtslegas(const QString& teksts) {
     return r;
 }
 
-AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& avoti,
-                          int* skaits) {
+AtgrKluda AtgrKopetRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                          const std::vector<int>& avoti, int* skaits) {
     if (skaits) *skaits = 0;
     if (avoti.empty())
         return {1,
@@ -95,7 +95,7 @@ AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std
                 QStringLiteral("InsertInParcenosana3"),
                 QStringLiteral("Sākumā jāizveido dokumena galva !!!"),
                 {}};
-    if (!DienaNavBloketa(g.datums)) return rdBloketa;
+    if (!DienaNavBloketa(sesija, g.datums)) return rdBloketa;
     const double zime = AtgrKustibasZime(g.virziens);
     std::vector<RdZurnals> zurnals;
     rakstitaji::SaglabatAtkartojot(c, [&] {
@@ -135,7 +135,7 @@ AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std
         }
     });
     for (const RdZurnals& z : zurnals)
-        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), core::today(), 0,
+        InsertOperacija(sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_ATGPRC"), core::today(), 0,
                         z.piezime, {}, z.prece);
     if (skaits) *skaits = int(zurnals.size());
     return {};

@@ -13,8 +13,8 @@
 // places (quantity 0 or less) stays as it is. The quantities add up to the old line's, so no stock
 // moves. One unit, committed at its end; "L" log rows follow success. Refused on a locked date or
 // without marked lines (then nothing is written). `sadalitas` gets how many lines were split.
-AtgrKluda AtgrSadalit3D(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& rindas,
-                        int* sadalitas = nullptr);
+AtgrKluda AtgrSadalit3D(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                        const std::vector<int>& rindas, int* sadalitas = nullptr);
 
 // The return's lines and their places.
 inline constexpr ramis::Vietas3DTabula Atgr3DTabula{"O_ATGPRC", "ISATGPAV", "IS3DVIETA"};
@@ -32,8 +32,8 @@ std::vector<int> AtgrAtminasAtslegas(const QString& teksts);
 // place. Each copy moves stock as a saved line of this return does, so deleting it later undoes a
 // movement that was made. "J" log rows ("Kopēts no ISN=…") follow success. Refused when nothing was
 // remembered or on a locked date. `skaits` gets the number of copies.
-AtgrKluda AtgrKopetRindas(db::Connection& c, const AtgrRindasGalva& g, const std::vector<int>& avoti,
-                          int* skaits = nullptr);
+AtgrKluda AtgrKopetRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
+                          const std::vector<int>& avoti, int* skaits = nullptr);
 
 // A certificate the line's goods came in under (receiving and transfer lines) or the line's own.
 struct AtgrSertifikats {

@@ -5,7 +5,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
-#include "sesija/Tiesibas.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ double AtgrNesadalitaSumma(db::Connection& c, int atgriezsana) {
 
 int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pavadzimes, bool lautAr0) {
     const AsGalva g = asGalva(c, atgriezsana);
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(c, g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
     const QString t = asTabula(g.virziens), d = asDatumaKolonna(g.virziens);
     int rindas = 0;
@@ -119,7 +118,7 @@ int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pava
 
 void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<int>& rindas) {
     const AsGalva g = asGalva(c, atgriezsana);
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(c, g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
     rakstitaji::SaglabatAtkartojot(c, [&] {
         for (const int r : rindas) {

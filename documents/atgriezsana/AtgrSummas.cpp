@@ -3,7 +3,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
-#include "sesija/Cenas.h"
 
 AtgrSummuTeksti AtgrSummas(db::Connection& c, int atgriezsana) {
     db::Query q(c,
@@ -22,7 +21,7 @@ AtgrSummuTeksti AtgrSummas(db::Connection& c, int atgriezsana) {
                       QStringLiteral("--.--"), QStringLiteral("--.--")};
     const QString valuta = ir ? q.field(u"VALUTA").asString().trimmed() : QString();
     if (!valuta.isEmpty() && valuta.toUpper() != QLatin1String("EUR")) {
-        const double kurss = ValutasKurss(valuta, q.field(u"DATUMS").asDate());
+        const double kurss = ValutasKurss(c, valuta, q.field(u"DATUMS").asDate());
         t.valutaBezPvn = core::formatFloat(u"0.00", sk(u"RINDA_BEZ_PVN") / kurss);
         t.valutaArPvn = core::formatFloat(u"0.00", sk(u"RINDA_AR_PVN") / kurss);
     }

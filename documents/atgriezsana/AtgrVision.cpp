@@ -1,20 +1,20 @@
 #include "documents/atgriezsana/AtgrVision.h"
-#include "platform/core/Clock.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/VisionIeraksti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Tiesibas.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const QString& mape) {
+AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                                       const QString& mape) {
     AtgrVisionRezultats r;
-    if (!IrTiesibas(QStringLiteral("16"), 1)) {
+    if (!IrTiesibas(l, QStringLiteral("16"), 1)) {
         r.kluda = {1,
                    QStringLiteral("o_parpav"),
                    QStringLiteral("ZovadeSadal1"),

@@ -15,4 +15,5 @@ struct AtgrVisionRezultats {
 // each file written under a temporary name and renamed, the order file last. The return is marked sent
 // (FTP_STATUSS 1, FTP_DATUMS now) only when all three files are there. Refuses a user without the edit
 // right of returns and a return without lines.
-AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, int atgriezsana, const QString& mape);
+AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                                       const QString& mape);

@@ -144,8 +144,8 @@ void TAtgriezsanaFiltrs::PariestUzDatumu(const QDate& d) {
 
 // ---- search
 
-TAtgriezsanaMeklet::TAtgriezsanaMeklet(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("AtgriezsanaMeklet")) {
+TAtgriezsanaMeklet::TAtgriezsanaMeklet(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtgriezsanaMeklet")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmes meklēšana"));
     auto* l = new QGridLayout(this);
     PecSanDat = afVards(new QRadioButton(QStringLiteral("Atgriezšanas datuma"), this), "PecSanDat");
@@ -194,7 +194,7 @@ void TAtgriezsanaMeklet::BtKlientsClick() {
     const int k = PickKey(Window("n_klientSaraksts"), this, MekletKlients);
     if (k == 0) return;
     MekletKlients = k;
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
 }
 
 void TAtgriezsanaMeklet::btMekletClick() {

@@ -37,7 +37,8 @@ protected:
 // "Pavadzīmes meklēšana": finds a return in the loaded list by date, client or the start of its number.
 class TAtgriezsanaMeklet : public ui::Form {
 public:
-    explicit TAtgriezsanaMeklet(QWidget* owner);
+    TAtgriezsanaMeklet(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     QRadioButton *PecSanDat = nullptr, *PecPiegadat = nullptr, *PecPavNr = nullptr;
     QLineEdit *MeklDatums = nullptr, *shKlients = nullptr, *MeklNrPavadz = nullptr;

@@ -136,16 +136,16 @@ TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
     m_dati->O_PAVADZAfterScroll = [this] { O_PAVADZAfterScroll(); };
     veidotLogu();
     TranslateForm(this);
-    TiesibasLabot = IrTiesibas(QStringLiteral("16"), 1);
-    TiesibasJauns = IrTiesibas(QStringLiteral("16"), 2);
-    TiesibasDzest = IrTiesibas(QStringLiteral("16"), 3);
-    m_tiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
-    m_tiesibasParvietot = IrTiesibas(QStringLiteral("13"), 2);
+    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("16"), 1);
+    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("16"), 2);
+    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("16"), 3);
+    m_tiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
+    m_tiesibasParvietot = IrTiesibas(Sesija, QStringLiteral("13"), 2);
     AtlautasNodalas = Sesija.LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();
     m_filtrs = new TAtgriezsanaFiltrs(this, Sesija);
-    m_meklet = new TAtgriezsanaMeklet(this);
+    m_meklet = new TAtgriezsanaMeklet(this, Sesija);
     m_citas = new TAtgiezsanaCitasZinas(this, Sesija, *m_dati);
     m_sertif = new TAtgriesanaSertif(this, Sesija);
     m_gramat = new TAtgrPrecGramat(this);
@@ -541,8 +541,8 @@ void TAtgriezsana::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     IestatitPavadzimesPogas();
     ds.close();
     const AtgrLietotajs lietotajs{AtlautasNodalas, Sesija.DRIKST_BLACK};
-    const auto kluda = [](const QString& k) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::MakeO_PAVADZSQL"), k);
+    const auto kluda = [this](const QString& k) {
+        MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::MakeO_PAVADZSQL"), k);
     };
     db::Condition n;
     try {
@@ -771,8 +771,10 @@ void TAtgriezsana::BtNewClick() {
     g.field(u"FROM_WHAT").setValue(0);
     g.field(u"ISKLIENT").setValue(0);
     g.field(u"ISMASINA").setValue(0);
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
+    shAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
     shKlients->clear();
     shMasina->clear();
     FROM_WHAT->setItemIndex(-1);
@@ -786,7 +788,7 @@ void TAtgriezsana::BtNewClick() {
 void TAtgriezsana::BtEditClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
-    if (!DienaNavBloketa(g.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return;
@@ -824,9 +826,9 @@ void TAtgriezsana::BtSaveClick() {
     const auto jautat = [this] { return JautatPZNumuruLoga(this); };
     int isn = 0;
     try {
-        isn = AtgrSaglabatGalvu(g, NodalaPirmsLabosanas, Sesija.LietotajaVards, jautat);
+        isn = AtgrSaglabatGalvu(Sesija, g, NodalaPirmsLabosanas, Sesija.LietotajaVards, jautat);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::BtSaveClick"),
+        MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::BtSaveClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
                           e.message());
@@ -855,7 +857,7 @@ void TAtgriezsana::BtDeleteClick() {
                 QStringLiteral("Nav datu, ko dzēst !!!"));
         return;
     }
-    if (!DienaNavBloketa(g.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
         return;
@@ -865,7 +867,7 @@ void TAtgriezsana::BtDeleteClick() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        AtgrDzest(m_dati->conn(), isn);
+        AtgrDzest(Sesija, m_dati->conn(), isn);
     } catch (const core::Error&) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                 QStringLiteral("Dzēšana netiks izdarīta !!!"));
@@ -906,7 +908,8 @@ void TAtgriezsana::IeliktKlientaDatus() {
     ShIdKods->setText(k.idkods);
     if (k.agents > 1) {
         g.field(u"ISAGENTS").setValue(k.agents);
-        shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), k.agents, QStringLiteral("GNOS")));
+        shAgents->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), k.agents, QStringLiteral("GNOS")));
     }
     aizpilditStrukturvienibas(klients);
 }

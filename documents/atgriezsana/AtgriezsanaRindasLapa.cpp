@@ -167,7 +167,7 @@ void TAtgriezsana::rinduPanelisNoRindas() {
     Rindas3DVieta = v(u"IS3DVIETA").toInt();
     RindasDebets = v(u"DEBETS").toString();
     RindasKredits = v(u"KREDITS").toString();
-    sh3DVieta->setText(Rindas3DVieta >= 2 ? GetNotUseString(QStringLiteral("N_DEPART"), Rindas3DVieta,
+    sh3DVieta->setText(Rindas3DVieta >= 2 ? GetNotUseString(Sesija, QStringLiteral("N_DEPART"), Rindas3DVieta,
                                                             QStringLiteral("GNOS"))
                                           : QString());
     EdArtikuls->setText(v(u"ARTIKULS").toString());
@@ -350,10 +350,11 @@ void TAtgriezsana::BtSavePRClick() {
     const bool jauna = RindasRezims == RindasStavoklis::Jauna;
     int isn = 0;
     try {
-        isn = AtgrSaglabatRindu(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, g, VecaRinda);
+        isn = AtgrSaglabatRindu(Sesija, m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, g,
+                                VecaRinda);
     } catch (const core::Error& e) {
         MyErrorHandle(
-            QStringLiteral("TAtgriezsana::BtSavePRClick"),
+            Sesija, QStringLiteral("TAtgriezsana::BtSavePRClick"),
             TranslateLine(QStringLiteral("TAtgriezsana"), QStringLiteral("BtSavePRClickM1"), e.message()));
         return;
     }
@@ -375,7 +376,7 @@ void TAtgriezsana::BtDeletePRClick() {
         return;
     }
     const AtgrRindasGalva g = rindasGalva();
-    if (!DienaNavBloketa(g.datums)) {
+    if (!DienaNavBloketa(Sesija, g.datums)) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
         return;
@@ -390,7 +391,7 @@ void TAtgriezsana::BtDeletePRClick() {
             rindas.push_back(int(k));
         if (!rindas.empty()) {
             try {
-                AtgrDzestRindas(m_dati->conn(), g, rindas);
+                AtgrDzestRindas(Sesija, m_dati->conn(), g, rindas);
             } catch (const core::Error&) {
                 paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                         QStringLiteral("Dzēšana netiks izdarīta !!!"));
@@ -420,14 +421,14 @@ void TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click() {
     AtgrRinda r = rindaNoPanela();
     r.pvnReverss = RindasPvnReverss;
     try {
-        const AtgrKluda k = AtgrIMEIRindas(m_dati->conn(), r, rindasGalva(), sertifikati);
+        const AtgrKluda k = AtgrIMEIRindas(Sesija, m_dati->conn(), r, rindasGalva(), sertifikati);
         if (k.nr != 0) {
             paradit(k.forma, k.atslega, k.teksts);
             return;
         }
     } catch (const core::Error& e) {
         MyErrorHandle(
-            QStringLiteral("TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            Sesija, QStringLiteral("TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click"),
             TranslateLine(QStringLiteral("TAtgriezsana"), QStringLiteral("BtSavePRClickM1"), e.message()));
         return;
     }

@@ -117,7 +117,7 @@ void TAtgriezsana::bt3DVietaClick() {
     const int k = PickKey(Window("NodalasSar"), this, Rindas3DVieta);
     if (k == 0) return;
     Rindas3DVieta = k;
-    sh3DVieta->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    sh3DVieta->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
@@ -130,13 +130,14 @@ void TAtgriezsana::Zovadesadaltpar3Dvietm1Click() {
     for (const qint64 k : grdO_ATGPRC->markedKeys())
         rindas.push_back(int(k));
     try {
-        const AtgrKluda k = AtgrSadalit3D(m_dati->conn(), rindasGalva(), rindas);
+        const AtgrKluda k = AtgrSadalit3D(Sesija, m_dati->conn(), rindasGalva(), rindas);
         if (k.nr != 0) {
             paradit(k.forma, k.atslega, k.teksts);
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::Zovadesadaltpar3Dvietm1Click"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::Zovadesadaltpar3Dvietm1Click"), e.message(),
+                      e.detail());
     }
     pecRinduMainas(0);
 }
@@ -156,14 +157,14 @@ void TAtgriezsana::Iezmtszovadeieliktatmi2Click() {
 void TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click() {
     int skaits = 0;
     try {
-        const AtgrKluda k =
-            AtgrKopetRindas(m_dati->conn(), rindasGalva(), AtgrAtminasAtslegas(KopesanasAtmina), &skaits);
+        const AtgrKluda k = AtgrKopetRindas(Sesija, m_dati->conn(), rindasGalva(),
+                                            AtgrAtminasAtslegas(KopesanasAtmina), &skaits);
         if (k.nr != 0) {
             paradit(k.forma, k.atslega, k.teksts);
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click"), e.message(),
+        MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::Koptiezmtsuztekoopavadzmi1Click"), e.message(),
                       e.detail());
     }
     m_dati->O_PAVADZ.cancelPending();
@@ -234,7 +235,7 @@ void TAtgriezsana::EksportsuzVISION1Click() {
     } catch (const core::Error&) {
     }
     const AtgrVisionRezultats r =
-        AtgrEksportsVISION(m_dati->conn(), isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
+        AtgrEksportsVISION(m_dati->conn(), Sesija, isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
     for (const QString& t : r.bridinajumi)
         ui::msg().show(t);
     if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
@@ -332,5 +333,5 @@ void TAtgriezsana::Akcizes1Click(const DrukasFormasVards& forma) {
     const QString ievadija =
         db::scalar<QString>(m_dati->conn(), QStringLiteral("SELECT IEVKODS FROM O_ATGPAV WHERE ISN = :H"),
                             {{"H", isn}}, QString());
-    raditFormu(forma, {{"Izsniedzejs", LietotajaInfo(ievadija, 1)}});
+    raditFormu(forma, {{"Izsniedzejs", LietotajaInfo(Sesija, ievadija, 1)}});
 }

@@ -1,6 +1,6 @@
+#include "common/stock/Atlikumi.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
-#include "sesija/Atlikumi.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/aprekini/KlientaBilance.h"
@@ -8,7 +8,6 @@
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
-#include "common/stock/Atlikumi.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -276,7 +275,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
     const auto pieejams = [&](const IzrRinda& r) {
         const double a = PieejamsAtlikums(c, r.prece, r.nodala);
         if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
-            return ZovadeAtlikumsSertifProc(r.prece, r.nodala, r.sertifikats, core::today());
+            return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats, core::today());
         return a;
     };
 

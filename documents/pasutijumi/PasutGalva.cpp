@@ -215,7 +215,7 @@ PasutKluda PasutGalvasKontrole(db::DataSet& g, PasutAtmina& a, const PasutKontro
         return {13, "PasutPiegNoMinimuma", "btNewPasutClick1",
                 "Pircējs nevar izdarīt pasūtījumu PIEGĀDĀTĀJAM !!!", "GrPiegadPircejs"};
     const PgIestatijumi ie = pgIestatijumi(c);
-    if (!DienaNavBloketa(datums.date()) && !ie.blokDienas)
+    if (!DienaNavBloketa(*g.connection(), datums.date()) && !ie.blokDienas)
         return {14, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     if (!IrSaraksta(v.lietotajaNodalas, nodala))
         return {15, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!", "BtNodala"};
@@ -315,8 +315,8 @@ QStringList PasutTerminaSaites(const QStringList& adreses, const QString& numurs
     return l;
 }
 
-PasutSaglabasana PasutSaglabatGalvu(db::DataSet& g, const PasutVecaGalva& veca, PasutAtmina& a,
-                                    const QString& lietotajs, const PasutJautat& jautat) {
+PasutSaglabasana PasutSaglabatGalvu(TMainFormDati& sesija, db::DataSet& g, const PasutVecaGalva& veca,
+                                    PasutAtmina& a, const QString& lietotajs, const PasutJautat& jautat) {
     PasutSaglabasana r;
     if (!g.editing()) return r;
     db::Connection& c = *g.connection();
@@ -367,7 +367,7 @@ PasutSaglabasana PasutSaglabatGalvu(db::DataSet& g, const PasutVecaGalva& veca, 
     QString izmainas;
     {
         db::SaveScope save(c);
-        if (!r.jauna) izmainas = IzmainuSaraksts(QStringLiteral("O_PASPAV"), isn0, pgVertibas(g));
+        if (!r.jauna) izmainas = IzmainuSaraksts(sesija, QStringLiteral("O_PASPAV"), isn0, pgVertibas(g));
         g.post();
         r.isn = g.field(u"ISN").asInt();
         if (atkrauts) {
@@ -390,10 +390,10 @@ PasutSaglabasana PasutSaglabatGalvu(db::DataSet& g, const PasutVecaGalva& veca, 
     const QString numurs = g.field(u"NR_PAVADZ").asString();
     const QDate datums = g.field(u"DATUMS").asDate();
     if (r.jauna)
-        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PASPAV"), datums, r.isn, {});
+        InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PASPAV"), datums, r.isn, {});
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PASPAV"), datums, r.isn, {},
-                                  izmainas);
+        InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PASPAV"), datums,
+                                  r.isn, {}, izmainas);
     return r;
 }
 
@@ -406,7 +406,7 @@ PasutKluda PasutDzesanasKontrole(db::Connection& c, int isn) {
     const double samaksats = q.field(1).asDouble();
     const QString numurs = q.field(2).asString();
     q.close();
-    if (!DienaNavBloketa(datums) && !pgIestatijumi(c).blokDienas)
+    if (!DienaNavBloketa(c, datums) && !pgIestatijumi(c).blokDienas)
         return {2, "Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!", {}};
     if (samaksats != 0)
         return {3,
@@ -418,7 +418,7 @@ PasutKluda PasutDzesanasKontrole(db::Connection& c, int isn) {
     return {};
 }
 
-void PasutDzest(db::Connection& c, int isn) {
+void PasutDzest(TMainFormDati& sesija, db::Connection& c, int isn) {
     const auto [ir, numurs, datums] = pgNumursDatums(c, isn);
     if (!ir) return;
     {
@@ -431,10 +431,11 @@ void PasutDzest(db::Connection& c, int isn) {
         }
         save.commit();
     }
-    InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PASPAV"), datums, isn, {});
+    InsertOperacija(sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PASPAV"), datums, isn, {});
 }
 
-int PasutDalitAgentiem(db::Connection& c, const QString& agentuSaraksts, const QString& pasutijumuSaraksts) {
+int PasutDalitAgentiem(TMainFormDati& sesija, db::Connection& c, const QString& agentuSaraksts,
+                       const QString& pasutijumuSaraksts) {
     const std::vector<qint64> izveleti = db::parseKeyList(agentuSaraksts);
     const std::vector<qint64> atzimeti = db::parseKeyList(pasutijumuSaraksts);
     if (izveleti.empty() || atzimeti.empty()) return 0;
@@ -470,14 +471,14 @@ int PasutDalitAgentiem(db::Connection& c, const QString& agentuSaraksts, const Q
         u.setParam(u"ISAGENTS", agents);
         u.setParam(u"ISN", p.isn);
         u.exec();
-        InsertOperacijaIB(QStringLiteral("L"), p.numurs, QStringLiteral("O_PASPAV"), p.datums, p.isn,
+        InsertOperacijaIB(sesija, QStringLiteral("L"), p.numurs, QStringLiteral("O_PASPAV"), p.datums, p.isn,
                           QStringLiteral("ISAGENTS uz %1").arg(agents));
         save.commit();
     }
     return int(pasutijumi.size());
 }
 
-int PasutNonemtBloku(db::Connection& c, const QString& pasutijumuSaraksts) {
+int PasutNonemtBloku(TMainFormDati& sesija, db::Connection& c, const QString& pasutijumuSaraksts) {
     int skaits = 0;
     for (const qint64 isn : db::parseKeyList(pasutijumuSaraksts)) {
         const auto [ir, numurs, datums] = pgNumursDatums(c, int(isn));
@@ -486,7 +487,7 @@ int PasutNonemtBloku(db::Connection& c, const QString& pasutijumuSaraksts) {
         db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET PZ_BLOK = 'F' WHERE ISN = :ISN"));
         u.setParam(u"ISN", isn);
         u.exec();
-        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PASPAV"), datums, int(isn),
+        InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PASPAV"), datums, int(isn),
                           QStringLiteral("PZ_BLOK='F'"), {}, int(isn));
         save.commit();
         ++skaits;

@@ -81,8 +81,8 @@ struct PasutSaglabasana {
     bool jauna = false;
     QStringList saites;
 };
-PasutSaglabasana PasutSaglabatGalvu(db::DataSet& galva, const PasutVecaGalva& veca, PasutAtmina& a,
-                                    const QString& lietotajs, const PasutJautat& jautat);
+PasutSaglabasana PasutSaglabatGalvu(TMainFormDati& sesija, db::DataSet& galva, const PasutVecaGalva& veca,
+                                    PasutAtmina& a, const QString& lietotajs, const PasutJautat& jautat);
 
 // The mail links of a delivery-date change, one per address; every part is percent-encoded.
 QStringList PasutTerminaSaites(const QStringList& adreses, const QString& numurs, const QDate& vecais,
@@ -93,13 +93,14 @@ QStringList PasutTerminaSaites(const QStringList& adreses, const QString& numurs
 PasutKluda PasutDzesanasKontrole(db::Connection& c, int isn);
 // Deletes the order and its lines as one unit; the "D" row follows the commit. Throws db::Error
 // (a lock conflict among them) with nothing deleted.
-void PasutDzest(db::Connection& c, int isn);
+void PasutDzest(TMainFormDati& sesija, db::Connection& c, int isn);
 
 // Hands the marked orders without an agent and with lines to the chosen agents in turn, fewest
 // lines first; each order's agent and its "L" row are one unit. Both lists are integer key lists.
 // Returns the number of orders dealt.
-int PasutDalitAgentiem(db::Connection& c, const QString& agenti, const QString& pasutijumi);
+int PasutDalitAgentiem(TMainFormDati& sesija, db::Connection& c, const QString& agenti,
+                       const QString& pasutijumi);
 
 // Clears the lock mark of the given orders (an integer key list); each order's update and its "L"
 // row are one unit. Returns the number of orders written.
-int PasutNonemtBloku(db::Connection& c, const QString& pasutijumi);
+int PasutNonemtBloku(TMainFormDati& sesija, db::Connection& c, const QString& pasutijumi);

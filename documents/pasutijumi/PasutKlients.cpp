@@ -13,7 +13,7 @@ void pkAgents(db::DataSet& g, int strv, int rezerve, PasutKlientaTeksti& t) {
     const int agents = PasutDienasAgents(c, strv, g.field(u"DATUMS").asDate(), rezerve);
     if (agents <= 1) return;
     g.field(u"ISAGENTS").setValue(agents);
-    t.agents = GetNotUseString(QStringLiteral("N_AGENTS"), agents, QStringLiteral("GNOS"));
+    t.agents = GetNotUseString(*g.connection(), QStringLiteral("N_AGENTS"), agents, QStringLiteral("GNOS"));
     const int masina = db::scalar<int>(c, QStringLiteral("SELECT ISMASINA FROM N_AGENTS WHERE ISN = :ISN"),
                                        {{"ISN", agents}});
     if (masina > 1) {
@@ -133,7 +133,8 @@ PasutKodaRezultats PasutKlientsPecKoda(db::DataSet& g, const QString& teksts, qi
         if (!q.eof()) pkNosacijumi(g, q.field(0).asDouble(), q.field(1).asInt(), q.field(2).asInt());
     }
     g.field(u"PIEGADPIRCEJS").setValue(pkVeids(c, k.Klients));
-    r.teksti.klients = GetNotUseString(QStringLiteral("N_KLIENT"), k.Klients, QStringLiteral("GNOS"));
+    r.teksti.klients =
+        GetNotUseString(*g.connection(), QStringLiteral("N_KLIENT"), k.Klients, QStringLiteral("GNOS"));
     r.stavoklis = PasutKodaRezultats::Izvelets;
     return r;
 }

@@ -301,7 +301,7 @@ PasutKluda PasutRindasKontrole(db::Connection& c, int pasutijums, PasutRinda& r,
     if (r.ievKods.isEmpty()) r.ievKods = v.lietotajs;
     r.editDat = tagad;
     r.editKods = v.lietotajs;
-    if (g.ir && !DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
+    if (g.ir && !DienaNavBloketa(c, g.datums) && !prBlokDienasAtlautas(c))
         return {8, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     if (p.neaktiva)
         return {9,
@@ -397,8 +397,9 @@ PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, const Lietotajs& l, const
     return r;
 }
 
-PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                          int pasutijums, PasutRinda& r, const PasutRindasVide& v) {
+PasutRindasSaglabasana PasutSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                          const FirmasIestatijumi& f, int pasutijums, PasutRinda& r,
+                                          const PasutRindasVide& v) {
     PasutRindasSaglabasana rez;
     const PrGalva g = prGalva(c, pasutijums);
     const bool jauna = r.isn == 0;
@@ -466,7 +467,7 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l,
     QString izmainas;
     if (!jauna) {
         const db::Params pv = prParametri(pasutijums, raksts);
-        izmainas = IzmainuSaraksts(QStringLiteral("O_PASPRC"), raksts.isn, [&pv](const QString& kol) {
+        izmainas = IzmainuSaraksts(sesija, QStringLiteral("O_PASPRC"), raksts.isn, [&pv](const QString& kol) {
             for (const auto& it : pv.items())
                 if (it.first.compare(kol, Qt::CaseInsensitive) == 0)
                     return std::optional<db::Value>(it.second);
@@ -517,18 +518,19 @@ PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l,
         pedejaArt = db::scalar<QString>(c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :ISN"),
                                         {{"ISN", pedeja.isprece}});
     if (jauna) {
-        InsertOperacija(QStringLiteral("J"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, rez.isn,
+        InsertOperacija(sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, rez.isn,
                         prJPiezime(pedejaArt, pedeja));
         if (arTaru)
             InsertOperacija(
-                QStringLiteral("J"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, rez.jaunas.last(),
+                sesija, QStringLiteral("J"), g.numurs, QStringLiteral("O_PASPRC"), g.datums,
+                rez.jaunas.last(),
                 prJPiezime(db::scalar<QString>(c,
                                                QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE "
                                                               "ISN = :ISN"),
                                                {{"ISN", p.tara}}),
                            tara));
     } else {
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.numurs, QStringLiteral("O_PASPRC"), g.datums,
+        InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), g.numurs, QStringLiteral("O_PASPRC"), g.datums,
                                   raksts.isn, p.artikuls, izmainas);
     }
     r = raksts;
@@ -544,12 +546,12 @@ PasutKluda PasutRinduDzesanasKontrole(db::Connection& c, int pasutijums, int tek
     if (g.bloks)
         return {
             2, "Pasutijumi", "btDeletePRClick1", "Pasūtījums ir bloķēts, dzēšanu izdarīt nedrīkst !!!", {}};
-    if (g.ir && !DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
+    if (g.ir && !DienaNavBloketa(c, g.datums) && !prBlokDienasAtlautas(c))
         return {3, "Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!", {}};
     return {};
 }
 
-void PasutDzestRindu(db::Connection& c, int rinda) {
+void PasutDzestRindu(TMainFormDati& sesija, db::Connection& c, int rinda) {
     db::Query q(
         c, QStringLiteral("SELECT R.ISPASPAV, R.ISPRECE, P.ARTIKULS FROM O_PASPRC R LEFT JOIN N_KLPREC P "
                           "ON P.ISN = R.ISPRECE WHERE R.ISN = :ISN"));
@@ -567,8 +569,8 @@ void PasutDzestRindu(db::Connection& c, int rinda) {
         d.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("D"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, rinda, artikuls, {},
-                    prece);
+    InsertOperacija(sesija, QStringLiteral("D"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, rinda,
+                    artikuls, {}, prece);
 }
 
 // ---- all lines
@@ -578,12 +580,12 @@ PasutKluda PasutRinduLabosanasKontrole(db::Connection& c, int pasutijums) {
     if (!g.ir) return {1, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", {}};
     if (g.bloks)
         return {2, "Pasutijumi", "btSaveClick5", "Pasūtījums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
-    if (!DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
+    if (!DienaNavBloketa(c, g.datums) && !prBlokDienasAtlautas(c))
         return {3, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     return {};
 }
 
-PasutKluda PasutVisamRindam(db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
+PasutKluda PasutVisamRindam(TMainFormDati& sesija, db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
                             const std::function<void()>& pauze) {
     if (PasutKluda k = PasutRinduLabosanasKontrole(c, pasutijums)) return k;
     const PrGalva g = prGalva(c, pasutijums);
@@ -626,17 +628,18 @@ PasutKluda PasutVisamRindam(db::Connection& c, int pasutijums, PasutVisuRinduDar
                          QStringLiteral("Pasūtījuma rindas mainīt neizdevās !!!")) +
                     QLatin1Char('\n') + kluda,
                 {}};
-    InsertOperacija(QStringLiteral("L"), g.numurs, QStringLiteral("O_PASPAV"), g.datums, pasutijums, piezime);
+    InsertOperacija(sesija, QStringLiteral("L"), g.numurs, QStringLiteral("O_PASPAV"), g.datums, pasutijums,
+                    piezime);
     return {};
 }
 
-int PasutDzestJaAtlikums(db::Connection& c, int pasutijums) {
+int PasutDzestJaAtlikums(TMainFormDati& sesija, db::Connection& c, int pasutijums) {
     const PrGalva g = prGalva(c, pasutijums);
     std::vector<PrRinda> dzestas;
     {
         db::SaveScope save(c);
         for (const PrRinda& r : prRindas(c, pasutijums)) {
-            if (TekosaisAtlikums(r.prece, g.nodala, QStringLiteral("K")) <= 0) continue;
+            if (TekosaisAtlikums(sesija, r.prece, g.nodala, QStringLiteral("K")) <= 0) continue;
             db::Query d(c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISN=:ISN"));
             d.setParam(u"ISN", r.isn);
             d.exec();
@@ -645,17 +648,18 @@ int PasutDzestJaAtlikums(db::Connection& c, int pasutijums) {
         save.commit();
     }
     for (const PrRinda& r : dzestas)
-        InsertOperacija(QStringLiteral("D"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, r.isn,
+        InsertOperacija(sesija, QStringLiteral("D"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, r.isn,
                         r.artikuls, {}, r.prece);
     return int(dzestas.size());
 }
 
-PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const PasutJautat& jautat) {
+PasutKluda PasutKorigetApstiprinato(TMainFormDati& sesija, db::Connection& c, int pasutijums,
+                                    const PasutJautat& jautat) {
     const PrGalva g = prGalva(c, pasutijums);
     if (!g.ir) return {1, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", {}};
     if (g.bloks)
         return {1, "Pasutijumi", "btSaveClick5", "Pasūtījums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(sesija, g.datums))
         return {2, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     if (jautat && !jautat({3, QStringLiteral("Pasutijumi"), QStringLiteral("KorigetApstriprinQ1"),
                            QStringLiteral("Vai tiešām vēlaties automātiski koriģēt apstiprināto daudzumu "
@@ -669,7 +673,7 @@ PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const Pas
     {
         db::SaveScope save(c);
         for (const PrRinda& r : prRindas(c, pasutijums)) {
-            const double s = TekosaisAtlikums(r.prece, g.nodala, g.nelegaliz);
+            const double s = TekosaisAtlikums(sesija, r.prece, g.nodala, g.nelegaliz);
             const double n = s <= 0 ? 0 : r.apstiprin - s;
             if (n > 0) {
                 db::Query u(
@@ -690,16 +694,17 @@ PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const Pas
         save.commit();
     }
     for (const Zurnals& z : zurnals)
-        InsertOperacija(z.taustins, g.numurs, QStringLiteral("O_PASPRC"), g.datums, z.r.isn, z.piezime, {},
-                        z.r.prece);
+        InsertOperacija(sesija, z.taustins, g.numurs, QStringLiteral("O_PASPRC"), g.datums, z.r.isn,
+                        z.piezime, {}, z.r.prece);
     return {};
 }
 
-PasutKluda PasutAutoPasutijums(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               int pasutijums, const PasutAutoVide& v, int* rindas, ui::IProgress& progress) {
+PasutKluda PasutAutoPasutijums(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                               const FirmasIestatijumi& f, int pasutijums, const PasutAutoVide& v,
+                               int* rindas, ui::IProgress& progress) {
     if (rindas) *rindas = 0;
     const PrGalva g = prGalva(c, pasutijums);
-    if (g.ir && !DienaNavBloketa(g.datums) && !prBlokDienasAtlautas(c))
+    if (g.ir && !DienaNavBloketa(sesija, g.datums) && !prBlokDienasAtlautas(c))
         return {1,
                 "Pasutijumi",
                 "AutoPasut1",
@@ -753,8 +758,8 @@ PasutKluda PasutAutoPasutijums(db::Connection& c, const Lietotajs& l, const Firm
         save.commit();
     }
     for (int prece : preces)
-        InsertOperacija(QStringLiteral("AUTO.PAS.2"), g.numurs, QStringLiteral("O_PASPRC"), g.datums, 0,
-                        QStringLiteral("ISPRECE=") + QString::number(prece), {}, prece);
+        InsertOperacija(sesija, QStringLiteral("AUTO.PAS.2"), g.numurs, QStringLiteral("O_PASPRC"), g.datums,
+                        0, QStringLiteral("ISPRECE=") + QString::number(prece), {}, prece);
     if (rindas) *rindas = int(preces.size());
     return {};
 }
@@ -788,7 +793,7 @@ QString PasutSummasTeksts(double v) {
 PasutKluda PasutNoSarakstaKontrole(db::Connection& c, int pasutijums) {
     const PrGalva g = prGalva(c, pasutijums);
     if (!g.ir) return {1, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", {}};
-    if (!DienaNavBloketa(g.datums))
+    if (!DienaNavBloketa(c, g.datums))
         return {1, "Pasutijumi", "PasutNoSar1", "Datums ir bloķēts, izrakstīt nedrīkst !!!", {}};
     return {};
 }

@@ -65,8 +65,9 @@ struct PasutRindasSaglabasana {
     int isn = 0;       // the line now current: the kit's last line, not the packaging line
     QList<int> jaunas; // every line written
 };
-PasutRindasSaglabasana PasutSaglabatRindu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                          int pasutijums, PasutRinda& r, const PasutRindasVide& v);
+PasutRindasSaglabasana PasutSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                          const FirmasIestatijumi& f, int pasutijums, PasutRinda& r,
+                                          const PasutRindasVide& v);
 
 // The price of a goods item on a line of the order (client, department, date of the order):
 // {price without VAT, discount, VAT rate}; `noklAtlaide` is the discount when the goods and their
@@ -85,7 +86,7 @@ PasutPrecesCena PasutCenaPasutijuma(db::Connection& c, const Lietotajs& l, const
 PasutKluda PasutRinduDzesanasKontrole(db::Connection& c, int pasutijums, int tekosaRinda);
 // Deletes one line as one unit; its "D" row follows the commit. Throws db::Error (a lock conflict among
 // them) with nothing deleted.
-void PasutDzestRindu(db::Connection& c, int rinda);
+void PasutDzestRindu(TMainFormDati& sesija, db::Connection& c, int rinda);
 
 // ---- all lines of the order
 
@@ -96,14 +97,15 @@ enum class PasutVisuRinduDarbiba { Apstiprinat, AtceltApstiprinajumu, AtceltAtkr
 // One statement over the order's lines with an "L" row of the order, as one unit; up to five tries
 // with `pauze` between them (empty: the writers' short random conflict pause); the fifth failure gives a
 // message and writes nothing.
-PasutKluda PasutVisamRindam(db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
+PasutKluda PasutVisamRindam(TMainFormDati& sesija, db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
                             const std::function<void()>& pauze = {});
 // Deletes the lines whose goods are in stock in the order's department, one unit; "D" rows after the
 // commit. Returns the lines deleted.
-int PasutDzestJaAtlikums(db::Connection& c, int pasutijums);
+int PasutDzestJaAtlikums(TMainFormDati& sesija, db::Connection& c, int pasutijums);
 // Cuts each line's confirmed quantity by the stock (a line left with nothing is deleted), one unit
 // after the question; "L" and "d" rows after the commit.
-PasutKluda PasutKorigetApstiprinato(db::Connection& c, int pasutijums, const PasutJautat& jautat);
+PasutKluda PasutKorigetApstiprinato(TMainFormDati& sesija, db::Connection& c, int pasutijums,
+                                    const PasutJautat& jautat);
 // Fills the order with the goods of its department that fell under their minimum stock, up to the
 // maximum in whole boxes, one unit after the question; "AUTO.PAS.2" rows after the commit.
 // One progress step per goods row read; stopped, it writes nothing.
@@ -112,9 +114,9 @@ struct PasutAutoVide {
     double noklAtlaide = 0;
     QStringList cenuSaraksts;
 };
-PasutKluda PasutAutoPasutijums(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               int pasutijums, const PasutAutoVide& v, int* rindas = nullptr,
-                               ui::IProgress& progress = ui::noProgress());
+PasutKluda PasutAutoPasutijums(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                               const FirmasIestatijumi& f, int pasutijums, const PasutAutoVide& v,
+                               int* rindas = nullptr, ui::IProgress& progress = ui::noProgress());
 
 // ---- totals
 

@@ -190,8 +190,10 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     VecaGalva = {};
     shKlients->clear();
     shVeikaluTikls->clear();
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), LastIsNodala, QStringLiteral("GNOS")));
+    shAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), LastIsAgents, QStringLiteral("GNOS")));
     shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, LastIsMasina));
     ShIdKods->clear();
     cmb_N_KL_STRV->clear();
@@ -213,7 +215,7 @@ void TPasutijumi::btEditClick() {
     const bool atlauts =
         db::scalar<QString>(PasutijumiDati->conn(), QStringLiteral("SELECT LAUTPASUTBLOKDAT FROM N_ISI2"))
             .trimmed() == u"T";
-    if (!DienaNavBloketa(g.field(u"DATUMS").asDate()) && !atlauts) {
+    if (!DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate()) && !atlauts) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
         return;
@@ -259,7 +261,8 @@ void TPasutijumi::btSaveClick() {
     int isn = 0;
     bool jauna = false;
     if (g.editing()) {
-        const PasutSaglabasana s = PasutSaglabatGalvu(g, VecaGalva, a, Sesija.LietotajaVards, v.jautat);
+        const PasutSaglabasana s =
+            PasutSaglabatGalvu(Sesija, g, VecaGalva, a, Sesija.LietotajaVards, v.jautat);
         atcereties(a);
         isn = s.isn;
         jauna = s.jauna;
@@ -283,22 +286,23 @@ bool TPasutijumi::dzestArBloku(const std::function<void()>& dzest, const QString
             dzest();
             return true;
         } catch (const db::Error& e) {
-            if (e.isLockConflict() && IrAdministrators() && !noverts) {
+            if (e.isLockConflict() && IrAdministrators(Sesija) && !noverts) {
                 // the administrator may end the other workstation's hold once; it is logged
-                NoveerstLockConflict(e.message());
+                NoveerstLockConflict(Sesija, e.message());
                 noverts = true;
                 continue;
             }
-            if (e.isLockConflict() && !IrAdministrators() &&
+            if (e.isLockConflict() && !IrAdministrators(Sesija) &&
                 ui::msg().ask(
                     TranslateLine(
                         QStringLiteral("Pasutijumi"), QStringLiteral("CitaDarbstacijaQ1"),
                         QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?")),
                     QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
                 continue;
-            MyErrorHandle(tags, TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
-                                              QStringLiteral("Dzēšana netiks izdarīta !!!")) +
-                                    QLatin1Char('\n') + e.message());
+            MyErrorHandle(Sesija, tags,
+                          TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                        QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                              QLatin1Char('\n') + e.message());
             return false;
         }
     }
@@ -317,7 +321,7 @@ void TPasutijumi::btDeleteClick() {
         IestatitPasutijumaPogas();
         return;
     }
-    dzestArBloku([&] { PasutDzest(c, isn); }, QStringLiteral("TPasutijumi::btDeleteClick"));
+    dzestArBloku([&] { PasutDzest(Sesija, c, isn); }, QStringLiteral("TPasutijumi::btDeleteClick"));
     MakeO_PAVADZSQL(0, false);
     IestatitPasutijumaPogas();
 }
@@ -366,9 +370,9 @@ void TPasutijumi::BtPiegadatajsClick() {
     shVeikaluTikls->setText(t->tikls);
     if (!t->agents.isEmpty()) shAgents->setText(t->agents);
     if (!t->masina.isEmpty()) shMasina->setText(t->masina);
-    ShIdKods->setText(
-        GetNotUseString(QStringLiteral("N_KLIENT"), g.field(u"ISKLIENT").asInt(), QStringLiteral("IDKODS"))
-            .trimmed());
+    ShIdKods->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), g.field(u"ISKLIENT").asInt(),
+                                      QStringLiteral("IDKODS"))
+                          .trimmed());
     GrPiegadPircejs->setItemIndex(g.field(u"PIEGADPIRCEJS").asInt() - 1);
     PasutijumiDati->AtvertStruktVienibas(g.field(u"ISKLIENT").asInt());
     cmb_N_KL_STRV->clear();
@@ -392,12 +396,13 @@ void TPasutijumi::BtNodalaClick() {
     const int n = izveletiesNodalu(QStringLiteral("ISNODALA"));
     if (n <= 0) return;
     PasutIestatitPVNReverss(PasutijumiDati->O_PAVADZ);
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
 }
 
 void TPasutijumi::btNodalaUzClick() {
     const int n = izveletiesNodalu(QStringLiteral("ISNODALAUZ"));
-    if (n > 0) shNodalaUz->setText(GetNotUseString(QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
+    if (n > 0)
+        shNodalaUz->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), n, QStringLiteral("GNOS")));
 }
 
 void TPasutijumi::BtAgentsClick() {
@@ -406,9 +411,9 @@ void TPasutijumi::BtAgentsClick() {
     const int a = PickKey(Window("AgentiSar"), this, g.field(u"ISAGENTS").asInt());
     if (a <= 0) return;
     g.field(u"ISAGENTS").setValue(a);
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
+    shAgents->setText(GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
     // the agent's usual vehicle comes with the agent
-    const int masina = int(GetNotUseFloat(QStringLiteral("N_AGENTS"), a, QStringLiteral("ISMASINA")));
+    const int masina = int(GetNotUseFloat(Sesija, QStringLiteral("N_AGENTS"), a, QStringLiteral("ISMASINA")));
     if (masina >= 2) {
         g.field(u"ISMASINA").setValue(masina);
         shMasina->setText(AutoTeksts(*Sesija.ZOVADE_DB, masina));
@@ -443,17 +448,18 @@ void TPasutijumi::SadalitAgentiemClick() {
                                      QStringLiteral("Nav atlasīti aģenti komplektēšanai !!!")));
         return;
     }
-    PasutDalitAgentiem(PasutijumiDati->conn(), atlase->AgentuSaraksts, atzimeti.join(QLatin1Char(',')));
+    PasutDalitAgentiem(Sesija, PasutijumiDati->conn(), atlase->AgentuSaraksts,
+                       atzimeti.join(QLatin1Char(',')));
     MakeO_PAVADZSQL(0, false);
 }
 
 void TPasutijumi::NonemtBlokesanuClick() {
     // the menu item is grey without the right, but a shortcut or a stale state must not get past it
-    if (!IrTiesibas(QStringLiteral("17"), 5)) return;
+    if (!IrTiesibas(Sesija, QStringLiteral("17"), 5)) return;
     QStringList atzimeti;
     for (const qint64 k : grdO_PASPAV->markedKeys())
         atzimeti << QString::number(k);
-    PasutNonemtBloku(PasutijumiDati->conn(), atzimeti.join(QLatin1Char(',')));
+    PasutNonemtBloku(Sesija, PasutijumiDati->conn(), atzimeti.join(QLatin1Char(',')));
 }
 
 void TPasutijumi::Apmakstpastjumu1Click() {

@@ -251,20 +251,20 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     double atlikums = 0;
     bool atlikumsLasits = false;
     if (chkShAtlikums->isChecked()) {
-        atlikums = TekosaisAtlikums(prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
+        atlikums = TekosaisAtlikums(Sesija, prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
         atlikumsLasits = true;
         shAtlikums->setText(QString::asprintf("%10.2f", atlikums));
     }
     if (chkRezervets->isChecked())
-        shRezervets->setText(QString::asprintf("%10.2f", NepiegadatsPasutijums(prece, nodala, 2)));
+        shRezervets->setText(QString::asprintf("%10.2f", NepiegadatsPasutijums(Sesija, prece, nodala, 2)));
     if (chkIepCena->isChecked()) {
         if (!atlikumsLasits || atlikums == 0)
-            atlikums = TekosaisAtlikums(prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
+            atlikums = TekosaisAtlikums(Sesija, prece, nodala, g.field(u"NELEGALIZ").asString().trimmed());
         const QDate datums = g.field(u"DATUMS").asDate();
         QStringList partijas;
-        shIepCena->setText(
-            QString::asprintf("%10.3f", InventarizacijasCena(prece, nodala, partijas, datums, 0, atlikums,
-                                                             ParvietotaisDaudzums(prece, nodala, datums))));
+        shIepCena->setText(QString::asprintf(
+            "%10.3f", InventarizacijasCena(Sesija, prece, nodala, partijas, datums, 0, atlikums,
+                                           ParvietotaisDaudzums(Sesija, prece, nodala, datums))));
     }
     if (!i.daudzumi.isEmpty()) {
         cmbDaudzums->clear();
@@ -274,7 +274,7 @@ void TPasutijumi::ieladetRindasPreci(int prece) {
     // a free price is typed when the user may or the list offers none
     const std::optional<double> pirma =
         CenuIzvele->count() > 0 ? core::parseNumber(CenuIzvele->itemText(0).trimmed()) : std::nullopt;
-    CenuIzvele->setEditable(IrTiesibas(QStringLiteral("17"), 6) || (pirma && *pirma == 0) || !pirma);
+    CenuIzvele->setEditable(IrTiesibas(Sesija, QStringLiteral("17"), 6) || (pirma && *pirma == 0) || !pirma);
     RaditPiecenojumu();
     RaditStatusaLogu();
 }
@@ -325,7 +325,7 @@ void TPasutijumi::btSavePRClick() {
     v.cenaBezPvn = shFlagBezPVN->isChecked();
     v.kontroletNeatkrauto = Iestatijumi.KontroletNeatkrauto;
     v.kasesParrekins = Iestatijumi.KasesParrekins;
-    v.varZemMinCen = IrTiesibas(QStringLiteral("17"), 9);
+    v.varZemMinCen = IrTiesibas(Sesija, QStringLiteral("17"), 9);
     v.visasKastes = Iestatijumi.VisamDaudzumsIrKastes;
     v.zornetAtsifr = ZornetAtsifr;
     v.artikulaTeksts = EdArtikuls->text();
@@ -343,9 +343,10 @@ void TPasutijumi::btSavePRClick() {
     const bool jauna = rinda.isn == 0;
     PasutRindasSaglabasana s;
     try {
-        s = PasutSaglabatRindu(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), PasutijumaISN, rinda, v);
+        s = PasutSaglabatRindu(Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(), PasutijumaISN, rinda,
+                               v);
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::btSavePRClick"),
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::btSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
                           e.message());
@@ -382,7 +383,7 @@ void TPasutijumi::btDeletePRClick() {
     if (jautat({4, QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")})) {
         for (const qint64 rinda : grdO_PASPRC->markedOrCurrentKeys())
-            dzestArBloku([&] { PasutDzestRindu(c, int(rinda)); },
+            dzestArBloku([&] { PasutDzestRindu(Sesija, c, int(rinda)); },
                          QStringLiteral("TPasutijumi::btDeletePRClick"));
         AtvertPasutijumaRindas(0);
     }
@@ -434,14 +435,14 @@ void TPasutijumi::btNoSarakstaClick() {
     try {
         PasutRindasNoSaraksta(c, Sesija.LietotajaDati(), PasutijumaISN, rindas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::btPasutNoSarakstsClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::btPasutNoSarakstsClick"), e.message(), e.detail());
     }
     AtvertPasutijumaRindas(0);
     RaditPasutijumaSummas();
 }
 
 void TPasutijumi::VisamRindamClick(int darbiba) {
-    const PasutKluda k = PasutVisamRindam(PasutijumiDati->conn(), PasutijumaISN,
+    const PasutKluda k = PasutVisamRindam(Sesija, PasutijumiDati->conn(), PasutijumaISN,
                                           static_cast<PasutVisuRinduDarbiba>(darbiba), {});
     if (k) ui::msg().show(rkTeksts(k));
     AtvertPasutijumaRindas(0);
@@ -454,13 +455,13 @@ void TPasutijumi::DzestJaAtlikumsClick() {
         ui::msg().show(rkTeksts(k));
         return;
     }
-    PasutDzestJaAtlikums(c, PasutijumaISN);
+    PasutDzestJaAtlikums(Sesija, c, PasutijumaISN);
     AtvertPasutijumaRindas(0);
     RaditPasutijumaSummas();
 }
 
 void TPasutijumi::KorigetApstiprinatoClick() {
-    const PasutKluda k = PasutKorigetApstiprinato(PasutijumiDati->conn(), PasutijumaISN,
+    const PasutKluda k = PasutKorigetApstiprinato(Sesija, PasutijumiDati->conn(), PasutijumaISN,
                                                   [this](const PasutJautajums& j) { return jautat(j); });
     if (k && !k.teksts.isEmpty()) ui::msg().show(rkTeksts(k));
     AtvertPasutijumaRindas(0);
@@ -476,8 +477,8 @@ void TPasutijumi::AutoPasutijumsClick() {
         v.cenuSaraksts << CenuIzvele->itemText(i);
     PasutKluda k;
     if (!ui::runJob(this, QStringLiteral("Auto pasūtījums"), [&](ui::IProgress& p) {
-            k = PasutAutoPasutijums(PasutijumiDati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
-                                    PasutijumaISN, v, nullptr, p);
+            k = PasutAutoPasutijums(Sesija, PasutijumiDati->conn(), Sesija.LietotajaDati(),
+                                    Sesija.FirmasDati(), PasutijumaISN, v, nullptr, p);
         })) {
         AtvertPasutijumaRindas(0);
         return;
@@ -537,7 +538,7 @@ void TPasutijumi::btZovadeAgentsClick() {
     const int a = PickKey(Window("AgentiSar"), this, r.field(u"ISPRECAGENTS").asInt());
     if (a <= 0) return;
     r.field(u"ISPRECAGENTS").setValue(a);
-    shPrecAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
+    shPrecAgents->setText(GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), a, QStringLiteral("GNOS")));
 }
 
 void TPasutijumi::RaditPiecenojumu() {

@@ -251,7 +251,7 @@ void TPasutijumiCitasZinas::Ieladet() {
     FTP_STATUSS->setChecked(g.field(u"FTP_STATUSS").asString().trimmed() == QLatin1String("1"));
     EQUINOX_STATUSS->setChecked(g.field(u"EQUINOX_STATUSS").asString().trimmed() == QLatin1String("1"));
     btKlients->setText(OtraKlientaPoga(g.field(u"PIEGADPIRCEJS").asInt(), btKlients->text()));
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), g.field(u"ISKLIENT_OTRS").asInt(),
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), g.field(u"ISKLIENT_OTRS").asInt(),
                                        QStringLiteral("GNOS")));
     // display-only values stay readable; the rest follows the header's state
     const bool r = rediget();
@@ -267,7 +267,7 @@ void TPasutijumiCitasZinas::AizpilditApmaksasVeidus() {
     if (!Galva || !Galva->active() || Galva->isEmpty() || !m_apmaksasVeids) return;
     db::DataSet& g = *Galva;
     db::Query k(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(GalvenaisSavienojums(),
+    ApmKontiKombo(GalvenaisSavienojums(Sesija),
                   g.state() == db::DataSet::State::Insert ? g.field(u"ISNODALA").asInt() : 0, k);
     const QSignalBlocker klusums(ISAPMAKSVEIDS);
     ISAPMAKSVEIDS->clear();
@@ -285,7 +285,7 @@ void TPasutijumiCitasZinas::btKlientsClick() {
     const int izvele = PickKey(Window("n_klientSaraksts"), this, Galva->field(u"ISKLIENT_OTRS").asInt());
     if (izvele <= 0) return;
     Galva->field(u"ISKLIENT_OTRS").setValue(izvele);
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), izvele, QStringLiteral("GNOS")));
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), izvele, QStringLiteral("GNOS")));
 }
 
 void TPasutijumiCitasZinas::DRNSadala(const QString& kolonna) {

@@ -347,12 +347,12 @@ TPasutijumi::TPasutijumi(QWidget* owner, TMainFormDati& dati)
     veidotLogu();
     TranslateForm(this);
 
-    VarLabot = IrTiesibas(QStringLiteral("17"), 1);
-    VarJauns = IrTiesibas(QStringLiteral("17"), 2);
-    VarDzest = IrTiesibas(QStringLiteral("17"), 3);
-    NeraditIepCenu = IrTiesibas(QStringLiteral("17"), 8);
+    VarLabot = IrTiesibas(Sesija, QStringLiteral("17"), 1);
+    VarJauns = IrTiesibas(Sesija, QStringLiteral("17"), 2);
+    VarDzest = IrTiesibas(Sesija, QStringLiteral("17"), 3);
+    NeraditIepCenu = IrTiesibas(Sesija, QStringLiteral("17"), 8);
     LietotajaNodalas = Sesija.LietotajaNodalas;
-    if (IrTiesibas(QStringLiteral("!]"), 1)) VARAIZVIETOT->setEnabled(false);
+    if (IrTiesibas(Sesija, QStringLiteral("!]"), 1)) VARAIZVIETOT->setEnabled(false);
 
     Iestatijumi = LasitPasutijumiIestatijumus();
     Kartiba = Iestatijumi.Kartiba;
@@ -377,7 +377,7 @@ TPasutijumi::TPasutijumi(QWidget* owner, TMainFormDati& dati)
     // rights on menus
     if (!VarDzest) Komanda(QStringLiteral("DzestJaAtlikums"))->setEnabled(false);
     if (!VarLabot) Komanda(QStringLiteral("KorigetApstiprinato"))->setEnabled(false);
-    if (IrTiesibas(QStringLiteral("!<"), 0))
+    if (IrTiesibas(Sesija, QStringLiteral("!<"), 0))
         for (const char* v : pmPavadzimes)
             Komanda(QString::fromLatin1(v))->setEnabled(false);
 
@@ -1065,7 +1065,7 @@ void TPasutijumi::created() {
     try {
         Komanda(QStringLiteral("Opcija0"))->setChecked(LasitVeidsDaudzums(PasutijumiDati->conn()));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     LastDatums = QDateTime(core::today(), {});
     LastDatPiegade = QDateTime(core::today().addDays(1), {});
@@ -1076,7 +1076,7 @@ void TPasutijumi::created() {
     grdO_PASPAV->setFocus();
     try {
         // Qt picks the script from the text; the setting only asks for a Cyrillic-capable face
-        if (IrKrievuFonts() == 204) {
+        if (IrKrievuFonts(Sesija) == 204) {
             QFont f = grdO_PASPRC->font();
             f.setFamily(QStringLiteral("DejaVu Sans"));
             grdO_PASPRC->setFont(f);
@@ -1089,7 +1089,7 @@ void TPasutijumi::created() {
         k->Kolonna = QStringLiteral("MENU_O_PASPAV");
         k->IeladetManasIzvelnes();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     // mandatory fields in the user's colour, whatever the style paints around them
     const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
@@ -1106,7 +1106,7 @@ void TPasutijumi::created() {
 }
 
 void TPasutijumi::activated() {
-    ieslegt(Komanda(QStringLiteral("NonemtBlokesanu")), IrTiesibas(QStringLiteral("17"), 5));
+    ieslegt(Komanda(QStringLiteral("NonemtBlokesanu")), IrTiesibas(Sesija, QStringLiteral("17"), 5));
     // a new order numbered from its department is a new order: only for one who may add them
     ieslegt(Komanda(QStringLiteral("JaunsArNodNr")), VarJauns);
     // the quantity-by-kind option is the firm's, stored for every workstation: only one who may edit
@@ -1155,7 +1155,7 @@ PasutijumuTiesibas TPasutijumi::tiesibas() const {
     t.VarLabot = VarLabot;
     t.VarJauns = VarJauns;
     t.VarDzest = VarDzest;
-    t.NedrikstMainitDatumu = IrTiesibas(QStringLiteral("!W"), 0);
+    t.NedrikstMainitDatumu = IrTiesibas(Sesija, QStringLiteral("!W"), 0);
     return t;
 }
 
@@ -1196,7 +1196,8 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
     // waybills are made from a stored order, by users whose rights allow it
-    const bool pzVar = !g.editing() && g.active() && !g.isEmpty() && !IrTiesibas(QStringLiteral("!<"), 0);
+    const bool pzVar =
+        !g.editing() && g.active() && !g.isEmpty() && !IrTiesibas(Sesija, QStringLiteral("!<"), 0);
     for (const char* v :
          {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
@@ -1280,7 +1281,7 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     ds.cancelPending();
     IestatitPasutijumaPogas();
     m_strvDienas.clear();
-    const PasutijumuLietotajs lietotajs{LietotajaNodalas, IrTiesibas(QStringLiteral("17"), 4)};
+    const PasutijumuLietotajs lietotajs{LietotajaNodalas, IrTiesibas(Sesija, QStringLiteral("17"), 4)};
     PasutijumuFiltrs f = PasutijumiFiltrs ? PasutijumiFiltrs->Filtrs() : PasutijumuFiltrs{};
     for (;;) {
         AtlasesNosacijumi = PasutijumuSarakstaNosacijums(f, lietotajs);
@@ -1305,7 +1306,8 @@ void TPasutijumi::MakeO_PAVADZSQL(int isn, bool paplasinat) {
                     atvert(QString());
                 } catch (const core::Error& e) {
                     ds.close();
-                    MyErrorHandle(QStringLiteral("TPasutijumi::MakeO_PAVADZSQL"), e.message(), e.detail());
+                    MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::MakeO_PAVADZSQL"), e.message(),
+                                  e.detail());
                     return;
                 }
             }
@@ -1363,7 +1365,7 @@ void TPasutijumi::AtvertPasutijumaRindas(int rinda) {
         PasutijumiDati->AtvertRindas(PasutijumaISN, KartibaO_PRECE);
     } catch (const core::Error& e) {
         r.close();
-        MyErrorHandle(QStringLiteral("TPasutijumi::AtvertPasutijumaRindas"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::AtvertPasutijumaRindas"), e.message(), e.detail());
         return;
     }
     if (rinda != 0) r.locate(u"ISN", rinda);
@@ -1451,7 +1453,7 @@ void TPasutijumi::ZovadeShow() {
         cmbStatus->clear();
         QStringList statusi;
         try {
-            PasutijumuRinduStatusi(GalvenaisSavienojums(), &statusi);
+            PasutijumuRinduStatusi(GalvenaisSavienojums(Sesija), &statusi);
         } catch (const core::Error&) {
             statusi.clear();
         }
@@ -1486,7 +1488,7 @@ void TPasutijumi::OpcijaClick(int nr) {
             SaglabatVeidsDaudzums(PasutijumiDati->conn(), Sesija.LietotajaVards, ieslegts);
         } catch (const core::Error& e) {
             a->setChecked(!ieslegts);
-            MyErrorHandle(QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());
+            MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());
         }
         return;
     }
@@ -1514,7 +1516,7 @@ void TPasutijumi::JaunsNoIezimetajiemClick() {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QString::fromLatin1(atslega),
                                      QString::fromUtf8(teksts)));
     };
-    if (!g.isEmpty() && !DienaNavBloketa(g.field(u"DATUMS").asDate()))
+    if (!g.isEmpty() && !DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate()))
         return teikt("PasutPiegadat1", "Datums ir bloķēts, jaunu pasūtījumu veidot nedrīkst !!!");
     const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();
     if (iezimetie.empty()) return teikt("PasutPiegadat2", "Nav atlasīts neviens pasūtījums !!!");
@@ -1581,7 +1583,8 @@ void TPasutijumi::GalvaPaskrulleta() {
             cmb_N_KL_STRV->addItem(s.value(i, u"GNOS").toString().trimmed(), s.value(i, u"ISN").toInt());
         cmb_N_KL_STRV->setCurrentIndex(ir ? cmb_N_KL_STRV->findData(g.field(u"ISKLSTRV").asInt()) : -1);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutijumiDati::EdO_PAVADZAfterScroll"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutijumiDati::EdO_PAVADZAfterScroll"), e.message(),
+                      e.detail());
     }
     IestatitPasutijumaPogas();
 }

@@ -50,15 +50,15 @@ ApvGalva apvGalva(db::Connection& c, qint64 isn) {
 
 // Orders dated on a locked day may change only where the settings allow it.
 bool apvDienaAtlauta(db::Connection& c, const QDate& d) {
-    return DienaNavBloketa(d) ||
+    return DienaNavBloketa(c, d) ||
            db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 LAUTPASUTBLOKDAT FROM N_ISI2")).trimmed() ==
                QLatin1String("T");
 }
 
 } // namespace
 
-QString ApvienotPasutijumus(db::Connection& c, int merkis, const std::vector<qint64>& iezimetie,
-                            bool varLabot, bool varDzest) {
+QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis,
+                            const std::vector<qint64>& iezimetie, bool varLabot, bool varDzest) {
     const ApvGalva m = apvGalva(c, merkis);
     if (!m.ir) return apvZina("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!");
     if (!apvDienaAtlauta(c, m.datums))
@@ -84,8 +84,8 @@ QString ApvienotPasutijumus(db::Connection& c, int merkis, const std::vector<qin
     const QString saraksts = db::keyListSql(iezimetie);
     db::SaveScope save(c);
     for (const auto& [k, g] : citi)
-        InsertOperacijaIB(QStringLiteral("APVIEN"), g.nr, QStringLiteral("O_PASPAV"), g.datums, int(k),
-                          QStringLiteral("Apvienots ar ") + QString::number(merkis));
+        InsertOperacijaIB(sesija, QStringLiteral("APVIEN"), g.nr, QStringLiteral("O_PASPAV"), g.datums,
+                          int(k), QStringLiteral("Apvienots ar ") + QString::number(merkis));
     std::vector<db::Params> grupas;
     {
         db::Query q(
@@ -140,7 +140,7 @@ QString ApvienotPasutijumus(db::Connection& c, int merkis, const std::vector<qin
     return {};
 }
 
-int KopetPasutijumu(db::Connection& c, int avots) {
+int KopetPasutijumu(TMainFormDati& sesija, db::Connection& c, int avots) {
     static const char* const kolonnas =
         "ISNODALA, ISNODALAUZ, ISKLIENT, ISAGENTS, ISMASINA, ISKLSTRV, ISAPMAKSVEIDS, ISKLIENT_OTRS, DATUMS, "
         "PZ_SERIJA, DAT_PIEGADE, DAT_PIEGADE0, PIECENOJ, KOMENTARS, APM_LIDZ, PIEGADPIRCEJS, NELEGALIZ, "
@@ -165,7 +165,7 @@ int KopetPasutijumu(db::Connection& c, int avots) {
     const QDate datums = db::scalar<QDate>(c, QStringLiteral("SELECT DATUMS FROM O_PASPAV WHERE ISN = :ISN"),
                                            {{"ISN", jauns}});
     const QString jaunaisNr = KopijasNumurs(nr);
-    InsertOperacijaIB(QStringLiteral("J"), jaunaisNr, QStringLiteral("O_PASPAV"), datums, jauns,
+    InsertOperacijaIB(sesija, QStringLiteral("J"), jaunaisNr, QStringLiteral("O_PASPAV"), datums, jauns,
                       QStringLiteral("KOPĒT"));
     db::Query l(
         c, QStringLiteral("SELECT ISPRECE, CENA, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, ATLAIDE, NODOKLIS, "
@@ -188,14 +188,15 @@ int KopetPasutijumu(db::Connection& c, int avots) {
              {"N", l.field(6).value()},
              {"S", sert == 0 ? 1 : sert},
              {"PZ", l.field(8).value()}});
-        InsertOperacijaIB(QStringLiteral("J"), jaunaisNr, QStringLiteral("O_PASPRC"), datums, 0,
+        InsertOperacijaIB(sesija, QStringLiteral("J"), jaunaisNr, QStringLiteral("O_PASPRC"), datums, 0,
                           QStringLiteral("KOPĒT"), {}, l.field(0).asInt());
     }
     save.commit();
     return jauns;
 }
 
-QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, int merkis) {
+QString ParvietotRindas(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& rindas,
+                        int merkis) {
     if (rindas.empty())
         return apvZina("IezimetasParvietot2", "Nav atlasītas zovade, kuras pārvietot uz šo pasūtījumu !!!");
     const ApvGalva m = apvGalva(c, merkis);
@@ -222,7 +223,7 @@ QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, in
     QStringList atslegas;
     for (qint64 k : rindas)
         atslegas << QString::number(k);
-    InsertOperacijaIB(QStringLiteral("L"), m.nr, QStringLiteral("O_PASPRC"), m.datums, merkis,
+    InsertOperacijaIB(sesija, QStringLiteral("L"), m.nr, QStringLiteral("O_PASPRC"), m.datums, merkis,
                       (QStringLiteral("Iezīmēto pārvietošana ") + atslegas.join(QLatin1Char(',')) +
                        QStringLiteral(" uz ") + QString::number(merkis))
                           .left(100));

@@ -17,15 +17,16 @@ class Connection;
 // and the earliest term is kept. `varLabot` and `varDzest` are the user's edit and delete rights on
 // orders. Refused before any change (the refusal text is returned) when a merged order is paid, has
 // prepayment links, lies on a locked day or was handed to Dynamics 365, or the target is locked.
-QString ApvienotPasutijumus(db::Connection& c, int merkis, const std::vector<qint64>& iezimetie,
-                            bool varLabot, bool varDzest);
+QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis,
+                            const std::vector<qint64>& iezimetie, bool varLabot, bool varDzest);
 
 // A copy of the order (its number with "-KOPIJA") and its lines as they are; the new key.
-int KopetPasutijumu(db::Connection& c, int avots);
+int KopetPasutijumu(TMainFormDati& sesija, db::Connection& c, int avots);
 
 // Moves the order lines into `merkis`; the refusal text, or empty when moved. Both orders must be
 // open to change: not locked, not on a locked day, not handed to Dynamics 365.
-QString ParvietotRindas(db::Connection& c, const std::vector<qint64>& rindas, int merkis);
+QString ParvietotRindas(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& rindas,
+                        int merkis);
 
 // Turns each marked order into a transfer from `nodalaNo` into its own department and writes its
 // transfer waybill numbered from `numurs`; an order of that department itself is skipped with a

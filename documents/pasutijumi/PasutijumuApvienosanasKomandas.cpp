@@ -30,8 +30,8 @@ void TPasutijumi::ApvienotClick() {
             apvTeksts("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!"));
     const int merkis = g.field(u"ISN").asInt();
     if (!apvJautat("ApvienotIezimetosQ1", "Vai tiešām vēlaties apvienot iezīmētos pasūtījumus ?")) return;
-    const QString z =
-        ApvienotPasutijumus(PasutijumiDati->conn(), merkis, grdO_PASPAV->markedKeys(), VarLabot, VarDzest);
+    const QString z = ApvienotPasutijumus(Sesija, PasutijumiDati->conn(), merkis, grdO_PASPAV->markedKeys(),
+                                          VarLabot, VarDzest);
     if (!z.isEmpty()) return ui::msg().show(z);
     MakeO_PAVADZSQL(merkis, false);
     ui::msg().show(apvTeksts("ApvienotIezimetos3", "Pasūtījumi apvienoti !!!"));
@@ -91,8 +91,9 @@ void TPasutijumi::ParvietotClick() {
 void TPasutijumi::btKopetClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!apvJautat("btKopetClickQ1", "Vai tiešām vēlaties kopēt šo pasūtījumu ?")) return;
-    const int jauns =
-        g.active() && !g.isEmpty() ? KopetPasutijumu(PasutijumiDati->conn(), g.field(u"ISN").asInt()) : 0;
+    const int jauns = g.active() && !g.isEmpty()
+                          ? KopetPasutijumu(Sesija, PasutijumiDati->conn(), g.field(u"ISN").asInt())
+                          : 0;
     if (jauns == 0) return ui::msg().show(apvTeksts("btKopetClick1", "Nav datu, ko kopēt !!!"));
     PasutijumiDati->O_PRECE.cancelPending();
     MakeO_PAVADZSQL(jauns, false);
@@ -114,7 +115,8 @@ void TPasutijumi::IezimetasParvietotClick() {
                                         "Nav izveidota pasūtījuma galva uz kuru pārvietot iezīmētos !!!"));
     if (!apvJautat("IezimetasParvietotQ1", "Vai tiešām vēlaties pārvietot iezīmētos uz tekošo pasūtījumu ?"))
         return;
-    const QString z = ParvietotRindas(PasutijumiDati->conn(), AtceretasRindas, g.field(u"ISN").asInt());
+    const QString z =
+        ParvietotRindas(Sesija, PasutijumiDati->conn(), AtceretasRindas, g.field(u"ISN").asInt());
     if (!z.isEmpty()) return ui::msg().show(z);
     AtvertPasutijumaRindas(0);
     RaditPasutijumaSummas();

@@ -14,7 +14,6 @@
 #include "platform/db/Sql.h"
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
-#include "sesija/Vaicajumi.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -169,11 +168,11 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const 
                     p.NR_PAVADZ = dati.numurs;
                     p.DATUMS = dati.datums.value_or(core::today());
                     p.DAT_PIEGADE = dati.piegade.value_or(p.DATUMS);
-                    p.PIEGADPIRCEJS =
-                        GetNotUseString(QStringLiteral("N_KLIENT"), p.ISKLIENT, QStringLiteral("PIRCEJS"))
-                                    .trimmed() == u"T"
-                            ? 2
-                            : 1;
+                    p.PIEGADPIRCEJS = GetNotUseString(c, QStringLiteral("N_KLIENT"), p.ISKLIENT,
+                                                      QStringLiteral("PIRCEJS"), l.LietotajaVards)
+                                                  .trimmed() == u"T"
+                                          ? 2
+                                          : 1;
                     p.OperacijuPiezimes = QStringLiteral("No KEMBROL FTP");
                     p.O_PASPAVInsert();
                     for (const FTPPasutijums::Rinda& r : dati.rindas) {

@@ -1,7 +1,6 @@
 #include "documents/pasutijumi/PasutijumuSablons.h"
-#include "sesija/Cenas.h"
-
 #include "common/stock/Cenas.h"
+
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuIzskats.h"
 #include "platform/core/Error.h"
@@ -61,9 +60,9 @@ void sqlSablonsCalcFields(db::DataSet& s) {
             s.field(QStringLiteral("DalKoment_%1").arg(i + 1)).setValue(x.komentars);
         }
     }
-    const double iep = PedejaIepirkumaCena(s.field(u"ISPRECE").asInt(), s.field(u"ISNODALA").asInt(),
-                                           QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                           s.field(u"DATUMS").asDate());
+    const double iep = PedejaIepirkumaCena(
+        *s.connection(), s.field(u"ISPRECE").asInt(), s.field(u"ISNODALA").asInt(),
+        QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"), s.field(u"DATUMS").asDate());
     const SablonaIepirkums v =
         SablonaIepirkumaVertibas(iep, s.field(u"DAUDZUMS").asDouble(), s.field(u"SUMBEZPVNARATL").asDouble());
     s.field(u"IepCena").setValue(v.IepCena);

@@ -121,7 +121,7 @@ TPasutijumuStatus::~TPasutijumuStatus() {
 bool TPasutijumuStatus::event(QEvent* e) {
     // changing a confirmed quantity edits the buyer's order: the orders' edit right, read on each
     // showing since the window outlives a change of user
-    if (e->type() == QEvent::Show) btMainit->setEnabled(IrTiesibas(QStringLiteral("17"), 1));
+    if (e->type() == QEvent::Show) btMainit->setEnabled(IrTiesibas(Sesija, QStringLiteral("17"), 1));
     if (e->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "Ieladet" &&
         property("Ieladet").toBool()) {
@@ -131,7 +131,7 @@ bool TPasutijumuStatus::event(QEvent* e) {
                     property("Datums").toDate());
         } catch (const core::Error& k) {
             // a failure must not leave the event loop through the caller's setProperty
-            MyErrorHandle(QStringLiteral("TPasutijumuStatus::Ieladet"), k.message(), k.detail());
+            MyErrorHandle(Sesija, QStringLiteral("TPasutijumuStatus::Ieladet"), k.message(), k.detail());
         }
         return true;
     }
@@ -192,7 +192,7 @@ void TPasutijumuStatus::btMainitClick() {
         Ieladet(m_prece, m_nodala, core::today());
     } catch (const core::Error& e) {
         MyErrorHandle(
-            QStringLiteral("TPasutijumuStatus::btMainitClick"),
+            Sesija, QStringLiteral("TPasutijumuStatus::btMainitClick"),
             statusaZina("btMainitClickM1", "Nav pareizi ievadīts daudzums ???", "TPasutijumuStatus") +
                 QLatin1Char(' ') + e.message());
     }

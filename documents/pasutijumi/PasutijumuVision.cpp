@@ -11,7 +11,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
-#include "sesija/Atlikumi.h"
 #include <QDateTime>
 #include <QDir>
 #include <cmath>
@@ -92,10 +91,10 @@ QString pvAtlikumaKontrole(db::Connection& c, int pasutijums, int nodala, const 
     for (q.open(); !q.eof(); q.next()) {
         const int prece = q.field(0).asInt();
         const double daudzums = q.field(3).asDouble();
-        const double atlikums = TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
+        const double atlikums = TekosaisAtlikums(c, prece, nodala, QStringLiteral("K"));
         QString saraksts;
         const double rezervets =
-            NepiegadatsPasutijumsPerioda(prece, nodala, 2, datums.addDays(-7), datums, saraksts);
+            NepiegadatsPasutijumsPerioda(c, prece, nodala, 2, datums.addDays(-7), datums, saraksts);
         if (!saraksts.isEmpty()) pasutijumi += saraksts + QLatin1Char(',');
         const double brivs = atlikums - rezervets - (nosutits ? 0 : daudzums);
         if (brivs < 0) {

@@ -1,14 +1,12 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "common/data/Tiesibas.h"
+#include "common/stock/Cenas.h"
 #include "platform/core/Clock.h"
-#include "sesija/Cenas.h"
-#include "sesija/Tiesibas.h"
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
-#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
-#include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QHash>
@@ -140,7 +138,7 @@ int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIesta
                 const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
                 if (apstipr <= atkr) continue;
                 const QString valuta = l.field(u"VALUTA").asString().trimmed();
-                const double kurss = ValutasKurss(valuta, core::today());
+                const double kurss = ValutasKurss(c, valuta, core::today());
                 w.ISPRECE = l.field(u"ISPRECE").asInt();
                 w.ARTIKULS.clear();
                 w.ISSERTIF = l.field(u"ISSERTIF").asInt();
@@ -185,7 +183,7 @@ int MakeAtgrPZ(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, co
     h.open();
     if (h.eof()) return 0;
     const QDate datums = h.field(u"DATUMS").asDate();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(c, datums)) {
         zinot(zin, TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("MakeAtgrPZ1"),
                                  QStringLiteral("Datums ir bloķēts, atgriešanu izdarīt nedrīkst !!!")));
         return 0;

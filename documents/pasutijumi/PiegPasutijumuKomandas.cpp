@@ -79,7 +79,7 @@ void TPasutijumi::PasPiegNoIezimetajiemClick() {
 }
 
 void TPasutijumi::PasPiegSadalijumsClick() {
-    if (!DienaNavBloketa(core::today()))
+    if (!DienaNavBloketa(Sesija, core::today()))
         return ui::msg().show(
             ppTeksts("PasutPiegadat1", "Datums ir bloķēts, jaunu pasūtījumu veidot nedrīkst !!!"));
     const std::vector<qint64> iezimetie = grdO_PASPAV->markedKeys();

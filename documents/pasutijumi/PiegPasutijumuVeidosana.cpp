@@ -1,12 +1,10 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
-#include "platform/core/Clock.h"
-#include "sesija/Cenas.h"
-#include "sesija/Tiesibas.h"
-
 #include "common/data/Tiesibas.h"
+#include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
+
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
-#include "common/stock/Cenas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -88,7 +86,7 @@ int VeidotPasutijumuPiegadatajam(db::Connection& c, const Lietotajs& lietotajs, 
             w.ARTIKULS.clear();
             w.ISSERTIF = l.field(1).asInt();
             w.VALUTA = valuta;
-            w.CENA = PedejaIepirkumaCena(w.ISPRECE, w.ISNODALA, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+            w.CENA = PedejaIepirkumaCena(c, w.ISPRECE, w.ISNODALA, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                          QStringLiteral("CENA"), core::today());
             w.DAUDZUMS = w.APSTIPRIN_DAUDZ = l.field(2).asDouble();
             w.NODOKLIS = l.field(3).asDouble();
@@ -141,7 +139,7 @@ PiegadatajuPasutijumuIznakums PasutijumiPiegadatajiemNoIezimetajiem(db::Connecti
             w.CENA = db::scalar<double>(c, QStringLiteral("SELECT NEWIEPCENA FROM N_KLPREC WHERE ISN = :ISN"),
                                         {{"ISN", x.prece}});
             if (w.CENA == 0)
-                w.CENA = PedejaIepirkumaCena(x.prece, w.ISNODALA, QStringLiteral("CENA"),
+                w.CENA = PedejaIepirkumaCena(c, x.prece, w.ISNODALA, QStringLiteral("CENA"),
                                              QStringLiteral("CENA"), core::today());
         },
         // the writer turns a missing supplier into client 1: rows of goods without one never match it
@@ -221,7 +219,7 @@ bool PasutijumsNoSaraksta(db::Connection& c, const Lietotajs& lietotajs, int pas
     h.setParam(u"ISN", pasutijums);
     h.open();
     if (h.eof()) return false;
-    if (!DienaNavBloketa(h.field(0).asDate())) {
+    if (!DienaNavBloketa(c, h.field(0).asDate())) {
         zina = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
                              QStringLiteral("Datums ir bloķēts, izrakstīt nedrīkst !!!"));
         return false;

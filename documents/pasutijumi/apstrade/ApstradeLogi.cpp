@@ -18,7 +18,7 @@ void RegistretPasutijumuApstradesLogus(LoguRegistrs& r) {
     r.logs("PasutPiegadat", [&r](QWidget* o) -> QWidget* { return GetPasutPiegadat(o, r.Dati()); });
     r.logs("PasutEditVirsel", [&r](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o, r.Dati()); });
     r.logs("PZArAtlasi", [&r](QWidget* o) -> QWidget* { return GetPZArAtlasi(o, r.Dati()); });
-    r.logs("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
+    r.logs("GetNumursSerija", [&r](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o, r.Dati()); });
 
     // collected by the localisation editor
     r.tulkojams("PasutApstiprinPirc",
@@ -30,7 +30,8 @@ void RegistretPasutijumuApstradesLogus(LoguRegistrs& r) {
                 [&r](QWidget* o) -> QWidget* { return GetPasutijumsNoIezimetajiem(o, r.Dati()); });
     r.tulkojams("PasutPiegadat", [&r](QWidget* o) -> QWidget* { return GetPasutPiegadat(o, r.Dati()); });
     r.tulkojams("PasutEditVirsel", [&r](QWidget* o) -> QWidget* { return GetPasutEditVirsel(o, r.Dati()); });
-    r.tulkojams("GetNumursSerija", [](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o); });
+    r.tulkojams("GetNumursSerija",
+                [&r](QWidget* o) -> QWidget* { return RaditGetNumursSerija(o, r.Dati()); });
 }
 
 ZOVADE_LOGI(documents_pasutijumi_apstrade, &RegistretPasutijumuApstradesLogus);

@@ -14,14 +14,15 @@
 
 TGetNumursSerija* GetNumursSerija = nullptr;
 
-TGetNumursSerija* RaditGetNumursSerija(QWidget* owner) {
+TGetNumursSerija* RaditGetNumursSerija(QWidget* owner, TMainFormDati& dati) {
     const bool jauns = !GetNumursSerija;
-    ui::getOrCreate(GetNumursSerija, owner);
+    ui::getOrCreate(GetNumursSerija, owner, dati);
     if (jauns) TranslateForm(GetNumursSerija);
     return GetNumursSerija;
 }
 
-TGetNumursSerija::TGetNumursSerija(QWidget* owner) : ui::Form(owner, QStringLiteral("GetNumursSerija")) {
+TGetNumursSerija::TGetNumursSerija(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("GetNumursSerija")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmes sākuma numurs un sērija"));
     auto* lay = new QGridLayout(this);
     rdPZNumursNo = new ui::RadioGroup(
@@ -79,7 +80,7 @@ void TGetNumursSerija::done(int r) {
         SaglabatPZNumursSerija(Ievaditais());
     } catch (const core::Error& e) {
         // an unwritable settings file must not keep the dialog open
-        MyErrorHandle(QStringLiteral("TGetNumursSerija::FormClose"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TGetNumursSerija::FormClose"), e.message(), e.detail());
     }
     ui::Form::done(r);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 
 class QLineEdit;
+class TMainFormDati;
 class QPushButton;
 namespace ui {
 class RadioGroup;
@@ -12,7 +13,8 @@ class RadioGroup;
 // Closing it in any way stores the entries; only "&Apstiprināt" lets the caller go on.
 class TGetNumursSerija : public ui::Form {
 public:
-    explicit TGetNumursSerija(QWidget* owner);
+    TGetNumursSerija(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Shows the dialog modally: true when "&Apstiprināt" closed it. `n` gets the entries either way.
     bool Jautat(PZNumursSerija& n);
@@ -27,5 +29,5 @@ protected:
     void done(int r) override;
 };
 
-TGetNumursSerija* RaditGetNumursSerija(QWidget* owner);
+TGetNumursSerija* RaditGetNumursSerija(QWidget* owner, TMainFormDati& dati);
 extern TGetNumursSerija* GetNumursSerija;

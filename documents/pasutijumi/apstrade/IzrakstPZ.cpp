@@ -10,8 +10,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
-#include "sesija/Tiesibas.h"
-#include "sesija/Vaicajumi.h"
 #include <optional>
 
 namespace {
@@ -45,7 +43,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                                  const QDate& piegadesDatums,
                                  const std::function<void(const QString&)>& zinot) {
     IzrakstPZRezultats rez;
-    if (!DienaNavBloketa(pzDatums)) {
+    if (!DienaNavBloketa(c, pzDatums)) {
         zinot(QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
         return rez;
     }
@@ -80,8 +78,9 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
         for (const ApstiprinasanasRinda* r : p.rindas) {
             const double pz = daudzumi.dabut(r->isklient, r->isprece);
             if (pz <= 0) continue;
-            if (GetNotUseString(QStringLiteral("N_KLIENT"), r->isklient,
-                                QStringLiteral("NELAUT_IZRAKSTIT")) == QStringLiteral("T")) {
+            if (GetNotUseString(c, QStringLiteral("N_KLIENT"), r->isklient,
+                                QStringLiteral("NELAUT_IZRAKSTIT"),
+                                lietotajs.LietotajaVards) == QStringLiteral("T")) {
                 zinot(TranslateLine(QStringLiteral("PasutApstiprinPirc"), QStringLiteral("MakeIzrakstPZ1"),
                                     QStringLiteral("Šim klientam pavadzīmi izrakstīt nedrīkst !!!")));
                 apturets = true;
@@ -94,11 +93,11 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 if (numuri.avots == 1) {
                     numurs = r->nrPavadz.trimmed();
                     pzSerija = GetNotUseString(
-                                   QStringLiteral("O_PASPAV"),
+                                   c, QStringLiteral("O_PASPAV"),
                                    db::scalar<int>(
                                        c, QStringLiteral("SELECT ISPASPAV FROM O_PASPRC WHERE ISN = :ISN"),
                                        {{"ISN", r->isn}}, 0),
-                                   QStringLiteral("PZ_SERIJA"))
+                                   QStringLiteral("PZ_SERIJA"), lietotajs.LietotajaVards)
                                    .trimmed();
                 } else if (numuri.avots == 3 || numuri.avots == 4) {
                     int tek = 0;
@@ -151,8 +150,8 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 w->DAT_ATKR = piegadesDatums;
                 if (r->isklstrv > 1) {
                     w->ISKLSTRV = r->isklstrv;
-                    w->ADRESEFREE =
-                        GetNotUseString(QStringLiteral("N_KL_STRV"), r->isklstrv, QStringLiteral("ADRESE"));
+                    w->ADRESEFREE = GetNotUseString(c, QStringLiteral("N_KL_STRV"), r->isklstrv,
+                                                    QStringLiteral("ADRESE"), lietotajs.LietotajaVards);
                 }
                 galvasNumurs = numurs;
                 galva = w->O_PAVOUTInsert();

@@ -235,7 +235,7 @@ void TPZArAtlasi::btVeidotPZClick() {
         VeidotPZArAtlasi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), g, iezimetas(),
                          [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPZArAtlasi::btVeidotPZClick"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
     shPzNumurs->setFocus();
@@ -269,7 +269,7 @@ void TPZArAtlasi::cmbArtikSarIzvele() {
     try {
         MainitRindasPreci(*Sesija.ZOVADE_DB, rinda, prece);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
     for (int r = 0; r < int(m_rindas.size()); ++r)

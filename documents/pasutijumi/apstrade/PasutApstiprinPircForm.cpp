@@ -369,13 +369,13 @@ void TPasutApstiprinPirc::btPavadzimeClick() {
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     PZNumursSerija n;
-    if (!RaditGetNumursSerija(this)->Jautat(n)) return;
+    if (!RaditGetNumursSerija(this, Sesija)->Jautat(n)) return;
     try {
         MakeIzrakstPZ(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_rindas, PZDaudzums, n,
                       dtPZdatums->date(), dtPiegadesDatums->date(),
                       [](const QString& z) { ui::msg().show(z); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutApstiprinPirc::MakeIzrakstPZ"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutApstiprinPirc::MakeIzrakstPZ"), e.message(), e.detail());
     }
     AtjaunotSarakstu();
 }

@@ -267,9 +267,11 @@ bool TPasutPZSalidzinasana::event(QEvent* e) {
 }
 
 void TPasutPZSalidzinasana::AtjaunotVisu() {
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), NodalasISN, QStringLiteral("GNOS")));
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("GNOS")));
-    Pircejs = GetNotUseString(QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("PIRCEJS"));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), NodalasISN, QStringLiteral("GNOS")));
+    shKlients->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("GNOS")));
+    Pircejs = GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), KlientaISN, QStringLiteral("PIRCEJS"));
     const bool pircejs = Pircejs == QLatin1String("T");
     shSanemIzrText->setText(
         pircejs ? salidzTeksts(QStringLiteral("shSanemIzrText1"), QStringLiteral("Izrakstīšanas pavadzīmes"))

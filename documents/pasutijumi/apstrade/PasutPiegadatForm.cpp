@@ -162,7 +162,7 @@ void TPasutPiegadat::btApstiprinatClick() {
         return;
     }
     for (const QString& k : r.Kludas)
-        MyErrorHandle(QStringLiteral("TPasutPiegadat::btApstiprinatClick"),
+        MyErrorHandle(Sesija, QStringLiteral("TPasutPiegadat::btApstiprinatClick"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           k);

@@ -76,11 +76,13 @@ TPasutijumsNoIezimetajiem::TPasutijumsNoIezimetajiem(QWidget* owner, TMainFormDa
 
     connect(btNodala, &QPushButton::clicked, this, [this] {
         if (const int k = PickKey(Window("NodalasSar"), this, IsNodala); k > 0) IsNodala = k;
-        shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")));
+        shNodala->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")));
     });
     connect(btKlients, &QPushButton::clicked, this, [this] {
         if (const int k = PickKey(Window("n_klientSaraksts"), this, IsKlients); k > 0) IsKlients = k;
-        shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
+        shKlients->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
     });
     connect(btVeidot, &QPushButton::clicked, this, [this] { btVeidotClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
@@ -111,8 +113,10 @@ void TPasutijumsNoIezimetajiem::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         IsKlients = property("KlientaISN").toInt();
         IsNodala = property("NodalasISN").toInt();
-        shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")));
-        shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
+        shNodala->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")));
+        shKlients->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
         rdMainitVeidu->setEnabled(property("DrikstMainitVeidu").toBool());
     }
     ui::Form::showEvent(e);

@@ -7,7 +7,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Tiesibas.h"
 #include <cmath>
 #include <vector>
 
@@ -32,7 +31,7 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const Lietotajs
                                               const GrafikaRinda& r, const QDate& no, const QDate& lidz,
                                               int& tekPZNr) {
     GrafikaRezultats rez;
-    if (!DienaNavBloketa(r.datums)) {
+    if (!DienaNavBloketa(c, r.datums)) {
         rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                                   QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
         return rez;
@@ -109,7 +108,7 @@ GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const Lietotajs
 
 GrafikaRezultats GrafikaNesutit(db::Connection& c, const Lietotajs& lietotajs, const GrafikaRinda& r) {
     GrafikaRezultats rez;
-    if (!DienaNavBloketa(r.datums)) {
+    if (!DienaNavBloketa(c, r.datums)) {
         rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                                   QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
         return rez;

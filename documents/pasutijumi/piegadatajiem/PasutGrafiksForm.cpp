@@ -429,7 +429,7 @@ void TPasutGrafiks::pogas() {
 void TPasutGrafiks::activated() {
     IsNodala = property("IsNodala").toInt();
     const QString vards =
-        GetNotUseString(QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")).trimmed();
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), IsNodala, QStringLiteral("GNOS")).trimmed();
     for (int i = 0; i < cmbNodalas->count(); ++i)
         if (cmbNodalas->itemText(i).startsWith(vards)) {
             cmbNodalas->setCurrentIndex(i);

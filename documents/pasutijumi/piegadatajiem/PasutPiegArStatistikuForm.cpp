@@ -503,7 +503,8 @@ void TPasutPiegArStatistiku::MakeSQL() {
         sqlSaraksts.open();
     } catch (const core::Error& e) {
         sqlSaraksts.close();
-        MyErrorHandle(QStringLiteral("TPasutPiegArStatistiku::MakeSQL"), kludasTeksts() + e.message());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutPiegArStatistiku::MakeSQL"),
+                      kludasTeksts() + e.message());
     }
     ieslegtKomandas();
 }
@@ -551,14 +552,15 @@ void TPasutPiegArStatistiku::edJapasutaExit() {
         try {
             sqlSaraksts.parrekinat();
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("TPasutPiegArStatistiku::edJapasutaExit"),
+            MyErrorHandle(Sesija, QStringLiteral("TPasutPiegArStatistiku::edJapasutaExit"),
                           kludasTeksts() + e.message());
         }
     }
     try {
         sqlSaraksts.next();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TPasutPiegArStatistiku::edJapasutaExit"), kludasTeksts() + e.message());
+        MyErrorHandle(Sesija, QStringLiteral("TPasutPiegArStatistiku::edJapasutaExit"),
+                      kludasTeksts() + e.message());
     }
 }
 
@@ -582,13 +584,15 @@ void TPasutPiegArStatistiku::atraMeklesana() {
 
 void TPasutPiegArStatistiku::izveletiesGrupu() {
     PrGrupa = PickKey(Window("Klasifikators"), this, PrGrupa, QStringLiteral("N_PRGRUP"));
-    shPrecuGrupa->setText(GetNotUseString(QStringLiteral("N_PRGRUP"), PrGrupa, QStringLiteral("GNOS")));
+    shPrecuGrupa->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_PRGRUP"), PrGrupa, QStringLiteral("GNOS")));
     MakeSQL();
 }
 
 void TPasutPiegArStatistiku::izveletiesPiegadataju() {
     Piegadatajs = PickKey(Window("n_klientSaraksts"), this, Piegadatajs);
-    shPiegadatajs->setText(GetNotUseString(QStringLiteral("N_KLIENT"), Piegadatajs, QStringLiteral("GNOS")));
+    shPiegadatajs->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), Piegadatajs, QStringLiteral("GNOS")));
     MakeSQL();
 }
 

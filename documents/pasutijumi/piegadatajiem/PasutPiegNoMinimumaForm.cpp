@@ -263,7 +263,8 @@ void TPasutPiegNoMinimuma::veidotKreiso(QWidget* p) {
 
     connect(btPrecuGrupa, &QPushButton::clicked, this, [this] {
         IsPrGrupa = PickKey(Window("Klasifikators"), this, IsPrGrupa, QStringLiteral("N_PRGRUP"));
-        shPrecuGrupa->setText(GetNotUseString(QStringLiteral("N_PRGRUP"), IsPrGrupa, QStringLiteral("GNOS")));
+        shPrecuGrupa->setText(
+            GetNotUseString(Sesija, QStringLiteral("N_PRGRUP"), IsPrGrupa, QStringLiteral("GNOS")));
         ShowGridPrecSar();
     });
     connect(chkVisiPrgrupas, &QCheckBox::clicked, this, [this] {
@@ -490,7 +491,7 @@ void TPasutPiegNoMinimuma::ShowGridPrecSar() {
         qSaraksts.open();
     } catch (const core::Error& e) {
         qSaraksts.close();
-        MyErrorHandle(QStringLiteral("TPasutPiegNoMinimuma::ShowGridPrecSar"),
+        MyErrorHandle(Sesija, QStringLiteral("TPasutPiegNoMinimuma::ShowGridPrecSar"),
                       TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                     QStringLiteral("Kļūda:\n")) +
                           e.message());
@@ -557,7 +558,7 @@ void TPasutPiegNoMinimuma::meklet(bool enter) {
 void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
     IsPiegadatajs = PickKey(Window("n_klientSaraksts"), this, IsPiegadatajs);
     shPiegadatajs->setText(
-        GetNotUseString(QStringLiteral("N_KLIENT"), IsPiegadatajs, QStringLiteral("GNOS")));
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), IsPiegadatajs, QStringLiteral("GNOS")));
     if (IsPiegadatajs > 0) {
         db::Query q(
             *Sesija.ZOVADE_DB,

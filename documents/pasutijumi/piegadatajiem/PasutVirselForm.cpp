@@ -246,7 +246,7 @@ TPasutVirsel::TPasutVirsel(QWidget* owner, TMainFormDati& dati)
     IestatitIzvele(cmbKlients, 1);
     dtTermins->setDate(dtPasutDatums->date().addDays(1));
     // a user with "!W" orders for today only
-    if (IrTiesibas(QStringLiteral("!W"), 0)) dtPasutDatums->setEnabled(false);
+    if (IrTiesibas(Sesija, QStringLiteral("!W"), 0)) dtPasutDatums->setEnabled(false);
     IeladetGridSetup(grdPasutVirsel);
     TranslateForm(this);
     UzstaditFontu(this);
@@ -350,8 +350,8 @@ void TPasutVirsel::iestatitPeriodu(int veids) {
     const QDate sodien = core::today();
     switch (veids) {
     case 0: {
-        const int d = int(GetNotUseFloat(QStringLiteral("N_KLIENT"), cmbKlients->currentData().toInt(),
-                                         QStringLiteral("PAS_APR_D_SK")));
+        const int d = int(GetNotUseFloat(Sesija, QStringLiteral("N_KLIENT"),
+                                         cmbKlients->currentData().toInt(), QStringLiteral("PAS_APR_D_SK")));
         if (d != 0) dtDatNo->setDate(dtDatLidz->date().addDays(-d));
         break;
     }

@@ -98,7 +98,8 @@ void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& 
 
 void PiegPasutijumaPanelis::izvelePiegadataju(QWidget* p) {
     klients = PickKey(Window("n_klientSaraksts"), p, klients);
-    shPasutPieg->setText(GetNotUseString(QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
+    shPasutPieg->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), klients, QStringLiteral("GNOS")));
     FillPasutNr();
     ShowGridPasutijumi();
 }

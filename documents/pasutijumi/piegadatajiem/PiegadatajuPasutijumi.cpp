@@ -13,9 +13,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Cenas.h"
-#include "sesija/Operacijas.h"
-#include "sesija/Tiesibas.h"
 
 namespace {
 
@@ -37,7 +34,7 @@ PiegKluda kontrole(db::Connection& c, const PiegJaunsPasutijums& j) {
                 .trimmed() == QLatin1String("T"))
         return {4, "PasutPiegNoMinimuma", "btNewPasutClick1",
                 "Pircējs nevar izdarīt pasūtījumu PIEGĀDĀTĀJAM !!!"};
-    if (!DienaNavBloketa(j.datums))
+    if (!DienaNavBloketa(c, j.datums))
         return {5, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"};
     if (!IrSaraksta(j.lietotajaNodalas, j.nodala))
         return {6, "Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!"};
@@ -108,7 +105,8 @@ PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const Lietotajs& li
                     "ISAPMAKSVEIDS, NELEGALIZ, ATKR_FLAG) VALUES (1, :A, :N, :D, :NR, :K, 1, 'F', 0) "
                     "RETURNING ISN"),
                 {{"A", j.agents}, {"N", j.nodala}, {"D", j.datums}, {"NR", r.numurs}, {"K", j.klients}}));
-            InsertOperacijaIB(QStringLiteral("J"), r.numurs, QStringLiteral("O_PASPAV"), j.datums, r.isn, {});
+            InsertOperacijaIB(c, lietotajs.LietotajaVards, QStringLiteral("J"), r.numurs,
+                              QStringLiteral("O_PASPAV"), j.datums, r.isn, {});
         }
         save.commit();
     });
@@ -138,7 +136,7 @@ int PiegPievienotRindu(db::Connection& c, const PiegRinda& r) {
             "0, :V, :A) RETURNING ISN"),
         {{"H", r.pasutijums},
          {"P", r.prece},
-         {"K", ValutasKurss(r.valuta, core::today())},
+         {"K", ValutasKurss(c, r.valuta, core::today())},
          {"C", r.cenaArPVN / (1 + r.nodoklis / 100)},
          {"Q", r.daudzums},
          {"N", r.nodoklis},

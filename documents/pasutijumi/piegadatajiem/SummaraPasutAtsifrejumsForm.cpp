@@ -116,14 +116,14 @@ TSummaraPasutAtsifrejums::TSummaraPasutAtsifrejums(QWidget* owner, TMainFormDati
     }
     qSummarais.addCalcField(QStringLiteral("KastesPalete"), db::FieldType::Integer);
     qSummarais.addCalcField(QStringLiteral("TekAtlik"), db::FieldType::Real);
-    qSummarais.onCalcFields = [](db::DataSet& ds) {
+    qSummarais.onCalcFields = [this](db::DataSet& ds) {
         const double q = ds.field(u"DAUDZUMS").asDouble(), pal = ds.field(u"SKPALETE").asDouble(),
                      kas = ds.field(u"SKKASTE").asDouble();
         ds.field(u"Paletes").setValue(dalijums(q, pal));
         ds.field(u"Kastes").setValue(dalijums(q, kas));
         ds.field(u"KastesPalete").setValue(kas == 0 ? db::Value() : db::Value(int(pal / kas)));
         ds.field(u"TekAtlik")
-            .setValue(TekosaisAtlikums(ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
+            .setValue(TekosaisAtlikums(Sesija, ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
                                        QStringLiteral("K")));
     };
     qSummarais.afterScroll = [this](db::DataSet& ds) {

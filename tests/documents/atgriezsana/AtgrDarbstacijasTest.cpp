@@ -59,7 +59,7 @@ protected:
                 g.field(f).setValue(v);
             g.field(u"NELEGALIZ").setValue(QStringLiteral("F"));
             const int isn =
-                AtgrSaglabatGalvu(g, {}, QStringLiteral("ADMIN"), [] { return PZNumuraIzvele::Paturet; });
+                AtgrSaglabatGalvu(d, g, {}, QStringLiteral("ADMIN"), [] { return PZNumuraIzvele::Paturet; });
             ASSERT_GT(isn, 0);
             // the lines as the line save writes them: the movement, then the row, as one unit
             for (int p : preces)
@@ -75,10 +75,10 @@ protected:
             g.edit();
             const AtgrVecaGalva veca = AtgrVecaGalvaNo(g);
             g.field(u"ISNODALA").setValue(nodB);
-            ASSERT_EQ(
-                AtgrSaglabatGalvu(g, veca, QStringLiteral("ADMIN"), [] { return PZNumuraIzvele::Paturet; }),
-                isn);
-            if (i % 3 == 2) AtgrDzest(c, isn);
+            ASSERT_EQ(AtgrSaglabatGalvu(d, g, veca, QStringLiteral("ADMIN"),
+                                        [] { return PZNumuraIzvele::Paturet; }),
+                      isn);
+            if (i % 3 == 2) AtgrDzest(d, c, isn);
         }
     }
 };
@@ -117,7 +117,7 @@ protected:
                   std::pair{u"ISMASINA", agKey(c, "N_MASINA", "Auto")}, std::pair{u"FROM_WHAT", 1}})
                 g.field(f).setValue(v);
             g.field(u"NELEGALIZ").setValue(QStringLiteral("F"));
-            const int isn = AtgrSaglabatGalvu(g, {}, QStringLiteral("ADMIN"), [nakamais] {
+            const int isn = AtgrSaglabatGalvu(d, g, {}, QStringLiteral("ADMIN"), [nakamais] {
                 return nakamais ? PZNumuraIzvele::Nakamais : PZNumuraIzvele::NeSaglabat;
             });
             if (isn == 0) {

@@ -225,7 +225,7 @@ TEST_F(AtgrGalva, NumberFieldExitProposesTheNextNumber) {
 
 TEST_F(AtgrGalva, NewReturnIsStoredWithAuditFieldsAndLogged) {
     db::DataSet& g = jauna();
-    const int isn = AtgrSaglabatGalvu(g, {}, "JANIS", [] { return PZNumuraIzvele::NeSaglabat; });
+    const int isn = AtgrSaglabatGalvu(d, g, {}, "JANIS", [] { return PZNumuraIzvele::NeSaglabat; });
     ASSERT_GT(isn, 10);
     EXPECT_EQ(g.state(), db::DataSet::State::Browse);
     EXPECT_EQ(g.field(u"ISN").asInt(), isn);
@@ -244,7 +244,8 @@ TEST_F(AtgrGalva, AnUntouchedSaveWritesNothing) {
     const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
     db::DataSet& g = galvas(h);
     g.edit();
-    ASSERT_EQ(AtgrSaglabatGalvu(g, AtgrVecaGalvaNo(g), "JANIS", [] { return PZNumuraIzvele::Paturet; }), h);
+    ASSERT_EQ(AtgrSaglabatGalvu(d, g, AtgrVecaGalvaNo(g), "JANIS", [] { return PZNumuraIzvele::Paturet; }),
+              h);
     EXPECT_EQ(g.state(), db::DataSet::State::Browse);
     commit();
     EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
@@ -252,8 +253,9 @@ TEST_F(AtgrGalva, AnUntouchedSaveWritesNothing) {
     db::DataSet& otra = galvas(h);
     otra.edit();
     otra.field(u"KOMENTARS").setValue(QStringLiteral("Bojāts iepakojums"));
-    ASSERT_EQ(AtgrSaglabatGalvu(otra, AtgrVecaGalvaNo(otra), "JANIS", [] { return PZNumuraIzvele::Paturet; }),
-              h);
+    ASSERT_EQ(
+        AtgrSaglabatGalvu(d, otra, AtgrVecaGalvaNo(otra), "JANIS", [] { return PZNumuraIzvele::Paturet; }),
+        h);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT EDITKODS FROM O_ATGPAV WHERE ISN = :I", {{"I", h}}), "JANIS");
     EXPECT_EQ(operacijas("L", "O_ATGPAV", h), 1);
 }
@@ -275,7 +277,7 @@ TEST_F(AtgrGalva, EachAnswerOfTheDuplicateNumberQuestion) {
         db::DataSet& g = jauna();
         g.field(u"PZ_SERIJA").setValue(QStringLiteral("AB"));
         int jautats = 0;
-        const int isn = AtgrSaglabatGalvu(g, {}, "ADMIN", [&] {
+        const int isn = AtgrSaglabatGalvu(d, g, {}, "ADMIN", [&] {
             ++jautats;
             return x.atbilde;
         });
@@ -292,7 +294,7 @@ TEST_F(AtgrGalva, EachAnswerOfTheDuplicateNumberQuestion) {
     atgr("900", QDate(2026, 3, 1), 2, 0, pircejs);
     db::DataSet& g = jauna();
     g.field(u"NR_PAVADZ").setValue(QStringLiteral("900"));
-    EXPECT_GT(AtgrSaglabatGalvu(g, {}, "ADMIN", [] { return PZNumuraIzvele::NeSaglabat; }), 0);
+    EXPECT_GT(AtgrSaglabatGalvu(d, g, {}, "ADMIN", [] { return PZNumuraIzvele::NeSaglabat; }), 0);
 }
 
 // Department, date, direction and approval of a return with lines, each changed and back, and the
@@ -301,7 +303,7 @@ TEST_F(AtgrGalva, HeaderChangesMoveTheLinesStockLikeARebuild) {
     // a count between the two dates: a line dated before it no longer moves current stock
     akts(preceX, nodA, 10, QDate(2026, 2, 20));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int h = atgr("77", QDate(2026, 3, 5), 1, nodA);
     rinda(h, preceX, 4);
     rinda(h, preceY, 2.5);
@@ -332,7 +334,7 @@ TEST_F(AtgrGalva, HeaderChangesMoveTheLinesStockLikeARebuild) {
         g.field(QString::fromLatin1(s.lauks)).setValue(s.vertiba);
         if (QString::fromLatin1(s.lauks) == "FROM_WHAT")
             g.field(u"ISKLIENT").setValue(s.vertiba.toInt() == 2 ? abi : piegadatajs);
-        ASSERT_EQ(AtgrSaglabatGalvu(g, veca, "ADMIN", [] { return PZNumuraIzvele::Paturet; }), h);
+        ASSERT_EQ(AtgrSaglabatGalvu(d, g, veca, "ADMIN", [] { return PZNumuraIzvele::Paturet; }), h);
         const auto [kept, rebuilt] = atlikumiUnParrekins();
         EXPECT_EQ(kept, rebuilt);
         EXPECT_EQ(operacijas("L", "O_ATGPAV", h), int(&s - soli) + 1);
@@ -341,7 +343,7 @@ TEST_F(AtgrGalva, HeaderChangesMoveTheLinesStockLikeARebuild) {
     EXPECT_EQ(tekAtlikumi(),
               QString("%1/%2/F=10 %1/%3/F=1 %4/%2/F=-2.5").arg(preceX).arg(nodA).arg(nodB).arg(preceY));
 
-    AtgrDzest(c(), h);
+    AtgrDzest(d, c(), h);
     const auto [kept, rebuilt] = atlikumiUnParrekins();
     EXPECT_EQ(kept, rebuilt);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=10 %1/%3/F=1").arg(preceX).arg(nodA).arg(nodB));
@@ -362,7 +364,7 @@ TEST_F(AtgrGalva, AFailedPostInTheMiddleChangesNothing) {
     g.edit();
     const AtgrVecaGalva veca = AtgrVecaGalvaNo(g);
     g.field(u"ISNODALA").setValue(nodB);
-    EXPECT_ANY_THROW(AtgrSaglabatGalvu(g, veca, "ADMIN", [] { return PZNumuraIzvele::Paturet; }));
+    EXPECT_ANY_THROW(AtgrSaglabatGalvu(d, g, veca, "ADMIN", [] { return PZNumuraIzvele::Paturet; }));
     EXPECT_EQ(g.state(), db::DataSet::State::Edit); // still being edited: it can be saved again
     commit();
     EXPECT_EQ(tekAtlikumi(), pirms);
@@ -402,8 +404,8 @@ TEST_F(AtgrGalva, DeleteTakesLinesSplitSharesAndHeaderTogether) {
     izpildit("UPDATE O_PAVOUT SET ATGPRECSUM = 7 WHERE ISN = :P", {{"P", izr}});
     commit();
 
-    AtgrDzest(c(), h);
-    AtgrDzest(c(), buyer);
+    AtgrDzest(d, c(), h);
+    AtgrDzest(d, c(), buyer);
     commit();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPAV WHERE ISN IN (:A, :B)", {{"A", h}, {"B", buyer}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :A", {{"A", h}}), 0);
@@ -429,7 +431,7 @@ TEST_F(AtgrGalva, AFailedDeleteKeepsEverything) {
     definet({"CREATE EXCEPTION E_ATGR_DZ 'test'", "CREATE TRIGGER ATGR_DZ FOR O_ATGPAV ACTIVE BEFORE DELETE "
                                                   "POSITION 99 AS BEGIN EXCEPTION E_ATGR_DZ; END"});
     const QString pirms = tekAtlikumi();
-    EXPECT_ANY_THROW(AtgrDzest(c(), h));
+    EXPECT_ANY_THROW(AtgrDzest(d, c(), h));
     commit();
     EXPECT_EQ(tekAtlikumi(), pirms);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :A", {{"A", h}}), 1);

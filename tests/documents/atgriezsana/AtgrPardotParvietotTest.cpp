@@ -27,7 +27,7 @@ protected:
         for (const auto& [p, d] : pardots)
             pardot(p, nodA, d, QDate(2026, 3, 2));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     void rindaBezKustibas(int h, int p, double d, double cena, double piecenoj = 0, int sertif = 0) {

@@ -231,7 +231,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     const int s = sanemt(preceX, nodA, 6, QDate(2026, 1, 10));
     izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISPAVADZ = :H", {{"V", p1}, {"H", s}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int h = atgr("21", QDate(2026, 3, 2));
     const int otra = atgr("22", QDate(2026, 3, 1), 2, nodB, pircejs);
     rinda(h, preceX, 10);
@@ -289,7 +289,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     l->Komanda("AtminaKopesanai")->trigger();
     EXPECT_EQ(l->KopesanasAtmina.count(','), 2);
     EXPECT_TRUE(l->Komanda("KopetUzTekoso")->isEnabled());
-    MainFormDati->PL_ZIMES_TIPS = 0;
+    d.PL_ZIMES_TIPS = 0;
     const QString arg = mape.filePath("korvela.txt");
     testlib::recordingProgram(KorvelaFails(), arg);
     w.press("btPlZimes");
@@ -333,8 +333,8 @@ TEST_F(AtgrRinduLogs, AccountsCertificateAndPlaceOfTheEditedLine) {
     const int lr = rinda(h, preceX, 2);
     rinda(h, preceY, 1, 30);
     izpildit("UPDATE O_ATGPRC SET PVN_REVERSS = 1 WHERE ISN = :L", {{"L", lr}});
-    MainFormDati->ATGRCOLOR3FLAG = true;
-    MainFormDati->ATGRCOLOR3 = 0x0000FF; // red, stored as BGR
+    d.ATGRCOLOR3FLAG = true;
+    d.ATGRCOLOR3 = 0x0000FF; // red, stored as BGR
     TAtgriezsana* l = rindas();
     testlib::Window w = klerks.on(l);
     // reverse-VAT lines of a reverse-VAT return in their colour
@@ -572,7 +572,7 @@ TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     atskaite("AlkoholaPavadzime");
     atskaite("TabakasPavadzime");
     atskaite("Kreditrekins");
-    const QString lietotajs = QStringLiteral("LietotajaPilnaisVards=") + MainFormDati->LietotajaPilnaisVards;
+    const QString lietotajs = QStringLiteral("LietotajaPilnaisVards=") + d.LietotajaPilnaisVards;
     EXPECT_EQ(
         ierakstitieDarbi(),
         (QStringList{

@@ -18,7 +18,7 @@ protected:
         return r;
     }
     int saglabat(const AtgrRindasGalva& g, AtgrRinda& r, const AtgrVecaRinda& veca = {}) {
-        return AtgrSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), r, g, veca);
+        return AtgrSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), r, g, veca);
     }
     double atlikums(int p, int nod) {
         return skaitlis(
@@ -170,7 +170,7 @@ TEST_F(AtgrRindas, NewChangedAndDeletedLinesMoveStockInBothDirections) {
 
         AtgrRinda otra = jauna(g, preceX, 2);
         const int isn2 = saglabat(g, otra);
-        AtgrDzestRindas(c(), g, {isn, isn2});
+        AtgrDzestRindas(d, c(), g, {isn, isn2});
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", g.isn}}), 0);
         EXPECT_EQ(atlikums(preceX, nod), 0);
         EXPECT_EQ(atlikums(preceY, nod), 0);
@@ -189,7 +189,7 @@ TEST_F(AtgrRindas, DeleteGivesTheOrderLineItsQuantityBack) {
         ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, ISPASPRC_SAIST, ATKR_DAUDZ) VALUES (:P, "
                  ":PR, :L, 10)",
                  {{"P", pas}, {"PR", preceX}, {"L", isn}});
-    AtgrDzestRindas(c(), g, {isn});
+    AtgrDzestRindas(d, c(), g, {isn});
     EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :I", {{"I", pr}}), 6);
     EXPECT_EQ(atlikums(preceX, nodA), 0);
 }
@@ -255,7 +255,7 @@ TEST_F(AtgrRindas, ImeiListGivesOneLineEachOrNothing) {
         AtgrRinda r;
         r.prece = preceX;
         r.cenasTeksts = "100";
-        ASSERT_EQ(AtgrIMEIRindas(c(), r, g, sert).nr, 0);
+        ASSERT_EQ(AtgrIMEIRindas(d, c(), r, g, sert).nr, 0);
         EXPECT_EQ(
             skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H AND DAUDZUMS = 1 AND CENA = 100 AND "
                      "IEVKODS IS NULL",
@@ -272,7 +272,7 @@ TEST_F(AtgrRindas, ImeiListGivesOneLineEachOrNothing) {
     const AtgrRindasGalva bloketa = AtgrRindasGalvaNo(c(), atgr("I3", QDate(2026, 3, 6)));
     AtgrRinda r;
     r.prece = preceX;
-    EXPECT_EQ(AtgrIMEIRindas(c(), r, bloketa, sert).nr, 3);
+    EXPECT_EQ(AtgrIMEIRindas(d, c(), r, bloketa, sert).nr, 3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", bloketa.isn}}), 0);
 }
 

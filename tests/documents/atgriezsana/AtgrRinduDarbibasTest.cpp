@@ -45,7 +45,7 @@ TEST_F(AtgrRinduDarbibas, Split3DForBothDirections) {
     (void)q1;
     (void)q2;
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     const struct {
         const char* nosaukums;
@@ -76,7 +76,7 @@ TEST_F(AtgrRinduDarbibas, Split3DForBothDirections) {
         visas.push_back(novietota);
         commit();
         int sadalitas = -1;
-        const AtgrKluda k = AtgrSadalit3D(c(), AtgrRindasGalvaNo(c(), h), visas, &sadalitas);
+        const AtgrKluda k = AtgrSadalit3D(d, c(), AtgrRindasGalvaNo(c(), h), visas, &sadalitas);
         EXPECT_EQ(k.nr, 0) << k.teksts.toStdString();
         QStringList sagaidits;
         for (const QString& s : g.pec.split(' ')) {
@@ -105,11 +105,11 @@ TEST_F(AtgrRinduDarbibas, Split3DRefusalsAndTheReportCheck) {
     const int l = rinda(h, preceX, 2);
     commit();
     const AtgrRindasGalva g = AtgrRindasGalvaNo(c(), h);
-    EXPECT_EQ(AtgrSadalit3D(c(), g, {}).teksts, "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!");
+    EXPECT_EQ(AtgrSadalit3D(d, c(), g, {}).teksts, "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!");
     EXPECT_EQ(AtgrRindasBez3DVietas(c(), h), 1);
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('01.03.2026', 'T')");
     commit();
-    EXPECT_EQ(AtgrSadalit3D(c(), g, {l}).teksts, "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    EXPECT_EQ(AtgrSadalit3D(d, c(), g, {l}).teksts, "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     EXPECT_EQ(rindas(h), "Xx2@-");
     izpildit("UPDATE O_ATGPRC SET IS3DVIETA = :V WHERE ISN = :L", {{"V", p1}, {"L", l}});
     EXPECT_EQ(AtgrRindasBez3DVietas(c(), h), 0);
@@ -132,12 +132,12 @@ TEST_F(AtgrRinduDarbibas, CopiesOfRememberedLinesMoveStock) {
     const int b = atgr("B", QDate(2026, 3, 2), 2, nodB, pircejs);
     commit();
     const AtgrRindasGalva g = AtgrRindasGalvaNo(c(), b);
-    EXPECT_EQ(AtgrKopetRindas(c(), g, {}).teksts, "Atmiņā nav ielikta neviena rinda kopēšanai !!!");
+    EXPECT_EQ(AtgrKopetRindas(d, c(), g, {}).teksts, "Atmiņā nav ielikta neviena rinda kopēšanai !!!");
     int skaits = 0;
-    ASSERT_EQ(AtgrKopetRindas(c(), g, AtgrAtminasAtslegas(atmina), &skaits).nr, 0);
+    ASSERT_EQ(AtgrKopetRindas(d, c(), g, AtgrAtminasAtslegas(atmina), &skaits).nr, 0);
     EXPECT_EQ(skaits, 2);
     // and again: the memory stays
-    ASSERT_EQ(AtgrKopetRindas(c(), g, AtgrAtminasAtslegas(atmina), &skaits).nr, 0);
+    ASSERT_EQ(AtgrKopetRindas(d, c(), g, AtgrAtminasAtslegas(atmina), &skaits).nr, 0);
     db::Query q(c(),
                 "SELECT ISPRECE, DAUDZUMS, CENA, IEP_CENA, PIECENOJ, NODOKLIS, ISSERTIF, VALUTA, VAL_KURSS, "
                 "PVN_REVERSS, COALESCE(DEBETS, '-'), COALESCE(IS3DVIETA, 0), COALESCE(IEVKODS, '-') FROM "
@@ -164,12 +164,12 @@ TEST_F(AtgrRinduDarbibas, CopiesOfRememberedLinesMoveStock) {
     saskan(b);
     // a copy deleted later undoes the movement its copying made
     const int kopija = int(skaitlis("SELECT MIN(ISN) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", b}}));
-    AtgrDzestRindas(c(), g, {kopija});
+    AtgrDzestRindas(d, c(), g, {kopija});
     saskan(b);
 
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('02.03.2026', 'T')");
     commit();
-    EXPECT_EQ(AtgrKopetRindas(c(), g, {l1}).teksts, "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
+    EXPECT_EQ(AtgrKopetRindas(d, c(), g, {l1}).teksts, "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :H", {{"H", b}}), 3);
 }
 

@@ -96,7 +96,7 @@ protected:
     std::pair<QString, QString> atlikumiUnParrekins() {
         commit();
         const QString kept = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         c().shared().commitRetaining();
         return {kept, tekAtlikumi()};
     }

@@ -100,7 +100,7 @@ TEST_F(AtgrVision, FilesOfBothDirectionsEqualTheGoldenOnes) {
     commit();
     const QString mape = VisionMape(vision.path(), {});
 
-    AtgrVisionRezultats r = AtgrEksportsVISION(c(), uz, mape);
+    AtgrVisionRezultats r = AtgrEksportsVISION(c(), d, uz, mape);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     const QString sp = QString("SP%1").arg(piegadatajs, 6, 10, QChar('0'));
     const QString sk = QString("SK%1").arg(uz, 6, 10, QChar('0'));
@@ -113,7 +113,7 @@ TEST_F(AtgrVision, FilesOfBothDirectionsEqualTheGoldenOnes) {
     zelta(mape + "/" + so, "SO_piegadatajam");
     EXPECT_EQ(statuss(uz), "1");
 
-    r = AtgrEksportsVISION(c(), 1234567, mape);
+    r = AtgrEksportsVISION(c(), d, 1234567, mape);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(QFileInfo(r.faili.value(2)).fileName(), "PO1234567");
     EXPECT_EQ(QFileInfo(r.faili.value(0)).fileName(), QString("SP%1").arg(pircejs, 6, 10, QChar('0')));
@@ -127,14 +127,14 @@ TEST_F(AtgrVision, RefusalsAndAnUnwritableFolderLeaveTheReturnUnmarked) {
     const int h = atgr("ATG-3", QDate(2026, 3, 5));
     rinda(h, preceX, 1);
     commit();
-    AtgrVisionRezultats r = AtgrEksportsVISION(c(), tuksa, VisionMape(vision.path(), {}));
+    AtgrVisionRezultats r = AtgrEksportsVISION(c(), d, tuksa, VisionMape(vision.path(), {}));
     EXPECT_EQ(r.kluda.teksts, "Pavadzīmei nav rindu, uz VISION nav ko sūtīt !!!");
     EXPECT_TRUE(r.faili.isEmpty());
     // a file where the folder should be
     QFile bloks(vision.filePath("DATA"));
     ASSERT_TRUE(bloks.open(QIODevice::WriteOnly));
     bloks.close();
-    r = AtgrEksportsVISION(c(), h, VisionMape(vision.path(), {}));
+    r = AtgrEksportsVISION(c(), d, h, VisionMape(vision.path(), {}));
     EXPECT_NE(r.kluda.nr, 0);
     EXPECT_EQ(statuss(h), "0");
     EXPECT_EQ(statuss(tuksa), "0");

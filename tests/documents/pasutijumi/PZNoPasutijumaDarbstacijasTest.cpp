@@ -116,7 +116,7 @@ QProcess* pzdBerns(const QString& cels, const QString& parole, bool daudzi) {
 // Whole waybills only: every waybill line comes from an order line marked with it, every order line
 // shipped exactly what its waybill lines hold and never beyond its confirmed quantity, sums agree,
 // and the current stock equals a rebuild.
-void pzdVeselas(db::Connection& c) {
+void pzdVeselas(TMainFormDati& d, db::Connection& c) {
     c.shared().commitRetaining();
     EXPECT_EQ(db::scalar<int>(
                   c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R WHERE R.ATKR_DAUDZ IS DISTINCT FROM "
@@ -136,19 +136,19 @@ void pzdVeselas(db::Connection& c) {
         0);
     EXPECT_EQ(IzrNesaskanotasSummas(c), QStringList());
     const QStringList tagad = IzrKrajums(c);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c.shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c));
 }
 
-void pzdDivas(db::Connection& c, const QString& cels, const QString& parole) {
+void pzdDivas(TMainFormDati& d, db::Connection& c, const QString& cels, const QString& parole) {
     std::unique_ptr<QProcess> a(pzdBerns(cels, parole, false)), b(pzdBerns(cels, parole, false));
     for (QProcess* p : {a.get(), b.get()}) {
         ASSERT_TRUE(p->waitForFinished(300000));
         ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString()
                                     << p->readAllStandardError().toStdString();
     }
-    pzdVeselas(c);
+    pzdVeselas(d, c);
     // the goods' 5 in stock went once, the service's 10 once
     EXPECT_EQ(db::scalar<double>(c, QStringLiteral("SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN N_KLPREC P "
                                                    "ON P.ISN = L.ISPRECE WHERE P.ARTIKULS = 'G-1'")),
@@ -170,9 +170,9 @@ protected:
 
 TEST_F(PZNoPasutijumaDarbstacijas, TwoWorkstationsShipOneStockOnce) {
     pzdSagatavot(c(), false);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    pzdDivas(c(), tdb.path(), {});
+    pzdDivas(d, c(), tdb.path(), {});
 }
 
 // A workstation killed in the middle of a run leaves the waybills it finished and nothing of the one
@@ -191,7 +191,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
     d.LietotajaVards = QStringLiteral("ADMIN");
     db::Connection& c = *d.ZOVADE_DB;
     pzdSagatavot(c, true);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c.shared().commitRetaining();
     std::unique_ptr<QProcess> p(pzdBerns(cp.database, cp.password, true));
     QElapsedTimer t;
@@ -207,7 +207,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
     ::kill(pid_t(p->processId()), SIGKILL);
     p->waitForFinished(30000);
     c.shared().commitRetaining();
-    pzdVeselas(c);
+    pzdVeselas(d, c);
     EXPECT_LT(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pzdPasutijumi);
     d.Atvienot();
     MainFormDati = nullptr;
@@ -225,9 +225,9 @@ TEST(PZNoPasutijumaDarbstacijasServeris, TwoWorkstationsShipOneStockOnce) {
     d.PieslegtFdc(p.database, p.password);
     d.LietotajaVards = QStringLiteral("ADMIN");
     pzdSagatavot(*d.ZOVADE_DB, false);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     d.ZOVADE_DB->shared().commitRetaining();
-    pzdDivas(*d.ZOVADE_DB, p.database, p.password);
+    pzdDivas(d, *d.ZOVADE_DB, p.database, p.password);
     d.Atvienot();
     MainFormDati = nullptr;
 }

@@ -46,7 +46,7 @@ protected:
     }
     PasutKluda parbaudit() { return PasutGalvasKontrole(g(), atmina, vide); }
     PasutSaglabasana saglabat(const PasutVecaGalva& veca = {}) {
-        return PasutSaglabatGalvu(g(), veca, atmina, QStringLiteral("ADMIN"), vide.jautat);
+        return PasutSaglabatGalvu(d, g(), veca, atmina, QStringLiteral("ADMIN"), vide.jautat);
     }
     // The order positioned and put into edit state, as "&Labot" does.
     PasutVecaGalva labot(int isn) {
@@ -398,13 +398,13 @@ TEST_F(PasutGalvaTests, DeleteRefusalsAndTheWholeUnit) {
     commit();
     izpildit("CREATE TRIGGER PASUT_TESTS_BD FOR O_PASPAV BEFORE DELETE AS BEGIN EXCEPTION PASUT_TESTS; END");
     commit();
-    EXPECT_THROW(PasutDzest(c(), h), db::Error);
+    EXPECT_THROW(PasutDzest(d, c(), h), db::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 1);
     EXPECT_EQ(zurnals("D", h), 0);
     izpildit("DROP TRIGGER PASUT_TESTS_BD");
     commit();
-    PasutDzest(c(), h);
+    PasutDzest(d, c(), h);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
     EXPECT_EQ(zurnals("D", h), 1);
@@ -433,9 +433,9 @@ TEST_F(PasutGalvaTests, AgentDealFewestLinesFirstInTurn) {
     const auto agents = [this](int h) {
         return int(skaitlis("SELECT ISAGENTS FROM O_PASPAV WHERE ISN = :H", {{"H", h}}));
     };
-    EXPECT_EQ(
-        PasutDalitAgentiem(c(), QStringLiteral("%1,%2").arg(this->agents).arg(agents2), atzimeti.join(',')),
-        5);
+    EXPECT_EQ(PasutDalitAgentiem(d, c(), QStringLiteral("%1,%2").arg(this->agents).arg(agents2),
+                                 atzimeti.join(',')),
+              5);
     // fewest lines first: 1, 2, 3, 4, 5 lines go to A, B, A, B, A
     const int a = this->agents, b = agents2;
     EXPECT_EQ((std::vector<int>{agents(pasut[1]), agents(pasut[3]), agents(pasut[0]), agents(pasut[4]),
@@ -450,7 +450,7 @@ TEST_F(PasutGalvaTests, AgentDealFewestLinesFirstInTurn) {
                                   {{"H", pasut[2]}}),
               QStringLiteral("ISAGENTS uz %1").arg(a));
     // a list that is not one of keys deals nothing
-    EXPECT_THROW(PasutDalitAgentiem(c(), QStringLiteral("1 OR 1=1"), atzimeti.join(',')), core::Error);
+    EXPECT_THROW(PasutDalitAgentiem(d, c(), QStringLiteral("1 OR 1=1"), atzimeti.join(',')), core::Error);
 }
 
 TEST_F(PasutGalvaTests, ClientCodeFormsCardRuleAndDayAgent) {
@@ -543,7 +543,7 @@ TEST_F(PasutGalvaTests, UnlockWritesEachOrderWithItsLogRow) {
     const int nav = pasutijums("3", QDate(2024, 3, 5)); // not locked: written and logged all the same
     const int cits = pasutijums("4", QDate(2024, 3, 5), "PZ_BLOK='T'");
     commit();
-    EXPECT_EQ(PasutNonemtBloku(c(), QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(nav)), 3);
+    EXPECT_EQ(PasutNonemtBloku(d, c(), QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(nav)), 3);
     for (int h : {a, b, nav}) {
         EXPECT_EQ(db::scalar<QString>(c(), "SELECT PZ_BLOK FROM O_PASPAV WHERE ISN = :H", {{"H", h}}),
                   QStringLiteral("F"));
@@ -554,7 +554,7 @@ TEST_F(PasutGalvaTests, UnlockWritesEachOrderWithItsLogRow) {
     }
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT PZ_BLOK FROM O_PASPAV WHERE ISN = :H", {{"H", cits}}),
               QStringLiteral("T"));
-    EXPECT_THROW(PasutNonemtBloku(c(), QStringLiteral("1) OR (1=1")), core::Error);
+    EXPECT_THROW(PasutNonemtBloku(d, c(), QStringLiteral("1) OR (1=1")), core::Error);
 }
 
 TEST_F(PasutGalvaTests, DeleteMeetingAnotherWorkstationsLockDeletesNothing) {
@@ -568,7 +568,7 @@ TEST_F(PasutGalvaTests, DeleteMeetingAnotherWorkstationsLockDeletesNothing) {
         .setParam(u"H", h)
         .exec();
     try {
-        PasutDzest(c(), h);
+        PasutDzest(d, c(), h);
         ADD_FAILURE() << "deleted under another workstation's lock";
     } catch (const db::Error& e) {
         EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
@@ -576,7 +576,7 @@ TEST_F(PasutGalvaTests, DeleteMeetingAnotherWorkstationsLockDeletesNothing) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
     EXPECT_EQ(zurnals("D", h), 0);
     cita->shared().rollback();
-    PasutDzest(c(), h);
+    PasutDzest(d, c(), h);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
 }
 

@@ -1,9 +1,9 @@
 #include "documents/pasutijumi/PasutRindas.h"
 #include "platform/core/Cancelled.h"
-#include "tests/testlib/TabuluNospiedums.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include <cmath>
 
@@ -251,7 +251,8 @@ TEST_F(PasutRindasTests, NewLineWithLogRowAndEditedLineWithItsChanges) {
     PasutRinda r = jauna(p, 3);
     r.apstiprinDaudz = 3;
     ASSERT_FALSE(PasutRindasKontrole(c(), h, r, vide));
-    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide);
+    const PasutRindasSaglabasana s =
+        PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_GT(s.isn, 0);
     EXPECT_EQ(s.jaunas, QList<int>{s.isn});
@@ -267,11 +268,11 @@ TEST_F(PasutRindasTests, NewLineWithLogRowAndEditedLineWithItsChanges) {
     // the same goods again asks; No writes nothing
     PasutRinda otra = jauna(p, 1);
     atbildes[19] = false;
-    EXPECT_EQ(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, otra, vide).kluda.nr, 19);
+    EXPECT_EQ(PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, otra, vide).kluda.nr, 19);
     EXPECT_EQ(rindas(h), 1);
 
     r.daudzums = 5;
-    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), 5);
     EXPECT_TRUE(db::scalar<QString>(c(),
                                     "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS='L' AND ISN_BAZE=:I",
@@ -285,12 +286,12 @@ TEST_F(PasutRindasTests, BoxesConvertOnceAndStarArticles) {
     precei(k, "SKKASTE=12");
     vide.visasKastes = true;
     PasutRinda r = jauna(k, 2);
-    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, r, vide).kluda);
     EXPECT_EQ(r.daudzums, 24);
     // converted by hand already: the save leaves it
     PasutRinda rokas = jauna(p, 36);
     rokas.kastesKonvertetas = true;
-    ASSERT_FALSE(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, rokas, vide).kluda);
+    ASSERT_FALSE(PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rokas, vide).kluda);
     EXPECT_EQ(rokas.daudzums, 36);
     EXPECT_EQ(PasutDaudzumsNoKastem(c(), k, 3), 36);
     EXPECT_EQ(PasutDaudzumsNoKastem(c(), p, 3), 3);
@@ -299,12 +300,13 @@ TEST_F(PasutRindasTests, BoxesConvertOnceAndStarArticles) {
     vide.zornetAtsifr = true;
     vide.artikulaTeksts = QStringLiteral("NAV*");
     PasutRinda nav = jauna(p, 1);
-    EXPECT_EQ(PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, nav, vide).kluda.teksts,
+    EXPECT_EQ(PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, nav, vide).kluda.teksts,
               QStringLiteral("Šāds artikuls nav atrasts !!!"));
     EXPECT_EQ(rindas(h), 2);
     vide.artikulaTeksts = QStringLiteral("KST*");
     PasutRinda ir = jauna(p, 1);
-    const PasutRindasSaglabasana s = PasutSaglabatRindu(c(), d.LietotajaDati(), d.FirmasDati(), h, ir, vide);
+    const PasutRindasSaglabasana s =
+        PasutSaglabatRindu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, ir, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_EQ(skaitlis("SELECT ISPRECE FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), k);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NELEGALIZ FROM O_PASPRC WHERE ISN=:I", {{"I", s.isn}}), "T");
@@ -319,7 +321,7 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     vide.precesNosaukums = QStringLiteral("Komplekts");
     PasutRinda r = jauna(kits, 3);
     const PasutRindasSaglabasana s =
-        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, r, vide);
+        PasutSaglabatRindu(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), h, r, vide);
     ASSERT_FALSE(s.kluda);
     EXPECT_EQ(rindas(h), 3);
     EXPECT_EQ(
@@ -336,7 +338,7 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     const int slikts = prece(QStringLiteral("KX"));
     precei(slikts, "KOMPLEKTI=:T", {{"T", QStringLiteral("|%1|2|1|\n|x|1|1|").arg(a)}});
     PasutRinda sr = jauna(slikts, 1);
-    EXPECT_EQ(PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, sr, vide)
+    EXPECT_EQ(PasutSaglabatRindu(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), h, sr, vide)
                   .kluda.atslega,
               QStringLiteral("btSavePRClick7"));
     EXPECT_EQ(rindas(h), 3);
@@ -347,7 +349,7 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     precei(ar, "ISDEPOZITATARA=:T, DEPOZITATARADAUDZUMS=0", {{"T", tara}});
     PasutRinda t = jauna(ar, 4);
     const PasutRindasSaglabasana ts =
-        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, t, vide);
+        PasutSaglabatRindu(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), h, t, vide);
     ASSERT_FALSE(ts.kluda);
     ASSERT_EQ(ts.jaunas.size(), 2);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PASPRC WHERE ISN=:I", {{"I", ts.jaunas[1]}}), 4);
@@ -364,9 +366,8 @@ TEST_F(PasutRindasTests, KitsAndDepositLinesAreOneUnit) {
     commit();
     const int pirms = rindas(h);
     PasutRinda t2 = jauna(ar, 1);
-    EXPECT_THROW(
-        PasutSaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, t2, vide),
-        db::Error);
+    EXPECT_THROW(PasutSaglabatRindu(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), h, t2, vide),
+                 db::Error);
     EXPECT_EQ(rindas(h), pirms);
     EXPECT_EQ(zurnals("J"), jRindas);
     summasAtbilst(h);
@@ -387,11 +388,11 @@ TEST_F(PasutRindasTests, DeletingLines) {
     EXPECT_FALSE(PasutRinduDzesanasKontrole(c(), slegta, 1));
     EXPECT_FALSE(PasutRinduDzesanasKontrole(c(), h, r1));
 
-    PasutDzestRindu(c(), r2);
+    PasutDzestRindu(d, c(), r2);
     EXPECT_EQ(rindas(h), 1);
     EXPECT_EQ(zurnals("D"), 1);
     summasAtbilst(h);
-    PasutDzestRindu(c(), r1);
+    PasutDzestRindu(d, c(), r1);
     EXPECT_EQ(PasutijumaSummas(c(), h).kopa, 0);
     EXPECT_EQ(PasutSummasTeksts(0), QStringLiteral("      0.00"));
     summasAtbilst(h);
@@ -403,18 +404,19 @@ TEST_F(PasutRindasTests, AllLinesCommands) {
     const int r2 = rinda(h, q, 8, 10, 0, 21, 8);
     izpildit("UPDATE N_KLPREC SET SKPALETE=4 WHERE ISN=:P", {{"P", q}});
     commit();
-    EXPECT_FALSE(PasutVisamRindam(c(), h, PasutVisuRinduDarbiba::Apstiprinat));
+    EXPECT_FALSE(PasutVisamRindam(d, c(), h, PasutVisuRinduDarbiba::Apstiprinat));
     EXPECT_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r1}}), 5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND BAZE='O_PASPAV'"), 1);
     EXPECT_DOUBLE_EQ(PasutijumaSummas(c(), h).paletes, 5 + 2);
-    EXPECT_FALSE(PasutVisamRindam(c(), h, PasutVisuRinduDarbiba::AtceltAtkrauto));
+    EXPECT_FALSE(PasutVisamRindam(d, c(), h, PasutVisuRinduDarbiba::AtceltAtkrauto));
     EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r1}}), 0);
     // a locked order is refused, with no row
     izpildit("UPDATE O_PASPAV SET PZ_BLOK='T' WHERE ISN=:H", {{"H", h}});
     commit();
-    EXPECT_EQ(PasutVisamRindam(c(), h, PasutVisuRinduDarbiba::AtceltApstiprinajumu).atslega, "btSaveClick5");
+    EXPECT_EQ(PasutVisamRindam(d, c(), h, PasutVisuRinduDarbiba::AtceltApstiprinajumu).atslega,
+              "btSaveClick5");
     EXPECT_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r1}}), 5);
-    EXPECT_EQ(PasutKorigetApstiprinato(c(), h, {}).atslega, "btSaveClick5");
+    EXPECT_EQ(PasutKorigetApstiprinato(d, c(), h, {}).atslega, "btSaveClick5");
     izpildit("UPDATE O_PASPAV SET PZ_BLOK='F' WHERE ISN=:H", {{"H", h}});
     commit();
 
@@ -423,10 +425,10 @@ TEST_F(PasutRindasTests, AllLinesCommands) {
              {{"P", q}, {"N", nodA}});
     commit();
     atbildes[3] = false;
-    EXPECT_EQ(PasutKorigetApstiprinato(c(), h, vide.jautat).nr, 3);
+    EXPECT_EQ(PasutKorigetApstiprinato(d, c(), h, vide.jautat).nr, 3);
     EXPECT_EQ(rindas(h), 2);
     atbildes[3] = true;
-    EXPECT_FALSE(PasutKorigetApstiprinato(c(), h, vide.jautat));
+    EXPECT_FALSE(PasutKorigetApstiprinato(d, c(), h, vide.jautat));
     EXPECT_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r2}}), 3);
     EXPECT_EQ(rindas(h), 1);
     EXPECT_EQ(zurnals("d"), 1);
@@ -434,7 +436,7 @@ TEST_F(PasutRindasTests, AllLinesCommands) {
     summasAtbilst(h);
 
     // the lines whose goods are in stock go
-    EXPECT_EQ(PasutDzestJaAtlikums(c(), h), 1);
+    EXPECT_EQ(PasutDzestJaAtlikums(d, c(), h), 1);
     EXPECT_EQ(rindas(h), 0);
     summasAtbilst(h);
 }
@@ -466,13 +468,13 @@ TEST_F(PasutRindasTests, AutomaticOrderInWholeBoxes) {
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         ui::RecordingProgress stop;
         stop.cancelAfter = 3;
-        EXPECT_THROW(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), h, v, nullptr, stop),
+        EXPECT_THROW(PasutAutoPasutijums(d, c(), d.LietotajaDati(), d.FirmasDati(), h, v, nullptr, stop),
                      core::Cancelled);
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
     }
     int rakstitas = 0;
     ui::RecordingProgress soli;
-    EXPECT_FALSE(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), h, v, &rakstitas, soli));
+    EXPECT_FALSE(PasutAutoPasutijums(d, c(), d.LietotajaDati(), d.FirmasDati(), h, v, &rakstitas, soli));
     EXPECT_EQ(soli.steps, 5);
     EXPECT_EQ(rakstitas, 4);
     for (size_t i = 0; i < std::size(gadijumi); ++i) {
@@ -487,7 +489,7 @@ TEST_F(PasutRindasTests, AutomaticOrderInWholeBoxes) {
         }
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='AUTO.PAS.2'"), 4);
-    EXPECT_EQ(PasutAutoPasutijums(c(), d.LietotajaDati(), d.FirmasDati(), 0, v).atslega,
+    EXPECT_EQ(PasutAutoPasutijums(d, c(), d.LietotajaDati(), d.FirmasDati(), 0, v).atslega,
               "InsertInParcenosana3");
     summasAtbilst(h);
 }

@@ -46,11 +46,11 @@ protected:
                 if (const PasutKluda k = PasutRindasKontrole(c, h, r, v))
                     throw std::runtime_error(k.atslega.toStdString());
                 const PasutRindasSaglabasana s =
-                    PasutSaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, r, v);
+                    PasutSaglabatRindu(d, c, d.LietotajaDati(), d.FirmasDati(), h, r, v);
                 ++saglabatas;
                 if (i % 2 == 0) {
                     try {
-                        PasutDzestRindu(c, s.isn);
+                        PasutDzestRindu(d, c, s.isn);
                         ++dzestas;
                     } catch (const db::Error& e) {
                         if (!e.isLockConflict()) throw;

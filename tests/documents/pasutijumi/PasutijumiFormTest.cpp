@@ -103,9 +103,8 @@ TEST_F(PasutijumiLogs, ClerkFiltersSortsSearchesAndOpensLines) {
     // the header fields follow the list; the mandatory ones in the user's colour
     ASSERT_TRUE(saraksts().locate(u"ISN", b));
     for (QWidget* o : {static_cast<QWidget*>(l->shKlients), static_cast<QWidget*>(l->edDatums)})
-        EXPECT_EQ(o->palette().color(QPalette::Base), MainFormDati->ObligatoLaukuKrasa.isValid()
-                                                          ? MainFormDati->ObligatoLaukuKrasa
-                                                          : NaudasZala());
+        EXPECT_EQ(o->palette().color(QPalette::Base),
+                  this->d.ObligatoLaukuKrasa.isValid() ? this->d.ObligatoLaukuKrasa : NaudasZala());
     EXPECT_EQ(w.text("cmb_N_KL_STRV"), QStringLiteral("Filiāle Rīgā"));
     EXPECT_EQ(w.text("shKlients"), QStringLiteral("Beta SIA"));
     EXPECT_EQ(w.text("shNodala"), QStringLiteral("Noliktava A"));

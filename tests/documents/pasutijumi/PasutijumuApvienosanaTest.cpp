@@ -42,14 +42,14 @@ TEST_F(Apvienosana, MergePricesGroupsAndTerms) {
     izpildit("UPDATE O_PASPRC SET TERMINS=:D WHERE ISN=:R", {{"D", QDate(2026, 12, 15)}, {"R", r2}});
     (void)v;
     commit();
-    ASSERT_EQ(ApvienotPasutijumus(c(), t, {a, b}, true, true), "");
+    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {a, b}, true, true), "");
     EXPECT_EQ(rindas(t), QStringList({"ART-A 1@2 0/1", "ART-A 3@4 1/3", "ART-B 0@5 0/0 15.12",
                                       "ART-B 1@9 0/0", "ART-S 1@1 0/0", "ART-S 1@1 0/0"}));
     EXPECT_EQ(pasutijumu(), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='APVIEN'"), 2);
 
     // only the target marked: its own lines regroup
-    ASSERT_EQ(ApvienotPasutijumus(c(), t, {t}, true, true), "");
+    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {t}, true, true), "");
     EXPECT_EQ(rindas(t).first(), "ART-A 4@3.5 1/4");
 }
 
@@ -84,7 +84,7 @@ TEST_F(Apvienosana, MergeRefusalsChangeNothing) {
             izpildit(
                 QString::fromUtf8(g.sql).replace(":H", QString::number(h)).replace(":T", QString::number(t)));
         commit();
-        const QString z = ApvienotPasutijumus(c(), t, {t, h}, g.labot, g.dzest);
+        const QString z = ApvienotPasutijumus(d, c(), t, {t, h}, g.labot, g.dzest);
         EXPECT_TRUE(z.contains(QString::fromUtf8(g.zina))) << z.toStdString();
         EXPECT_EQ(pasutijumu(), 2);
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC"), 2);
@@ -98,7 +98,7 @@ TEST_F(Apvienosana, CopyAndMoveLines) {
     rinda(h, pa, 3, 2, 0, 21, 2, 1);
     rinda(h, pb, 1, 4);
     commit();
-    const int k = KopetPasutijumu(c(), h);
+    const int k = KopetPasutijumu(d, c(), h);
     ASSERT_GT(k, h);
     EXPECT_EQ(teksts("SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN=:K", {{"K", k}}), "1234567890123-K");
     EXPECT_EQ(teksts("SELECT KOMENTARS FROM O_PASPAV WHERE ISN=:K", {{"K", k}}), "K");
@@ -114,7 +114,7 @@ TEST_F(Apvienosana, CopyAndMoveLines) {
     q.setParam(u"K", k);
     for (q.open(); !q.eof(); q.next())
         kopijas.push_back(q.field(0).asInt());
-    ASSERT_EQ(ParvietotRindas(c(), kopijas, h), "");
+    ASSERT_EQ(ParvietotRindas(d, c(), kopijas, h), "");
     EXPECT_EQ(rindas(h).size(), 4);
     EXPECT_EQ(skaitlis("SELECT COALESCE(KOPSUMMA, 0) FROM O_PASPAV WHERE ISN=:K", {{"K", k}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L' AND BAZE='O_PASPRC'"), 1);
@@ -122,7 +122,7 @@ TEST_F(Apvienosana, CopyAndMoveLines) {
     // a locked source refuses the move and nothing moves
     izpildit("UPDATE O_PASPAV SET PZ_BLOK='T' WHERE ISN=:H", {{"H", h}});
     commit();
-    EXPECT_FALSE(ParvietotRindas(c(), {kopijas.front()}, k).isEmpty());
+    EXPECT_FALSE(ParvietotRindas(d, c(), {kopijas.front()}, k).isEmpty());
     EXPECT_EQ(rindas(h).size(), 4);
 }
 
@@ -160,8 +160,8 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
     zinas.clear();
     ui::RecordingProgress stop;
     stop.cancelAfter = 1;
-    EXPECT_THROW(ParvietotPasutijumus(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), {d, e},
-                                      nodA, false, 200, masina, zinot, stop),
+    EXPECT_THROW(ParvietotPasutijumus(c(), this->d.LietotajaDati(), this->d.FirmasDati(), {d, e}, nodA, false,
+                                      200, masina, zinot, stop),
                  core::Cancelled);
     EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "201");
     EXPECT_EQ(teksts("SELECT LIST(NR_PAVADZ) FROM O_PARPAV WHERE NR_PAVADZ >= '200'"), "200");

@@ -50,9 +50,8 @@ protected:
     }
     FTPImportaIznakums importet(ui::IProgress& gaita = ui::noProgress()) {
         return PasutijumiNoFTP(
-            c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), nodA, agents,
-            mape.filePath("izvade"), mape.filePath("atskaites"), [this](const QString& z) { zinas << z; },
-            gaita);
+            c(), d.LietotajaDati(), d.FirmasDati(), nodA, agents, mape.filePath("izvade"),
+            mape.filePath("atskaites"), [this](const QString& z) { zinas << z; }, gaita);
     }
     QString host() const { return "127.0.0.1:" + QString::number(serveris->port()); }
     // "number|client|kind|payment kind|comment: article×quantity@price …" per order by key

@@ -75,8 +75,8 @@ protected:
     }
     PemblorImportaIznakums importet(const QString& f, ui::IProgress& gaita = ui::noProgress()) {
         return ImportsNoPemblor(
-            c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), f, sakums,
-            [this](const QString& z) { zinas << z; }, gaita);
+            c(), d.LietotajaDati(), d.FirmasDati(), f, sakums, [this](const QString& z) { zinas << z; },
+            gaita);
     }
     QStringList zinas;
     PemblorSakums sakums;

@@ -20,13 +20,13 @@ protected:
         sanemt(pa, nodA, 10, QDate(2026, 12, 1));
         sanemt(pb, nodA, 3, QDate(2026, 12, 1));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     // The current stock still agrees with a rebuild from the documents.
     void krajumsSaskan() {
         const QStringList tagad = IzrKrajums(c());
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         EXPECT_EQ(tagad, IzrKrajums(c()));
     }

@@ -89,7 +89,7 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     k.writeInteger("TekPZNr", 41);
     sanemt(pb, nodA, 2, QDate(2026, 12, 2));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     ParvPZParametri p;
     p.rezims = 2;
@@ -108,7 +108,7 @@ TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
     sanemt(pc, nodA, 5, QDate(2026, 12, 1), "F", 1);
     sanemt(pc, nodA, 5, QDate(2026, 12, 5), "F", 3);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     struct Gadijums {
         int isififo;
         double cena;

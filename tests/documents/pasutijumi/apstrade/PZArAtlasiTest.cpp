@@ -19,7 +19,7 @@ protected:
         g.numurs = nr;
         g.serija = serija;
         g.datums = QDate(2026, 12, 17);
-        return VeidotPZArAtlasi(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), g, rindas,
+        return VeidotPZArAtlasi(c(), d.LietotajaDati(), d.FirmasDati(), g, rindas,
                                 [this](const QString& z) { zinas << z; });
     }
     QStringList saraksts(int klients = 0, const QString& nr = {}) {
@@ -54,7 +54,7 @@ TEST_F(PZArAtlasi, SalesLinesTakeTheStockAndStayListedWithTheirRemainder) {
     // more stock later: the same number, date, series and department find the waybill again
     sanemt(pb, nodA, 5, QDate(2026, 12, 2));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     EXPECT_EQ(veidot({r1}), pav);
     EXPECT_DOUBLE_EQ(atkr(r1), 5);

@@ -108,7 +108,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
     ASSERT_EQ(r.size(), 3u);
     r.push_back(r[0]);
     r.back().DAUDZUMS = 0; // edited to 0: skipped
-    PiegadatajuPasutijumi x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), r, sodien);
+    PiegadatajuPasutijumi x = PasutPiegadatApstiprinat(c(), d.LietotajaDati(), r, sodien);
     EXPECT_EQ(x.Rakstitas, 3);
     EXPECT_TRUE(x.Kludas.isEmpty());
     // VAT is the goods' own
@@ -123,7 +123,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
                  "THEN EXCEPTION PIEG_TESTS; END")
                  .arg(pb));
     commit();
-    x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien);
+    x = PasutPiegadatApstiprinat(c(), d.LietotajaDati(), saraksts(), sodien);
     EXPECT_EQ(x.Rakstitas, 2);
     ASSERT_EQ(x.Kludas.size(), 1);
     EXPECT_TRUE(x.Kludas[0].startsWith(QStringLiteral("ART-B ")));
@@ -134,7 +134,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
     // stop, leaves the last department untouched and says it stopped
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    x = PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien, stop);
+    x = PasutPiegadatApstiprinat(c(), d.LietotajaDati(), saraksts(), sodien, stop);
     EXPECT_TRUE(x.Partraukts);
     EXPECT_EQ(x.Rakstitas, 1);
     EXPECT_EQ(x.Kludas.size(), 1);
@@ -143,8 +143,7 @@ TEST_F(PasutPiegadatTests, HeadersPerDepartmentLinesAddedOnRepeatAndAFailedLineA
 
     // a locked day writes nothing
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", sodien}});
-    EXPECT_THROW(PasutPiegadatApstiprinat(c(), MainFormDati->LietotajaDati(), saraksts(), sodien),
-                 core::Error);
+    EXPECT_THROW(PasutPiegadatApstiprinat(c(), d.LietotajaDati(), saraksts(), sodien), core::Error);
     EXPECT_EQ(galvas().size(), 2);
 }
 

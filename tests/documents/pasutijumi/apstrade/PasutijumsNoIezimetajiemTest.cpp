@@ -61,7 +61,7 @@ TEST_F(NoIezimetajiemTests, WeightedLinesCommentsOnlyWhereEmptyAndTheChosenChang
     const int lSakuma = lRindas();
     QStringList teikts;
     const ApvienosanasRezultats r =
-        VeidotNoIezimetajiem(c(), MainFormDati->LietotajaDati(), u, [&](const QString& z) { teikts << z; });
+        VeidotNoIezimetajiem(c(), d.LietotajaDati(), u, [&](const QString& z) { teikts << z; });
     EXPECT_TRUE(teikts.isEmpty());
     EXPECT_EQ(r.NR_PAVADZ, QStringLiteral("KOP-A-1"));
     // 3 at 10 and 5 at 20 give 8 at 16.25; another discount is another line; a zero quantity costs 0
@@ -82,7 +82,7 @@ TEST_F(NoIezimetajiemTests, WeightedLinesCommentsOnlyWhereEmptyAndTheChosenChang
     // without the changes asked: comments only
     const int lBija = lRindas();
     izpildit("UPDATE O_PASPAV SET KOMENTARS = NULL, ISNODALAUZ = NULL, PIEGADPIRCEJS = 2");
-    VeidotNoIezimetajiem(c(), MainFormDati->LietotajaDati(), uzdevums(), {});
+    VeidotNoIezimetajiem(c(), d.LietotajaDati(), uzdevums(), {});
     EXPECT_EQ(galva(b), QStringLiteral("Apvienots uz KOP-A-1|0|2"));
     EXPECT_EQ(lRindas(), lBija + 1);
 }
@@ -92,8 +92,8 @@ TEST_F(NoIezimetajiemTests, SupplierCheckLeavesOutOtherSuppliersGoods) {
     izpildit("UPDATE N_KLPREC SET ISPRKLIENT = :K WHERE ISN = :P", {{"K", k1}, {"P", pa}});
     izpildit("UPDATE N_KLPREC SET ISPRKLIENT = :K, GNOS = 'Bēte' WHERE ISN = :P", {{"K", k3}, {"P", pb}});
     QStringList teikts;
-    const ApvienosanasRezultats r = VeidotNoIezimetajiem(c(), MainFormDati->LietotajaDati(), uzdevums(),
-                                                         [&](const QString& z) { teikts << z; });
+    const ApvienosanasRezultats r =
+        VeidotNoIezimetajiem(c(), d.LietotajaDati(), uzdevums(), [&](const QString& z) { teikts << z; });
     EXPECT_EQ(rindas(r.ISN), (QStringList{"ART-A 8 @16.25 0"}));
     EXPECT_EQ(teikts, (QStringList{"Prece ART-B Bēte netiks iekļauta - nesakrīt piegādātāji !!!",
                                    "Prece ART-B Bēte netiks iekļauta - nesakrīt piegādātāji !!!",
@@ -113,14 +113,14 @@ TEST_F(NoIezimetajiemTests, AFailingLineLeavesNothingOfTheRun) {
     commit();
     ApvienosanasUzdevums u = uzdevums();
     u.KopetNodaluUz = true;
-    EXPECT_THROW(VeidotNoIezimetajiem(c(), MainFormDati->LietotajaDati(), u, {}), core::Error);
+    EXPECT_THROW(VeidotNoIezimetajiem(c(), d.LietotajaDati(), u, {}), core::Error);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPAV"), galvas);
     EXPECT_EQ(galva(a), QStringLiteral("|0|2"));
     EXPECT_EQ(lRindas(), lBija);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J'"), jBija);
     // a key list that is not keys reaches no statement
     u.IezimetieISN = QStringLiteral("1) OR (1=1");
-    EXPECT_THROW(VeidotNoIezimetajiem(c(), MainFormDati->LietotajaDati(), u, {}), core::Error);
+    EXPECT_THROW(VeidotNoIezimetajiem(c(), d.LietotajaDati(), u, {}), core::Error);
 }
 
 TEST_F(NoIezimetajiemTests, DeliveryToShopFromTheSchedule) {

@@ -204,16 +204,16 @@ TEST_F(PasutVirsel, TheOrderWithDepositLinesAndItsRefusals) {
     int tek = 300;
 
     // the deadline has passed on the day; the current row of another supplier
-    VirselRezultats x = VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, r, 0, d, tek);
+    VirselRezultats x = VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, r, 0, d, tek);
     EXPECT_EQ(x.kluda, "Pasūtījuma termiņš ir nokavēts !!!");
     p.Tagad = QDateTime(QDate(2026, 12, 18), QTime(9, 0));
     std::vector<SortimVirselRinda> cits = r;
     cits[1].ISPRKLIENT = k3;
-    EXPECT_EQ(VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, cits, 1, d, tek).kluda,
+    EXPECT_EQ(VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, cits, 1, d, tek).kluda,
               "Preču saraksts neatbilst konkrētā piegādātāja/loģistikas nodrošinātāja pasūtāmām precēm!!!");
     EXPECT_EQ(pasutijumuSkaits(), 1);
 
-    x = VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, r, 0, d, tek);
+    x = VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, r, 0, d, tek);
     ASSERT_TRUE(x.kluda.isEmpty()) << x.kluda.toStdString();
     EXPECT_EQ(x.numurs, "301");
     EXPECT_EQ(tek, 302);
@@ -244,11 +244,11 @@ TEST_F(PasutVirsel, TheOrderWithDepositLinesAndItsRefusals) {
     h.close();
 
     // the same schedule row again; a locked day
-    EXPECT_EQ(VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, r, 0, d, tek).kluda,
+    EXPECT_EQ(VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, r, 0, d, tek).kluda,
               "Šāds pasūtījums klientam jau ir izveidots!!!");
     p.GrafiksISN = QStringLiteral("78");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", p.Datums}});
-    EXPECT_EQ(VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, r, 0, d, tek).kluda,
+    EXPECT_EQ(VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, r, 0, d, tek).kluda,
               "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     EXPECT_EQ(pasutijumuSkaits(), 2);
 }
@@ -272,7 +272,7 @@ TEST_F(PasutVirsel, ARefusedLineLeavesNothing) {
     p.Datums = QDate(2026, 12, 18);
     p.Tagad = QDateTime(p.Datums, QTime(9, 0));
     int tek = 10;
-    EXPECT_ANY_THROW(VirselVeidotPasutijumu(c(), MainFormDati->LietotajaDati(), p, r, 0, d, tek));
+    EXPECT_ANY_THROW(VirselVeidotPasutijumu(c(), this->d.LietotajaDati(), p, r, 0, d, tek));
     EXPECT_EQ(pasutijumuSkaits(), 0);
     EXPECT_EQ(tek, 10);
 }

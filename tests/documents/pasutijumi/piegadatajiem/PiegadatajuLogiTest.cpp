@@ -34,7 +34,8 @@ namespace {
 // The client list as a picker: one row per client; a double click chooses it.
 class KlientuIzvele : public ui::Form {
 public:
-    explicit KlientuIzvele(QWidget* owner) : ui::Form(owner, QStringLiteral("n_klientSaraksts")) {
+    KlientuIzvele(QWidget* owner, db::Connection& c)
+        : ui::Form(owner, QStringLiteral("n_klientSaraksts")), m_c(c) {
         auto* lay = new QVBoxLayout(this);
         tabula = new QTableWidget(0, 1, this);
         tabula->setObjectName(QStringLiteral("grdKlienti"));
@@ -51,7 +52,7 @@ protected:
     void showEvent(QShowEvent* e) override {
         ui::Form::showEvent(e);
         tabula->setRowCount(0);
-        db::Query q(*MainFormDati->ZOVADE_DB, "SELECT ISN, GNOS FROM N_KLIENT WHERE ISN > 1 ORDER BY GNOS");
+        db::Query q(m_c, "SELECT ISN, GNOS FROM N_KLIENT WHERE ISN > 1 ORDER BY GNOS");
         for (q.open(); !q.eof(); q.next()) {
             const int r = tabula->rowCount();
             tabula->insertRow(r);
@@ -63,21 +64,23 @@ protected:
 
 private:
     QTableWidget* tabula = nullptr;
+    db::Connection& m_c;
 };
 
 KlientuIzvele* klientuIzvele = nullptr;
 
 QWidget* atvert(Window w, QWidget* owner) {
+    TMainFormDati& d = ProgrammasLogi().Dati();
     if (w == Window("PasutPiegArStatistiku")) {
-        return GetPasutPiegArStatistiku(owner, *MainFormDati);
+        return GetPasutPiegArStatistiku(owner, d);
     } else if (w == Window("PasutPiegNoMinimuma")) {
-        return GetPasutPiegNoMinimuma(owner, *MainFormDati);
+        return GetPasutPiegNoMinimuma(owner, d);
     } else if (w == Window("SummaraPasutAtsifrejums")) {
-        return GetSummaraPasutAtsifrejums(owner, *MainFormDati);
+        return GetSummaraPasutAtsifrejums(owner, d);
     } else if (w == Window("PasutGrafiks")) {
-        return GetPasutGrafiks(owner, *MainFormDati);
+        return GetPasutGrafiks(owner, d);
     } else if (w == Window("n_klientSaraksts")) {
-        return ui::getOrCreate(klientuIzvele, owner);
+        return ui::getOrCreate(klientuIzvele, owner, *d.ZOVADE_DB);
     } else {
         return nullptr;
     }

@@ -29,7 +29,7 @@ protected:
     }
     void atlikumi() {
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     int pasutijumuSkaits() { return int(skaitlis("SELECT COUNT(*) FROM O_PASPAV")); }
