@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         }
         const int a1 = jaunsAkts(c, nodala, QStringLiteral("B1"));
         const double mirdexCaur = sekundes([&] {
-            atlikumi::ImportetMirdexAkta(c, MainFormDati->LietotajaDati(), atlikumi::LasitAktu(c, a1), bar,
+            atlikumi::ImportetMirdexAkta(dm.d, c, dm.d.LietotajaDati(), atlikumi::LasitAktu(c, a1), bar,
                                          true);
         });
         const double mirdexTiesi =
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         }
         const int a3 = jaunsAkts(c, nodala, QStringLiteral("B3"));
         const double gramataCaur = sekundes([&] {
-            atlikumi::ImportetTabuluAkta(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+            atlikumi::ImportetTabuluAkta(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
                                          atlikumi::LasitAktu(c, a3), gramata, true);
         });
         const double gramataTiesi =
@@ -135,10 +135,9 @@ int main(int argc, char** argv) {
         const int a5 = jaunsAkts(c, nodala, QStringLiteral("B5"));
         int aizpilditas = 0;
         const double aizpCaur = sekundes([&] {
-            aizpilditas =
-                atlikumi::AizpilditAtlikumus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                             atlikumi::LasitAktu(c, a5), {}, true)
-                    .rindas;
+            aizpilditas = atlikumi::AizpilditAtlikumus(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
+                                                       atlikumi::LasitAktu(c, a5), {}, true)
+                              .rindas;
         });
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
         const double aizpTiesi =

@@ -222,9 +222,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 const QByteArray f = mirdexFails(QStringLiteral("BM%1").arg(++kartaM));
-                const MirdexRezultats r =
-                    ImportetMirdex(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                   LasitMirdex(f, mi.faila), mi);
+                const MirdexRezultats r = ImportetMirdex(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
+                                                         LasitMirdex(f, mi.faila), mi);
                 mirdexRindas = r.rindas;
                 musu.push_back(r.pavadzimes.empty() ? 0 : r.pavadzimes.front());
             },
@@ -259,8 +258,8 @@ int main(int argc, char** argv) {
         const AbuLaiki g = laiki(
             reizes,
             [&] {
-                gramatasRindas = ImportetDarbaGramatu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), gMusu[nM++],
-                                                      LasitDarbaGramatu(gramata), {});
+                gramatasRindas = ImportetDarbaGramatu(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
+                                                      gMusu[nM++], LasitDarbaGramatu(gramata), {});
             },
             [&] {
                 office::SheetTable lapa;

@@ -87,10 +87,10 @@ int main(int argc, char** argv) {
                     r.field(u"VALUTA").setValue(QStringLiteral("EUR"));
                     r.field(u"VAL_KURSS").setValue(1.0);
                     RindasKontrolesDati k{pirma + i, 3.0, h, sodien, nodala, klients, false};
-                    if (RindasKontrole(c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
+                    if (RindasKontrole(dm.d, c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
                     RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
-                    if (RindasGrupasKontrole(c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
-                    SaglabatRindu(r, g, {}, MainFormDati->LietotajaVards);
+                    if (RindasGrupasKontrole(dm.d, c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
+                    SaglabatRindu(dm.d, r, g, {}, dm.d.LietotajaVards);
                 }
             });
         };
@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
                     artikuls.open();
                     const QString a = artikuls.field(0).asString();
                     artikuls.close();
-                    InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_PRECE"), sodien, isn, a, {},
-                                      p);
+                    InsertOperacijaIB(dm.d, QStringLiteral("J"), nr, QStringLiteral("O_PRECE"), sodien, isn,
+                                      a, {}, p);
                     konts.setParam(u"K", k).setParam(u"ISN", p);
                     konts.exec();
                     s.commit();

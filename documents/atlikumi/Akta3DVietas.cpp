@@ -1,4 +1,5 @@
 #include "documents/atlikumi/Akta3DVietas.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -18,8 +19,8 @@ AktaAtteikums vAtteikums(const char* forma, const char* atslega, const char* tek
     return {QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts), l};
 }
 
-void vParbaudit(db::Connection& c, int akts) {
-    if (const auto at = Vietas3DAtteikums(c, akts)) throw AktaKluda(*at);
+void vParbaudit(TMainFormDati& sesija, db::Connection& c, int akts) {
+    if (const auto at = Vietas3DAtteikums(sesija, c, akts)) throw AktaKluda(*at);
 }
 
 void vIzpildit(db::Connection& c, const char* sql, const db::Params& p) {
@@ -30,23 +31,23 @@ void vIzpildit(db::Connection& c, const char* sql, const db::Params& p) {
 
 } // namespace
 
-std::optional<AktaAtteikums> Vietas3DAtteikums(db::Connection& c, int akts) {
+std::optional<AktaAtteikums> Vietas3DAtteikums(TMainFormDati& sesija, db::Connection& c, int akts) {
     const AktaInfo a = LasitAktu(c, akts);
     if (a.isn == 0)
         return vAtteikums("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(sesija, a.datums))
         return vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     return std::nullopt;
 }
 
-int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents) {
+int Saglabat3DVietu(TMainFormDati& sesija, db::Connection& c, int akts, int isn, int vieta, int agents) {
     if (vieta == 0)
         throw AktaKluda(
             vAtteikums("Atlikumi", "spSave3DClick1", "Nav ievadīta 3D vieta !!!", AktaLauks::Nodala));
     if (agents == 0)
         throw AktaKluda(vAtteikums("Atlikumi", "spSave3DClick2",
                                    "Nav izvēlēts darbinieks, kas veiks inventarizāciju !!!"));
-    vParbaudit(c, akts);
+    vParbaudit(sesija, c, akts);
     const AktaInfo a = LasitAktu(c, akts);
     int rezultats = isn;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -58,11 +59,11 @@ int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents)
                     "INSERT INTO O_PRATL_3D (ISPRATLPAV, IS3DVIETA, ISAGENTS) VALUES (:A, :V, :AG) "
                     "RETURNING ISN"),
                 {{"A", akts}, {"V", vieta}, {"AG", agents}}));
-            InsertOperacijaIB(QStringLiteral("J"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, rezultats,
-                              {});
+            InsertOperacijaIB(sesija, QStringLiteral("J"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums,
+                              rezultats, {});
         } else {
-            InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn, {},
-                              [&](const QString& k) -> std::optional<db::Value> {
+            InsertOperacijaIB(sesija, QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn,
+                              {}, [&](const QString& k) -> std::optional<db::Value> {
                                   if (k == QLatin1String("IS3DVIETA")) return db::Value(vieta);
                                   if (k == QLatin1String("ISAGENTS")) return db::Value(agents);
                                   return std::nullopt;
@@ -77,17 +78,18 @@ int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents)
     return rezultats;
 }
 
-void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
+void Dzest3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas) {
     if (rindas.isEmpty())
         throw AktaKluda(vAtteikums("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));
     const AktaInfo a = LasitAktu(c, akts);
-    if (a.isn != 0 && !DienaNavBloketa(a.datums))
+    if (a.isn != 0 && !DienaNavBloketa(sesija, a.datums))
         throw AktaKluda(
             vAtteikums("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         for (const int isn : rindas) {
-            InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn, {});
+            InsertOperacijaIB(sesija, QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_3D"), a.datums, isn,
+                              {});
             vIzpildit(c, "DELETE FROM O_PRATL_3D WHERE ISN = :ISN AND ISPRATLPAV = :A",
                       {{"ISN", isn}, {"A", akts}});
         }
@@ -95,8 +97,9 @@ void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas) {
     });
 }
 
-int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents, ui::IProgress& progress) {
-    vParbaudit(c, akts);
+int Aizpildit3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, int nodala, int agents,
+                      ui::IProgress& progress) {
+    vParbaudit(sesija, c, akts);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
@@ -141,8 +144,8 @@ int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents, ui::I
     return skaits;
 }
 
-int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas) {
-    vParbaudit(c, akts);
+int MainitDarbinieku(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas) {
+    vParbaudit(sesija, c, akts);
     if (rindas.size() < 2) return 0;
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -190,14 +193,15 @@ FWordDati Darbinieki3D(db::Connection& c, int akts) {
     return FWordNolasit(q);
 }
 
-int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas, ui::IProgress& progress) {
-    if (!IrTiesibas(QStringLiteral("15"), 1))
+int Izvietot3D(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas,
+               ui::IProgress& progress) {
+    if (!IrTiesibas(sesija, QStringLiteral("15"), 1))
         throw AktaKluda(vAtteikums("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!"));
     if (rindas.isEmpty())
         throw AktaKluda(
             vAtteikums("o_parpav", "ZovadeSadal2", "Nav iezīmētas zovade, kurām piešķirt 3 D vietu !!!"));
     const AktaInfo a = LasitAktu(c, akts);
-    if (a.isn != 0 && !DienaNavBloketa(a.datums))
+    if (a.isn != 0 && !DienaNavBloketa(sesija, a.datums))
         throw AktaKluda(
             vAtteikums("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     ramis::Sadalisana3D s;
@@ -207,8 +211,8 @@ int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas, ui::IProgr
                QStringLiteral("IEP_CENA"), QStringLiteral("AUTO_FLAG")};
     s.sertifikatsVismaz1 = true;
     s.pirms = [&](const ramis::Rinda3D& r) {
-        InsertOperacijaIB(QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, int(r.isn),
-                          QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
+        InsertOperacijaIB(sesija, QStringLiteral("L"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums,
+                          int(r.isn), QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
     };
     const std::vector<qint64> saraksts(rindas.begin(), rindas.end());
     int skaits = 0;

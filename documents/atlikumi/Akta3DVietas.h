@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -18,11 +20,11 @@ namespace atlikumi {
 inline constexpr ramis::Vietas3DTabula Akta3DTabula{"O_PRATL_PRC", "ISPRATLPAV", "IS3DVIETA"};
 
 // Why the place rows of the act may not be changed now (no act, a locked date); nullopt when they may.
-std::optional<AktaAtteikums> Vietas3DAtteikums(db::Connection& c, int akts);
+std::optional<AktaAtteikums> Vietas3DAtteikums(TMainFormDati& sesija, db::Connection& c, int akts);
 
 // Saves a place row (`isn` 0: a new one) with its log row, one unit; returns its key. A place or
 // employee key of 0 and the act's refusals are refused first (thrown as AktaKluda).
-int Saglabat3DVietu(db::Connection& c, int akts, int isn, int vieta, int agents);
+int Saglabat3DVietu(TMainFormDati& sesija, db::Connection& c, int akts, int isn, int vieta, int agents);
 
 // A refusal thrown with its pair, text and field.
 class AktaKluda : public core::Error {
@@ -32,16 +34,16 @@ public:
 };
 
 // Deletes the place rows (in the order given) with their log rows, one unit.
-void Dzest3DVietas(db::Connection& c, int akts, const QList<int>& rindas);
+void Dzest3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas);
 
 // One row for every department below `nodala`, at every depth, for the employee, unless the act
 // has the place already; each department is visited once, so a cycle in the tree ends. One unit;
 // returns the rows added. `progress` ticks per department visited; a stop undoes every row added.
-int Aizpildit3DVietas(db::Connection& c, int akts, int nodala, int agents,
+int Aizpildit3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, int nodala, int agents,
                       ui::IProgress& progress = ui::noProgress());
 
 // The first row's employee to the other rows; returns the rows changed.
-int MainitDarbinieku(db::Connection& c, int akts, const QList<int>& rindas);
+int MainitDarbinieku(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas);
 
 // The places for which the act has at least one line.
 std::set<int> ApstradatasVietas(db::Connection& c, int akts);
@@ -57,7 +59,7 @@ FWordDati Darbinieki3D(db::Connection& c, int akts);
 // written. A line the places give no parts stays as it is. One unit with a log row per spread line;
 // returns the lines spread. Refused without the edit right or without a line. `progress` ticks per
 // line; a stop (core::Cancelled) undoes the whole spread.
-int Izvietot3D(db::Connection& c, int akts, const QList<int>& rindas,
+int Izvietot3D(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas,
                ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

@@ -57,10 +57,11 @@ db::ColumnList AizpildesAtlasesKolonnas() {
     return k;
 }
 
-AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                      const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
+AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                      const FirmasIestatijumi& f, const AktaInfo& a,
+                                      const db::Condition& atlase, bool parrekinat,
                                       const std::function<void()>& lenaMetode, ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+    ParbauditRinduPievienosanu(sesija, a);
     AizpildesRezultats rez;
     db::Query ieprieks(c,
                        QStringLiteral("SELECT FIRST 1 ISN, OPTIMIZETS FROM O_PRATL_PAV WHERE DATUMS < :D AND "
@@ -110,9 +111,10 @@ AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, con
     return rez;
 }
 
-int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const AktaInfo& a,
-                      const db::Condition& atlase, bool parrekinat, ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+int NonulletAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                      const FirmasIestatijumi& f, const AktaInfo& a, const db::Condition& atlase,
+                      bool parrekinat, ui::IProgress& progress) {
+    ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
@@ -205,10 +207,10 @@ void aaNormalizetSertifikatus(db::Connection& c, const QString& lietotajs) {
 
 } // namespace
 
-int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                     const AktaInfo& a, int rezims, bool parrekinat,
-                                     ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+int AizpilditArSertifikatuAtlikumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                     const FirmasIestatijumi& f, const AktaInfo& a, int rezims,
+                                     bool parrekinat, ui::IProgress& progress) {
+    ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;

@@ -4,6 +4,8 @@
 #include "platform/ui/Busy.h"
 #include <functional>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -24,22 +26,23 @@ struct AizpildesRezultats {
 // Adds, for every selected goods item with a computed balance in the act's department at its date and
 // no line in any act of the department that day, a line with that balance. `lenaMetode` is told
 // before the slow computation starts. Without a selection the act is marked complete.
-AizpildesRezultats AizpilditAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                      const AktaInfo& a, const db::Condition& atlase, bool parrekinat,
+AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                      const FirmasIestatijumi& f, const AktaInfo& a,
+                                      const db::Condition& atlase, bool parrekinat,
                                       const std::function<void()>& lenaMetode = {},
                                       ui::IProgress& progress = ui::noProgress());
 
 // Adds a zero line for every selected goods item that was counted at the last complete act or moved
 // in the department since, and has no line in this act; one log row. Without a selection the act is
 // marked complete.
-int NonulletAtlikumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const AktaInfo& a,
-                      const db::Condition& atlase, bool parrekinat,
-                      ui::IProgress& progress = ui::noProgress());
+int NonulletAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                      const FirmasIestatijumi& f, const AktaInfo& a, const db::Condition& atlase,
+                      bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 // The certificate fill: mode 0 every pair of goods and certificate that moved since the last complete
 // act, mode 1 only those whose balance is not 0. Marks the act complete.
-int AizpilditArSertifikatuAtlikumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                     const AktaInfo& a, int rezims, bool parrekinat,
-                                     ui::IProgress& progress = ui::noProgress());
+int AizpilditArSertifikatuAtlikumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                     const FirmasIestatijumi& f, const AktaInfo& a, int rezims,
+                                     bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

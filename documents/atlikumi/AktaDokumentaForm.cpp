@@ -66,7 +66,7 @@ void TAktaDokumentaForma::Sagatavot(ui::Grid* rindas, int akts, const QString& n
     edNumurs->setText(numurs);
     dtDatums->setDate(core::today());
     AizpilditSarakstu(
-        cmbKlienti, GalvenaisSavienojums(),
+        cmbKlienti, GalvenaisSavienojums(Sesija),
         m_pardot ? QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS")
                  : QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIEGADAT = 'T' ORDER BY GNOS"),
         true);
@@ -84,16 +84,16 @@ void TAktaDokumentaForma::btIzrakstitClick() {
     d.cenasNr = cenasNr();
     d.atlautasNodalas = Sesija.LietotajaNodalas;
     d.jautat = [this] { return JautatPZNumuruLoga(this); };
-    db::Connection& c = GalvenaisSavienojums();
-    if (const auto at = atlikumi::AktaDokumentaAtteikums(c, d, m_pardot)) {
+    db::Connection& c = GalvenaisSavienojums(Sesija);
+    if (const auto at = atlikumi::AktaDokumentaAtteikums(Sesija, c, d, m_pardot)) {
         ui::msg().show(TranslateLine(at->forma, at->atslega, at->teksts));
         if (d.klients <= 0) cmbKlienti->setFocus();
         return;
     }
     try {
         const Lietotajs& l = Sesija.LietotajaDati();
-        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(c, l, Sesija.FirmasDati(), d)
-                             : atlikumi::AtgrieztAktaRindas(c, l, d);
+        Dokuments = m_pardot ? atlikumi::PardotAktaRindas(Sesija, c, l, Sesija.FirmasDati(), d)
+                             : atlikumi::AtgrieztAktaRindas(Sesija, c, l, d);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

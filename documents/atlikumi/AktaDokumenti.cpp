@@ -1,5 +1,6 @@
 #include "documents/atlikumi/AktaDokumenti.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
@@ -46,30 +47,31 @@ std::vector<AdRinda> adRindas(db::Connection& c, const AktaDokuments& d) {
     return r;
 }
 
-double adPieejams(const AdRinda& r, int nodala) {
-    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(r.prece, nodala, core::today());
+double adPieejams(TMainFormDati& sesija, const AdRinda& r, int nodala) {
+    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(sesija, r.prece, nodala, core::today());
 }
 
-bool adIrKoRakstit(const std::vector<AdRinda>& rindas, int nodala, bool pardot) {
+bool adIrKoRakstit(TMainFormDati& sesija, const std::vector<AdRinda>& rindas, int nodala, bool pardot) {
     for (const AdRinda& r : rindas)
-        if (r.daudzums != 0 && (!pardot || adPieejams(r, nodala) > 0)) return true;
+        if (r.daudzums != 0 && (!pardot || adPieejams(sesija, r, nodala) > 0)) return true;
     return false;
 }
 
 } // namespace
 
-std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const AktaDokuments& d, bool pardot) {
+std::optional<AktaAtteikums> AktaDokumentaAtteikums(TMainFormDati& sesija, db::Connection& c,
+                                                    const AktaDokuments& d, bool pardot) {
     const auto atteikums = [](const char* forma, const char* atslega, const char* teksts) {
         return AktaAtteikums{QString::fromLatin1(forma), QString::fromLatin1(atslega),
                              QString::fromUtf8(teksts), AktaLauks::Nekas};
     };
     if (d.klients <= 0) return atteikums("SanemtVisuIzr", "btSanemtClick1", "Jāizvēlas klients !!!");
-    if (!IrTiesibas(pardot ? QStringLiteral("18") : QStringLiteral("16"), 2))
+    if (!IrTiesibas(sesija, pardot ? QStringLiteral("18") : QStringLiteral("16"), 2))
         return pardot ? atteikums("TPardotVisuAtlikumi", "btIzrakstitClick2",
                                   "Jums nav tiesību izrakstīt jaunas pavadzīmes !!!")
                       : atteikums("TAtgrieztVisuAtlikumi", "btIzrakstitClick2",
                                   "Jums nav tiesību ievadīt jaunas atgriešanas pavadzīmes !!!");
-    if (!d.datums.isValid() || !DienaNavBloketa(d.datums))
+    if (!d.datums.isValid() || !DienaNavBloketa(sesija, d.datums))
         return atteikums("o_parpav", "ParvNoSaraksta1", "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     const AktaInfo a = LasitAktu(c, d.akts);
     if (a.isn == 0)
@@ -78,7 +80,7 @@ std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const Akt
         return atteikums("Parcenosana", "BtSaveClick6", "Jums ir aizliegts strādāt ar šo nodaļu !!!");
     if (d.rindas.isEmpty())
         return atteikums("TAtlikumi", "IezimetasRindas1", "Nav iezīmēta neviena rinda !!!");
-    if (!adIrKoRakstit(adRindas(c, d), a.nodala, pardot))
+    if (!adIrKoRakstit(sesija, adRindas(c, d), a.nodala, pardot))
         return atteikums("TAtlikumi", "IezimetasRindas2", "Iezīmētajās rindās nav ko rakstīt !!!");
     return std::nullopt;
 }
@@ -88,9 +90,9 @@ namespace {
 // The checks, the marked lines read and the document written in one save with its number checked;
 // `rakstit` writes it under the number as it then stands and answers its key.
 int adRakstit(
-    db::Connection& c, const AktaDokuments& d, bool pardot,
+    TMainFormDati& sesija, db::Connection& c, const AktaDokuments& d, bool pardot,
     const std::function<int(const AktaInfo&, const std::vector<AdRinda>&, const QString&)>& rakstit) {
-    if (const auto at = AktaDokumentaAtteikums(c, d, pardot)) throw core::Error(at->teksts);
+    if (const auto at = AktaDokumentaAtteikums(sesija, c, d, pardot)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, d.akts);
     const std::vector<AdRinda> rindas = adRindas(c, d);
     const PZDokuments kas = pardot ? PZDokuments::Pardosana : PZDokuments::Atgriezsana;
@@ -121,9 +123,10 @@ int adRakstit(
 
 } // namespace
 
-int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d) {
+int AtgrieztAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, AktaDokuments d) {
     return adRakstit(
-        c, d, false, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
+        sesija, c, d, false,
+        [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
             TO_atgpavTable w(c, l);
             w.FROM_WHAT = 1;
             w.ISKLIENT = d.klients;
@@ -141,7 +144,7 @@ int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d) {
                 w.ISSERTIF = r.sertifikats;
                 // a single certified unit without a counted price is returned at its receiving price
                 w.CENA = r.iepCena == 0 && r.sertifikats > 1 && r.daudzums == 1
-                             ? SanemsanasCenaSertifikatam(r.prece, r.sertifikats)
+                             ? SanemsanasCenaSertifikatam(sesija, r.prece, r.sertifikats)
                              : r.iepCena;
                 w.DAUDZUMS = r.daudzums;
                 w.PIECENOJ = 0;
@@ -156,46 +159,49 @@ int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d) {
         });
 }
 
-int PardotAktaRindas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AktaDokuments d) {
-    return adRakstit(
-        c, d, true, [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
-            TO_prcoutTable w(c, l);
-            w.ISKLIENT = d.klients;
-            w.ISNODALA = a.nodala;
-            w.DATUMS = d.datums;
-            w.NR_PAVADZ = numurs;
-            w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PAV Isn=%1").arg(d.akts);
-            const int galva = w.O_PAVOUTInsert();
-            if (galva <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
-            for (const AdRinda& r : rindas) {
-                if (r.daudzums == 0) continue;
-                const double pieejams = adPieejams(r, a.nodala);
-                if (!(pieejams > 0)) continue;
-                double cena = r.iepCena;
-                if (d.cenasNr > 0) {
-                    TN_KlprecInfo info(c, l, f, r.prece);
-                    info.ISNODALA = a.nodala;
-                    info.DATUMS = core::today().startOfDay();
-                    info.AkcijasCena();
-                    const QStringList& s = *info.CenuSaraksts;
-                    const int i = d.cenasNr - 1;
-                    const auto v = i < s.size() ? TN_KlprecInfo::RindasVertiba(s[i]) : std::nullopt;
-                    cena = v ? *v / (1 + r.nodoklis / 100) : 0;
-                }
-                w.ISPRECE = r.prece;
-                w.CENA = cena;
-                w.IEP_CENA = r.iepCena;
-                w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
-                w.ISSERTIF = r.sertifikats;
-                w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PRC Isn=%1").arg(r.isn);
-                w.KustetAtlikumu = true;
-                w.O_PRCOUTInsert();
-                if (w.RindasISN <= 0)
-                    throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
-            }
-            w.Saglabat();
-            return galva;
-        });
+int PardotAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                     AktaDokuments d) {
+    return adRakstit(sesija, c, d, true,
+                     [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
+                         TO_prcoutTable w(c, l);
+                         w.ISKLIENT = d.klients;
+                         w.ISNODALA = a.nodala;
+                         w.DATUMS = d.datums;
+                         w.NR_PAVADZ = numurs;
+                         w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PAV Isn=%1").arg(d.akts);
+                         const int galva = w.O_PAVOUTInsert();
+                         if (galva <= 0)
+                             throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
+                         for (const AdRinda& r : rindas) {
+                             if (r.daudzums == 0) continue;
+                             const double pieejams = adPieejams(sesija, r, a.nodala);
+                             if (!(pieejams > 0)) continue;
+                             double cena = r.iepCena;
+                             if (d.cenasNr > 0) {
+                                 TN_KlprecInfo info(c, l, f, r.prece);
+                                 info.ISNODALA = a.nodala;
+                                 info.DATUMS = core::today().startOfDay();
+                                 info.AkcijasCena();
+                                 const QStringList& s = *info.CenuSaraksts;
+                                 const int i = d.cenasNr - 1;
+                                 const auto v =
+                                     i < s.size() ? TN_KlprecInfo::RindasVertiba(s[i]) : std::nullopt;
+                                 cena = v ? *v / (1 + r.nodoklis / 100) : 0;
+                             }
+                             w.ISPRECE = r.prece;
+                             w.CENA = cena;
+                             w.IEP_CENA = r.iepCena;
+                             w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
+                             w.ISSERTIF = r.sertifikats;
+                             w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PRATL_PRC Isn=%1").arg(r.isn);
+                             w.KustetAtlikumu = true;
+                             w.O_PRCOUTInsert();
+                             if (w.RindasISN <= 0)
+                                 throw core::Error(QStringLiteral("Neizdevās ievietot preci pavadzīmē !!!"));
+                         }
+                         w.Saglabat();
+                         return galva;
+                     });
 }
 
 } // namespace atlikumi

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -28,16 +30,18 @@ struct AktaDokuments {
 
 // Why the document may not be written (no client, no right, a locked date, a department not the
 // user's, nothing marked or nothing to write); nullopt when it may. `pardot`: the sale, else the return.
-std::optional<AktaAtteikums> AktaDokumentaAtteikums(db::Connection& c, const AktaDokuments& d, bool pardot);
+std::optional<AktaAtteikums> AktaDokumentaAtteikums(TMainFormDati& sesija, db::Connection& c,
+                                                    const AktaDokuments& d, bool pardot);
 
 // Writes the return waybill to the supplier of the marked lines (their whole quantities) through the
 // return writer, with stock and log rows, as one unit. Returns its key; 0 when the number question
 // stopped it. Throws core::Error with the refusal's text and nothing written. Written in the name of `l`.
-int AtgrieztAktaRindas(db::Connection& c, const Lietotajs& l, AktaDokuments d);
+int AtgrieztAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, AktaDokuments d);
 
 // Writes the sales waybill of the marked lines (capped at the stock of today, services whole) through
 // the sales writer as one unit. Returns its key; 0 when the number question stopped it.
 // In the name of `l`; a price number is read as the goods card of `l` and `f` offers it.
-int PardotAktaRindas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, AktaDokuments d);
+int PardotAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                     AktaDokuments d);
 
 } // namespace atlikumi

@@ -56,8 +56,8 @@ QString aiPievienot(const QString& fails, const QString& vards, const QByteArray
     return cels;
 }
 
-int aiCenasNr(int nodala) {
-    return int(GetNotUseFloat(QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
+int aiCenasNr(TMainFormDati& sesija, int nodala) {
+    return int(GetNotUseFloat(sesija, QStringLiteral("N_DEPART"), nodala, QStringLiteral("CENKODS")));
 }
 
 // The goods look-up of the imports, prepared once and re-run per record.
@@ -90,19 +90,19 @@ private:
 
 } // namespace
 
-std::optional<AktaAtteikums> RinduPievienosanasAtteikums(const AktaInfo& a) {
+std::optional<AktaAtteikums> RinduPievienosanasAtteikums(TMainFormDati& sesija, const AktaInfo& a) {
     if (a.isn <= 0)
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("InsertInParcenosana3"),
                              QStringLiteral("Sākumā jāizveido dokumena galva !!!"), AktaLauks::Daudzums};
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(sesija, a.datums))
         return AktaAtteikums{QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                              QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"),
                              AktaLauks::Nekas};
     return std::nullopt;
 }
 
-void ParbauditRinduPievienosanu(const AktaInfo& a) {
-    if (const auto at = RinduPievienosanasAtteikums(a))
+void ParbauditRinduPievienosanu(TMainFormDati& sesija, const AktaInfo& a) {
+    if (const auto at = RinduPievienosanasAtteikums(sesija, a))
         throw core::Error(TranslateLine(at->forma, at->atslega, at->teksts));
 }
 
@@ -146,9 +146,10 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
     return r;
 }
 
-ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
-                                    const QString& fails, bool parrekinat, ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                    const AktaInfo& a, const QString& fails, bool parrekinat,
+                                    ui::IProgress& progress) {
+    ParbauditRinduPievienosanu(sesija, a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
         core::readOuterFile(fails, core::OuterFile::Mirdex,
                             TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMIRDEX1Click2"),
@@ -166,7 +167,7 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const
             neatrasti.clear();
             db::SaveScope save(c);
             AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO MIRDEX"));
-            AiPreces preces(c, CenasKolonna(aiCenasNr(a.nodala)));
+            AiPreces preces(c, CenasKolonna(aiCenasNr(sesija, a.nodala)));
             QHash<QString, int> agenti;
             progress.setRange(int(ieraksti.size()));
             for (const AktaMirdexIeraksts& ie : ieraksti) {
@@ -184,8 +185,9 @@ ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const
                                 QStringLiteral(
                                     "INSERT INTO N_AGENTS (ISPARENT, KODS, GNOS) VALUES (0, :K, :K)"),
                                 {{"K", ie.operators}}));
-                            InsertOperacijaIB(QStringLiteral("J"), ie.operators, QStringLiteral("N_AGENTS"),
-                                              core::today(), 0, QStringLiteral("No MIRDEX"));
+                            InsertOperacijaIB(sesija, QStringLiteral("J"), ie.operators,
+                                              QStringLiteral("N_AGENTS"), core::today(), 0,
+                                              QStringLiteral("No MIRDEX"));
                             ++rez.agenti;
                         }
                         it = agenti.insert(ie.operators, isn);
@@ -293,13 +295,13 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
     return r;
 }
 
-ImportaRezultats ImportetTabuluAkta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                    const AktaInfo& a, const QString& fails, bool parrekinat,
-                                    ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                    const FirmasIestatijumi& f, const AktaInfo& a, const QString& fails,
+                                    bool parrekinat, ui::IProgress& progress) {
+    ParbauditRinduPievienosanu(sesija, a);
     const std::vector<AktaTabulasRinda> rindas = LasitAktaTabulu(fails);
     const bool speccenas = f.PARDCENASAR;
-    const int cenasNr = aiCenasNr(a.nodala);
+    const int cenasNr = aiCenasNr(sesija, a.nodala);
     ImportaRezultats rez;
     QByteArray neatrasti;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -354,10 +356,10 @@ ImportaRezultats ImportetTabuluAkta(db::Connection& c, const Lietotajs& l, const
     return rez;
 }
 
-int IevaditNoSaraksta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+int IevaditNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const AktaInfo& a,
                       const std::vector<SarakstaIeraksts>& saraksts, bool parrekinat,
                       ui::IProgress& progress) {
-    ParbauditRinduPievienosanu(a);
+    ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
@@ -374,9 +376,9 @@ int IevaditNoSaraksta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
             r.prece = e.prece;
             r.daudzums = e.daudzums;
             r.pardCena = e.cena;
-            r.iepCena = InventarizacijasCena(e.prece, a.nodala, darba, a.datums,
-                                             ParvietotaisDaudzums(e.prece, a.nodala, a.datums), e.daudzums,
-                                             e.daudzums);
+            r.iepCena = InventarizacijasCena(sesija, e.prece, a.nodala, darba, a.datums,
+                                             ParvietotaisDaudzums(sesija, e.prece, a.nodala, a.datums),
+                                             e.daudzums, e.daudzums);
             w.ierakstit(r);
             ++skaits;
         }

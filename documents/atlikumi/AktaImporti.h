@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -19,9 +21,9 @@ struct SheetTable;
 namespace atlikumi {
 
 // Why lines may not be added to the act now (no act, a locked date); nullopt when they may.
-std::optional<AktaAtteikums> RinduPievienosanasAtteikums(const AktaInfo& a);
+std::optional<AktaAtteikums> RinduPievienosanasAtteikums(TMainFormDati& sesija, const AktaInfo& a);
 // The same refusal thrown as core::Error with its translated text.
-void ParbauditRinduPievienosanu(const AktaInfo& a);
+void ParbauditRinduPievienosanu(TMainFormDati& sesija, const AktaInfo& a);
 
 // The sale-price column of a department's price number; a number outside 1 to 16 takes the first.
 QString CenasKolonna(int cenasNr);
@@ -57,8 +59,8 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails);
 // lines, new agents, log rows and (with `parrekinat`) the act's current stock as one unit, then appends
 // the records with unknown articles to NEIEGAJA.BAR beside it. Throws core::Error with nothing written.
 // One progress step per record; stopped, it leaves nothing written and no copy.
-ImportaRezultats ImportetMirdexAkta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
-                                    const QString& fails, bool parrekinat,
+ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                    const AktaInfo& a, const QString& fails, bool parrekinat,
                                     ui::IProgress& progress = ui::noProgress());
 
 // One counted row of a spreadsheet.
@@ -82,9 +84,9 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
 // Imports the workbook at `fails` as one unit (lines, certificates, log rows, current stock) and
 // appends the unknown articles to NEIEGAJA.TXT beside it. Throws core::Error with nothing written.
 // One progress step per row; stopped, it leaves nothing written.
-ImportaRezultats ImportetTabuluAkta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                    const AktaInfo& a, const QString& fails, bool parrekinat,
-                                    ui::IProgress& progress = ui::noProgress());
+ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                    const FirmasIestatijumi& f, const AktaInfo& a, const QString& fails,
+                                    bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 // One entry of a goods-list picker.
 struct SarakstaIeraksts {
@@ -97,7 +99,7 @@ constexpr int kSarakstaGarums = 5000;
 // Writes the list's entries with a quantity other than 0 as act lines priced by the purchase-price
 // valuation, with their log rows, as one unit: `progress` ticks per entry and a stop (core::Cancelled)
 // writes nothing; returns the number of lines.
-int IevaditNoSaraksta(db::Connection& c, const Lietotajs& l, const AktaInfo& a,
+int IevaditNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const AktaInfo& a,
                       const std::vector<SarakstaIeraksts>& saraksts, bool parrekinat,
                       ui::IProgress& progress = ui::noProgress());
 

@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktaSadalisana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -78,27 +79,27 @@ QHash<int, double> Apgrozijums(db::Connection& c, int nodala, const QDate& datum
     return h;
 }
 
-std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts) {
+std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c, int akts) {
     const AktaInfo a = LasitAktu(c, akts);
     if (a.isn == 0 ||
         db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 1 FROM O_PRATL_PRC WHERE ISPRATLPAV = :A"),
                         {{"A", akts}}, 0) == 0)
         return AktaAtteikums{QStringLiteral("Atlikumi"), QStringLiteral("SadalitIepCenas1"),
                              QStringLiteral("Nav datu ko sadalīt !!!"), AktaLauks::Nekas};
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(sesija, a.datums))
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                              QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
-    if (!IrTiesibas(QStringLiteral("15"), 1))
+    if (!IrTiesibas(sesija, QStringLiteral("15"), 1))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("AutoIevadeT1"),
                              QStringLiteral("Jums nav tiesību labot inventarizācijas aktus !!!"),
                              AktaLauks::Nekas};
     return std::nullopt;
 }
 
-int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, bool parrekinat,
-                            ui::IProgress& progress) {
-    if (const auto at = SadalisanasAtteikums(c, akts)) throw core::Error(at->teksts);
+int SadalitPaIepirkumaCenam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts,
+                            bool parrekinat, ui::IProgress& progress) {
+    if (const auto at = SadalisanasAtteikums(sesija, c, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -130,7 +131,7 @@ int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, boo
             progress.tick();
             const double gramata = atlikumi.value(g.prece) + apgrozijums.value(g.prece);
             const double sedz = g.daudzums <= gramata ? g.daudzums : gramata;
-            InventarizacijasCena(g.prece, a.nodala, rindas, a.datums, 0, sedz, 0);
+            InventarizacijasCena(sesija, g.prece, a.nodala, rindas, a.datums, 0, sedz, 0);
             std::vector<Dala> dalas = asDalas(rindas);
             // the surplus over the book goes to the newest source
             if (g.daudzums > gramata && !dalas.empty())
@@ -161,7 +162,7 @@ int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, boo
             const double atlikums = core::roundHalfEven(g.daudzums - ievietots, 6);
             if (atlikums != 0) ierakstit(atlikums, dalas.empty() ? 0 : dalas.front().cena.toDouble());
         }
-        InsertOperacijaIB(QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, 0,
+        InsertOperacijaIB(sesija, QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PRC"), a.datums, 0,
                           QStringLiteral("Atlikumu sadalīšana pa iep.cenām"));
         // a goods item whose lines summed to nothing is left without a line: its stock is set too
         std::set<int> preces;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -19,13 +21,13 @@ QHash<int, double> AtlikumiSQL(db::Connection& c, int nodala, const QDate& datum
 QHash<int, double> Apgrozijums(db::Connection& c, int nodala, const QDate& datums);
 
 // Why the act's lines may not be split now; nullopt when they may.
-std::optional<AktaAtteikums> SadalisanasAtteikums(db::Connection& c, int akts);
+std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c, int akts);
 
 // Replaces the act's lines, one group per goods item and sale price, by lines at the purchase prices
 // of the newest stock sources (surplus over the book quantity on the newest, the rest at its price),
 // as one unit with its log row and, with `parrekinat`, the current stock of its goods. Throws with
 // nothing changed (so also when stopped; one progress step per group). Returns the number of lines written.
-int SadalitPaIepirkumaCenam(db::Connection& c, const Lietotajs& l, int akts, bool parrekinat,
-                            ui::IProgress& progress = ui::noProgress());
+int SadalitPaIepirkumaCenam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts,
+                            bool parrekinat, ui::IProgress& progress = ui::noProgress());
 
 } // namespace atlikumi

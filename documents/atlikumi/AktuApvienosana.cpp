@@ -1,4 +1,5 @@
 #include "documents/atlikumi/AktuApvienosana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -32,21 +33,22 @@ void aaIzpildit(db::Connection& c, const char* sql, const db::Params& p) {
 
 } // namespace
 
-std::optional<AktaAtteikums> ApvienosanasAtteikums(db::Connection& c, int merkis, const QList<int>& akti) {
+std::optional<AktaAtteikums> ApvienosanasAtteikums(TMainFormDati& sesija, db::Connection& c, int merkis,
+                                                   const QList<int>& akti) {
     const AktaInfo m = LasitAktu(c, merkis);
     if (m.isn == 0)
         return AktaAtteikums{QStringLiteral("Atlikumi"), QStringLiteral("Apvienot1"),
                              QStringLiteral("Nav izvēlēts inventarizācijas akts, kurā ievietot zovade !!!"),
                              AktaLauks::Nekas};
-    if (!IrTiesibas(QStringLiteral("15"), 1) || !IrTiesibas(QStringLiteral("15"), 3))
+    if (!IrTiesibas(sesija, QStringLiteral("15"), 1) || !IrTiesibas(sesija, QStringLiteral("15"), 3))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("ApvienotTiesibas1"),
                              QStringLiteral("Jums nav tiesību labot un dzēst inventarizācijas aktus !!!"),
                              AktaLauks::Nekas};
-    bool bloketa = !DienaNavBloketa(m.datums);
+    bool bloketa = !DienaNavBloketa(sesija, m.datums);
     for (const int a : akti)
         if (!bloketa && a != merkis) {
             const AktaInfo i = LasitAktu(c, a);
-            bloketa = i.isn != 0 && !DienaNavBloketa(i.datums);
+            bloketa = i.isn != 0 && !DienaNavBloketa(sesija, i.datums);
         }
     if (bloketa)
         return AktaAtteikums{QStringLiteral("Pasutijumi"), QStringLiteral("ApvienotIezimetos1"),
@@ -55,9 +57,9 @@ std::optional<AktaAtteikums> ApvienosanasAtteikums(db::Connection& c, int merkis
     return std::nullopt;
 }
 
-int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool parrekinat,
-                  ui::IProgress& progress) {
-    if (const auto at = ApvienosanasAtteikums(c, merkis, akti)) throw core::Error(at->teksts);
+int ApvienotAktus(TMainFormDati& sesija, db::Connection& c, int merkis, const QList<int>& akti,
+                  bool parrekinat, ui::IProgress& progress) {
+    if (const auto at = ApvienosanasAtteikums(sesija, c, merkis, akti)) throw core::Error(at->teksts);
     const AktaInfo m = LasitAktu(c, merkis);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -82,11 +84,11 @@ int ApvienotAktus(db::Connection& c, int merkis, const QList<int>& akti, bool pa
                        {{"M", merkis}, {"A", akts}});
             aaIzpildit(c, "UPDATE O_PRATL_3D SET ISPRATLPAV = :M WHERE ISPRATLPAV = :A",
                        {{"M", merkis}, {"A", akts}});
-            InsertOperacijaIB(QStringLiteral("APVIEN"), a.nr, QStringLiteral("O_PRATL_PAV"), a.datums, akts,
-                              QStringLiteral("Apvienots ar ") + QString::number(merkis));
+            InsertOperacijaIB(sesija, QStringLiteral("APVIEN"), a.nr, QStringLiteral("O_PRATL_PAV"), a.datums,
+                              akts, QStringLiteral("Apvienots ar ") + QString::number(merkis));
             aaIzpildit(c, "DELETE FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}});
-            InsertOperacijaIB(QStringLiteral("D PIE APV"), a.nr, QStringLiteral("O_PRATL_PAV"), a.datums,
-                              akts, QStringLiteral("Dzēšana pie apvienošanas"));
+            InsertOperacijaIB(sesija, QStringLiteral("D PIE APV"), a.nr, QStringLiteral("O_PRATL_PAV"),
+                              a.datums, akts, QStringLiteral("Dzēšana pie apvienošanas"));
             ++skaits;
         }
         if (parrekinat && skaits)
@@ -103,13 +105,14 @@ QString AktaKopijasNumurs(const QString& nr) {
     return nr.trimmed().left(kNumuraGarums - kKopijasPiedeklis.size()) + kKopijasPiedeklis;
 }
 
-std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, const QString& procenti) {
+std::optional<AktaAtteikums> KopesanasAtteikums(TMainFormDati& sesija, db::Connection& c, int akts,
+                                                const QString& procenti) {
     const AktaInfo a = LasitAktu(c, akts);
     if (a.isn == 0)
         return AktaAtteikums{QStringLiteral("Atlikumi"), QStringLiteral("BtKopetClick1"),
                              QStringLiteral("Nav izvēlēts inventarizācijas akts, ko kopēt !!!"),
                              AktaLauks::Nekas};
-    if (!DienaNavBloketa(a.datums))
+    if (!DienaNavBloketa(sesija, a.datums))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("BtKopetClick2"),
                              QStringLiteral("Datums ir bloķēts, kopēšanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
@@ -120,9 +123,9 @@ std::optional<AktaAtteikums> KopesanasAtteikums(db::Connection& c, int akts, con
     return std::nullopt;
 }
 
-int KopetAktu(db::Connection& c, const Lietotajs& l, int akts, const QString& procenti, bool parrekinat,
-              ui::IProgress& progress) {
-    if (const auto at = KopesanasAtteikums(c, akts, procenti)) throw core::Error(at->teksts);
+int KopetAktu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts, const QString& procenti,
+              bool parrekinat, ui::IProgress& progress) {
+    if (const auto at = KopesanasAtteikums(sesija, c, akts, procenti)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     const auto p = aaProcenti(procenti);
     int jauns = 0;
@@ -136,7 +139,7 @@ int KopetAktu(db::Connection& c, const Lietotajs& l, int akts, const QString& pr
                            "NR_PAVADZ, OPTIMIZETS) VALUES (:D, :N, :NA, :NR, "
                            "'F') RETURNING ISN"),
             {{"D", QDateTime(a.datums, QTime(0, 0))}, {"N", a.nodala}, {"NA", a.neapstipr}, {"NR", k.nr}}));
-        InsertOperacijaIB(QStringLiteral("J"), k.nr, QStringLiteral("O_PRATL_PAV"), k.datums, k.isn,
+        InsertOperacijaIB(sesija, QStringLiteral("J"), k.nr, QStringLiteral("O_PRATL_PAV"), k.datums, k.isn,
                           QStringLiteral("KOPĒT"));
         if (p) {
             struct Avots {

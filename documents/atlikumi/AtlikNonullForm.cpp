@@ -99,8 +99,8 @@ void TAtlikNonull::FillAtlikumi() {
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *Sesija.ZOVADE_DB;
         atlikumi::AizpilditAtlikumus(
-            c, Sesija.LietotajaDati(), Sesija.FirmasDati(), atlikumi::LasitAktu(c, AktaIsn), nosacijums,
-            Parrekinat,
+            Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(), atlikumi::LasitAktu(c, AktaIsn),
+            nosacijums, Parrekinat,
             [] {
                 ui::msg().show(TranslateLine(
                     QStringLiteral("AtlikNonull"), QStringLiteral("FillAtlikumi"),
@@ -116,7 +116,7 @@ void TAtlikNonull::FillNulle() {
     const db::Condition nosacijums = anAtlase(atlase());
     anIzpildit(this, [&](ui::IProgress& p) {
         db::Connection& c = *Sesija.ZOVADE_DB;
-        atlikumi::NonulletAtlikumus(c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
+        atlikumi::NonulletAtlikumus(Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                     atlikumi::LasitAktu(c, AktaIsn), nosacijums, Parrekinat, p);
     });
 }

@@ -33,8 +33,9 @@ QList<int> a3Iezimetas(const ui::Grid* g) {
     return l;
 }
 
-QString a3Nosaukums(const char* tabula, int k) {
-    return k >= 2 ? GetNotUseString(QString::fromLatin1(tabula), k, QStringLiteral("GNOS")) : QString();
+QString a3Nosaukums(TMainFormDati& sesija, const char* tabula, int k) {
+    return k >= 2 ? GetNotUseString(sesija, QString::fromLatin1(tabula), k, QStringLiteral("GNOS"))
+                  : QString();
 }
 
 } // namespace
@@ -79,7 +80,7 @@ void TAtlikumi::spSave3DClick() {
     if (!Vieta3DRedige()) return;
     const bool jauns = m_vieta3D == Stavoklis::Jauns;
     try {
-        Saglabat3DVietu(m_dati->conn(), AktivaisAkts, m_vieta3DIsn, m_vieta3DVieta, m_vieta3DAgents);
+        Saglabat3DVietu(Sesija, m_dati->conn(), AktivaisAkts, m_vieta3DIsn, m_vieta3DVieta, m_vieta3DAgents);
     } catch (const AktaKluda& e) {
         paradit(e.atteikums.forma, e.atteikums.atslega, e.atteikums.teksts);
         (e.atteikums.atslega == QLatin1String("spSave3DClick2") ? static_cast<QWidget*>(btAgents)
@@ -87,7 +88,7 @@ void TAtlikumi::spSave3DClick() {
             ->setFocus();
         return;
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAtlikumi::spSave3DClick"),
+        MyErrorHandle(Sesija, QStringLiteral("TAtlikumi::spSave3DClick"),
                       TranslateLine(QStringLiteral("TAtlikumi"), QStringLiteral("spSave3DClickM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēiģinat vēlreiz !!! \n\n")) +
                           e.message());
@@ -110,7 +111,7 @@ void TAtlikumi::spDelete3DClick() {
     }
     const QList<int> rindas = a3Iezimetas(grdVieta3D);
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    if (!DienaNavBloketa(a.datums)) {
+    if (!DienaNavBloketa(Sesija, a.datums)) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
         return;
@@ -123,7 +124,7 @@ void TAtlikumi::spDelete3DClick() {
     // only marked rows go; a current row that is not marked stays
     if (!rindas.isEmpty()) {
         try {
-            Dzest3DVietas(m_dati->conn(), AktivaisAkts, rindas);
+            Dzest3DVietas(Sesija, m_dati->conn(), AktivaisAkts, rindas);
         } catch (const core::Error& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                          QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -135,7 +136,7 @@ void TAtlikumi::spDelete3DClick() {
 
 void TAtlikumi::spAutoAizpild3DClick() {
     if (Vieta3DRedige()) return;
-    if (const auto at = Vietas3DAtteikums(m_dati->conn(), AktivaisAkts)) {
+    if (const auto at = Vietas3DAtteikums(Sesija, m_dati->conn(), AktivaisAkts)) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }
@@ -157,7 +158,7 @@ void TAtlikumi::spAutoAizpild3DClick() {
         return;
     try {
         ui::runJob(this, QStringLiteral("3D vietas"), [&](ui::IProgress& p) {
-            Aizpildit3DVietas(m_dati->conn(), AktivaisAkts, a.nodala, agents, p);
+            Aizpildit3DVietas(Sesija, m_dati->conn(), AktivaisAkts, a.nodala, agents, p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -170,7 +171,7 @@ void TAtlikumi::bt3D_Vietas_VietaClick() {
     const int k = PickKey(Window("NodalasSar"), this, m_vieta3DVieta);
     if (k == 0) return;
     m_vieta3DVieta = k;
-    sh3DVietas_Vieta->setText(a3Nosaukums("N_DEPART", k));
+    sh3DVietas_Vieta->setText(a3Nosaukums(Sesija, "N_DEPART", k));
 }
 
 void TAtlikumi::btAgentsClick() {
@@ -178,11 +179,11 @@ void TAtlikumi::btAgentsClick() {
     const int k = PickKey(Window("AgentiSar"), this, m_vieta3DAgents);
     if (k == 0) return;
     m_vieta3DAgents = k;
-    shAgents->setText(a3Nosaukums("N_AGENTS", k));
+    shAgents->setText(a3Nosaukums(Sesija, "N_AGENTS", k));
 }
 
 void TAtlikumi::MaintDarbiniekuAentunopirmieraksta1Click() {
-    if (const auto at = Vietas3DAtteikums(m_dati->conn(), AktivaisAkts)) {
+    if (const auto at = Vietas3DAtteikums(Sesija, m_dati->conn(), AktivaisAkts)) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }
@@ -190,7 +191,7 @@ void TAtlikumi::MaintDarbiniekuAentunopirmieraksta1Click() {
                 QStringLiteral("Vai mainīt iezīmētajiem darbinieku uz pirmā iezīmētā ieraksta darbinieku ?")))
         return;
     try {
-        MainitDarbinieku(m_dati->conn(), AktivaisAkts, a3Iezimetas(grdVieta3D));
+        MainitDarbinieku(Sesija, m_dati->conn(), AktivaisAkts, a3Iezimetas(grdVieta3D));
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -202,7 +203,7 @@ void TAtlikumi::Zovadesadaltpar3Dvietm1Click() {
     try {
         const QList<int> rindas = a3Iezimetas(grdO_PRATL_PRC);
         ui::runJob(this, QStringLiteral("3D vietas"),
-                   [&](ui::IProgress& p) { Izvietot3D(m_dati->conn(), AktivaisAkts, rindas, p); });
+                   [&](ui::IProgress& p) { Izvietot3D(Sesija, m_dati->conn(), AktivaisAkts, rindas, p); });
     } catch (const AktaKluda& e) {
         paradit(e.atteikums.forma, e.atteikums.atslega, e.atteikums.teksts);
     } catch (const core::Error& e) {
@@ -236,7 +237,7 @@ void TAtlikumi::bt3DVietaClick() {
     const int k = PickKey(Window("NodalasSar"), this, m_rindasVieta);
     if (k == 0) return;
     m_rindasVieta = k;
-    sh3DVieta->setText(a3Nosaukums("N_DEPART", k));
+    sh3DVieta->setText(a3Nosaukums(Sesija, "N_DEPART", k));
 }
 
 void TAtlikumi::btDarbinieksClick() {
@@ -244,5 +245,5 @@ void TAtlikumi::btDarbinieksClick() {
     const int k = PickKey(Window("AgentiSar"), this, m_rindasAgents);
     if (k == 0) return;
     m_rindasAgents = k;
-    shDarbinieks->setText(a3Nosaukums("N_AGENTS", k));
+    shDarbinieks->setText(a3Nosaukums(Sesija, "N_AGENTS", k));
 }

@@ -21,7 +21,7 @@ void TAtlikumi::Apvienotiezmtosinvenrtarizcijasaktus1Click() {
     QList<int> akti;
     for (const qint64 k : grdO_PRATL_PAV->markedKeys())
         akti << int(k);
-    if (const auto at = ApvienosanasAtteikums(m_dati->conn(), merkis, akti)) {
+    if (const auto at = ApvienosanasAtteikums(Sesija, m_dati->conn(), merkis, akti)) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }
@@ -30,8 +30,9 @@ void TAtlikumi::Apvienotiezmtosinvenrtarizcijasaktus1Click() {
         return;
     try {
         const bool parrekinat = ParrekinatAtlikumus->isChecked();
-        if (ui::runJob(this, QStringLiteral("Apvienot aktus"),
-                       [&](ui::IProgress& p) { ApvienotAktus(m_dati->conn(), merkis, akti, parrekinat, p); }))
+        if (ui::runJob(this, QStringLiteral("Apvienot aktus"), [&](ui::IProgress& p) {
+                ApvienotAktus(Sesija, m_dati->conn(), merkis, akti, parrekinat, p);
+            }))
             paradit(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
                     QStringLiteral("Pavadzīmes apvienotas"));
     } catch (const core::Error& e) {
@@ -42,7 +43,7 @@ void TAtlikumi::Apvienotiezmtosinvenrtarizcijasaktus1Click() {
 
 void TAtlikumi::BtKopetClick() {
     const int akts = tekosaisAkts();
-    if (const auto at = KopesanasAtteikums(m_dati->conn(), akts, shKopProc->text())) {
+    if (const auto at = KopesanasAtteikums(Sesija, m_dati->conn(), akts, shKopProc->text())) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }
@@ -54,7 +55,7 @@ void TAtlikumi::BtKopetClick() {
         const QString procenti = shKopProc->text();
         const bool parrekinat = ParrekinatAtlikumus->isChecked();
         ui::runJob(this, QStringLiteral("Kopēt aktu"), [&](ui::IProgress& p) {
-            jauns = KopetAktu(m_dati->conn(), Sesija.LietotajaDati(), akts, procenti, parrekinat, p);
+            jauns = KopetAktu(Sesija, m_dati->conn(), Sesija.LietotajaDati(), akts, procenti, parrekinat, p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -65,7 +66,7 @@ void TAtlikumi::BtKopetClick() {
 void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
     atceltRindu();
     const int akts = AktivaisAkts;
-    if (const auto at = SadalisanasAtteikums(m_dati->conn(), akts)) {
+    if (const auto at = SadalisanasAtteikums(Sesija, m_dati->conn(), akts)) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }
@@ -76,7 +77,7 @@ void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
         return;
     try {
         const bool pabeigts = ui::runJob(this, QStringLiteral("Sadalīšana pa cenām"), [&](ui::IProgress& p) {
-            SadalitPaIepirkumaCenam(m_dati->conn(), Sesija.LietotajaDati(), akts,
+            SadalitPaIepirkumaCenam(Sesija, m_dati->conn(), Sesija.LietotajaDati(), akts,
                                     ParrekinatAtlikumus->isChecked(), p);
         });
         parlasitPecImporta();

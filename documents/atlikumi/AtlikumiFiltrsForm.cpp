@@ -16,7 +16,8 @@ namespace {
 const QString kFiltraAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtlikumiFiltrs");
 }
 
-TAtlikumiFiltrs::TAtlikumiFiltrs(QWidget* owner) : ui::Form(owner, QStringLiteral("AtlikumiFiltrs")) {
+TAtlikumiFiltrs::TAtlikumiFiltrs(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("AtlikumiFiltrs")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Preču atlikumu aktu atlase"));
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Atlikuma datums"), this), 0, 0);
@@ -113,12 +114,12 @@ void TAtlikumiFiltrs::BtNodalaClick() {
     const int k = PickKey(Window("NodalasSar"), this, FiltraNodala);
     if (k == 0) return;
     FiltraNodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     chkVisas->setChecked(false);
 }
 
 void TAtlikumiFiltrs::activated() {
-    shNodala->setText(FiltraNodala
-                          ? GetNotUseString(QStringLiteral("N_DEPART"), FiltraNodala, QStringLiteral("GNOS"))
-                          : QString());
+    shNodala->setText(FiltraNodala ? GetNotUseString(Sesija, QStringLiteral("N_DEPART"), FiltraNodala,
+                                                     QStringLiteral("GNOS"))
+                                   : QString());
 }

@@ -2,6 +2,7 @@
 #include "documents/atlikumi/AtlikumiDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -11,7 +12,8 @@ class QPushButton;
 // registry key AtlikumiFiltrs.
 class TAtlikumiFiltrs : public ui::Form {
 public:
-    explicit TAtlikumiFiltrs(QWidget* owner = nullptr);
+    TAtlikumiFiltrs(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
     ~TAtlikumiFiltrs() override;
 
     int FiltraNodala = 0;

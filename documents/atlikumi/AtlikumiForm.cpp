@@ -80,15 +80,15 @@ TAtlikumi::TAtlikumi(QWidget* owner, TMainFormDati& dati)
     lasitRegistru();
     AtlautasNodalas = Sesija.LietotajaNodalas;
     IeladetPrefiksaIestatijumus();
-    m_filtrs = new TAtlikumiFiltrs(this);
-    m_meklet = new TAtlikumiMeklet(this, m_dati->O_PRATL_PAV);
+    m_filtrs = new TAtlikumiFiltrs(this, Sesija);
+    m_meklet = new TAtlikumiMeklet(this, Sesija, m_dati->O_PRATL_PAV);
     m_dati->O_PRATL_PAV.afterScroll = [this](db::DataSet&) { aktsPaskrullets(); };
     m_dati->O_PRATL_PRC.afterScroll = [this](db::DataSet&) { rindaPaskrulleta(); };
-    TiesibasLabot = IrTiesibas(QStringLiteral("15"), 1);
-    TiesibasJauns = IrTiesibas(QStringLiteral("15"), 2);
-    TiesibasDzest = IrTiesibas(QStringLiteral("15"), 3);
-    TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
-    TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
+    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("15"), 1);
+    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("15"), 2);
+    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("15"), 3);
+    TiesibasAtgriezt = IrTiesibas(Sesija, QStringLiteral("16"), 2);
+    TiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     if (!m_dati->O_PRATL_PAV.active()) MakeO_PRATL_PAVSQL(0, false);
     IeladetGridSetup(grdO_PRATL_PAV);
     IeladetGridSetup(grdO_PRATL_PRC);
@@ -551,11 +551,11 @@ void TAtlikumi::activated() {
     if (Lapas->currentWidget() == tabZovade && !m_dati->O_PRATL_PRC.active()) MakeO_PRATL_PRCSQL(0);
     if (PamataVirsraksts.isEmpty()) PamataVirsraksts = windowTitle();
     if (!GalvaRedige()) aktsPaskrullets();
-    TiesibasLabot = IrTiesibas(QStringLiteral("15"), 1);
-    TiesibasJauns = IrTiesibas(QStringLiteral("15"), 2);
-    TiesibasDzest = IrTiesibas(QStringLiteral("15"), 3);
-    TiesibasAtgriezt = IrTiesibas(QStringLiteral("16"), 2);
-    TiesibasPardot = IrTiesibas(QStringLiteral("18"), 2);
+    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("15"), 1);
+    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("15"), 2);
+    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("15"), 3);
+    TiesibasAtgriezt = IrTiesibas(Sesija, QStringLiteral("16"), 2);
+    TiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     // the mandatory fields in the user's colour, their look reduced to it
     ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
                              {EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
@@ -643,8 +643,9 @@ void TAtlikumi::rindaPaskrulleta() {
     IEP_CENA->setText(ir ? afSkaitlis(r.field(u"IEP_CENA").asDouble()) : QString());
     PARD_CENA->setText(ir ? afSkaitlis(r.field(u"PARD_CENA").asDouble()) : QString());
     const int vieta = ir ? r.field(u"IS3DVIETA").asInt() : 0;
-    sh3DVieta->setText(vieta >= 2 ? GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS"))
-                                  : QString());
+    sh3DVieta->setText(
+        vieta >= 2 ? GetNotUseString(Sesija, QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS"))
+                   : QString());
     shDarbinieks->setText(ir && r.field(u"ISAGENTS").asInt() >= 2 ? r.field(u"AGENTS").asString()
                                                                   : QString());
     IestatitRinduPogas();
@@ -843,7 +844,8 @@ void TAtlikumi::BtNewClick() {
     chkOPTIMIZETS->setChecked(false);
     EditDATUMS->setText(core::today().toString(QStringLiteral("dd.MM.yyyy")));
     m_galvasNodala = LastIsNodala;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), m_galvasNodala, QStringLiteral("GNOS")));
     // a workstation that never numbered an act goes on after the register's greatest number
     TekPZNr =
         RegistraSakumaNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {}).Skaititajs;
@@ -857,7 +859,7 @@ void TAtlikumi::BtEditClick() {
     const int akts = tekosaisAkts();
     if (GalvaRedige() || akts == 0) return;
     db::DataSet& a = m_dati->O_PRATL_PAV;
-    if (!DienaNavBloketa(a.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, a.field(u"DATUMS").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return;
@@ -882,7 +884,7 @@ void TAtlikumi::BtNodalaClick() {
     const int k = ramis::IzveletiesNodalu(this, Sesija, m_galvasNodala);
     if (k == 0) return;
     m_galvasNodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 void TAtlikumi::BtSaveClick() {
@@ -970,13 +972,13 @@ void TAtlikumi::BtNewPRClick() {
     IEP_CENA->setText(afSkaitlis(0));
     PARD_CENA->setText(afSkaitlis(0));
     m_rindasAgents = Sesija.LietotajaAgents;
-    shDarbinieks->setText(
-        m_rindasAgents ? GetNotUseString(QStringLiteral("N_AGENTS"), m_rindasAgents, QStringLiteral("GNOS"))
-                       : QString());
+    shDarbinieks->setText(m_rindasAgents ? GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), m_rindasAgents,
+                                                           QStringLiteral("GNOS"))
+                                         : QString());
     m_rindasVieta = Pedeja3DVieta > 2 ? Pedeja3DVieta : 0;
     if (m_rindasVieta)
         sh3DVieta->setText(
-            GetNotUseString(QStringLiteral("N_DEPART"), m_rindasVieta, QStringLiteral("GNOS")));
+            GetNotUseString(Sesija, QStringLiteral("N_DEPART"), m_rindasVieta, QStringLiteral("GNOS")));
     rindasLaukiRediget(true);
     IestatitRinduPogas();
     EdArtikuls->setFocus();
@@ -1004,9 +1006,10 @@ void TAtlikumi::IeliktZovadeDatus(int prece, double daudzums) {
     const bool jauna = m_rinda == Stavoklis::Jauns;
     if (!jauna && !(m_rinda == Stavoklis::Labot && afLasitSkaitli(PARD_CENA->text()) == 0)) return;
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
+    EdArtikuls->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
     m_meklets = EdArtikuls->text();
-    shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
+    shPrece->setText(GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
     PARD_CENA->setText(afSkaitlis(PiedavatPardCenu(m_dati->conn(), Sesija.LietotajaDati(),
                                                    Sesija.FirmasDati(), prece, a.nodala, a.datums)));
     if (jauna)
@@ -1101,7 +1104,7 @@ void TAtlikumi::BtSavePRClick() {
         rez = SaglabatRindu(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), a, r,
                             ParrekinatAtlikumus->isChecked());
     } catch (const RindaNeizdevas& e) {
-        MyErrorHandle(QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
         return;
     }
     if (jauna) Pedeja3DVieta = r.vieta3d;
@@ -1150,7 +1153,7 @@ void TAtlikumi::BtDeletePRClick() {
         return;
     }
     const AktaInfo a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    if (!DienaNavBloketa(a.datums)) {
+    if (!DienaNavBloketa(Sesija, a.datums)) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
         return;

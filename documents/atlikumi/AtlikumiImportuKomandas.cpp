@@ -43,7 +43,7 @@ bool TAtlikumi::varPievienotRindas() {
     atceltRindu();
     AktaInfo a;
     if (AktivaisAkts != 0) a = LasitAktu(m_dati->conn(), AktivaisAkts);
-    if (const auto at = RinduPievienosanasAtteikums(a)) {
+    if (const auto at = RinduPievienosanasAtteikums(Sesija, a)) {
         paradit(at->forma, at->atslega, at->teksts);
         fokuss(at->fokuss);
         return false;
@@ -66,7 +66,7 @@ void TAtlikumi::NoMIRDEX1Click() {
         try {
             ImportaRezultats r;
             if (ui::runJob(this, QStringLiteral("MIRDEX.BAR"), [&](ui::IProgress& p) {
-                    r = ImportetMirdexAkta(m_dati->conn(), Sesija.LietotajaDati(),
+                    r = ImportetMirdexAkta(Sesija, m_dati->conn(), Sesija.LietotajaDati(),
                                            LasitAktu(m_dati->conn(), AktivaisAkts), fails,
                                            ParrekinatAtlikumus->isChecked(), p);
                 })) {
@@ -87,7 +87,7 @@ void TAtlikumi::NoEXCELfaila1Click() {
     if (!fails.isEmpty()) {
         try {
             if (ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
-                    ImportetTabuluAkta(m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
+                    ImportetTabuluAkta(Sesija, m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(),
                                        LasitAktu(m_dati->conn(), AktivaisAkts), fails,
                                        ParrekinatAtlikumus->isChecked(), p);
                 }))
@@ -106,7 +106,8 @@ void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
     s->Rezims = 5;
     s->NodalaISN = a.nodala;
     s->KlientsISN = 0;
-    s->CenasNumurs = int(GetNotUseFloat(QStringLiteral("N_DEPART"), a.nodala, QStringLiteral("CENKODS")));
+    s->CenasNumurs =
+        int(GetNotUseFloat(Sesija, QStringLiteral("N_DEPART"), a.nodala, QStringLiteral("CENKODS")));
     s->showModal(this);
     std::vector<SarakstaIeraksts> saraksts;
     for (const IzveletaPrece& i : s->Izvele.Izvele())
@@ -115,7 +116,7 @@ void TAtlikumi::AtlikumuIevadsNoSaraksta1Click() {
     try {
         const bool parrekinat = ParrekinatAtlikumus->isChecked();
         ui::runJob(this, QStringLiteral("No saraksta"), [&](ui::IProgress& p) {
-            IevaditNoSaraksta(m_dati->conn(), Sesija.LietotajaDati(), a, saraksts, parrekinat, p);
+            IevaditNoSaraksta(Sesija, m_dati->conn(), Sesija.LietotajaDati(), a, saraksts, parrekinat, p);
         });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -167,7 +168,7 @@ void TAtlikumi::AizpilditArSertifikatuAtlikumiem(int rezims) {
     const int akts = AktivaisAkts;
     try {
         ui::runJob(this, QStringLiteral("Sertifikāti(IMEI)"), [&](ui::IProgress& p) {
-            atlikumi::AizpilditArSertifikatuAtlikumiem(m_dati->conn(), Sesija.LietotajaDati(),
+            atlikumi::AizpilditArSertifikatuAtlikumiem(Sesija, m_dati->conn(), Sesija.LietotajaDati(),
                                                        Sesija.FirmasDati(), LasitAktu(m_dati->conn(), akts),
                                                        rezims, ParrekinatAtlikumus->isChecked(), p);
         });

@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TAtlikumiMeklet::TAtlikumiMeklet(QWidget* owner, db::DataSet& akti)
-    : ui::Form(owner, QStringLiteral("AtlikumiMeklet")), m_akti(akti) {
+TAtlikumiMeklet::TAtlikumiMeklet(QWidget* owner, TMainFormDati& dati, db::DataSet& akti)
+    : ui::Form(owner, QStringLiteral("AtlikumiMeklet")), Sesija(dati), m_akti(akti) {
     setWindowTitle(QStringLiteral("Inventarizācijas aktu meklēšana"));
     auto* l = new QGridLayout(this);
     auto* grupa = new QGroupBox(QStringLiteral("Meklēt pēc :"), this);
@@ -66,7 +66,7 @@ TAtlikumiMeklet::TAtlikumiMeklet(QWidget* owner, db::DataSet& akti)
         const int k = PickKey(Window("NodalasSar"), this, MekletNodala);
         if (k == 0) return;
         MekletNodala = k;
-        shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+        shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     });
     connect(btMeklet, &QPushButton::clicked, this, [this] { btMekletClick(); });
     connect(btAizvert, &QPushButton::clicked, this, [this] { reject(); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -11,7 +12,8 @@ class DataSet;
 // "Inventarizācijas aktu meklēšana": finds an act of the list by date, number or department.
 class TAtlikumiMeklet : public ui::Form {
 public:
-    TAtlikumiMeklet(QWidget* owner, db::DataSet& akti);
+    TAtlikumiMeklet(QWidget* owner, TMainFormDati& dati, db::DataSet& akti);
+    TMainFormDati& Sesija;
 
     int MekletNodala = 0;
     QRadioButton *rbDatums = nullptr, *rbNumurs = nullptr, *rbNodala = nullptr;

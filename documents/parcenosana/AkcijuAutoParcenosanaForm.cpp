@@ -179,7 +179,7 @@ void TAkcijuAutoParcenosana::palaist(const QString& tags, bool arFiltru,
         const QString teksts = QString::fromUtf8(e.what());
         PievienotZinu(teksts);
         m_skrien = false;
-        MyErrorHandle(QStringLiteral("TAkcijuAutoParcenosana::") + tags, teksts);
+        MyErrorHandle(Sesija, QStringLiteral("TAkcijuAutoParcenosana::") + tags, teksts);
         return;
     }
     m_skrien = false;

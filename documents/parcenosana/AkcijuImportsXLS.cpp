@@ -56,9 +56,9 @@ bool aiMazaks(const QVariant& a, const QVariant& b) {
     return SunasTeksts(a) < SunasTeksts(b);
 }
 
-int aiPreceParArtikulu(const QString& artikuls) {
+int aiPreceParArtikulu(TMainFormDati& sesija, const QString& artikuls) {
     QString iepakojums;
-    return AtrastPreciPecArtikula(GalvenaisSavienojums(), artikuls, iepakojums);
+    return AtrastPreciPecArtikula(GalvenaisSavienojums(sesija), artikuls, iepakojums);
 }
 
 } // namespace
@@ -99,9 +99,9 @@ std::vector<AkcijuImportaRinda> AkcijuRindas(const office::SheetTable& lapa, con
     return rindas;
 }
 
-AkcijuImportaRezultats AkcijuImports(const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
-                                     const QString& fails, const AkcijuImportaKolonnas& k,
-                                     const std::vector<int>& nodalas,
+AkcijuImportaRezultats AkcijuImports(TMainFormDati& sesija, const Lietotajs& lietotajs,
+                                     const FirmasIestatijumi& firma, const QString& fails,
+                                     const AkcijuImportaKolonnas& k, const std::vector<int>& nodalas,
                                      const std::function<void(const QString&, bool)>& zurnals) {
     AkcijuImportaRezultats r;
     auto zinot = [&](const QString& t, bool jauna) {
@@ -143,10 +143,10 @@ AkcijuImportaRezultats AkcijuImports(const Lietotajs& lietotajs, const FirmasIes
 
     zinot(QStringLiteral("Sākam importu no ") + lapa.name + QStringLiteral("..."), true);
     const QDate sodien = core::today();
-    TO_parcpvTable w(GalvenaisSavienojums(), lietotajs, firma);
+    TO_parcpvTable w(GalvenaisSavienojums(sesija), lietotajs, firma);
     for (int nodala : nodalas) {
         zinot(QStringLiteral("Nodaļa ") +
-                  GetNotUseString(QStringLiteral("N_DEPART"), nodala, QStringLiteral("GNOS")),
+                  GetNotUseString(sesija, QStringLiteral("N_DEPART"), nodala, QStringLiteral("GNOS")),
               true);
         zinot({}, true);
         QStringList tekosaAtslega;
@@ -179,19 +179,19 @@ AkcijuImportaRezultats AkcijuImports(const Lietotajs& lietotajs, const FirmasIes
                 w.ISPRECE = 0;
                 w.GNOS = rinda.nosaukums;
                 w.LITRAZA = rinda.litraza;
-                const int prece = aiPreceParArtikulu(artikuls);
+                const int prece = aiPreceParArtikulu(sesija, artikuls);
                 w.DAUDZUMS = 1;
                 if (k.DaudzTekAtlik && prece != 0) {
-                    const double atlikums = TekosaisAtlikums(prece, nodala, QStringLiteral("K"));
+                    const double atlikums = TekosaisAtlikums(sesija, prece, nodala, QStringLiteral("K"));
                     if (atlikums > 0) w.DAUDZUMS = atlikums;
                 }
                 w.NEWIEPCENA = rinda.iepCena;
-                w.NEWIEPCENA_NO =
-                    w.NEWIEPCENA > 0 && prece != 0
-                        ? GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("NEWIEPCENA"))
-                        : 0;
+                w.NEWIEPCENA_NO = w.NEWIEPCENA > 0 && prece != 0
+                                      ? GetNotUseFloat(sesija, QStringLiteral("N_KLPREC"), prece,
+                                                       QStringLiteral("NEWIEPCENA"))
+                                      : 0;
                 w.CENA_UZ = rinda.cena;
-                w.CENA_NO = w.CENA_UZ > 0 ? NodalasCena(artikuls, 0, nodala, sodien) : 0;
+                w.CENA_NO = w.CENA_UZ > 0 ? NodalasCena(sesija, artikuls, 0, nodala, sodien) : 0;
                 w.KADA_CENA = 1;
                 w.MainitCenas = false;
                 w.O_PARCPRInsert();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 struct Lietotajs;
 
@@ -47,7 +49,7 @@ struct AkcijuImportaRezultats {
 // an absurd one, or a date text that names no real day, throws core::Error naming the file and row,
 // with nothing written. Each act is one save; a row that fails to be written is undone alone and
 // listed. No price changes. `zurnals(text, newLine)` gets the progress.
-AkcijuImportaRezultats AkcijuImports(const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
-                                     const QString& fails, const AkcijuImportaKolonnas& k,
-                                     const std::vector<int>& nodalas,
+AkcijuImportaRezultats AkcijuImports(TMainFormDati& sesija, const Lietotajs& lietotajs,
+                                     const FirmasIestatijumi& firma, const QString& fails,
+                                     const AkcijuImportaKolonnas& k, const std::vector<int>& nodalas,
                                      const std::function<void(const QString&, bool)>& zurnals = {});

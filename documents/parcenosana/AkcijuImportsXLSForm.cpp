@@ -187,10 +187,11 @@ void TAkcijuImportsXLS::btImportsClick() {
     AkcijuImportaRezultats r;
     try {
         ui::Busy busy;
-        r = AkcijuImports(Sesija.LietotajaDati(), Sesija.FirmasDati(), edFileName->text().trimmed(), k,
-                          nodalas, [this](const QString& t, bool jauna) { RakstitProcesa(t, jauna); });
+        r = AkcijuImports(Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), edFileName->text().trimmed(),
+                          k, nodalas, [this](const QString& t, bool jauna) { RakstitProcesa(t, jauna); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAkcijuImportsXLS::btImportsClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TAkcijuImportsXLS::btImportsClick"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     if (r.kluda) {
@@ -199,7 +200,7 @@ void TAkcijuImportsXLS::btImportsClick() {
         return;
     }
     for (const QString& k2 : r.kludas)
-        MyErrorHandle(QStringLiteral("TAkcijuImportsXLS::btImportsClick"), k2);
+        MyErrorHandle(Sesija, QStringLiteral("TAkcijuImportsXLS::btImportsClick"), k2);
 }
 
 TAkcijuImportsXLS* RaditAkcijuImportsXLS(QWidget* owner, TMainFormDati& dati) {

@@ -6,8 +6,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
-#include "sesija/Operacijas.h"
 #include <QRegularExpression>
 
 namespace {
@@ -242,7 +240,7 @@ bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
         if (aktaIsn == 0) aktaIsn = akts.O_PARCPVInsert();
         akts.ISPARCPV = aktaIsn; // this call's lines go into the act it inserted
         akts.ISPRECE = l.prece;
-        akts.DAUDZUMS = ZovadeAtlikumsProc(l.prece, l.nodala, l.d);
+        akts.DAUDZUMS = ZovadeAtlikumsProc(m_c, nullptr, l.prece, l.nodala, l.d);
         switch (rezims) {
         case 1:
             akts.CENA_NO = l.cenaNo, akts.CENA_UZ = l.cenaUz, akts.NEWIEPCENA_NO = 0, akts.NEWIEPCENA = 0;
@@ -341,7 +339,8 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
          {QStringLiteral("NR"), numurs},
          {QStringLiteral("L"), lidz},
          {QStringLiteral("U"), m_lietotajs.LietotajaVards.left(80)}}));
-    InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PARCPV"), no, akts, piezime);
+    InsertOperacijaIB(m_c, m_lietotajs.LietotajaVards, QStringLiteral("J"), numurs,
+                      QStringLiteral("O_PARCPV"), no, akts, piezime);
     const int nr = cenkods == 0 ? 1 : cenkods;
     TO_parcpvTable w(m_c, m_lietotajs, m_firma);
     w.ISPARCPV = akts;
@@ -351,7 +350,7 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
     w.PZ_VEIDS = 1;
     w.OperacijuPiezimes = piezime;
     w.ISPRECE = prece;
-    w.DAUDZUMS = ZovadeAtlikumsProc(prece, nodala, no);
+    w.DAUDZUMS = ZovadeAtlikumsProc(m_c, nullptr, prece, nodala, no);
     w.CENA_NO =
         db::scalar<double>(m_c, QStringLiteral("SELECT PARDCENA%1 FROM N_KLPREC WHERE ISN = :P").arg(nr),
                            {{QStringLiteral("P"), prece}});
@@ -426,7 +425,7 @@ void AkcijuParcenosana::ParcenotIepCenuMainai(int specCena) {
         w.OperacijuPiezimes = QStringLiteral("Auto iepirkuma cenu pārcenošana");
         w.AtrastAktu(n.isn, QString(), m_sodien, 0, QString());
         w.ISPRECE = prece;
-        w.DAUDZUMS = ZovadeAtlikumsProc(prece, n.isn, m_sodien);
+        w.DAUDZUMS = ZovadeAtlikumsProc(m_c, nullptr, prece, n.isn, m_sodien);
         const bool irCena = n.cenkods >= 1 && n.cenkods <= 16;
         w.CENA_NO = irCena ? vecas[n.cenkods] : 0;
         w.CENA_UZ =

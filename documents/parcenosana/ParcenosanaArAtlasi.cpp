@@ -34,7 +34,8 @@ double AtlasesJaunaCena(double vecaCena, const ParcenAtlasesIestatijumi& i) {
     return i.apalot ? core::roundHalfEven(c, 0) : c;
 }
 
-ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, const FirmasIestatijumi& firma, int akts,
+ParcenAtlasesRezultats ParcenotArAtlasi(TMainFormDati& sesija, db::Connection& c,
+                                        const FirmasIestatijumi& firma, int akts,
                                         const ParcenAtlasesIestatijumi& i, const db::Condition& atlase,
                                         ui::IProgress& progress) {
     ParcenAtlasesRezultats r;
@@ -105,6 +106,6 @@ ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, const FirmasIestatiju
         }
         save.commit();
     }
-    InsertOperacija(QStringLiteral("AUTO ATL"), {}, QStringLiteral("O_PARCPR"), core::today(), 0, {});
+    InsertOperacija(sesija, QStringLiteral("AUTO ATL"), {}, QStringLiteral("O_PARCPR"), core::today(), 0, {});
     return r;
 }

@@ -3,6 +3,8 @@
 #include "platform/db/Condition.h"
 #include "platform/ui/Busy.h"
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 
 // How repricing by selection derives the new prices.
@@ -29,6 +31,7 @@ struct ParcenAtlasesRezultats {
     int rindas = 0;
     std::optional<ParcenKluda> kluda;
 };
-ParcenAtlasesRezultats ParcenotArAtlasi(db::Connection& c, const FirmasIestatijumi& firma, int akts,
+ParcenAtlasesRezultats ParcenotArAtlasi(TMainFormDati& sesija, db::Connection& c,
+                                        const FirmasIestatijumi& firma, int akts,
                                         const ParcenAtlasesIestatijumi& i, const db::Condition& atlase,
                                         ui::IProgress& progress = ui::noProgress());

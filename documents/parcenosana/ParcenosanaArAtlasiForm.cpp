@@ -111,12 +111,13 @@ bool TParcenosanaArAtlasi::btParcenotClick() {
     ParcenAtlasesRezultats r;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                r = ParcenotArAtlasi(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), Akts, i, atlase, p);
+                r = ParcenotArAtlasi(Sesija, *Sesija.ZOVADE_DB, Sesija.FirmasDati(), Akts, i, atlase, p);
             }))
             return false; // stopped: undone whole
     } catch (const core::Error& e) {
         // the run was undone whole
-        MyErrorHandle(QStringLiteral("TParcenosanaArAtlasi::btParcenotClick"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TParcenosanaArAtlasi::btParcenotClick"),
+                      QString::fromUtf8(e.what()));
         return false;
     }
     if (r.kluda) {

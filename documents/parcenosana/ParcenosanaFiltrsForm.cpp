@@ -102,9 +102,9 @@ void TParcenosanaFiltrs::noKontrolem() {
 void TParcenosanaFiltrs::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     uzKontrolem();
-    shNodala->setText(Filtrs.Nodala
-                          ? GetNotUseString(QStringLiteral("N_DEPART"), Filtrs.Nodala, QStringLiteral("GNOS"))
-                          : QString());
+    shNodala->setText(Filtrs.Nodala ? GetNotUseString(Sesija, QStringLiteral("N_DEPART"), Filtrs.Nodala,
+                                                      QStringLiteral("GNOS"))
+                                    : QString());
     const QString bija = Filtrs.AkcijasVeids;
     cmbAkcijasVeids->clear();
     cmbAkcijasVeids->addItem(QString()); // acts without a kind
@@ -122,7 +122,7 @@ void TParcenosanaFiltrs::btNodalaClick() {
     const int k = PickKey(Window("NodalasSar"), this, Filtrs.Nodala);
     if (k == 0) return;
     Filtrs.Nodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     CheckDepart->setChecked(false);
 }
 
@@ -131,8 +131,8 @@ void TParcenosanaFiltrs::btAtlasitClick() {
     accept();
 }
 
-TParcenosanaMeklet::TParcenosanaMeklet(QWidget* owner, TParcenosanaDati* dati)
-    : ui::Form(owner, QStringLiteral("ParcenosanaMeklet")), m_dati(dati) {
+TParcenosanaMeklet::TParcenosanaMeklet(QWidget* owner, TMainFormDati& sesija, TParcenosanaDati* dati)
+    : ui::Form(owner, QStringLiteral("ParcenosanaMeklet")), Sesija(sesija), m_dati(dati) {
     setWindowTitle(QStringLiteral("Pārcenošaans akta meklēšana"));
     auto* g = new QGridLayout(this);
     PecSanDat = new QRadioButton(QStringLiteral("Pārcenošanas datuma"), this);
@@ -191,7 +191,7 @@ void TParcenosanaMeklet::BtNodalaNOClick() {
     const int k = PickKey(Window("NodalasSar"), this, MekletNodala);
     if (k == 0) return;
     MekletNodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 bool TParcenosanaMeklet::btMekletClick() {

@@ -44,7 +44,8 @@ private:
 // "Pārcenošaans akta meklēšana": moves the act list to the first act of a date, number or department.
 class TParcenosanaMeklet : public ui::Form {
 public:
-    TParcenosanaMeklet(QWidget* owner, TParcenosanaDati* dati);
+    TParcenosanaMeklet(QWidget* owner, TMainFormDati& sesija, TParcenosanaDati* dati);
+    TMainFormDati& Sesija;
 
     class QRadioButton *PecSanDat = nullptr, *PecPavNr = nullptr, *PecNodalas = nullptr;
     QLineEdit *MeklDatSanem = nullptr, *MeklNrPavadz = nullptr, *shNodala = nullptr;

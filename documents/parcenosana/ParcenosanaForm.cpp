@@ -142,10 +142,10 @@ TParcenosana::TParcenosana(QWidget* owner, TMainFormDati& dati)
     m_darbibas->finalize();
 
     TranslateForm(this);
-    VarLabot = IrTiesibas(QStringLiteral("14"), 1);
-    VarJaunu = IrTiesibas(QStringLiteral("14"), 2);
-    VarDzest = IrTiesibas(QStringLiteral("14"), 3);
-    VarKopet = IrTiesibas(QStringLiteral("!;"), 1);
+    VarLabot = IrTiesibas(Sesija, QStringLiteral("14"), 1);
+    VarJaunu = IrTiesibas(Sesija, QStringLiteral("14"), 2);
+    VarDzest = IrTiesibas(Sesija, QStringLiteral("14"), 3);
+    VarKopet = IrTiesibas(Sesija, QStringLiteral("!;"), 1);
     LietotajaNodalas = Sesija.LietotajaNodalas;
     Dati = std::make_unique<TParcenosanaDati>(*Sesija.ZOVADE_DB);
     grdO_PARCPV->bind(Dati->O_PARCPV);
@@ -174,7 +174,7 @@ TParcenosana::TParcenosana(QWidget* owner, TMainFormDati& dati)
     if (LastIsNodala == 0) LastIsNodala = 1;
 
     Filtrs = new TParcenosanaFiltrs(this, Sesija);
-    Meklet = new TParcenosanaMeklet(this, Dati.get());
+    Meklet = new TParcenosanaMeklet(this, Sesija, Dati.get());
     MakeO_PAVADZSQL(0, false);
     TekAkts = 0;
     Lappuses->setCurrentWidget(Pavadzimes);
@@ -437,7 +437,7 @@ void TParcenosana::veidotRindas() {
                                      const QString&) -> std::optional<QColor> {
         if (!Sesija.PARCENCOLOR1FLAG || !Dati->O_PARCPV.active() || Dati->O_PARCPV.isEmpty())
             return std::nullopt;
-        if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(),
+        if (!PedejaisParcenosanasAkts(Sesija, ds.value(row, u"ISPRECE").toInt(),
                                       Dati->O_PARCPV.field(u"ISNODALA").asInt(),
                                       Dati->O_PARCPV.field(u"DATUMS").asDate()))
             return std::nullopt;
@@ -659,7 +659,7 @@ void TParcenosana::BtNewClick() {
 void TParcenosana::BtEditClick() {
     const int akts = Dati->TekosaisAkts();
     if (akts == 0) return;
-    if (!DienaNavBloketa(Dati->O_PARCPV.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, Dati->O_PARCPV.field(u"DATUMS").asDate())) {
         ui::msg().show(pfTulkot(QStringLiteral("BtEditClick"),
                                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
         return;
@@ -674,13 +674,14 @@ void TParcenosana::BtNodalaClick() {
     if (Galva == Stavoklis::Skata) return;
     const int k = PickKey(Window("NodalasSar"), this, GalvasNodala);
     if (k == 0) return;
-    if (GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) == QLatin1String("T")) {
+    if (GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("FLAG_3D")) ==
+        QLatin1String("T")) {
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("BtNodalaClick1"),
                                      QStringLiteral("Lūdzu izvēlaties nodaļu, nevis 3D vietu !!!")));
         return;
     }
     GalvasNodala = k;
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodala->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 void TParcenosana::EditNR_PAVADZExit() {
@@ -733,7 +734,7 @@ void TParcenosana::BtDeleteClick() {
         ui::msg().show(pfTulkot(QStringLiteral("BtDeleteClick1"), QStringLiteral("Nav datu, ko dzēst !!!")));
         return;
     }
-    if (!DienaNavBloketa(Dati->O_PARCPV.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, Dati->O_PARCPV.field(u"DATUMS").asDate())) {
         ui::msg().show(pfTulkot(QStringLiteral("BtDeleteClick12"),
                                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
         return;
@@ -822,11 +823,12 @@ void TParcenosana::PrIzveleClick() {
 
 void TParcenosana::IeladetPreci(int prece) {
     if (Rinda == Stavoklis::Skata) return;
-    EdArtikuls->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
-    shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
-    RindasNodoklis = GetNotUseFloat(QStringLiteral("N_KLPREC"), prece, QStringLiteral("NODOKLIS"));
+    EdArtikuls->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")));
+    shPrece->setText(GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")));
+    RindasNodoklis = GetNotUseFloat(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("NODOKLIS"));
     const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
-    const double atlikums = TekosaisAtlikums(prece, g.ISNODALA, QStringLiteral("K"));
+    const double atlikums = TekosaisAtlikums(Sesija, prece, g.ISNODALA, QStringLiteral("K"));
     KADA_CENAExit();
     shAtlikumsKop->setText(QString::asprintf("%10.2f", atlikums));
 }
@@ -903,7 +905,7 @@ void TParcenosana::BtDeletePRClick() {
         return;
     }
     const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
-    if (!DienaNavBloketa(g.DATUMS)) {
+    if (!DienaNavBloketa(Sesija, g.DATUMS)) {
         ui::msg().show(pfTulkot(QStringLiteral("BtDeleteClick12"),
                                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
         return;

@@ -49,15 +49,15 @@ void TParcenosana::Atgriezeniskprcenoana2Click() {
     ParcenOperacija r;
     try {
         r = AtgriezeniskaParcenosana(
-            Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), Dati->TekosaisAkts(), LietotajaNodalas,
-            TekPZNr, [](AtgriezJautajums j) {
+            Sesija, Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), Dati->TekosaisAkts(),
+            LietotajaNodalas, TekPZNr, [](AtgriezJautajums j) {
                 if (j == AtgriezJautajums::Veikt)
                     return pfoJa(pfoTulkot("AtgriezenParcen1", "Vai tiešām vēlaties veikt atgriezenisko "
                                                                "pārcenošanu \n atlikumā esošajām precēm ?"));
                 return pfoJa(pfoTulkot("AtgriezenParcen2", "Vai mainīt klasifikatorā pārdošanas cenas ?"));
             });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TParcenosana::Atgriezeniskprcenoana2Click"),
+        MyErrorHandle(Sesija, QStringLiteral("TParcenosana::Atgriezeniskprcenoana2Click"),
                       QString::fromUtf8(e.what()));
         return;
     }
@@ -73,9 +73,9 @@ void TParcenosana::Akcijuiekjonumurudzana2Click() {
     const int akts = Dati->TekosaisAkts();
     if (akts == 0 || !VarLabot) return;
     try {
-        DzestAkcijuNumurus(Dati->conn(), akts);
+        DzestAkcijuNumurus(Sesija, Dati->conn(), akts);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TParcenosana::Akcijuiekjonumurudzana2Click"),
+        MyErrorHandle(Sesija, QStringLiteral("TParcenosana::Akcijuiekjonumurudzana2Click"),
                       QString::fromUtf8(e.what()));
         return;
     }
@@ -88,7 +88,7 @@ void TParcenosana::Iezmtoprcenosanasaktuapvienosana1Click() {
         akti.push_back(int(k));
     ParcenOperacija r;
     try {
-        r = ApvienotAktus(Dati->conn(), akti);
+        r = ApvienotAktus(Sesija, Dati->conn(), akti);
     } catch (const core::Error& e) {
         // nothing of the merge was kept
         ui::msg().show(pfoTulkot("IezimetParcen3", "Datus apvienot neizdevās !!!") + QLatin1Char('\n') +
@@ -109,11 +109,12 @@ void TParcenosana::Koptvisamnodaukokam1Click() {
     if (!VarKopet) return;
     ParcenOperacija r;
     try {
-        r = KopetNodaluZaram(Dati->conn(), Dati->TekosaisAkts(), Sesija.LietotajaVards, [] {
+        r = KopetNodaluZaram(Sesija, Dati->conn(), Dati->TekosaisAkts(), Sesija.LietotajaVards, [] {
             return pfoJa(pfoTulkot("Kopet3", "Vai tiešām vēlaties veikt kopēšanu ?"));
         });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TParcenosana::Koptvisamnodaukokam1Click"), QString::fromUtf8(e.what()));
+        MyErrorHandle(Sesija, QStringLiteral("TParcenosana::Koptvisamnodaukokam1Click"),
+                      QString::fromUtf8(e.what()));
         return;
     }
     if (r.kluda) {
@@ -126,7 +127,7 @@ void TParcenosana::Koptvisamnodaukokam1Click() {
 void TParcenosana::Prcenotaratlasi1Click() {
     if (TekAkts == 0) return;
     const ParcenGalva g = LasitGalvu(Dati->conn(), TekAkts);
-    if (!DienaNavBloketa(g.DATUMS)) {
+    if (!DienaNavBloketa(Sesija, g.DATUMS)) {
         ui::msg().show(
             pfoTulkot("Prcenotaratlasi1Click", "Datums ir bloķēts, pārcenošanu izdarīt nedrīkst !!!"));
         return;
@@ -187,7 +188,7 @@ void TParcenosana::Nobdenodefintajmcenm1Click() {
     n.lietotajs = Sesija.LietotajaDati();
     n.firma = Sesija.FirmasDati();
     n.datums = akts != 0 ? LasitGalvu(Dati->conn(), akts).DATUMS : core::today();
-    n.veidotAktu = IrTiesibas(QStringLiteral("14"), 2);
+    n.veidotAktu = IrTiesibas(Sesija, QStringLiteral("14"), 2);
     d->setProperty(NobidesNodosanaIpasiba, QVariant::fromValue(n));
     d->showModal(this);
     if (TekAkts != 0) MakeO_PARCPRSQL();
@@ -228,7 +229,8 @@ void TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click() {
     try {
         ParvietotAtminu(Dati->conn(), TekAkts, AtminasRindas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click"),
+        MyErrorHandle(Sesija,
+                      QStringLiteral("TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click"),
                       QString::fromUtf8(e.what()));
     }
     MakeO_PARCPRSQL();
@@ -253,7 +255,8 @@ void TParcenosana::PrcenoanuimportsnoVirselXLSXfaila1Click() {
     VirselImportaRezultats r;
     try {
         ui::Busy busy;
-        r = VirselImports(Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), fails, j->Izvele);
+        r = VirselImports(Sesija, Dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), fails,
+                          j->Izvele);
     } catch (const core::Error& e) {
         // a sheet refused whole wrote nothing: what and where is in the message
         ui::msg().show(e.message());

@@ -41,13 +41,13 @@ const QString poKopesPiezime = QStringLiteral("Kopēt visam nodaļu zaram");
 
 } // namespace
 
-ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lietotajs,
+ParcenOperacija AtgriezeniskaParcenosana(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                          const FirmasIestatijumi& firma, int akts,
                                          const QString& lietotajaNodalas, int& tekNr,
                                          const ParcenJautat& jautat) {
     ParcenOperacija r;
     const QDate sodien = core::today();
-    if (!DienaNavBloketa(sodien)) {
+    if (!DienaNavBloketa(sesija, sodien)) {
         r.kluda = poKluda("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
         return r;
     }
@@ -72,7 +72,7 @@ ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lie
         w.NR_PAVADZ = AktaNumurs(QString::number(tekNr));
         w.O_PARCPVInsert();
         for (const poRinda& l : poRindas(c, akts)) {
-            const double atlikums = TekosaisAtlikums(l.ISPRECE, g.ISNODALA, QStringLiteral("K"));
+            const double atlikums = TekosaisAtlikums(sesija, l.ISPRECE, g.ISNODALA, QStringLiteral("K"));
             if (atlikums <= 0) continue;
             w.ISPRECE = l.ISPRECE;
             w.DAUDZUMS = atlikums;
@@ -91,13 +91,13 @@ ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lie
     return r;
 }
 
-void DzestAkcijuNumurus(db::Connection& c, int akts) {
+void DzestAkcijuNumurus(TMainFormDati& sesija, db::Connection& c, int akts) {
     const ParcenGalva g = LasitGalvu(c, akts);
     const LaukuVertibas nulles = [](const QString& k) -> std::optional<db::Value> {
         if (k == QLatin1String("AKCIJA_SAKUMS") || k == QLatin1String("AKCIJA_BEIGAS")) return db::Value(0);
         return std::nullopt;
     };
-    const QString izmainas = IzmainuSaraksts(QStringLiteral("O_PARCPV"), akts, nulles);
+    const QString izmainas = IzmainuSaraksts(sesija, QStringLiteral("O_PARCPV"), akts, nulles);
     {
         db::SaveScope save(c);
         db::Query q(
@@ -106,18 +106,18 @@ void DzestAkcijuNumurus(db::Connection& c, int akts) {
         q.exec();
         save.commit();
     }
-    InsertOperacijaArIzmainam(QStringLiteral("L"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"), g.DATUMS, akts,
-                              {}, izmainas);
+    InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), g.NR_PAVADZ, QStringLiteral("O_PARCPV"), g.DATUMS,
+                              akts, {}, izmainas);
 }
 
-ParcenOperacija ApvienotAktus(db::Connection& c, const std::vector<int>& akti) {
+ParcenOperacija ApvienotAktus(TMainFormDati& sesija, db::Connection& c, const std::vector<int>& akti) {
     ParcenOperacija r;
     if (akti.empty()) {
         r.kluda = poKluda("IezimetParcen1", "Nav iezīmēti pārcenosanas akti !!!");
         return r;
     }
     for (int a : akti)
-        if (!DienaNavBloketa(LasitGalvu(c, a).DATUMS)) {
+        if (!DienaNavBloketa(sesija, LasitGalvu(c, a).DATUMS)) {
             r.kluda = poKluda("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
             return r;
         }
@@ -153,7 +153,7 @@ ParcenOperacija ApvienotAktus(db::Connection& c, const std::vector<int>& akti) {
     return r;
 }
 
-ParcenOperacija KopetNodaluZaram(db::Connection& c, int akts, const QString& lietotajs,
+ParcenOperacija KopetNodaluZaram(TMainFormDati& sesija, db::Connection& c, int akts, const QString& lietotajs,
                                  const std::function<bool()>& jautat) {
     ParcenOperacija r;
     if (akts == 0) {
@@ -161,7 +161,7 @@ ParcenOperacija KopetNodaluZaram(db::Connection& c, int akts, const QString& lie
         return r;
     }
     const ParcenGalva g = LasitGalvu(c, akts);
-    if (!DienaNavBloketa(g.DATUMS)) {
+    if (!DienaNavBloketa(sesija, g.DATUMS)) {
         r.kluda = poKluda("Kopet2", "Datums ir bloķēts, kopēšanu veikt nedrīkst !!!");
         return r;
     }
@@ -236,6 +236,7 @@ ParcenOperacija KopetNodaluZaram(db::Connection& c, int akts, const QString& lie
         save.commit();
     }
     for (const Zurnals& z : zurnals)
-        InsertOperacija(QStringLiteral("J"), nr, z.tabula, g.DATUMS, z.isn, poKopesPiezime, {}, z.prece);
+        InsertOperacija(sesija, QStringLiteral("J"), nr, z.tabula, g.DATUMS, z.isn, poKopesPiezime, {},
+                        z.prece);
     return r;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 struct Lietotajs;
 
@@ -26,20 +28,20 @@ struct ParcenOperacija {
 // `tekNr` is the register's running act number; it advances when the act is made.
 enum class AtgriezJautajums { Veikt, MainitCenas };
 using ParcenJautat = std::function<bool(AtgriezJautajums)>;
-ParcenOperacija AtgriezeniskaParcenosana(db::Connection& c, const Lietotajs& lietotajs,
+ParcenOperacija AtgriezeniskaParcenosana(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                          const FirmasIestatijumi& firma, int akts,
                                          const QString& lietotajaNodalas, int& tekNr,
                                          const ParcenJautat& jautat);
 
 // Marks the promotion as neither started nor ended, logged "L" with the changed columns.
-void DzestAkcijuNumurus(db::Connection& c, int akts);
+void DzestAkcijuNumurus(TMainFormDati& sesija, db::Connection& c, int akts);
 
 // Moves the lines of all `akti` into the first one, one line per goods, VAT rate, both prices and
 // price number with the summed quantity, and deletes the other headers. Refused while any of the acts
 // lies on a locked day; a failure leaves every act as it was (throws).
-ParcenOperacija ApvienotAktus(db::Connection& c, const std::vector<int>& akti);
+ParcenOperacija ApvienotAktus(TMainFormDati& sesija, db::Connection& c, const std::vector<int>& akti);
 
 // Copies act `akts` to every other department under the same parent (the root department excepted);
 // answers the last copy (0: there was no sibling). `jautat` confirms first.
-ParcenOperacija KopetNodaluZaram(db::Connection& c, int akts, const QString& lietotajs,
+ParcenOperacija KopetNodaluZaram(TMainFormDati& sesija, db::Connection& c, int akts, const QString& lietotajs,
                                  const std::function<bool()>& jautat);

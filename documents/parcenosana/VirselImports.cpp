@@ -176,8 +176,9 @@ bool vkFormulas(db::Connection& c, const VkPrece& p, const VkRinda& x, bool netS
 }
 
 // The reprice steps: answers the act lines written; departments without the goods are listed.
-int vkParcenot(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma,
-               const VkPrece& p, const VkRinda& x, const QString& g, const QString& h, QStringList& kludas) {
+int vkParcenot(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
+               const FirmasIestatijumi& firma, const VkPrece& p, const VkRinda& x, const QString& g,
+               const QString& h, QStringList& kludas) {
     int rindas = 0;
     const QDate sodien = core::today();
     TO_parcpvTable w(c, lietotajs, firma);
@@ -195,7 +196,7 @@ int vkParcenot(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                                 QStringLiteral("SELECT COUNT(*) FROM O_SORTIMENTS WHERE ISNODALA = :N AND "
                                                "ISPRGRUPA_PRECE = :P AND FLAG = 2"),
                                 {{QStringLiteral("N"), nodala}, {QStringLiteral("P"), p.isn}}) > 0;
-            if (!sortiments && TekosaisAtlikums(p.isn, nodala, QStringLiteral("K")) <= 0) {
+            if (!sortiments && TekosaisAtlikums(sesija, p.isn, nodala, QStringLiteral("K")) <= 0) {
                 kludas << QStringLiteral("Prece nav sortimentā vai nav atlikumā nodaļai ") + nosaukums +
                               QStringLiteral(" 7. artikuls : ") + g + QStringLiteral(" zovade nosaukums : ") +
                               h;
@@ -205,7 +206,7 @@ int vkParcenot(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();
             w.ISPRECE = p.isn;
-            w.DAUDZUMS = qMax(1.0, TekosaisAtlikums(p.isn, nodala, QStringLiteral("F")));
+            w.DAUDZUMS = qMax(1.0, TekosaisAtlikums(sesija, p.isn, nodala, QStringLiteral("F")));
             w.CENA_NO = p.cenas[n];
             w.CENA_UZ = jauna;
             w.NEWIEPCENA = w.NEWIEPCENA_NO = 0;
@@ -226,7 +227,7 @@ QString vkKluda(const QString& g, const QString& h, const QString& iemesls) {
 
 } // namespace
 
-VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietotajs,
+VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                      const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele) {
     office::SheetTable lapa;
@@ -268,7 +269,8 @@ VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietota
             db::SaveScope save(c);
             vkAtjaunotPreci(c, p->isn, x);
             if (izvele.formulas) net = vkFormulas(c, *p, x, netSolis);
-            if (izvele.parcenot) aktuRindas = vkParcenot(c, lietotajs, firma, *p, x, g, h, rindasKludas);
+            if (izvele.parcenot)
+                aktuRindas = vkParcenot(sesija, c, lietotajs, firma, *p, x, g, h, rindasKludas);
             save.commit();
         } catch (const core::Error& e) {
             r.kludas << vkKluda(g, h, e.message());
@@ -277,14 +279,15 @@ VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietota
         ++r.preces;
         r.aktuRindas += aktuRindas;
         r.kludas << rindasKludas;
-        InsertOperacija(
-            QStringLiteral("L"), p->nosaukums.left(15), QStringLiteral("N_KLPREC"), core::today(), p->isn,
-            QStringLiteral("No Virsel Excel pārcenošanā ") + p->artikuls + QLatin1Char('|') + p->nosaukums,
-            {}, p->isn);
+        InsertOperacija(sesija, QStringLiteral("L"), p->nosaukums.left(15), QStringLiteral("N_KLPREC"),
+                        core::today(), p->isn,
+                        QStringLiteral("No Virsel Excel pārcenošanā ") + p->artikuls + QLatin1Char('|') +
+                            p->nosaukums,
+                        {}, p->isn);
         if (net)
             InsertOperacija(
-                QStringLiteral("MAINA NO NET_CENA"), p->nosaukums, QStringLiteral("N_KLPREC"), core::today(),
-                p->isn,
+                sesija, QStringLiteral("MAINA NO NET_CENA"), p->nosaukums, QStringLiteral("N_KLPREC"),
+                core::today(), p->isn,
                 QStringLiteral("Mainot 1. jauno iep.cenu pārrēķināt 1. un 5. pārdošanas cenu, NET "
                                "cenu un piecenojumus 3.,4.,6.,7 cenām"),
                 {}, p->isn);

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QVector>
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 struct Lietotajs;
 
@@ -29,7 +31,7 @@ struct VirselImportaRezultats {
 // an absurd one throws core::Error naming the file and row, with nothing written. Each row is one save:
 // a row that fails is undone alone and listed, the rest go on. Log rows follow each row's commit.
 // Throws core::Error when the workbook cannot be read.
-VirselImportaRezultats VirselImports(db::Connection& c, const Lietotajs& lietotajs,
+VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                      const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele);
 

@@ -88,7 +88,7 @@ void TIzrakstitVisu::done(int r) {
 
 void TIzrakstitVisu::Sagatavot(int parvietosana) {
     Parvietosana = parvietosana;
-    AizpilditSarakstu(cmbKlienti, GalvenaisSavienojums(),
+    AizpilditSarakstu(cmbKlienti, GalvenaisSavienojums(Sesija),
                       QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T' ORDER BY GNOS"),
                       true);
     reg::RegKey k;
@@ -128,7 +128,7 @@ void TIzrakstitVisu::btIzrakstitClick() {
     p.SpecCenuRezims = Sesija.PARDCENASAR;
     p.SertAtlikums = Sesija.ISISERTARATLIK;
     const ParvPardosanasIznakums iz =
-        ParvIzrakstitVisu(GalvenaisSavienojums(), Sesija.LietotajaDati(), Sesija.FirmasDati(), p);
+        ParvIzrakstitVisu(GalvenaisSavienojums(Sesija), Sesija.LietotajaDati(), Sesija.FirmasDati(), p);
     if (iz.Pavadzime <= 0) {
         if (!iz.Zinojums.isEmpty()) ui::msg().show(iz.Zinojums);
         if (p.Klients <= 0) cmbKlienti->setFocus();

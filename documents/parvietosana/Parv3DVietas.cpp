@@ -1,4 +1,5 @@
 #include "common/aprekini/Process3D.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -19,9 +20,9 @@ QString v3Tl(const char* forma, const char* atslega, const char* teksts) {
 
 } // namespace
 
-ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
+ParvSadalijums ParvSadalit3D(TMainFormDati& sesija, int isn, const std::vector<int>& rindas) {
     ParvSadalijums r;
-    if (!IrTiesibas(QStringLiteral("13"), 1)) {
+    if (!IrTiesibas(sesija, QStringLiteral("13"), 1)) {
         r.Zinojums = v3Tl("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!");
         return r;
     }
@@ -30,12 +31,12 @@ ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
         return r;
     }
     // a locked day or transfer is refused as line entry refuses it
-    if (const QString a = ParvLabosanasAizliegums(isn); !a.isEmpty()) {
+    if (const QString a = ParvLabosanasAizliegums(sesija, isn); !a.isEmpty()) {
         r.Zinojums = a;
         return r;
     }
-    const ParvRindasGalva g = ParvRinduGalva(isn);
-    db::Connection& c = GalvenaisSavienojums();
+    const ParvRindasGalva g = ParvRinduGalva(sesija, isn);
+    db::Connection& c = GalvenaisSavienojums(sesija);
     ramis::Sadalisana3D s;
     s.t = {"O_PARPRC", "ISPARVPAV", "IS3DVIETA_NO"};
     s.nodala = g.NodalaNo;
@@ -65,16 +66,16 @@ ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas) {
     r.JaunasRindas = 0;
     for (const ramis::Rinda3D& z : sadalitas) {
         r.JaunasRindas += int(z.dalas.size());
-        InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, int(z.isn),
-                        QStringLiteral("3D PIEŠĶIR"), {}, z.prece);
+        InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums,
+                        int(z.isn), QStringLiteral("3D PIEŠĶIR"), {}, z.prece);
     }
     return r;
 }
 
-QString Parv3DAtskaitesAizliegums(int isn, bool no) {
+QString Parv3DAtskaitesAizliegums(TMainFormDati& sesija, int isn, bool no) {
     // the column comes from this fixed pair, never from outside
     const char* k = no ? "IS3DVIETA_NO" : "IS3DVIETA_UZ";
-    const int bez = ramis::RindasBez3DVietas(GalvenaisSavienojums(), {"O_PARPRC", "ISPARVPAV", k}, isn);
+    const int bez = ramis::RindasBez3DVietas(GalvenaisSavienojums(sesija), {"O_PARPRC", "ISPARVPAV", k}, isn);
     if (bez > 0)
         return v3Tl("o_parpav", "ParvAtsk3D1",
                     "Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!");

@@ -1,4 +1,5 @@
 #include "common/aprekini/VidSvPasizm.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -24,9 +25,9 @@ QString paTl(const char* forma, const char* atslega, const char* teksts) {
     return TranslateLine(QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts));
 }
 
-bool paNosutita(int isn) {
+bool paNosutita(TMainFormDati& sesija, int isn) {
     return db::scalar<int>(
-               GalvenaisSavienojums(),
+               GalvenaisSavienojums(sesija),
                QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :ISN AND (D365_SENT IS NOT "
                               "NULL OR COALESCE(D365_ID, '') <> '')"),
                {{"ISN", isn}}, 0) > 0;
@@ -34,36 +35,36 @@ bool paNosutita(int isn) {
 
 } // namespace
 
-QString ParvLabosanasAizliegums(int isn) {
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
+QString ParvLabosanasAizliegums(TMainFormDati& sesija, int isn) {
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     if (isn == 0 || g.Isn == 0)
         return paTl("o_parpav", "ApvienotIzemetos1", "Nav izvēlēta pavadzīme, kurā ievietot zovade !!!");
-    if (!IrTiesibas(QStringLiteral("13"), 1))
+    if (!IrTiesibas(sesija, QStringLiteral("13"), 1))
         return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(sesija, g.Datums))
         return paTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return paTl("o_parpav", "MakePavadzKontrole6", "Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!");
-    if (paNosutita(isn))
+    if (paNosutita(sesija, isn))
         return paTl("o_parpav", "Nosutita1", "Pavadzīme ir nosūtīta, labošanu izdarīt nedrīkst !!!");
     return {};
 }
 
-bool ParvDrikstLabot(int isn) {
-    return ParvLabosanasAizliegums(isn).isEmpty();
+bool ParvDrikstLabot(TMainFormDati& sesija, int isn) {
+    return ParvLabosanasAizliegums(sesija, isn).isEmpty();
 }
 
-bool ParvIrAlkohols(int isn) {
+bool ParvIrAlkohols(TMainFormDati& sesija, int isn) {
     return db::scalar<int>(
-               GalvenaisSavienojums(),
+               GalvenaisSavienojums(sesija),
                QStringLiteral("SELECT FIRST 1 L.ISN FROM O_PARPRC L JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
                               "WHERE L.ISPARVPAV = :ISN AND K.ALKOHOLS > 0"),
                {{"ISN", isn}}, 0) > 0;
 }
 
-int ApvienotAtkartotosArtikulus(int isn) {
-    if (!ParvDrikstLabot(isn)) return 0;
-    db::Connection& c = GalvenaisSavienojums();
+int ApvienotAtkartotosArtikulus(TMainFormDati& sesija, int isn) {
+    if (!ParvDrikstLabot(sesija, isn)) return 0;
+    db::Connection& c = GalvenaisSavienojums(sesija);
     int apvienotas = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         apvienotas = 0;
@@ -113,23 +114,24 @@ int ApvienotAtkartotosArtikulus(int isn) {
         save.commit();
     });
     if (apvienotas > 0)
-        InsertOperacija(QStringLiteral("L"), QString::number(isn), QStringLiteral("O_PARPRC"), core::today(),
-                        isn, QStringLiteral("Apvienoti atkārtotie artikuli: %1").arg(apvienotas));
+        InsertOperacija(sesija, QStringLiteral("L"), QString::number(isn), QStringLiteral("O_PARPRC"),
+                        core::today(), isn,
+                        QStringLiteral("Apvienoti atkārtotie artikuli: %1").arg(apvienotas));
     return apvienotas;
 }
 
-QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
-    const ParvGalva m = ParvLasitGalvu(GalvenaisSavienojums(), merkis);
-    if (m.Isn != 0 && !DienaNavBloketa(m.Datums))
+QString ParvApvienot(TMainFormDati& sesija, int merkis, const std::vector<int>& iezimetas) {
+    const ParvGalva m = ParvLasitGalvu(GalvenaisSavienojums(sesija), merkis);
+    if (m.Isn != 0 && !DienaNavBloketa(sesija, m.Datums))
         return paTl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
-    if (const QString a = ParvLabosanasAizliegums(merkis); !a.isEmpty()) return a;
+    if (const QString a = ParvLabosanasAizliegums(sesija, merkis); !a.isEmpty()) return a;
     std::vector<ParvGalva> avoti;
     for (const int isn : iezimetas) {
         if (isn == merkis) continue;
-        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
+        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
         if (g.Isn == 0) continue;
         // a transfer that may not be changed, or that moved other stock, is not merged
-        QString iemesls = ParvLabosanasAizliegums(isn);
+        QString iemesls = ParvLabosanasAizliegums(sesija, isn);
         if (iemesls.isEmpty() &&
             (g.NodalaNo != m.NodalaNo || g.NodalaUz != m.NodalaUz || g.Nelegaliz != m.Nelegaliz))
             iemesls = paTl("o_parpav", "ApvienotIzemetos4",
@@ -139,13 +141,13 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
                    g.Numurs + QLatin1Char('\n') + iemesls;
         avoti.push_back(g);
     }
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         for (const ParvGalva& g : avoti) {
             // a line that arrives on another date is booked at the target's date, as a date change is
             if (g.Datums != m.Datums)
-                for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(), g.Isn)) {
+                for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(sesija), g.Isn)) {
                     ZovadeKustibaProc(c, r.Prece, g.NodalaNo, 1, r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(c, r.Prece, g.NodalaUz, 1, -r.Daudzums, g.Nelegaliz, g.Datums);
                     ZovadeKustibaProc(c, r.Prece, m.NodalaNo, 1, -r.Daudzums, m.Nelegaliz, m.Datums);
@@ -164,30 +166,31 @@ QString ParvApvienot(int merkis, const std::vector<int>& iezimetas) {
         save.commit();
     });
     for (const ParvGalva& g : avoti) {
-        InsertOperacija(QStringLiteral("APVIEN"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, g.Isn,
-                        QStringLiteral("Apvienots ar %1").arg(merkis));
-        InsertOperacija(QStringLiteral("D PIE APV"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, g.Isn,
-                        QStringLiteral("Dzēšana pie apvienošanas"));
+        InsertOperacija(sesija, QStringLiteral("APVIEN"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums,
+                        g.Isn, QStringLiteral("Apvienots ar %1").arg(merkis));
+        InsertOperacija(sesija, QStringLiteral("D PIE APV"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums,
+                        g.Isn, QStringLiteral("Dzēšana pie apvienošanas"));
     }
     return {};
 }
 
-QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
-    if (const QString a = ParvLabosanasAizliegums(isn); !a.isEmpty()) return a;
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
-    db::Connection& c = GalvenaisSavienojums();
+QString ParvCenasNoIepirkuma(TMainFormDati& sesija, int isn, bool pardCenas, TVidSvPasizm& vid) {
+    if (const QString a = ParvLabosanasAizliegums(sesija, isn); !a.isEmpty()) return a;
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI"), {}, 0) == 1;
     struct Cena {
         int Isn, Prece;
         double Vertiba;
     };
     std::vector<Cena> cenas;
-    for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(), isn)) {
+    for (const ParvLinija& r : ParvGalvasRindas(GalvenaisSavienojums(sesija), isn)) {
         double cena = 0;
         if (fifo) {
             QStringList partijas;
-            cena = InventarizacijasCena(r.Prece, g.NodalaNo, partijas, g.Datums, r.Daudzums, r.Daudzums,
-                                        ZovadeAtlikumsProc(r.Prece, g.NodalaNo, g.Datums));
+            cena =
+                InventarizacijasCena(sesija, r.Prece, g.NodalaNo, partijas, g.Datums, r.Daudzums, r.Daudzums,
+                                     ZovadeAtlikumsProc(sesija, r.Prece, g.NodalaNo, g.Datums));
         } else {
             // the sale price from the receiving department's average, the purchase price from the sender's
             cena = vid.VidejaSvertaPasizmaksa(r.Prece, pardCenas ? g.NodalaUz : g.NodalaNo, false, false,
@@ -205,20 +208,20 @@ QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid) {
         }
         save.commit();
     });
-    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, isn,
+    InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, isn,
                     pardCenas ? QStringLiteral("PĀRDOŠANAS CENAS MAIŅA UZ IEP.CENU")
                               : QStringLiteral("IEPIRKUMA CENU PĀRRĒĶINS"));
     return {};
 }
 
-QString ParvAtlaide(int isn, double procenti) {
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
-    if (!DienaNavBloketa(g.Datums))
+QString ParvAtlaide(TMainFormDati& sesija, int isn, double procenti) {
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
+    if (!DienaNavBloketa(sesija, g.Datums))
         return paTl("o_parpav", "btAtlaideClick1", "Datums ir bloķēts, atlaidi piešķirt nedrīkst !!!");
     if (g.Blokets)
         return paTl("o_parpav", "btAtlaideClick2", "Pavadzīme ir bloķēta, atlaidi piešķirt nedrīkst !!!");
     if (procenti == 0) return {};
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         db::Query u(
@@ -228,16 +231,16 @@ QString ParvAtlaide(int isn, double procenti) {
         u.exec();
         save.commit();
     });
-    InsertOperacija(QStringLiteral("ATLAIDE"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn,
+    InsertOperacija(sesija, QStringLiteral("ATLAIDE"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn,
                     QStringLiteral("%1 %").arg(procenti));
     return {};
 }
 
-QString ParvMainitMasinu(int isn, int masina) {
-    if (const QString a = ParvLabosanasAizliegums(isn); !a.isEmpty()) return a;
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
+QString ParvMainitMasinu(TMainFormDati& sesija, int isn, int masina) {
+    if (const QString a = ParvLabosanasAizliegums(sesija, isn); !a.isEmpty()) return a;
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     if (g.Masina == masina) return {};
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     {
         db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE O_PARPAV SET ISMASINA = :M WHERE ISN = :ISN"));
@@ -245,17 +248,17 @@ QString ParvMainitMasinu(int isn, int masina) {
         u.exec();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn,
+    InsertOperacija(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPAV"), g.Datums, isn,
                     QStringLiteral("ISMASINA %1->%2").arg(g.Masina).arg(masina));
     return {};
 }
 
-QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas) {
+QString ParvAttiritParbaudi(TMainFormDati& sesija, const std::vector<int>& parvietosanas) {
     if (parvietosanas.empty())
         return paTl("o_parpav", "AttiritParbDaudzumu1", "Nav atzīmētas pavadzīmes, kurām attīrīt !!!");
-    if (!IrTiesibas(QStringLiteral("13"), 1))
+    if (!IrTiesibas(sesija, QStringLiteral("13"), 1))
         return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS_PARB = 0 WHERE ISPARVPAV = :P"));

@@ -23,10 +23,10 @@ struct PcRinda {
     QDate Datums;
 };
 
-std::vector<PcRinda> pcRindas(int parvietosana) {
+std::vector<PcRinda> pcRindas(TMainFormDati& sesija, int parvietosana) {
     std::vector<PcRinda> r;
     db::Query q(
-        GalvenaisSavienojums(),
+        GalvenaisSavienojums(sesija),
         QStringLiteral(
             "SELECT L.ISPRECE, H.ISNODALAUZ, L.DAUDZUMS, L.PARD_CENA*(1+COALESCE(L.NODOKLIS,0)/100) CENA, "
             "K.PARDCENA1, K.ARTIKULS, K.GNOS, H.DATUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
@@ -42,16 +42,17 @@ std::vector<PcRinda> pcRindas(int parvietosana) {
 
 } // namespace
 
-std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana) {
+std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(TMainFormDati& sesija, int parvietosana) {
     std::vector<ParvCenuNesakritiba> r;
-    for (const PcRinda& x : pcRindas(parvietosana))
+    for (const PcRinda& x : pcRindas(sesija, parvietosana))
         if (!core::sameMoney(x.Cena, x.PardCena1))
             r.push_back({x.Prece, x.Artikuls, x.Nosaukums, x.Daudzums, x.Cena, x.PardCena1});
     return r;
 }
 
-int GetParcenAkts(int nodala, const QDate& datums, const QString& lietotajs, QString* zinojums) {
-    db::Connection& c = GalvenaisSavienojums();
+int GetParcenAkts(TMainFormDati& sesija, int nodala, const QDate& datums, const QString& lietotajs,
+                  QString* zinojums) {
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const auto atrast = [&] {
         return db::scalar<int>(
             c,
@@ -93,9 +94,10 @@ int GetParcenAkts(int nodala, const QDate& datums, const QString& lietotajs, QSt
     return atrast();
 }
 
-void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
-                   const QString& lietotajs, const std::function<bool(const QString&)>& jautat) {
-    db::Connection& c = GalvenaisSavienojums();
+void ParcenotPreci(TMainFormDati& sesija, int prece, int nodalaUz, double daudzums, double p,
+                   const QDate& datums, const QString& lietotajs,
+                   const std::function<bool(const QString&)>& jautat) {
+    db::Connection& c = GalvenaisSavienojums(sesija);
     std::vector<std::pair<int, QString>> nodalas;
     {
         db::Query q(
@@ -116,7 +118,7 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
     if (std::abs(core::roundMoney(p) - core::roundMoney(o)) < 0.005) return;
     for (const auto& [nodala, gnos] : nodalas) {
         const int d = nodala; // a lambda below captures it
-        double s = ZovadeAtlikumsProc(prece, d, datums);
+        double s = ZovadeAtlikumsProc(sesija, prece, d, datums);
         if (d == nodalaUz) s -= daudzums;
         const QString jautajums =
             QStringLiteral("Nodaļā ") + gnos + QStringLiteral(" palicis ") +
@@ -131,7 +133,7 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
             l.setParam(u"ISN", d);
             l.open();
             l.close();
-            akts = GetParcenAkts(d, datums, lietotajs);
+            akts = GetParcenAkts(sesija, d, datums, lietotajs);
             if (s > 0)
                 db::insertReturning(
                     c,
@@ -145,19 +147,20 @@ void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDa
             u.exec();
             save.commit();
         });
-        InsertOperacija(QStringLiteral("J"), QStringLiteral("ISN=%1").arg(akts), QStringLiteral("O_PARCPR"),
-                        datums, 0, QStringLiteral("PIE PĀRVIETOŠANAS - ATSKAITĒ"));
+        InsertOperacija(sesija, QStringLiteral("J"), QStringLiteral("ISN=%1").arg(akts),
+                        QStringLiteral("O_PARCPR"), datums, 0,
+                        QStringLiteral("PIE PĀRVIETOŠANAS - ATSKAITĒ"));
     }
 }
 
-void ParvParcenotNesakritibas(int parvietosana, const QString& lietotajs,
+void ParvParcenotNesakritibas(TMainFormDati& sesija, int parvietosana, const QString& lietotajs,
                               const std::function<bool(const QString&)>& jautat) {
-    for (const PcRinda& x : pcRindas(parvietosana)) {
+    for (const PcRinda& x : pcRindas(sesija, parvietosana)) {
         // the catalogue price may have changed with an earlier line of the same goods
         const double tagad = db::scalar<double>(
-            GalvenaisSavienojums(), QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"),
+            GalvenaisSavienojums(sesija), QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"),
             {{"P", x.Prece}}, 0.0);
         if (!core::sameMoney(x.Cena, tagad))
-            ParcenotPreci(x.Prece, x.NodalaUz, x.Daudzums, x.Cena, x.Datums, lietotajs, jautat);
+            ParcenotPreci(sesija, x.Prece, x.NodalaUz, x.Daudzums, x.Cena, x.Datums, lietotajs, jautat);
     }
 }

@@ -3,9 +3,9 @@
 #include "platform/db/Query.h"
 #include "sesija/Vaicajumi.h"
 
-ParvCitasZinas ParvLasitCitasZinas(int isn) {
+ParvCitasZinas ParvLasitCitasZinas(TMainFormDati& sesija, int isn) {
     ParvCitasZinas z;
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(GalvenaisSavienojums(sesija),
                 QStringLiteral("SELECT QUIVO_EXPORT, ALK_PZ, PZ_BLOK, D365_READY, VIA3L_READY, ISPAVOUT, "
                                "REKVIZITIFROM, PASUT_NR, KOMENTARS, NORAKST_KOMIS, PREC_DEB, PREC_KRED, "
                                "PRPVN_DEB, PRPVN_KRED, IEP_D, IEP_K, IEPPVN_D, IEPPVN_K FROM O_PARPAV WHERE "

@@ -14,8 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-To_parpavCitasZinas::To_parpavCitasZinas(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("o_parpavCitasZinas")) {
+To_parpavCitasZinas::To_parpavCitasZinas(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_parpavCitasZinas")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Citas ziņas par pārvietošanas pavadzīmi"));
     auto* g = new QGridLayout(this);
     const auto rutina = [&](const char* vards, const char* teksts, int rinda, int kol) {
@@ -149,8 +149,9 @@ void To_parpavCitasZinas::Ielikt(const ParvCitasZinas& z, const QString& nelegal
     NORAKST_KOMIS->setReadOnly(!labo);
     NELEGALIZ->setEnabled(labo && apstiprinat);
     PZ_BLOK->setEnabled(labo && atbloket);
-    m_komisijas = db::scalar<QString>(
-        GalvenaisSavienojums(), QStringLiteral("SELECT FIRST 1 ISINORAKTSASTAVS FROM N_ISI"), {}, QString());
+    m_komisijas =
+        db::scalar<QString>(GalvenaisSavienojums(Sesija),
+                            QStringLiteral("SELECT FIRST 1 ISINORAKTSASTAVS FROM N_ISI"), {}, QString());
     cmbNorakstKomis->clear();
     cmbNorakstKomis->addItems(ParvKomisijas(m_komisijas));
     cmbNorakstKomis->setCurrentIndex(-1);

@@ -2,6 +2,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -15,7 +16,8 @@ class RadioGroup;
 // edited; the change is saved with the header.
 class To_parpavCitasZinas : public ui::Form {
 public:
-    explicit To_parpavCitasZinas(QWidget* owner);
+    To_parpavCitasZinas(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     // Fills the window before a showing; `labo` while the header is being entered or edited.
     void Ielikt(const ParvCitasZinas& z, const QString& nelegaliz, bool labo, bool atbloket,

@@ -125,8 +125,10 @@ To_parpavFiltrs::~To_parpavFiltrs() {
 }
 
 void To_parpavFiltrs::activated() {
-    shNodalaNO->setText(GetNotUseString(QStringLiteral("N_DEPART"), NodalaNO, QStringLiteral("GNOS")));
-    shNodalaUZ->setText(GetNotUseString(QStringLiteral("N_DEPART"), NodalaUZ, QStringLiteral("GNOS")));
+    shNodalaNO->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), NodalaNO, QStringLiteral("GNOS")));
+    shNodalaUZ->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), NodalaUZ, QStringLiteral("GNOS")));
     const bool melni = Sesija.DRIKST_BLACK;
     if (melni) Apstipr->setCurrentIndex(1);
     Apstipr->setEnabled(!melni);
@@ -139,7 +141,7 @@ void To_parpavFiltrs::izveletiesNodalu(bool no) {
     if (k <= 0) return;
     (no ? NodalaNO : NodalaUZ) = k;
     (no ? shNodalaNO : shNodalaUZ)
-        ->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+        ->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     (no ? chkDepartNO : chkDepartUZ)->setChecked(false);
 }
 

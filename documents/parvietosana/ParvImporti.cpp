@@ -69,8 +69,8 @@ ParvBarFails ParvLasitBarFailu(const QString& fails) {
     return ParvLasitBar(baiti, fails);
 }
 
-int ParvAtrastBarPreci(const QString& artikuls) {
-    db::Query q(GalvenaisSavienojums(),
+int ParvAtrastBarPreci(TMainFormDati& sesija, const QString& artikuls) {
+    db::Query q(GalvenaisSavienojums(sesija),
                 QStringLiteral(
                     "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A25 OR ARTIKULS2 = :A25 OR ARTIKULS3 "
                     "= :A25 OR ARTIKULS4 = :A25 OR ARTIKULS5 = :A25 OR ARTIKULS6 = :A25 OR ARTIKULS7 = "
@@ -80,13 +80,14 @@ int ParvAtrastBarPreci(const QString& artikuls) {
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietotajs, const QString& fails) {
+ParvBarIznakums ParvImportetBar(TMainFormDati& sesija, const ParvRindasGalva& g, const QString& lietotajs,
+                                const QString& fails) {
     ParvBarIznakums iz;
     if (g.Isn == 0) {
         iz.Zinojums = piTl("Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!");
         return iz;
     }
-    if (const QString a = ParvRindasDzestNedrikst(g); !a.isEmpty()) {
+    if (const QString a = ParvRindasDzestNedrikst(sesija, g); !a.isEmpty()) {
         // the same checks as line entry, with the import's own words
         iz.Zinojums =
             g.Blokets
@@ -108,12 +109,12 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietota
     }
     QByteArray neatrastas;
     for (const ParvBarRinda& x : bar.Rindas) {
-        const int prece = ParvAtrastBarPreci(x.Artikuls);
+        const int prece = ParvAtrastBarPreci(sesija, x.Artikuls);
         if (prece == 0) {
             neatrastas += x.Baiti;
             continue;
         }
-        db::Query p(GalvenaisSavienojums(),
+        db::Query p(GalvenaisSavienojums(sesija),
                     QStringLiteral("SELECT NODOKLIS, PARDCENA1 FROM N_KLPREC WHERE ISN = :P"));
         p.setParam(u"P", prece);
         p.open();
@@ -123,9 +124,9 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietota
         r.Nodoklis = p.field(0).asDouble();
         r.PardCena = p.field(1).asDouble() / (1 + r.Nodoklis / 100);
         p.close();
-        r.Sertifikats = PieskirtSertifikatu(prece, g.NodalaNo, g.Nelegaliz, 0, false);
+        r.Sertifikats = PieskirtSertifikatu(sesija, prece, g.NodalaNo, g.Nelegaliz, 0, false);
         try {
-            ParvSaglabatRindu(r, g, lietotajs);
+            ParvSaglabatRindu(sesija, r, g, lietotajs);
             ++iz.Ievietotas;
         } catch (const core::Error& e) {
             iz.Zinojums =
@@ -146,10 +147,11 @@ ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietota
     return iz;
 }
 
-ParvXlsxIznakums ParvImportetXlsx(const Lietotajs& l, const std::vector<PavXlsxGalva>& galvas) {
+ParvXlsxIznakums ParvImportetXlsx(TMainFormDati& sesija, const Lietotajs& l,
+                                  const std::vector<PavXlsxGalva>& galvas) {
     ParvXlsxIznakums iz;
-    db::Connection& c = GalvenaisSavienojums();
-    const bool drikstVeidotPreces = IrTiesibas(QStringLiteral("00"), 2);
+    db::Connection& c = GalvenaisSavienojums(sesija);
+    const bool drikstVeidotPreces = IrTiesibas(sesija, QStringLiteral("00"), 2);
     for (const PavXlsxGalva& h : galvas) {
         // a transfer of the same date and number is there already: the row and its lines are passed over
         if (db::scalar<int>(

@@ -214,8 +214,9 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
     return iz;
 }
 
-int ParvLasitPavout(int isn) {
-    db::Query q(GalvenaisSavienojums(), QStringLiteral("SELECT ISPAVOUT FROM O_PARPAV WHERE ISN = :ISN"));
+int ParvLasitPavout(TMainFormDati& sesija, int isn) {
+    db::Query q(GalvenaisSavienojums(sesija),
+                QStringLiteral("SELECT ISPAVOUT FROM O_PARPAV WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();

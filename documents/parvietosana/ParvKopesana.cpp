@@ -41,19 +41,19 @@ void ParvRinduZurnals(db::Connection& zurnals, const QString& lietotajs, const Q
     }
 }
 
-ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& lietotajs,
-                     db::Connection& zurnals) {
+ParvKopija ParvKopet(TMainFormDati& sesija, int avots, const QString& lietotajaNodalas,
+                     const QString& lietotajs, db::Connection& zurnals) {
     ParvKopija k;
-    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), avots);
+    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), avots);
     if (g.Isn == 0) return k;
     // the source passes the header checks, so a locked day or transfer is not copied
-    const ParvKontrole kontrole = MakePavadzKontrole(GalvenaisSavienojums(), g, lietotajaNodalas,
+    const ParvKontrole kontrole = MakePavadzKontrole(GalvenaisSavienojums(sesija), g, lietotajaNodalas,
                                                      [] { return PZNumuraIzvele::Paturet; });
     if (kontrole.Vertiba < 1) {
         k.Zinojums = kontrole.Zinojums;
         return k;
     }
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const QString numurs = ParvKopijasNumurs(g.Numurs);
     const bool kopa = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"), {},
                                           QString()) == QLatin1String("T");
@@ -103,7 +103,8 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& 
             // each copied line has moved its stock already: a later line of the goods sees what is left;
             // the margin is compared with room for the binary fractions of stored quantities
             if (!r.Pakalpojums &&
-                TekosaisAtlikums(r.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : nelegaliz) - r.Daudzums <
+                TekosaisAtlikums(sesija, r.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : nelegaliz) -
+                        r.Daudzums <
                     0.001 - 1e-9) {
                 k.Izlaistas << QStringLiteral("%1: %2").arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
                 continue;
@@ -125,21 +126,22 @@ ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& 
     });
     // log rows follow the commit: the header's, then one per copied line in a single statement, since a
     // self-committing row per line took most of a large copy's time
-    InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PARPAV"), g.Datums, kopija, QString());
+    InsertOperacija(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PARPAV"), g.Datums, kopija,
+                    QString());
     ParvRinduZurnals(zurnals, lietotajs, numurs, g.Datums, kopija);
     k.Isn = kopija;
     return k;
 }
 
-QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
+QString ParvNoSaraksta(TMainFormDati& sesija, const ParvRindasGalva& g, const QString& lietotajs,
                        const std::vector<ParvSarakstaIeraksts>& ieraksti, QStringList* izlaistas) {
-    if (!DienaNavBloketa(g.Datums))
+    if (!DienaNavBloketa(sesija, g.Datums))
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),
                              QStringLiteral("Datums ir bloķēts, datus ievadīt nedrīkst !!!"));
     if (g.Blokets)
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("NoMirdex1Click1"),
                              QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const bool kopa = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"), {},
                                           QString()) == QLatin1String("T");
     int n = 0;
@@ -154,9 +156,9 @@ QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
         const double nodoklis = p.field(1).asDouble();
         const QString artikuls = p.field(2).asString();
         p.close();
-        const double ir =
-            pakalpojums ? 100000
-                        : TekosaisAtlikums(e.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : g.Nelegaliz);
+        const double ir = pakalpojums ? 100000
+                                      : TekosaisAtlikums(sesija, e.Prece, g.NodalaNo,
+                                                         kopa ? QStringLiteral("K") : g.Nelegaliz);
         if (ir - e.Daudzums <= -0.0001) {
             if (izlaistas)
                 *izlaistas << QStringLiteral("%1: %2").arg(artikuls, core::shortestText(e.Daudzums, u'.'));
@@ -169,7 +171,7 @@ QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
         r.Daudzums = e.Daudzums;
         r.Nodoklis = nodoklis;
         r.PardCena = e.Cena / (1 + nodoklis / 100);
-        ParvSaglabatRindu(r, g, lietotajs);
+        ParvSaglabatRindu(sesija, r, g, lietotajs);
     }
     return {};
 }

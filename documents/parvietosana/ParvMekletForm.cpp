@@ -76,7 +76,7 @@ void To_parpavMeklet::izveletiesNodalu(bool no) {
     if (k <= 0) return;
     nodala = k;
     (no ? shNodalaNO : shNodalaUZ)
-        ->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+        ->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
 }
 
 void To_parpavMeklet::btMekletClick() {

@@ -38,12 +38,12 @@ QString plSkaitlis(double v, int zimes = 3) {
 } // namespace
 
 ParvRindasGalva To_parpav::precuGalva() const {
-    return ParvRinduGalva(PrecuLapasPavadzime);
+    return ParvRinduGalva(Sesija, PrecuLapasPavadzime);
 }
 
 void To_parpav::ZovadeShow() {
     PrecuLapasPavadzime = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), PrecuLapasPavadzime);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(Sesija), PrecuLapasPavadzime);
     if (!m_bazesVirsraksts.isEmpty())
         setWindowTitle(m_bazesVirsraksts + QStringLiteral(" \\ ") +
                        g.Datums.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') + g.Numurs);
@@ -73,7 +73,7 @@ void To_parpav::MakeO_PARPRCSQL() {
 }
 
 void To_parpav::RaditSummas() {
-    const ParvSummas s = ParvLasitSummas(PrecuLapasPavadzime);
+    const ParvSummas s = ParvLasitSummas(Sesija, PrecuLapasPavadzime);
     const auto f = [](double v) { return core::format(u"%10.2f", {v}); };
     shBezPVN->setText(f(s.IepBez));
     shPVN->setText(f(s.IepPvn));
@@ -159,8 +159,8 @@ void To_parpav::rindaUzLaukiem() {
                             ? O_PARPRC.field(u"DERIGSLIDZ").asDate().toString(QStringLiteral("dd.MM.yyyy"))
                             : QString());
     PRECKOMENT->setText(ir ? O_PARPRC.field(u"PRECKOMENT").asString() : QString());
-    sh3DVieta_No->setText(Parv3DVietasNosaukums(ir ? O_PARPRC.field(u"IS3DVIETA_NO").asInt() : 0));
-    sh3DVieta_Uz->setText(Parv3DVietasNosaukums(ir ? O_PARPRC.field(u"IS3DVIETA_UZ").asInt() : 0));
+    sh3DVieta_No->setText(Parv3DVietasNosaukums(Sesija, ir ? O_PARPRC.field(u"IS3DVIETA_NO").asInt() : 0));
+    sh3DVieta_Uz->setText(Parv3DVietasNosaukums(Sesija, ir ? O_PARPRC.field(u"IS3DVIETA_UZ").asInt() : 0));
     CenuIzvele->clear();
     if (ir)
         CenuIzvele->addItem(core::shortestText(O_PARPRC.field(u"PARD_CENA").asDouble() *
@@ -234,20 +234,20 @@ void To_parpav::IeladetPreci(int prece) {
     if (info.CenasRinda >= 0 && info.CenasRinda < CenuIzvele->count())
         CenuIzvele->setCurrentIndex(info.CenasRinda);
     shSpecCena->setVisible(info.SpecCena);
-    r.Sertifikats = info.ISSERTIF1 < 11 ? PieskirtSertifikatu(prece, g.NodalaNo, g.Nelegaliz, r.SakDaudzums,
-                                                              Sesija.SERTIF_FIFO)
+    r.Sertifikats = info.ISSERTIF1 < 11 ? PieskirtSertifikatu(Sesija, prece, g.NodalaNo, g.Nelegaliz,
+                                                              r.SakDaudzums, Sesija.SERTIF_FIFO)
                                         : info.ISSERTIF1;
     if (chkShAtlikums->isChecked()) {
         const double vecs = r.SakPrece == prece ? r.SakDaudzums : 0;
         shAtlikums->setText(
-            core::format(u"%10.4f", {TekosaisAtlikums(prece, g.NodalaNo, g.Nelegaliz) + vecs}));
-        shAtlikumsKop->setText(
-            core::format(u"%10.4f", {TekosaisAtlikums(prece, g.NodalaNo, QStringLiteral("K")) + vecs}));
+            core::format(u"%10.4f", {TekosaisAtlikums(Sesija, prece, g.NodalaNo, g.Nelegaliz) + vecs}));
+        shAtlikumsKop->setText(core::format(
+            u"%10.4f", {TekosaisAtlikums(Sesija, prece, g.NodalaNo, QStringLiteral("K")) + vecs}));
     }
     if (opcija("IepCenaIrPardCena1"))
         r.Cena = r.Nodoklis != 0 ? info.PARDCENA1 / (1 + r.Nodoklis / 100) : info.PARDCENA1;
     else
-        r.Cena = PedejaIepirkumaCena(prece, g.NodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+        r.Cena = PedejaIepirkumaCena(Sesija, prece, g.NodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                      QStringLiteral("CENA"), g.Datums);
     CENA->setText(plSkaitlis(r.Cena));
 }
@@ -269,7 +269,7 @@ void To_parpav::EdArtikulsExit() {
     EdArtikuls->setProperty("meklejot", true);
     ParvArtikulaAtrasts at;
     try {
-        at = ParvMekletArtikulu(a.Teksts, opcija("PreciTikaiPec1"));
+        at = ParvMekletArtikulu(Sesija, a.Teksts, opcija("PreciTikaiPec1"));
     } catch (const core::Error& e) {
         EdArtikuls->setProperty("meklejot", false);
         ui::msg().show(e.message());
@@ -355,7 +355,7 @@ void To_parpav::BtSavePRClick() {
     s.SertAtlikums = Sesija.ISISERTARATLIK;
     const ParvRindasGalva g = precuGalva();
     const ParvKontrole k =
-        ParbZovadeDatus(r, g, s, &m_atceretaAtlaide, [](const QString& t) { ui::msg().show(t); });
+        ParbZovadeDatus(Sesija, r, g, s, &m_atceretaAtlaide, [](const QString& t) { ui::msg().show(t); });
     if (k.Vertiba < 0) {
         ui::msg().show(k.Zinojums);
         if (QWidget* w = findChild<QWidget*>(k.Fokuss); w && !k.Fokuss.isEmpty()) w->setFocus();
@@ -363,9 +363,9 @@ void To_parpav::BtSavePRClick() {
     }
     const bool jauna = m_rinda == Stavoklis::Jauns;
     try {
-        ParvSaglabatRindu(r, g, Sesija.LietotajaVards);
+        ParvSaglabatRindu(Sesija, r, g, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_parpav::BtSavePRClick"),
+        MyErrorHandle(Sesija, QStringLiteral("To_parpav::BtSavePRClick"),
                       plTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
         return;
     }
@@ -384,7 +384,7 @@ void To_parpav::BtDeletePRClick() {
         return;
     }
     const ParvRindasGalva g = precuGalva();
-    if (const QString n = ParvRindasDzestNedrikst(g); !n.isEmpty()) {
+    if (const QString n = ParvRindasDzestNedrikst(Sesija, g); !n.isEmpty()) {
         ui::msg().show(n);
         return;
     }
@@ -393,7 +393,7 @@ void To_parpav::BtDeletePRClick() {
         std::vector<int> rindas;
         for (const qint64 k : grdO_PARPRC->markedOrCurrentKeys())
             rindas.push_back(int(k));
-        if (const QString kluda = ParvDzestRindas(g, rindas); !kluda.isEmpty()) ui::msg().show(kluda);
+        if (const QString kluda = ParvDzestRindas(Sesija, g, rindas); !kluda.isEmpty()) ui::msg().show(kluda);
         MakeO_PARPRCSQL();
         MakeO_PAVADZSQL(PrecuLapasPavadzime, false);
     }
@@ -409,7 +409,7 @@ void To_parpav::BtSertifikatiClick() {
         prece = O_PARPRC.field(u"ISPRECE").asInt();
         sertifikats = O_PARPRC.field(u"ISSERTIF").asInt();
     }
-    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    const ParvRindasGalva g = ParvRinduGalva(Sesija, PrecuLapasPavadzime);
     Sertif->Sagatavot(prece, sertifikats, g.NodalaNo, g.Datums, labo);
     Sertif->showModal(this);
     if (labo) m_rindasDati.Sertifikats = Sertif->Sertifikats;
@@ -433,11 +433,11 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
     s.Apalot = opcija("ApalotUz2Zimem");
     s.SertAtlikums = Sesija.ISISERTARATLIK;
     try {
-        ParvSertifikatuRindas(m_rindasDati, precuGalva(), Sesija.LietotajaVards, s, ievads->Sertifikati,
-                              [](const QString& t) { ui::msg().show(t); });
+        ParvSertifikatuRindas(Sesija, m_rindasDati, precuGalva(), Sesija.LietotajaVards, s,
+                              ievads->Sertifikati, [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
         MyErrorHandle(
-            QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+            Sesija, QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
             plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +
                 e.message());
     }

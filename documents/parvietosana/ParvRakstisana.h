@@ -2,6 +2,8 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include <vector>
 
+class TMainFormDati;
+
 // What the header and the line saves of transfers share: an edited row written through its fixed
 // column list, and the change list of its "L" row taken before that.
 void ParvAtjaunot(db::Connection& c, const QString& tabula, int isn, const rakstitaji::Kolonnas& kolonnas);
@@ -17,4 +19,4 @@ std::vector<ParvLinija> ParvGalvasRindas(db::Connection& c, int isn);
 class QComboBox;
 // The vehicles that are not inactive, as "<name> <driver> <plate> <carrier>", keyed by ISN, after an
 // empty entry of key 0.
-void ParvAizpilditMasinas(QComboBox* saraksts);
+void ParvAizpilditMasinas(TMainFormDati& sesija, QComboBox* saraksts);

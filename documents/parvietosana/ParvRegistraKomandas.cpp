@@ -97,7 +97,8 @@ void To_parpav::BtKopetClick() {
                                     QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    const ParvKopija k = ParvKopet(isn, LietotajaNodalas, Sesija.LietotajaVards, Sesija.AutoSavienojums());
+    const ParvKopija k =
+        ParvKopet(Sesija, isn, LietotajaNodalas, Sesija.LietotajaVards, Sesija.AutoSavienojums());
     if (!k.Zinojums.isEmpty()) ui::msg().show(k.Zinojums);
     if (k.Isn == 0) return;
     MakeO_PAVADZSQL(k.Isn, false);
@@ -112,7 +113,7 @@ void To_parpav::BtPrintClick() {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0) return;
     // only a transfer that may be changed now is merged; any other prints as it is
-    if (opcija("PirmsDrukasApvienot")) ApvienotAtkartotosArtikulus(isn);
+    if (opcija("PirmsDrukasApvienot")) ApvienotAtkartotosArtikulus(Sesija, isn);
     DrukatPavadzimi(false);
 }
 
@@ -142,19 +143,20 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
     f->UzstaditParametru(QStringLiteral("PavadzISN"), isn);
     // asked once the preview closes; a run that failed shows no preview and asks nothing
     f->QuickRep1.afterPreview = [isn, &sesija = Sesija] {
-        ParvPiedavatParcenosanu(isn, sesija.FirmasDati(), sesija.LietotajaVards);
+        ParvPiedavatParcenosanu(sesija, isn, sesija.FirmasDati(), sesija.LietotajaVards);
     };
     f->QuickRep1.preview(this);
 }
 
-void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma, const QString& lietotajs) {
-    if (!IrTiesibas(QStringLiteral("14"), 2) || firma.PARDCENASAR) return;
+void ParvPiedavatParcenosanu(TMainFormDati& sesija, int parvietosana, const FirmasIestatijumi& firma,
+                             const QString& lietotajs) {
+    if (!IrTiesibas(sesija, QStringLiteral("14"), 2) || firma.PARDCENASAR) return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("PrCenuParbaude"),
                                     QStringLiteral("QuickRep1AfterPreviewQ1"),
                                     QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    ParvParcenotNesakritibas(parvietosana, lietotajs, [](const QString& jautajums) {
+    ParvParcenotNesakritibas(sesija, parvietosana, lietotajs, [](const QString& jautajums) {
         return ui::msg().ask(jautajums, {}, ui::Yes | ui::No, ui::No) == ui::Yes;
     });
 }
@@ -226,7 +228,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
     for (const qint64 isn : iezimetas) {
         O_PARPAV.locate(u"ISN", int(isn));
         // a waybill with any alcoholic line goes on the alcohol layout, which locks nothing
-        TDrukasForma* f = ParvIrAlkohols(int(isn)) ? alkohols.get() : standarta.get();
+        TDrukasForma* f = ParvIrAlkohols(Sesija, int(isn)) ? alkohols.get() : standarta.get();
         f->QuickRep1.printer.copies = kopijas;
         f->UzstaditParametru(QStringLiteral("PavadzISN"), int(isn));
         f->QuickRep1.print(kopijas);
@@ -256,7 +258,7 @@ void To_parpav::Apvienotiezmtspavadzmes1Click() {
     std::vector<int> iezimetas;
     for (const qint64 k : grdO_PARPAV->markedKeys())
         iezimetas.push_back(int(k));
-    const QString atteikums = ParvApvienot(merkis, iezimetas);
+    const QString atteikums = ParvApvienot(Sesija, merkis, iezimetas);
     ui::msg().show(atteikums.isEmpty()
                        ? TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
                                        QStringLiteral("Pavadzīmes apvienotas"))
@@ -268,7 +270,7 @@ void To_parpav::PrecuCenasNoIepirkuma(bool pardCenas) {
     const int isn = pdTekosa(O_PARPAV);
     if (isn == 0 || !TiesLabot) return;
     if (!VidSvPasizm) VidSvPasizm = std::make_unique<TVidSvPasizm>(*Sesija.ZOVADE_DB);
-    if (const QString a = ParvCenasNoIepirkuma(isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
+    if (const QString a = ParvCenasNoIepirkuma(Sesija, isn, pardCenas, *VidSvPasizm); !a.isEmpty()) {
         ui::msg().show(a);
         return;
     }
@@ -289,7 +291,7 @@ void To_parpav::btAtlaideClick() {
     bool ok = false;
     const double p = shAtlaide->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     // the day and lock are checked before the text, as a clerk expects the reason first
-    if (const QString a = ParvAtlaide(isn, 0); !a.isEmpty()) {
+    if (const QString a = ParvAtlaide(Sesija, isn, 0); !a.isEmpty()) {
         ui::msg().show(a);
         return;
     }
@@ -298,7 +300,7 @@ void To_parpav::btAtlaideClick() {
                                     QStringLiteral("Vai pievienot atlaidi visai P/Z ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    if (const QString a = ParvAtlaide(isn, p); !a.isEmpty()) ui::msg().show(a);
+    if (const QString a = ParvAtlaide(Sesija, isn, p); !a.isEmpty()) ui::msg().show(a);
     grdO_PARPRC->setFocus();
     MakeO_PARPRCSQL();
     RaditSummas();
@@ -312,7 +314,7 @@ void To_parpav::Maintautooferiiezmtajmpavadzmm1Click() {
                           QStringLiteral("Jābūt iezīmētai vismaz vienai pavadzīmei, lai mainītu !!!")));
         return;
     }
-    if (!SoferaMaina) SoferaMaina = new TParvSoferaMaina(this);
+    if (!SoferaMaina) SoferaMaina = new TParvSoferaMaina(this, Sesija);
     int pedeja = 0;
     for (const qint64 isn : iezimetas) {
         O_PARPAV.locate(u"ISN", int(isn));
@@ -333,14 +335,14 @@ void To_parpav::Attrtprbaudesdaudzumu1Click() {
                                     QStringLiteral("Vai tīešām vēlaties dzēst pārbaudes daudzumu ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    if (const QString a = ParvAttiritParbaudi(iezimetas); !a.isEmpty()) ui::msg().show(a);
+    if (const QString a = ParvAttiritParbaudi(Sesija, iezimetas); !a.isEmpty()) ui::msg().show(a);
 }
 
 void To_parpav::Prvietoananosaraksta1Click() {
-    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    const ParvRindasGalva g = ParvRinduGalva(Sesija, PrecuLapasPavadzime);
     if (g.Isn == 0 || !TiesJauns) return;
     // the day and lock first, so nothing is picked for a transfer that cannot take it
-    if (const QString a = ParvNoSaraksta(g, Sesija.LietotajaVards, {}, nullptr); !a.isEmpty()) {
+    if (const QString a = ParvNoSaraksta(Sesija, g, Sesija.LietotajaVards, {}, nullptr); !a.isEmpty()) {
         ui::msg().show(a);
         return;
     }
@@ -348,9 +350,9 @@ void To_parpav::Prvietoananosaraksta1Click() {
     s->Rezims = 2;
     s->NodalaISN = g.NodalaNo;
     s->KlientsISN = 0;
-    const int cenkods =
-        db::scalar<int>(GalvenaisSavienojums(), QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
-                        {{"N", g.NodalaUz}}, 0);
+    const int cenkods = db::scalar<int>(GalvenaisSavienojums(Sesija),
+                                        QStringLiteral("SELECT CENKODS FROM N_DEPART WHERE ISN = :N"),
+                                        {{"N", g.NodalaUz}}, 0);
     s->CenasNumurs = cenkods > 0 ? cenkods : 1;
     s->showModal(this);
     std::vector<ParvSarakstaIeraksts> ieraksti;
@@ -359,7 +361,8 @@ void To_parpav::Prvietoananosaraksta1Click() {
     s->NotiritSarakstu();
     QStringList izlaistas;
     try {
-        if (const QString a = ParvNoSaraksta(g, Sesija.LietotajaVards, ieraksti, &izlaistas); !a.isEmpty())
+        if (const QString a = ParvNoSaraksta(Sesija, g, Sesija.LietotajaVards, ieraksti, &izlaistas);
+            !a.isEmpty())
             ui::msg().show(a);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -373,7 +376,7 @@ void To_parpav::Prvietoananosaraksta1Click() {
 }
 
 void To_parpav::NoMirdex1Click() {
-    const ParvRindasGalva g = ParvRinduGalva(PrecuLapasPavadzime);
+    const ParvRindasGalva g = ParvRinduGalva(Sesija, PrecuLapasPavadzime);
     if (g.Isn == 0 || !TiesJauns) return;
     reg::RegKey k;
     const QString atslega = reg::root() + QStringLiteral("\\Mirdex");
@@ -393,7 +396,7 @@ void To_parpav::NoMirdex1Click() {
     }
     ParvBarIznakums iz;
     try {
-        iz = ParvImportetBar(g, Sesija.LietotajaVards, fails);
+        iz = ParvImportetBar(Sesija, g, Sesija.LietotajaVards, fails);
     } catch (const core::Error& e) {
         iz.Zinojums = e.message();
     }
@@ -435,10 +438,10 @@ void To_parpav::Datusaemananodisketes1Click() {
     }
     ParvXlsxIznakums iz;
     try {
-        iz =
-            ParvImportetXlsx(Sesija.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+        iz = ParvImportetXlsx(Sesija, Sesija.LietotajaDati(),
+                              LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_parpav::Datusaemananodisketes1Click"),
+        MyErrorHandle(Sesija, QStringLiteral("To_parpav::Datusaemananodisketes1Click"),
                       TranslateLine(QStringLiteral("To_parpav"),
                                     QStringLiteral("Datusaemananodisketes1ClickM1"),
                                     QStringLiteral("Neizdevās pievienot !!!\n")) +

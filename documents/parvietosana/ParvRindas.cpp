@@ -36,10 +36,10 @@ struct RindasPrecesDati {
     double TarasDaudzums = 0, Nodoklis = 0;
 };
 
-RindasPrecesDati precesDati(int prece) {
+RindasPrecesDati precesDati(TMainFormDati& sesija, int prece) {
     RindasPrecesDati d;
     db::Query q(
-        GalvenaisSavienojums(),
+        GalvenaisSavienojums(sesija),
         QStringLiteral("SELECT ARTIKULS, PAKALPOJ, ISSERTIF1, ISDEPOZITATARA, DEPOZITATARADAUDZUMS, NODOKLIS "
                        "FROM N_KLPREC WHERE ISN = :ISN"));
     q.setParam(u"ISN", prece);
@@ -109,9 +109,9 @@ void meginat(db::Connection& c, const std::function<void()>& vieniba, int prece)
 
 } // namespace
 
-ParvRindasGalva ParvRinduGalva(int isn) {
+ParvRindasGalva ParvRinduGalva(TMainFormDati& sesija, int isn) {
     ParvRindasGalva g;
-    const ParvGalva h = ParvLasitGalvu(GalvenaisSavienojums(), isn);
+    const ParvGalva h = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     g.Isn = h.Isn;
     g.Numurs = h.Numurs;
     g.Nelegaliz = h.Nelegaliz;
@@ -135,10 +135,10 @@ double ParvPardCena(const QString& cenasTeksts, const QString& atlaidesTeksts, b
     return cena / (nodoklis / 100 + 1);
 }
 
-ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
-                             QString* atceretaAtlaide,
+ParvKontrole ParbZovadeDatus(TMainFormDati& sesija, ParvRinda& r, const ParvRindasGalva& g,
+                             const ParvRindasIestatijumi& s, QString* atceretaAtlaide,
                              const std::function<void(const QString&)>& bridinajums) {
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const bool jauna = r.Isn == 0;
     if (r.Prece == 0)
         return {-1, rTl("Parcenosana", "InsertInParcenosana1", "Nav ievadīts zovade nosaukums !!!"),
@@ -146,11 +146,11 @@ ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvR
     if (r.Daudzums == 0)
         return {-1, rTl("Parcenosana", "InsertInParcenosana2", "Nav ievadīts daudzums !!!"),
                 QStringLiteral("DAUDZUMS")};
-    if (const QString n = ParvRindasIevadeNedrikst(g); !n.isEmpty()) return {-1, n, {}};
+    if (const QString n = ParvRindasIevadeNedrikst(sesija, g); !n.isEmpty()) return {-1, n, {}};
     r.PardCena = ParvPardCena(s.CenasTeksts, s.AtlaidesTeksts, jauna, s.Apalot, r.Nodoklis, atceretaAtlaide);
     if (r.PardCena < -0.00005)
         return {-1, rTl("o_parpav", "ParbZovadeDatus1", "Negatīva pārdošanas cena nedrīkst būt !!!"), {}};
-    const RindasPrecesDati p = precesDati(r.Prece);
+    const RindasPrecesDati p = precesDati(sesija, r.Prece);
     if (p.Pakalpoj != QLatin1String("T")) {
         const bool kopa =
             db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"), {}, QString())
@@ -158,7 +158,7 @@ ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvR
         // an edited line's own quantity is still in the stock; it is given back only for the same goods
         const double atpakal = r.SakPrece == r.Prece ? r.SakDaudzums : 0;
         const double ir =
-            TekosaisAtlikums(r.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : g.Nelegaliz) + atpakal;
+            TekosaisAtlikums(sesija, r.Prece, g.NodalaNo, kopa ? QStringLiteral("K") : g.Nelegaliz) + atpakal;
         if (ir - r.Daudzums < -0.00001)
             return {
                 -1,
@@ -167,7 +167,7 @@ ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvR
                 {}};
     }
     if (r.Sertifikats > 10 && r.Sertifikats != p.Sertifikats1 && jauna && s.SertAtlikums) {
-        const double ir = ZovadeAtlikumsSertifProc(r.Prece, g.NodalaNo, r.Sertifikats, s.Sodien);
+        const double ir = ZovadeAtlikumsSertifProc(sesija, r.Prece, g.NodalaNo, r.Sertifikats, s.Sodien);
         if (ir - r.Daudzums < -0.00001)
             return {-1,
                     rTl("o_parpav", "ParbZovadeDatus3",
@@ -190,10 +190,11 @@ ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvR
     return {};
 }
 
-int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double sakDaudzums, bool fifo) {
+int PieskirtSertifikatu(TMainFormDati& sesija, int prece, int nodala, const QString& nelegaliz,
+                        double sakDaudzums, bool fifo) {
     std::vector<int> atslegas;
     db::Query q(
-        GalvenaisSavienojums(),
+        GalvenaisSavienojums(sesija),
         QStringLiteral("SELECT P.ISSERTIF FROM O_PRECE P JOIN O_PAVADZ H ON H.ISN = P.ISPAVADZ WHERE "
                        "P.ISPRECE = :P AND H.ISNODALA = :N UNION SELECT L.ISSERTIF FROM O_PARPRC L JOIN "
                        "O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE = :P AND H.ISNODALAUZ = :N "
@@ -206,10 +207,10 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
     q.close();
     if (atslegas.empty() || atslegas.front() <= 0) return 0;
     if (!fifo) return atslegas.front();
-    double atlicis = TekosaisAtlikums(prece, nodala, nelegaliz) + sakDaudzums;
+    double atlicis = TekosaisAtlikums(sesija, prece, nodala, nelegaliz) + sakDaudzums;
     int sert = 0;
     for (const int a : atslegas) {
-        const double ir = ZovadeAtlikumsSertifProc(prece, nodala, a, core::today());
+        const double ir = ZovadeAtlikumsSertifProc(sesija, prece, nodala, a, core::today());
         sert = a == 0 ? 1 : a;
         if (ir >= atlicis) break;
         atlicis -= ir;
@@ -217,12 +218,13 @@ int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double 
     return sert;
 }
 
-int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lietotajaVards) {
-    db::Connection& c = GalvenaisSavienojums();
+int ParvSaglabatRindu(TMainFormDati& sesija, ParvRinda& r, const ParvRindasGalva& g,
+                      const QString& lietotajaVards) {
+    db::Connection& c = GalvenaisSavienojums(sesija);
     const bool jauna = r.Isn == 0;
     const QString lietotajs = lietotajaVards.left(20);
     const QDateTime tagad = core::now();
-    const RindasPrecesDati p = precesDati(r.Prece);
+    const RindasPrecesDati p = precesDati(sesija, r.Prece);
     struct Zurnals {
         int Isn, Prece;
         QString Piezime;
@@ -236,18 +238,18 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lie
     ParvRinda tara;
     QString taraArtikuls;
     if (jauna && p.Tara > 1) {
-        const RindasPrecesDati t = precesDati(p.Tara);
+        const RindasPrecesDati t = precesDati(sesija, p.Tara);
         taraArtikuls = t.Artikuls;
         tara.Prece = p.Tara;
         tara.Nodoklis = t.Nodoklis;
         tara.Daudzums = r.Daudzums * (p.TarasDaudzums < 1 ? 1 : p.TarasDaudzums);
         // the price field shows the deposit goods' price with VAT, and the line takes it as it is
-        tara.PardCena = NodalasCena(QString(), p.Tara, g.NodalaUz, g.Datums);
-        tara.Cena = PedejaIepirkumaCena(p.Tara, g.NodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+        tara.PardCena = NodalasCena(sesija, QString(), p.Tara, g.NodalaUz, g.Datums);
+        tara.Cena = PedejaIepirkumaCena(sesija, p.Tara, g.NodalaNo, QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                         QStringLiteral("CENA"), g.Datums);
         tara.Sertifikats = t.Sertifikats1 >= 11
                                ? t.Sertifikats1
-                               : PieskirtSertifikatu(p.Tara, g.NodalaNo, g.Nelegaliz, 0, false);
+                               : PieskirtSertifikatu(sesija, p.Tara, g.NodalaNo, g.Nelegaliz, 0, false);
     }
 
     int atslega = r.Isn;
@@ -272,7 +274,7 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lie
             } else {
                 if (r.SakPrece != 0) kustetRindu(c, g, r.SakPrece, -r.SakDaudzums);
                 kustetRindu(c, g, r.Prece, r.Daudzums);
-                ParvAtjaunot(GalvenaisSavienojums(), QStringLiteral("O_PARPRC"), r.Isn, kol);
+                ParvAtjaunot(GalvenaisSavienojums(sesija), QStringLiteral("O_PARPRC"), r.Isn, kol);
             }
             save.commit();
         },
@@ -280,34 +282,35 @@ int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lie
     r.Isn = atslega;
     if (jauna)
         for (const Zurnals& z : zurnals)
-            InsertOperacija(QStringLiteral("J"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, z.Isn,
-                            z.Piezime, {}, z.Prece);
+            InsertOperacija(sesija, QStringLiteral("J"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums,
+                            z.Isn, z.Piezime, {}, z.Prece);
     else
-        InsertOperacijaArIzmainam(QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, r.Isn,
-                                  p.Artikuls, izmainas);
+        InsertOperacijaArIzmainam(sesija, QStringLiteral("L"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums,
+                                  r.Isn, p.Artikuls, izmainas);
     return atslega;
 }
 
-QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g) {
-    if (g.Datums.isValid() && !DienaNavBloketa(g.Datums))
+QString ParvRindasIevadeNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g) {
+    if (g.Datums.isValid() && !DienaNavBloketa(sesija, g.Datums))
         return rTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return rTl("o_parpav", "NoMirdex1Click1", "Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!");
     return {};
 }
 
-QString ParvRindasDzestNedrikst(const ParvRindasGalva& g) {
-    if (!DienaNavBloketa(g.Datums))
+QString ParvRindasDzestNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g) {
+    if (!DienaNavBloketa(sesija, g.Datums))
         return rTl("Parcenosana", "BtDeleteClick12", "Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!");
     if (g.Blokets)
         return rTl("o_parpav", "BtDeleteClick3", "Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!");
     return {};
 }
 
-QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas) {
+QString ParvDzestRindas(TMainFormDati& sesija, const ParvRindasGalva& g, const std::vector<int>& rindas,
+                        int* izdzestas) {
     if (izdzestas) *izdzestas = 0;
-    if (const QString nedrikst = ParvRindasDzestNedrikst(g); !nedrikst.isEmpty()) return nedrikst;
-    db::Connection& c = GalvenaisSavienojums();
+    if (const QString nedrikst = ParvRindasDzestNedrikst(sesija, g); !nedrikst.isEmpty()) return nedrikst;
+    db::Connection& c = GalvenaisSavienojums(sesija);
     for (const int isn : rindas) {
         db::Query l(
             c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PARPRC WHERE ISN = :ISN AND ISPARVPAV = :P"));
@@ -327,7 +330,7 @@ QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas
                     db::Query d(c, QStringLiteral("DELETE FROM O_PARPRC WHERE ISN = :ISN"));
                     d.setParam(u"ISN", isn);
                     d.exec();
-                    PasutijumaAtkrausana(g.NodalaNo, prece, isn, daudzums, true);
+                    PasutijumaAtkrausana(sesija, g.NodalaNo, prece, isn, daudzums, true);
                     save.commit();
                 },
                 [prece] { return prece; });
@@ -335,17 +338,17 @@ QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas
             return rTl("Parcenosana", "BtDeleteClick3", "Dzēšana netiks izdarīta !!!") + QLatin1Char('\n') +
                    e.message();
         }
-        InsertOperacija(QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, isn,
-                        precesDati(prece).Artikuls, {}, prece);
+        InsertOperacija(sesija, QStringLiteral("D"), g.Numurs, QStringLiteral("O_PARPRC"), g.Datums, isn,
+                        precesDati(sesija, prece).Artikuls, {}, prece);
         if (izdzestas) ++*izdzestas;
     }
     return {};
 }
 
-ParvSummas ParvLasitSummas(int isn) {
+ParvSummas ParvLasitSummas(TMainFormDati& sesija, int isn) {
     ParvSummas s;
     db::Query q(
-        GalvenaisSavienojums(),
+        GalvenaisSavienojums(sesija),
         QStringLiteral(
             "SELECT BEZPVNSUMMA, KOPSUMMA, IEPBEZPVNSUMMA, IEPPVNSUMMA FROM O_PARPAV WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
@@ -380,9 +383,9 @@ QString lielie(const QString& t) {
 }
 } // namespace
 
-ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikuls) {
+ParvArtikulaAtrasts ParvMekletArtikulu(TMainFormDati& sesija, const QString& teksts, bool tikai1Artikuls) {
     ParvArtikulaAtrasts a;
-    db::Connection& c = GalvenaisSavienojums();
+    db::Connection& c = GalvenaisSavienojums(sesija);
     int sert = 0;
     if (const int p = SertifikatiPrecei(c, teksts, sert); p > 0) {
         a.Preces = {p};
@@ -426,8 +429,9 @@ ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikul
     return a;
 }
 
-int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const QString& lietotajs,
-                          const ParvRindasIestatijumi& s, const std::vector<qint64>& sertifikati,
+int ParvSertifikatuRindas(TMainFormDati& sesija, const ParvRinda& paraugs, const ParvRindasGalva& g,
+                          const QString& lietotajs, const ParvRindasIestatijumi& s,
+                          const std::vector<qint64>& sertifikati,
                           const std::function<void(const QString&)>& zinojums) {
     int saglabatas = 0;
     for (const qint64 sertifikats : sertifikati) {
@@ -438,12 +442,12 @@ int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, co
         r.Nodoklis = paraugs.Nodoklis;
         r.Daudzums = 1;
         r.Sertifikats = int(sertifikats);
-        const ParvKontrole k = ParbZovadeDatus(r, g, s, nullptr, zinojums);
+        const ParvKontrole k = ParbZovadeDatus(sesija, r, g, s, nullptr, zinojums);
         if (k.Vertiba < 0) {
             zinojums(k.Zinojums);
             continue;
         }
-        ParvSaglabatRindu(r, g, lietotajs);
+        ParvSaglabatRindu(sesija, r, g, lietotajs);
         ++saglabatas;
     }
     return saglabatas;

@@ -94,8 +94,8 @@ void To_parpavSertif::AtjaunotSertifikatus() {
     ComboSertif->clear();
     const bool atlikums = (Sesija.ISISERTARATLIK || Sesija.SHOWSERTATLIK);
     if (m_prece > 0)
-        for (const SertifikataRinda& r :
-             SertifikatuSaraksts(GalvenaisSavienojums(), m_prece, m_nodala, Sertifikats, atlikums, m_datums))
+        for (const SertifikataRinda& r : SertifikatuSaraksts(GalvenaisSavienojums(Sesija), m_prece, m_nodala,
+                                                             Sertifikats, atlikums, m_datums))
             if (RaditSertifikatu(r, Sertifikats, chkNeradit0->isChecked()))
                 ComboSertif->addItem(SertifikataTeksts(r), r.Sertifikats);
     ComboSertif->setCurrentIndex(ComboSertif->findData(Sertifikats));

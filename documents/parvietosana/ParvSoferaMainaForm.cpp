@@ -16,7 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TParvSoferaMaina::TParvSoferaMaina(QWidget* owner) : ui::Form(owner, QStringLiteral("ParvSoferaMaina")) {
+TParvSoferaMaina::TParvSoferaMaina(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("ParvSoferaMaina")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pārvietošanas šofera maiņa"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Pavadzīmē norādītais šoferis/auto :"), this));
@@ -57,8 +58,8 @@ void TParvSoferaMaina::Sagatavot() {
     Apturet = false;
     Zinojums.clear();
     shOldAuto->clear();
-    ParvAizpilditMasinas(cmbNewAuto);
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), Parvietosana);
+    ParvAizpilditMasinas(Sesija, cmbNewAuto);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(Sesija), Parvietosana);
     setWindowTitle(g.Datums.toString(QStringLiteral("dd.MM.yyyy")) +
                    QStringLiteral(" Pārvietošanas pavadzīmes Nr:") + g.Numurs);
     m_vecaMasina = g.Masina;
@@ -70,16 +71,16 @@ void TParvSoferaMaina::Sagatavot() {
 void TParvSoferaMaina::btMainitClick() {
     const int jauna = cmbNewAuto->currentData().toInt();
     PedejaIzvele = jauna;
-    Zinojums = ParvMainitMasinu(Parvietosana, jauna);
+    Zinojums = ParvMainitMasinu(Sesija, Parvietosana, jauna);
     // a transfer that may not be changed is passed over with its reason; the walk goes on
     if (!Zinojums.isEmpty()) ui::msg().show(Zinojums);
     accept();
 }
 
-void ParvAizpilditMasinas(QComboBox* saraksts) {
+void ParvAizpilditMasinas(TMainFormDati& sesija, QComboBox* saraksts) {
     saraksts->clear();
     saraksts->addItem(QString(), 0);
-    db::Query m(GalvenaisSavienojums(),
+    db::Query m(GalvenaisSavienojums(sesija),
                 QStringLiteral("SELECT ISN, GNOS, VADITAJS, VALSTS_NR, UZNEMUMA_GNOS FROM N_MASINA WHERE "
                                "COALESCE(NEAKTIVS, 'F') IN ('', 'F') ORDER BY GNOS"));
     for (m.open(); !m.eof(); m.next()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+class TMainFormDati;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -10,7 +11,8 @@ class QPushButton;
 // closing by the frame goes on with the next).
 class TParvSoferaMaina : public ui::Form {
 public:
-    explicit TParvSoferaMaina(QWidget* owner);
+    TParvSoferaMaina(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     int Parvietosana = 0;
     bool Apturet = false;

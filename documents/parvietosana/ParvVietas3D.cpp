@@ -9,14 +9,14 @@
 #include "sesija/Vaicajumi.h"
 #include <QLineEdit>
 
-QString Parv3DVietasNosaukums(int vieta) {
-    return vieta >= 2 ? GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS"))
+QString Parv3DVietasNosaukums(TMainFormDati& sesija, int vieta) {
+    return vieta >= 2 ? GetNotUseString(sesija, QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS"))
                       : QString();
 }
 
 void To_parpav::izveletiesVietu(bool no) {
     if (m_rinda == Stavoklis::Skatit) return;
-    if (const QString n = ParvRindasIevadeNedrikst(precuGalva()); !n.isEmpty()) {
+    if (const QString n = ParvRindasIevadeNedrikst(Sesija, precuGalva()); !n.isEmpty()) {
         ui::msg().show(n);
         return;
     }
@@ -24,7 +24,7 @@ void To_parpav::izveletiesVietu(bool no) {
     CreateNodalasSar(this, Sesija)->ParvietosanasRezims = true;
     // closed without a pick, the picker gives nothing and the line keeps its place
     if (const int k = PickKey(Window("NodalasSar"), this, vieta); k > 0) vieta = k;
-    (no ? sh3DVieta_No : sh3DVieta_Uz)->setText(Parv3DVietasNosaukums(vieta));
+    (no ? sh3DVieta_No : sh3DVieta_Uz)->setText(Parv3DVietasNosaukums(Sesija, vieta));
 }
 
 void To_parpav::bt3DNOVietaClick() {
@@ -39,7 +39,7 @@ void To_parpav::Zovadesadaltpar3Dvietm1Click() {
     std::vector<int> rindas;
     for (const qint64 k : grdO_PARPRC->markedKeys())
         rindas.push_back(int(k));
-    const ParvSadalijums s = ParvSadalit3D(PrecuLapasPavadzime, rindas);
+    const ParvSadalijums s = ParvSadalit3D(Sesija, PrecuLapasPavadzime, rindas);
     if (!s.Zinojums.isEmpty()) {
         ui::msg().show(s.Zinojums);
         return;
@@ -50,7 +50,7 @@ void To_parpav::Zovadesadaltpar3Dvietm1Click() {
 void To_parpav::Izvietojuma3DAtskaite(bool no) {
     if (!O_PARPAV.active() || O_PARPAV.row() < 0) return;
     const int isn = O_PARPAV.field(u"ISN").asInt();
-    if (const QString n = Parv3DAtskaitesAizliegums(isn, no); !n.isEmpty()) {
+    if (const QString n = Parv3DAtskaitesAizliegums(Sesija, isn, no); !n.isEmpty()) {
         ui::msg().show(n);
         return;
     }

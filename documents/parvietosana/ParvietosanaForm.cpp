@@ -324,7 +324,7 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
                                      const QString&) -> std::optional<QColor> {
         if (!Sesija.PARVCOLOR1FLAG) return std::nullopt;
         // the header as the lines were last read: the grid asks for every cell
-        if (!PedejaisParcenosanasAkts(ds.value(row, u"ISPRECE").toInt(), m_precuGalva.NodalaUz,
+        if (!PedejaisParcenosanasAkts(Sesija, ds.value(row, u"ISPRECE").toInt(), m_precuGalva.NodalaUz,
                                       m_precuGalva.Datums))
             return std::nullopt;
         return core::colorFromBgr(Sesija.PARVCOLOR1);
@@ -388,16 +388,16 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
     AtlasesTaustini::uzEnter(CenuIzvele, [this] { CenuIzveleEnter(); });
 
     veidotIzvelnes();
-    TiesLabot = IrTiesibas(QStringLiteral("13"), 1);
-    TiesJauns = IrTiesibas(QStringLiteral("13"), 2);
-    TiesDzest = IrTiesibas(QStringLiteral("13"), 3);
+    TiesLabot = IrTiesibas(Sesija, QStringLiteral("13"), 1);
+    TiesJauns = IrTiesibas(Sesija, QStringLiteral("13"), 2);
+    TiesDzest = IrTiesibas(Sesija, QStringLiteral("13"), 3);
     LietotajaNodalas = Sesija.LietotajaNodalas;
     ieladetIestatijumus();
     Filtrs = new To_parpavFiltrs(this, Sesija);
     Meklet = new To_parpavMeklet(this, Sesija, &O_PARPAV);
-    CitasZinas = new To_parpavCitasZinas(this);
+    CitasZinas = new To_parpavCitasZinas(this, Sesija);
     Sertif = new To_parpavSertif(this, Sesija);
-    ParvAizpilditMasinas(ISMASINA);
+    ParvAizpilditMasinas(Sesija, ISMASINA);
     for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa
@@ -624,7 +624,7 @@ void To_parpav::created() {
 
 void To_parpav::activated() {
     if (m_bazesVirsraksts.isEmpty()) m_bazesVirsraksts = windowTitle();
-    CenuIzvele->setEditable(IrTiesibas(QStringLiteral("13"), 6));
+    CenuIzvele->setEditable(IrTiesibas(Sesija, QStringLiteral("13"), 6));
     // an editable price box hands its keys to its own line edit first
     if (QLineEdit* e = CenuIzvele->lineEdit(); e && !e->property("arEnter").toBool()) {
         e->setProperty("arEnter", true);
@@ -654,7 +654,7 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
     try {
         O_PARPAV.open();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_parpav::MakeO_PAVADZSQL"),
+        MyErrorHandle(Sesija, QStringLiteral("To_parpav::MakeO_PAVADZSQL"),
                       pTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
         return;
     }
@@ -663,7 +663,7 @@ void To_parpav::MakeO_PAVADZSQL(int isn, bool atkapties) {
         isn <= 0 || (atkapties ? O_PARPAV.locateKey(u"ISN", isn) != db::DataSet::KeyPlace::Absent
                                : O_PARPAV.locateRead(u"ISN", isn));
     if (!atrasts && atkapties) {
-        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), isn);
+        const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(Sesija), isn);
         if (g.Isn > 0 && Filtrs) {
             ui::msg().show(pTl("Parcenosana", "MakeO_PAVADZSQL",
                                "Esošais filtrs tiek pārlikts uz pavadzīmes datumu !!!"));
@@ -774,7 +774,7 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     m_labojama.RekvizitiFrom = db::scalar<int>(
         *Sesija.ZOVADE_DB, QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"), {}, 0);
     const int masina =
-        int(GetNotUseFloat(QStringLiteral("N_DEPART"), LastIsNodalaNo, QStringLiteral("ISMASINA")));
+        int(GetNotUseFloat(Sesija, QStringLiteral("N_DEPART"), LastIsNodalaNo, QStringLiteral("ISMASINA")));
     m_labojama.Masina = masina >= 2 ? masina : PedejaMasina;
     // a workstation that never numbered a transfer goes on after the register's greatest number
     const SakumaNumurs sakums =
@@ -790,17 +790,17 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     DARIJUMAVEIDS->setEditText(n.DarijumaVeids);
     ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(m_labojama.Masina)));
     shNodalaNo->setText(
-        GetNotUseString(QStringLiteral("N_DEPART"), m_labojama.NodalaNo, QStringLiteral("GNOS")));
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), m_labojama.NodalaNo, QStringLiteral("GNOS")));
     shNodalaUz->setText(
-        GetNotUseString(QStringLiteral("N_DEPART"), m_labojama.NodalaUz, QStringLiteral("GNOS")));
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), m_labojama.NodalaUz, QStringLiteral("GNOS")));
     AtjaunotGalvasPogas();
     (veids == ParvVeids::Parasta ? static_cast<QWidget*>(DATUMS) : EditNR_PAVADZ)->setFocus();
 }
 
 void To_parpav::BtEditClick() {
     if (!O_PARPAV.active() || O_PARPAV.row() < 0) return;
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), O_PARPAV.field(u"ISN").asInt());
-    if (!DienaNavBloketa(g.Datums)) {
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(Sesija), O_PARPAV.field(u"ISN").asInt());
+    if (!DienaNavBloketa(Sesija, g.Datums)) {
         ui::msg().show(pTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return;
     }
@@ -820,8 +820,8 @@ void To_parpav::BtNodalaNoClick() {
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaNo);
     if (k <= 0) return;
     m_labojama.NodalaNo = k;
-    shNodalaNo->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
-    const int masina = int(GetNotUseFloat(QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
+    shNodalaNo->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    const int masina = int(GetNotUseFloat(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
     if (masina >= 2) ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(masina)));
 }
 
@@ -832,9 +832,9 @@ void To_parpav::BtNodalaUzClick() {
     const int k = PickKey(Window("NodalasSar"), this, m_labojama.NodalaUz);
     if (k <= 0) return;
     m_labojama.NodalaUz = k;
-    shNodalaUz->setText(GetNotUseString(QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
+    shNodalaUz->setText(GetNotUseString(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("GNOS")));
     // only a new transfer takes the receiving department's vehicle
-    const int masina = int(GetNotUseFloat(QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
+    const int masina = int(GetNotUseFloat(Sesija, QStringLiteral("N_DEPART"), k, QStringLiteral("ISMASINA")));
     if (masina >= 2 && m_galva == Stavoklis::Jauns)
         ISMASINA->setCurrentIndex(qMax(0, ISMASINA->findData(masina)));
 }
@@ -847,7 +847,7 @@ void To_parpav::BtSaveClick() {
     if (jauns) g.Isn = 0;
     ParvKontrole k;
     try {
-        k = ParvSaglabatGalvu(GalvenaisSavienojums(), Sesija.LietotajaDati(), g, LietotajaNodalas,
+        k = ParvSaglabatGalvu(GalvenaisSavienojums(Sesija), Sesija.LietotajaDati(), g, LietotajaNodalas,
                               [this] { return JautatPZNumuruLoga(this); });
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
@@ -881,7 +881,7 @@ void To_parpav::BtSaveClick() {
 
 void To_parpav::BtDeleteClick() {
     const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
-    if (const QString n = ParvGalvuDzestNedrikst(GalvenaisSavienojums(), isn); !n.isEmpty()) {
+    if (const QString n = ParvGalvuDzestNedrikst(GalvenaisSavienojums(Sesija), isn); !n.isEmpty()) {
         ui::msg().show(n);
         return;
     }
@@ -890,7 +890,7 @@ void To_parpav::BtDeleteClick() {
         AtjaunotGalvasPogas();
         return;
     }
-    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(), Sesija.LietotajaVards, isn);
+    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(Sesija), Sesija.LietotajaVards, isn);
         !kluda.isEmpty())
         ui::msg().show(kluda);
     MakeO_PAVADZSQL(0, false);
@@ -912,7 +912,7 @@ void To_parpav::PrdotIzraksttvisupavadzmi1Click() {
     // the menu item is grey without the right; a shortcut or a stale state still meets this check
     if (!TiesLabot || !O_PARPAV.active() || O_PARPAV.row() < 0 || m_galva != Stavoklis::Skatit) return;
     const int isn = O_PARPAV.field(u"ISN").asInt();
-    if (ParvLasitPavout(isn) >= 1) {
+    if (ParvLasitPavout(Sesija, isn) >= 1) {
         ui::msg().show(pTl("o_parpav", "ParvIzrVisu", "Visa pavadzīme jau ir izrakstīta !!!"));
         return;
     }
@@ -933,13 +933,13 @@ void To_parpav::BtInfoClick() {
         if (!m_labojama.Citas) {
             ParvCitasZinas jauna;
             jauna.RekvizitiFrom = m_labojama.RekvizitiFrom;
-            m_labojama.Citas = m_labojama.Isn > 0 ? ParvLasitCitasZinas(m_labojama.Isn) : jauna;
+            m_labojama.Citas = m_labojama.Isn > 0 ? ParvLasitCitasZinas(Sesija, m_labojama.Isn) : jauna;
         }
         z = *m_labojama.Citas;
         nelegaliz = m_labojama.Nelegaliz;
     } else {
         // browsing: shown only, nothing taken back
-        z = ParvLasitCitasZinas(O_PARPAV.field(u"ISN").asInt());
+        z = ParvLasitCitasZinas(Sesija, O_PARPAV.field(u"ISN").asInt());
         nelegaliz = O_PARPAV.field(u"NELEGALIZ").asString();
     }
     CitasZinas->Ielikt(z, nelegaliz, labo, Sesija.LAUTATBL, !Sesija.DRIKST_BLACK);

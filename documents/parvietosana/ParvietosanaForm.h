@@ -181,6 +181,7 @@ To_parpav* GetParvietosana(QWidget* owner, TMainFormDati& dati);
 // department keeps prices of its own) is asked whether to reprice, then offered each differing line
 // of the transfer.
 // The acts are written in the name of `lietotajs`.
-void ParvPiedavatParcenosanu(int parvietosana, const FirmasIestatijumi& firma, const QString& lietotajs);
+void ParvPiedavatParcenosanu(TMainFormDati& sesija, int parvietosana, const FirmasIestatijumi& firma,
+                             const QString& lietotajs);
 // The name of a line's 3D place; empty below 2 (no place).
-QString Parv3DVietasNosaukums(int vieta);
+QString Parv3DVietasNosaukums(TMainFormDati& sesija, int vieta);

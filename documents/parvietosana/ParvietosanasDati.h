@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class TMainFormDati;
+
 // ---- the list
 
 // The register's filter window as the list query reads it.
@@ -69,7 +71,7 @@ struct ParvCitasZinas {
     QString PasutNr, Komentars, NorakstKomis;
     QString PrecDeb, PrecKred, PrpvnDeb, PrpvnKred, IepD, IepK, IeppvnD, IeppvnK;
 };
-ParvCitasZinas ParvLasitCitasZinas(int isn);
+ParvCitasZinas ParvLasitCitasZinas(TMainFormDati& sesija, int isn);
 // The write-off commissions of the setting text: one a line, "name|member|member|" and a line feed.
 QStringList ParvKomisijas(const QString& teksts);
 // The members of the named commission, one a line; none when it is not there or its line has no
@@ -115,7 +117,7 @@ struct ParvRindasGalva {
     int NodalaNo = 0, NodalaUz = 0;
     bool Blokets = false;
 };
-ParvRindasGalva ParvRinduGalva(int isn);
+ParvRindasGalva ParvRinduGalva(TMainFormDati& sesija, int isn);
 
 // The sale price without VAT from the price field's text (with VAT), the discount field and the
 // rounding option; a new line remembers its discount text in `atceretaAtlaide`.
@@ -141,33 +143,37 @@ struct ParvRindasIestatijumi {
 };
 // The line checks; the price is computed between checks 4 and 5 into r.PardCena. `bridinajums` gets
 // the line-count warning, after which the checks go on.
-ParvKontrole ParbZovadeDatus(ParvRinda& r, const ParvRindasGalva& g, const ParvRindasIestatijumi& s,
-                             QString* atceretaAtlaide,
+ParvKontrole ParbZovadeDatus(TMainFormDati& sesija, ParvRinda& r, const ParvRindasGalva& g,
+                             const ParvRindasIestatijumi& s, QString* atceretaAtlaide,
                              const std::function<void(const QString&)>& bridinajums);
 
 // The certificate the sending department received the goods with: the newest, or under FIFO the
 // oldest one still holding stock; 0 when there is none (the line keeps its own).
-int PieskirtSertifikatu(int prece, int nodala, const QString& nelegaliz, double sakDaudzums, bool fifo);
+int PieskirtSertifikatu(TMainFormDati& sesija, int prece, int nodala, const QString& nelegaliz,
+                        double sakDaudzums, bool fifo);
 
 // Saves a line with its two movements (and a deposit line with its own) as one unit: a failed post
 // leaves neither. Three attempts; the last error is thrown. Log rows follow the commit. The key.
-int ParvSaglabatRindu(ParvRinda& r, const ParvRindasGalva& g, const QString& lietotajs);
+int ParvSaglabatRindu(TMainFormDati& sesija, ParvRinda& r, const ParvRindasGalva& g,
+                      const QString& lietotajs);
 // Deletes lines, each one unit with its movements and order link; stops at the first error, whose
 // text (with its message) is returned, empty when all went. `izdzestas` counts those deleted.
-QString ParvDzestRindas(const ParvRindasGalva& g, const std::vector<int>& rindas, int* izdzestas = nullptr);
+QString ParvDzestRindas(TMainFormDati& sesija, const ParvRindasGalva& g, const std::vector<int>& rindas,
+                        int* izdzestas = nullptr);
 
 // One line of quantity 1 per certificate, each like `paraugs` (goods and prices) and each through the
 // line checks and the line unit; a refused certificate's message goes to `zinojums` and the next one
 // goes on. A line that cannot be written throws and ends the run. How many were saved.
-int ParvSertifikatuRindas(const ParvRinda& paraugs, const ParvRindasGalva& g, const QString& lietotajs,
-                          const ParvRindasIestatijumi& s, const std::vector<qint64>& sertifikati,
+int ParvSertifikatuRindas(TMainFormDati& sesija, const ParvRinda& paraugs, const ParvRindasGalva& g,
+                          const QString& lietotajs, const ParvRindasIestatijumi& s,
+                          const std::vector<qint64>& sertifikati,
                           const std::function<void(const QString&)>& zinojums);
 
 // The transfer's totals for the goods page, each rounded to cents.
 struct ParvSummas {
     double IepBez = 0, IepPvn = 0, IepKopa = 0, PardBez = 0, PardAr = 0;
 };
-ParvSummas ParvLasitSummas(int isn);
+ParvSummas ParvLasitSummas(TMainFormDati& sesija, int isn);
 
 // ---- article entry
 
@@ -183,14 +189,14 @@ struct ParvArtikulaAtrasts {
     int Sertifikats = 0; // a certificate name found them
 };
 // Certificate name, then articles (one-article option, "*" patterns), then pack barcodes.
-ParvArtikulaAtrasts ParvMekletArtikulu(const QString& teksts, bool tikai1Artikuls);
+ParvArtikulaAtrasts ParvMekletArtikulu(TMainFormDati& sesija, const QString& teksts, bool tikai1Artikuls);
 
 // Why a transfer or lines of it may not be deleted now (nothing selected, a locked day, a locked
 // transfer); empty when they may.
 QString ParvGalvuDzestNedrikst(db::Connection& c, int isn);
-QString ParvRindasDzestNedrikst(const ParvRindasGalva& g);
+QString ParvRindasDzestNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g);
 // Why lines may not be entered or changed now (a locked day, a locked transfer); empty when they may.
-QString ParvRindasIevadeNedrikst(const ParvRindasGalva& g);
+QString ParvRindasIevadeNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g);
 
 // ---- search in the list
 
@@ -227,7 +233,7 @@ struct ParvPardosanasIznakums {
 ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                          const ParvPardosana& p);
 // The sales waybill the transfer was sold on, 0 when not sold.
-int ParvLasitPavout(int isn);
+int ParvLasitPavout(TMainFormDati& sesija, int isn);
 
 // ---- price mismatch check
 
@@ -237,30 +243,32 @@ struct ParvCenuNesakritiba {
     double Daudzums = 0, Cena = 0, PardCena1 = 0; // Cena: the line's price with its own VAT
 };
 // The transfer's lines whose price with VAT differs in cents from the goods' first sale price.
-std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(int parvietosana);
+std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(TMainFormDati& sesija, int parvietosana);
 // The repricing act of the department and date, numbered as the next automatic act when there is
 // none; the caller holds the department's lock.
-int GetParcenAkts(int nodala, const QDate& datums, const QString& lietotajs, QString* zinojums = nullptr);
+int GetParcenAkts(TMainFormDati& sesija, int nodala, const QDate& datums, const QString& lietotajs,
+                  QString* zinojums = nullptr);
 // Offers the line's price p (with VAT) to every department that still holds the goods at the old first
 // price: each Yes writes its act line (when stock is left) and the goods' new first price as one unit.
-void ParcenotPreci(int prece, int nodalaUz, double daudzums, double p, const QDate& datums,
-                   const QString& lietotajs, const std::function<bool(const QString&)>& jautat);
+void ParcenotPreci(TMainFormDati& sesija, int prece, int nodalaUz, double daudzums, double p,
+                   const QDate& datums, const QString& lietotajs,
+                   const std::function<bool(const QString&)>& jautat);
 // After the preview: every differing line of the transfer offered in turn.
-void ParvParcenotNesakritibas(int parvietosana, const QString& lietotajs,
+void ParvParcenotNesakritibas(TMainFormDati& sesija, int parvietosana, const QString& lietotajs,
                               const std::function<bool(const QString&)>& jautat);
 
 // ---- printing
 
 // Why the user may not change the transfer now (none chosen, no edit right, a locked day, locked,
 // sent); empty when they may.
-QString ParvLabosanasAizliegums(int isn);
-bool ParvDrikstLabot(int isn);
+QString ParvLabosanasAizliegums(TMainFormDati& sesija, int isn);
+bool ParvDrikstLabot(TMainFormDati& sesija, int isn);
 // Whether any line's goods carry an alcohol strength.
-bool ParvIrAlkohols(int isn);
+bool ParvIrAlkohols(TMainFormDati& sesija, int isn);
 // Merges repeated goods lines of a transfer that may be changed now into the first line of each,
 // where their prices and VAT are equal, as one unit (stock stays, since the quantity of each goods
 // item does); a transfer that may not be changed is left as it is. How many lines went.
-int ApvienotAtkartotosArtikulus(int isn);
+int ApvienotAtkartotosArtikulus(TMainFormDati& sesija, int isn);
 
 // ---- copying
 
@@ -274,8 +282,8 @@ struct ParvKopija {
 // Copies a transfer that passes the header checks: same date and departments, approved, every line
 // whose sending department keeps at least 0.001 more stock than its quantity (services always),
 // moving stock as typed lines do; one unit. Log rows follow the commit.
-ParvKopija ParvKopet(int avots, const QString& lietotajaNodalas, const QString& lietotajs,
-                     db::Connection& zurnals);
+ParvKopija ParvKopet(TMainFormDati& sesija, int avots, const QString& lietotajaNodalas,
+                     const QString& lietotajs, db::Connection& zurnals);
 // The "J" rows of every line of a saved transfer, in one statement on the log connection.
 // `zurnals` is the self-committing connection of the operation log.
 void ParvRinduZurnals(db::Connection& zurnals, const QString& lietotajs, const QString& numurs,
@@ -288,17 +296,17 @@ class TVidSvPasizm;
 // it and the merged headers go; lines of another date are re-booked at the target's. Every transfer
 // must be one the user may change, with the target's departments and approval; else nothing is
 // merged and the message names the transfer. Empty when merged.
-QString ParvApvienot(int merkis, const std::vector<int>& iezimetas);
+QString ParvApvienot(TMainFormDati& sesija, int merkis, const std::vector<int>& iezimetas);
 // Sale prices (pardCenas) or purchase prices of every line from the purchase costs: FIFO when
 // N_ISI.ISIFIFO is 1, else the weighted average of the receiving (sale) or sending (purchase)
 // department on the day before the transfer. One unit; the refusal, or empty.
-QString ParvCenasNoIepirkuma(int isn, bool pardCenas, TVidSvPasizm& vid);
+QString ParvCenasNoIepirkuma(TMainFormDati& sesija, int isn, bool pardCenas, TVidSvPasizm& vid);
 // Every sale price of the transfer changed by `procenti` (a discount is negative), one unit.
-QString ParvAtlaide(int isn, double procenti);
+QString ParvAtlaide(TMainFormDati& sesija, int isn, double procenti);
 // The transfer's vehicle; a transfer that may not be changed is refused with its reason.
-QString ParvMainitMasinu(int isn, int masina);
+QString ParvMainitMasinu(TMainFormDati& sesija, int isn, int masina);
 // The counted quantity of every line of the transfers cleared, one unit.
-QString ParvAttiritParbaudi(const std::vector<int>& parvietosanas);
+QString ParvAttiritParbaudi(TMainFormDati& sesija, const std::vector<int>& parvietosanas);
 
 // ---- 3D places
 
@@ -310,9 +318,9 @@ struct ParvSadalijums {
 // department's 3D places by the stock each holds, each part to the receiving place the allocator
 // offers first; a line that has its sending place, or whose quantity gives no parts, stays. One unit;
 // stock does not move; log rows follow the commit.
-ParvSadalijums ParvSadalit3D(int isn, const std::vector<int>& rindas);
+ParvSadalijums ParvSadalit3D(TMainFormDati& sesija, int isn, const std::vector<int>& rindas);
 // Why the sending (no) or receiving placement report cannot be made: a line without its place.
-QString Parv3DAtskaitesAizliegums(int isn, bool no);
+QString Parv3DAtskaitesAizliegums(TMainFormDati& sesija, int isn, bool no);
 
 // ---- labels
 
@@ -332,7 +340,7 @@ struct ParvSarakstaIeraksts {
 // quantity 0 skipped), each through the line unit with its stock movement. An entry the sending
 // department lacks the stock for is left out and listed in `izlaistas`; services always go. The
 // refusal (a locked day or transfer), or empty.
-QString ParvNoSaraksta(const ParvRindasGalva& g, const QString& lietotajs,
+QString ParvNoSaraksta(TMainFormDati& sesija, const ParvRindasGalva& g, const QString& lietotajs,
                        const std::vector<ParvSarakstaIeraksts>& ieraksti, QStringList* izlaistas);
 
 // A line of a scanner's .BAR file: the article is field 2 (field 3 when the 7th character is "A" or
@@ -358,7 +366,7 @@ ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails);
 ParvBarFails ParvLasitBarFailu(const QString& fails);
 // The goods of a scanned article: any of the first six articles (25 characters), the seventh or
 // the article list (50); 0 when none.
-int ParvAtrastBarPreci(const QString& artikuls);
+int ParvAtrastBarPreci(TMainFormDati& sesija, const QString& artikuls);
 struct ParvBarIznakums {
     int Ievietotas = 0, Neatrastas = 0;
     QString Zinojums; // why it stopped or what the clerk must check, empty when it ran through
@@ -366,7 +374,8 @@ struct ParvBarIznakums {
 // Lines of the transfer from a .BAR file, each through the line unit with its stock movement and log
 // row; lines of unknown goods are appended to NEIEGAJA.BAR beside the file. A file refused by
 // ParvLasitBar writes nothing.
-ParvBarIznakums ParvImportetBar(const ParvRindasGalva& g, const QString& lietotajs, const QString& fails);
+ParvBarIznakums ParvImportetBar(TMainFormDati& sesija, const ParvRindasGalva& g, const QString& lietotajs,
+                                const QString& fails);
 
 struct ParvXlsxIznakums {
     int Ievietotas = 0;
@@ -375,4 +384,5 @@ struct ParvXlsxIznakums {
 // One transfer per head row whose date and number are not there yet (department 1 to department 1,
 // no stock movement), each whole with its lines; goods not found are created through the goods
 // object for a user with the right to create goods, else the line is listed.
-ParvXlsxIznakums ParvImportetXlsx(const Lietotajs& l, const std::vector<PavXlsxGalva>& galvas);
+ParvXlsxIznakums ParvImportetXlsx(TMainFormDati& sesija, const Lietotajs& l,
+                                  const std::vector<PavXlsxGalva>& galvas);

@@ -75,7 +75,7 @@ TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, TMainFormDati& dati, int pava
 
     // every payment kind, whatever the department
     db::Query q(*Sesija.ZOVADE_DB, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(GalvenaisSavienojums(), 0, q);
+    ApmKontiKombo(GalvenaisSavienojums(Sesija), 0, q);
     for (; !q.eof(); q.next())
         ISAPMAKSVEIDS->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());
     q.close();
@@ -101,7 +101,7 @@ void TApmaksatSanemPZ::btApmaksatClick() {
     a.kredits = shKredits->text();
     a.neapstiprinata = chkApmaksaNeapst->isChecked();
     try {
-        const PavadzKluda k = ApmaksatSanemPavadzimi(*Sesija.ZOVADE_DB, m_pavadzime, a);
+        const PavadzKluda k = ApmaksatSanemPavadzimi(Sesija, *Sesija.ZOVADE_DB, m_pavadzime, a);
         if (k.nr != 0) {
             ui::msg().show(k.forma.isEmpty() ? k.teksts : TranslateLine(k.forma, k.atslega, k.teksts));
             if (k.nr <= 2) {
@@ -111,7 +111,7 @@ void TApmaksatSanemPZ::btApmaksatClick() {
             }
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TApmaksatSanemPZ::btApmaksatClick"),
+        MyErrorHandle(Sesija, QStringLiteral("TApmaksatSanemPZ::btApmaksatClick"),
                       TranslateLine(QStringLiteral("TApmaksatSanemPZ"), QStringLiteral("BtSaveClickM2"),
                                     QStringLiteral("Apmaksu izdarīt neizdevās !!! \n\n")) +
                           e.message());

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/ApvienotSadalit.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/Artikuli.h"
@@ -54,23 +55,25 @@ QString apvKarogs(const QString& nelegaliz) {
     return nelegaliz.trimmed() == QLatin1String("T") ? QStringLiteral("T") : QStringLiteral("F");
 }
 
-PavadzKluda apvAtteikums(const ApvGalva& g) {
+PavadzKluda apvAtteikums(TMainFormDati& sesija, const ApvGalva& g) {
     const QString kas = QStringLiteral("Pavadzīmi %1 apvienot nedrīkst: ").arg(g.numurs);
     if (g.apmaksata)
         return {11, {}, {}, kas + QStringLiteral("tā ir apmaksāta vai piesaistīta maksājumam !!!"), {}};
     if (g.izrakstita)
         return {12, {}, {}, kas + QStringLiteral("tā ir izrakstīta vai pārvietota visa !!!"), {}};
     if (g.bloketa) return {13, {}, {}, kas + QStringLiteral("tā ir bloķēta !!!"), {}};
-    if (!DienaNavBloketa(g.sanem)) return {14, {}, {}, kas + QStringLiteral("tās datums ir bloķēts !!!"), {}};
+    if (!DienaNavBloketa(sesija, g.sanem))
+        return {14, {}, {}, kas + QStringLiteral("tās datums ir bloķēts !!!"), {}};
     return {};
 }
 
 } // namespace
 
-ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const std::vector<int>& atzimetas,
+ApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
+                                         const std::vector<int>& atzimetas,
                                          const std::function<bool()>& jautat) {
     ApvienosanasRezultats rez;
-    if (!IrTiesibas(QStringLiteral("11"), 1) || !IrTiesibas(QStringLiteral("11"), 3)) {
+    if (!IrTiesibas(sesija, QStringLiteral("11"), 1) || !IrTiesibas(sesija, QStringLiteral("11"), 3)) {
         rez.kluda = {1,
                      QStringLiteral("o_pavadz"),
                      QStringLiteral("ApvienotTiesibas"),
@@ -87,7 +90,7 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
                      {}};
         return rez;
     }
-    if (!DienaNavBloketa(m.sanem)) {
+    if (!DienaNavBloketa(sesija, m.sanem)) {
         rez.kluda = {3,
                      QStringLiteral("Pasutijumi"),
                      QStringLiteral("ApvienotIezimetos1"),
@@ -108,7 +111,7 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
         if (isn == merkis) continue;
         const ApvGalva g = apvGalva(c, isn);
         if (g.isn == 0) continue; // deleted meanwhile: nothing to merge
-        rez.kluda = apvAtteikums(g);
+        rez.kluda = apvAtteikums(sesija, g);
         if (rez.kluda.nr) return rez;
         galvas.push_back(g);
     }
@@ -137,13 +140,13 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
         u.setParam(u"OLDISPAVADZ", g.isn);
         u.exec();
         if (!g.pasutNr.isEmpty() && !numuri.contains(g.pasutNr)) numuri += g.pasutNr + QLatin1Char(',');
-        InsertOperacijaIB(QStringLiteral("APVIEN"), g.numurs, QStringLiteral("O_PAVADZ"), g.sanem, g.isn,
-                          QStringLiteral("Apvienots ar %1").arg(merkis));
+        InsertOperacijaIB(sesija, QStringLiteral("APVIEN"), g.numurs, QStringLiteral("O_PAVADZ"), g.sanem,
+                          g.isn, QStringLiteral("Apvienots ar %1").arg(merkis));
         db::Query d(c, QStringLiteral("DELETE FROM O_PAVADZ WHERE ISN = :ISN"));
         d.setParam(u"ISN", g.isn);
         d.exec();
-        InsertOperacijaIB(QStringLiteral("D PIE APV"), g.numurs, QStringLiteral("O_PAVADZ"), g.sanem, g.isn,
-                          QStringLiteral("Dzēšana pie apvienošanas"));
+        InsertOperacijaIB(sesija, QStringLiteral("D PIE APV"), g.numurs, QStringLiteral("O_PAVADZ"), g.sanem,
+                          g.isn, QStringLiteral("Dzēšana pie apvienošanas"));
         ++rez.apvienotas;
     }
     if (numuri.size() > 1) {
@@ -157,9 +160,10 @@ ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const st
     return rez;
 }
 
-SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietotajaVards, int rinda) {
+SadalisanasRezultats SadalitPaGabaliem(TMainFormDati& sesija, db::Connection& c,
+                                       const QString& lietotajaVards, int rinda) {
     SadalisanasRezultats rez;
-    if (!IrTiesibas(QStringLiteral("11"), 2) || !IrTiesibas(QStringLiteral("00"), 2)) {
+    if (!IrTiesibas(sesija, QStringLiteral("11"), 2) || !IrTiesibas(sesija, QStringLiteral("00"), 2)) {
         rez.kluda = {2,
                      QStringLiteral("o_pavadz"),
                      QStringLiteral("SadalitTiesibas"),
@@ -190,7 +194,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietota
     const QDate sanem = r.field(u"DAT_SANEM").asDate();
     const int nodala = r.field(u"ISNODALA").asInt();
     const QString nelegaliz = r.field(u"NELEGALIZ").asString();
-    rez.kluda = PieskIzmAizliegums(c, pavadzime);
+    rez.kluda = PieskIzmAizliegums(sesija, c, pavadzime);
     if (rez.kluda.nr) return rez;
 
     // the copy sets the key, the article and the stamps itself
@@ -220,8 +224,8 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietota
         const int jaunaPrece = k.field(0).asInt();
         const QString gnos = k.field(1).asString();
         k.close();
-        InsertOperacijaIB(QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), core::today(), jaunaPrece,
-                          jauns + QLatin1Char('|') + gnos, {}, jaunaPrece);
+        InsertOperacijaIB(sesija, QStringLiteral("J"), gnos, QStringLiteral("N_KLPREC"), core::today(),
+                          jaunaPrece, jauns + QLatin1Char('|') + gnos, {}, jaunaPrece);
         const int jaunaRinda = db::insertReturning(
             c,
             QStringLiteral(
@@ -230,7 +234,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietota
                 "PARD_CENA, CASE WHEN COALESCE(ISSERTIF, 0) = 0 THEN 1 ELSE ISSERTIF END, IS3DVIETA, "
                 ":T, :U FROM O_PRECE WHERE ISN = :ISN RETURNING ISN"),
             {{"P", jaunaPrece}, {"T", tagad}, {"U", lietotajs}, {"ISN", rinda}});
-        InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PRECE"), sanem, jaunaRinda,
+        InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PRECE"), sanem, jaunaRinda,
                           QStringLiteral("Sadalīšana pie saņemšanas ") + jauns, {}, jaunaPrece);
         ZovadeKustibaProc(c, jaunaPrece, nodala, 1, 1, nelegaliz, sanem);
         rez.preces.push_back(jaunaPrece);
@@ -238,7 +242,7 @@ SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietota
     db::Query u(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = 1 WHERE ISN = :ISN"));
     u.setParam(u"ISN", rinda);
     u.exec();
-    InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, rinda,
+    InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, rinda,
                       QStringLiteral("Sadalīšana pie saņemšanas %1->1 %2").arg(n).arg(artikuls), {}, prece);
     ZovadeKustibaProc(c, prece, nodala, 1, 1 - daudzums, nelegaliz, sanem);
     save.commit();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 struct ApvienosanasRezultats {
     int apvienotas = 0; // waybills emptied into the target and deleted
     PavadzKluda kluda;
@@ -15,7 +17,8 @@ struct ApvienosanasRezultats {
 // receiving waybills, the target (none, locked by PZ_BLOK or on a locked day) and each marked waybill
 // (paid or linked to a payment, sold or transferred whole, locked, on a locked day), the message
 // naming the waybill. The merge with its log rows is one unit.
-ApvienosanasRezultats ApvienotPavadzimes(db::Connection& c, int merkis, const std::vector<int>& atzimetas,
+ApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
+                                         const std::vector<int>& atzimetas,
                                          const std::function<bool()>& jautat);
 
 struct SadalisanasRezultats {
@@ -28,4 +31,5 @@ struct SadalisanasRezultats {
 // entry and edit stamps) with a line of its own carrying the line's price, VAT, discount, sale price,
 // certificate and place. Stock moves piece by piece. Refuses a user without the right to new lines and new
 // goods, a line without quantity and a waybill locked by PZ_BLOK or on a locked day. One unit.
-SadalisanasRezultats SadalitPaGabaliem(db::Connection& c, const QString& lietotajaVards, int rinda);
+SadalisanasRezultats SadalitPaGabaliem(TMainFormDati& sesija, db::Connection& c,
+                                       const QString& lietotajaVards, int rinda);

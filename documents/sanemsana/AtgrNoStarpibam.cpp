@@ -1,7 +1,8 @@
 #include "documents/sanemsana/AtgrNoStarpibam.h"
-#include "platform/core/Clock.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -25,7 +26,7 @@ struct AnRinda {
 
 } // namespace
 
-AtgrStarpibuRezultats AtgriesanaNoStarpibam(db::Connection& c, int pavadzime,
+AtgrStarpibuRezultats AtgriesanaNoStarpibam(TMainFormDati& sesija, db::Connection& c, int pavadzime,
                                             const std::function<bool()>& jautat) {
     db::Query g(c, QStringLiteral("SELECT ISNODALA, ISAGENTS, ISKLIENT, NR_PAVADZ, DAT_SANEM, NELEGALIZ "
                                   "FROM O_PAVADZ WHERE ISN = :H"));
@@ -38,10 +39,10 @@ AtgrStarpibuRezultats AtgriesanaNoStarpibam(db::Connection& c, int pavadzime,
     const QDate sanem = g.field(u"DAT_SANEM").asDate();
     const QString nelegaliz = g.field(u"NELEGALIZ").asString();
     g.close();
-    if (!IrTiesibas(QStringLiteral("16"), 2))
+    if (!IrTiesibas(sesija, QStringLiteral("16"), 2))
         return anAtteikt("o_pavadz", "IzveidotAtgrTiesibas",
                          "Jums nav tiesību veidot atgriešanas pavadzīmes !!!");
-    if (!DienaNavBloketa(sanem))
+    if (!DienaNavBloketa(sesija, sanem))
         return anAtteikt("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     const int nesakrit = db::scalar<int>(
         c,
@@ -98,7 +99,8 @@ AtgrStarpibuRezultats AtgriesanaNoStarpibam(db::Connection& c, int pavadzime,
             "INSERT INTO O_ATGPAV (ISNODALA, ISAGENTS, ISKLIENT, NR_PAVADZ, DATUMS, NELEGALIZ, FROM_WHAT) "
             "VALUES (:N, :A, :K, :NR, :D, :L, 1) RETURNING ISN"),
         {{"N", nodala}, {"A", agents}, {"K", klients}, {"NR", nr}, {"D", sodien}, {"L", nelegaliz}}));
-    InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_ATGPAV"), sodien, rez.atgpav, QString());
+    InsertOperacijaIB(sesija, QStringLiteral("J"), nr, QStringLiteral("O_ATGPAV"), sodien, rez.atgpav,
+                      QString());
     for (const AnRinda& r : rindas) {
         db::insertReturning(
             c,
@@ -112,8 +114,8 @@ AtgrStarpibuRezultats AtgriesanaNoStarpibam(db::Connection& c, int pavadzime,
              {"H", rez.atgpav},
              {"V", r.valuta},
              {"K", r.kurss}});
-        InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_ATGPRC"), sodien, 0, QString(), {},
-                          r.prece);
+        InsertOperacijaIB(sesija, QStringLiteral("J"), nr, QStringLiteral("O_ATGPRC"), sodien, 0, QString(),
+                          {}, r.prece);
         ++rez.rindas;
     }
     save.commit();

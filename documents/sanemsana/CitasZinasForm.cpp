@@ -305,7 +305,7 @@ void To_pavadzCitasZinas::Sagatavot() {
             c, QStringLiteral("SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :ISN"), {{"ISN", parv}}));
     ISAPMAKSVEIDS->clear();
     db::Query q(c, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(GalvenaisSavienojums(),
+    ApmKontiKombo(GalvenaisSavienojums(Sesija),
                   m_galva.state() == db::DataSet::State::Insert ? m_galva.field(u"ISNODALA").asInt() : 0, q);
     for (; !q.eof(); q.next())
         ISAPMAKSVEIDS->addItem(q.field(u"NOSAUKUMS").asString(), q.field(u"ISN").asInt());

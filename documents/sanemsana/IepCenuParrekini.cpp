@@ -44,8 +44,8 @@ bool icpArzemju(const IcpRinda& r) {
 
 } // namespace
 
-PavadzKluda ParrekinatIepCenas(db::Connection& c, int pavadzime, IepCenuParrekins k) {
-    const PavadzKluda aizliegums = PieskIzmAizliegums(c, pavadzime);
+PavadzKluda ParrekinatIepCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime, IepCenuParrekins k) {
+    const PavadzKluda aizliegums = PieskIzmAizliegums(sesija, c, pavadzime);
     if (aizliegums.nr != 0) return aizliegums;
     db::Query g(c, QStringLiteral("SELECT NR_PAVADZ, DAT_SANEM FROM O_PAVADZ WHERE ISN = :H"));
     g.setParam(u"H", pavadzime);
@@ -60,20 +60,20 @@ PavadzKluda ParrekinatIepCenas(db::Connection& c, int pavadzime, IepCenuParrekin
     case IepCenuParrekins::MainaKursu:
         for (const IcpRinda& r : icpRindas(c, pavadzime)) {
             if (!icpArzemju(r)) continue;
-            InsertOperacijaIB(QStringLiteral("D"), nr, tabula, sanem, 0,
+            InsertOperacijaIB(sesija, QStringLiteral("D"), nr, tabula, sanem, 0,
                               QStringLiteral("Valūtas kursa auto maiņa"), {}, r.isn);
             const double vecais = r.kurss == 0 ? 1 : r.kurss;
-            const double jaunais = ValutasKurss(r.valuta, sanem);
+            const double jaunais = ValutasKurss(sesija, r.valuta, sanem);
             icpAtjaunot(c, r.isn, jaunais, jaunais * (r.cena / vecais));
         }
         break;
     case IepCenuParrekins::NemainaKursu:
         for (const IcpRinda& r : icpRindas(c, pavadzime)) {
             if (!icpArzemju(r)) continue;
-            const double tagad = ValutasKurss(r.valuta, sanem);
+            const double tagad = ValutasKurss(sesija, r.valuta, sanem);
             icpAtjaunot(c, r.isn, r.kurss, r.cena * r.kurss / (tagad == 0 ? 1 : tagad));
-            InsertOperacijaIB(QStringLiteral("L"), sanem.toString(QStringLiteral("dd.MM.yyyy")), tabula,
-                              sanem, r.prece, QStringLiteral("Val.kursa maiņa"), {}, r.isn);
+            InsertOperacijaIB(sesija, QStringLiteral("L"), sanem.toString(QStringLiteral("dd.MM.yyyy")),
+                              tabula, sanem, r.prece, QStringLiteral("Val.kursa maiņa"), {}, r.isn);
         }
         break;
     case IepCenuParrekins::NoPrecem:
@@ -92,7 +92,7 @@ PavadzKluda ParrekinatIepCenas(db::Connection& c, int pavadzime, IepCenuParrekin
             piezime = QStringLiteral("CENA_PAP2=CENA_PAP3");
             sql = QStringLiteral("UPDATE O_PRECE SET CENA_PAP2 = CENA_PAP3 WHERE ISPAVADZ = :H");
         }
-        InsertOperacijaIB(QStringLiteral("L"), nr, tabula, sanem, 0, piezime, {}, pavadzime);
+        InsertOperacijaIB(sesija, QStringLiteral("L"), nr, tabula, sanem, 0, piezime, {}, pavadzime);
         db::Query u(c, sql);
         u.setParam(u"H", pavadzime);
         u.exec();

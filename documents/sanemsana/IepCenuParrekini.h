@@ -1,6 +1,8 @@
 #pragma once
 #include "documents/sanemsana/PavadzDati.h"
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -16,4 +18,4 @@ enum class IepCenuParrekins {
 
 // Rewrites every line of the waybill as one unit with its log rows. A locked waybill or receiving date
 // is refused (nr not 0) and nothing is written.
-PavadzKluda ParrekinatIepCenas(db::Connection& c, int pavadzime, IepCenuParrekins k);
+PavadzKluda ParrekinatIepCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime, IepCenuParrekins k);

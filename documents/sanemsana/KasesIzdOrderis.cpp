@@ -114,8 +114,8 @@ TKasesIzdOrderis::TKasesIzdOrderis(QWidget* owner, TMainFormDati& dati)
 
 namespace {
 // Name, registration and VAT numbers of a client, read in one query.
-void kioKlientaRekviziti(int klients, QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
-    db::Query q(GalvenaisSavienojums(),
+void kioKlientaRekviziti(TMainFormDati& sesija, int klients, QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
+    db::Query q(GalvenaisSavienojums(sesija),
                 QStringLiteral("SELECT GNOS, REGNR, PVNKODS FROM N_KLIENT WHERE ISN = :ISN"));
     q.setParam(u"ISN", klients);
     q.open();
@@ -126,14 +126,14 @@ void kioKlientaRekviziti(int klients, QLineEdit* nos, QLineEdit* reg, QLineEdit*
 } // namespace
 
 void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
-    db::Query q(GalvenaisSavienojums(),
+    db::Query q(GalvenaisSavienojums(Sesija),
                 QStringLiteral("SELECT ISKLIENT, KOPSUMMA FROM O_PAVADZ WHERE ISN = :ISN"));
     q.setParam(u"ISN", pavadzIsn);
     q.open();
     const int klients = q.eof() ? 0 : q.field(u"ISKLIENT").asInt();
     const double kopsumma = q.eof() ? 0 : q.field(u"KOPSUMMA").asDouble();
     q.close();
-    kioKlientaRekviziti(klients, shSanemNos, shSanemRegNr, shSanemPVNKods);
+    kioKlientaRekviziti(Sesija, klients, shSanemNos, shSanemRegNr, shSanemPVNKods);
     shMaksatajsNos->setText(Sesija.ISIORGNOS);
     shMaksRegNr->setText(Sesija.ISIREGNR);
     shMaksPVNKods->setText(Sesija.ISINOD_NR);
@@ -143,7 +143,7 @@ void TKasesIzdOrderis::Aizpildit(int pavadzIsn) {
 void TKasesIzdOrderis::klients(QLineEdit* nos, QLineEdit* reg, QLineEdit* pvn) {
     const int k = PickKey(Window("n_klientSaraksts"), this);
     if (k <= 0) return;
-    kioKlientaRekviziti(k, nos, reg, pvn);
+    kioKlientaRekviziti(Sesija, k, nos, reg, pvn);
 }
 
 void TKasesIzdOrderis::btSanemejsClick() {

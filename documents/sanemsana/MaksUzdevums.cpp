@@ -233,7 +233,7 @@ TMaksUzd::~TMaksUzd() {
 
 void TMaksUzd::activated() {
     // printing stores the order as payment rows to be paid later: the payments' right to add
-    btDrukat->setEnabled(IrTiesibas(QStringLiteral("12"), 2));
+    btDrukat->setEnabled(IrTiesibas(Sesija, QStringLiteral("12"), 2));
     Rekviziti2 = 0;
     IeladetPavadzimes();
     if (Numurs->text().trimmed().isEmpty()) NakamaisNumurs();
@@ -369,7 +369,7 @@ bool TMaksUzd::btDrukatClick() {
     try {
         MaksUzdSaglabat(*Sesija.ZOVADE_DB, g, Atzimetas(), KOP_SUMMA->text());
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
         return false;
     }
     if (!m_forma) m_forma = std::make_unique<TPrMaksUzd>(*Sesija.ZOVADE_DB);

@@ -141,7 +141,7 @@ void TNoMirdexGrupa::radit() {
             new QTableWidgetItem(core::formatFloat(u"0.00", cdsSaraksts.field(u"IEP_CENA").asDouble())));
         const int prece = cdsSaraksts.field(u"ISPRECE").asInt();
         auto* bazes = new QTableWidgetItem(
-            prece > 0 ? GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS"))
+            prece > 0 ? GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS"))
                       : QString());
         bazes->setFlags(bazes->flags() & ~Qt::ItemIsEditable);
         grdGrupas->setItem(i, 2, bazes);
@@ -225,7 +225,7 @@ bool TNoMirdexGrupa::btSaveClick() {
     try {
         if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
                 Rindas = ImportetMirdexPecGrupam(
-                    *m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime,
+                    Sesija, *m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime,
                     LasitMirdexGrupas(core::readOuterFile(f.fileName(), core::OuterFile::Mirdex),
                                       QFileInfo(f).fileName()),
                     Grupas(), edValuta->text(), p);

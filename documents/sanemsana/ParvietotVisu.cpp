@@ -1,6 +1,7 @@
 #include "documents/sanemsana/ParvietotVisu.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -49,9 +50,9 @@ QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
     return {};
 }
 
-ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime,
-                                              const ParvietotVisuIzvele& iz) {
-    if (!IrTiesibas(QStringLiteral("13"), 2))
+ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                                              int pavadzime, const ParvietotVisuIzvele& iz) {
+    if (!IrTiesibas(sesija, QStringLiteral("13"), 2))
         return pvvAtteikt("o_pavadz", "ParvietotVisuTiesibas",
                           QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"));
     const QString atteikums = ParvietotVisuAtteikums(c, pavadzime);
@@ -131,7 +132,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs
             if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
                 // the same goods again: its stock after the lines before it
                 ierakstit();
-                ir = TekosaisAtlikums(r.prece, nodala, QStringLiteral("K"));
+                ir = TekosaisAtlikums(sesija, r.prece, nodala, QStringLiteral("K"));
             }
             if (ir < r.daudz) {
                 rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +

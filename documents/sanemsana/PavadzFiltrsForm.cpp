@@ -168,9 +168,11 @@ To_pavadzFiltrs::To_pavadzFiltrs(QWidget* owner, TMainFormDati& dati, TAtlaseAts
         rgApmaksats->setItemIndex(qBound(0, apm, 2));
         rgParvietots->setItemIndex(qBound(0, parv, 2));
         if (Klients)
-            shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), Klients, QStringLiteral("GNOS")));
+            shKlients->setText(
+                GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), Klients, QStringLiteral("GNOS")));
         if (Nodala)
-            shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), Nodala, QStringLiteral("GNOS")));
+            shNodala->setText(
+                GetNotUseString(Sesija, QStringLiteral("N_DEPART"), Nodala, QStringLiteral("GNOS")));
     }
     TranslateForm(this);
     UzstaditFontu(this);
@@ -225,7 +227,7 @@ int To_pavadzFiltrs::izveleties(Window w, int preset, const QString& veids, cons
                                 QLineEdit* nosaukums, QCheckBox* visi) {
     const int k = PickKey(w, this, preset, veids);
     if (k == 0) return 0;
-    nosaukums->setText(GetNotUseString(tabula, k, QStringLiteral("GNOS")));
+    nosaukums->setText(GetNotUseString(Sesija, tabula, k, QStringLiteral("GNOS")));
     visi->setChecked(false);
     return k;
 }
@@ -326,7 +328,8 @@ void To_pavadzFiltrs::PariestUzDatumu(const QDate& d) {
 
 // ---- search
 
-To_pavadzMeklet::To_pavadzMeklet(QWidget* owner) : ui::Form(owner, QStringLiteral("o_pavadzMeklet")) {
+To_pavadzMeklet::To_pavadzMeklet(QWidget* owner, TMainFormDati& dati)
+    : ui::Form(owner, QStringLiteral("o_pavadzMeklet")), Sesija(dati) {
     setWindowTitle(QStringLiteral("Pavadzīmes meklēšana"));
     auto* l = new QGridLayout(this);
     rgVeids = new ui::RadioGroup(this, QStringLiteral("rgVeids"), QStringLiteral("Meklēt pēc :"),
@@ -377,14 +380,14 @@ void To_pavadzMeklet::btKlientsClick() {
     const int k = PickKey(Window("n_klientSaraksts"), this, Klients);
     if (k == 0) return;
     Klients = k;
-    shKlients->setText(GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
+    shKlients->setText(GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")));
 }
 
 void To_pavadzMeklet::btPreceClick() {
     const int k = PickKey(Window("n_klprec"), this, Prece);
     if (k == 0) return;
     Prece = k;
-    shPrece->setText(GetNotUseString(QStringLiteral("N_KLPREC"), k, QStringLiteral("GNOS")));
+    shPrece->setText(GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), k, QStringLiteral("GNOS")));
 }
 
 void To_pavadzMeklet::btMekletClick() {

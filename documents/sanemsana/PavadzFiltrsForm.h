@@ -62,7 +62,8 @@ private:
 // "Pavadzīmes meklēšana": finds a waybill in the list by received date, supplier, number or goods.
 class To_pavadzMeklet : public ui::Form {
 public:
-    explicit To_pavadzMeklet(QWidget* owner);
+    To_pavadzMeklet(QWidget* owner, TMainFormDati& dati);
+    TMainFormDati& Sesija;
 
     ui::RadioGroup* rgVeids = nullptr;
     QLineEdit *MeklDatSanem = nullptr, *MeklNrPavadz = nullptr, *shKlients = nullptr, *shPrece = nullptr;

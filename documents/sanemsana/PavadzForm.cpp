@@ -244,25 +244,25 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
     TranslateForm(this);
 
     // rights of the user, fixed for the run
-    DrikstLabot = IrTiesibas(QStringLiteral("11"), 1);
-    DrikstJaunu = IrTiesibas(QStringLiteral("11"), 2);
-    DrikstDzest = IrTiesibas(QStringLiteral("11"), 3);
+    DrikstLabot = IrTiesibas(Sesija, QStringLiteral("11"), 1);
+    DrikstJaunu = IrTiesibas(Sesija, QStringLiteral("11"), 2);
+    DrikstDzest = IrTiesibas(Sesija, QStringLiteral("11"), 3);
     LietotajaNodalas = Sesija.LietotajaNodalas;
     DrikstAtbloket = Sesija.LAUTATBL;
     NelabotIepCenu = Sesija.NELABOIEPCENU;
     const bool admins = Sesija.LietotajaVards == QString::fromLatin1("ADMIN");
-    NelabotPardCenu = !admins && IrTiesibas(QStringLiteral("80"), 1);
-    NelabotAtlaidi = !admins && IrTiesibas(QStringLiteral("79"), 1);
+    NelabotPardCenu = !admins && IrTiesibas(Sesija, QStringLiteral("80"), 1);
+    NelabotAtlaidi = !admins && IrTiesibas(Sesija, QStringLiteral("79"), 1);
     if (!DrikstLabot)
         for (const char* t : {"ParrekinatMainaKursu", "ParrekinatNemainaKursu", "IepCenasNoCSV",
                               "ParrekinatNoPrecem", "Pap3No2", "Pap2No3", "NonemtNeapstiprinats"})
             Komandas->action(QString::fromLatin1(t))->setEnabled(false);
-    if (!DrikstJaunu || !IrTiesibas(QStringLiteral("00"), 2))
+    if (!DrikstJaunu || !IrTiesibas(Sesija, QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);
 
     m_atlase = RaditAtlaseAtsk(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati());
     m_filtrs = new To_pavadzFiltrs(this, Sesija, m_atlase);
-    m_meklet = new To_pavadzMeklet(this);
+    m_meklet = new To_pavadzMeklet(this, Sesija);
     o_pavadzDati = m_dati.get();
     m_dati->O_PAVADZAfterScroll = [this] { GalvaPaskrulleta(); };
     m_dati->O_PRECEAfterScroll = [this] { RindaPaskrulleta(); };
@@ -280,7 +280,7 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
             m_klientaRegNr = q.field(u"SAN_KLIENTA_REGNR").asString().trimmed();
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::To_pavadz"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::To_pavadz"), e.message(), e.detail());
     }
     {
         reg::RegKey k;
@@ -659,7 +659,7 @@ void To_pavadz::created() {
         k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
         k->IeladetManasIzvelnes();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::FormCreate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::FormCreate"), e.message(), e.detail());
     }
     if (!m_klientaRegNr.isEmpty() && Sesija.ISIREGNR.contains(m_klientaRegNr)) {
         Komandas->action(QStringLiteral("Pap3No2"))
@@ -689,9 +689,9 @@ void To_pavadz::centretUzEkrana() {
 }
 
 void To_pavadz::activated() {
-    if (!IrTiesibas(QStringLiteral("12"), 2))
+    if (!IrTiesibas(Sesija, QStringLiteral("12"), 2))
         Komandas->action(QStringLiteral("ApmaksatPavadzimi"))->setEnabled(false);
-    if (!IrTiesibas(QStringLiteral("!#"), 0))
+    if (!IrTiesibas(Sesija, QStringLiteral("!#"), 0))
         Komandas->action(QStringLiteral("SummuInformacija"))->setEnabled(false);
     if (!m_dati->O_PAVADZ.active()) MakeO_PAVADZSQL(0, false);
     if (Lapas->currentWidget() == tabPreces && !m_dati->O_PRECE.active()) MakeO_ZOVADEQL(0);
@@ -823,7 +823,7 @@ void To_pavadz::MakeO_PAVADZSQL(int isn, bool paplasinat) {
     } catch (const core::Error& e) {
         // the list falls back to every waybill the user may see, and says why
         ds.close();
-        MyErrorHandle(QStringLiteral("To_pavadz::MakeO_PAVADZSQL"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::MakeO_PAVADZSQL"), e.message(), e.detail());
         db::Params r;
         const QString sql = PavadzRezervesSql(lietotajs, r);
         ds.clearParams();
@@ -871,7 +871,7 @@ void To_pavadz::MakeO_ZOVADEQL(int rinda) {
             ds.setSelectSql(To_pavadzDati::RindasPamatSql() + QStringLiteral(" O_PRECE.ISN "));
             ds.open();
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("To_pavadz::MakeO_ZOVADEQL"),
+            MyErrorHandle(Sesija, QStringLiteral("To_pavadz::MakeO_ZOVADEQL"),
                           TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                         QStringLiteral("Paziņojums:")) +
                               QLatin1Char(' ') + e.message());
@@ -921,9 +921,9 @@ void To_pavadz::RindaPaskrulleta() {
         shPrece->setText(r.field(u"PRECE").asString());
         EdArtikuls->setText(r.field(u"ARTIKULS").asString());
         const int vieta = r.field(u"IS3DVIETA").asInt();
-        sh3DVieta->setText(vieta < 2
-                               ? QString()
-                               : GetNotUseString(QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
+        sh3DVieta->setText(
+            vieta < 2 ? QString()
+                      : GetNotUseString(Sesija, QStringLiteral("N_DEPART"), vieta, QStringLiteral("GNOS")));
         shPiecenoj->clear();
         edPardVal->clear();
         chCenaValuta->setText(
@@ -931,7 +931,7 @@ void To_pavadz::RindaPaskrulleta() {
         RaditSummuBezPvn();
         RaditSummuArPvn();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadzDati::O_PRECEAfterScroll"),
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadzDati::O_PRECEAfterScroll"),
                       TranslateLine(QStringLiteral("To_pavadzDati"), QStringLiteral("O_PRECEAfterScrollM1"),
                                     QStringLiteral("Kļūda pie artikula")) +
                           QLatin1Char(' ') + r.field(u"ARTIKULS").asString() + QStringLiteral("  ") +
@@ -949,8 +949,8 @@ sanemsana::LinijasVertibas pvLinija(db::DataSet& r) {
             r.field(u"NODOKLIS").asDouble()};
 }
 
-double pvPrecesPvn(db::DataSet& r) {
-    return GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+double pvPrecesPvn(TMainFormDati& sesija, db::DataSet& r) {
+    return GetNotUseFloat(sesija, QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
                           QStringLiteral("NODOKLIS"));
 }
 } // namespace
@@ -977,7 +977,7 @@ void To_pavadz::RaditRealoPiecenojumu() {
     try {
         shRealPiec->setText(
             sanemsana::RealaPiecenojumaTeksts(r.field(u"CENA").asDouble(), r.field(u"ATLAIDE").asDouble(),
-                                              r.field(u"PARD_CENA").asDouble(), pvPrecesPvn(r)));
+                                              r.field(u"PARD_CENA").asDouble(), pvPrecesPvn(Sesija, r)));
     } catch (const core::Error&) {
         // the label is a hint: it stays at zero
     }
@@ -1028,8 +1028,8 @@ void To_pavadz::shPiecenojExit() {
     if (!r.active() || !r.editing()) return;
     try {
         if (const auto c = sanemsana::PardCenaNoPiecenojuma(shPiecenoj->text(), r.field(u"CENA").asDouble(),
-                                                            r.field(u"ATLAIDE").asDouble(), pvPrecesPvn(r),
-                                                            PardCenuZimjuSkaits))
+                                                            r.field(u"ATLAIDE").asDouble(),
+                                                            pvPrecesPvn(Sesija, r), PardCenuZimjuSkaits))
             r.field(u"PARD_CENA").setValue(*c);
     } catch (const core::Error&) {
         // a markup that cannot be worked out leaves the sale price as it was
@@ -1144,7 +1144,7 @@ std::optional<QColor> To_pavadz::RindasKrasa(const db::DataSet& ds, int row) con
             return core::colorFromBgr(Sesija.SANEMCOLOR2);
         if (ds.value(row, u"FLAG_PLZIME").toString() == QString::fromLatin1("T")) return QColor(Qt::green);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::grdO_PRECEDrawColumnCell"), e.message(), e.detail());
     }
     return std::nullopt;
 }
@@ -1303,7 +1303,7 @@ void To_pavadz::BtNewClick() {
     try {
         nr = NakamaisIeksejaisNr(m_dati->conn(), PedejaNodala, InterNrNoNodalas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BtNewClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtNewClick"), e.message(), e.detail());
         return;
     }
     // a new row before the current one: the rest of a long list stays unread
@@ -1313,8 +1313,10 @@ void To_pavadz::BtNewClick() {
     g.field(u"ISNODALA").setValue(PedejaNodala);
     shPiegadatajs->clear();
     ShIdKods->clear();
-    shNodala->setText(GetNotUseString(QStringLiteral("N_DEPART"), PedejaNodala, QStringLiteral("GNOS")));
-    shAgents->setText(GetNotUseString(QStringLiteral("N_AGENTS"), PedejaisAgents, QStringLiteral("GNOS")));
+    shNodala->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_DEPART"), PedejaNodala, QStringLiteral("GNOS")));
+    shAgents->setText(
+        GetNotUseString(Sesija, QStringLiteral("N_AGENTS"), PedejaisAgents, QStringLiteral("GNOS")));
     for (const char* f : {"NELEGALIZ", "QUIVO_EXPORT", "PVN_REVERSS"})
         g.field(QString::fromLatin1(f)).setValue(QStringLiteral("F"));
     for (const char* f : {"APMAKS_SUM", "ATGPRECSUM", "CITAS_IZM", "CITAS_18", "CITAS_2", "CITAS_2_PVN",
@@ -1330,7 +1332,7 @@ void To_pavadz::BtNewClick() {
 void To_pavadz::BtEditClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
-    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+    if (!DienaNavBloketa(Sesija, g.field(u"DAT_SANEM").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return;
@@ -1366,7 +1368,7 @@ int To_pavadz::ParbauditZovadeRindu() {
     d.nodala = g.field(u"ISNODALA").asInt();
     d.klients = g.field(u"ISKLIENT").asInt();
     d.tikaiAkceptetie = Sesija.SANPIESAISTPIEGAD;
-    const PavadzKluda k = RindasKontrole(m_dati->conn(), d);
+    const PavadzKluda k = RindasKontrole(Sesija, m_dati->conn(), d);
     if (k.nr == 0 || k.nr > 2)
         if (r.editing() && r.field(u"ATLAIDE").isNull()) r.field(u"ATLAIDE").setValue(0);
     if (k.nr != 0) {
@@ -1399,7 +1401,7 @@ bool pvBloketa(db::DataSet& g) {
 
 bool To_pavadz::rindasDrikstMainit(bool dzesana) {
     db::DataSet& g = m_dati->O_PAVADZ;
-    if (!DienaNavBloketa(g.field(u"DAT_SANEM").asDate())) {
+    if (!DienaNavBloketa(Sesija, g.field(u"DAT_SANEM").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
         return false;
@@ -1475,7 +1477,7 @@ void To_pavadz::BtSavePRClick() {
                            "Šajā dienā nav ievadīts valūtas kurss !!!\nVai veiksiet ievadu/importu ?")))
                 if (auto* v = dynamic_cast<ui::Form*>(OpenWindow(Window("Valutas"), this)))
                     v->showModal(this);
-            const double jaunais = ValutasKurss(valuta, sanem);
+            const double jaunais = ValutasKurss(Sesija, valuta, sanem);
             r.field(u"VAL_KURSS").setValue(jaunais);
             r.field(u"CENA").setValue(r.field(u"CENA").asDouble() * jaunais);
         }
@@ -1497,9 +1499,10 @@ void To_pavadz::BtSavePRClick() {
     }
     const QString pardValuta = edPardVal->text().trimmed();
     if (!pardValuta.isEmpty() && pardValuta != QLatin1String("EUR"))
-        r.field(u"PARD_CENA").setValue(r.field(u"PARD_CENA").asDouble() * ValutasKurss(pardValuta, sanem));
+        r.field(u"PARD_CENA")
+            .setValue(r.field(u"PARD_CENA").asDouble() * ValutasKurss(Sesija, pardValuta, sanem));
     if (Sesija.FILL2IEPCENA && r.field(u"CENA_PAP2").asDouble() == 0) {
-        const double pap = GetNotUseFloat(QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
+        const double pap = GetNotUseFloat(Sesija, QStringLiteral("N_KLPREC"), r.field(u"ISPRECE").asInt(),
                                           QStringLiteral("PARDCENA7")) *
                            r.field(u"CENA").asDouble();
         r.field(u"CENA_PAP2").setValue(pap);
@@ -1515,7 +1518,7 @@ void To_pavadz::BtSavePRClick() {
     cd.atlaide = r.field(u"ATLAIDE").asDouble();
     cd.nodoklis = r.field(u"NODOKLIS").asDouble();
     cd.pardCena = r.field(u"PARD_CENA").asDouble();
-    const PavadzKluda k = RindasGrupasKontrole(c, cd);
+    const PavadzKluda k = RindasGrupasKontrole(Sesija, c, cd);
     if (k.nr != 0) {
         paradit(k.forma, k.atslega, k.teksts);
         if (k.nr == 9 && CENA->isEnabled()) CENA->setFocus();
@@ -1538,9 +1541,9 @@ void To_pavadz::BtSavePRClick() {
     if (!RindasCenasKlasifikatora(jauna, rg)) return;
     int isn = 0;
     try {
-        isn = SaglabatRindu(r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
+        isn = SaglabatRindu(Sesija, r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"),
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
                           e.message());
@@ -1582,11 +1585,11 @@ void To_pavadz::BtDeletePRClick() {
     for (const qint64 k : grdO_PRECE->markedOrCurrentKeys())
         rindas << int(k);
     try {
-        DzestRindas(m_dati->conn(), rindas, pvRindasGalva(g));
+        DzestRindas(Sesija, m_dati->conn(), rindas, pvRindasGalva(g));
     } catch (const core::Error& e) {
-        NoveerstLockConflict(e.message());
+        NoveerstLockConflict(Sesija, e.message());
         const bool konflikts = e.message().contains(QLatin1String("concurrent transaction number is"));
-        MyErrorHandle(QStringLiteral("To_pavadz::BtDeletePRClick"),
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtDeletePRClick"),
                       konflikts
                           ? TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtDeletePRClickM1"),
                                           QStringLiteral("Dzēšana neizdevās, mēģinat vēlreiz")) +
@@ -1612,7 +1615,7 @@ void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
     try {
         darbs(l);
     } catch (const core::Error& e) {
-        MyErrorHandle(tags, e.message(), e.detail());
+        MyErrorHandle(Sesija, tags, e.message(), e.detail());
     }
     MakeO_PAVADZSQL(tagad, paplasinat);
 }
@@ -1626,7 +1629,7 @@ void To_pavadz::BloketIezimetasClick() {
 void To_pavadz::NonemtNeapstiprinatuClick() {
     iezimetajam(
         false, QStringLiteral("To_pavadz::NonemtNeapstiprinatuClick"),
-        [this](const QList<int>& l) { ApstiprinatPavadzimes(m_dati->conn(), l); }, false);
+        [this](const QList<int>& l) { ApstiprinatPavadzimes(Sesija, m_dati->conn(), l); }, false);
 }
 
 void To_pavadz::BtSaveClick() {
@@ -1698,7 +1701,7 @@ void To_pavadz::BtSaveClick() {
             isn = SaglabatGalvu(g, Veca, {});
         } catch (const core::Error& e) {
             MyErrorHandle(
-                QStringLiteral("To_pavadz::BtSaveClick-Insert"),
+                Sesija, QStringLiteral("To_pavadz::BtSaveClick-Insert"),
                 TranslateLine(
                     QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickM3"),
                     QStringLiteral("Nevarēju saglabāt datus, nav korekti aizpildīti visi lauki !!!")) +
@@ -1706,14 +1709,15 @@ void To_pavadz::BtSaveClick() {
             if (!g.editing()) MakeO_PAVADZSQL(0, false);
             return;
         }
-        InsertOperacija(QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, piezime);
+        InsertOperacija(Sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), datums, isn,
+                        piezime);
     } else {
         isn = g.field(u"ISN").asInt();
         // the change list compares the stored row (still the old one for the log's own connection)
         // with the posted values; the row is written only when the save has been committed
         QString izmainas;
         auto zurnals = [&](int) {
-            izmainas = IzmainuSaraksts(QStringLiteral("O_PAVADZ"), isn,
+            izmainas = IzmainuSaraksts(Sesija, QStringLiteral("O_PAVADZ"), isn,
                                        [&g](const QString& kol) -> std::optional<db::Value> {
                                            const int i = g.fieldIndex(kol);
                                            if (i < 0 || g.fieldDef(i).calculated) return std::nullopt;
@@ -1737,17 +1741,17 @@ void To_pavadz::BtSaveClick() {
             if (!g.editing()) break; // failed after the post: nothing to try again
         }
         if (!kluda.isEmpty()) {
-            if (blokets && !IrAdministrators()) {
+            if (blokets && !IrAdministrators(Sesija)) {
                 paradit(QStringLiteral("To_pavadz"), QStringLiteral("BtSaveClickLock"),
                         QStringLiteral("Šo pavadzīmi pašlaik labo cita darbstacija, saglabāt neizdevās !!!"));
             } else {
                 if (blokets) {
                     try {
-                        NoveerstLockConflict(kluda);
+                        NoveerstLockConflict(Sesija, kluda);
                     } catch (const core::Error&) {
                     }
                 }
-                MyErrorHandle(QStringLiteral("To_pavadz::BtSaveClick-Update"),
+                MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSaveClick-Update"),
                               TranslateLine(QStringLiteral("TParcenosana"),
                                             QStringLiteral("InsertInParcenosanaM1"),
                                             QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
@@ -1756,8 +1760,8 @@ void To_pavadz::BtSaveClick() {
             if (!g.editing()) MakeO_PAVADZSQL(isn, false);
             return;
         }
-        InsertOperacijaArIzmainam(QStringLiteral("L"), numurs, QStringLiteral("O_PAVADZ"), datums, isn,
-                                  piezime, izmainas);
+        InsertOperacijaArIzmainam(Sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PAVADZ"), datums,
+                                  isn, piezime, izmainas);
     }
     MakeO_PAVADZSQL(isn, true);
     IestatitGalvasPogas();
@@ -1783,7 +1787,7 @@ void To_pavadz::BtDeleteClick() {
         return;
     }
     const QDate datums = g.field(u"DAT_SANEM").asDate();
-    if (!DienaNavBloketa(datums)) {
+    if (!DienaNavBloketa(Sesija, datums)) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
         DAT_SANEM->setFocus();
@@ -1800,7 +1804,8 @@ void To_pavadz::BtDeleteClick() {
     const QString numurs = g.field(u"NR_PAVADZ").asString();
     try {
         DzestGalvu(m_dati->conn(), isn);
-        InsertOperacija(QStringLiteral("D"), numurs, QStringLiteral("O_PAVADZ"), datums, isn, QString());
+        InsertOperacija(Sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PAVADZ"), datums, isn,
+                        QString());
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("btDeletePasutClick"),
                                      QStringLiteral("Dzēšana netiks izdarīta")) +

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas,
-                            const QString& lietotajs) {
+PavadzKopija KopetPavadzimi(TMainFormDati& sesija, db::Connection& c, int avots,
+                            const QString& lietotajaNodalas, const QString& lietotajs) {
     static const char* const kopejamas[] = {
         "ISNODALA",   "ISKLIENT",   "ISAGENTS",  "ISAPMAKSVEIDS", "DAT_SANEM", "DAT_PAVADZ",
         "APM_LIDZ",   "INTERPAVNR", "PZ_SERIJA", "PIECENOJ",      "NELEGALIZ", "KOMENTARS",
@@ -60,7 +60,8 @@ PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietota
         isn = g.field(u"ISN").asInt();
         const RindasGalva rg{g.field(u"ISNODALA").asInt(), g.field(u"ISKLIENT").asInt(),
                              g.field(u"DAT_SANEM").asDate(), g.field(u"NELEGALIZ").asString(), numurs};
-        InsertOperacijaIB(QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), rg.sanem, isn, QString());
+        InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), rg.sanem, isn,
+                          QString());
 
         db::DataSet& r = dati.O_PRECE;
         r.close();
@@ -78,7 +79,7 @@ PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietota
                 r.field(k).setValue(l.field(k).value());
             const int sertif = l.field(u"ISSERTIF").asInt();
             r.field(u"ISSERTIF").setValue(sertif > 0 ? sertif : 1);
-            SaglabatRindu(r, rg, {}, lietotajs);
+            SaglabatRindu(sesija, r, rg, {}, lietotajs);
         }
         l.close();
         // the line triggers keep the totals; this makes them right even for a copy without lines

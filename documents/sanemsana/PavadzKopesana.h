@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include <QString>
 
+class TMainFormDati;
+
 struct PavadzKopija {
     int isn = 0;       // the copy's key; 0 when a check refused it
     PavadzKluda kluda; // the refusing header check (nr 0 when the copy was made)
@@ -13,5 +15,5 @@ struct PavadzKopija {
 // links, lock and sums cleared) and every goods line, each booked into the current stock, with the
 // log rows, as one unit: a refused header check or a failing write leaves nothing. Lines without a
 // certificate get certificate 1. The totals follow the lines at once.
-PavadzKopija KopetPavadzimi(db::Connection& c, int avots, const QString& lietotajaNodalas,
-                            const QString& lietotajs);
+PavadzKopija KopetPavadzimi(TMainFormDati& sesija, db::Connection& c, int avots,
+                            const QString& lietotajaNodalas, const QString& lietotajs);

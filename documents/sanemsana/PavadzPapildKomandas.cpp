@@ -72,8 +72,8 @@ void PavadzKopetKomanda(To_pavadz* f) {
                   QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")))
         return;
     try {
-        const PavadzKopija k =
-            KopetPavadzimi(o_pavadzDati->conn(), avots, f->LietotajaNodalas, f->Sesija.LietotajaVards);
+        const PavadzKopija k = KopetPavadzimi(f->Sesija, o_pavadzDati->conn(), avots, f->LietotajaNodalas,
+                                              f->Sesija.LietotajaVards);
         if (k.isn == 0) {
             ppZina(k.kluda.forma, k.kluda.atslega, k.kluda.teksts);
             return;
@@ -82,7 +82,7 @@ void PavadzKopetKomanda(To_pavadz* f) {
         o_pavadzDati->O_PRECE.cancelPending();
         f->MakeO_PAVADZSQL(k.isn, false);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::BtKopetClick"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::BtKopetClick"), e.message(), e.detail());
     }
 }
 
@@ -139,7 +139,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
     m.pardValuta = f->edPardVal->text();
     try {
         const SertifRinduRezultats rez = SertifikatuRindas(
-            r, f->RinduPavadzISN, f->Sesija.LietotajaVards, m, ppImei->Sertifikati,
+            f->Sesija, r, f->RinduPavadzISN, f->Sesija.LietotajaVards, m, ppImei->Sertifikati,
             f->Sesija.SANPIESAISTPIEGAD,
             [] {
                 ppZina(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick4"),
@@ -155,7 +155,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         }
     } catch (const core::Error& e) {
         if (r.editing()) r.cancel();
-        MyErrorHandle(QStringLiteral("To_pavadz::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::SertifiktuIMEIpievienoanasarakstaveid1Click"),
                       TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
                           e.message());
@@ -184,7 +184,8 @@ void PavadzAttiritParbaudesKomanda(To_pavadz* f) {
     try {
         AttiritParbaudesDaudzumu(o_pavadzDati->conn(), atzimetas);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Attrtprbaudesdaudzumu1Click"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::Attrtprbaudesdaudzumu1Click"), e.message(),
+                      e.detail());
     }
 }
 

@@ -138,8 +138,8 @@ void To_pavadz::AizpilditRinduNoZovade(int prece) {
     r.field(u"PVN_REVERSS").setValue(p.pvnReverss);
     r.field(u"NODOKLIS").setValue(p.nodoklis);
     if (chkShAtlikums->isChecked())
-        shAtlikums->setText(
-            QString::asprintf("%10.2f", TekosaisAtlikums(prece, v.nodala, g.field(u"NELEGALIZ").asString())));
+        shAtlikums->setText(QString::asprintf(
+            "%10.2f", TekosaisAtlikums(Sesija, prece, v.nodala, g.field(u"NELEGALIZ").asString())));
     if (jauna) {
         if (p.pardCena) r.field(u"PARD_CENA").setValue(*p.pardCena);
         if (p.cena) r.field(u"CENA").setValue(*p.cena);
@@ -289,13 +289,13 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
                 const TParcenJautajums* e = prjEsosais();
                 return e ? e->ParcenVeids() : QString();
             };
-            SanemsanasParcenosana(c, Sesija.LietotajaDati(), Sesija.FirmasDati(), pd, pj);
+            SanemsanasParcenosana(Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(), pd, pj);
         }
-        if (UpdateKlasifCenuKlientu(c, Sesija.LietotajaDati(), d, ie, j) && r.editing())
+        if (UpdateKlasifCenuKlientu(Sesija, c, Sesija.LietotajaDati(), d, ie, j) && r.editing())
             r.field(u"FLAG_PLZIME").setValue(QStringLiteral("T"));
         cenas.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::UpdateKlasifCenuKlientu"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::UpdateKlasifCenuKlientu"), e.message(), e.detail());
         return false;
     }
     return true;
@@ -315,25 +315,27 @@ int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
             db::SaveScope save(c);
             TCenuAlgoritmuAprekins a(c);
             a.ParrekinatCenasPecAlgoritma(prece, 1, 16, false);
-            InsertOperacijaIB(QStringLiteral("CENU ALG."),
-                              GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")),
-                              QStringLiteral("N_KLPREC"), core::today(), prece,
-                              GetNotUseString(QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")),
-                              {}, prece);
+            InsertOperacijaIB(
+                Sesija, QStringLiteral("CENU ALG."),
+                GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("GNOS")),
+                QStringLiteral("N_KLPREC"), core::today(), prece,
+                GetNotUseString(Sesija, QStringLiteral("N_KLPREC"), prece, QStringLiteral("ARTIKULS")), {},
+                prece);
             save.commit();
         } catch (const core::Error& er) {
-            MyErrorHandle(QStringLiteral("To_pavadz::BtSavePRClick"), er.message(), er.detail());
+            MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"), er.message(), er.detail());
         }
     }
     const std::optional<DepozitaTara> tara = PrecesDepozitaTara(c, prece);
     if (!tara) return isn;
     const RindasVide v{rg.nodala, rg.klients, rg.sanem, o_pavadzDati->O_PAVADZ.field(u"PIECENOJ").asDouble()};
     try {
-        return SaglabatDepozitaRindu(c, RinduPavadzISN, *tara, daudzums, rg, v, Sesija.LietotajaVards);
+        return SaglabatDepozitaRindu(Sesija, c, RinduPavadzISN, *tara, daudzums, rg, v,
+                                     Sesija.LietotajaVards);
     } catch (const core::Error& er) {
-        NoveerstLockConflict(er.message());
+        NoveerstLockConflict(Sesija, er.message());
         MyErrorHandle(
-            QStringLiteral("To_pavadz::BtSavePRClick"),
+            Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
             TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("BtSavePRClickM1"),
                           QStringLiteral("Depozīta taru saglabāt neizdevās, pievienojat to no rokas !!!\n")) +
                 er.message());

@@ -39,7 +39,7 @@ QString DrukatPavadzNoSablona(To_pavadz* f) {
     // the filler is made on the first use and kept for later prints
     static std::unique_ptr<TFWord> fword;
     if (!fword) fword = std::make_unique<TFWord>();
-    db::Query q(GalvenaisSavienojums(), dati.sql, &f->Sesija.ZOVADE_DB_TRAN());
+    db::Query q(GalvenaisSavienojums(f->Sesija), dati.sql, &f->Sesija.ZOVADE_DB_TRAN());
     for (const auto& [vards, vertiba] : dati.parametri.items())
         q.setParam(vards, vertiba);
     return fword->MakeDOC(fails, QString(), q);

@@ -28,9 +28,10 @@ QList<SertifSarakstaRinda> RindasSertifikati(db::Connection& c, int prece, int s
     return l;
 }
 
-SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const QString& lietotajs,
-                                       const SertifRindasModelis& m, const std::vector<qint64>& sertifikati,
-                                       bool tikaiAkceptetie, const std::function<void()>& kursaZina,
+SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& r, int pavadzime,
+                                       const QString& lietotajs, const SertifRindasModelis& m,
+                                       const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
+                                       const std::function<void()>& kursaZina,
                                        const std::function<void(const RindasGalva&)>& cenas) {
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
@@ -69,13 +70,13 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const QStr
                  {"LIDZ", QDateTime(g.sanem.addDays(1), QTime())}},
                 0) > 0;
         if (!dienasKurss && kursaZina) kursaZina();
-        kurss = ValutasKurss(valuta, g.sanem);
+        kurss = ValutasKurss(sesija, valuta, g.sanem);
         cena = cena * kurss;
     }
     if (kurss == 0) kurss = 1;
     double pardCena = m.pardCena;
     const QString pv = m.pardValuta.trimmed();
-    if (!pv.isEmpty() && pv != QLatin1String("EUR")) pardCena = pardCena * ValutasKurss(pv, g.sanem);
+    if (!pv.isEmpty() && pv != QLatin1String("EUR")) pardCena = pardCena * ValutasKurss(sesija, pv, g.sanem);
 
     kontrole.prece = m.prece;
     kontrole.daudzums = 1;
@@ -95,14 +96,14 @@ SertifRinduRezultats SertifikatuRindas(db::DataSet& r, int pavadzime, const QStr
             r.field(u"NODOKLIS").setValue(m.nodoklis);
             r.field(u"DAUDZUMS").setValue(1.0);
             r.field(u"ISSERTIF").setValue(sertifikats);
-            rez.kluda = RindasKontrole(c, kontrole);
+            rez.kluda = RindasKontrole(sesija, c, kontrole);
             if (rez.kluda.nr != 0) {
                 r.cancel();
                 return; // the lines before it stay
             }
             // the line's sale price goes into the goods before the line is saved, as on manual entry
             if (cenas) cenas(g);
-            SaglabatRindu(r, g, {}, lietotajs);
+            SaglabatRindu(sesija, r, g, {}, lietotajs);
             ++rez.saglabatas;
         }
     });

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 // A certificate as its list shows it: the name, and " Derīgs līdz " with the date from 10.01.1900 on.
 QString SertifikataTeksts(const QString& gnos, const QDate& derigsLidz);
 
@@ -37,9 +39,10 @@ struct SertifRinduRezultats {
 // lines of waybill `pavadzime`; a pending new line is used for the first key. `tikaiAkceptetie`: the
 // user may receive only from the goods' accepted suppliers.
 // `cenas` runs for each line, still unsaved, after its check passed.
-SertifRinduRezultats SertifikatuRindas(db::DataSet& rindas, int pavadzime, const QString& lietotajs,
-                                       const SertifRindasModelis& m, const std::vector<qint64>& sertifikati,
-                                       bool tikaiAkceptetie, const std::function<void()>& kursaZina,
+SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& rindas, int pavadzime,
+                                       const QString& lietotajs, const SertifRindasModelis& m,
+                                       const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
+                                       const std::function<void()>& kursaZina,
                                        const std::function<void(const RindasGalva&)>& cenas = {});
 
 // Clears the checked quantities of the waybills' lines and their list of codes not found, in one unit.

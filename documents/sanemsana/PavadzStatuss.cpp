@@ -17,7 +17,7 @@ void BloketPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
     save.commit();
 }
 
-int ApstiprinatPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
+int ApstiprinatPavadzimes(TMainFormDati& sesija, db::Connection& c, const QList<int>& pavadzimes) {
     db::SaveScope save(c);
     int skaits = 0;
     for (const int isn : pavadzimes) {
@@ -43,7 +43,7 @@ int ApstiprinatPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
                 ZovadeKustibaProc(c, prece, nodala, 1, daudz, QStringLiteral("F"), sanem);
             }
         }
-        InsertOperacijaIB(QStringLiteral("L"), nr, QStringLiteral("O_PAVADZ"), sanem, isn,
+        InsertOperacijaIB(sesija, QStringLiteral("L"), nr, QStringLiteral("O_PAVADZ"), sanem, isn,
                           QStringLiteral("NELEGALIZ='F'"));
         ++skaits;
     }

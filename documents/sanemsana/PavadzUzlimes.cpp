@@ -63,7 +63,7 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
                         (veids == PavadzUzlimjuVeids::BrivasPlauktuZimes && pecDaudzuma);
     if (nodotas && karogs) {
         db::SaveScope save(f->Sesija.ZOVADE_DB_TRAN());
-        db::Query q(GalvenaisSavienojums(),
+        db::Query q(GalvenaisSavienojums(f->Sesija),
                     QStringLiteral("UPDATE O_PRECE SET FLAG_PLZIME='T' WHERE ISN=:ISN"),
                     &f->Sesija.ZOVADE_DB_TRAN());
         for (qint64 k : rindas) {

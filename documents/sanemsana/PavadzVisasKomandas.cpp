@@ -58,7 +58,7 @@ void pvkParrekinat(To_pavadz* f, const PvkParrekins& p) {
     if (p.veids == IepCenuParrekins::NemainaKursu && !f->DrikstLabot) return;
     try {
         // refused before the question, so a locked waybill asks nothing
-        const PavadzKluda aizliegums = PieskIzmAizliegums(o_pavadzDati->conn(), h);
+        const PavadzKluda aizliegums = PieskIzmAizliegums(f->Sesija, o_pavadzDati->conn(), h);
         if (aizliegums.nr != 0) {
             pvkZina(aizliegums.forma, aizliegums.atslega, aizliegums.teksts);
             return;
@@ -68,13 +68,14 @@ void pvkParrekinat(To_pavadz* f, const PvkParrekins& p) {
                           QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
         o_pavadzDati->O_PRECE.cancelPending();
-        const PavadzKluda k = ParrekinatIepCenas(o_pavadzDati->conn(), h, p.veids);
+        const PavadzKluda k = ParrekinatIepCenas(f->Sesija, o_pavadzDati->conn(), h, p.veids);
         if (k.nr != 0) {
             pvkZina(k.forma, k.atslega, k.teksts);
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::%1").arg(QString::fromLatin1(p.komanda)), e.message());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::%1").arg(QString::fromLatin1(p.komanda)),
+                      e.message());
         return;
     }
     f->MakeO_ZOVADEQL(0);
@@ -111,7 +112,7 @@ void pvkAtgriesana(To_pavadz* f) {
     const int h = PavadzDrukasIsn(f);
     if (h == 0 || !o_pavadzDati) return;
     try {
-        const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(o_pavadzDati->conn(), h, [] {
+        const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(f->Sesija, o_pavadzDati->conn(), h, [] {
             return ui::msg().ask(
                        TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("IzveidotAtgrQ1"),
                                      QStringLiteral("Vai veidot atgriešanas pavadzīmi no cenu starpībām ?")),
@@ -123,7 +124,7 @@ void pvkAtgriesana(To_pavadz* f) {
             pvkZina(QStringLiteral("o_pavadz"), QStringLiteral("IzveidotAtgr3"),
                     QStringLiteral("Atgriešana izveidota ar cenu starpībām !!!"));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::AtgriesanaNoStarpibam"), e.message(), e.detail());
     }
 }
 
@@ -147,7 +148,8 @@ void pvkParvietot(To_pavadz* f) {
             w->Sagatavot(int(h));
             ui::modal().run(*w);
         } catch (const core::Error& e) {
-            MyErrorHandle(QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message(), e.detail());
+            MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::ParvietotIezimetas"), e.message(),
+                          e.detail());
         }
     }
     f->MakeO_PAVADZSQL(paliek, false);
@@ -161,19 +163,21 @@ void pvkApvienot(To_pavadz* f) {
         atzimetas.push_back(int(h));
     try {
         o_pavadzDati->O_PAVADZ.cancelPending();
-        const ApvienosanasRezultats r = ApvienotPavadzimes(o_pavadzDati->conn(), merkis, atzimetas, [] {
-            return ui::msg().ask(
-                       TranslateLine(QStringLiteral("To_pavadz"), QStringLiteral("ApvienotIezimetasQ1"),
-                                     QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
-                       QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
-        });
+        const ApvienosanasRezultats r =
+            ApvienotPavadzimes(f->Sesija, o_pavadzDati->conn(), merkis, atzimetas, [] {
+                return ui::msg().ask(
+                           TranslateLine(
+                               QStringLiteral("To_pavadz"), QStringLiteral("ApvienotIezimetasQ1"),
+                               QStringLiteral("Vai tiešām vēlaties apvienot iezīmētās pavadzīmes ?")),
+                           QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
+            });
         if (r.kluda.nr != 0) {
             pvkZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
             return;
         }
         if (r.apvienotas == 0) return;
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::ApvienotIezimetas"), e.message(), e.detail());
         return;
     }
     pvkZina(QStringLiteral("o_parpav"), QStringLiteral("ApvienotIzemetos2"),
@@ -189,13 +193,13 @@ void pvkSadalit(To_pavadz* f) {
     try {
         r.cancelPending();
         const SadalisanasRezultats s =
-            SadalitPaGabaliem(o_pavadzDati->conn(), f->Sesija.LietotajaVards, rinda);
+            SadalitPaGabaliem(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaVards, rinda);
         if (s.kluda.nr != 0) {
             pvkZina(s.kluda.forma, s.kluda.atslega, s.kluda.teksts);
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::SadalitPa1"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::SadalitPa1"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(rinda);
@@ -207,7 +211,7 @@ void pvkNoPasutijumiem(To_pavadz* f) {
     const int h = pvkPavadzime(f);
     if (h == 0 || !o_pavadzDati) return;
     try {
-        const PavadzKluda aizliegums = PieskIzmAizliegums(o_pavadzDati->conn(), h);
+        const PavadzKluda aizliegums = PieskIzmAizliegums(f->Sesija, o_pavadzDati->conn(), h);
         if (aizliegums.nr != 0) {
             pvkZina(aizliegums.forma, aizliegums.atslega, aizliegums.teksts);
             return;
@@ -220,7 +224,7 @@ void pvkNoPasutijumiem(To_pavadz* f) {
                                      {{"H", h}}, 0));
         ui::modal().run(*w);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::NoPasutijumiem"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::NoPasutijumiem"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(0);

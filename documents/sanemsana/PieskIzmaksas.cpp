@@ -31,9 +31,9 @@ QString pieRinduSql(const QString& kolonnas, const QList<int>& rindas) {
         .arg(kolonnas, pieRindasSaraksts(rindas));
 }
 
-double pieKurss(const QString& valuta, const QDate& datums) {
+double pieKurss(TMainFormDati& sesija, const QString& valuta, const QDate& datums) {
     if (valuta.trimmed().isEmpty()) return 0;
-    return ValutasKurss(valuta.trimmed(), datums);
+    return ValutasKurss(sesija, valuta.trimmed(), datums);
 }
 
 } // namespace
@@ -65,12 +65,12 @@ PieskIzmaksas LasitPieskIzmaksas(db::Connection& c, int pavadzime) {
     return i;
 }
 
-PavadzKluda PieskIzmAizliegums(db::Connection& c, int pavadzime) {
+PavadzKluda PieskIzmAizliegums(TMainFormDati& sesija, db::Connection& c, int pavadzime) {
     db::Query q(c, QStringLiteral("SELECT DAT_SANEM, PZ_BLOK FROM O_PAVADZ WHERE ISN = :ISN"));
     q.setParam(u"ISN", pavadzime);
     q.open();
     if (q.eof()) return {1, {}, {}, QStringLiteral("Pavadzīme nav atrasta !!!"), {}};
-    if (!DienaNavBloketa(q.field(u"DAT_SANEM").asDate()))
+    if (!DienaNavBloketa(sesija, q.field(u"DAT_SANEM").asDate()))
         return {2, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     if (q.field(u"PZ_BLOK").asString().trimmed() == QLatin1String("T"))
         return {
@@ -78,18 +78,19 @@ PavadzKluda PieskIzmAizliegums(db::Connection& c, int pavadzime) {
     return {};
 }
 
-QString IzmaksaValutaTeksts(double summa, const QString& valuta, const QDate& datums) {
+QString IzmaksaValutaTeksts(TMainFormDati& sesija, double summa, const QString& valuta, const QDate& datums) {
     if (summa == 0 || valuta.trimmed().isEmpty()) return {};
-    const double kurss = pieKurss(valuta, datums);
+    const double kurss = pieKurss(sesija, valuta, datums);
     if (kurss == 0 || kurss == 1) return {};
     return core::shortestText(summa / kurss);
 }
 
-std::optional<double> IzmaksaNoValutas(const QString& teksts, const QString& valuta, const QDate& datums) {
+std::optional<double> IzmaksaNoValutas(TMainFormDati& sesija, const QString& teksts, const QString& valuta,
+                                       const QDate& datums) {
     if (teksts.trimmed().isEmpty() || valuta.trimmed().isEmpty()) return std::nullopt;
     const std::optional<double> v = core::parseNumber(teksts.trimmed());
     if (!v) return std::nullopt;
-    const double kurss = pieKurss(valuta, datums);
+    const double kurss = pieKurss(sesija, valuta, datums);
     if (kurss == 0 || kurss == 1) return std::nullopt;
     return core::roundMoney(kurss * *v);
 }
@@ -125,9 +126,9 @@ void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const QStringList& nosauku
     save.commit();
 }
 
-PavadzKluda SaglabatUnSadalitIzmaksas(db::Connection& c, int pavadzime, const PieskIzmaksas& izm,
-                                      const QList<int>& rindas, bool papildCena) {
-    PavadzKluda k = PieskIzmAizliegums(c, pavadzime);
+PavadzKluda SaglabatUnSadalitIzmaksas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                      const PieskIzmaksas& izm, const QList<int>& rindas, bool papildCena) {
+    PavadzKluda k = PieskIzmAizliegums(sesija, c, pavadzime);
     if (k.nr) return k;
     db::SaveScope save(c);
     // the stored costs, held against a second workstation spreading the same change
@@ -223,8 +224,8 @@ PavadzKluda SaglabatUnSadalitIzmaksas(db::Connection& c, int pavadzime, const Pi
     return {};
 }
 
-PavadzKluda IepCenasNoSummas(db::Connection& c, int pavadzime, const QList<int>& rindas,
-                             const QString& summa) {
+PavadzKluda IepCenasNoSummas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                             const QList<int>& rindas, const QString& summa) {
     if (rindas.isEmpty())
         return {1,
                 "o_pavadzSadalPieskIzm",
@@ -260,7 +261,7 @@ PavadzKluda IepCenasNoSummas(db::Connection& c, int pavadzime, const QList<int>&
                 "btParrekIepSummuClick3",
                 "Nav ievadītas pārdošanas cenas pie precēm !!!",
                 {}};
-    PavadzKluda k = PieskIzmAizliegums(c, pavadzime);
+    PavadzKluda k = PieskIzmAizliegums(sesija, c, pavadzime);
     if (k.nr) return k;
     db::Query g(c, QStringLiteral("SELECT NR_PAVADZ, DAT_SANEM FROM O_PAVADZ WHERE ISN = :ISN"));
     g.setParam(u"ISN", pavadzime);
@@ -274,7 +275,7 @@ PavadzKluda IepCenasNoSummas(db::Connection& c, int pavadzime, const QList<int>&
         w.setParam(u"CENA", r.pardCena * merkis / s);
         w.setParam(u"ISN", r.isn);
         w.exec();
-        InsertOperacijaIB(QStringLiteral("Iep.C.no p"), nr, QStringLiteral("O_PRECE"), sanem, r.isn,
+        InsertOperacijaIB(sesija, QStringLiteral("Iep.C.no p"), nr, QStringLiteral("O_PRECE"), sanem, r.isn,
                           r.artikuls, {}, r.prece);
     }
     save.commit();

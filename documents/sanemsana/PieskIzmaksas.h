@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class TMainFormDati;
+
 // The extra costs of a waybill that go into the goods' cost price, in the base currency.
 struct PieskIzmaksas {
     double trans2 = 0, muitas = 0, dabasRes = 0, bank = 0, akciz = 0, citas2 = 0, citas3 = 0, citas4 = 0;
@@ -19,14 +21,15 @@ PieskIzmaksas LasitPieskIzmaksas(db::Connection& c, int pavadzime);
 
 // Why the costs of a waybill may not be spread now: the waybill is locked or its receiving date is
 // (nr 0: they may).
-PavadzKluda PieskIzmAizliegums(db::Connection& c, int pavadzime);
+PavadzKluda PieskIzmAizliegums(TMainFormDati& sesija, db::Connection& c, int pavadzime);
 
 // A cost typed in its currency shown back: amount ÷ the day's rate; empty for a zero amount, no
 // currency, or a rate of 0 or 1.
-QString IzmaksaValutaTeksts(double summa, const QString& valuta, const QDate& datums);
+QString IzmaksaValutaTeksts(TMainFormDati& sesija, double summa, const QString& valuta, const QDate& datums);
 // The cost in the base currency from an amount typed in its currency: rate × amount; nullopt when
 // the text is empty or not a number, there is no currency, or the rate is 0 or 1 (the cost stays).
-std::optional<double> IzmaksaNoValutas(const QString& teksts, const QString& valuta, const QDate& datums);
+std::optional<double> IzmaksaNoValutas(TMainFormDati& sesija, const QString& teksts, const QString& valuta,
+                                       const QDate& datums);
 // Transport as a percentage of the waybill's stored total with VAT; nullopt for a text that is not a number.
 std::optional<double> TransportsNoProcentiem(db::Connection& c, int pavadzime, const QString& procenti);
 
@@ -40,11 +43,11 @@ void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const QStringList& nosauku
 // CITASIZM_TAJA_SK grow by its share (and CENA_PAP3 with `papildCena`). The discounted shares are whole
 // cents that add up to the change exactly; a line of quantity 0 takes no share. One unit; a refusal
 // (locked waybill or date) writes nothing.
-PavadzKluda SaglabatUnSadalitIzmaksas(db::Connection& c, int pavadzime, const PieskIzmaksas& izm,
-                                      const QList<int>& rindas, bool papildCena);
+PavadzKluda SaglabatUnSadalitIzmaksas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                      const PieskIzmaksas& izm, const QList<int>& rindas, bool papildCena);
 
 // Sets the purchase prices of the given lines so that their purchase sum is the typed sum, in
 // proportion to their sale sums, with a log row per line, as one unit. The three refusals (no lines,
 // no sum, no sale prices) and a locked waybill write nothing; `fokuss` names the sum edit when it is empty.
-PavadzKluda IepCenasNoSummas(db::Connection& c, int pavadzime, const QList<int>& rindas,
-                             const QString& summa);
+PavadzKluda IepCenasNoSummas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                             const QList<int>& rindas, const QString& summa);

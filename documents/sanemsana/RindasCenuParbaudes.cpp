@@ -29,7 +29,7 @@ std::optional<double> MinimalaisUzcenojums(const QString& saraksts, int nodala, 
     return std::nullopt;
 }
 
-PavadzKluda RindasGrupasKontrole(db::Connection& c, const RindasCenuDati& d) {
+PavadzKluda RindasGrupasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasCenuDati& d) {
     db::Query g(c, QStringLiteral("SELECT G.MAX_ATLIKUMS, G.MIN_UZCEN, K.ISPRGRUPA FROM N_KLPREC K "
                                   "JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA WHERE K.ISN = :ISN"));
     g.setParam(u"ISN", d.prece);
@@ -53,8 +53,8 @@ PavadzKluda RindasGrupasKontrole(db::Connection& c, const RindasCenuDati& d) {
             const double atlikums = q.field(1).asDouble();
             if (atlikums != 0)
                 vertiba +=
-                    atlikums * PedejaIepirkumaCena(q.field(0).asInt(), d.nodala, QStringLiteral("CENA"),
-                                                   QStringLiteral("CENA"), d.sanem);
+                    atlikums * PedejaIepirkumaCena(sesija, q.field(0).asInt(), d.nodala,
+                                                   QStringLiteral("CENA"), QStringLiteral("CENA"), d.sanem);
         }
         if (vertiba > *limits)
             return {

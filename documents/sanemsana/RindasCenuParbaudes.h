@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class TMainFormDati;
+
 // A goods group's stock limit of a department from its list ("5,1000|7,2500|"): the entry counts only when
 // the department key stands whole at the start or after "|". None when there is no entry or the limit is
 // 0 or less; a limit that is no number counts as 0.
@@ -22,6 +24,6 @@ struct RindasCenuDati {
     double cena = 0, atlaide = 0, nodoklis = 0, pardCena = 0;
 };
 // The group stock limit and the minimum markup (a goods item on promotion passes); nr 0 when both pass.
-PavadzKluda RindasGrupasKontrole(db::Connection& c, const RindasCenuDati& d);
+PavadzKluda RindasGrupasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasCenuDati& d);
 // The price of the newest saved receipt of the goods in base currency; 0 when never received.
 double IepriekslejaIepirkumaCena(db::Connection& c, int prece);

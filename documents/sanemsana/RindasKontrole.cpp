@@ -7,14 +7,14 @@ bool SarakstaIrAtslega(const QString& saraksts, int atslega) {
     return saraksts.contains(QLatin1Char('|') + QString::number(atslega) + QLatin1Char('|'));
 }
 
-PavadzKluda RindasKontrole(db::Connection& c, const RindasKontrolesDati& d) {
+PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasKontrolesDati& d) {
     if (d.prece == 0)
         return {1, "Parcenosana", "InsertInParcenosana1", "Nav ievadīts zovade nosaukums !!!", "PrIzvele"};
     if (d.daudzums == 0)
         return {2, "Parcenosana", "InsertInParcenosana2", "Nav ievadīts daudzums !!!", "DAUDZUMS"};
     if (d.rinduPavadzISN == 0)
         return {3, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", "DAUDZUMS"};
-    if (!DienaNavBloketa(d.sanemDatums))
+    if (!DienaNavBloketa(sesija, d.sanemDatums))
         return {4, "Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", {}};
     db::Query q(c, QStringLiteral("SELECT NEAKTIVA, PRATLAUT_NOD, ISPRKLIENT, ISPRKLIENTLIST FROM N_KLPREC "
                                   "WHERE ISN = :ISN"));

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include <QDate>
 
+class TMainFormDati;
+
 // What the check of a goods line reads: the line, its waybill header and who saves it.
 struct RindasKontrolesDati {
     int prece = 0;
@@ -16,6 +18,6 @@ struct RindasKontrolesDati {
 
 // The checks before a goods line is written, in order; nr 0 when the line may be saved. Database
 // errors while reading the goods row reach the caller.
-PavadzKluda RindasKontrole(db::Connection& c, const RindasKontrolesDati& d);
+PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasKontrolesDati& d);
 // Whether a "|"-separated key list ("|4|7|") names the key whole.
 bool SarakstaIrAtslega(const QString& saraksts, int atslega);

@@ -22,7 +22,7 @@ constexpr int kRindasMeginajumi = 3;
 
 } // namespace
 
-int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
+int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
                   const QString& lietotajaVards) {
     db::Connection& c = *r.connection();
     const bool jauna = r.state() == db::DataSet::State::Insert;
@@ -50,7 +50,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
             if (!jauna) {
                 // the change list is read against the stored row, before the post
                 InsertOperacijaIB(
-                    QStringLiteral("L"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
+                    sesija, QStringLiteral("L"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
                     r.field(u"ISN").asInt(), artikuls,
                     [&r](const QString& kol) -> std::optional<db::Value> {
                         if (!r.hasField(kol)) return std::nullopt;
@@ -67,8 +67,8 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
             if (jauna) {
                 const QString kods = db::scalar<QString>(
                     c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :ISN"), {{"ISN", prece}});
-                InsertOperacijaIB(QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
-                                  kods, {}, prece);
+                InsertOperacijaIB(sesija, QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
+                                  isn, kods, {}, prece);
                 // the first receipt date, written once
                 db::Query k(c, QStringLiteral("UPDATE N_KLPREC SET KONTS = :KONTS WHERE ISN = :ISN AND "
                                               "(KONTS IS NULL OR TRIM(KONTS) = '')"));
@@ -99,7 +99,7 @@ int SaglabatRindu(db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
     }
 }
 
-void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
+void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
         int prece = 0;
@@ -120,10 +120,10 @@ void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva&
                 db::Query d(c, QStringLiteral("DELETE FROM O_PRECE WHERE ISN = :ISN"));
                 d.setParam(u"ISN", isn);
                 d.exec();
-                InsertOperacijaIB(QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
-                                  artikuls, {}, prece);
+                InsertOperacijaIB(sesija, QStringLiteral("D"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
+                                  isn, artikuls, {}, prece);
                 ZovadeKustibaProc(c, prece, g.nodala, 1, -daudzums, karogs, g.sanem);
-                PasutijumaAtkrausana(g.klients, prece, isn, daudzums, false);
+                PasutijumaAtkrausana(sesija, g.klients, prece, isn, daudzums, false);
                 save.commit();
             },
             [&prece] { return prece; });
@@ -140,8 +140,9 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece) {
     return DepozitaTara{q.field(0).asInt(), d < 1 ? 1 : d};
 }
 
-int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
-                          const RindasGalva& g, const RindasVide& v, const QString& lietotajaVards) {
+int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzime, const DepozitaTara& t,
+                          double daudzums, const RindasGalva& g, const RindasVide& v,
+                          const QString& lietotajaVards) {
     const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
     const double skaits = t.daudzums * daudzums;
     const QDateTime tagad = core::now();
@@ -169,8 +170,8 @@ int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& 
             db::SaveScope vieniba(c, db::SaveScope::Part);
             const int isn = rakstitaji::Ievietot(c, QStringLiteral("O_PRECE"), k);
             ZovadeKustibaProc(c, t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
-            InsertOperacijaIB(QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem, isn,
-                              p.artikuls, {}, t.prece);
+            InsertOperacijaIB(sesija, QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
+                              isn, p.artikuls, {}, t.prece);
             vieniba.commit();
             save.commit();
             return isn;

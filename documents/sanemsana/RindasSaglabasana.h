@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class TMainFormDati;
+
 // The waybill header values a line write reads.
 struct RindasGalva {
     int nodala = 0;
@@ -30,11 +32,12 @@ struct VecaRinda {
 // that stays held throws rakstitaji::Konflikts naming the goods; inside a caller's save (a document
 // written whole under rakstitaji::SaglabatAtkartojot) it is thrown at the first conflict, so the caller
 // undoes and writes the whole document again. Returns the line key.
-int SaglabatRindu(db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca, const QString& lietotajs);
+int SaglabatRindu(TMainFormDati& sesija, db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca,
+                  const QString& lietotajs);
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
 // and commit, tried again after a short pause while another workstation holds its stock row. The first
 // failure is thrown; the lines before it stay deleted.
-void DzestRindas(db::Connection& c, const QList<int>& rindas, const RindasGalva& g);
+void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas, const RindasGalva& g);
 
 // The deposit packaging a goods card names (goods key above 1) and how many go with one unit (below 1
 // counts as 1).
@@ -46,5 +49,6 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece);
 // Appends the packaging line for `daudzums` units of the main line, filled from the packaging goods card,
 // with its stock and log row as one unit (three attempts), and commits. Returns its key; the last
 // failure is thrown with nothing of it written.
-int SaglabatDepozitaRindu(db::Connection& c, int pavadzime, const DepozitaTara& t, double daudzums,
-                          const RindasGalva& g, const RindasVide& v, const QString& lietotajs);
+int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzime, const DepozitaTara& t,
+                          double daudzums, const RindasGalva& g, const RindasVide& v,
+                          const QString& lietotajs);

@@ -138,10 +138,10 @@ void To_pavadzSadalPieskIzm::Sagatavot(int pavadzime, const QList<int>& rindas) 
     CITAS4_DATUMS->setText(i.citas4Datums.isValid() ? i.citas4Datums.toString(QStringLiteral("dd.MM.yyyy"))
                                                     : QString());
     CITAS4_NUMURS->setText(i.citas4Numurs);
-    shTranspSumValuta->setText(IzmaksaValutaTeksts(i.trans2, i.trans2Val, m_sanem));
-    shCitasIzmSumma1->setText(IzmaksaValutaTeksts(i.citas2, i.citas2Val, m_sanem));
-    shCitasIzmSumma2->setText(IzmaksaValutaTeksts(i.citas3, i.citas3Val, m_sanem));
-    shCitasIzmSumma3->setText(IzmaksaValutaTeksts(i.citas4, i.citas4Val, m_sanem));
+    shTranspSumValuta->setText(IzmaksaValutaTeksts(Sesija, i.trans2, i.trans2Val, m_sanem));
+    shCitasIzmSumma1->setText(IzmaksaValutaTeksts(Sesija, i.citas2, i.citas2Val, m_sanem));
+    shCitasIzmSumma2->setText(IzmaksaValutaTeksts(Sesija, i.citas3, i.citas3Val, m_sanem));
+    shCitasIzmSumma3->setText(IzmaksaValutaTeksts(Sesija, i.citas4, i.citas4Val, m_sanem));
     edTranspProcents->clear();
     edIepSumma->clear();
     const QStringList noklusetie = {QStringLiteral("Citas izmaksas"), QStringLiteral("Citas izmaksas 2"),
@@ -180,7 +180,7 @@ void To_pavadzSadalPieskIzm::ValutasSummaIzieta(int kura) {
     QLineEdit* summa[] = {shTranspSumValuta, shCitasIzmSumma1, shCitasIzmSumma2, shCitasIzmSumma3};
     QLineEdit* valuta[] = {TRANS2_VAL, CITAS2_VAL, CITAS3_VAL, CITAS4_VAL};
     QLineEdit* izmaksa[] = {TRANS2_IZM, CITAS2_IZM, CITAS3_IZM, CITAS4_IZM};
-    if (const auto v = IzmaksaNoValutas(summa[kura]->text(), valuta[kura]->text(), m_sanem))
+    if (const auto v = IzmaksaNoValutas(Sesija, summa[kura]->text(), valuta[kura]->text(), m_sanem))
         izmaksa[kura]->setText(spTeksts(*v));
 }
 
@@ -195,19 +195,19 @@ bool To_pavadzSadalPieskIzm::btSaveClick() {
     try {
         SaglabatCitoIzmaksuNosaukumus(*Sesija.ZOVADE_DB,
                                       {shCitIzmTXT->text(), shCitIzmTXT2->text(), shCitIzmTXT3->text()});
-        return !kluda(SaglabatUnSadalitIzmaksas(*Sesija.ZOVADE_DB, m_pavadzime, Izmaksas(), m_rindas,
+        return !kluda(SaglabatUnSadalitIzmaksas(Sesija, *Sesija.ZOVADE_DB, m_pavadzime, Izmaksas(), m_rindas,
                                                 Sesija.FILL2IEPCENA));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btSaveClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadzSadalPieskIzm::btSaveClick"), e.message(), e.detail());
         return false;
     }
 }
 
 bool To_pavadzSadalPieskIzm::btParrekIepSummuClick() {
     try {
-        return !kluda(IepCenasNoSummas(*Sesija.ZOVADE_DB, m_pavadzime, m_rindas, edIepSumma->text()));
+        return !kluda(IepCenasNoSummas(Sesija, *Sesija.ZOVADE_DB, m_pavadzime, m_rindas, edIepSumma->text()));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadzSadalPieskIzm::btParrekIepSummuClick"), e.message(),
+        MyErrorHandle(Sesija, QStringLiteral("To_pavadzSadalPieskIzm::btParrekIepSummuClick"), e.message(),
                       e.detail());
         return false;
     }

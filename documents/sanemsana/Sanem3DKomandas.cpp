@@ -30,7 +30,7 @@ void s3kSadalit(To_pavadz* f) {
     try {
         o_pavadzDati->O_PRECE.cancelPending();
         const Sadalisana3DRezultats r =
-            SadalitPa3DVietam(o_pavadzDati->conn(), h, f->grdO_PRECE->markedKeys());
+            SadalitPa3DVietam(f->Sesija, o_pavadzDati->conn(), h, f->grdO_PRECE->markedKeys());
         if (r.kluda.nr != 0) {
             s3kZina(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);
             return;
@@ -39,7 +39,7 @@ void s3kSadalit(To_pavadz* f) {
             s3kZina(QStringLiteral("o_pavadz"), QStringLiteral("Sadalit3D1"),
                     QStringLiteral("Visām precēm neizdevās piešķirt 3D sadalījumu !!!"));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Sadalit3D"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::Sadalit3D"), e.message(), e.detail());
         return;
     }
     f->MakeO_ZOVADEQL(0);
@@ -53,7 +53,7 @@ void s3kAtskaite(To_pavadz* f) {
         if (!ramis::Vietas3DAizpilditas(o_pavadzDati->conn(), Sanem3DTabula, h)) return;
         Radit3DIzvietojumu(f, o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(), 1, h);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());
+        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::Atskaite3D"), e.message(), e.detail());
     }
 }
 

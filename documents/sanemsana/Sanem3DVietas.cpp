@@ -24,9 +24,10 @@ QStringList GlabatasKolonnas(db::Connection& c, const QString& tabula, const QSt
     return kol;
 }
 
-Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const std::vector<qint64>& rindas) {
+Sadalisana3DRezultats SadalitPa3DVietam(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                        const std::vector<qint64>& rindas) {
     Sadalisana3DRezultats rez;
-    rez.kluda = PieskIzmAizliegums(c, pavadzime);
+    rez.kluda = PieskIzmAizliegums(sesija, c, pavadzime);
     if (rez.kluda.nr) return rez;
     if (rindas.empty()) {
         rez.kluda = {4,
@@ -69,7 +70,7 @@ Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const 
         return dalas;
     };
     s.pirms = [&](const ramis::Rinda3D& r) {
-        InsertOperacijaIB(QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, int(r.isn),
+        InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, int(r.isn),
                           QStringLiteral("3D PIEŠĶIR"), {}, r.prece);
     };
 

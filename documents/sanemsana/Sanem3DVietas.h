@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -22,7 +24,8 @@ struct Sadalisana3DRezultats {
 // less stay. Refuses a waybill locked by PZ_BLOK or on a locked day and an empty list before anything
 // changes. Stock does not move: the parts hold the same goods in the same department. One unit with
 // its log rows.
-Sadalisana3DRezultats SadalitPa3DVietam(db::Connection& c, int pavadzime, const std::vector<qint64>& rindas);
+Sadalisana3DRezultats SadalitPa3DVietam(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                        const std::vector<qint64>& rindas);
 
 // The receiving waybill's lines and their places.
 inline constexpr ramis::Vietas3DTabula Sanem3DTabula{"O_PRECE", "ISPAVADZ", "IS3DVIETA"};

@@ -17,7 +17,8 @@ double SanemPavadzParads(db::Connection& c, int pavadzime) {
         {{"ISN", pavadzime}}, 0.0));
 }
 
-PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const SanemApmaksa& a, int* isn) {
+PavadzKluda ApmaksatSanemPavadzimi(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                   const SanemApmaksa& a, int* isn) {
     const std::optional<double> typed = core::parseNumber(a.summa.trimmed());
     if (!typed) return {1, "TApmaksatSanemPZ", "shSummaNavSkaitlis", "Summa nav skaitlis !!!", "shSumma"};
     if (!ApmaksaDrikstDatuma(c, a.datums))
@@ -63,7 +64,8 @@ PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const Sanem
         g.close();
         save.commit();
     }
-    InsertOperacija(QStringLiteral("J"), dok, QStringLiteral("O_APMAKS"), a.datums, apmaksa, QString());
+    InsertOperacija(sesija, QStringLiteral("J"), dok, QStringLiteral("O_APMAKS"), a.datums, apmaksa,
+                    QString());
     if (isn) *isn = apmaksa;
     return {};
 }

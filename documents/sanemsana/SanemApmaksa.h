@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+class TMainFormDati;
+
 // What the pay window holds for one payment of a receiving waybill.
 struct SanemApmaksa {
     QString summa; // as typed
@@ -22,5 +24,5 @@ double SanemPavadzParads(db::Connection& c, int pavadzime);
 // "J" log row follows the commit. Refusals (an amount that is not a number, a paid waybill, a locked
 // date without the setting that allows it) come back before anything is written; a failing write is
 // thrown with nothing kept. `isn` receives the payment's key.
-PavadzKluda ApmaksatSanemPavadzimi(db::Connection& c, int pavadzime, const SanemApmaksa& a,
-                                   int* isn = nullptr);
+PavadzKluda ApmaksatSanemPavadzimi(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                                   const SanemApmaksa& a, int* isn = nullptr);

@@ -36,14 +36,15 @@ double scPrecesKolonna(db::Connection& c, int prece, const QString& kolonna) {
                               {{"P", prece}}, 0);
 }
 
-void scLogs(const CenuMainasDati& d, const QString& tabula, const QString& piezime) {
-    InsertOperacijaIB(QStringLiteral("L"), d.nrPavadz, tabula, d.sanem, d.prece, piezime, {}, d.prece);
+void scLogs(TMainFormDati& sesija, const CenuMainasDati& d, const QString& tabula, const QString& piezime) {
+    InsertOperacijaIB(sesija, QStringLiteral("L"), d.nrPavadz, tabula, d.sanem, d.prece, piezime, {},
+                      d.prece);
 }
 
 } // namespace
 
-int SanemsanasParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                          const ParcenDati& d, const ParcenJautajumi& j) {
+int SanemsanasParcenosana(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                          const FirmasIestatijumi& f, const ParcenDati& d, const ParcenJautajumi& j) {
     if (db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIAUTPARC FROM N_ISI"), {}).trimmed() !=
         QLatin1String("T"))
         return 0;
@@ -101,7 +102,7 @@ int SanemsanasParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIes
         ++rindas;
     };
     for (const Nodala& n : nodalas) {
-        const double atlikums = ZovadeAtlikumsProc(d.prece, n.isn, d.sanem);
+        const double atlikums = ZovadeAtlikumsProc(sesija, d.prece, n.isn, d.sanem);
         ParcenAtbilde a = j.speka ? j.speka() : ParcenAtbilde::Nav;
         if (a != ParcenAtbilde::ParcenotVisas && a != ParcenAtbilde::NeparcenotNevienu &&
             a != ParcenAtbilde::ParrekinatKlasif)
@@ -112,15 +113,16 @@ int SanemsanasParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIes
         if (a == ParcenAtbilde::Parcenot || a == ParcenAtbilde::ParcenotVisas) {
             pievienot(n.isn, atlikums);
         } else if (a == ParcenAtbilde::ParcenotTikaiSanem) {
-            pievienot(d.nodala, ZovadeAtlikumsProc(d.prece, d.nodala, d.sanem));
+            pievienot(d.nodala, ZovadeAtlikumsProc(sesija, d.prece, d.nodala, d.sanem));
             break;
         }
     }
     return rindas;
 }
 
-bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMainasDati& d,
-                             const CenuMainasIestatijumi& ie, const CenuMainasJautajumi& j) {
+bool UpdateKlasifCenuKlientu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                             const CenuMainasDati& d, const CenuMainasIestatijumi& ie,
+                             const CenuMainasJautajumi& j) {
     if (ie.pardCenaBloketa) return false;
     db::Query nq(c, QStringLiteral("SELECT IEPCENANRPRECKLAS, CENKODS FROM N_DEPART WHERE ISN = :N"));
     nq.setParam(u"N", d.nodala);
@@ -203,7 +205,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMa
                 .setParam(u"PIEC", d.piecenojums);
             u.setParam(u"T", core::now()).setParam(u"K", l.LietotajaVards);
             u.exec();
-            scLogs(d, QStringLiteral("O_SPECCENAS"),
+            scLogs(sesija, d, QStringLiteral("O_SPECCENAS"),
                    QStringLiteral("PARDCENA Nr.%1->%2 PIECENOJUMS->%3 Isnodala=%4")
                        .arg(n)
                        .arg(scNauda(d.pardCena), scNauda(d.piecenojums))
@@ -213,7 +215,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMa
                                .arg(scCenasKolonna("PARDCENA", n), scCenasKolonna("PIECEN", n)));
             u.setParam(u"C", d.pardCena).setParam(u"PIEC", d.piecenojums).setParam(u"P", d.prece);
             u.exec();
-            scLogs(d, QStringLiteral("N_KLPREC"),
+            scLogs(sesija, d, QStringLiteral("N_KLPREC"),
                    QStringLiteral("PARDCENA%1->%2 PIECEN%1->%3")
                        .arg(n)
                        .arg(scNauda(d.pardCena), scNauda(d.piecenojums)));
@@ -228,7 +230,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMa
             db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = :K WHERE ISN = :P"));
             u.setParam(u"K", d.klients).setParam(u"P", d.prece);
             u.exec();
-            scLogs(d, QStringLiteral("N_KLPREC"), QStringLiteral("ISPRKLIENT->%1").arg(d.klients));
+            scLogs(sesija, d, QStringLiteral("N_KLPREC"), QStringLiteral("ISPRKLIENT->%1").arg(d.klients));
         }
     }
     if (iepNr != 0 && !IrCenaAizliegta(ie.aizliegtas, iepNr)) {
@@ -236,7 +238,7 @@ bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMa
                            .arg(scCenasKolonna("PARDCENA", iepNr)));
         u.setParam(u"C", d.iepCenaArPvn).setParam(u"P", d.prece);
         u.exec();
-        scLogs(d, QStringLiteral("N_KLPREC"),
+        scLogs(sesija, d, QStringLiteral("N_KLPREC"),
                QStringLiteral("PARDCENA%1->%2").arg(iepNr).arg(scNauda(d.iepCenaArPvn)));
     }
     return rakstits;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 struct Lietotajs;
 
@@ -41,8 +43,8 @@ struct ParcenDati {
 // When automatic repricing is on: for each department (not 3D places, not excluded from repricing, the
 // user's own when listed) whose old price differs from the new by a cent or more, asks and adds a line
 // to that day's act of the department and kind. Returns the number of act lines written.
-int SanemsanasParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                          const ParcenDati& d, const ParcenJautajumi& j);
+int SanemsanasParcenosana(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                          const FirmasIestatijumi& f, const ParcenDati& d, const ParcenJautajumi& j);
 
 struct CenuMainasDati {
     int prece = 0;
@@ -67,5 +69,6 @@ struct CenuMainasJautajumi {
     std::function<int(const QList<int>& numuri)> izveleties;
 };
 // Returns true when a sale price was written (the line is then marked for shelf labels).
-bool UpdateKlasifCenuKlientu(db::Connection& c, const Lietotajs& l, const CenuMainasDati& d,
-                             const CenuMainasIestatijumi& ie, const CenuMainasJautajumi& j);
+bool UpdateKlasifCenuKlientu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                             const CenuMainasDati& d, const CenuMainasIestatijumi& ie,
+                             const CenuMainasJautajumi& j);

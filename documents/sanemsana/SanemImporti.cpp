@@ -200,7 +200,7 @@ void IerakstitImportaRindu(TO_preceTable& w) {
     w.Saglabat();
 }
 
-void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime) {
+void PavadzimeDrikstPapildinat(TMainFormDati& sesija, db::Connection& c, int pavadzime) {
     if (pavadzime == 0)
         importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                      QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
@@ -210,7 +210,7 @@ void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime) {
     if (q.eof())
         importaKluda(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click2"),
                      QStringLiteral("Nav izveidota pavadzīmes galva !!!"));
-    if (!DienaNavBloketa(q.field(u"DAT_SANEM").asDate()))
+    if (!DienaNavBloketa(sesija, q.field(u"DAT_SANEM").asDate()))
         importaKluda(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     if (q.field(u"PZ_BLOK").asString().trimmed() == QLatin1String("T"))
@@ -218,9 +218,9 @@ void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime) {
                      QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
 }
 
-void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& sanem,
+void FailaGalvaDerigs(TMainFormDati& sesija, db::Connection& c, int klients, int nodala, const QDate& sanem,
                       const QString& lietotajaNodalas) {
-    if (!DienaNavBloketa(sanem))
+    if (!DienaNavBloketa(sesija, sanem))
         importaKluda(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
     db::Query k(c, QStringLiteral("SELECT PIRCEJS, NELAUT_IZRAKSTIT FROM N_KLIENT WHERE ISN = :ISN"));
@@ -250,9 +250,9 @@ int MirdexPrece(db::Connection& c, const QString& artikuls) {
         {{"A", artikuls.left(25)}, {"A7", artikuls.left(50)}}, 0);
 }
 
-MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               const std::vector<MirdexIeraksts>& ieraksti, const MirdexImports& i,
-                               ui::IProgress& progress) {
+MirdexRezultats ImportetMirdex(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                               const FirmasIestatijumi& f, const std::vector<MirdexIeraksts>& ieraksti,
+                               const MirdexImports& i, ui::IProgress& progress) {
     // Every header is checked and every goods record resolved before anything is written.
     struct MirdexGalvasPlans {
         int klients = 1;
@@ -268,7 +268,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const Firm
             if (r.veids == MirdexIeraksts::Veids::Galva) break;
             irRindas = true;
         }
-        if (irRindas) PavadzimeDrikstPapildinat(c, i.pavadzime);
+        if (irRindas) PavadzimeDrikstPapildinat(sesija, c, i.pavadzime);
     }
     for (size_t n = 0; n < ieraksti.size(); ++n) {
         const MirdexIeraksts& r = ieraksti[n];
@@ -277,7 +277,7 @@ MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const Firm
             MirdexGalvasPlans g;
             g.klients = KlientsPecIDKoda(c, r.klientaKods, strv);
             if (g.klients == 0) g.klients = 1;
-            FailaGalvaDerigs(c, g.klients, i.nodala, i.sodien, i.lietotajaNodalas);
+            FailaGalvaDerigs(sesija, c, g.klients, i.nodala, i.sodien, i.lietotajaNodalas);
             galvas.push_back(g);
             irPavadzime = true;
             continue;
@@ -413,13 +413,14 @@ QStringList MirdexGrupuSaraksts(const std::vector<MirdexGrupasIeraksts>& ierakst
     return grupas;
 }
 
-int ImportetMirdexPecGrupam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetMirdexPecGrupam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                            const FirmasIestatijumi& f, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
                             ui::IProgress& progress) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
-    const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(valuta.trimmed(), g.sanem);
+    const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(sesija, valuta.trimmed(), g.sanem);
     auto grupasPrece = [&grupas](const QString& grupa) -> const MirdexGrupa* {
         for (const MirdexGrupa& m : grupas)
             if (m.grupa.compare(grupa, Qt::CaseInsensitive) == 0) return m.prece > 0 ? &m : nullptr;
@@ -484,10 +485,10 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
     return rez;
 }
 
-int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
-                 const std::vector<ImeiRinda>& rindas, const std::function<void(const QString&)>& neatrasts,
-                 ui::IProgress& progress) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+int ImportetImei(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                 int pavadzime, const std::vector<ImeiRinda>& rindas,
+                 const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     std::vector<int> preces;
     for (const ImeiRinda& r : rindas) {
@@ -511,7 +512,7 @@ int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi&
             w.ISSERTIF = sertifikats;
             w.DAUDZUMS = r.daudzums;
             w.VALUTA = r.valuta;
-            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(r.valuta, g.sanem);
+            w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(sesija, r.valuta, g.sanem);
             w.CENA = r.summa / r.daudzums * w.VAL_KURSS;
             w.OperacijuPiezimes = QStringLiteral("Preču imports IMEI");
             IerakstitImportaRindu(w);
@@ -543,10 +544,11 @@ std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, con
     return rez;
 }
 
-int ImportetCsvPapildcenas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetCsvPapildcenas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                           const FirmasIestatijumi& f, int pavadzime,
                            const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     std::vector<int> preces;
     for (const CsvPapildcenuRinda& r : rindas) {
         preces.push_back(importaPrece(c, l, f, r.artikuls));
@@ -594,9 +596,9 @@ std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const
     return rez;
 }
 
-int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
-                           ui::IProgress& progress) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                           const std::vector<CsvCenasRinda>& rindas, ui::IProgress& progress) {
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     QString numurs;
     QDate sanem;
     {
@@ -622,7 +624,7 @@ int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<C
         u.setParam(u"P", prece);
         u.exec();
         InsertOperacijaIB(
-            QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, prece,
+            sesija, QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), sanem, prece,
             QStringLiteral("ISPAVADZ=%1 CENA=%2").arg(pavadzime).arg(core::format(u"%.2f", {r.cena})), {},
             prece);
         ++atrasti;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
@@ -28,10 +30,10 @@ struct PrecuRindas;
 
 // The current waybill may take new or repriced lines: throws the line entry's message when its
 // receiving date is locked or the waybill is locked.
-void PavadzimeDrikstPapildinat(db::Connection& c, int pavadzime);
+void PavadzimeDrikstPapildinat(TMainFormDati& sesija, db::Connection& c, int pavadzime);
 // The checks a header coming from a file must pass (locked receiving date, a buyer or a blocked
 // supplier, the user's departments; `lietotajaNodalas` shorter than two characters: all).
-void FailaGalvaDerigs(db::Connection& c, int klients, int nodala, const QDate& sanem,
+void FailaGalvaDerigs(TMainFormDati& sesija, db::Connection& c, int klients, int nodala, const QDate& sanem,
                       const QString& lietotajaNodalas);
 
 // Inserts the writer's line and keeps it in the import's transaction; a refused line throws its message.
@@ -71,9 +73,9 @@ struct MirdexRezultats {
 // Writes the records: each header a new waybill, each goods record a line of the waybill above it
 // (or of the current one), its price from the file or the goods' last purchase price. Articles that
 // match no goods are appended to the day's not-found log after the write.
-MirdexRezultats ImportetMirdex(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               const std::vector<MirdexIeraksts>& ieraksti, const MirdexImports& i,
-                               ui::IProgress& progress = ui::noProgress());
+MirdexRezultats ImportetMirdex(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                               const FirmasIestatijumi& f, const std::vector<MirdexIeraksts>& ieraksti,
+                               const MirdexImports& i, ui::IProgress& progress = ui::noProgress());
 // The goods found by a Mirdex article (0: none).
 int MirdexPrece(db::Connection& c, const QString& artikuls);
 
@@ -99,7 +101,8 @@ struct MirdexGrupa {
 // price (in `valuta` when given, times its rate on the receiving date), the item code as its
 // certificate (found or created) and appended on a line of its own to the goods' further articles.
 // The whole file is one unit; a locked waybill or receiving date is refused. Returns the lines written.
-int ImportetMirdexPecGrupam(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetMirdexPecGrupam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                            const FirmasIestatijumi& f, int pavadzime,
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
                             ui::IProgress& progress = ui::noProgress());
@@ -119,8 +122,8 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
 // date when new; an empty IMEI gives certificate 1). Articles that match no goods are told to
 // `neatrasts` and skipped. Returns the lines written. Articles are found as the goods card of `l` and
 // `f` finds them, here and in ImportetCsvPapildcenas.
-int ImportetImei(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
-                 const std::vector<ImeiRinda>& rindas,
+int ImportetImei(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                 int pavadzime, const std::vector<ImeiRinda>& rindas,
                  const std::function<void(const QString& zina)>& neatrasts,
                  ui::IProgress& progress = ui::noProgress());
 
@@ -137,7 +140,8 @@ struct CsvPapildcenuRinda {
 std::vector<CsvPapildcenuRinda> LasitCsvPapildcenas(const QByteArray& baiti, const QString& faila);
 // Lines with their second and third additional prices; quantity 0 adds nothing; an article that
 // matches no goods is told to `neatrasts` and skipped. Returns the lines written.
-int ImportetCsvPapildcenas(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetCsvPapildcenas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                           const FirmasIestatijumi& f, int pavadzime,
                            const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString& zina)>& neatrasts,
                            ui::IProgress& progress = ui::noProgress());
@@ -151,5 +155,6 @@ struct CsvCenasRinda {
 std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const QString& faila);
 // Sets the price on the waybill's unpriced lines of each goods found by its exact article, one "L"
 // log row per found article. Returns the articles found.
-int ImportetIepirkumaCenas(db::Connection& c, int pavadzime, const std::vector<CsvCenasRinda>& rindas,
+int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+                           const std::vector<CsvCenasRinda>& rindas,
                            ui::IProgress& progress = ui::noProgress());

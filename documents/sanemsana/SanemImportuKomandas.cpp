@@ -113,8 +113,8 @@ void siMirdex(To_pavadz* f) {
         i.agents = f->PedejaisAgents;
         i.sodien = core::today();
         i.lietotajaNodalas = f->LietotajaNodalas;
-        rez = ImportetMirdex(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
-                             LasitMirdex(baiti, fails), i, p);
+        rez = ImportetMirdex(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                             f->Sesija.FirmasDati(), LasitMirdex(baiti, fails), i, p);
     });
     if (!rez.neatrastoZurnals.isEmpty()) proc::openFile(rez.neatrastoZurnals);
     if (siPrecuLapa(f))
@@ -171,8 +171,8 @@ void siNoSaraksta(To_pavadz* f) {
         ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
     s->NotiritSarakstu();
     siIzpildit([&] {
-        IerakstitNoSaraksta(c, f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(), f->RinduPavadzISN,
-                            ieraksti);
+        IerakstitNoSaraksta(f->Sesija, c, f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
+                            f->RinduPavadzISN, ieraksti);
     });
     siAtjaunotRindas(f);
 }
@@ -186,7 +186,7 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "NoMirdexGrupejot", [f] {
         if (!o_pavadzDati) return;
         try {
-            PavadzimeDrikstPapildinat(o_pavadzDati->conn(), f->RinduPavadzISN);
+            PavadzimeDrikstPapildinat(f->Sesija, o_pavadzDati->conn(), f->RinduPavadzISN);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;
@@ -199,16 +199,17 @@ void SavienotSanemImportus(To_pavadz* f) {
         }
     });
     SavienotPavadzKomandu(f, "ImportsXLSXViena", [f] {
-        siRindasImports(
-            f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"), [f](const QString& fails, ui::IProgress& p) {
-                ImportetDarbaGramatu(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
-                                     f->RinduPavadzISN, LasitDarbaGramatu(fails), siParaditNeatrasto, p);
-            });
+        siRindasImports(f, {}, {}, QStringLiteral("XLSX faili (*.XLSX)"),
+                        [f](const QString& fails, ui::IProgress& p) {
+                            ImportetDarbaGramatu(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                                                 f->Sesija.FirmasDati(), f->RinduPavadzISN,
+                                                 LasitDarbaGramatu(fails), siParaditNeatrasto, p);
+                        });
     });
     SavienotPavadzKomandu(f, "NoCSVPapCenas", [f] {
         siRindasImports(
             f, {}, {}, QStringLiteral("CSV faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
-                ImportetCsvPapildcenas(o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                ImportetCsvPapildcenas(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
                                        f->Sesija.FirmasDati(), f->RinduPavadzISN,
                                        LasitCsvPapildcenas(siLasit(fails), fails), siParaditNeatrasto, p);
             });
@@ -216,14 +217,14 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
                         QStringLiteral("CSV Faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
-                            ImportetIepirkumaCenas(o_pavadzDati->conn(), f->RinduPavadzISN,
+                            ImportetIepirkumaCenas(f->Sesija, o_pavadzDati->conn(), f->RinduPavadzISN,
                                                    LasitCsvIepirkumaCenas(siLasit(fails), fails), p);
                         });
     });
     SavienotPavadzKomandu(f, "NoTXTIMEI", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("ImeiTXT"),
                         QStringLiteral("TXT Faili (*.TXT)"), [f](const QString& fails, ui::IProgress& p) {
-                            ImportetImei(o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                            ImportetImei(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
                                          f->Sesija.FirmasDati(), f->RinduPavadzISN,
                                          LasitImeiTekstu(siLasit(fails), fails), siParaditNeatrasto, p);
                         });
@@ -238,8 +239,8 @@ void SavienotSanemImportus(To_pavadz* f) {
                            ? o_pavadzDati->O_PAVADZ.field(u"ISNODALA").asInt()
                            : 0;
             i.lietotajaNodalas = f->LietotajaNodalas;
-            ImportetPavadzimesXlsx(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), f->Sesija.FirmasDati(),
-                                   LasitPavadzimesXlsx(fails), i, p);
+            ImportetPavadzimesXlsx(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                                   f->Sesija.FirmasDati(), LasitPavadzimesXlsx(fails), i, p);
         });
         f->MakeO_PAVADZSQL(0, false);
     });

@@ -37,9 +37,10 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
     return rez;
 }
 
-int SanemtNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int SanemtNoPasutijumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                         const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     if (pasutijumi.empty()) return 0;
     int rindas = 0;
     QString saite;
@@ -92,8 +93,8 @@ void TPasutAtlaseSanemSummari::Sagatavot(db::Connection& c, int pavadzime, int k
 bool TPasutAtlaseSanemSummari::btSaveClick() {
     if (!m_c) return false;
     try {
-        Rindas =
-            SanemtNoPasutijumiem(*m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime, Atzimeti());
+        Rindas = SanemtNoPasutijumiem(Sesija, *m_c, Sesija.LietotajaDati(), Sesija.FirmasDati(), m_pavadzime,
+                                      Atzimeti());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return false;

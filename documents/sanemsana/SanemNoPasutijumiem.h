@@ -22,7 +22,8 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
 // order line's goods, price, quantity and VAT, and the orders' numbers are appended to the waybill's
 // link text; lines, stock and link are one unit. Refuses a locked waybill or receiving date. Returns
 // the lines written.
-int SanemtNoPasutijumiem(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int SanemtNoPasutijumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                         const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi);
 
 // "Pasūtījumu atlase (summārā)" of a receiving waybill.

@@ -18,9 +18,10 @@ int SarakstaCenasNr(db::Connection& c, int pavadzime) {
     return grupa >= 1 ? grupa : int(q.field(1).asDouble());
 }
 
-int IerakstitNoSaraksta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int IerakstitNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                        const FirmasIestatijumi& f, int pavadzime,
                         const std::vector<SarakstaIeraksts>& ieraksti) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     double piecenojums = 0;
     bool nelegaliz = false;
     {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+class TMainFormDati;
+
 struct FirmasIestatijumi;
 struct Lietotajs;
 
@@ -21,5 +23,6 @@ int SarakstaCenasNr(db::Connection& c, int pavadzime);
 // Lines of the waybill from the picker's entries (up to the first without goods; quantity 0 skipped),
 // priced net of each goods' VAT, all written or none. Throws the line entry's message when the waybill
 // may not take lines. Returns the lines written.
-int IerakstitNoSaraksta(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int IerakstitNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                        const FirmasIestatijumi& f, int pavadzime,
                         const std::vector<SarakstaIeraksts>& ieraksti);

@@ -46,10 +46,11 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
     return rez;
 }
 
-int ImportetDarbaGramatu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetDarbaGramatu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                         const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
-    PavadzimeDrikstPapildinat(c, pavadzime);
+    PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     int klients = 0;
     QDate sanem;
     {
@@ -110,9 +111,9 @@ int ImportetDarbaGramatu(db::Connection& c, const Lietotajs& l, const FirmasIest
     return ierakstitas;
 }
 
-int ImportetPavadzimesXlsx(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                           const std::vector<PavXlsxGalva>& galvas, const PavXlsxImports& i,
-                           ui::IProgress& progress) {
+int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                           const FirmasIestatijumi& f, const std::vector<PavXlsxGalva>& galvas,
+                           const PavXlsxImports& i, ui::IProgress& progress) {
     if (galvas.empty()) return 0;
     const int nodala = i.nodala != 0 ? i.nodala : 1;
     const PavXlsxGalva& pirma = galvas.front();
@@ -128,7 +129,8 @@ int ImportetPavadzimesXlsx(db::Connection& c, const Lietotajs& l, const FirmasIe
     };
     // every header that will be written passes the checks before anything is written
     for (const auto& h : galvas)
-        if (!jauIr(h)) FailaGalvaDerigs(c, klients != 0 ? klients : 0, nodala, h.datums, i.lietotajaNodalas);
+        if (!jauIr(h))
+            FailaGalvaDerigs(sesija, c, klients != 0 ? klients : 0, nodala, h.datums, i.lietotajaNodalas);
 
     int ierakstitas = 0;
     const int atrastais = klients;

@@ -1,12 +1,14 @@
 #pragma once
-#include "platform/ui/Busy.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "documents/sanemsana/SanemImporti.h"
+#include "platform/ui/Busy.h"
 #include <QDate>
 #include <QString>
 #include <QVector>
 #include <optional>
 #include <vector>
+
+class TMainFormDati;
 
 namespace office {
 struct SheetTable;
@@ -32,7 +34,8 @@ std::vector<DarbaGramatasRinda> DarbaGramatasRindas(const office::SheetTable& la
 // One line per row with a quantity into the waybill (its supplier; the price times the currency's
 // rate on the receiving date). Articles that match no goods are told to `neatrasts` and skipped. The
 // lines are written in the name of `l`, the articles found and the goods priced as `l` and `f` do.
-int ImportetDarbaGramatu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, int pavadzime,
+int ImportetDarbaGramatu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                         const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString& zina)>& neatrasts,
                          ui::IProgress& progress = ui::noProgress());
@@ -46,6 +49,6 @@ struct PavXlsxImports {
 // One receiving waybill per header not imported before (same receiving date, number and supplier),
 // all from the supplier of the first header's registration number (created when missing). Returns
 // the waybills written, in the name of `l`; a line without its VAT rate takes the firm's default of `f`.
-int ImportetPavadzimesXlsx(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                           const std::vector<PavXlsxGalva>& galvas, const PavXlsxImports& i,
-                           ui::IProgress& progress = ui::noProgress());
+int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
+                           const FirmasIestatijumi& f, const std::vector<PavXlsxGalva>& galvas,
+                           const PavXlsxImports& i, ui::IProgress& progress = ui::noProgress());

@@ -266,7 +266,7 @@ int pcTransfers(db::Connection& c) {
     r.Daudzums = 2;
     r.PardCena = 1.5;
     r.Nodoklis = 12;
-    ParvSaglabatRindu(r, ParvRinduGalva(g.Isn), MainFormDati->LietotajaVards);
+    ParvSaglabatRindu(*MainFormDati, r, ParvRinduGalva(*MainFormDati, g.Isn), MainFormDati->LietotajaVards);
     c.shared().commitRetaining();
     return g.Isn;
 }
@@ -423,9 +423,10 @@ TEST_F(KlerkaDiena, TransferRowColours) {
     ParvRinda piens;
     piens.Prece = 2;
     piens.Daudzums = 1;
-    ParvSaglabatRindu(piens,
-                      ParvRinduGalva(db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")),
-                      z->dati.LietotajaVards);
+    ParvSaglabatRindu(
+        z->dati, piens,
+        ParvRinduGalva(z->dati, db::scalar<int>(c(), "SELECT ISN FROM O_PARPAV WHERE NR_PAVADZ = '7'")),
+        z->dati.LietotajaVards);
     c().shared().commitRetaining();
     z->dati.PARVCOLOR1FLAG = true;
     z->dati.PARVCOLOR1 = 0x00FF00; // green

@@ -44,10 +44,10 @@ protected:
 
 TEST_F(Akta3DVietasTest, RindasJaunasLabotasDzestas) {
     const int v1 = vieta(nod), v2 = vieta(nod);
-    const int r = Saglabat3DVietu(c(), akts, 0, 1, 1); // nothing chosen: keys 1 and 1
+    const int r = Saglabat3DVietu(d, c(), akts, 0, 1, 1); // nothing chosen: keys 1 and 1
     EXPECT_EQ(vietas(), "1:1");
-    EXPECT_EQ(Saglabat3DVietu(c(), akts, r, v1, agents), r);
-    const int r2 = Saglabat3DVietu(c(), akts, 0, v2, agents);
+    EXPECT_EQ(Saglabat3DVietu(d, c(), akts, r, v1, agents), r);
+    const int r2 = Saglabat3DVietu(d, c(), akts, 0, v2, agents);
     EXPECT_EQ(vietas(), QString("%1:%2 %3:%2").arg(v1).arg(agents).arg(v2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_PRATL_3D' AND TAUSTINS = 'J'"), 2);
     EXPECT_EQ(
@@ -62,28 +62,28 @@ TEST_F(Akta3DVietasTest, RindasJaunasLabotasDzestas) {
     };
     for (const Gadijums& g : {Gadijums{0, agents, "spSave3DClick1"}, Gadijums{v1, 0, "spSave3DClick2"}}) {
         try {
-            Saglabat3DVietu(c(), akts, 0, g.vieta, g.agents);
+            Saglabat3DVietu(d, c(), akts, 0, g.vieta, g.agents);
             ADD_FAILURE() << g.atslega;
         } catch (const AktaKluda& e) {
             EXPECT_EQ(e.atteikums.atslega, g.atslega);
         }
     }
-    EXPECT_THROW(Saglabat3DVietu(c(), 0, 0, v1, agents), AktaKluda);
+    EXPECT_THROW(Saglabat3DVietu(d, c(), 0, 0, v1, agents), AktaKluda);
     // the employee of the first marked row to the others; one row alone changes nothing
     izpildit("UPDATE O_PRATL_3D SET ISAGENTS = 1 WHERE ISN = :R", {{"R", r2}});
-    EXPECT_EQ(MainitDarbinieku(c(), akts, {r2}), 0);
-    EXPECT_EQ(MainitDarbinieku(c(), akts, {r, r2}), 1);
+    EXPECT_EQ(MainitDarbinieku(d, c(), akts, {r2}), 0);
+    EXPECT_EQ(MainitDarbinieku(d, c(), akts, {r, r2}), 1);
     EXPECT_EQ(vietas(), QString("%1:%2 %3:%2").arg(v1).arg(agents).arg(v2));
     // a locked day refuses every change
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_THROW(Saglabat3DVietu(c(), akts, 0, v1, agents), AktaKluda);
-    EXPECT_THROW(Dzest3DVietas(c(), akts, {r}), AktaKluda);
-    EXPECT_THROW(Aizpildit3DVietas(c(), akts, nod, agents), AktaKluda);
+    EXPECT_THROW(Saglabat3DVietu(d, c(), akts, 0, v1, agents), AktaKluda);
+    EXPECT_THROW(Dzest3DVietas(d, c(), akts, {r}), AktaKluda);
+    EXPECT_THROW(Aizpildit3DVietas(d, c(), akts, nod, agents), AktaKluda);
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_THROW(Dzest3DVietas(c(), akts, {}), AktaKluda);
-    Dzest3DVietas(c(), akts, {r2});
+    EXPECT_THROW(Dzest3DVietas(d, c(), akts, {}), AktaKluda);
+    Dzest3DVietas(d, c(), akts, {r2});
     EXPECT_EQ(vietas(), QString("%1:%2").arg(v1).arg(agents));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_PRATL_3D' AND TAUSTINS = 'D'"), 1);
 }
@@ -95,15 +95,15 @@ TEST_F(Akta3DVietasTest, AutomatiskaAizpildeApakšvietasUnCikls) {
     // stopped at the third place, the fill leaves none of the rows it had added
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(Aizpildit3DVietas(c(), akts, nod, agents, stop), core::Cancelled);
+    EXPECT_THROW(Aizpildit3DVietas(d, c(), akts, nod, agents, stop), core::Cancelled);
     EXPECT_EQ(vietas(), QString());
-    EXPECT_EQ(Aizpildit3DVietas(c(), akts, nod, agents), 4);
+    EXPECT_EQ(Aizpildit3DVietas(d, c(), akts, nod, agents), 4);
     EXPECT_EQ(vietas(), QString("%1:%5 %2:%5 %3:%5 %4:%5").arg(v1).arg(v11).arg(v111).arg(v2).arg(agents));
-    EXPECT_EQ(Aizpildit3DVietas(c(), akts, nod, agents), 0); // the second run adds nothing
+    EXPECT_EQ(Aizpildit3DVietas(d, c(), akts, nod, agents), 0); // the second run adds nothing
     // a cycle in the tree: the fill ends
     izpildit("UPDATE N_DEPART SET ISPARENT = :C WHERE ISN = :V", {{"C", v111}, {"V", v1}});
     commit();
-    EXPECT_EQ(Aizpildit3DVietas(c(), akts, v11, agents), 0);
+    EXPECT_EQ(Aizpildit3DVietas(d, c(), akts, v11, agents), 0);
 }
 
 TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
@@ -112,17 +112,17 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
     const int s = ievietot("INSERT INTO N_SERTIF (GNOS) VALUES ('S-1')");
     const int r1 = rinda(p, 5, 0, s), r2 = rinda(p2, 0), r3 = rinda(p2, 1, v2), r4 = rinda(p, 10);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(RindasBezVietas(c(), akts), 3);
     EXPECT_EQ(ApstradatasVietas(c(), akts), std::set<int>{v2});
     // stopped after the line it spread, the spread is undone
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(Izvietot3D(c(), akts, {r1, r2}, stop), core::Cancelled);
+    EXPECT_THROW(Izvietot3D(d, c(), akts, {r1, r2}, stop), core::Cancelled);
     EXPECT_EQ(RindasBezVietas(c(), akts), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN = :R", {{"R", r1}}), 1);
     // a line with a place and a line of 0 stay; the spread one is replaced by its parts
-    EXPECT_EQ(Izvietot3D(c(), akts, {r2, r3, r1}), 1);
+    EXPECT_EQ(Izvietot3D(d, c(), akts, {r2, r3, r1}), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISN IN (:A, :B, :C)",
                      {{"A", r1}, {"B", r2}, {"C", r3}}),
               2);
@@ -138,17 +138,17 @@ TEST_F(Akta3DVietasTest, IzvietosanaUnApstradatasVietas) {
                      {{"R", r1}}),
               1);
     // too little room: what finds no place stays without one, the quantity whole
-    EXPECT_EQ(Izvietot3D(c(), akts, {r4}), 1);
+    EXPECT_EQ(Izvietot3D(d, c(), akts, {r4}), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRECE = :P", {{"P", p}}), 15);
     EXPECT_GT(RindasBezVietas(c(), akts), 1);
     EXPECT_EQ(ApstradatasVietas(c(), akts).count(v1), 1u);
     // the act's counted stock is what it was
     commit();
     const QString tek = db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK");
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK"), tek);
-    EXPECT_THROW(Izvietot3D(c(), akts, {}), AktaKluda);
+    EXPECT_THROW(Izvietot3D(d, c(), akts, {}), AktaKluda);
 }
 
 } // namespace

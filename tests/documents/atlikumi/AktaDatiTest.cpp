@@ -61,7 +61,7 @@ protected:
     // The current stock as the rebuild leaves it.
     QString parbuvets() {
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         return tek();
     }
     AktaGalva jaunaGalva(const QString& nr = "41") {
@@ -362,7 +362,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         izpildit("DELETE FROM O_PRATL_PAV");
         izpildit("DELETE FROM O_TEKATLIK");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, parrekinat);
         AktaInfo info = LasitAktu(c(), a);
         const auto sakrit = [&](const char* solis) {
@@ -385,7 +385,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND BAZE = 'O_PRATL_PRC'"),
                   2);
         if (!parrekinat) {
-            EXPECT_DOUBLE_EQ(TekosaisAtlikums(p1, nod, "F"), 14);
+            EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, p1, nod, "F"), 14);
         }
         sakrit("jauna rinda");
 
@@ -439,7 +439,7 @@ TEST_F(AktaDatiTest, NeizdevusiesRindaNekoNemaina) {
              {{"T", p2}, {"P", p1}});
     sanemt(p1, nod, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int a = SaglabatGalvu(c(), d.LietotajaDati(), jaunaGalva(), std::nullopt, {}, true);
     const AktaInfo info = LasitAktu(c(), a);
     {
@@ -502,7 +502,7 @@ TEST_F(AktaDatiTest, GaraAktaApstiprinasanaKopa) {
         if (i % 2) rinda(a, p, i);
     }
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     AktaGalva vecais;
     vecais.isn = a;
     vecais.nodala = nod;
@@ -576,7 +576,7 @@ TEST_F(AktaDatiTest, ApstiprinasanaBezParrekina) {
     const int a = galva(QDate(2026, 3, 1));
     rinda(a, p1, 4);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), d.TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString pirms = tek();
     AktaGalva vecais = jaunaGalva("1");
     vecais.isn = a;

@@ -30,7 +30,8 @@ protected:
             r.NODOKLIS = p.NODOKLIS;
             return r;
         };
-        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int, const QDate&) { return 99.0; };
+        rakstitaji::Preces().klientaCena = [](db::Connection&, const Lietotajs&, int, int, int,
+                                              const QDate&) { return 99.0; };
         nod = nodala(1);
         klients = ievietot(
             "INSERT INTO N_KLIENT (GNOS, PIEGADAT, PIRCEJS, NAVAPGRNOD) VALUES ('K', 'T', 'T', 'F')");
@@ -91,7 +92,7 @@ protected:
                      "O_TEKATLIK GROUP BY ISPRECE HAVING ABS(SUM(ATLIKUMS)) > 0.0001 ORDER BY 1)");
         };
         const QString tek = teksts();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
         EXPECT_EQ(teksts(), tek);
     }
@@ -133,8 +134,8 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     sanemt(p1, nod, 5, QDate(2026, 1, 5));
     const int r1 = rinda(p1, 2, 1.5), r2 = rinda(p2, 1, 0, s), r3 = rinda(p2, 2, 0, s), r4 = rinda(p1, 0, 9);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    const int h = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r2, r1, r3, r4}));
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    const int h = AtgrieztAktaRindas(d, c(), d.LietotajaDati(), dok({r2, r1, r3, r4}));
     ASSERT_GT(h, 0);
     EXPECT_EQ(
         db::scalar<QString>(c(),
@@ -159,7 +160,7 @@ TEST_F(AktaDokumentiTest, AtgriesanaPiegadatajam) {
     commit();
     AktaDokuments d = dok({r1});
     d.numurs = "78";
-    const int h2 = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d);
+    const int h2 = AtgrieztAktaRindas(this->d, c(), this->d.LietotajaDati(), d);
     EXPECT_EQ(rindas("O_ATGPRC", "ISATGPAV", h2), QString("%1:1:1.5:2:0").arg(p1));
     parbauditAtlikumus();
     // dated today the returns take the quantities out of the current stock
@@ -190,11 +191,11 @@ TEST_F(AktaDokumentiTest, PardosanaPircejam) {
         // 4 in stock today: the negative line adds 2, the counted 10 is capped at the 6 then left
         sanemt(prece, nod, 4, QDate(2026, 1, 5), "F", 1.5);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         AktaDokuments d = dok({r4, r1, r2, r3});
         d.cenasNr = g.cenasNr;
         d.numurs = QString::number(100 + g.cenasNr);
-        const int h = PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d);
+        const int h = PardotAktaRindas(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d);
         ASSERT_GT(h, 0);
         QStringList l;
         db::Query q(
@@ -247,24 +248,24 @@ TEST_F(AktaDokumentiTest, Atteikumi) {
             SCOPED_TRACE(std::string(g.nosaukums) + (pardot ? " sale" : " return"));
             AktaDokuments d = dok({r0, r1});
             g.mainit(d);
-            const auto at = AktaDokumentaAtteikums(c(), d, pardot);
+            const auto at = AktaDokumentaAtteikums(this->d, c(), d, pardot);
             ASSERT_TRUE(at);
             EXPECT_TRUE(at->teksts.startsWith(QString::fromUtf8(g.zina))) << at->teksts.toStdString();
             EXPECT_THROW(
-                pardot ? PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d)
-                       : AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d),
+                pardot ? PardotAktaRindas(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d)
+                       : AtgrieztAktaRindas(this->d, c(), this->d.LietotajaDati(), d),
                 core::Error);
         }
         // the sale also finds nothing to write where no stock is left
         if (pardot) {
-            EXPECT_TRUE(AktaDokumentaAtteikums(c(), dok({r1}), true));
+            EXPECT_TRUE(AktaDokumentaAtteikums(d, c(), dok({r1}), true));
         }
     }
     // a number taken already and the clerk declines: nothing written
     AktaDokuments d = dok({r1});
-    EXPECT_GT(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d), 0);
+    EXPECT_GT(AtgrieztAktaRindas(this->d, c(), this->d.LietotajaDati(), d), 0);
     d.jautat = [] { return PZNumuraIzvele::NeSaglabat; };
-    EXPECT_EQ(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), d), 0);
+    EXPECT_EQ(AtgrieztAktaRindas(this->d, c(), this->d.LietotajaDati(), d), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPAV"), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PAVOUT"), 0);
 }
@@ -275,7 +276,7 @@ TEST_F(AktaDokumentiTest, KludaVidūNekoNeatstaj) {
     sanemt(p, nod, 5, QDate(2026, 1, 5));
     sanemt(p2, nod, 5, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int r1 = rinda(p, 2, 1), r2 = rinda(p2, 3, 1);
     commit();
     izpildit("CREATE EXCEPTION TEST_KLUDA 'neizdevās'");
@@ -289,10 +290,8 @@ TEST_F(AktaDokumentiTest, KludaVidūNekoNeatstaj) {
     commit();
     const int o0 = skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS <> 'E'");
     const QString tek0 = db::scalar<QString>(c(), "SELECT LIST(ISPRECE || '=' || ATLIKUMS) FROM O_TEKATLIK");
-    EXPECT_THROW(AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r1, r2})), core::Error);
-    EXPECT_THROW(
-        PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), dok({r1, r2})),
-        core::Error);
+    EXPECT_THROW(AtgrieztAktaRindas(d, c(), d.LietotajaDati(), dok({r1, r2})), core::Error);
+    EXPECT_THROW(PardotAktaRindas(d, c(), d.LietotajaDati(), d.FirmasDati(), dok({r1, r2})), core::Error);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPAV"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = '77'"), 0);
@@ -311,7 +310,7 @@ TEST_F(AktaDokumentiTest, AtslegasPiederRakstitajamDokumentam) {
     sanemt(p, nod, 50, QDate(2026, 1, 5));
     const int r1 = rinda(p, 2, 1), r2 = rinda(p, 3, 1);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     for (const char* tabula : {"O_ATGPRC", "O_PRCOUT"})
         izpildit(
             QString(
@@ -319,10 +318,10 @@ TEST_F(AktaDokumentiTest, AtslegasPiederRakstitajamDokumentam) {
                 "AUTONOMOUS TRANSACTION DO INSERT INTO %1 (ISPRECE, DAUDZUMS) VALUES (NEW.ISPRECE, 99); END")
                 .arg(tabula));
     commit();
-    const int atg = AtgrieztAktaRindas(c(), MainFormDati->LietotajaDati(), dok({r1, r2}));
+    const int atg = AtgrieztAktaRindas(d, c(), d.LietotajaDati(), dok({r1, r2}));
     AktaDokuments d = dok({r1, r2});
     d.numurs = "79";
-    const int pz = PardotAktaRindas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), d);
+    const int pz = PardotAktaRindas(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ATGPRC WHERE DAUDZUMS = 99"), 2); // the other workstation's
     EXPECT_EQ(

@@ -46,9 +46,9 @@ protected:
         a.jautat = [] { return PZNumuraIzvele::Nakamais; };
         for (int i = 0; i < adnDokumenti; ++i) {
             a.numurs = QString::number(2 * i + 1);
-            EXPECT_GT(atlikumi::AtgrieztAktaRindas(c, d.LietotajaDati(), a), 0);
+            EXPECT_GT(atlikumi::AtgrieztAktaRindas(d, c, d.LietotajaDati(), a), 0);
             a.numurs = QString::number(2 * i + 2);
-            EXPECT_GT(atlikumi::PardotAktaRindas(c, d.LietotajaDati(), d.FirmasDati(), a), 0);
+            EXPECT_GT(atlikumi::PardotAktaRindas(d, c, d.LietotajaDati(), d.FirmasDati(), a), 0);
         }
     }
 };

@@ -138,8 +138,8 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
     const QString cels = fails("SKAN.BAR", saturs);
     // stopped after an agent and lines were written, nothing stays, no copy either
     parbauditApturetu(
-        [&](ui::IProgress& p) { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, true, p); }, 4);
-    const ImportaRezultats r = ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false);
+        [&](ui::IProgress& p) { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), cels, true, p); }, 4);
+    const ImportaRezultats r = ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), cels, false);
     EXPECT_EQ(r.agenti, 1);
     EXPECT_EQ(r.neatrasti, 3);
     const QStringList sagaidits = {
@@ -158,7 +158,7 @@ TEST_F(AktaImportiTest, MirdexFailsAktaRindasAgentiNeatrastieUnKopija) {
     EXPECT_EQ(lasit(r.kopija), saturs);
 
     // the same file again doubles the lines and the unknown list, adds no agent
-    ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false);
+    ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), cels, false);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC"), 18);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE KODS = '00017'"), 1);
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.BAR")), neiegaja + neiegaja);
@@ -187,11 +187,11 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.saturs);
         const QString cels = fails("SKAN.BAR", g.saturs);
-        parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, false); },
+        parbauditNekas([&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), cels, false); },
                        QString::fromUtf8(g.zina));
     }
     parbauditNekas(
-        [&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), dir.filePath("NAV.BAR"), false); },
+        [&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), dir.filePath("NAV.BAR"), false); },
         "Nevarēju atvērt MIRDEX.BAR failu !!! NAV.BAR");
     // "12,5" is quantity 12 and a price field: fields never hold a comma
     EXPECT_EQ(LasitAktaMirdex("x,123,12,5\n", "S.BAR").ieraksti.at(0).daudzums, 12);
@@ -221,23 +221,23 @@ TEST_F(AktaImportiTest, AtteiktsFailsNekoNemaina) {
         });
         testlib::expectHostileRefused(h, r, "NAIDIGS.BAR");
         if (h.size > 0 || h.lineBytes > 0) continue;
-        parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), naidigs, false); },
+        parbauditNekas([&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), naidigs, false); },
                        "NAIDIGS.BAR");
     }
     QFile::remove(naidigs);
     const QString labs = fails("SKAN.BAR", "x,123,2\nx,999,1\n");
-    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), AktaInfo{}, labs, false); },
+    parbauditNekas([&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), AktaInfo{}, labs, false); },
                    "Sākumā jāizveido dokumena galva");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), labs, false); },
+    parbauditNekas([&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), labs, false); },
                    "Datums ir bloķēts, datus ievadīt nedrīkst !!!");
     parbauditNekas(
         [&] {
-            IevaditNoSaraksta(c(), d.LietotajaDati(), info(), {{1, 1, 1}}, false);
+            IevaditNoSaraksta(d, c(), d.LietotajaDati(), info(), {{1, 1, 1}}, false);
         },
         "Datums ir bloķēts");
-    parbauditNekas([&] { AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false); },
+    parbauditNekas([&] { AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false); },
                    "Datums ir bloķēts");
 }
 
@@ -251,7 +251,7 @@ TEST_F(AktaImportiTest, KludaVienibasVidūNekoNeatstaj) {
              "EXCEPTION TEST_KLUDA; END");
     commit();
     const QString cels = fails("SKAN.BAR", "00017,A,123,2\nx,123,99\nx,zz,1\n");
-    parbauditNekas([&] { ImportetMirdexAkta(c(), d.LietotajaDati(), info(), cels, true); }, "neizdevās");
+    parbauditNekas([&] { ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), cels, true); }, "neizdevās");
 }
 
 TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
@@ -278,11 +278,11 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                                     {1.0, 3.0, "", "ŅEZ", 0.0, ""}});
     parbauditApturetu(
         [&](ui::IProgress& p) {
-            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, true, p);
+            ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, true, p);
         },
         3);
     const ImportaRezultats r =
-        ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, false);
+        ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), cels, false);
     EXPECT_EQ(r.rindas, 3);
     const int jauns = skaits("SELECT ISN FROM N_SERTIF WHERE GNOS = 'S-NEW' AND DERIGSLIDZ = '31.12.3000'");
     EXPECT_GT(jauns, 0);
@@ -302,12 +302,13 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
                 galva << QString(k), rinda << (qstrcmp(k, "ARTIKULS") ? QVariant(1.0) : "A1");
         QFile::remove(dir.filePath("NEIEGAJA.TXT"));
         const QString f = darbgramata("T.xlsx", {galva, rinda});
-        parbauditNekas([&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
-                       QString("Nav atrodams lauks %1 !!!\nImports tiek pātraukts").arg(trukst));
+        parbauditNekas(
+            [&] { ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
+            QString("Nav atrodams lauks %1 !!!\nImports tiek pātraukts").arg(trukst));
     }
     parbauditNekas(
         [&] {
-            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
+            ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(),
                                darbgramata("D.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"},
                                                       {"A1", 1.0, 0.0, 0.0},
                                                       {"A1", "daudz", 0.0, 0.0}}),
@@ -330,8 +331,9 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
         SCOPED_TRACE(v.zina);
         const QString f = darbgramata(
             "V.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"}, {"A1", v.daudzums, v.cena, 0.0}});
-        parbauditNekas([&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
-                       QString::fromUtf8(v.zina));
+        parbauditNekas(
+            [&] { ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), f, false); },
+            QString::fromUtf8(v.zina));
     }
     // the hostile files every reader must refuse: each within 5 s and 200 MB, with the file named
     {
@@ -350,7 +352,9 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
             testlib::expectHostileRefused(h, r, "NAIDIGS.xlsx");
             if (h.size > 0 || h.lineBytes > 0) continue;
             parbauditNekas(
-                [&] { ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), naidigs, false); },
+                [&] {
+                    ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), naidigs, false);
+                },
                 "NAIDIGS.xlsx");
         }
         QFile::remove(naidigs);
@@ -360,7 +364,7 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
     // an old binary workbook goes through the same reader: its first sheet lacks the article column
     parbauditNekas(
         [&] {
-            ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
+            ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(),
                                testlib::sourceDir() + "/tests/platform/office/fixtures/sheets.xls", false);
         },
         "Nav atrodams lauks ARTIKULS !!!");
@@ -372,7 +376,7 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
              {{"P", p1}, {"N", nod}});
     izpildit("DELETE FROM O_PRATL_PRC");
     commit();
-    ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(),
+    ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(),
                        darbgramata("S.xlsx", {{"ARTIKULS", "DAUDZUMS", "IEP_CENA", "PARD_CENA"},
                                               {"A1", 1.0, 0.0, QVariant()},
                                               {"B2", 1.0, 0.0, 0.0}}),
@@ -386,7 +390,7 @@ TEST_F(AktaImportiTest, RindasParakstaDotaisLietotajs) {
     commit();
     Lietotajs anna = d.LietotajaDati();
     anna.LietotajaVards = QStringLiteral("ANNA");
-    EXPECT_EQ(IevaditNoSaraksta(c(), anna, info(), {{p1, 3, 5}}, false), 1);
+    EXPECT_EQ(IevaditNoSaraksta(d, c(), anna, info(), {{p1, 3, 5}}, false), 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(DISTINCT IEVKODS) || '/' || LIST(DISTINCT EDITKODS) "
                                        "FROM O_PRATL_PRC"),
               "ANNA/ANNA");
@@ -402,23 +406,23 @@ TEST_F(AktaImportiTest, SarakstsLidzBeiguZimei) {
     // stopped at its third entry, the list writes no line
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(
-        IevaditNoSaraksta(c(), d.LietotajaDati(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}}, true, stop),
-        core::Cancelled);
+    EXPECT_THROW(IevaditNoSaraksta(d, c(), d.LietotajaDati(), info(), {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}},
+                                   true, stop),
+                 core::Cancelled);
     EXPECT_EQ(rindas(), QString());
-    const int n = IevaditNoSaraksta(c(), d.LietotajaDati(), info(),
+    const int n = IevaditNoSaraksta(d, c(), d.LietotajaDati(), info(),
                                     {{p1, 3, 5}, {p2, 0, 5}, {p3, -2, 6}, {0, 4, 4}, {p2, 4, 4}}, true);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(rindas(), QString("%1,1,-,3,5,2,-,1\n%2,1,-,-2,6,0,-,1").arg(p1).arg(p3));
     const QString tek = tekosie();
     EXPECT_FALSE(tek.isEmpty());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tekosie(), tek);
     // the 5000th entry is read, the one after it is not
     std::vector<SarakstaIeraksts> pilns(kSarakstaGarums + 1, {p2, 0, 1});
     pilns[kSarakstaGarums - 1].daudzums = 7;
     pilns[kSarakstaGarums].daudzums = 8;
-    EXPECT_EQ(IevaditNoSaraksta(c(), d.LietotajaDati(), info(), pilns, false), 1);
+    EXPECT_EQ(IevaditNoSaraksta(d, c(), d.LietotajaDati(), info(), pilns, false), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRECE = :P", {{"P", p2}}), 7);
 }
 
@@ -439,12 +443,12 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
     izpildit("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF) VALUES (:A, :P, 1, 1)",
              {{"A", cits}, {"P", p4}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     bool zinots = false;
     // a selection of one goods item: only it, the mark stays
     db::Condition viens;
     viens.add("ISPRECE", db::Op::Equal, {p1});
-    EXPECT_EQ(AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), viens, false,
+    EXPECT_EQ(AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), viens, false,
                                  [&] { zinots = true; })
                   .rindas,
               1);
@@ -452,11 +456,11 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
               "F");
     parbauditApturetu(
         [&](ui::IProgress& p) {
-            AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, {}, p);
+            AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, {}, p);
         },
         2);
-    const AizpildesRezultats r =
-        AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, [&] { zinots = true; });
+    const AizpildesRezultats r = AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {},
+                                                    true, [&] { zinots = true; });
     EXPECT_FALSE(zinots);
     EXPECT_FALSE(r.lenaMetode);
     EXPECT_EQ(r.rindas, 2);
@@ -470,9 +474,9 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
             skaitlis("SELECT SUM(DAUDZUMS) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND ISPRECE = :P",
                      {{"A", akts}, {"P", p}}),
             skaitlis("SELECT ATLIKUMS FROM PRECVALID(:P, :N, :D)", {{"P", p}, {"N", nod}, {"D", diena}}));
-    EXPECT_EQ(AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false).rindas, 0);
+    EXPECT_EQ(AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false).rindas, 0);
     const QString pirms = tekosie();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tekosie(), pirms);
 
     // a later act after an incomplete one takes the slow way with its notice
@@ -481,8 +485,8 @@ TEST_F(AktaAizpildeTest, AizpildeAtraTaLenaUnOtraReize) {
                     "(:N, '20.03.2026', 'F', 'F', 'C')",
                     {{"N", nod}});
     commit();
-    const AizpildesRezultats l =
-        AizpilditAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false, [&] { zinots = true; });
+    const AizpildesRezultats l = AizpilditAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {},
+                                                    false, [&] { zinots = true; });
     EXPECT_TRUE(zinots);
     EXPECT_TRUE(l.lenaMetode);
     EXPECT_EQ(l.rindas, 4);
@@ -501,10 +505,10 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
     commit();
     parbauditApturetu(
         [&](ui::IProgress& p) {
-            NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, p);
+            NonulletAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, true, p);
         },
         2);
-    EXPECT_EQ(NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 3);
+    EXPECT_EQ(NonulletAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 3);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND DAUDZUMS = 0 AND AUTO_FLAG = 1 AND IEP_CENA IS NULL AND PARD_CENA > 0"),
               3);
@@ -513,7 +517,7 @@ TEST_F(AktaAizpildeTest, NonullesanaPecKustibam) {
         1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
-    EXPECT_EQ(NonulletAtlikumus(c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 0);
+    EXPECT_EQ(NonulletAtlikumus(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), {}, false), 0);
 }
 
 TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
@@ -533,18 +537,20 @@ TEST_F(AktaAizpildeTest, SertifikatuAizpildeAbiRezimi) {
     commit();
     parbauditApturetu(
         [&](ui::IProgress& p) {
-            AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, true, p);
+            AizpilditArSertifikatuAtlikumiem(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, true, p);
         },
         2);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, false), 2);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), 1, false),
+              2);
     EXPECT_EQ(rindas(), QString("%1,%2,-,0.0006,2,0,2,0\n%3,1,-,2,3,0,2,0").arg(p1).arg(s2).arg(p2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRECE WHERE ISSERTIF = 0 OR ISSERTIF IS NULL"), 0);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false),
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false),
               1); // the 0.0004 pair, as 0
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = " + QString::number(akts) +
                      " AND ISSERTIF = " + QString::number(s1) + " AND DAUDZUMS = 0"),
               1);
-    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false), 0);
+    EXPECT_EQ(AizpilditArSertifikatuAtlikumiem(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), 0, false),
+              0);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
 }
@@ -572,9 +578,9 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     precePar("456", 1, 3, tara, 6); // deposit goods: a packaging line of 6 each
     sanemt(p1, nod, 5, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString bar = fails("SKAN.BAR", "00017,A,123,2\r\nx,456,1\r\nx,NEZINU,4\r\n");
-    ImportetMirdexAkta(c(), d.LietotajaDati(), info(), bar, true);
+    ImportetMirdexAkta(d, c(), d.LietotajaDati(), info(), bar, true);
     EXPECT_TRUE(
         testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_mirdex.csv"));
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.BAR")), QByteArray("x,NEZINU,4\r\n"));
@@ -583,7 +589,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
     izpildit("DELETE FROM O_PRATL_PRC");
     izpildit("DELETE FROM O_OPERACIJAS");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString xlsx = dir.filePath("SKAITS.xlsx");
     {
         office::XlsxWriter w(xlsx);
@@ -594,7 +600,7 @@ TEST_F(AktaImportiTest, PienemtoImportuIzmesumi) {
         w.writeRow({"NEZINU", 1.0, 0.0, 0.0, ""});
         w.close();
     }
-    ImportetTabuluAkta(c(), d.LietotajaDati(), d.FirmasDati(), info(), xlsx, true);
+    ImportetTabuluAkta(d, c(), d.LietotajaDati(), d.FirmasDati(), info(), xlsx, true);
     EXPECT_TRUE(
         testlib::matchesGolden(importaIzmesums(c(), akts), "tests/documents/atlikumi/imports_tabula.csv"));
     EXPECT_EQ(lasit(dir.filePath("NEIEGAJA.TXT")), QByteArray("NEZINU\r\n"));

@@ -125,19 +125,19 @@ TEST_F(AktaSadalisanaTest, KraVestures) {
         for (const auto& [d, pc] : g.skaits)
             rinda(a, p, d / 2, pc), rinda(a, p, d / 2, pc, 1);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         {
             // stopped at its first group (the old lines already deleted), it keeps the act as it was
             const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
             ui::RecordingProgress stop;
             stop.cancelAfter = 1;
-            EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true, stop), core::Cancelled);
+            EXPECT_THROW(SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, true, stop), core::Cancelled);
             EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
         }
-        SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true);
+        SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, true);
         EXPECT_EQ(rindas(a), QString::fromUtf8(g.rezultats));
         const QString tek = tekosie();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(tekosie(), tek);
         izpildit("DELETE FROM O_PRATL_PRC");
         izpildit("DELETE FROM O_PRATL_PAV");
@@ -154,20 +154,20 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     const int p = prece("A");
     sanemt(p, nod, 6, QDate(2026, 2, 1), "F", 1.2);
     const int a = akts();
-    EXPECT_EQ(SadalisanasAtteikums(c(), a)->teksts, "Nav datu ko sadalīt !!!");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->teksts, "Nav datu ko sadalīt !!!");
     rinda(a, p, 4);
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_EQ(SadalisanasAtteikums(c(), a)->atslega, "BtDeleteClick12");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->atslega, "BtDeleteClick12");
     d.LietotajaVards = QStringLiteral("SKAITITAJS");
     d.LietotajaTiesibas = QStringLiteral("15_TFTT"); // no edit right
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_EQ(SadalisanasAtteikums(c(), a)->atslega, "AutoIevadeT1");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->atslega, "AutoIevadeT1");
     d.LietotajaVards = QStringLiteral("ADMIN");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, false), core::Error);
+    EXPECT_THROW(SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, false), core::Error);
     izpildit("DELETE FROM O_DIENAS");
     commit();
     // a failure after the delete leaves the old lines and no log row
@@ -175,7 +175,7 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     commit();
     izpildit("CREATE TRIGGER TEST_KLUDA_T FOR O_PRATL_PRC BEFORE INSERT AS BEGIN EXCEPTION TEST_KLUDA; END");
     commit();
-    EXPECT_THROW(SadalitPaIepirkumaCenam(c(), d.LietotajaDati(), a, true), core::Error);
+    EXPECT_THROW(SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, true), core::Error);
     commit();
     EXPECT_EQ(skaitlis("SELECT IEP_CENA * 100 + DAUDZUMS FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}),
               904);

@@ -54,7 +54,7 @@ protected:
     // The current stock the unit left equals the rebuild's.
     void parbauditAtlikumus() {
         const QString tek = tekosie();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(tekosie(), tek);
     }
     int skaits(const QString& sql, const db::Params& p = {}) { return int(skaitlis(sql, p)); }
@@ -77,11 +77,11 @@ TEST_F(AktuApvienosanaTest, ApvienosanaParvietoRindasVietasUnDzesGalvas) {
     // stopped after its first act, the merge moves and deletes nothing
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(ApvienotAktus(c(), m, {a1, m, a2}, true, stop), core::Cancelled);
+    EXPECT_THROW(ApvienotAktus(d, c(), m, {a1, m, a2}, true, stop), core::Cancelled);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 3);
     EXPECT_EQ(rindas(m), QString("%1:1:1").arg(p1));
     // the target among the marked acts is skipped; the act of another department and date moves too
-    EXPECT_EQ(ApvienotAktus(c(), m, {a1, m, a2}, true), 2);
+    EXPECT_EQ(ApvienotAktus(d, c(), m, {a1, m, a2}, true), 2);
     EXPECT_EQ(rindas(m), QString("%1:1:1 %1:2:1 %2:3:1").arg(p1).arg(p2));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_3D WHERE ISPRATLPAV = :M", {{"M", m}}), 2);
@@ -94,7 +94,7 @@ TEST_F(AktuApvienosanaTest, ApvienosanaParvietoRindasVietasUnDzesGalvas) {
               1);
     parbauditAtlikumus();
     // only the target marked: nothing moves
-    EXPECT_EQ(ApvienotAktus(c(), m, {m}, true), 0);
+    EXPECT_EQ(ApvienotAktus(d, c(), m, {m}, true), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :M", {{"M", m}}), 3);
 }
 
@@ -103,28 +103,28 @@ TEST_F(AktuApvienosanaTest, ApvienosanasAtteikumi) {
     const int m = akts(n, diena, "M"), a = akts(n, QDate(2026, 2, 1), "A");
     rinda(a, p, 2);
     commit();
-    EXPECT_EQ(ApvienosanasAtteikums(c(), 0, {a})->atslega, "Apvienot1");
+    EXPECT_EQ(ApvienosanasAtteikums(d, c(), 0, {a})->atslega, "Apvienot1");
     // a locked date of the target or of any marked act refuses the whole merge
     for (const char* bloketa : {"10.03.2026", "01.02.2026"}) {
         SCOPED_TRACE(bloketa);
         izpildit("DELETE FROM O_DIENAS");
         izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QString(bloketa)}});
         commit();
-        EXPECT_EQ(ApvienosanasAtteikums(c(), m, {a, m})->teksts,
+        EXPECT_EQ(ApvienosanasAtteikums(d, c(), m, {a, m})->teksts,
                   "Datums ir bloķēts, apvienošanu izdarīt nedrīkst !!!");
-        EXPECT_THROW(ApvienotAktus(c(), m, {a}, false), core::Error);
+        EXPECT_THROW(ApvienotAktus(d, c(), m, {a}, false), core::Error);
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 2);
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}), 1);
     }
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_FALSE(ApvienosanasAtteikums(c(), m, {a}));
+    EXPECT_FALSE(ApvienosanasAtteikums(d, c(), m, {a}));
     // a user who may edit acts but not delete them may not merge them
     d.LietotajaVards = QStringLiteral("SKAITITAJS");
     d.LietotajaTiesibas = QStringLiteral("15_TTTF");
-    EXPECT_EQ(ApvienosanasAtteikums(c(), m, {a})->atslega, "ApvienotTiesibas1");
+    EXPECT_EQ(ApvienosanasAtteikums(d, c(), m, {a})->atslega, "ApvienotTiesibas1");
     d.LietotajaTiesibas = QStringLiteral("15_TTTT");
-    EXPECT_FALSE(ApvienosanasAtteikums(c(), m, {a}));
+    EXPECT_FALSE(ApvienosanasAtteikums(d, c(), m, {a}));
     d.LietotajaVards = QStringLiteral("ADMIN");
 }
 
@@ -144,7 +144,7 @@ TEST_F(AktuApvienosanaTest, KludaVidūNekoNeatstaj) {
              "THEN EXCEPTION TEST_KLUDA; END");
     commit();
     const int o0 = skaits("SELECT COUNT(*) FROM O_OPERACIJAS");
-    EXPECT_THROW(ApvienotAktus(c(), m, {a1, a2}, true), core::Error);
+    EXPECT_THROW(ApvienotAktus(d, c(), m, {a1, a2}, true), core::Error);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 4);
     EXPECT_EQ(rindas(m), QString("%1:1:1").arg(p));
@@ -152,7 +152,7 @@ TEST_F(AktuApvienosanaTest, KludaVidūNekoNeatstaj) {
     // copying fails on its lines the same way
     izpildit("CREATE TRIGGER TEST_KLUDA_R FOR O_PRATL_PRC BEFORE UPDATE AS BEGIN EXCEPTION TEST_KLUDA; END");
     commit();
-    EXPECT_THROW(KopetAktu(c(), d.LietotajaDati(), m2, "50", true), core::Error);
+    EXPECT_THROW(KopetAktu(d, c(), d.LietotajaDati(), m2, "50", true), core::Error);
     commit();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 4);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS"), o0);
@@ -164,7 +164,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
     sanemt(gab, n, 10, QDate(2026, 1, 5));
     sanemt(svars, n, 10, QDate(2026, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     struct Gadijums {
         const char* proc;
         int prece;
@@ -192,7 +192,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
         const int a = akts(n, diena, "A");
         const int r = rinda(a, g.prece, g.daudzums, 0, 2.5, 1.25);
         commit();
-        const int k = KopetAktu(c(), d.LietotajaDati(), a, QString::fromUtf8(g.proc), true);
+        const int k = KopetAktu(d, c(), d.LietotajaDati(), a, QString::fromUtf8(g.proc), true);
         EXPECT_EQ(rindas(k), *g.kopija ? QString("%1:%2:1").arg(g.prece).arg(g.kopija) : QString());
         EXPECT_DOUBLE_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRATL_PRC WHERE ISN = :R", {{"R", r}}), g.paliek);
         EXPECT_EQ(db::scalar<QString>(c(),
@@ -209,7 +209,7 @@ TEST_F(AktuApvienosanaTest, KopijaPecProcentiem) {
         izpildit("DELETE FROM O_PRATL_PRC");
         izpildit("DELETE FROM O_PRATL_PAV");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
 }
 
@@ -227,17 +227,18 @@ TEST_F(AktuApvienosanaTest, KopijasNumursUnAtteikumi) {
     commit();
     for (const char* proc : {"-1", "100.5", "101"}) {
         SCOPED_TRACE(proc);
-        EXPECT_EQ(KopesanasAtteikums(c(), a, proc)->atslega, "BtKopetClick3");
-        EXPECT_THROW(KopetAktu(c(), d.LietotajaDati(), a, proc, false), core::Error);
+        EXPECT_EQ(KopesanasAtteikums(d, c(), a, proc)->atslega, "BtKopetClick3");
+        EXPECT_THROW(KopetAktu(d, c(), d.LietotajaDati(), a, proc, false), core::Error);
     }
-    EXPECT_EQ(KopesanasAtteikums(c(), 0, "100")->atslega, "BtKopetClick1");
+    EXPECT_EQ(KopesanasAtteikums(d, c(), 0, "100")->atslega, "BtKopetClick1");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_EQ(KopesanasAtteikums(c(), a, "100")->teksts, "Datums ir bloķēts, kopēšanu izdarīt nedrīkst !!!");
+    EXPECT_EQ(KopesanasAtteikums(d, c(), a, "100")->teksts,
+              "Datums ir bloķēts, kopēšanu izdarīt nedrīkst !!!");
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    const int k = KopetAktu(c(), d.LietotajaDati(), a, "100", false);
+    const int k = KopetAktu(d, c(), d.LietotajaDati(), a, "100", false);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NR_PAVADZ FROM O_PRATL_PAV WHERE ISN = :K", {{"K", k}}),
               "12345678-KOPIJA");
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = 'KOPĒT' AND ISN_BAZE = :K AND "

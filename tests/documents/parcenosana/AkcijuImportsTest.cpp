@@ -94,7 +94,7 @@ TEST_F(AkcijuImportsTests, DefaultColumnsTwoDepartmentsSortedIntoActs) {
     commit();
     QStringList zurnals;
     const AkcijuImportaRezultats r =
-        AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala), int(otra)},
+        AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala), int(otra)},
                       [&](const QString& t, bool) { zurnals << t; });
     ASSERT_FALSE(r.kluda);
     EXPECT_TRUE(r.kludas.isEmpty()) << r.kludas.join('\n').toStdString();
@@ -140,7 +140,7 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
              .arg(nodala));
     commit();
     const AkcijuImportaRezultats r =
-        AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, k, {int(nodala)});
+        AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), f, k, {int(nodala)});
     ASSERT_FALSE(r.kluda);
     EXPECT_EQ(akti(), (QStringList{"N1:1:01.03-09.03::1", "N1:1:01.04-09.04::1", "N1:1:01.03-09.03::1",
                                    "N1:0:-::1"}));
@@ -176,7 +176,7 @@ TEST_F(AkcijuImportsTests, ChangedColumnsUnsortedRowsAndRefusals) {
         std::vector<int> n{int(nodala)};
         g.mainit(x, cels, n);
         const AkcijuImportaRezultats e =
-            AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, x, n);
+            AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, x, n);
         ASSERT_TRUE(e.kluda) << g.zina;
         EXPECT_EQ(e.kluda->zina, QString::fromUtf8(g.zina));
         EXPECT_EQ(e.kluda->fokuss, QString::fromLatin1(g.fokuss));
@@ -218,7 +218,7 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
         commit();
         if (*g.zina) {
             try {
-                AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
+                AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
                 ADD_FAILURE() << "read";
             } catch (const core::Error& e) {
                 EXPECT_TRUE(e.message().startsWith(QStringLiteral("Failā akcijas.xlsx 3. rindā: ") +
@@ -228,7 +228,7 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
             EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);
         } else {
             const AkcijuImportaRezultats r =
-                AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
+                AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
             EXPECT_EQ(r.rindas, 2);
         }
     }
@@ -236,7 +236,7 @@ TEST_F(AkcijuImportsTests, ABadValueRefusesTheSheet) {
         {{{5, "A-1"}, {14, 0.99}, {21, QStringLiteral("1.3.2024")}, {22, QDate(2024, 3, 9)}, {3, "M"}}});
     exec(QStringLiteral("DELETE FROM O_PARCPR"));
     exec(QStringLiteral("DELETE FROM O_PARCPV"));
-    AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
+    AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {}, {int(nodala)});
     EXPECT_EQ(akti(), QStringList{"N1:1:01.03-09.03:M:1"});
 }
 
@@ -255,8 +255,9 @@ TEST_F(AkcijuImportsTests, HostileFilesRefused) {
             testlib::writeAndReadHostile(h, cels, [](const QString& f) { return testlib::sheetRefusal(f); });
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
-        EXPECT_THROW(AkcijuImports(z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {}, {int(nodala)}),
-                     core::Error)
+        EXPECT_THROW(
+            AkcijuImports(z.dati, z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {}, {int(nodala)}),
+            core::Error)
             << h.what;
     }
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 0);

@@ -72,11 +72,11 @@ TEST_F(ParcenosanaArAtlasiTests, RepricingActLinesAndPricesAsOneSave) {
     // stopped at its second goods item, the run leaves no line and no price
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), a, i, precem({udens, maize}), stop),
+    EXPECT_THROW(ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), a, i, precem({udens, maize}), stop),
                  core::Cancelled);
     EXPECT_TRUE(rindas(a).isEmpty());
     const double bija = cena(udens, 3);
-    const auto r = ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), a, i, precem({udens, maize}));
+    const auto r = ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), a, i, precem({udens, maize}));
     EXPECT_NE(bija, 1.17);
     ASSERT_FALSE(r.kluda);
     EXPECT_EQ(r.rindas, 2);
@@ -89,7 +89,7 @@ TEST_F(ParcenosanaArAtlasiTests, RepricingActLinesAndPricesAsOneSave) {
 
     // a second run adds its own lines from the new prices
     i.summa = true, i.izmaina = 0.333;
-    ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), a, i, precem({udens}));
+    ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), a, i, precem({udens}));
     EXPECT_EQ(rindas(a).last(), QStringLiteral("udens:0:1.17>1.503:3:21"));
     EXPECT_DOUBLE_EQ(cena(udens, 3), 1.503);
 }
@@ -107,14 +107,14 @@ TEST_F(ParcenosanaArAtlasiTests, PromotionAndDepartmentPricesAndRefusals) {
     i.cenasNr = 3, i.izmaina = 10, i.apalot = true;
 
     // a promotion act: lines only
-    ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), akcija, i, precem({udens}));
+    ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), akcija, i, precem({udens}));
     EXPECT_EQ(rindas(akcija), QStringList{"udens:0:1.3>1:3:21"});
     EXPECT_DOUBLE_EQ(cena(udens, 3), 1.30);
 
     // prices kept per department: the special price is read and written
     z.dati.PARDCENASAR = true;
     i.apalot = false;
-    ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), parcen, i, precem({udens}));
+    ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), parcen, i, precem({udens}));
     z.dati.PARDCENASAR = false;
     EXPECT_EQ(rindas(parcen), QStringList{"udens:0:0.95>1.04:3:21"}); // 1.045 to the even cent
     EXPECT_DOUBLE_EQ(db::scalar<double>(z.conn(), QStringLiteral("SELECT CENA_1 FROM O_SPECCENAS")), 1.04);
@@ -122,7 +122,7 @@ TEST_F(ParcenosanaArAtlasiTests, PromotionAndDepartmentPricesAndRefusals) {
 
     const int bija = skaits("SELECT COUNT(*) FROM O_PARCPR");
     auto kluda = [&](int akts, ParcenAtlasesIestatijumi x, const db::Condition& c) {
-        const auto r = ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), akts, x, c);
+        const auto r = ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), akts, x, c);
         return r.kluda ? r.kluda->zina : QString();
     };
     ParcenAtlasesIestatijumi nulle = i;
@@ -138,7 +138,8 @@ TEST_F(ParcenosanaArAtlasiTests, PromotionAndDepartmentPricesAndRefusals) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPR"), bija);
 
     // a selection without goods: only the log row
-    const auto tuksa = ParcenotArAtlasi(z.conn(), z.dati.FirmasDati(), parcen, i, precem({qint64(-5)}));
+    const auto tuksa =
+        ParcenotArAtlasi(z.dati, z.conn(), z.dati.FirmasDati(), parcen, i, precem({qint64(-5)}));
     EXPECT_EQ(tuksa.rindas, 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPR"), bija);
     EXPECT_EQ(operacijas(QStringLiteral("O_PARCPR")).size(), 3);

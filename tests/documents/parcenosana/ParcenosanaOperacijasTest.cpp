@@ -54,11 +54,12 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActTakesTheStockAndOptionallyThePrices
         commit();
         int nr = 41;
         QList<AtgriezJautajums> jautats;
-        const ParcenOperacija r = AtgriezeniskaParcenosana(
-            z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr, [&](AtgriezJautajums j) {
-                jautats << j;
-                return j == AtgriezJautajums::Veikt || mainit;
-            });
+        const ParcenOperacija r =
+            AtgriezeniskaParcenosana(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr,
+                                     [&](AtgriezJautajums j) {
+                                         jautats << j;
+                                         return j == AtgriezJautajums::Veikt || mainit;
+                                     });
         ASSERT_FALSE(r.kluda);
         EXPECT_EQ(jautats, (QList<AtgriezJautajums>{AtgriezJautajums::Veikt, AtgriezJautajums::MainitCenas}));
         EXPECT_EQ(nr, 42);
@@ -79,16 +80,16 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActChecksAndNoLeaveNothing) {
     int nr = 1;
     const int bija = skaits("SELECT COUNT(*) FROM O_PARCPV");
     auto ne = [](AtgriezJautajums) { return false; };
-    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), bezNodalas, {},
-                                       nr, ne)
+    EXPECT_EQ(AtgriezeniskaParcenosana(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+                                       bezNodalas, {}, nr, ne)
                   .kluda->zina,
               QStringLiteral("Nav ievadīta nodaļa/noliktava !!!"));
-    EXPECT_EQ(AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a,
+    EXPECT_EQ(AtgriezeniskaParcenosana(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a,
                                        QString::number(otra) + QStringLiteral(",0"), nr, ne)
                   .kluda->fokuss,
               QStringLiteral("BtNodala"));
-    const ParcenOperacija r =
-        AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr, ne);
+    const ParcenOperacija r = AtgriezeniskaParcenosana(z.dati, z.conn(), z.dati.LietotajaDati(),
+                                                       z.dati.FirmasDati(), a, {}, nr, ne);
     EXPECT_FALSE(r.kluda);
     EXPECT_EQ(r.akts, 0);
     EXPECT_EQ(nr, 1);
@@ -96,7 +97,7 @@ TEST_F(ParcenosanaOperacijasTests, ReverseActChecksAndNoLeaveNothing) {
 
     // an act without stock left still gives an empty act of today
     const ParcenOperacija tuks =
-        AtgriezeniskaParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr,
+        AtgriezeniskaParcenosana(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), a, {}, nr,
                                  [](AtgriezJautajums) { return true; });
     EXPECT_NE(tuks.akts, 0);
     EXPECT_TRUE(rindas(tuks.akts).isEmpty());
@@ -110,7 +111,7 @@ TEST_F(ParcenosanaOperacijasTests, ResetClearsThePromotionMarksAndLogsTheChange)
              "ISN = %1")
              .arg(a));
     commit();
-    DzestAkcijuNumurus(z.conn(), a);
+    DzestAkcijuNumurus(z.dati, z.conn(), a);
     EXPECT_EQ(teksts(a, "AKCIJA_SAKUMS || ':' || AKCIJA_BEIGAS || ':' || AKCIJA_IEPC_SAK"),
               QStringLiteral("0:0:5"));
     EXPECT_EQ(operacijas(QStringLiteral("O_PARCPV")), QStringList{QStringLiteral("L:%1").arg(a)});
@@ -128,7 +129,7 @@ TEST_F(ParcenosanaOperacijasTests, MergeRegroupsLinesIntoTheFirstMarkedAct) {
     exec(QStringLiteral("UPDATE O_PARCPR SET NEWIEPCENA_NO = 0.5 WHERE ISPARCPV = %1").arg(pirmais));
     commit();
 
-    const ParcenOperacija r = ApvienotAktus(z.conn(), {otrais, pirmais});
+    const ParcenOperacija r = ApvienotAktus(z.dati, z.conn(), {otrais, pirmais});
     ASSERT_FALSE(r.kluda);
     EXPECT_EQ(r.akts, otrais);
     EXPECT_EQ(rindas(otrais), (QStringList{"udens:7:1>1.3:3", "udens:1:1>1.4:3", "maize:1:2>2.3:1"}));
@@ -151,15 +152,16 @@ TEST_F(ParcenosanaOperacijasTests, MergeRefusedOrFailedLeavesEveryAct) {
     rinda(a, udens, 3, 1.00, 1.30, 2);
     rinda(b, udens, 3, 1.00, 1.30, 5);
     commit();
-    EXPECT_EQ(ApvienotAktus(z.conn(), {}).kluda->zina, QStringLiteral("Nav iezīmēti pārcenosanas akti !!!"));
-    EXPECT_EQ(ApvienotAktus(z.conn(), {a, bloketais}).kluda->zina,
+    EXPECT_EQ(ApvienotAktus(z.dati, z.conn(), {}).kluda->zina,
+              QStringLiteral("Nav iezīmēti pārcenosanas akti !!!"));
+    EXPECT_EQ(ApvienotAktus(z.dati, z.conn(), {a, bloketais}).kluda->zina,
               QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
 
     exec("CREATE EXCEPTION TEST_APVIENOT 'apvienot aizliegts'");
     exec("CREATE TRIGGER TEST_APVIENOT FOR O_PARCPR BEFORE INSERT AS BEGIN "
          "IF (NEW.DAUDZUMS = 7) THEN EXCEPTION TEST_APVIENOT; END");
     commit();
-    EXPECT_THROW(ApvienotAktus(z.conn(), {a, b}), core::Error);
+    EXPECT_THROW(ApvienotAktus(z.dati, z.conn(), {a, b}), core::Error);
     EXPECT_EQ(rindas(a), QStringList{"udens:2:1>1.3:3"});
     EXPECT_EQ(rindas(b), QStringList{"udens:5:1>1.3:3"});
 }
@@ -185,9 +187,9 @@ TEST_F(ParcenosanaOperacijasTests, CopyGoesToEverySiblingDepartmentOnly) {
              .arg(a));
     commit();
 
-    EXPECT_EQ(KopetNodaluZaram(z.conn(), a, QStringLiteral("Anna"), [] { return false; }).akts, 0);
-    const ParcenOperacija r =
-        KopetNodaluZaram(z.conn(), a, QStringLiteral("Anna Ozola Bērziņa-Kalniņa"), [] { return true; });
+    EXPECT_EQ(KopetNodaluZaram(z.dati, z.conn(), a, QStringLiteral("Anna"), [] { return false; }).akts, 0);
+    const ParcenOperacija r = KopetNodaluZaram(
+        z.dati, z.conn(), a, QStringLiteral("Anna Ozola Bērziņa-Kalniņa"), [] { return true; });
     ASSERT_FALSE(r.kluda);
     db::Query q(z.conn(),
                 QStringLiteral("SELECT ISN, ISNODALA, NR_PAVADZ, AKCIJAS_VEIDS, AKCIJA_IEPC_NO, "
@@ -218,8 +220,8 @@ TEST_F(ParcenosanaOperacijasTests, CopyGoesToEverySiblingDepartmentOnly) {
     // a department without siblings: nothing
     const int vientuls = int(akts("05.03.2024", "8", tresa + 1));
     commit();
-    EXPECT_EQ(KopetNodaluZaram(z.conn(), vientuls, {}, [] { return true; }).akts, 0);
-    EXPECT_EQ(KopetNodaluZaram(z.conn(), 0, {}, [] { return true; }).kluda->zina,
+    EXPECT_EQ(KopetNodaluZaram(z.dati, z.conn(), vientuls, {}, [] { return true; }).akts, 0);
+    EXPECT_EQ(KopetNodaluZaram(z.dati, z.conn(), 0, {}, [] { return true; }).kluda->zina,
               QStringLiteral("Nav datu no kā kopēt !!!"));
 }
 

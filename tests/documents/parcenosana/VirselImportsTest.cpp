@@ -145,7 +145,7 @@ TEST_F(VirselImportsTests, GoodsListOnlyWithErrorLines) {
              .arg(maize));
     commit();
     const VirselImportaRezultats r =
-        VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {false, false});
+        VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {false, false});
     EXPECT_EQ(r.kludas,
               (QStringList{"Precei nav 7. artikula. Nosaukums Bez artikula",
                            "Precei nav atrasta preču sarakstā. 7. artikuls : NAV-1 Nosaukums : Nezināma",
@@ -190,7 +190,7 @@ TEST_F(VirselImportsTests, ABadNumberRefusesTheSheet) {
         const QString f = gramata({{{G, "V-200"}, {H, "Maize"}, {Cena1, 7.77}},
                                    {{G, "V-100"}, {H, "Ūdens"}, {Cena1, 9.99}, {Cena2, g.suna}}});
         try {
-            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
+            VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
             ADD_FAILURE() << "read";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
@@ -214,7 +214,7 @@ TEST_F(VirselImportsTests, HostileFilesRefused) {
         testlib::expectHostileRefused(h, r, QStringLiteral("naidigs.xlsx"));
         if (h.size > 0 || h.lineBytes > 0) continue;
         EXPECT_THROW(
-            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {true, false}),
+            VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), cels, {true, false}),
             core::Error)
             << h.what;
     }
@@ -229,7 +229,7 @@ TEST_F(VirselImportsTests, RepricingActsPerDepartmentDayAndPromotionText) {
         {{G, "V-200"}, {H, "Maize"}, {Cena3, 2.5}},
     });
     const VirselImportaRezultats r =
-        VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
+        VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, false});
     // water: in the first department's assortment without stock (quantity 1), in stock (4) in the other;
     // no department sells with price 1; bread is nowhere
     const QStringList akti1 = {"N1:NO Virsel EXCEL:Akcija 01.03-09.03:udens:1:1.3>1.45:3",
@@ -245,7 +245,7 @@ TEST_F(VirselImportsTests, RepricingActsPerDepartmentDayAndPromotionText) {
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.2);
     EXPECT_DOUBLE_EQ(cena(maize, 3), 2.5); // the goods list changes all the same
 
-    VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+    VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
                   gramata({{{A, "Akcija"}, {B, "01.03"}, {C, "09.03"}, {G, "V-100"}, {Cena3, 1.5}}}),
                   {true, false});
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PARCPV"), 4);
@@ -276,7 +276,7 @@ TEST_F(VirselImportsTests, FormulaOptionWithAndWithoutTheNetPriceStep) {
                  .arg(udens));
         commit();
         const VirselImportaRezultats r =
-            VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, true});
+            VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), f, {true, true});
         EXPECT_EQ(r.kludas, QStringList());
         EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWCENA3"), 2.42);
         EXPECT_DOUBLE_EQ(cena(udens, 3), 1.21); // the imported price itself stays
@@ -294,7 +294,7 @@ TEST_F(VirselImportsTests, FormulaOptionWithAndWithoutTheNetPriceStep) {
 // The committed old-format workbook reads like the new one.
 TEST_F(VirselImportsTests, OldBinaryWorkbook) {
     const VirselImportaRezultats r = VirselImports(
-        z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+        z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
         testlib::sourceDir() + QStringLiteral("/tests/fixtures/parcenosana/virsel.xls"), {false, false});
     EXPECT_EQ(r.kludas, QStringList());
     EXPECT_EQ(r.preces, 2);
@@ -302,7 +302,7 @@ TEST_F(VirselImportsTests, OldBinaryWorkbook) {
     EXPECT_DOUBLE_EQ(cena(udens, 2), 1.45);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWIEPCENA"), 0.61);
     EXPECT_DOUBLE_EQ(cena(maize, 1), 2.2);
-    EXPECT_THROW(VirselImports(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
+    EXPECT_THROW(VirselImports(z.dati, z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(),
                                dir.file(QStringLiteral("nav.xls")), {}),
                  core::Error);
 }

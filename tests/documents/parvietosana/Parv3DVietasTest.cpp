@@ -59,7 +59,7 @@ TEST_F(Parv3DVietasTest, SplitsMarkedLinesOverPlaces) {
     izpildit(QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS = 0 WHERE ISN = :R"), {{"R", nulle}});
     parrekinat();
 
-    const ParvSadalijums s = ParvSadalit3D(h, {nulle, dalama, arVietu, bezVietam});
+    const ParvSadalijums s = ParvSadalit3D(d, h, {nulle, dalama, arVietu, bezVietam});
     EXPECT_EQ(s.Zinojums, QString());
     EXPECT_EQ(s.Sadalitas, 2);
     EXPECT_EQ(s.JaunasRindas, 3);
@@ -76,16 +76,16 @@ TEST_F(Parv3DVietasTest, SplitsMarkedLinesOverPlaces) {
     saskanoti();
 
     // place 1 is still no place: the sending report refuses, the next split takes the line again
-    EXPECT_EQ(Parv3DAtskaitesAizliegums(h, true),
+    EXPECT_EQ(Parv3DAtskaitesAizliegums(d, h, true),
               QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
     izpildit(QStringLiteral("DELETE FROM O_PARPRC WHERE ISPARVPAV = :H AND (DAUDZUMS = 0 OR ISPRECE = :P)"),
              {{"H", h}, {"P", P}});
-    EXPECT_EQ(Parv3DAtskaitesAizliegums(h, true), QString());
-    EXPECT_EQ(Parv3DAtskaitesAizliegums(h, false),
+    EXPECT_EQ(Parv3DAtskaitesAizliegums(d, h, true), QString());
+    EXPECT_EQ(Parv3DAtskaitesAizliegums(d, h, false),
               QStringLiteral("Nav aizpildītas novietošanas vietas, atskaiti izveidot nevar !!!"));
     izpildit(QStringLiteral("UPDATE O_PARPRC SET IS3DVIETA_UZ = :V WHERE ISPARVPAV = :H"),
              {{"V", r2}, {"H", h}});
-    EXPECT_EQ(Parv3DAtskaitesAizliegums(h, false), QString());
+    EXPECT_EQ(Parv3DAtskaitesAizliegums(d, h, false), QString());
 }
 
 // A split refused at its conditions, or failed by the database halfway, leaves every line as it was.
@@ -120,7 +120,7 @@ TEST_F(Parv3DVietasTest, RefusedOrFailedSplitChangesNothing) {
         if (*x.izmaina)
             izpildit(QStringLiteral("UPDATE O_PARPAV SET %1 WHERE ISN = :H").arg(QLatin1String(x.izmaina)),
                      {{"H", h}});
-        EXPECT_EQ(ParvSadalit3D(h, x.iezimetas).Zinojums, QString::fromUtf8(x.zinojums));
+        EXPECT_EQ(ParvSadalit3D(d, h, x.iezimetas).Zinojums, QString::fromUtf8(x.zinojums));
         EXPECT_EQ(rindas(h), pirms);
         d.LietotajaVards = QStringLiteral("ADMIN");
         d.LietotajaTiesibas.clear();
@@ -133,7 +133,7 @@ TEST_F(Parv3DVietasTest, RefusedOrFailedSplitChangesNothing) {
         "CREATE TRIGGER T_3D_TESTS FOR O_PARPRC BEFORE INSERT AS BEGIN IF (NEW.IS3DVIETA_NO = 1) "
         "THEN EXCEPTION E_3D_TESTS; END"));
     commit();
-    EXPECT_ANY_THROW(ParvSadalit3D(h, {r}));
+    EXPECT_ANY_THROW(ParvSadalit3D(d, h, {r}));
     EXPECT_EQ(rindas(h), pirms);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = '3D PIEŠĶIR'")), 0);
     saskanoti();

@@ -54,7 +54,7 @@ TEST_F(ParvCenuParbaudeTest, LinesListedAroundTheCent) {
     rinda(t, P, 1, 1.236 / 1.21);
     rinda(t, Q, 1, 1.234 / 1.21);
     rinda(t, P, 1, 1.225 / 1.21);
-    const std::vector<ParvCenuNesakritiba> n = ParvCenuNesakritibas(t);
+    const std::vector<ParvCenuNesakritiba> n = ParvCenuNesakritibas(d, t);
     // 1.236 is 1.24; 1.234 is 1.23 as listed; the tie 1.225 goes to even, 1.22, by the money rule
     ASSERT_EQ(n.size(), 2u);
     EXPECT_EQ(n[0].Artikuls, QStringLiteral("ART1"));
@@ -72,7 +72,7 @@ TEST_F(ParvCenuParbaudeTest, DepartmentsAskedActsNumberedAndFound) {
         jautats << q;
         return q.contains(QStringLiteral("Sūtītājs")) || q.contains(QStringLiteral("Saņēmējs"));
     };
-    ParvParcenotNesakritibas(t, d.LietotajaVards, ja);
+    ParvParcenotNesakritibas(d, t, d.LietotajaVards, ja);
     EXPECT_TRUE(
         jautats.contains(QStringLiteral("Nodaļā Sūtītājs palicis       6.00 gab. artikuls ART1 par veco "
                                         "cenu   1.230 \n Vai pārcenot ?")))
@@ -88,17 +88,17 @@ TEST_F(ParvCenuParbaudeTest, DepartmentsAskedActsNumberedAndFound) {
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT CENA_NO FROM O_PARCPR")), 1.23);
 
     jautats.clear();
-    ParvParcenotNesakritibas(t, d.LietotajaVards, ja);
+    ParvParcenotNesakritibas(d, t, d.LietotajaVards, ja);
     EXPECT_EQ(jautats, QStringList());
 
     const int t2 = parvietota(2.0);
-    ParvParcenotNesakritibas(t2, d.LietotajaVards, [](const QString&) { return false; });
+    ParvParcenotNesakritibas(d, t2, d.LietotajaVards, [](const QString&) { return false; });
     EXPECT_NEAR(skaitlis(QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"), {{"P", P}}), 1.236,
                 1e-9);
     EXPECT_EQ(akti().size(), 2);
 
     // the same day's act takes the next line
-    ParvParcenotNesakritibas(t2, d.LietotajaVards,
+    ParvParcenotNesakritibas(d, t2, d.LietotajaVards,
                              [](const QString& q) { return q.contains(QStringLiteral("Sūtītājs")); });
     EXPECT_EQ(akti(), (QStringList{"A:        13:2", "B:        14:0"}));
 }
@@ -108,12 +108,12 @@ TEST_F(ParvCenuParbaudeTest, AnUnreadableNumberStartsAgainFromOne) {
         QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ) VALUES (:N, '2025-01-01', 'X9')"),
         {{"N", A}});
     QString zina;
-    const int a = GetParcenAkts(B, QDate(2026, 3, 1), d.LietotajaVards, &zina);
+    const int a = GetParcenAkts(d, B, QDate(2026, 3, 1), d.LietotajaVards, &zina);
     EXPECT_GT(a, 0);
     EXPECT_TRUE(zina.startsWith(QStringLiteral("Tiks piešķirts pārcenošanai autonumurs !!!")))
         << zina.toStdString();
     EXPECT_EQ(akti(), QStringList{"B:         1:0"});
-    EXPECT_EQ(GetParcenAkts(B, QDate(2026, 3, 1), d.LietotajaVards), a);
+    EXPECT_EQ(GetParcenAkts(d, B, QDate(2026, 3, 1), d.LietotajaVards), a);
 }
 
 // The report lists the lines that differ in cents; the question after its preview comes only to a
@@ -148,14 +148,14 @@ TEST_F(ParvCenuParbaudeTest, ReportListsTheLinesAndAsksOnlyWhenItMay) {
         d.PARDCENASAR = x.cenasSar;
         zinas.clear();
         zinas.answers = {ui::No};
-        ParvPiedavatParcenosanu(t, d.FirmasDati(), d.LietotajaVards);
+        ParvPiedavatParcenosanu(d, t, d.FirmasDati(), d.LietotajaVards);
         EXPECT_EQ(zinas.shown.size(), x.jautajumi);
     }
     EXPECT_EQ(zinas.shown.value(0), QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?"));
     // Yes, then No for every department: nothing changes
     zinas.clear();
     zinas.answers = {ui::Yes};
-    ParvPiedavatParcenosanu(t, d.FirmasDati(), d.LietotajaVards);
+    ParvPiedavatParcenosanu(d, t, d.FirmasDati(), d.LietotajaVards);
     EXPECT_GT(zinas.shown.size(), 2);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT PARDCENA1 FROM N_KLPREC WHERE ISN = :P"), {{"P", P}}),
                      1.23);

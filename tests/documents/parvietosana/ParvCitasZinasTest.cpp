@@ -33,13 +33,13 @@ TEST_F(ParvCitasZinasTest, SavedWithTheHeaderAndTheSoldLinkDropped) {
     izpildit(QStringLiteral("UPDATE O_PARPAV SET ISPAVOUT = 55, KOMENTARS = 'vecs' WHERE ISN = :T"),
              {{"T", t}});
     commit();
-    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), t);
-    ASSERT_TRUE(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {}, [] {
+    ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(d), t);
+    ASSERT_TRUE(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), g, {}, [] {
                     return PZNumuraIzvele::Paturet;
                 }).Vertiba == 1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT ISPAVOUT FROM O_PARPAV WHERE ISN = :T"), {{"T", t}}), 55);
 
-    ParvCitasZinas z = ParvLasitCitasZinas(t);
+    ParvCitasZinas z = ParvLasitCitasZinas(d, t);
     EXPECT_TRUE(z.IzrakstitaVisa);
     EXPECT_EQ(z.Komentars, QStringLiteral("vecs"));
     z.IzrakstitaVisa = false;
@@ -50,11 +50,11 @@ TEST_F(ParvCitasZinasTest, SavedWithTheHeaderAndTheSoldLinkDropped) {
     z.PrecDeb = QStringLiteral("2310");
     z.IeppvnK = QStringLiteral("5721");
     g.Citas = z;
-    ASSERT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+    ASSERT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), g, {},
                                 [] { return PZNumuraIzvele::Paturet; })
                   .Vertiba,
               1);
-    const ParvCitasZinas pec = ParvLasitCitasZinas(t);
+    const ParvCitasZinas pec = ParvLasitCitasZinas(d, t);
     EXPECT_FALSE(pec.IzrakstitaVisa);
     EXPECT_TRUE(pec.AlkPz);
     EXPECT_FALSE(pec.PzBlok);

@@ -37,7 +37,7 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
-        const ParvRindasGalva g = ParvRinduGalva(k.value(0).toInt());
+        const ParvRindasGalva g = ParvRinduGalva(d, k.value(0).toInt());
         ASSERT_GT(g.Isn, 0);
         pdGaidit();
         for (int i = 0; i < pdSkaits; ++i) {
@@ -47,7 +47,7 @@ protected:
             r.PardCena = 1;
             r.Nodoklis = 21;
             try {
-                ParvSaglabatRindu(r, g, d.LietotajaVards);
+                ParvSaglabatRindu(d, r, g, d.LietotajaVards);
             } catch (const core::Error&) {
                 // a line refused after its attempts leaves nothing; the parent checks that
             }
@@ -61,7 +61,7 @@ public:
     ParvNumuruBerns() : BernaDarbstacija(pdDb, pdParole) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         pdGaidit();
         for (int i = 1; i <= pdSkaits; ++i) {
             ParvGalva g;
@@ -69,7 +69,7 @@ protected:
             g.Numurs = QString::number(i);
             g.NodalaNo = 101;
             g.NodalaUz = 102;
-            const int v = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {}, [] {
+            const int v = ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), g, {}, [] {
                               return PZNumuraIzvele::NeSaglabat;
                           }).Vertiba;
             EXPECT_TRUE(v == 1 || v == -8) << v;
@@ -83,7 +83,7 @@ public:
     ParvPardosanasBerns() : BernaDarbstacija(pdDb, pdParole) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         rakstitaji::Preces().pecIsn = [](db::Connection&, int isn) {
             rakstitaji::RindasPrece r;
             r.ISN = isn;
@@ -97,8 +97,8 @@ protected:
             p.Parvietosana = k[i].toInt();
             p.Klients = k[0].toInt();
             p.NumuraAvots = 3;
-            const ParvPardosanasIznakums iz = ParvIzrakstitVisu(
-                GalvenaisSavienojums(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), p);
+            const ParvPardosanasIznakums iz =
+                ParvIzrakstitVisu(GalvenaisSavienojums(d), d.LietotajaDati(), d.FirmasDati(), p);
             EXPECT_GT(iz.Pavadzime, 0) << iz.Zinojums.toStdString();
         }
     }
@@ -114,7 +114,7 @@ protected:
         const QStringList k = qEnvironmentVariable(pdGalva).split(u',');
         pdGaidit();
         for (int i = 0; i < 5; ++i)
-            ParcenotPreci(k.value(0).toInt(), 102, 0, k.value(1).toDouble() + i, QDate(2024, 5, 2),
+            ParcenotPreci(d, k.value(0).toInt(), 102, 0, k.value(1).toDouble() + i, QDate(2024, 5, 2),
                           d.LietotajaVards, [](const QString&) { return true; });
     }
 };
@@ -198,12 +198,12 @@ class ParvDarbstacijas : public BibliotekasVide {};
 TEST_F(ParvDarbstacijas, TwoWorkstationsMoveOneGoodsItem) {
     int prece = 0;
     const QStringList galvas = pdSagatavot(c(), prece);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     pdDivas(tdb.path(), {}, galvas);
     c().shared().commitRetaining();
     pdParbaudit(c(), prece);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
@@ -252,7 +252,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
         }
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c().shared().commitRetaining();
     pdDivas(tdb.path(), {}, {puses[0].join(u','), puses[1].join(u',')},
             QStringLiteral("ParvDarbstacijaPardosana"));
@@ -264,7 +264,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
               QStringLiteral("21"));
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISPAVOUT > 0")), 20);
     const QStringList tagad = IzrKrajums(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c().shared().commitRetaining();
     EXPECT_EQ(tagad, IzrKrajums(c()));
 }
@@ -274,7 +274,7 @@ TEST_F(ParvDarbstacijas, TwoWorkstationsSellFromOneCounter) {
 TEST_F(ParvDarbstacijas, TwoWorkstationsMakeOneActPerDepartment) {
     int prece = 0;
     pdSagatavot(c(), prece);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     c().shared().commitRetaining();
     pdDivas(tdb.path(), {}, {QStringLiteral("%1,2").arg(prece), QStringLiteral("%1,10").arg(prece)},
             QStringLiteral("ParvDarbstacijaParcenosana"));

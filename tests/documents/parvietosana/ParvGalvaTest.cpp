@@ -79,15 +79,15 @@ TEST_F(ParvGalvaTest, TheTenChecksInOrder) {
         h.NodalaUz = B;
         QString nodalas;
         x.iestatit(h, nodalas);
-        const ParvKontrole k =
-            MakePavadzKontrole(GalvenaisSavienojums(), h, nodalas, [] { return PZNumuraIzvele::NeSaglabat; });
+        const ParvKontrole k = MakePavadzKontrole(GalvenaisSavienojums(d), h, nodalas,
+                                                  [] { return PZNumuraIzvele::NeSaglabat; });
         EXPECT_EQ(k.Vertiba, x.vertiba) << x.nosaukums;
         EXPECT_EQ(k.Zinojums, x.zinojums) << x.nosaukums;
         EXPECT_EQ(k.Fokuss, x.fokuss) << x.nosaukums;
     }
     // the own key is no duplicate
-    ParvGalva pati = ParvLasitGalvu(GalvenaisSavienojums(), saglabata);
-    EXPECT_EQ(MakePavadzKontrole(GalvenaisSavienojums(), pati, {}, [] { return PZNumuraIzvele::NeSaglabat; })
+    ParvGalva pati = ParvLasitGalvu(GalvenaisSavienojums(d), saglabata);
+    EXPECT_EQ(MakePavadzKontrole(GalvenaisSavienojums(d), pati, {}, [] { return PZNumuraIzvele::NeSaglabat; })
                   .Vertiba,
               1);
 }
@@ -99,7 +99,7 @@ TEST_F(ParvGalvaTest, RepeatedNumberAnswers) {
     h.NodalaNo = A;
     h.NodalaUz = B;
     h.Numurs = QStringLiteral("41");
-    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), h, {},
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), h, {},
                                 [] { return PZNumuraIzvele::Nakamais; })
                   .Vertiba,
               1);
@@ -112,16 +112,16 @@ TEST_F(ParvGalvaTest, RepeatedNumberAnswers) {
         k->NodalaUz = B;
         k->Numurs = k->Serija = QStringLiteral("KĻŪDA");
     }
-    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k1, {},
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), k1, {},
                                 [] { return PZNumuraIzvele::Nakamais; })
                   .Vertiba,
               1);
-    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k2, {},
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), k2, {},
                                 [] { return PZNumuraIzvele::Nakamais; })
                   .Vertiba,
               -8);
     EXPECT_EQ(k2.Isn, 0);
-    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), k2, {},
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), k2, {},
                                 [] { return PZNumuraIzvele::Paturet; })
                   .Vertiba,
               1);
@@ -150,9 +150,9 @@ TEST_F(ParvGalvaTest, HeaderChangesMoveTheLinesStock) {
         {"date", [](ParvGalva& g) { g.Datums = QDate(2026, 4, 1); }},
     };
     for (const Maina& x : m) {
-        ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), h);
+        ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(d), h);
         x.mainit(g);
-        EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+        EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), g, {},
                                     [] { return PZNumuraIzvele::Paturet; })
                       .Vertiba,
                   1)
@@ -177,7 +177,7 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
                  ":L)"),
              {{"H", pas}, {"P", P}, {"L", l}});
     commit();
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, h), QString());
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, h), QString());
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", h}}), 0);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :H"), {{"H", h}}), 0);
@@ -188,15 +188,15 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
     saskanoti();
 
     // refusals: nothing selected, a locked transfer, a locked day
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, 0),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, 0),
               QStringLiteral("Nav datu, ko dzēst !!!"));
     const int b = galva(QStringLiteral("101"));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", b}});
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, b),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, b),
               QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     const int d = galva(QStringLiteral("102"), QDate(2026, 2, 3));
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2026-02-03', 'T')"));
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaVards, d),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(this->d), this->d.LietotajaVards, d),
               QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 

@@ -207,7 +207,7 @@ TEST_F(ParvImportiTest, BarFileImport) {
         f.write(baiti);
     };
     rakstit("000001A,x,ART1,2\r\n000001C,ART1,1,5\r\n" + neatrasta + gara);
-    const ParvBarIznakums iz = ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
+    const ParvBarIznakums iz = ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails);
     EXPECT_EQ(iz.Zinojums, QString());
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_DOUBLE_EQ(atlikums(P, B), 3);
@@ -219,7 +219,7 @@ TEST_F(ParvImportiTest, BarFileImport) {
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
     EXPECT_EQ(n.readAll(), neiegaja);
     n.close();
-    ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
+    ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails);
     ASSERT_TRUE(n.open(QIODevice::ReadOnly));
     EXPECT_TRUE(n.readAll().endsWith(neiegaja + neiegaja));
     n.close();
@@ -231,13 +231,13 @@ TEST_F(ParvImportiTest, BarFileImport) {
     const double pirms = rindas();
     const qint64 neiegajaPirms = QFileInfo(n).size();
     rakstit("000001C,ART1,1\r\n" + neatrasta + "000001C,ART1,1e308\r\n");
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+    EXPECT_TRUE(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails)
                     .Zinojums.startsWith(QStringLiteral("Failā MIRDEX.BAR 3. rindā: daudzums \"1e308\"")));
     ASSERT_TRUE(testlib::sparseFile(fails, qint64(5) << 20, "000001C,ART1,1\r\n"));
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+    EXPECT_TRUE(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails)
                     .Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
     rakstit("");
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Failā MIRDEX.BAR nav nevienas rindas: nekas nav ielasīts."));
     EXPECT_EQ(rindas(), pirms);
     EXPECT_EQ(QFileInfo(n).size(), neiegajaPirms);
@@ -245,25 +245,25 @@ TEST_F(ParvImportiTest, BarFileImport) {
     for (const testlib::HostileFile& h : testlib::hostileFiles("000001C,ART1,1\r\n000001C,ART1,22\r\n")) {
         if (h.size > 0 || h.lineBytes > 0 || QByteArray(h.what) == "nepilns") continue;
         rakstit(h.bytes);
-        EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+        EXPECT_TRUE(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails)
                         .Zinojums.contains(QStringLiteral("MIRDEX.BAR")))
             << h.what;
     }
     EXPECT_EQ(rindas(), pirms);
     rakstit("000001C,ART1,1\r\n000001C,ART1,2");
-    const ParvBarIznakums cirsts = ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails);
+    const ParvBarIznakums cirsts = ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails);
     EXPECT_EQ(cirsts.Ievietotas, 1);
     EXPECT_TRUE(cirsts.Zinojums.startsWith(QStringLiteral("Fails MIRDEX.BAR beidzas 2. rindas vidū")));
     EXPECT_EQ(rindas(), pirms + 1);
 
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", t}});
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
-    EXPECT_EQ(ParvImportetBar(ParvRinduGalva(0), d.LietotajaVards, fails).Zinojums,
+    EXPECT_EQ(ParvImportetBar(d, ParvRinduGalva(d, 0), d.LietotajaVards, fails).Zinojums,
               QStringLiteral("Sākumā jāizveido dokumena galva !!!"));
     QFile::remove(fails);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'F' WHERE ISN = :H"), {{"H", t}});
-    EXPECT_TRUE(ParvImportetBar(ParvRinduGalva(t), d.LietotajaVards, fails)
+    EXPECT_TRUE(ParvImportetBar(d, ParvRinduGalva(d, t), d.LietotajaVards, fails)
                     .Zinojums.contains(QStringLiteral("MIRDEX.BAR")));
 }
 
@@ -277,7 +277,7 @@ TEST_F(ParvImportiTest, WorkbookOfTransfers) {
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("13_TTTT");
     ParvXlsxIznakums iz =
-        ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+        ParvImportetXlsx(d, d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_EQ(iz.Atteiktas, QStringList{"XP-1 JAUNA: prece nav atrasta"});
     EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-2 ART1 1 1"}));
@@ -286,11 +286,11 @@ TEST_F(ParvImportiTest, WorkbookOfTransfers) {
     izpildit(QStringLiteral("DELETE FROM O_PARPRC"));
     izpildit(QStringLiteral("DELETE FROM O_PARPAV"));
     d.LietotajaVards = QStringLiteral("ADMIN");
-    iz = ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
+    iz = ParvImportetXlsx(d, d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas));
     EXPECT_EQ(iz.Ievietotas, 2);
     EXPECT_EQ(parvietojumi(), QStringList({"XP-1 ART1 2 1.5", "XP-1 JAUNA 1 3", "XP-2 ART1 1 1"}));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS = 'JAUNA'")), 1);
-    EXPECT_EQ(ParvImportetXlsx(d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas))
+    EXPECT_EQ(ParvImportetXlsx(d, d.LietotajaDati(), LasitPavadzimesXlsx(fails, PavXlsxVeids::Parvietosanas))
                   .Ievietotas,
               0);
     EXPECT_EQ(parvietojumi().size(), 3);

@@ -124,7 +124,7 @@ TEST_F(ParvIzrakstisanaTest, StockCapsLinesAndServicesGoWhole) {
     r.Daudzums = 5;
     r.PardCena = 3;
     r.Nodoklis = 21;
-    ParvSaglabatRindu(r, ParvRinduGalva(t), d.LietotajaVards);
+    ParvSaglabatRindu(d, r, ParvRinduGalva(d, t), d.LietotajaVards);
     pardot(P, B, 4, QDate(2026, 3, 2));
     parrekinat();
     ASSERT_DOUBLE_EQ(atlikums(P, B), 5);

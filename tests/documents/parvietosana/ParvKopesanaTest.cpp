@@ -55,11 +55,11 @@ TEST_F(ParvKopesanaTest, CopyByStockMargin) {
     commit();
     const int operacijas = int(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS")));
 
-    const ParvKopija k = ParvKopet(t, {}, d.LietotajaVards, d.AutoSavienojums());
+    const ParvKopija k = ParvKopet(d, t, {}, d.LietotajaVards, d.AutoSavienojums());
     ASSERT_GT(k.Isn, 0) << k.Zinojums.toStdString();
     EXPECT_EQ(kopijasRindas(k.Isn), QStringList({"ART1 3 1/2 s1", "ART2 5 1.5/3 s1", "SERV 1 0/9 s1"}));
     EXPECT_EQ(k.Izlaistas, QStringList{"ART1: 3"});
-    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(), k.Isn);
+    const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(d), k.Isn);
     EXPECT_EQ(g.Numurs, QStringLiteral("PZ-1-KOPIJA"));
     EXPECT_EQ(g.Nelegaliz, QStringLiteral("F"));
     EXPECT_EQ(g.Serija, QString());
@@ -82,7 +82,7 @@ TEST_F(ParvKopesanaTest, LockedSourceIsNotCopied) {
     rinda(t, P, 1);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='T' WHERE ISN=:H"), {{"H", t}});
     commit();
-    const ParvKopija k = ParvKopet(t, {}, d.LietotajaVards, d.AutoSavienojums());
+    const ParvKopija k = ParvKopet(d, t, {}, d.LietotajaVards, d.AutoSavienojums());
     EXPECT_EQ(k.Isn, 0);
     EXPECT_EQ(k.Zinojums, QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 1);
@@ -102,7 +102,7 @@ TEST_F(ParvKopesanaTest, FailedCopyLeavesNothing) {
                        "AND EXISTS (SELECT 1 FROM O_PARPAV WHERE ISN = NEW.ISPARVPAV AND NR_PAVADZ "
                        "CONTAINING 'KOPIJA')) THEN EXCEPTION PARV_TESTS; END"));
     commit();
-    EXPECT_THROW(ParvKopet(t, {}, d.LietotajaVards, d.AutoSavienojums()), core::Error);
+    EXPECT_THROW(ParvKopet(d, t, {}, d.LietotajaVards, d.AutoSavienojums()), core::Error);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC")), 2);
     EXPECT_EQ(krajums(), pirms);
@@ -124,7 +124,7 @@ TEST_F(ParvKopesanaTest, EntriesFromTheGoodsList) {
     QStringList izlaistas;
     EXPECT_EQ(
         ParvNoSaraksta(
-            ParvRinduGalva(t), d.LietotajaVards,
+            d, ParvRinduGalva(d, t), d.LietotajaVards,
             {{Q, 0, 10, 12.1}, {R, 0, 10, 12.1}, {P, 0, 0, 1}, {S, 0, 500, 2.42}, {0, 0, 1, 1}, {P, 0, 1, 1}},
             &izlaistas),
         QString());
@@ -132,7 +132,7 @@ TEST_F(ParvKopesanaTest, EntriesFromTheGoodsList) {
     EXPECT_EQ(izlaistas, QStringList{"R: 10"});
     saskanoti();
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='T' WHERE ISN=:H"), {{"H", t}});
-    EXPECT_EQ(ParvNoSaraksta(ParvRinduGalva(t), d.LietotajaVards, {{P, 0, 1, 1}}, nullptr),
+    EXPECT_EQ(ParvNoSaraksta(d, ParvRinduGalva(d, t), d.LietotajaVards, {{P, 0, 1, 1}}, nullptr),
               QStringLiteral("Pavadzīme ir bloķēta, datus ievadīt nedrīkst !!!"));
 }
 

@@ -34,7 +34,7 @@ TEST_F(ParvOperacijasTest, MergeRefusals) {
                      .arg(QString::fromLatin1(x.izmaina).replace(QStringLiteral("%C"), QString::number(C))),
                  {{"H", t}});
         commit();
-        const QString z = ParvApvienot(merkis, {merkis, t});
+        const QString z = ParvApvienot(d, merkis, {merkis, t});
         EXPECT_TRUE(z.contains(QString::fromUtf8(x.zinojums))) << z.toStdString();
         EXPECT_TRUE(z.contains(QStringLiteral("T-"))) << z.toStdString();
         EXPECT_EQ(rinduSkaits(t), 1);
@@ -43,7 +43,7 @@ TEST_F(ParvOperacijasTest, MergeRefusals) {
     // without the edit right
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("13_TFFF");
-    EXPECT_EQ(ParvApvienot(merkis, {merkis}), QStringLiteral("Jums nav tiesības labot !!!"));
+    EXPECT_EQ(ParvApvienot(d, merkis, {merkis}), QStringLiteral("Jums nav tiesības labot !!!"));
 }
 
 // Lines and receiving-waybill links move to the target; a transfer of another date is re-booked at the
@@ -58,7 +58,7 @@ TEST_F(ParvOperacijasTest, MergeMovesLinesLinksAndStock) {
     const int pz = sanemt(P, A, 1, QDate(2026, 1, 6));
     izpildit(QStringLiteral("UPDATE O_PAVADZ SET ISPARVPAV = :T WHERE ISN = :P"), {{"T", t2}, {"P", pz}});
     parrekinat();
-    EXPECT_EQ(ParvApvienot(merkis, {t1, merkis, t2}), QString());
+    EXPECT_EQ(ParvApvienot(d, merkis, {t1, merkis, t2}), QString());
     EXPECT_EQ(rinduSkaits(merkis), 3);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")), 1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT ISPARVPAV FROM O_PAVADZ WHERE ISN = :P"), {{"P", pz}}), merkis);
@@ -82,23 +82,23 @@ TEST_F(ParvOperacijasTest, PricesFromPurchaseCosts) {
     // the average: the sender's for the purchase price, the receiver's (no purchases) for the sale price
     izpildit(QStringLiteral("UPDATE N_ISI SET ISIFIFO = 0"));
     commit();
-    EXPECT_EQ(ParvCenasNoIepirkuma(t, false, vid), QString());
+    EXPECT_EQ(ParvCenasNoIepirkuma(d, t, false, vid), QString());
     EXPECT_NEAR(lauks("SELECT CENA FROM O_PARPRC WHERE ISPARVPAV = :H", t), 2, 1e-6);
-    EXPECT_EQ(ParvCenasNoIepirkuma(t, true, vid), QString());
+    EXPECT_EQ(ParvCenasNoIepirkuma(d, t, true, vid), QString());
     EXPECT_NEAR(lauks("SELECT PARD_CENA FROM O_PARPRC WHERE ISPARVPAV = :H", t), 0, 1e-6);
     // FIFO values both on the sender's receipts, alike
     izpildit(QStringLiteral("UPDATE N_ISI SET ISIFIFO = 1"));
     commit();
-    EXPECT_EQ(ParvCenasNoIepirkuma(t, false, vid), QString());
-    EXPECT_EQ(ParvCenasNoIepirkuma(t, true, vid), QString());
+    EXPECT_EQ(ParvCenasNoIepirkuma(d, t, false, vid), QString());
+    EXPECT_EQ(ParvCenasNoIepirkuma(d, t, true, vid), QString());
     const double fifo = lauks("SELECT CENA FROM O_PARPRC WHERE ISPARVPAV = :H", t);
     EXPECT_GT(fifo, 1);
     EXPECT_LT(fifo, 3);
     EXPECT_NEAR(lauks("SELECT PARD_CENA FROM O_PARPRC WHERE ISPARVPAV = :H", t), fifo, 1e-9);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", t}});
-    EXPECT_EQ(ParvCenasNoIepirkuma(t, true, vid),
+    EXPECT_EQ(ParvCenasNoIepirkuma(d, t, true, vid),
               QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
-    EXPECT_EQ(ParvAtlaide(t, 10), QStringLiteral("Pavadzīme ir bloķēta, atlaidi piešķirt nedrīkst !!!"));
+    EXPECT_EQ(ParvAtlaide(d, t, 10), QStringLiteral("Pavadzīme ir bloķēta, atlaidi piešķirt nedrīkst !!!"));
 }
 
 TEST_F(ParvOperacijasTest, DiscountVehicleAndCountedQuantity) {
@@ -108,29 +108,29 @@ TEST_F(ParvOperacijasTest, DiscountVehicleAndCountedQuantity) {
     rinda(cita, P, 1, 10, 5);
     izpildit(QStringLiteral("UPDATE O_PARPRC SET DAUDZUMS_PARB = 7"));
     commit();
-    EXPECT_EQ(ParvAtlaide(t, -10), QString());
+    EXPECT_EQ(ParvAtlaide(d, t, -10), QString());
     EXPECT_NEAR(lauks("SELECT PARD_CENA FROM O_PARPRC WHERE ISPARVPAV = :H", t), 9, 1e-9);
     EXPECT_NEAR(lauks("SELECT PARD_CENA FROM O_PARPRC WHERE ISPARVPAV = :H", cita), 10, 1e-9);
-    EXPECT_EQ(ParvAtlaide(t, 0), QString());
+    EXPECT_EQ(ParvAtlaide(d, t, 0), QString());
     EXPECT_NEAR(lauks("SELECT BEZPVNSUMMA FROM O_PARPAV WHERE ISN = :H", t), 18, 1e-9);
 
     const int m = ievietot(QStringLiteral("INSERT INTO N_MASINA (GNOS) VALUES ('Auto')"));
-    EXPECT_EQ(ParvMainitMasinu(t, m), QString());
+    EXPECT_EQ(ParvMainitMasinu(d, t, m), QString());
     EXPECT_EQ(lauks("SELECT ISMASINA FROM O_PARPAV WHERE ISN = :H", t), m);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES = :N"),
                        {{"N", QStringLiteral("ISMASINA 0->%1").arg(m)}}),
               1);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", cita}});
-    EXPECT_EQ(ParvMainitMasinu(cita, m),
+    EXPECT_EQ(ParvMainitMasinu(d, cita, m),
               QStringLiteral("Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!"));
 
-    EXPECT_EQ(ParvAttiritParbaudi({}), QStringLiteral("Nav atzīmētas pavadzīmes, kurām attīrīt !!!"));
-    EXPECT_EQ(ParvAttiritParbaudi({t}), QString());
+    EXPECT_EQ(ParvAttiritParbaudi(d, {}), QStringLiteral("Nav atzīmētas pavadzīmes, kurām attīrīt !!!"));
+    EXPECT_EQ(ParvAttiritParbaudi(d, {t}), QString());
     EXPECT_EQ(lauks("SELECT DAUDZUMS_PARB FROM O_PARPRC WHERE ISPARVPAV = :H", t), 0);
     EXPECT_EQ(lauks("SELECT DAUDZUMS_PARB FROM O_PARPRC WHERE ISPARVPAV = :H", cita), 7);
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("13_TFFF");
-    EXPECT_EQ(ParvAttiritParbaudi({cita}), QStringLiteral("Jums nav tiesības labot !!!"));
+    EXPECT_EQ(ParvAttiritParbaudi(d, {cita}), QStringLiteral("Jums nav tiesības labot !!!"));
     EXPECT_EQ(lauks("SELECT DAUDZUMS_PARB FROM O_PARPRC WHERE ISPARVPAV = :H", cita), 7);
     saskanoti();
 }

@@ -42,7 +42,7 @@ protected:
         ParvRindasIestatijumi s;
         s.CenasTeksts = cena;
         s.SertAtlikums = sertAtlikums;
-        return ParbZovadeDatus(r, ParvRinduGalva(H), s, nullptr, [&](const QString& t) {
+        return ParbZovadeDatus(d, r, ParvRinduGalva(d, H), s, nullptr, [&](const QString& t) {
             if (bridinajumi) *bridinajumi << t;
         });
     }
@@ -130,14 +130,14 @@ TEST_F(ParvRindasTest, ChecksInOrder) {
     };
     for (const Gadijums& x : g) {
         ParvRinda r = jauna(P, 1);
-        ParvRindasGalva gv = ParvRinduGalva(H);
+        ParvRindasGalva gv = ParvRinduGalva(d, H);
         QString cena = QStringLiteral("1.21");
         bool sertAtl = false;
         x.iestatit(r, gv, cena, sertAtl);
         ParvRindasIestatijumi s;
         s.CenasTeksts = cena;
         s.SertAtlikums = sertAtl;
-        const ParvKontrole k = ParbZovadeDatus(r, gv, s, nullptr, {});
+        const ParvKontrole k = ParbZovadeDatus(d, r, gv, s, nullptr, {});
         EXPECT_EQ(k.Vertiba, x.vertiba) << x.nosaukums;
         EXPECT_EQ(k.Zinojums, x.zinojums) << x.nosaukums;
         EXPECT_EQ(k.Fokuss, x.fokuss) << x.nosaukums;
@@ -156,7 +156,7 @@ TEST_F(ParvRindasTest, LineCountWarningFromTheFirstLineBeyond) {
         ParvRinda r = jauna(P, 1);
         ASSERT_EQ(parbaudit(r, "1.21", false, &b).Vertiba, 1);
         EXPECT_EQ(b.size(), i < 3 ? 0 : 1) << i;
-        ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards);
+        ParvSaglabatRindu(d, r, ParvRinduGalva(d, H), d.LietotajaVards);
     }
     EXPECT_EQ(b.value(0), QStringLiteral("Pavadzīmes garums pārsniedz maksimāli iestādīto !!!"));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", H}}), 4);
@@ -209,7 +209,7 @@ TEST_F(ParvRindasTest, StockAndTotalsAfterEverySaveEditAndDelete) {
     r.SakDaudzums = 3;
     r.PardCena = 3;
     r.Cena = 0.7;
-    ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards);
+    ParvSaglabatRindu(d, r, ParvRinduGalva(d, H), d.LietotajaVards);
     commit();
     saskanoti();
     EXPECT_DOUBLE_EQ(atlikums(P, A), 10);
@@ -219,16 +219,16 @@ TEST_F(ParvRindasTest, StockAndTotalsAfterEverySaveEditAndDelete) {
                  {{"L", l1}}),
         1);
     int n = 0;
-    EXPECT_EQ(ParvDzestRindas(ParvRinduGalva(H), {l2}, &n), QString());
+    EXPECT_EQ(ParvDzestRindas(d, ParvRinduGalva(d, H), {l2}, &n), QString());
     commit();
     EXPECT_EQ(n, 1);
     saskanoti();
     EXPECT_DOUBLE_EQ(atlikums(Q, B), 4);
-    const ParvSummas s = ParvLasitSummas(H);
+    const ParvSummas s = ParvLasitSummas(d, H);
     EXPECT_DOUBLE_EQ(s.PardBez, 12);
     EXPECT_DOUBLE_EQ(s.IepBez, 2.8);
     // deleting nothing deletes nothing
-    EXPECT_EQ(ParvDzestRindas(ParvRinduGalva(H), {}, &n), QString());
+    EXPECT_EQ(ParvDzestRindas(d, ParvRinduGalva(d, H), {}, &n), QString());
     EXPECT_EQ(n, 0);
 }
 
@@ -241,7 +241,7 @@ TEST_F(ParvRindasTest, AFailedPostLeavesNeitherLineNorMovement) {
     commit();
     const QStringList pirms = krajums();
     ParvRinda r = jauna(P, 7);
-    EXPECT_THROW(ParvSaglabatRindu(r, ParvRinduGalva(H), d.LietotajaVards), core::Error);
+    EXPECT_THROW(ParvSaglabatRindu(d, r, ParvRinduGalva(d, H), d.LietotajaVards), core::Error);
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", H}}), 0);
     EXPECT_EQ(krajums(), pirms);
@@ -257,14 +257,14 @@ TEST_F(ParvRindasTest, CertificateChoiceNewestOrFifo) {
     sanemt(P, A, 2, QDate(2026, 1, 6), "F", 1, 0, 20);
     sanemt(P, A, 3, QDate(2026, 1, 7), "F", 1, 0, 30);
     parrekinat();
-    EXPECT_EQ(PieskirtSertifikatu(P, A, "F", 0, false), 30);
+    EXPECT_EQ(PieskirtSertifikatu(d, P, A, "F", 0, false), 30);
     // 15 in stock: the newest batch (3) and the next (2) do not reach it, so the walk goes on down
-    EXPECT_EQ(PieskirtSertifikatu(P, A, "F", 0, true), 1);
-    EXPECT_EQ(PieskirtSertifikatu(P, B, "F", 0, true), 0);
+    EXPECT_EQ(PieskirtSertifikatu(d, P, A, "F", 0, true), 1);
+    EXPECT_EQ(PieskirtSertifikatu(d, P, B, "F", 0, true), 0);
     // after 12 left, the 3 remaining are the newest batch's
     rinda(H, P, 12);
     commit();
-    EXPECT_EQ(PieskirtSertifikatu(P, A, "F", 0, true), 30);
+    EXPECT_EQ(PieskirtSertifikatu(d, P, A, "F", 0, true), 30);
 }
 
 } // namespace
@@ -304,7 +304,7 @@ TEST_F(ParvArtikulsTest, ArticleEntry) {
         {"NAV", false, {}, {}, 0},
     };
     for (const Gadijums& x : g) {
-        const ParvArtikulaAtrasts a = ParvMekletArtikulu(x.teksts, x.tikai1);
+        const ParvArtikulaAtrasts a = ParvMekletArtikulu(d, x.teksts, x.tikai1);
         EXPECT_EQ(a.Preces, x.preces) << x.teksts.toStdString();
         EXPECT_EQ(a.KastesKods, x.kaste) << x.teksts.toStdString();
         EXPECT_EQ(a.Sertifikats, x.sertifikats) << x.teksts.toStdString();
@@ -343,7 +343,7 @@ TEST_F(ParvSertifikatuRindasTest, OneLinePerCertificateUntilTheStockEnds) {
     s.CenasTeksts = QStringLiteral("1.21");
     QStringList zinas;
     const auto zinot = [&](const QString& z) { zinas << z; };
-    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), d.LietotajaVards, s, imei, zinot), 2);
+    EXPECT_EQ(ParvSertifikatuRindas(d, paraugs, ParvRinduGalva(d, t), d.LietotajaVards, s, imei, zinot), 2);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ")))
         << zinas[0].toStdString();
@@ -363,7 +363,8 @@ TEST_F(ParvSertifikatuRindasTest, OneLinePerCertificateUntilTheStockEnds) {
     sanemt(Q, A, 5, QDate(2026, 1, 6));
     parrekinat();
     s.SertAtlikums = true;
-    EXPECT_EQ(ParvSertifikatuRindas(paraugs, ParvRinduGalva(t), d.LietotajaVards, s, {imei[2]}, zinot), 0);
+    EXPECT_EQ(ParvSertifikatuRindas(d, paraugs, ParvRinduGalva(d, t), d.LietotajaVards, s, {imei[2]}, zinot),
+              0);
     EXPECT_EQ(zinas.size(), 1);
 }
 

@@ -43,8 +43,8 @@ protected:
         g.Numurs = numurs;
         g.NodalaNo = A;
         g.NodalaUz = B;
-        const ParvKontrole k = ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
-                                                 [] { return PZNumuraIzvele::Paturet; });
+        const ParvKontrole k = ParvSaglabatGalvu(GalvenaisSavienojums(this->d), this->d.LietotajaDati(), g,
+                                                 {}, [] { return PZNumuraIzvele::Paturet; });
         EXPECT_EQ(k.Vertiba, 1) << k.Zinojums.toStdString();
         return g.Isn;
     }
@@ -55,7 +55,7 @@ protected:
         r.PardCena = pardCena;
         r.Cena = cena;
         r.Nodoklis = 21;
-        return ParvSaglabatRindu(r, ParvRinduGalva(galvasIsn), d.LietotajaVards);
+        return ParvSaglabatRindu(d, r, ParvRinduGalva(d, galvasIsn), d.LietotajaVards);
     }
 
     QStringList krajums() { return IzrKrajums(c()); }
@@ -86,7 +86,7 @@ protected:
     // the rebuild runs in its own transaction: it sees what the shared one has committed
     void parrekinat() {
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         commit();
     }
     double atlikums(int prece, int nodala) {

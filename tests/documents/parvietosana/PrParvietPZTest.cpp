@@ -357,16 +357,16 @@ TEST_F(PrParvietPZTest, MergingRepeatedArticles) {
     };
     // a locked transfer prints unmerged
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='T' WHERE ISN=:H"), {{"H", t}});
-    EXPECT_EQ(ApvienotAtkartotosArtikulus(t), 0);
+    EXPECT_EQ(ApvienotAtkartotosArtikulus(d, t), 0);
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK='F' WHERE ISN=:H"), {{"H", t}});
     // without the edit right too
     d.LietotajaVards = QStringLiteral("JANIS");
     d.LietotajaTiesibas = QStringLiteral("13_TFFF");
-    EXPECT_EQ(ApvienotAtkartotosArtikulus(t), 0);
+    EXPECT_EQ(ApvienotAtkartotosArtikulus(d, t), 0);
     d.LietotajaTiesibas = QStringLiteral("13_TTFF");
-    EXPECT_EQ(ApvienotAtkartotosArtikulus(t), 2);
+    EXPECT_EQ(ApvienotAtkartotosArtikulus(d, t), 2);
     EXPECT_EQ(rindas(), QStringList({"pirma:10", "cita:1"}));
-    EXPECT_EQ(ApvienotAtkartotosArtikulus(t), 0); // nothing repeats any more
+    EXPECT_EQ(ApvienotAtkartotosArtikulus(d, t), 0); // nothing repeats any more
     EXPECT_DOUBLE_EQ(atlikums(P, B), 21);
     saskanoti();
 }

@@ -37,7 +37,7 @@ protected:
         return q.field(0).asString();
     }
     void atlikumiSaskan() {
-        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+        ImportaAtlikumiSaskan(d, [this] { return tekAtlikumi(); });
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(ApvienotSadalit, MergeMovesLinesStockAndGathersOrderNumbers) {
     const int la = rinda(a, preceX, 2);
     const int lb = rinda(b, preceY, 5);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     int jautats = 0;
-    const ApvienosanasRezultats r = ApvienotPavadzimes(c(), t, {a, t, b}, [&] { return ++jautats > 0; });
+    const ApvienosanasRezultats r = ApvienotPavadzimes(d, c(), t, {a, t, b}, [&] { return ++jautats > 0; });
     EXPECT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     EXPECT_EQ(jautats, 1);
     EXPECT_EQ(r.apvienotas, 2);
@@ -75,9 +75,9 @@ TEST_F(ApvienotSadalit, MergeMovesLinesStockAndGathersOrderNumbers) {
     const int t2 = galva("T2", dat, 0, 0, "PASUT_NR='P12'");
     const int c2 = galva("C2", dat, 0, 0, "PASUT_NR='P1'");
     commit();
-    EXPECT_EQ(ApvienotPavadzimes(c(), t2, {c2}, {}).apvienotas, 1);
+    EXPECT_EQ(ApvienotPavadzimes(d, c(), t2, {c2}, {}).apvienotas, 1);
     EXPECT_EQ(pasutNr(t2), "P12");
-    EXPECT_EQ(ApvienotPavadzimes(c(), t2, {}, {}).apvienotas, 0);
+    EXPECT_EQ(ApvienotPavadzimes(d, c(), t2, {}, {}).apvienotas, 0);
     EXPECT_EQ(pasutNr(t2), "P12");
 }
 
@@ -123,7 +123,7 @@ TEST_F(ApvienotSadalit, MergeRefusalsChangeNothing) {
         d.LietotajaTiesibas = g.tiesibas;
         bool jautats = false;
         // the waybill that may merge comes first: a later refusal stops the whole merge
-        const ApvienosanasRezultats r = ApvienotPavadzimes(c(), g.merkis, {tukss, g.atzimeta}, [&] {
+        const ApvienosanasRezultats r = ApvienotPavadzimes(d, c(), g.merkis, {tukss, g.atzimeta}, [&] {
             jautats = true;
             return true;
         });
@@ -132,7 +132,7 @@ TEST_F(ApvienotSadalit, MergeRefusalsChangeNothing) {
         EXPECT_EQ(izraksts(), pirms);
     }
     d.LietotajaVards = QStringLiteral("ADMIN");
-    EXPECT_EQ(ApvienotPavadzimes(c(), t, {tukss}, [] { return false; }).apvienotas, 0);
+    EXPECT_EQ(ApvienotPavadzimes(d, c(), t, {tukss}, [] { return false; }).apvienotas, 0);
     EXPECT_EQ(izraksts(), pirms);
 }
 
@@ -146,8 +146,8 @@ TEST_F(ApvienotSadalit, SplitMakesCardsLinesAndStockPieceByPiece) {
     const int l = rinda(h, preceX, 3, 4);
     const int l2 = rinda(h, preceY, 2.4, 1);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    const SadalisanasRezultats r = SadalitPaGabaliem(c(), d.LietotajaVards, l);
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    const SadalisanasRezultats r = SadalitPaGabaliem(d, c(), d.LietotajaVards, l);
     ASSERT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     ASSERT_EQ(r.preces.size(), 2u);
     db::Query k(c(),
@@ -175,7 +175,7 @@ TEST_F(ApvienotSadalit, SplitMakesCardsLinesAndStockPieceByPiece) {
     atlikumiSaskan();
 
     // 2.4 pieces: one new card, the line keeps one piece, stock still equal to its lines
-    const SadalisanasRezultats r2 = SadalitPaGabaliem(c(), d.LietotajaVards, l2);
+    const SadalisanasRezultats r2 = SadalitPaGabaliem(d, c(), d.LietotajaVards, l2);
     EXPECT_EQ(r2.preces.size(), 1u);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN = :L", {{"L", l2}}), 1);
     atlikumiSaskan();
@@ -197,11 +197,11 @@ TEST_F(ApvienotSadalit, SplitRefusalsChangeNothing) {
         {slegta, "Datums ir bloķēts"},
     };
     for (const auto& [rinda, teksts] : gadijumi)
-        EXPECT_TRUE(SadalitPaGabaliem(c(), d.LietotajaVards, rinda).kluda.teksts.contains(teksts))
+        EXPECT_TRUE(SadalitPaGabaliem(d, c(), d.LietotajaVards, rinda).kluda.teksts.contains(teksts))
             << qPrintable(teksts);
     d.LietotajaVards = QStringLiteral("LIETOTAJS");
     d.LietotajaTiesibas = QStringLiteral("11_TTTT00_TTFT");
-    EXPECT_TRUE(SadalitPaGabaliem(c(), d.LietotajaVards, laba).kluda.teksts.contains("nav tiesību"));
+    EXPECT_TRUE(SadalitPaGabaliem(d, c(), d.LietotajaVards, laba).kluda.teksts.contains("nav tiesību"));
     EXPECT_EQ(izraksts(), pirms);
 }
 

@@ -23,14 +23,14 @@ protected:
         rinda(h, preceZ, 2, 8);
         izpildit("UPDATE O_PRECE SET ISSERTIF = 0");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     int atgpav() { return int(skaitlis("SELECT COUNT(*) FROM O_ATGPAV")); }
     int preceZ = 0, h = 0;
 };
 
 TEST_F(AtgrStarpibas, OverchargedLinesOnlyAboveACentAndASecondRunRefused) {
-    const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(c(), h, [] { return true; });
+    const AtgrStarpibuRezultats r = AtgriesanaNoStarpibam(d, c(), h, [] { return true; });
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :A", {{"A", r.atgpav}}), 1);
@@ -39,10 +39,10 @@ TEST_F(AtgrStarpibas, OverchargedLinesOnlyAboveACentAndASecondRunRefused) {
     EXPECT_EQ(skaitlis("SELECT FROM_WHAT FROM O_ATGPAV WHERE ISN = :A", {{"A", r.atgpav}}), 1);
     EXPECT_EQ(skaitlis("SELECT ISKLIENT FROM O_ATGPAV WHERE ISN = :A", {{"A", r.atgpav}}), piegadatajs);
     const QString pec = tekAtlikumi();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, [] { return true; }).kluda.teksts,
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, [] { return true; }).kluda.teksts,
               "Atgriešana no cenu starpībām šai pavadzīmei jau ir izveidota !!!");
     EXPECT_EQ(atgpav(), 1);
 }
@@ -54,25 +54,25 @@ TEST_F(AtgrStarpibas, RefusalsAndNothingToClaimWriteNothing) {
         return true;
     };
     // no answer Yes: nothing
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, [] { return false; }).atgpav, 0);
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, [] { return false; }).atgpav, 0);
     // goods without an agreed price currency: refused before the question
     izpildit("UPDATE N_KLPREC SET NEWIEPCENVAL = NULL WHERE ISN = :I", {{"I", preceZ}});
     commit();
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, jautat).kluda.atslega, "IzveidotAtgr1");
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.atslega, "IzveidotAtgr1");
     EXPECT_FALSE(jautats);
     izpildit("UPDATE N_KLPREC SET NEWIEPCENVAL = 'EUR'");
     // nothing overcharged
     izpildit("UPDATE O_PRECE SET CENA = 9 WHERE ISPAVADZ = :H", {{"H", h}});
     commit();
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, jautat).kluda.teksts, "Cenu starpības nav konstatētas !!!");
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.teksts, "Cenu starpības nav konstatētas !!!");
     // a locked receiving day, and a user without the right to returns
     ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2024, 3, 5)}});
     commit();
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, jautat).kluda.teksts,
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.teksts,
               "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "16_TTF";
-    EXPECT_EQ(AtgriesanaNoStarpibam(c(), h, jautat).kluda.atslega, "IzveidotAtgrTiesibas");
+    EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.atslega, "IzveidotAtgrTiesibas");
     EXPECT_EQ(atgpav(), 0);
 }
 

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 // The current stock (as `tekosais` reads it) equals a rebuild from the documents.
-inline void ImportaAtlikumiSaskan(const std::function<QString()>& tekosais) {
+inline void ImportaAtlikumiSaskan(TMainFormDati& sesija, const std::function<QString()>& tekosais) {
     const QString pec = tekosais();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
     EXPECT_EQ(pec, tekosais());
 }
 

@@ -30,14 +30,14 @@ protected:
         rinda(cita, preceY, 2);
         rinda(cita, nav, -5);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     double pardots(int prece, const char* kol) {
         return skaitlis(QString("SELECT %1 FROM O_PRCOUT WHERE ISPRECE = :P").arg(kol), {{"P", prece}});
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     int pakalpojums = 0, nav = 0, h = 0;
@@ -74,7 +74,7 @@ TEST_F(PardotVisuT, TheSameGoodsAgainSellsWhatTheLineBeforeLeft) {
     rinda(divas, preceX, 5);
     rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceX, -9); // X: 4 + 10 - 9
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const PardotVisuRezultats r =
         PardotVisuPavadzimi(c(), d.LietotajaDati(), d.FirmasDati(), divas, pircejs, PardotIepCenas, {});
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();

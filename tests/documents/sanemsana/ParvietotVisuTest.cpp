@@ -31,14 +31,14 @@ protected:
         rinda(h, pakalpojums, 3);
         rinda(galva("CITA", QDate(2024, 3, 6)), preceY, -1);
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     double parvietots(int prece) {
         return skaitlis("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPRECE = :P", {{"P", prece}});
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     void TearDown() override {
@@ -52,7 +52,7 @@ TEST_F(ParvietotVisuT, FullQuantitiesInStockMoveAndAShortLineIsLeftOutWithItsMes
     ParvietotVisuIzvele iz;
     iz.nodalaUz = nodB;
     iz.numurs = "117";
-    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz);
+    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_DOUBLE_EQ(parvietots(preceX), 10);
@@ -77,10 +77,10 @@ TEST_F(ParvietotVisuT, TheSameGoodsAgainMovesOnlyWhatTheLineBeforeLeft) {
     rinda(divas, preceY, 5);
     rinda(galva("ATPAKAL", QDate(2024, 3, 8)), preceY, -10); // Y: 9 + 10 - 10
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     ParvietotVisuIzvele iz;
     iz.nodalaUz = nodB;
-    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), divas, iz);
+    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), divas, iz);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_EQ(r.izlaistas.size(), 1);
@@ -106,14 +106,14 @@ TEST_F(ParvietotVisuT, ProposedNumberForTextAndEmptyNumbers) {
         izpildit("DELETE FROM O_PARPRC");
         izpildit("DELETE FROM O_PARPAV");
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         QFile::remove(mape.filePath(QStringLiteral("reg.ini")));
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
         ParvietotVisuIzvele iz;
         iz.nodalaUz = nodB;
         iz.numurs = g.numurs;
         iz.tekPZNr = g.lasits;
-        const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz);
+        const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz);
         ASSERT_EQ(r.kluda.nr, 0);
         EXPECT_EQ(db::scalarValue(c(), "SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :P", {{"P", r.parvpav}})
                       .toString(),
@@ -136,14 +136,15 @@ TEST_F(ParvietotVisuT, RefusalsWriteNothingAndKeepTheNumber) {
     EXPECT_EQ(ParvietotVisuAtteikums(c(), h), "");
     ParvietotVisuIzvele iz;
     iz.numurs = "5";
-    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.teksts, "Jāizvēlas nodaļa !!!");
+    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts, "Jāizvēlas nodaļa !!!");
     iz.nodalaUz = nodA;
-    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.atslega, "btParvietotClick3");
+    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.atslega, "btParvietotClick3");
     iz.nodalaUz = nodB;
-    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), bezAtlikuma, iz).kluda.nr, 2);
+    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), bezAtlikuma, iz).kluda.nr, 2);
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "13_TTF";
-    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.atslega, "ParvietotVisuTiesibas");
+    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.atslega,
+              "ParvietotVisuTiesibas");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISPARVPAV > 0"), 0);
     EXPECT_EQ(LasitTekPZNr(), std::nullopt);

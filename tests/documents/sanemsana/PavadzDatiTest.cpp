@@ -162,7 +162,7 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
     rinda(h, preceX, 5);
     rinda(h, preceY, 2);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     To_pavadzDati dati(c());
     db::DataSet& g = dati.O_PAVADZ;
     g.open();
@@ -188,13 +188,13 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
     EXPECT_NEAR(skaitlis("SELECT BEZPVNSUMMA FROM O_PAVADZ WHERE ISN=:H", {{"H", h}}), 66.5, 1e-9);
     QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=5").arg(preceX).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     labot([&] { g.field(u"NELEGALIZ").setValue("T"); });
     pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/T=2").arg(preceY).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 }
 
@@ -202,7 +202,7 @@ TEST_F(PavadzDati, NeizdevusiesSaglabasanaAtstajVisuKaBija) {
     const int h = galva("S2", QDate(2024, 3, 5));
     rinda(h, preceX, 5);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     definet({"CREATE EXCEPTION E_SAN_TESTS 'tests'",
              "CREATE TRIGGER T_SAN_TESTS FOR O_PAVADZ BEFORE UPDATE AS BEGIN IF (NEW.NR_PAVADZ = "
              "'KLUDA') THEN EXCEPTION E_SAN_TESTS; END"});

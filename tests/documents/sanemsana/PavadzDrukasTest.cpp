@@ -89,15 +89,15 @@ TEST_F(PavadzDrukasTests, ComparisonWithoutMarkedWaybillsSaysSo) {
 TEST_F(PavadzDrukasTests, LabelsThroughTheOutsideProgram) {
     To_pavadz* l = atzimetasRindas();
     ASSERT_EQ(l->grdO_PRECE->markedKeys().size(), 2u);
-    MainFormDati->PL_ZIMES_TIPS = 1;
-    MainFormDati->PL_ZIMES_PATH = mape.filePath(QStringLiteral("nav.sh"));
+    d.PL_ZIMES_TIPS = 1;
+    d.PL_ZIMES_PATH = mape.filePath(QStringLiteral("nav.sh"));
     l->Komandas->action(QStringLiteral("PlauktuZimes"))->trigger();
     ASSERT_FALSE(zinas.shown.isEmpty());
     EXPECT_TRUE(zinas.shown.last().startsWith("Nav atrodams alternatīvās plauktu zīmes palaižamais fails"));
     EXPECT_EQ(karogi(), "--");
 
     const QString arg = mape.filePath(QStringLiteral("args.txt"));
-    MainFormDati->PL_ZIMES_PATH = programma(mape.filePath(QStringLiteral("pl.sh")), arg);
+    d.PL_ZIMES_PATH = programma(mape.filePath(QStringLiteral("pl.sh")), arg);
     l->btPrintEtikete->click();
     ASSERT_TRUE(gaidit(arg));
     EXPECT_EQ(lasit(arg).trimmed(), "1");
@@ -122,7 +122,7 @@ TEST_F(PavadzDrukasTests, LabelsThroughTheOutsideProgram) {
 // The designer path: a cancelled layout dialog or a missing designer hands nothing over and sets no flag.
 TEST_F(PavadzDrukasTests, LabelsThroughTheDesigner) {
     To_pavadz* l = atzimetasRindas();
-    MainFormDati->PL_ZIMES_TIPS = 0;
+    d.PL_ZIMES_TIPS = 0;
     ui::ScriptedFiles faili;
     l->Komandas->action(QStringLiteral("BrivasPlauktuZimes"))->trigger();
     ASSERT_EQ(faili.asked.size(), 1u);

@@ -263,7 +263,7 @@ TEST_F(PavadzLogs, LabosanaNodalaIzmainuZurnalsUnIeksejaisNumurs) {
     rinda(h, preceX, 4);
     galva("E2", QDate::currentDate(), nodB, 0, "INTERPAVNR='        42'");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     To_pavadz* l = logs();
     db::DataSet& g = o_pavadzDati->O_PAVADZ;
     ASSERT_TRUE(g.locate(u"ISN", h));
@@ -289,7 +289,7 @@ TEST_F(PavadzLogs, LabosanaNodalaIzmainuZurnalsUnIeksejaisNumurs) {
     EXPECT_TRUE(izmainas.contains(QString("ISNODALA:%1->%2").arg(nodA).arg(nodB))) << qPrintable(izmainas);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=4").arg(preceX).arg(nodB))) << qPrintable(pec);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(pec, tekAtlikumi());
 
     // a picked 3D place is no department

@@ -15,7 +15,7 @@ protected:
     void atlikumiSaskan(const char* kur) {
         SCOPED_TRACE(kur);
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
     int pavadzSkaits() { return int(skaitlis("SELECT COUNT(*) FROM O_PAVADZ")); }
@@ -38,10 +38,10 @@ TEST_F(PavadzKopesana, PaidSourceGivesAFullUnpaidCopyWithStockLogAndTotals) {
     izpildit("UPDATE O_PRECE SET ISSERTIF = 44 WHERE ISPAVADZ = :H AND ISPRECE = :P AND DAUDZUMS = 2",
              {{"H", h}, {"P", preceX}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString pirms = tekAtlikumi();
 
-    const PavadzKopija k = KopetPavadzimi(c(), h, QString(), d.LietotajaVards);
+    const PavadzKopija k = KopetPavadzimi(d, c(), h, QString(), d.LietotajaVards);
     ASSERT_EQ(k.kluda.nr, 0) << k.kluda.teksts.toStdString();
     ASSERT_GT(k.isn, h);
     db::Query g(c(), "SELECT * FROM O_PAVADZ WHERE ISN = :I");
@@ -103,12 +103,12 @@ TEST_F(PavadzKopesana, RefusedByAHeaderCheckWritesNothing) {
     const QString atl = tekAtlikumi();
     const struct { int avots, nr; } cases[] = {{h, 4}, {pircejaPZ, 11}};
     for (const auto& cs : cases) {
-        const PavadzKopija k = KopetPavadzimi(c(), cs.avots, QString(), d.LietotajaVards);
+        const PavadzKopija k = KopetPavadzimi(d, c(), cs.avots, QString(), d.LietotajaVards);
         EXPECT_EQ(k.isn, 0);
         EXPECT_EQ(k.kluda.nr, cs.nr) << k.kluda.teksts.toStdString();
     }
     // a department the user may not work with
-    const PavadzKopija k = KopetPavadzimi(c(), pircejaPZ, QString::number(nodB) + ",", d.LietotajaVards);
+    const PavadzKopija k = KopetPavadzimi(d, c(), pircejaPZ, QString::number(nodB) + ",", d.LietotajaVards);
     EXPECT_EQ(k.kluda.nr, 11);
     EXPECT_EQ(pavadzSkaits(), skaits);
     EXPECT_EQ(tekAtlikumi(), atl);
@@ -125,7 +125,7 @@ TEST_F(PavadzKopesana, AFailingLineLeavesNoHeaderNoLineNoStock) {
              "(NEW.DAUDZUMS = 5) THEN EXCEPTION KOPIJA_TESTS; END"});
     const int skaits = pavadzSkaits();
     const QString atl = tekAtlikumi();
-    EXPECT_THROW(KopetPavadzimi(c(), h, QString(), d.LietotajaVards), core::Error);
+    EXPECT_THROW(KopetPavadzimi(d, c(), h, QString(), d.LietotajaVards), core::Error);
     EXPECT_EQ(pavadzSkaits(), skaits);
     EXPECT_EQ(tekAtlikumi(), atl);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE NUMURS LIKE '%KOPIJA'"), 0);
@@ -141,7 +141,7 @@ TEST_F(PavadzKopesana, ALockedStockRowWritesTheWholeCopyAgainHoldingNothingMeanw
     rinda(h, preceX, 2, 10);
     rinda(h, preceY, 3, 4);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     const auto cits = tdb.connect();
     const auto mainit = [&](int prece) {
@@ -164,7 +164,7 @@ TEST_F(PavadzKopesana, ALockedStockRowWritesTheWholeCopyAgainHoldingNothingMeanw
     };
     PavadzKopija k;
     try {
-        k = KopetPavadzimi(c(), h, QString(), d.LietotajaVards);
+        k = KopetPavadzimi(d, c(), h, QString(), d.LietotajaVards);
     } catch (...) {
         rakstitaji::Pauze() = pauze;
         throw;

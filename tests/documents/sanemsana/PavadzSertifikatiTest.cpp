@@ -44,7 +44,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
              {{"D", QDate(2024, 3, 1)}});
     const int h = galva("IMEI", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const std::vector<qint64> kodi = {sertifikats("35000001"), sertifikats("35000002"),
                                       sertifikats("35000002")};
     To_pavadzDati dati(c());
@@ -62,7 +62,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     m.nodoklis = 21;
     int zinas = 0;
     const SertifRinduRezultats rez =
-        SertifikatuRindas(r, h, d.LietotajaVards, m, kodi, false, [&zinas] { ++zinas; });
+        SertifikatuRindas(d, r, h, d.LietotajaVards, m, kodi, false, [&zinas] { ++zinas; });
     EXPECT_EQ(rez.kluda.nr, 0);
     EXPECT_EQ(rez.saglabatas, 3);
     EXPECT_EQ(zinas, 1); // the rate of an earlier day
@@ -82,7 +82,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     EXPECT_EQ(r.state(), db::DataSet::State::Browse);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=3").arg(preceX).arg(nodA))) << pec.toStdString();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tekAtlikumi(), pec);
 
     // the goods become inactive after the next line: the code after it is refused, the one before stays
@@ -92,7 +92,7 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     // the sale price step sees each checked line before it is saved; the refused one never
     QStringList cenuSoli;
     const SertifRinduRezultats otrs = SertifikatuRindas(
-        r, h, d.LietotajaVards, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
+        d, r, h, d.LietotajaVards, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
             cenuSoli << QString("%1 %2 %3")
                             .arg(r.state() == db::DataSet::State::Insert)
                             .arg(r.field(u"ISSERTIF").asInt() == 0 ? 0 : 1)
@@ -131,7 +131,7 @@ TEST_F(PavadzSertifikatiT, CheckQuantitiesClearedOnMarkedWaybillsOnly) {
 TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
     const int h = galva("IMEI2", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const std::vector<qint64> kodi = {sertifikats("35000011"), sertifikats("35000012")};
     commit();
     To_pavadzDati dati(c());
@@ -155,7 +155,7 @@ TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
     };
     SertifRinduRezultats rez;
     try {
-        rez = SertifikatuRindas(r, h, d.LietotajaVards, m, kodi, false, {}, [&](const RindasGalva&) {
+        rez = SertifikatuRindas(d, r, h, d.LietotajaVards, m, kodi, false, {}, [&](const RindasGalva&) {
             db::Query u(c(), "UPDATE N_KLPREC SET PARDCENA1 = :C WHERE ISN = :P");
             u.setParams({{"C", 15.0}, {"P", preceX}});
             u.exec();

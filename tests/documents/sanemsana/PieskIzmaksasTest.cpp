@@ -26,7 +26,7 @@ TEST_F(PieskIzmaksasT, ChangeSpreadByPurchaseSumsWithAndWithoutDiscountOnlyOnce)
     commit();
     PieskIzmaksas izm = LasitPieskIzmaksas(c(), h);
     izm.trans2 = 100;
-    ASSERT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, {r1, r2, nulle}, false).nr, 0);
+    ASSERT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, {r1, r2, nulle}, false).nr, 0);
     EXPECT_DOUBLE_EQ(kol("CENA", r1), 125);
     EXPECT_DOUBLE_EQ(kol("CENA", r2), 31.25);
     EXPECT_DOUBLE_EQ(kol("CITASIZM_TAJA_SK", r1), 75);
@@ -37,18 +37,18 @@ TEST_F(PieskIzmaksasT, ChangeSpreadByPurchaseSumsWithAndWithoutDiscountOnlyOnce)
     EXPECT_EQ(skaitlis("SELECT TRANS2_IZM FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), 100);
 
     // saved again unchanged: nothing more is spread
-    ASSERT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, {r1, r2}, false).nr, 0);
+    ASSERT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, {r1, r2}, false).nr, 0);
     EXPECT_DOUBLE_EQ(kol("CENA", r1), 125);
 
     // a discounted line: its discounted price takes the whole 90, its cost price 100
     izm.muitas = 90;
-    ASSERT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, {r3}, false).nr, 0);
+    ASSERT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, {r3}, false).nr, 0);
     EXPECT_DOUBLE_EQ(kol("CENA", r3), 100);
     EXPECT_DOUBLE_EQ(kol("CITASIZM_TAJA_SK", r3), 100);
 
     // lowering a cost takes the decrease off the marked lines
     izm.muitas = 0;
-    ASSERT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, {r3}, false).nr, 0);
+    ASSERT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, {r3}, false).nr, 0);
     EXPECT_NEAR(kol("CENA", r3), 50, 1e-9);
 }
 
@@ -58,7 +58,7 @@ TEST_F(PieskIzmaksasT, SharesAreWholeCentsAddingUpExactlyAndRaiseTheThirdPriceWh
     commit();
     PieskIzmaksas izm;
     izm.bank = 100;
-    ASSERT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, r, true).nr, 0);
+    ASSERT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, r, true).nr, 0);
     QStringList dalas;
     for (int isn : r)
         dalas << QString::number(kol("CITASIZM_TAJA_SK", isn));
@@ -78,11 +78,11 @@ TEST_F(PieskIzmaksasT, LockedWaybillOrDateRefusedWithNothingWritten) {
     commit();
     PieskIzmaksas izm;
     izm.trans2 = 10;
-    EXPECT_EQ(SaglabatUnSadalitIzmaksas(c(), h, izm, {r1}, false).teksts,
+    EXPECT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h, izm, {r1}, false).teksts,
               "Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!");
-    EXPECT_EQ(SaglabatUnSadalitIzmaksas(c(), h2, izm, {r2}, false).teksts,
+    EXPECT_EQ(SaglabatUnSadalitIzmaksas(d, c(), h2, izm, {r2}, false).teksts,
               "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
-    EXPECT_EQ(IepCenasNoSummas(c(), h2, {r2}, "100").nr, 2);
+    EXPECT_EQ(IepCenasNoSummas(d, c(), h2, {r2}, "100").nr, 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE TRANS2_IZM <> 0"), 0);
     EXPECT_DOUBLE_EQ(kol("CENA", r1), 10);
     EXPECT_DOUBLE_EQ(kol("CENA", r2), 10);
@@ -92,12 +92,12 @@ TEST_F(PieskIzmaksasT, CurrencyAmountsPercentageAndCostNames) {
     ievietot("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
              {{"D", QDate(2024, 3, 1)}});
     const QDate d(2024, 3, 5);
-    EXPECT_EQ(IzmaksaNoValutas("100", "USD", d).value_or(-1), 90);
-    EXPECT_EQ(IzmaksaValutaTeksts(90, "USD", d), "100");
-    EXPECT_FALSE(IzmaksaNoValutas("abc", "USD", d));
-    EXPECT_FALSE(IzmaksaNoValutas("100", "", d));
-    EXPECT_FALSE(IzmaksaNoValutas("100", "GBP", d)); // no rate: 1, the cost stays
-    EXPECT_EQ(IzmaksaValutaTeksts(90, "GBP", d), "");
+    EXPECT_EQ(IzmaksaNoValutas(this->d, "100", "USD", d).value_or(-1), 90);
+    EXPECT_EQ(IzmaksaValutaTeksts(this->d, 90, "USD", d), "100");
+    EXPECT_FALSE(IzmaksaNoValutas(this->d, "abc", "USD", d));
+    EXPECT_FALSE(IzmaksaNoValutas(this->d, "100", "", d));
+    EXPECT_FALSE(IzmaksaNoValutas(this->d, "100", "GBP", d)); // no rate: 1, the cost stays
+    EXPECT_EQ(IzmaksaValutaTeksts(this->d, 90, "GBP", d), "");
     const int h = galva("D-5", d, 0, 0, "KOPSUMMA=1210");
     EXPECT_EQ(TransportsNoProcentiem(c(), h, "5").value_or(-1), 60.5);
     EXPECT_FALSE(TransportsNoProcentiem(c(), h, "x"));
@@ -115,12 +115,12 @@ TEST_F(PieskIzmaksasT, PurchasePricesFromASumWithItsThreeMessages) {
     const int r3 = bezPvn(h, 1, 7);
     izpildit("UPDATE O_PRECE SET PARD_CENA = 0 WHERE ISPAVADZ = :H", {{"H", h}});
     commit();
-    EXPECT_EQ(IepCenasNoSummas(c(), h, {}, "500").atslega, "btParrekIepSummuClick1");
-    EXPECT_EQ(IepCenasNoSummas(c(), h, {r1}, " x ").fokuss, "edIepSumma");
-    EXPECT_EQ(IepCenasNoSummas(c(), h, {r1, r2}, "500").atslega, "btParrekIepSummuClick3");
+    EXPECT_EQ(IepCenasNoSummas(d, c(), h, {}, "500").atslega, "btParrekIepSummuClick1");
+    EXPECT_EQ(IepCenasNoSummas(d, c(), h, {r1}, " x ").fokuss, "edIepSumma");
+    EXPECT_EQ(IepCenasNoSummas(d, c(), h, {r1, r2}, "500").atslega, "btParrekIepSummuClick3");
     izpildit("UPDATE O_PRECE SET PARD_CENA = 300 WHERE ISN = :I", {{"I", r1}});
     izpildit("UPDATE O_PRECE SET PARD_CENA = 100 WHERE ISN = :I", {{"I", r2}});
-    ASSERT_EQ(IepCenasNoSummas(c(), h, {r1, r2}, " 500 ").nr, 0);
+    ASSERT_EQ(IepCenasNoSummas(d, c(), h, {r1, r2}, " 500 ").nr, 0);
     EXPECT_DOUBLE_EQ(kol("CENA", r1), 150);
     EXPECT_DOUBLE_EQ(kol("CENA", r2), 50);
     EXPECT_DOUBLE_EQ(kol("CENA", r3), 7);

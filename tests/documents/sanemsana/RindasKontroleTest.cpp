@@ -54,7 +54,7 @@ TEST_F(RindasKontroles, PecKartas) {
     };
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.kas);
-        const PavadzKluda k = RindasKontrole(c(), g.dati);
+        const PavadzKluda k = RindasKontrole(this->d, c(), g.dati);
         EXPECT_EQ(k.nr, g.nr);
         EXPECT_EQ(k.fokuss, QString::fromUtf8(g.fokuss));
     }

@@ -43,7 +43,7 @@ protected:
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -120,7 +120,7 @@ TEST_F(RindasLogs, BloketUnApstiprinatIezimetas) {
     rinda(b, preceY, 2);
     rinda(bl, preceX, 1);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     To_pavadz* l = atvert(a);
     l->Lapas->setCurrentWidget(l->tabPavadzimes);
     db::DataSet& g = o_pavadzDati->O_PAVADZ;
@@ -176,7 +176,7 @@ TEST_F(RindasLogs, PedejaCenaGrupasLimitsUnMinimalaisUzcenojums) {
     const int h = galva("G1", sodien);
     rinda(h, preceX, 10, 2); // 10 x 2 = 20 in stock value, within 25
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     To_pavadz* l = atvert(h);
     db::DataSet& r = o_pavadzDati->O_PRECE;
 

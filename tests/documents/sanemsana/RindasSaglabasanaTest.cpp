@@ -28,13 +28,13 @@ protected:
         r.field(u"ATLAIDE").setValue(0.0);
         r.field(u"NODOKLIS").setValue(21.0);
         r.field(u"VAL_KURSS").setValue(1.0);
-        return SaglabatRindu(r, galvasDati(h), {}, d.LietotajaVards);
+        return SaglabatRindu(d, r, galvasDati(h), {}, d.LietotajaVards);
     }
     // the current stock equals a rebuild from the documents
     void atlikumiSaskan(const char* kur) {
         SCOPED_TRACE(kur);
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -42,7 +42,7 @@ protected:
 TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     const int h = galva("R1", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     To_pavadzDati dati(c());
     db::DataSet& r = dati.O_PRECE;
     r.setParam("ISPAVADZ", h);
@@ -65,7 +65,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     r.field(u"ISPAVADZ").setValue(h);
     r.field(u"ISPRECE").setValue(preceX);
     r.field(u"DAUDZUMS").setValue(1.0);
-    const int r2 = SaglabatRindu(r, cits, {}, d.LietotajaVards);
+    const int r2 = SaglabatRindu(d, r, cits, {}, d.LietotajaVards);
     EXPECT_EQ(skaitlis("SELECT CAST(KONTS AS INTEGER) FROM N_KLPREC WHERE ISN=:P", {{"P", preceX}}),
               20240305);
 
@@ -74,7 +74,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     r.edit();
     r.field(u"ISPRECE").setValue(preceY);
     r.field(u"DAUDZUMS").setValue(3.0);
-    EXPECT_EQ(SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards), r1);
+    EXPECT_EQ(SaglabatRindu(d, r, galvasDati(h), {preceX, 5}, d.LietotajaVards), r1);
     EXPECT_EQ(operacijas("L", r1), 1);
     const QString pec = tekAtlikumi();
     EXPECT_TRUE(pec.contains(QString("%1/%2/F=1").arg(preceX).arg(nodA))) << qPrintable(pec);
@@ -87,7 +87,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
         "INSERT INTO O_PASPRC (ISPASPAV, ISPASPRC_SAIST, ATKR_DAUDZ, ISPRECE) VALUES (:H, :R, 2, :P)",
         {{"H", pas}, {"R", r1}, {"P", preceY}});
     commit();
-    DzestRindas(c(), {r1, r2}, galvasDati(h));
+    DzestRindas(d, c(), {r1, r2}, galvasDati(h));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 0);
     EXPECT_EQ(operacijas("D", r1) + operacijas("D", r2), 2);
     EXPECT_EQ(tekAtlikumi(), QString());
@@ -105,7 +105,7 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
          "THEN EXCEPTION E_SAN_RINDA; END"});
     const int h = galva("R1", QDate(2024, 3, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString pirms = tekAtlikumi();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
     To_pavadzDati dati(c());
@@ -129,7 +129,7 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
     ASSERT_TRUE(r.locate(u"ISN", r1));
     r.edit();
     r.field(u"DAUDZUMS").setValue(666.0);
-    EXPECT_THROW(SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards), core::Error);
+    EXPECT_THROW(SaglabatRindu(d, r, galvasDati(h), {preceX, 5}, d.LietotajaVards), core::Error);
     EXPECT_EQ(r.state(), db::DataSet::State::Edit);
     EXPECT_EQ(tekAtlikumi(), ar5);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), 5);
@@ -161,7 +161,7 @@ TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotal
         EXPECT_NE(bija.section(u'|', 2, 2).toDouble(), 0.0) << qPrintable(bija);
     };
     {
-        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.ISPAVADZ = h;
         for (const auto& [p, cena, daudz] : {std::tuple{preceX, 2.675, 3.0}, {preceY, 0.125, 7.0}}) {
             w.ISPRECE = p;
@@ -181,9 +181,9 @@ TEST_F(RindasSaglabasana, TotalsAfterTheWriterAndTheLineSavesAreTheTriggersTotal
     ASSERT_TRUE(r.locate(u"ISN", jauna));
     r.edit();
     r.field(u"DAUDZUMS").setValue(1.005);
-    SaglabatRindu(r, galvasDati(h), {preceX, 5}, d.LietotajaVards);
+    SaglabatRindu(d, r, galvasDati(h), {preceX, 5}, d.LietotajaVards);
     saskan("labota");
-    DzestRindas(c(), {jauna}, galvasDati(h));
+    DzestRindas(d, c(), {jauna}, galvasDati(h));
     saskan("dzesta");
     atlikumiSaskan("beigas");
 }

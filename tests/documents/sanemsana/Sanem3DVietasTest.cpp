@@ -54,11 +54,11 @@ TEST_F(Sanem3DVietas, LineBecomesPartsOverFreePlacesWithEveryColumn) {
     izpildit("UPDATE O_PRECE SET IS3DVIETA = :V WHERE ISN = :L", {{"V", v2}, {"L", vietota}});
     const int tuksa = rinda(h, preceY, 0);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QString atlikumi = tekAtlikumi();
     const double kopsumma = skaitlis("SELECT KOPSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", h}});
 
-    const Sadalisana3DRezultats r = SadalitPa3DVietam(c(), h, {l, vietota, tuksa});
+    const Sadalisana3DRezultats r = SadalitPa3DVietam(d, c(), h, {l, vietota, tuksa});
     EXPECT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     EXPECT_EQ(r.sadalitas, 1);
     EXPECT_TRUE(r.nepilniga);
@@ -73,7 +73,7 @@ TEST_F(Sanem3DVietas, LineBecomesPartsOverFreePlacesWithEveryColumn) {
     EXPECT_EQ(operacijas("L", vietota), 0);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT KOPSUMMA FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), kopsumma);
     EXPECT_EQ(tekAtlikumi(), atlikumi);
-    ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+    ImportaAtlikumiSaskan(d, [this] { return tekAtlikumi(); });
 
     // parts that have a place are left alone, and nothing is logged
     const int pirmsZurnala = int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"));
@@ -83,7 +83,7 @@ TEST_F(Sanem3DVietas, LineBecomesPartsOverFreePlacesWithEveryColumn) {
     for (q.open(); !q.eof(); q.next())
         vietotas.push_back(q.field(0).asInt());
     q.close();
-    const Sadalisana3DRezultats otrs = SadalitPa3DVietam(c(), h, vietotas);
+    const Sadalisana3DRezultats otrs = SadalitPa3DVietam(d, c(), h, vietotas);
     EXPECT_EQ(otrs.sadalitas, 0);
     EXPECT_FALSE(otrs.nepilniga);
     EXPECT_EQ(rindas(h), gaidits);
@@ -101,7 +101,7 @@ TEST_F(Sanem3DVietas, RefusalsAndAFailurePartWayChangeNothing) {
     const int slegta = galva("3D-4", QDate(2026, 11, 2));
     const int ls = rinda(slegta, preceX, 5);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const struct {
         int h;
         std::vector<qint64> rindas;
@@ -113,18 +113,18 @@ TEST_F(Sanem3DVietas, RefusalsAndAFailurePartWayChangeNothing) {
     };
     for (const auto& g : gadijumi) {
         const QString pirms = izraksts(g.h);
-        EXPECT_EQ(SadalitPa3DVietam(c(), g.h, g.rindas).kluda.teksts, QString::fromUtf8(g.teksts));
+        EXPECT_EQ(SadalitPa3DVietam(d, c(), g.h, g.rindas).kluda.teksts, QString::fromUtf8(g.teksts));
         EXPECT_EQ(izraksts(g.h), pirms);
     }
     // a line of another waybill is not touched through this one
-    EXPECT_EQ(SadalitPa3DVietam(c(), h, {lb}).sadalitas, 0);
+    EXPECT_EQ(SadalitPa3DVietam(d, c(), h, {lb}).sadalitas, 0);
 
     // the second part fails: the line, not a half of its parts, is what stays
     definet({"CREATE EXCEPTION E_SAN_3D 'tests'",
              "CREATE TRIGGER T_SAN_3D FOR O_PRECE BEFORE INSERT AS BEGIN IF (NEW.IS3DVIETA = 1) THEN "
              "EXCEPTION E_SAN_3D; END"});
     const QString pirms = izraksts(h);
-    EXPECT_THROW(SadalitPa3DVietam(c(), h, {l}), core::Error);
+    EXPECT_THROW(SadalitPa3DVietam(d, c(), h, {l}), core::Error);
     EXPECT_EQ(izraksts(h), pirms);
 }
 

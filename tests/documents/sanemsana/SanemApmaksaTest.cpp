@@ -40,7 +40,7 @@ TEST_F(SanemApmaksaT, PartFullOverpaidAndTheRoundingBorder) {
         SCOPED_TRACE(cs.summa);
         const int h = paradaPZ(100);
         int a = 0;
-        ASSERT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa(cs.summa), &a).nr, 0);
+        ASSERT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa(cs.summa), &a).nr, 0);
         EXPECT_EQ(apm("APMAKS_SUM", a), cs.maksajums);
         EXPECT_NEAR(apm("PARPALIKUM", a), cs.parpalikums, 1e-9);
         EXPECT_EQ(apm("SANEM_IZR", a), 1);
@@ -55,11 +55,11 @@ TEST_F(SanemApmaksaT, PartFullOverpaidAndTheRoundingBorder) {
 TEST_F(SanemApmaksaT, RestPaidLaterLongNumberCutAndPaidWaybillRefused) {
     const int h = paradaPZ(100);
     int a = 0;
-    ASSERT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa("40"), &a).nr, 0);
+    ASSERT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("40"), &a).nr, 0);
     EXPECT_EQ(SanemPavadzParads(c(), h), 60);
-    ASSERT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa("60")).nr, 0);
+    ASSERT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("60")).nr, 0);
     EXPECT_EQ(pz("APMAKS_SUM", h), 100);
-    EXPECT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa("1")).atslega, "Apmakstpabvadzmi1Click");
+    EXPECT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("1")).atslega, "Apmakstpabvadzmi1Click");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT APMAKS_DOK FROM O_APMAKS WHERE ISN = :A", {{"A", a}}),
               "MAKSAJUMS-12345");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT APMAKS_DOK FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}),
@@ -72,8 +72,8 @@ TEST_F(SanemApmaksaT, NotANumberAndLockedDateWriteNothingUnlessTheSettingAllows)
     const int h = paradaPZ(100);
     ievietot("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2024, 3, 20)}});
     commit();
-    EXPECT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa("12a")).fokuss, "shSumma");
-    EXPECT_EQ(ApmaksatSanemPavadzimi(c(), h, apmaksa("10")).teksts,
+    EXPECT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("12a")).fokuss, "shSumma");
+    EXPECT_EQ(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("10")).teksts,
               "Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(pz("APMAKS_SUM", h), 0);
@@ -82,7 +82,7 @@ TEST_F(SanemApmaksaT, NotANumberAndLockedDateWriteNothingUnlessTheSettingAllows)
     SanemApmaksa a = apmaksa("10");
     a.neapstiprinata = true;
     int isn = 0;
-    ASSERT_EQ(ApmaksatSanemPavadzimi(c(), h, a, &isn).nr, 0);
+    ASSERT_EQ(ApmaksatSanemPavadzimi(d, c(), h, a, &isn).nr, 0);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NELEGALIZ FROM O_APMAKS WHERE ISN = :A", {{"A", isn}}), "T");
 }
 
@@ -91,7 +91,7 @@ TEST_F(SanemApmaksaT, AFailingWriteLeavesNoPaymentNoLinkNoLogRow) {
     definet({"CREATE EXCEPTION APMAKSA_TESTS 'tests'",
              "CREATE TRIGGER APMAKSA_TESTS_BI FOR O_APMPAV ACTIVE BEFORE INSERT POSITION 50 AS BEGIN "
              "EXCEPTION APMAKSA_TESTS; END"});
-    EXPECT_THROW(ApmaksatSanemPavadzimi(c(), h, apmaksa("50")), core::Error);
+    EXPECT_THROW(ApmaksatSanemPavadzimi(d, c(), h, apmaksa("50")), core::Error);
     commit();
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS'"), 0);

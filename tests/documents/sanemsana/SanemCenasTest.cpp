@@ -56,25 +56,28 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     const int h = galva("P1", sodien, nodB);
     rinda(h, preceX, 4); // stock in B only
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int visas = int(skaitlis("SELECT COUNT(*) FROM N_DEPART WHERE COALESCE(FLAG_3D,'F') <> 'T' AND "
                                    "COALESCE(NEPARCENOT,'F') <> 'T'"));
     ParcenDati d{preceX, nodA, sodien, 3, QString()};
 
     // switched off: nothing
     Atbildes a;
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()), 0);
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()),
+              0);
     EXPECT_TRUE(a.jautats.isEmpty());
     izpildit("UPDATE N_ISI SET ISIAUTPARC='T'");
     // the same price to the cent: no question
     d.pardCena = 2.004;
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()), 0);
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()),
+              0);
     EXPECT_TRUE(a.jautats.isEmpty());
 
     // reprice the first, skip the second, the third is asked; 3D places and excluded ones never
     d.pardCena = 3;
     a.rinda = {ParcenAtbilde::Parcenot, ParcenAtbilde::ParcenotTikaiNodCenu};
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()), 1);
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(), d, a.j()),
+              1);
     EXPECT_EQ(a.jautats.size(), visas);
     EXPECT_TRUE(a.jautats.first().startsWith("Nodaļā "));
     EXPECT_EQ(aktuRindas(1) + aktuRindas(nodA), 1); // the first department the database gives
@@ -83,7 +86,7 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     // only the receiving department, with its own stock; then no further question
     a.jautats.clear();
     a.rinda = {ParcenAtbilde::ParcenotTikaiSanem};
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(),
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(),
                                     {preceX, nodB, sodien, 3, {}}, a.j()),
               1);
     EXPECT_EQ(a.jautats.size(), 1);
@@ -95,11 +98,11 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     // "every department" sticks: the next goods go into the same acts without a question
     a.jautats.clear();
     a.rinda = {ParcenAtbilde::ParcenotVisas};
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(),
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(),
                                     {preceY, nodA, sodien, 3, {}}, a.j()),
               visas);
     EXPECT_EQ(a.jautats.size(), 1);
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(),
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(),
                                     {preceX, nodA, sodien.addDays(-1), 5, {}}, a.j()),
               visas);
     EXPECT_EQ(a.jautats.size(), 1);
@@ -112,7 +115,7 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     for (const ParcenAtbilde s : {ParcenAtbilde::NeparcenotNevienu, ParcenAtbilde::ParrekinatKlasif}) {
         a.speka = s;
         a.jautats.clear();
-        EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(),
+        EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(),
                                         {preceY, nodA, sodien, 9, {}}, a.j()),
                   0);
         EXPECT_TRUE(a.jautats.isEmpty());
@@ -121,7 +124,7 @@ TEST_F(SanemCenas, ParcenosanasAktsPecAtbildem) {
     a.speka = ParcenAtbilde::Nav;
     a.rinda = {ParcenAtbilde::Parcenot, ParcenAtbilde::Parcenot, ParcenAtbilde::Parcenot};
     a.jautats.clear();
-    EXPECT_EQ(SanemsanasParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(),
+    EXPECT_EQ(SanemsanasParcenosana(this->d, c(), this->d.LietotajaDati(), this->d.FirmasDati(),
                                     {preceY, nodA, sodien, 11, QString("%1,%2").arg(nodB).arg(nodC)}, a.j()),
               2);
     EXPECT_EQ(a.jautats.size(), 2);
@@ -148,7 +151,7 @@ TEST_F(SanemCenas, KatalogaCenasUnAizliegtieNumuri) {
     };
     // price 5 offered alone (price 1 is forbidden), written with its markup; supplier 1 replaced without
     // asking; the purchase price goes to price 7
-    EXPECT_TRUE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+    EXPECT_TRUE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     EXPECT_EQ(piedavats, QList<int>{5});
     EXPECT_TRUE(jautats.isEmpty());
     EXPECT_DOUBLE_EQ(cena("PARDCENA5", preceX), 6);
@@ -163,11 +166,11 @@ TEST_F(SanemCenas, KatalogaCenasUnAizliegtieNumuri) {
     ie.aizliegtas = "|5|";
     ie.bezJautajuma = true;
     d.pardCena = 8;
-    EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+    EXPECT_FALSE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     EXPECT_DOUBLE_EQ(cena("PARDCENA5", preceX), 6);
     // nor by the old price 0 path
     izpildit("UPDATE N_KLPREC SET PARDCENA5=0 WHERE ISN=:P", {{"P", preceX}});
-    EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+    EXPECT_FALSE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     EXPECT_DOUBLE_EQ(cena("PARDCENA5", preceX), 0);
 
     // price 1: one question; No changes no price, the supplier question still comes
@@ -178,7 +181,7 @@ TEST_F(SanemCenas, KatalogaCenasUnAizliegtieNumuri) {
         jautats << t;
         return false;
     };
-    EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+    EXPECT_FALSE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     ASSERT_EQ(jautats.size(), 2);
     EXPECT_EQ(jautats[0], "Vai mainīt klasifikatora 1. pārdošanas cenu ? Vecā cena ir 4.00");
     EXPECT_EQ(jautats[1], "Vai mainīt klasifikatora piegādātāju ?");
@@ -188,14 +191,14 @@ TEST_F(SanemCenas, KatalogaCenasUnAizliegtieNumuri) {
     jautats.clear();
     for (const double p : {0.0, 4.0}) {
         d.pardCena = p;
-        EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+        EXPECT_FALSE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     }
     EXPECT_EQ(jautats, QStringList({"Vai mainīt klasifikatora piegādātāju ?",
                                     "Vai mainīt klasifikatora piegādātāju ?"}));
     // the sale price locked for the user: nothing at all
     jautats.clear();
     ie.pardCenaBloketa = true;
-    EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(), d, ie, j));
+    EXPECT_FALSE(UpdateKlasifCenuKlientu(this->d, c(), this->d.LietotajaDati(), d, ie, j));
     EXPECT_TRUE(jautats.isEmpty());
 }
 
@@ -215,12 +218,12 @@ TEST_F(SanemCenas, NodalasCenasDienaUnNumuri) {
     j.jautat = [](const QString&) { return true; };
     j.izveleties = [](const QList<int>&) { return 0; };
     // department CENKODS 0 uses price number 1: the open row ends yesterday, a new one starts today
-    EXPECT_TRUE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(),
+    EXPECT_TRUE(UpdateKlasifCenuKlientu(d, c(), this->d.LietotajaDati(),
                                         {preceX, piegadatajs, nodA, sodien, "D1", 1, 10, 5}, ie, j));
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT DAT_LIDZ FROM O_SPECCENAS WHERE ISN=:I", {{"I", vecaRinda}}),
               sodien.addDays(-1));
     // a second line the same day updates that row
-    EXPECT_TRUE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(),
+    EXPECT_TRUE(UpdateKlasifCenuKlientu(d, c(), this->d.LietotajaDati(),
                                         {preceX, piegadatajs, nodA, sodien, "D1", 1, 10, 6}, ie, j));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_SPECCENAS WHERE DAT_NO=:D AND CENAS_NR=1", {{"D", sodien}}),
               1);
@@ -228,14 +231,14 @@ TEST_F(SanemCenas, NodalasCenasDienaUnNumuri) {
         skaitlis("SELECT CENA_1 FROM O_SPECCENAS WHERE DAT_NO=:D AND CENAS_NR=1", {{"D", sodien}}), 6);
     // another price number the same day gets its own row
     izpildit("UPDATE N_DEPART SET CENKODS=4 WHERE ISN=:N", {{"N", nodA}});
-    EXPECT_TRUE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(),
+    EXPECT_TRUE(UpdateKlasifCenuKlientu(d, c(), this->d.LietotajaDati(),
                                         {preceX, piegadatajs, nodA, sodien, "D1", 1, 10, 7}, ie, j));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_SPECCENAS WHERE DAT_NO=:D", {{"D", sodien}}), 2);
     EXPECT_DOUBLE_EQ(
         skaitlis("SELECT CENA_1 FROM O_SPECCENAS WHERE DAT_NO=:D AND CENAS_NR=1", {{"D", sodien}}), 6);
     // a forbidden number is not written in this mode either
     ie.aizliegtas = "|4|";
-    EXPECT_FALSE(UpdateKlasifCenuKlientu(c(), this->d.LietotajaDati(),
+    EXPECT_FALSE(UpdateKlasifCenuKlientu(d, c(), this->d.LietotajaDati(),
                                          {preceX, piegadatajs, nodA, sodien, "D1", 1, 10, 9}, ie, j));
     EXPECT_DOUBLE_EQ(
         skaitlis("SELECT CENA_1 FROM O_SPECCENAS WHERE DAT_NO=:D AND CENAS_NR=4", {{"D", sodien}}), 7);

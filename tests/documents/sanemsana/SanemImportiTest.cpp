@@ -52,7 +52,7 @@ protected:
         return l.join('\n');
     }
     void atlikumiSaskan() {
-        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+        ImportaAtlikumiSaskan(d, [this] { return tekAtlikumi(); });
     }
     // A bad file: one message, nothing written.
     void neko(const std::function<void()>& f, const QString& zinasDala) {
@@ -75,7 +75,7 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     rinda(esosa, preceY, 1, 4.5); // Y's last purchase price
     izpildit("UPDATE N_KLIENT SET NAVAPGRNOD = 'T' WHERE ISN = 1");
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QByteArray fails = core::toCp1257(u"00001,9X1,2\n" // before any header: into the current waybill
                                             u"00001,X,PZ-1,PIEGĀ\n"
                                             u"00001,A,X1,3,2,5\n"      // price with a comma
@@ -91,13 +91,13 @@ TEST_F(SanemImporti, MirdexHeadersLinesPricesAndNotFoundLog) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex(fails, "MIRDEX.BAR"),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex(fails, "MIRDEX.BAR"),
                            mirdex(esosa), p);
         },
         5);
     EXPECT_TRUE(QDir(mape.path()).entryList({"NEIEGAJA*"}).isEmpty());
     ui::RecordingProgress soli;
-    const MirdexRezultats r = ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+    const MirdexRezultats r = ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                                              LasitMirdex(fails, "MIRDEX.BAR"), mirdex(esosa), soli);
     EXPECT_EQ(soli.steps, soli.maximum);
     ASSERT_EQ(r.pavadzimes.size(), 3u);
@@ -169,7 +169,7 @@ TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
         return summas();
     };
     const MirdexRezultats r =
-        ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+        ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                        LasitMirdex(core::toCp1257(u"00001,X,PZ-1,PIEGĀ\n00001,A,X1,3,2.5\n00002,A,Y1,2,1.25\n"
                                                   u"00001,X,PZ-2,PIEGĀ\n00001,A,X1,1,4\n"),
                                    "M.BAR"),
@@ -187,7 +187,7 @@ TEST_F(SanemImporti, MirdexTotalsOnceAndTriggersBackAfterwards) {
              "(NEW.DAUDZUMS = 99) THEN EXCEPTION E_IMPORTS_TESTS; END"});
     const auto pauze = rakstitaji::Pauze();
     rakstitaji::Pauze() = [](int) {};
-    EXPECT_THROW(ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+    EXPECT_THROW(ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                                 LasitMirdex("00001,A,X1,1,1\n00001,A,X1,99,1\n", "M.BAR"),
                                 mirdex(r.pavadzimes[1])),
                  core::Error);
@@ -201,21 +201,21 @@ TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 16)}});
     neko(
         [&] {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                            LasitMirdex("00001,X,PZ,PIEGĀ\n00001,A,X1,1\n", "M.BAR"), mirdex());
         },
         QString::fromUtf8("Datums ir bloķēts"));
     izpildit("DELETE FROM O_DIENAS");
     neko(
         [&] {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                            LasitMirdex(core::toCp1257(u"00001,X,PZ,BLOĶĒ\n00001,A,X1,1\n"), "M.BAR"),
                            mirdex());
         },
         QString::fromUtf8("klients bloķēts"));
     neko(
         [&] {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
                            mirdex());
         },
         "MIRDEX.BAR: 1");
@@ -223,7 +223,7 @@ TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
     const int h = galva("Z", QDate(2026, 12, 10));
     neko(
         [&] {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(),
                            LasitMirdex(core::toCp1257(u"00001,A,X1,1\n00001,X,PZ,PIRCĒ\n"), "M.BAR"),
                            mirdex(h));
         },
@@ -231,7 +231,7 @@ TEST_F(SanemImporti, MirdexBadHeaderWritesNothing) {
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
     neko(
         [&] {
-            ImportetMirdex(c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
+            ImportetMirdex(d, c(), d.LietotajaDati(), d.FirmasDati(), LasitMirdex("00001,A,X1,1\n", "M.BAR"),
                            mirdex(h));
         },
         QString::fromUtf8("Pavadzīme ir bloķēta"));
@@ -250,11 +250,9 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
     commit(); // a stopped unit rolls back what is still open
     ImportsApturets(
         c(),
-        [&](ui::IProgress& p) {
-            ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {}, p);
-        },
+        [&](ui::IProgress& p) { ImportetImei(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas, {}, p); },
         2);
-    EXPECT_EQ(ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas,
+    EXPECT_EQ(ImportetImei(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas,
                            [&](const QString& z) { zinas << z; }),
               3);
     EXPECT_EQ(zinas, QStringList{"Artikuls NAV nav atrasts !!!"});
@@ -264,14 +262,14 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
     EXPECT_TRUE(pec.contains(QString("p%1 q2 c135 v21 s1 k0.9").arg(preceX))) << qPrintable(pec);
     atlikumiSaskan();
     // a second import reuses the certificates
-    ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {});
+    ImportetImei(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas, {});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_SERTIF WHERE GNOS LIKE 'IMEI%'"), 3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 6);
 
     neko([&] { LasitImeiTekstu("a\tb\tX1\t1\t5\t1\n\ta\tb\tX1\t0\t5\t2\n", "IMEI.TXT"); }, "IMEI.TXT");
     neko([&] { LasitImeiTekstu("a\tb\tX1\tdivi\t5\t1\n", "IMEI.TXT"); }, "\"divi\"");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
-    neko([&] { ImportetImei(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas, {}); },
+    neko([&] { ImportetImei(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas, {}); },
          QString::fromUtf8("Datums ir bloķēts"));
 }
 
@@ -281,9 +279,10 @@ TEST_F(SanemImporti, ImportedLinesCarryTheUserHandedIn) {
     cits.LietotajaVards = QStringLiteral("CITS");
     const int h = galva("U1", QDate(2026, 12, 10));
     commit();
-    ImportetImei(c(), cits, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tIMEI-U\t\r\n", "IMEI.TXT"),
+    ImportetImei(d, c(), cits, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tIMEI-U\t\r\n", "IMEI.TXT"),
                  {});
-    ImportetCsvPapildcenas(c(), cits, d.FirmasDati(), h, LasitCsvPapildcenas("X1;2;1,5;2,1\n", "P.CSV"), {});
+    ImportetCsvPapildcenas(d, c(), cits, d.FirmasDati(), h, LasitCsvPapildcenas("X1;2;1,5;2,1\n", "P.CSV"),
+                           {});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND IEVKODS = 'CITS'", {{"H", h}}),
               2);
 }
@@ -297,12 +296,11 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetCsvPapildcenas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h, rindas,
-                                   {}, p);
+            ImportetCsvPapildcenas(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas, {}, p);
         },
         1);
-    EXPECT_EQ(ImportetCsvPapildcenas(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), h,
-                                     rindas, [&](const QString& z) { zinas << z; }),
+    EXPECT_EQ(ImportetCsvPapildcenas(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas,
+                                     [&](const QString& z) { zinas << z; }),
               1);
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].contains("NAV"));
@@ -318,14 +316,14 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p);
+            ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p);
         },
         1);
-    EXPECT_EQ(ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
+    EXPECT_EQ(ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
                        {{"H", h}, {"Y", preceY}}),
               10.25);
-    ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;5\n", "C.CSV"));
+    ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;5\n", "C.CSV"));
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
                        {{"H", h}, {"Y", preceY}}),
               10.25);
@@ -336,7 +334,7 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     neko([&] { LasitCsvPapildcenas("X1;2;lēts;1\n", "P.CSV"); }, "P.CSV");
     neko([&] { LasitCsvIepirkumaCenas("X1\n", "C.CSV"); }, "C.CSV");
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
-    neko([&] { ImportetIepirkumaCenas(c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
+    neko([&] { ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
          QString::fromUtf8("Pavadzīme ir bloķēta"));
 }
 
@@ -348,7 +346,7 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
     EXPECT_EQ(SarakstaCenasNr(c(), h), 2);
     const std::vector<SarakstaIeraksts> saraksts = {
         {preceX, 0, 2, 12.1}, {preceY, 0, 0, 5}, {preceY, 0, 1, 24.2}, {0, 0, 9, 9}, {preceX, 0, 1, 1}};
-    EXPECT_EQ(IerakstitNoSaraksta(c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts), 2);
+    EXPECT_EQ(IerakstitNoSaraksta(d, c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts), 2);
     const QString pec = izraksts();
     EXPECT_TRUE(pec.contains(QString("R %1 p%2 q2 c10 v21").arg(h).arg(preceX))) << qPrintable(pec);
     EXPECT_TRUE(pec.contains(QString("R %1 p%2 q1 c20 v21").arg(h).arg(preceY))) << qPrintable(pec);
@@ -357,7 +355,7 @@ TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {
     EXPECT_TRUE(tekAtlikumi().contains(QString("%1/%2/T=2").arg(preceX).arg(nodA)))
         << qPrintable(tekAtlikumi());
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
-    neko([&] { IerakstitNoSaraksta(c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts); },
+    neko([&] { IerakstitNoSaraksta(d, c(), d.LietotajaDati(), d.FirmasDati(), h, saraksts); },
          QString::fromUtf8("Datums ir bloķēts"));
 }
 
@@ -366,7 +364,7 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
              {{"D", QDate(2026, 12, 10)}});
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const QByteArray fails = core::toCp1257(u"1,A,SN1,1,Telefoni\r\n"
                                             u"2,A,SN2,2.5,TELEFONI\r\n"
                                             u"\r\n"
@@ -380,10 +378,11 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD", p);
+            ImportetMirdexPecGrupam(d, c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD", p);
         },
         2);
-    EXPECT_EQ(ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD"), 3);
+    EXPECT_EQ(ImportetMirdexPecGrupam(d, c(), d.LietotajaDati(), d.FirmasDati(), h, ieraksti, grupas, "USD"),
+              3);
     EXPECT_EQ(
         skaitlis(
             "SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :X AND CENA = 9 AND VAL_KURSS "
@@ -406,7 +405,7 @@ TEST_F(SanemImporti, MirdexByGroupMapsGroupsToBaseGoods) {
     const int bloketa = galva("G2", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
     neko(
         [&] {
-            ImportetMirdexPecGrupam(c(), d.LietotajaDati(), d.FirmasDati(), bloketa, ieraksti, grupas, {});
+            ImportetMirdexPecGrupam(d, c(), d.LietotajaDati(), d.FirmasDati(), bloketa, ieraksti, grupas, {});
         },
         QString::fromUtf8("bloķēta"));
 }

@@ -58,7 +58,7 @@ TEST_F(SanemNoPasutijumiem, OffersUnlinkedOrdersAndWritesLinesStockAndLinkAsOne)
     galva("B1", QDate(2026, 12, 1), 0, bloketais, "PIESAIST_PASUT='|O4|'"); // another supplier's link
     const int h = galva("W1", QDate(2026, 12, 10));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(numuri(), QStringList({"O4=2.5", "O1=10.5"}));
 
     TPasutAtlaseSanemSummari* w = GetPasutAtlaseSanemSummari(nullptr, d);
@@ -79,7 +79,7 @@ TEST_F(SanemNoPasutijumiem, OffersUnlinkedOrdersAndWritesLinesStockAndLinkAsOne)
     q.setParam(u"H", h);
     q.open();
     EXPECT_EQ(q.field(0).asString(), "|O1|");
-    ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+    ImportaAtlikumiSaskan(d, [this] { return tekAtlikumi(); });
     EXPECT_EQ(numuri(), QStringList({"O4=2.5"}));
 
     // nothing ticked: nothing written, the link untouched
@@ -95,7 +95,7 @@ TEST_F(SanemNoPasutijumiem, LockedWaybillTakesNothing) {
     const int h = galva("W1", QDate(2026, 12, 10), 0, 0, "PZ_BLOK='T'");
     commit();
     const auto p = PasutijumiSanemsanai(c(), piegadatajs);
-    EXPECT_THROW(SanemtNoPasutijumiem(c(), d.LietotajaDati(), d.FirmasDati(), h, p), core::Error);
+    EXPECT_THROW(SanemtNoPasutijumiem(d, c(), d.LietotajaDati(), d.FirmasDati(), h, p), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE"), 0);
     EXPECT_EQ(numuri(), QStringList({"O1=10"}));
 }

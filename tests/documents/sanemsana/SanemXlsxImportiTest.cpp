@@ -61,7 +61,7 @@ protected:
         izpildit("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', :D, 0.9)",
                  {{"D", QDate(2026, 12, 1)}});
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     }
     void TearDown() override {
         rakstitaji::Preces() = {};
@@ -97,7 +97,7 @@ protected:
         return l.join('\n');
     }
     void atlikumiSaskan() {
-        ImportaAtlikumiSaskan([this] { return tekAtlikumi(); });
+        ImportaAtlikumiSaskan(d, [this] { return tekAtlikumi(); });
     }
     void neko(const std::function<void()>& f, const QString& zinasDala) {
         commit();
@@ -135,11 +135,11 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, p);
+            ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, p);
         },
         1);
     ui::RecordingProgress soli;
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, soli), 2);
+    EXPECT_EQ(ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(), galvas, i, soli), 2);
     EXPECT_EQ(soli.steps, 2);
     const QString pec = izraksts();
     // one new supplier for the file; the old certificate rule's past date is gone
@@ -159,7 +159,7 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
     EXPECT_TRUE(pec.contains("S 0"));
     atlikumiSaskan();
     const QString vienreiz = izraksts();
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(),
+    EXPECT_EQ(ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(),
                                      LasitPavadzimesXlsx(pavadzimesXlsx()), i),
               0);
     EXPECT_EQ(vienreiz, izraksts());
@@ -168,7 +168,7 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxTwiceAddsNothing) {
 TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     PavXlsxImports i;
     i.nodala = nodA;
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(),
+    EXPECT_EQ(ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(),
                                      LasitPavadzimesXlsx(pavadzimesXlsx("HEAD1", "DETAIL1")), i),
               2);
     // the same tables as named ranges over sheets of other names: read as well, and already imported
@@ -178,7 +178,7 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     const auto noNosaukumiem = LasitPavadzimesXlsx(nosaukumi);
     ASSERT_EQ(noNosaukumiem.size(), 2u);
     EXPECT_EQ(noNosaukumiem[1].rindas.size(), 1u);
-    EXPECT_EQ(ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), noNosaukumiem, i), 0);
+    EXPECT_EQ(ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(), noNosaukumiem, i), 0);
 
     const QString bezDetalam = mape.filePath("bez.xlsx");
     rakstitXlsx(bezDetalam, {{"HEAD", {{"ISN"}, {1}}}});
@@ -196,7 +196,7 @@ TEST_F(SanemXlsxImporti, PavadzimesXlsxNamedHead1AndBadFiles) {
     auto galvas = LasitPavadzimesXlsx(pavadzimesXlsx());
     galvas[0].numurs = "CITS";
     galvas[1].datums = QDate(2026, 12, 20);
-    neko([&] { ImportetPavadzimesXlsx(c(), d.LietotajaDati(), d.FirmasDati(), galvas, i); },
+    neko([&] { ImportetPavadzimesXlsx(d, c(), d.LietotajaDati(), d.FirmasDati(), galvas, i); },
          QString::fromUtf8("Datums ir bloķēts"));
 }
 
@@ -215,10 +215,11 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {}, p);
+            ImportetDarbaGramatu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {},
+                                 p);
         },
         2);
-    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {}),
+    EXPECT_EQ(ImportetDarbaGramatu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(cels), {}),
               3);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4").arg(preceY).arg(nodA)) << qPrintable(pirms);
@@ -228,8 +229,8 @@ TEST_F(SanemXlsxImporti, StockTakingActStopsOnlyItsGoods) {
     commit();
     const int h2 = galva("W2", QDate(2026, 12, 10));
     commit();
-    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h2, LasitDarbaGramatu(cels), {}),
-              3);
+    EXPECT_EQ(
+        ImportetDarbaGramatu(d, c(), d.LietotajaDati(), d.FirmasDati(), h2, LasitDarbaGramatu(cels), {}), 3);
     EXPECT_EQ(tekAtlikumi(), QString("%1/%2/F=4 %3/%2/F=8").arg(preceX).arg(nodA).arg(preceY));
 }
 
@@ -249,7 +250,7 @@ TEST_F(SanemXlsxImporti, OneWaybillFromTheFirstSheet) {
     QStringList zinas;
     const auto rindas = LasitDarbaGramatu(cels);
     ASSERT_EQ(rindas.size(), 4u);
-    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, rindas,
+    EXPECT_EQ(ImportetDarbaGramatu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, rindas,
                                    [&](const QString& z) { zinas << z; }),
               2);
     ASSERT_EQ(zinas.size(), 1);
@@ -262,7 +263,7 @@ TEST_F(SanemXlsxImporti, OneWaybillFromTheFirstSheet) {
     // the data sheet is not the first one: the first is read all the same
     const QString otra = mape.filePath("otra.xlsx");
     rakstitXlsx(otra, {{"Info", {{"Teksts"}, {"Sveiki"}}}, {"Dati", {{"A", "B"}, {"X1", 1}}}});
-    EXPECT_EQ(ImportetDarbaGramatu(c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(otra), {}),
+    EXPECT_EQ(ImportetDarbaGramatu(d, c(), d.LietotajaDati(), d.FirmasDati(), h, LasitDarbaGramatu(otra), {}),
               0);
     const QString slikta = mape.filePath("slikta.xlsx");
     rakstitXlsx(slikta, {{"Dati", {{"A", "B"}, {"X1", "trīs"}}}});

@@ -23,7 +23,7 @@ protected:
     }
     void atlikumiSaskan() {
         const QString pec = tekAtlikumi();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi());
     }
 };
@@ -92,9 +92,9 @@ TEST_F(VisasKomandas, PriceRecalculationsOverLinesInEurForeignCurrencyAndNone) {
         const int bez = rinda(h, preceX, 2, 10, "", 1);
         izpildit("UPDATE O_PRECE SET CENA_PAP2 = 2, CENA_PAP3 = 3 WHERE ISPAVADZ = :H", {{"H", h}});
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         const int pirms = int(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"));
-        ASSERT_EQ(ParrekinatIepCenas(c(), h, g.veids).nr, 0);
+        ASSERT_EQ(ParrekinatIepCenas(d, c(), h, g.veids).nr, 0);
         EXPECT_NEAR(kol("CENA", usd), g.usdCena, 1e-9);
         EXPECT_NEAR(kol("VAL_KURSS", usd), g.usdKurss, 1e-12);
         EXPECT_NEAR(kol("CENA", eur), g.eurCena, 1e-9);
@@ -121,9 +121,9 @@ TEST_F(VisasKomandas, RecalculationsRefuseALockedWaybillOrDayWithNothingWritten)
     for (const IepCenuParrekins k :
          {IepCenuParrekins::MainaKursu, IepCenuParrekins::NemainaKursu, IepCenuParrekins::NoPrecem,
           IepCenuParrekins::Pap3No2, IepCenuParrekins::Pap2No3}) {
-        EXPECT_EQ(ParrekinatIepCenas(c(), bloketa, k).teksts,
+        EXPECT_EQ(ParrekinatIepCenas(d, c(), bloketa, k).teksts,
                   "Pavadzīme ir bloķēta, labošanu izdarīt nedrīkst !!!");
-        EXPECT_EQ(ParrekinatIepCenas(c(), slegta, k).teksts,
+        EXPECT_EQ(ParrekinatIepCenas(d, c(), slegta, k).teksts,
                   "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     }
     EXPECT_DOUBLE_EQ(kol("CENA", r1), 10);
