@@ -50,7 +50,7 @@ TApmaksasForma::TApmaksasForma(QWidget* owner, const QString& name) : ui::Form(o
 
 void TApmaksasForma::AizpilditVeidus(db::Connection& c, int nodala, int veids) {
     db::Query k(c, QStringLiteral("SELECT ISN FROM O_APMKONTI"));
-    ApmKontiKombo(GalvenaisSavienojums(), nodala, k);
+    ApmKontiKombo(c, nodala, k);
     for (QComboBox* b : cmbApmaksVeids)
         b->clear();
     for (; !k.eof(); k.next())
@@ -84,7 +84,8 @@ void TApmaksasForma::Nolasit(ApmaksasIevade& a, const Lietotajs& lietotajs) cons
     a.TikaiTekosaDiena = lietotajs.APMIZRTEKDIENA;
 }
 
-void TApmaksasForma::Apmaksat(const QString& kur, const std::function<QString()>& apmaksat) {
+void TApmaksasForma::Apmaksat(TMainFormDati& sesija, const QString& kur,
+                              const std::function<QString()>& apmaksat) {
     btApmaksat->setFocus();
     try {
         const QString atteikums = apmaksat();
@@ -94,9 +95,10 @@ void TApmaksasForma::Apmaksat(const QString& kur, const std::function<QString()>
             return;
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(kur, TranslateLine(QStringLiteral("TApmaksatPZ"), QStringLiteral("btApmaksatClickM1"),
-                                         QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
-                               QLatin1Char(' ') + e.message());
+        MyErrorHandle(sesija, kur,
+                      TranslateLine(QStringLiteral("TApmaksatPZ"), QStringLiteral("btApmaksatClickM1"),
+                                    QStringLiteral("Apmaksu izdarīt neizdevās !!!")) +
+                          QLatin1Char(' ') + e.message());
         return;
     }
     accept();

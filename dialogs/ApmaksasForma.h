@@ -9,6 +9,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class TMainFormDati;
 struct ApmaksasIevade;
 struct Lietotajs;
 namespace db {
@@ -41,6 +42,6 @@ protected:
     void Nolasit(ApmaksasIevade& a, const Lietotajs& lietotajs) const;
     // The pay command: `apmaksat` writes the payment and gives a refusal text (shown, the date
     // focused, the window kept open) or nothing (the window closes); a failure is reported under
-    // `kur` and keeps the window open.
-    void Apmaksat(const QString& kur, const std::function<QString()>& apmaksat);
+    // `kur` in the name of `sesija` and keeps the window open.
+    void Apmaksat(TMainFormDati& sesija, const QString& kur, const std::function<QString()>& apmaksat);
 };

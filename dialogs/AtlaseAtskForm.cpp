@@ -15,7 +15,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "sesija/Kludas.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -821,7 +820,8 @@ void TAtlaseAtsk::PrepPrGrupasGrid() {
                           QStringLiteral("Kaut kas nav kārtībā ar atlasi !!!\n")) +
             e.message();
         ui::msg().show(teksts);
-        MyErrorHandle(QStringLiteral("TAtlaseAtsk::PrepPrGrupasGrid"), teksts);
+        MyErrorHandle(*m_c, m_lietotajs.LietotajaVards, QStringLiteral("TAtlaseAtsk::PrepPrGrupasGrid"),
+                      teksts);
     }
     grdPapildGrup2->clearMarks();
     grdPapildGrup3->clearMarks();

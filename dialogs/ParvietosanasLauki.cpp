@@ -2,20 +2,19 @@
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/db/Query.h"
-#include "sesija/Vaicajumi.h"
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 
-QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa) {
+QButtonGroup* ParvCenuNrGrupa(QWidget* owner, db::Connection& c, QGroupBox*& grupa) {
     grupa = new QGroupBox(QStringLiteral("Pārdošanas cenas Nr."), owner);
     grupa->setObjectName(QStringLiteral("CenasNr"));
     auto* gl = new QGridLayout(grupa);
     auto* cenasNr = new QButtonGroup(owner);
     QStringList nosaukumi;
-    VisiCenuNosVeidi(GalvenaisSavienojums(), nosaukumi);
+    VisiCenuNosVeidi(c, nosaukumi);
     for (int i = 0; i < 16; ++i) {
         // a kind without a name (or no price names at all) is shown by its number, never as a bare button
         const QString n =

@@ -13,8 +13,8 @@ class QWidget;
 
 // "Pārdošanas cenas Nr.": a radio button per price kind (the kinds' names, a nameless kind by its
 // number), eight in a row, the first
-// chosen; button k means price number k + 1.
-QButtonGroup* ParvCenuNrGrupa(QWidget* owner, QGroupBox*& grupa);
+// chosen; button k means price number k + 1. The names are read on `c`.
+QButtonGroup* ParvCenuNrGrupa(QWidget* owner, db::Connection& c, QGroupBox*& grupa);
 // The receiving departments (no 3D storage places) by name, an empty first entry; key as item data.
 void ParvNodaluSaraksts(db::Connection& c, QComboBox* nodalas);
 // The active vehicles by name, each shown with its driver, plate and carrier where given, an empty

@@ -56,7 +56,7 @@ void TAizliegtPardCenas::FormActivate() {
     try {
         teksts = NolasitAizliegtasCenas(*Sesija.ZOVADE_DB, LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::FormActivate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TAizliegtPardCenas::FormActivate"), e.message(), e.detail());
     }
     clbCenas->clear();
     for (int n = 1; n <= 16; ++n) {
@@ -75,7 +75,7 @@ bool TAizliegtPardCenas::btSaveClick() {
         SaglabatAizliegtasCenas(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), LietotajaVards,
                                 AizliegtoCenuTeksts(numuri));
     } catch (const db::Error& e) {
-        MyErrorHandle(QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TAizliegtPardCenas::btSaveClick"), e.message(), e.detail());
         return false;
     } catch (const core::Error& e) {
         ui::msg().show(e.message()); // no right to change users

@@ -4,7 +4,6 @@
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "sesija/Operacijas.h"
 #include "settings/LietotajuTiesibasDati.h"
 
 namespace {
@@ -248,8 +247,8 @@ bool SaglabatAizliegtasCenas(db::Connection& c, const Lietotajs& l, const QStrin
     q.setParam(u"AIZLIEGTCENAS", teksts);
     q.setParam(u"ISN", isn);
     q.exec();
-    InsertOperacijaIB(QStringLiteral("L"), QString(), QStringLiteral("O_USERS"), core::today(), 0,
-                      lietotajs);
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), QString(), QStringLiteral("O_USERS"),
+                      core::today(), 0, lietotajs);
     save.commit();
     return true;
 }

@@ -29,8 +29,9 @@ void RegistretIestatijumuLogus(LoguRegistrs& r) {
     r.tulkojams("E_MailSend", [&r](QWidget* o) -> QWidget* { return GetE_MailSend(o, r.Dati()); });
     r.tulkojams("SysCon", [&r](QWidget* o) -> QWidget* { return GetSysCon(o, r.Dati()); });
     r.tulkojams("AtributiOpcijas", [](QWidget* o) -> QWidget* { return new TAtributiOpcijas(o); });
-    r.tulkojams("IzvelnesKonfig",
-                [&r](QWidget* o) -> QWidget* { return RaditIzvelnesKonfig(o, *r.Dati().ZOVADE_DB); });
+    r.tulkojams("IzvelnesKonfig", [&r](QWidget* o) -> QWidget* {
+        return RaditIzvelnesKonfig(o, *r.Dati().ZOVADE_DB, r.Dati().LietotajaVards);
+    });
     r.tulkojams(
         "LietotajuTiesibas", [] { return LietotajuTiesibas != nullptr; },
         [&r](QWidget* o) -> QWidget* { return GetLietotajuTiesibas(o, r.Dati()); });

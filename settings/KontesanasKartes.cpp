@@ -4,7 +4,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "sesija/Operacijas.h"
 #include <QDate>
 #include <deque>
 
@@ -233,10 +232,12 @@ int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda
                                 kartesPiezime(r));
 }
 
-void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r) {
+void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r,
+                      const QString& lietotajs) {
     const QString t = QString::fromLatin1(k.tabula);
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("D"), QString(), t, core::today(), r.isn, kartesPiezime(r));
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), QString(), t, core::today(), r.isn,
+                      kartesPiezime(r));
     db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:ISN").arg(t));
     q.setParam(u"ISN", r.isn);
     q.exec();

@@ -41,5 +41,6 @@ QVector<KartesRinda> KartesRindas(db::Connection& c, const KontesanasKarte& k);
 // all or nothing; returns its key. An empty name is refused with core::Error.
 int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r,
                         const QString& lietotajs);
-// Deletes the row with its log row ("D"), all or nothing.
-void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r);
+// Deletes the row with its log row ("D") in the name of `lietotajs`, all or nothing.
+void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r,
+                      const QString& lietotajs);

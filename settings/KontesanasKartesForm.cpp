@@ -271,7 +271,7 @@ void TKontesanasKarteForm::Dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     m_labo = false;
-    DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()]);
+    DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()], m_lietotajs);
     lasitSarakstu(0);
 }
 

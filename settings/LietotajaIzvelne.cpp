@@ -1,11 +1,12 @@
 #include "settings/LietotajaIzvelne.h"
 #include "common/data/Kludas.h"
+#include "common/data/LoguRegistrs.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Kludas.h"
 #include <QAction>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -56,8 +57,14 @@ QList<QAction*> IzvelnesBerni(const QAction* a) {
     return a->menu() ? a->menu()->actions() : QList<QAction*>();
 }
 
+TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c, const QString& lietotajs) {
+    TIzvelnesKonfig* k = ArSavienojumu(IzvelnesKonfig, owner, c);
+    k->LietotajaVards = lietotajs;
+    return k;
+}
+
 TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c) {
-    return ArSavienojumu(IzvelnesKonfig, owner, c);
+    return RaditIzvelnesKonfig(owner, c, ProgrammasLogi().Dati().LietotajaVards);
 }
 
 TIzvelnesKonfig::TIzvelnesKonfig(QWidget* owner, db::Connection& c)
@@ -147,7 +154,8 @@ void TIzvelnesKonfig::FormShow() {
     try {
         teksts = NolasitIzveli();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::FormShow"), e.message(), e.detail());
+        MyErrorHandle(*Savienojums, LietotajaVards, QStringLiteral("TIzvelnesKonfig::FormShow"), e.message(),
+                      e.detail());
     }
     TreeViewNo->clear();
     TreeViewUz->clear();
@@ -275,7 +283,8 @@ bool TIzvelnesKonfig::btSaveClick() {
             save.commit();
         }
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TIzvelnesKonfig::btSaveClick"), e.message(), e.detail());
+        MyErrorHandle(*Savienojums, LietotajaVards, QStringLiteral("TIzvelnesKonfig::btSaveClick"),
+                      e.message(), e.detail());
         return false;
     }
     DzestMenu();

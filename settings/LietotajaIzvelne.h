@@ -22,6 +22,8 @@ public:
 
     // The opener's connection, handed by the accessor at every call: the one window outlives a reconnect.
     db::Connection* Savienojums;
+    // The opener's user, in whose name a failed read or save is logged; handed with the connection.
+    QString LietotajaVards;
 
     // The menu being configured (a menu bar or a menu) and its settings column.
     QWidget* Izvelne = nullptr;
@@ -64,6 +66,8 @@ private:
 
 extern TIzvelnesKonfig* IzvelnesKonfig;
 // Creates the single configuration window on the first call; does not show it.
+TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c, const QString& lietotajs);
+// The shell's form: the user is that of the session the window registry hands its windows.
 TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c);
 
 // A menu item's caption as the configuration shows it ("-" for a separator), its component

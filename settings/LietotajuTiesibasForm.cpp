@@ -61,11 +61,11 @@ QListWidget* ltSaraksts(QWidget* parent, const char* name, bool vairaki) {
 }
 
 // A database failure while reading or writing is reported, never thrown out of a click.
-void ltDrosi(const std::function<void()>& darbs) {
+void ltDrosi(TMainFormDati& s, const std::function<void()>& darbs) {
     try {
         darbs();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TLietotajuTiesibas"), e.message(), e.detail());
+        MyErrorHandle(s, QStringLiteral("TLietotajuTiesibas"), e.message(), e.detail());
     }
 }
 
@@ -73,8 +73,8 @@ void ltRaditKludu(const core::Error& e) {
     ui::msg().show(e.message());
 }
 
-void ltNeizdevas(const char* tag, const core::Error& e) {
-    MyErrorHandle(QString::fromLatin1(tag),
+void ltNeizdevas(TMainFormDati& s, const char* tag, const core::Error& e) {
+    MyErrorHandle(s, QString::fromLatin1(tag),
                   TranslateLine(QStringLiteral("TLietotajuTiesibas"), QStringLiteral("btSaveUserClickM1"),
                                 QStringLiteral("Datus izmainīt neizdevās !!!")) +
                       QLatin1Char('\n') + e.message());
@@ -262,35 +262,40 @@ TLietotajuTiesibas::TLietotajuTiesibas(QWidget* owner, TMainFormDati& dati)
     resize(1240, 780);
 
     connect(LietotajiList, &QListWidget::itemClicked, this,
-            [this] { ltDrosi([this] { LietotajiListClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { LietotajiListClick(); }); });
     connect(IzveletsList, &QListWidget::itemClicked, this,
-            [this] { ltDrosi([this] { IzveletsListClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { IzveletsListClick(); }); });
     connect(lstUserGroup, &QListWidget::itemClicked, this,
-            [this] { ltDrosi([this] { lstUserGroupClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { lstUserGroupClick(); }); });
     connect(btParvietotUz, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btParvietotUzClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btParvietotUzClick(); }); });
     connect(btSaveIespejas, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btSaveIespejasClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btSaveIespejasClick(); }); });
     connect(btParvietotNo, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btParvietotNoClick(); }); });
-    connect(btAddUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btAddUserClick(); }); });
-    connect(btSaveUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btSaveUserClick(); }); });
-    connect(btDeleteUser, &QPushButton::clicked, this, [this] { ltDrosi([this] { btDeleteUserClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btParvietotNoClick(); }); });
+    connect(btAddUser, &QPushButton::clicked, this,
+            [this] { ltDrosi(Sesija, [this] { btAddUserClick(); }); });
+    connect(btSaveUser, &QPushButton::clicked, this,
+            [this] { ltDrosi(Sesija, [this] { btSaveUserClick(); }); });
+    connect(btDeleteUser, &QPushButton::clicked, this,
+            [this] { ltDrosi(Sesija, [this] { btDeleteUserClick(); }); });
     connect(btPieejamasNodalas, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btPieejamasNodalasClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btPieejamasNodalasClick(); }); });
     connect(btAizlPrecGrupas, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btAizlPrecGrupasClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btAizlPrecGrupasClick(); }); });
     connect(btAizlietgPardCenas, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btAizlietgPardCenasClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { btAizlietgPardCenasClick(); }); });
     connect(Ieliktlietotjutiesbasatmi1, &QAction::triggered, this,
-            [this] { ltDrosi([this] { Ieliktlietotjutiesbasatmi1Click(); }); });
+            [this] { ltDrosi(Sesija, [this] { Ieliktlietotjutiesbasatmi1Click(); }); });
     connect(Pievienotlietotjutiesbasnoatmias1, &QAction::triggered, this,
-            [this] { ltDrosi([this] { Pievienotlietotjutiesbasnoatmias1Click(); }); });
-    connect(btNewGrupa, &QPushButton::clicked, this, [this] { ltDrosi([this] { btNewGrupaClick(); }); });
-    connect(btSaveGroup, &QPushButton::clicked, this, [this] { ltDrosi([this] { btSaveGroupClick(); }); });
+            [this] { ltDrosi(Sesija, [this] { Pievienotlietotjutiesbasnoatmias1Click(); }); });
+    connect(btNewGrupa, &QPushButton::clicked, this,
+            [this] { ltDrosi(Sesija, [this] { btNewGrupaClick(); }); });
+    connect(btSaveGroup, &QPushButton::clicked, this,
+            [this] { ltDrosi(Sesija, [this] { btSaveGroupClick(); }); });
     connect(btDeleteGroup, &QPushButton::clicked, this,
-            [this] { ltDrosi([this] { btDeleteGroupClick(); }); });
-    connect(btClose, &QPushButton::clicked, this, [this] { ltDrosi([this] { hide(); }); });
+            [this] { ltDrosi(Sesija, [this] { btDeleteGroupClick(); }); });
+    connect(btClose, &QPushButton::clicked, this, [this] { ltDrosi(Sesija, [this] { hide(); }); });
     connect(btKrasa, &QPushButton::clicked, this, [this] {
         const QColor c = QColorDialog::getColor(
             core::colorFromBgr(Krasa ? Krasa : core::bgrFromColor(NaudasZala())), this);
@@ -608,7 +613,7 @@ void TLietotajuTiesibas::btSaveUserClick() {
         if (r.isn == LietotajaIsn(*Sesija.ZOVADE_DB, Sesija.LietotajaVards))
             Sesija.ObligatoLaukuKrasa = r.krasa ? core::colorFromBgr(r.krasa) : NaudasZala();
     } catch (const db::Error& e) {
-        ltNeizdevas("TLietotajuTiesibas::btSaveUserClick", e);
+        ltNeizdevas(Sesija, "TLietotajuTiesibas::btSaveUserClick", e);
     } catch (const core::Error& e) {
         // a refusal keeps the fields as typed
         ltRaditKludu(e);
@@ -675,7 +680,7 @@ void TLietotajuTiesibas::btSaveGroupClick() {
     try {
         if (!SaglabatLietotajuGrupu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn, edGrupa->text())) return;
     } catch (const db::Error& e) {
-        ltNeizdevas("TLietotajuTiesibas::btSaveGroupClick", e);
+        ltNeizdevas(Sesija, "TLietotajuTiesibas::btSaveGroupClick", e);
     } catch (const core::Error& e) {
         ltRaditKludu(e);
         return;

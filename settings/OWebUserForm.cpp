@@ -59,10 +59,11 @@ TOWebUser::TOWebUser(QWidget* owner, TMainFormDati& dati)
                        "ISKLIENT=:ISKLIENT WHERE ISN=:OLD_ISN"),
         QStringLiteral("DELETE FROM O_WEBUSERS WHERE ISN=:OLD_ISN"), QString());
     O_WEBUSERS.addCalcField(QStringLiteral("KLIENTANOSAUKUMS"), db::FieldType::Text, 100);
-    O_WEBUSERS.onCalcFields = [](db::DataSet& ds) {
+    O_WEBUSERS.onCalcFields = [this](db::DataSet& ds) {
         const int k = ds.field(u"ISKLIENT").asInt();
         ds.field(u"KLIENTANOSAUKUMS")
-            .setValue(k ? GetNotUseString(QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS")) : QString());
+            .setValue(k ? GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), k, QStringLiteral("GNOS"))
+                        : QString());
     };
     qKlienti.setConnection(c);
     qKlienti.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT ORDER BY GNOS"));
@@ -145,7 +146,7 @@ void TOWebUser::FormActivate() {
         O_WEBUSERS.close();
         O_WEBUSERS.open();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TOWebUser::FormActivate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TOWebUser::FormActivate"), e.message(), e.detail());
     }
     IestatitPogas();
 }
@@ -200,7 +201,7 @@ bool TOWebUser::btnSaveClick() {
         O_WEBUSERS.open();
     } catch (const core::Error& e) {
         // the row stays in edit, to be corrected and saved again
-        MyErrorHandle(QStringLiteral("TOWebUser::btnSaveClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TOWebUser::btnSaveClick"), e.message(), e.detail());
         return false;
     }
     IestatitPogas();
@@ -224,7 +225,7 @@ void TOWebUser::btnDzestClick() {
         O_WEBUSERS.remove();
         save.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TOWebUser::btnDzestClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TOWebUser::btnDzestClick"), e.message(), e.detail());
     }
     IestatitPogas();
 }

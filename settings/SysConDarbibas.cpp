@@ -5,14 +5,13 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Operacijas.h"
 #include <QDate>
 #include <QDateTime>
 #include <QVector>
 
-int MainitPVNLikmi(db::Connection& c, int no, int uz) {
+int MainitPVNLikmi(db::Connection& c, const QString& lietotajs, int no, int uz) {
     db::SaveScope save(c);
-    InsertOperacijaIB(QStringLiteral("L"), QStringLiteral("%1->%2").arg(no).arg(uz),
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QStringLiteral("%1->%2").arg(no).arg(uz),
                       QStringLiteral("N_KLPREC"), core::today(), 0, QString());
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET NODOKLIS=:LIKME_UZ WHERE NODOKLIS=:LIKME_NO"));
     q.setParam(u"LIKME_UZ", uz);

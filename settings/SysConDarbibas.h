@@ -9,8 +9,8 @@ class Connection;
 }
 
 // Changes the VAT rate of every goods item at rate `no` to `uz`, with its log row ("22->21" and
-// the like), all or nothing; returns the goods changed.
-int MainitPVNLikmi(db::Connection& c, int no, int uz);
+// the like) in the name of `lietotajs`, all or nothing; returns the goods changed.
+int MainitPVNLikmi(db::Connection& c, const QString& lietotajs, int no, int uz);
 
 // Commission compositions of the write-off act, kept as "name|member|...|member" records each
 // ended by a line feed.

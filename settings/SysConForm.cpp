@@ -128,7 +128,7 @@ TSysCon::TSysCon(QWidget* owner, TMainFormDati& dati)
     setWindowTitle(QStringLiteral("Sistēmas iestatīšana"));
     N_ISI = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI"));
     N_ISI2 = LasitIestatijumuRindu(m_c, QStringLiteral("N_ISI2"));
-    IestatitNoklusetos(N_ISI, N_ISI2, MervienibuSaraksts(GalvenaisSavienojums()));
+    IestatitNoklusetos(N_ISI, N_ISI2, MervienibuSaraksts(GalvenaisSavienojums(Sesija)));
 
     lapas = new QTabWidget(this);
     lapas->setObjectName(QStringLiteral("PageControl1"));
@@ -137,7 +137,7 @@ TSysCon::TSysCon(QWidget* owner, TMainFormDati& dati)
     btSaglabat = new QPushButton(QStringLiteral("&Saglabāt"));
     btAizvert = new QPushButton(QStringLiteral("&Aizvērt"));
     // the settings are the firm's: a user who may only look at them cannot store them
-    const bool varLabot = IrTiesibas(QStringLiteral("30"), 1);
+    const bool varLabot = IrTiesibas(Sesija, QStringLiteral("30"), 1);
     btSaglabat->setEnabled(varLabot);
     if (spSaveKomis) spSaveKomis->setEnabled(varLabot);
     if (spDeleteKomis) spDeleteKomis->setEnabled(varLabot);
@@ -647,7 +647,7 @@ bool TSysCon::Saglabat() {
             // this row stays in edit with what was typed; the other one is still saved
             izdevas = false;
             MyErrorHandle(
-                QStringLiteral("TSysCon::SaglabatClick"),
+                Sesija, QStringLiteral("TSysCon::SaglabatClick"),
                 sysConTeksts(QStringLiteral("btSaveClickM1"), QStringLiteral("Saglabāt neizdevās !!!\n")) +
                     e.message());
         }
@@ -673,7 +673,7 @@ void TSysCon::MainitPVN(int no, int uz) {
         atslega,
         QStringLiteral("Vai tiešām vēlaties preču sarakstā mainīt PVN likmi no %1 uz %2 ?").arg(no).arg(uz));
     if (ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) != ui::Yes) return;
-    ::MainitPVNLikmi(m_c, no, uz);
+    ::MainitPVNLikmi(m_c, Sesija.LietotajaVards, no, uz);
     ui::msg().show(
         sysConTeksts(QStringLiteral("MainaPVNLikmi1"), QStringLiteral("Likmes maiņa pabeigta !!!")));
 }

@@ -5,7 +5,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Operacijas.h"
 #include <QDate>
 
 QVector<TabulasRinda> LasitTabulasRindas(db::Query& q) {
@@ -40,11 +39,12 @@ int SaglabatTabulasRindu(db::Connection& c, const QString& tabula, const QString
                                             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ISN")
                                                 .arg(tabula, visas.join(','), vertibas.join(',')),
                                             p));
-        InsertOperacijaIB(QStringLiteral("J"), QString(), tabula, core::today(), jauna.isn, piezime);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), QString(), tabula, core::today(), jauna.isn,
+                          piezime);
     } else {
         // logged before the update, so the change list still sees the old values
-        InsertOperacijaIB(QStringLiteral("L"), QString(), tabula, core::today(), jauna.isn, piezime,
-                          [&jauna, &visas](const QString& k) -> std::optional<db::Value> {
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QString(), tabula, core::today(), jauna.isn,
+                          piezime, [&jauna, &visas](const QString& k) -> std::optional<db::Value> {
                               if (!visas.contains(k)) return std::nullopt;
                               return jauna.lauks(k);
                           });

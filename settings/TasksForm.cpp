@@ -63,9 +63,9 @@ TTasks::TTasks(QWidget* owner, TMainFormDati& dati) : ui::Form(owner, QStringLit
         ds.field(u"SHUSERNAME").setValue(DekodetTekstu(ds.field(u"GNOS").asString()));
     };
 
-    TiesibasLabot = IrTiesibas(QStringLiteral("99"), 1);
-    TiesibasJauns = IrTiesibas(QStringLiteral("99"), 2);
-    TiesibasDzest = IrTiesibas(QStringLiteral("99"), 3);
+    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("99"), 1);
+    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("99"), 2);
+    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("99"), 3);
 
     O_TASKS.open();
     qLietotaji.open();
@@ -160,7 +160,7 @@ void TTasks::FormActivate() {
         qLietotaji.open();
         ieladetLietotajus();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TTasks::FormActivate"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TTasks::FormActivate"), e.message(), e.detail());
     }
     IestatitPogas();
 }
@@ -181,7 +181,7 @@ void TTasks::IestatitPogas() {
 
 void TTasks::btEditClick() {
     if (!TiesibasLabot || O_TASKS.isEmpty() || O_TASKS.editing()) return;
-    if (!DienaNavBloketa(O_TASKS.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, O_TASKS.field(u"DATUMS").asDate())) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
         return;
@@ -214,7 +214,7 @@ bool TTasks::btSaveClick() {
         save.commit();
     } catch (const core::Error& e) {
         // the task stays in edit
-        MyErrorHandle(QStringLiteral("TTasks::btSaveClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TTasks::btSaveClick"), e.message(), e.detail());
         return false;
     }
     IestatitPogas();
@@ -228,7 +228,7 @@ void TTasks::btCancelClick() {
 
 void TTasks::btDzestClick() {
     if (!TiesibasDzest || O_TASKS.isEmpty() || O_TASKS.state() == db::DataSet::State::Insert) return;
-    if (!DienaNavBloketa(O_TASKS.field(u"DATUMS").asDate())) {
+    if (!DienaNavBloketa(Sesija, O_TASKS.field(u"DATUMS").asDate())) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                                      QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!")));
         return;
@@ -244,7 +244,7 @@ void TTasks::btDzestClick() {
         O_TASKS.remove();
         save.commit();
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TTasks::btDzestClick"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("TTasks::btDzestClick"), e.message(), e.detail());
     }
     IestatitPogas();
 }

@@ -223,7 +223,7 @@ Tn_valodas::Tn_valodas(QWidget* owner, TMainFormDati& dati)
             BtSaveClick();
         } catch (const core::Error& e) {
             // the row stays in edit, to be corrected and saved again
-            MyErrorHandle(QStringLiteral("Tn_valodas::BtSaveClick"), e.message(), e.detail());
+            MyErrorHandle(Sesija, QStringLiteral("Tn_valodas::BtSaveClick"), e.message(), e.detail());
         }
     });
     connect(BtClose, &QPushButton::clicked, this, [this] { hide(); });
@@ -237,7 +237,7 @@ Tn_valodas::Tn_valodas(QWidget* owner, TMainFormDati& dati)
     connect(ValodasuzClipboard1, &QAction::triggered, this, [this] { ValodasuzClipboard1Click(); });
 
     TranslateForm(this);
-    VarLabot = IrTiesibas(QStringLiteral("61"), 1);
+    VarLabot = IrTiesibas(Sesija, QStringLiteral("61"), 1);
     reg::RegKey k;
     if (k.openKey(nvAtslega, false)) {
         Kartiba = k.readString(QStringLiteral("Kartiba"));
@@ -287,7 +287,7 @@ void Tn_valodas::AtjaunotSarakstu(int isn) {
     try {
         AtvertValodas(qN_VALODAS, VeidotValodasVaicajumu(forma, komponente, Kartiba));
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::AtjaunotSarakstu"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("Tn_valodas::AtjaunotSarakstu"), e.message(), e.detail());
     }
     if (isn != 0) {
         qN_VALODAS.disableControls();
@@ -409,7 +409,7 @@ void Tn_valodas::Visuformudatuielasana1Click() {
     } catch (const std::exception& e) {
         // the windows made so far stay; the rest are not made
         const auto* k = dynamic_cast<const core::Error*>(&e);
-        MyErrorHandle(QStringLiteral("Tn_valodas::Visuformudatuielasana1Click"),
+        MyErrorHandle(Sesija, QStringLiteral("Tn_valodas::Visuformudatuielasana1Click"),
                       k ? k->message() : QString::fromLocal8Bit(e.what()));
         return;
     }
@@ -428,7 +428,7 @@ void Tn_valodas::EksportsuzXLSX1Click() {
                         [&](ui::IProgress& p) { izdevas = EksportetValodas(qN_VALODAS, cels, p); }))
             return;
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("Tn_valodas::EksportsuzXLSX1Click"), e.message(), e.detail());
     }
     if (!izdevas) return;
     ui::msg().show(TranslateLine(QStringLiteral("n_valodas"), QStringLiteral("EksportsuzXLSX1Click1"),
@@ -466,7 +466,8 @@ void Tn_valodas::ValodasuzClipboard1Click() {
         ui::Busy busy;
         saturs = ValodasSkripts(qN_VALODAS);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("Tn_valodas::ValodasuzClipboard1Click"), e.message(), e.detail());
+        MyErrorHandle(Sesija, QStringLiteral("Tn_valodas::ValodasuzClipboard1Click"), e.message(),
+                      e.detail());
         return;
     }
     reg::RegKey k;

@@ -46,7 +46,7 @@ TParvietotFromMem::TParvietotFromMem(QWidget* owner, TMainFormDati& dati)
     cmbMasina->setMinimumContentsLength(24);
     lauks(3, "Šoferis/Auto transports", cmbMasina, "cmbMasina");
     QGroupBox* grupa = nullptr;
-    CenasNr = ParvCenuNrGrupa(this, grupa);
+    CenasNr = ParvCenuNrGrupa(this, *Sesija.ZOVADE_DB, grupa);
     g->addWidget(grupa, 4, 0, 1, 4);
     btParvietot = new QPushButton(QStringLiteral("&Pārvietot"), this);
     btParvietot->setObjectName(QStringLiteral("btParvietot"));

@@ -39,7 +39,7 @@ TParvietotVisuAtgr::TParvietotVisuAtgr(QWidget* owner, TMainFormDati& dati)
       Sesija(dati) {
     cmbNodalas = Saraksts(QStringLiteral("Nodaļa, uz kuru pārvietot"), "cmbNodalas");
     QGroupBox* grupa = nullptr;
-    CenasNr = ParvCenuNrGrupa(this, grupa);
+    CenasNr = ParvCenuNrGrupa(this, *Sesija.ZOVADE_DB, grupa);
     Rinda(grupa);
     Pogas(QStringLiteral("&Pārvietot"), "btParvietot", "btClose", btParvietot, btClose);
     Pabeigt();

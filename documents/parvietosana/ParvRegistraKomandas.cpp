@@ -238,7 +238,7 @@ void To_parpav::Druktpavadzmesvismiezmtajmstandartaalkohola1Click() {
 }
 
 void To_parpav::Konfiguresana1Click() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
     k->Izvelne = MainMenu;
     k->Kolonna = QStringLiteral("MENU_O_PARPAV");
     k->showModal(this);

@@ -64,7 +64,7 @@ void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virzien
 }
 
 void TApmaksatPasutijumu::btApmaksatClick() {
-    Apmaksat(QStringLiteral("TApmaksatPasutijumu::btApmaksatClick"), [this] {
+    Apmaksat(Sesija, QStringLiteral("TApmaksatPasutijumu::btApmaksatClick"), [this] {
         PasutApmaksa a;
         Nolasit(a, Sesija.LietotajaDati());
         a.Virziens = m_virziens;

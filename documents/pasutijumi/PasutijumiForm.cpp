@@ -1084,7 +1084,7 @@ void TPasutijumi::created() {
     } catch (const core::Error&) {
     }
     try {
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
         k->Izvelne = MainMenu1;
         k->Kolonna = QStringLiteral("MENU_O_PASPAV");
         k->IeladetManasIzvelnes();
@@ -1537,7 +1537,7 @@ void TPasutijumi::JaunsNoIezimetajiemClick() {
 }
 
 void TPasutijumi::KonfiguresanaClick() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
     k->Izvelne = MainMenu1;
     k->Kolonna = QStringLiteral("MENU_O_PASPAV");
     k->showModal(this);

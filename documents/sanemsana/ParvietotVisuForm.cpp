@@ -25,7 +25,7 @@ TParvietotVisu::TParvietotVisu(QWidget* owner, TMainFormDati& dati)
     cmbMasina = Saraksts(QStringLiteral("Šoferis/Auto transports"), "cmbMasina");
     cmbMasina->setMaxVisibleItems(20);
     QGroupBox* grupa = nullptr;
-    CenasNr = ParvCenuNrGrupa(this, grupa);
+    CenasNr = ParvCenuNrGrupa(this, *Sesija.ZOVADE_DB, grupa);
     Rinda(grupa);
     Pogas(QStringLiteral("&Pārvietot"), "btParvietot", "btClose", btParvietot, btClose);
     connect(cmbNodalas, &QComboBox::activated, this, [this] { NodalaIzveleta(); });

@@ -654,7 +654,7 @@ void To_pavadz::created() {
     grdO_PAVADZ->setFocus();
     ramis::RindasKrievuFonts(*Sesija.ZOVADE_DB, grdO_PRECE);
     try {
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
         k->Izvelne = OperacijasMenu;
         k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
         k->IeladetManasIzvelnes();
@@ -1223,7 +1223,7 @@ void To_pavadz::btDetailGridSetupClick() {
 }
 
 void To_pavadz::KonfiguresanaClick() {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
     k->Izvelne = OperacijasMenu;
     k->Kolonna = QStringLiteral("MENU_O_PAVADZ");
     k->showModal(this);

@@ -6,7 +6,6 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/ramis/HubaVadikli.h"
-#include "sesija/Kludas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -293,6 +292,7 @@ void TAtskZovade::SpBruttoPelna() {
         f->Skatit(this);
     } catch (const std::exception& e) {
         MyErrorHandle(
+            Savienojums(), Sesija().lietotajs.LietotajaVards,
             strukturv
                 ? QStringLiteral("TAtskZovade::SpBruttoPelna PrBruttoPelnaStrukturv->QuickRep1->Preview")
                 : QStringLiteral("TAtskZovade::SpBruttoPelna PrBruttoPelna->QuickRep1->Preview"),

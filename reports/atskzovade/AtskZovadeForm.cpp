@@ -1,6 +1,5 @@
 #include "reports/atskzovade/AtskZovadeForm.h"
 #include "platform/core/Clock.h"
-#include "sesija/Kludas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
@@ -1358,7 +1357,8 @@ void TAtskZovade::btAtskApgrozAtskClick() {
         try {
             izpildit();
         } catch (const std::exception& e) {
-            MyErrorHandle(QStringLiteral("TAtskZovade::btAtskApgrozAtskClick"),
+            MyErrorHandle(Savienojums(), Sesija().lietotajs.LietotajaVards,
+                          QStringLiteral("TAtskZovade::btAtskApgrozAtskClick"),
                           TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                                         QStringLiteral("Kļūda:\n")) +
                               QString::fromUtf8(e.what()));

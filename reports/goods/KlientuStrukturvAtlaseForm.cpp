@@ -1,8 +1,10 @@
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 
+#include "common/data/LoguRegistrs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/Query.h"
 #include "sesija/Vaicajumi.h"
 
@@ -13,19 +15,20 @@
 
 TKlientuStrukturvAtlase* KlientuStrukturvAtlase = nullptr;
 
-TKlientuStrukturvAtlase* GetKlientuStrukturvAtlase(QWidget* owner) {
-    return ui::getOrCreate(KlientuStrukturvAtlase, owner);
+TKlientuStrukturvAtlase* GetKlientuStrukturvAtlase(QWidget* owner, db::Connection& c) {
+    return ArSavienojumu(KlientuStrukturvAtlase, owner, c);
 }
 
 std::vector<qint64> KlientuStrukturvAtlasit(QWidget* owner, const KlientuStrukturvAtlasesIevade& ievade) {
-    TKlientuStrukturvAtlase* d = GetKlientuStrukturvAtlase(owner);
+    TKlientuStrukturvAtlase* d =
+        GetKlientuStrukturvAtlase(owner, GalvenaisSavienojums(ProgrammasLogi().Dati()));
     d->AtlasesSQL = ievade;
     d->showModal(owner);
     return d->StrukturvSaraksts;
 }
 
-TKlientuStrukturvAtlase::TKlientuStrukturvAtlase(QWidget* owner)
-    : ui::Form(owner, QStringLiteral("KlientuStrukturvAtlase")) {
+TKlientuStrukturvAtlase::TKlientuStrukturvAtlase(QWidget* owner, db::Connection& c)
+    : ui::Form(owner, QStringLiteral("KlientuStrukturvAtlase")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Klientu struktūrvienību atlase atskaitei"));
     chkAtlase = new QListWidget(this);
     chkAtlase->setObjectName(QStringLiteral("chkAtlase"));
@@ -56,7 +59,7 @@ void TKlientuStrukturvAtlase::FormShow() {
     chkAtlase->clear();
     btReverss->setEnabled(false);
     if (AtlasesSQL.AtlasesSQL.isEmpty()) return;
-    db::Query q(GalvenaisSavienojums(), AtlasesSQL.AtlasesSQL);
+    db::Query q(*Savienojums, AtlasesSQL.AtlasesSQL);
     q.setParams(AtlasesSQL.Parametri);
     q.open();
     for (; !q.eof(); q.next()) {

@@ -13,7 +13,10 @@ class QPushButton;
 // the previous use.
 class TKlientuStrukturvAtlase : public ui::Form {
 public:
-    explicit TKlientuStrukturvAtlase(QWidget* owner);
+    TKlientuStrukturvAtlase(QWidget* owner, db::Connection& c);
+
+    // The opener's connection, handed by the accessor at every call: the one window outlives a reconnect.
+    db::Connection* Savienojums;
 
     KlientuStrukturvAtlasesIevade AtlasesSQL;
     std::vector<qint64> StrukturvSaraksts;
@@ -32,6 +35,7 @@ private:
 };
 
 extern TKlientuStrukturvAtlase* KlientuStrukturvAtlase;
-TKlientuStrukturvAtlase* GetKlientuStrukturvAtlase(QWidget* owner);
-// The hub's typed opener: shows the dialog modally over the query and returns StrukturvSaraksts.
+TKlientuStrukturvAtlase* GetKlientuStrukturvAtlase(QWidget* owner, db::Connection& c);
+// The hub's typed opener: shows the dialog modally over the query, on the connection of the session the
+// window registry hands its windows, and returns StrukturvSaraksts.
 std::vector<qint64> KlientuStrukturvAtlasit(QWidget* owner, const KlientuStrukturvAtlasesIevade& ievade);

@@ -1,5 +1,6 @@
 #include "reports/goods/PrecuAtskaisuLogi.h"
 #include "common/data/LoguRegistrs.h"
+#include "common/data/MainFormDati.h"
 #include "common/output/DrukasFormas.h"
 #include "reports/goods/KlientuStrukturvAtlaseForm.h"
 #include "reports/goods/PrAkcijasForm.h"
@@ -91,7 +92,9 @@ void RegistretPrecuAtskaisuLogus(LoguRegistrs& r) {
                 [](db::Connection& c) { return std::make_unique<TPrAkcijas>(c); });
 
     // collected by the localisation editor
-    r.tulkojams("KlientuStrukturvAtlase", KlientuStrukturvAtlase, &GetKlientuStrukturvAtlase);
+    r.tulkojams(
+        "KlientuStrukturvAtlase", [] { return KlientuStrukturvAtlase != nullptr; },
+        [&r](QWidget* o) -> QWidget* { return GetKlientuStrukturvAtlase(o, *r.Dati().ZOVADE_DB); });
 }
 
 ZOVADE_LOGI(reports_goods, &RegistretPrecuAtskaisuLogus);

@@ -14,7 +14,7 @@ TEST(ParvietosanasLauki, APriceKindWithoutANameIsShownByItsNumber) {
     q.exec();
     QWidget w;
     QGroupBox* grupa = nullptr;
-    QButtonGroup* cenas = ParvCenuNrGrupa(&w, grupa);
+    QButtonGroup* cenas = ParvCenuNrGrupa(&w, db.conn(), grupa);
     ASSERT_EQ(cenas->buttons().size(), 16);
     EXPECT_EQ(cenas->button(1)->text(), QStringLiteral("Vairum"));
     EXPECT_EQ(cenas->button(2)->text(), QStringLiteral("3"));

@@ -356,9 +356,9 @@ void Saskana::Atlikumi() {
             auto i = beigas.find({prece, n});
             if (i != beigas.end()) s += i->second;
         }
-        EXPECT_NEAR(TekosaisAtlikums(prece, 0, QStringLiteral("K")), s, 0.0005) << prece;
+        EXPECT_NEAR(TekosaisAtlikums(d, prece, 0, QStringLiteral("K")), s, 0.0005) << prece;
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(atskiribas(beigas, rindas(c(), tek)), QStringList()) << "O_TEKATLIK rebuilt";
     for (const QDate& d : datumi())
         EXPECT_EQ(atskiribas(p.atlikumi(d), rindas(c(), virsgramata(), {{"B", d.addDays(1)}})), QStringList())
@@ -428,13 +428,13 @@ void Saskana::Apgrozijums() {
         for (int g : izlase())
             for (int n : nodalas) {
                 SCOPED_TRACE(QStringLiteral("%1/%2").arg(g).arg(n).toStdString());
-                EXPECT_NEAR(SanemtaisDaudzumsPerioda(g, n, no, lidz), vertiba(S, g, n), 0.0005);
-                EXPECT_NEAR(PardotaisDaudzumsPerioda(g, n, 1, no, lidz), vertiba(P, g, n), 0.0005);
-                EXPECT_NEAR(AtgrieztaisDaudzums(g, n, no, lidz), vertiba(A, g, n), 0.0005);
-                EXPECT_NEAR(AtgrieztaisDaudzumsPerioda(g, n, no, lidz), vertiba(B, g, n) - vertiba(A, g, n),
-                            0.0005);
-                EXPECT_NEAR(ParvietotsNoDaudzumsPerioda(g, n, no, lidz), vertiba(N, g, n), 0.0005);
-                EXPECT_NEAR(ParvietotsUzDaudzumsPerioda(g, n, no, lidz), vertiba(U, g, n), 0.0005);
+                EXPECT_NEAR(SanemtaisDaudzumsPerioda(d, g, n, no, lidz), vertiba(S, g, n), 0.0005);
+                EXPECT_NEAR(PardotaisDaudzumsPerioda(d, g, n, 1, no, lidz), vertiba(P, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzums(d, g, n, no, lidz), vertiba(A, g, n), 0.0005);
+                EXPECT_NEAR(AtgrieztaisDaudzumsPerioda(d, g, n, no, lidz),
+                            vertiba(B, g, n) - vertiba(A, g, n), 0.0005);
+                EXPECT_NEAR(ParvietotsNoDaudzumsPerioda(d, g, n, no, lidz), vertiba(N, g, n), 0.0005);
+                EXPECT_NEAR(ParvietotsUzDaudzumsPerioda(d, g, n, no, lidz), vertiba(U, g, n), 0.0005);
                 const ApritesRaditaji r = PrecuApritesRaditaji(c(), g, n, no, lidz, 0, 0);
                 EXPECT_NEAR(r.SakAtlikums, p.atlikums(g, n, no.addDays(-1)), 0.0005);
                 EXPECT_NEAR(r.BeigAtlikumsDaudzums, p.atlikums(g, n, lidz), 0.0005);
@@ -687,7 +687,7 @@ void Saskana::Nauda() {
     // printed sales waybills: the sum to pay is the lines' total
     {
         const auto f = std::make_unique<TPrIzrPav>(c());
-        f->UzstaditParametru(QStringLiteral("LietotajaVards"), MainFormDati->LietotajaVards);
+        f->UzstaditParametru(QStringLiteral("LietotajaVards"), d.LietotajaVards);
         int drukatas = 0;
         for (size_t i = 0; i < p.pavadzimes.size(); i += demo ? 1 : 37) {
             const Parskaitijums::Pavadzime& d = p.pavadzimes[i];

@@ -417,8 +417,8 @@ void Firma::parcenosana(int nodala, const QDate& d) {
         r.CENA_NO = pardCenas[p];
         r.CENA_UZ = core::roundMoney(pardCenas[p] * 1.1);
         QString kluda;
-        ASSERT_EQ(InsertInParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, akts,
-                                      true, {}, &kluda),
+        ASSERT_EQ(InsertInParcenosana(c(), this->d.LietotajaDati(), this->d.FirmasDati(), r, akts, true, {},
+                                      &kluda),
                   1)
             << kluda.toStdString();
         pardCenas[p] = r.CENA_UZ;
@@ -445,21 +445,18 @@ void Firma::akcija(int nodala, const QDate& no) {
         r.CENA_NO = pardCenas[p];
         r.CENA_UZ = core::roundMoney(pardCenas[p] * 0.8);
         QString kluda;
-        ASSERT_EQ(InsertInParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), r, akts,
-                                      true, {}, &kluda),
-                  1)
+        ASSERT_EQ(InsertInParcenosana(c(), d.LietotajaDati(), d.FirmasDati(), r, akts, true, {}, &kluda), 1)
             << kluda.toStdString();
         pardCenas[p] = r.CENA_UZ;
     }
     commit();
-    ASSERT_TRUE(AkcijuParcenosana(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), no, {})
-                    .ParcenotAkciju(akts, 1));
+    ASSERT_TRUE(AkcijuParcenosana(c(), d.LietotajaDati(), d.FirmasDati(), no, {}).ParcenotAkciju(akts, 1));
     commit();
 }
 
 void Firma::pasutijums(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
-    TO_paspavTable w(c(), MainFormDati->LietotajaDati());
+    TO_paspavTable w(c(), this->d.LietotajaDati());
     w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
     w.ISNODALA = nodala;
     w.DATUMS = d;
@@ -524,7 +521,7 @@ void Firma::izraksts(const QDate& d) {
     GramatosanasVide v;
     v.nodala = nodalas[0];
     v.jautat = [](const QString&) { return true; };
-    v.lietotajs = MainFormDati->LietotajaVards;
+    v.lietotajs = this->d.LietotajaVards;
     const GramatosanasRezultats r = GramatotIzrakstu(c(), this->d, n.rindas, v);
     ASSERT_EQ(r.gramatotas, skaits);
     commit();
@@ -539,11 +536,11 @@ void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
     a.dok = QStringLiteral("M-%1").arg(++numurs);
     a.summa = summa;
     a.puse = puse;
-    SaglabatJaunuApmaksu(c(), MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {});
+    SaglabatJaunuApmaksu(c(), this->d.LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {});
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {
-    TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_preceTable w(c(), this->d.LietotajaDati(), this->d.FirmasDati());
     w.ISKLIENT = piegadataji[int(rng.bounded(quint32(piegadataji.size())))];
     w.ISNODALA = nodala;
     w.DAT_SANEM = d;
@@ -565,7 +562,7 @@ void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sa
 
 void Firma::pardosana(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), this->d.LietotajaDati());
     w.ISKLIENT = klienti[int(rng.bounded(quint32(klienti.size())))];
     w.ISNODALA = nodala;
     w.DATUMS = d;
@@ -587,7 +584,7 @@ void Firma::pardosana(int nodala, const QDate& d) {
 
 void Firma::parvietosana(int no, int uz, const QDate& d) {
     const QList<int> kas = nodalasPreces(no);
-    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+    TO_parpavTable w(c(), this->d.LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = d;
@@ -606,7 +603,7 @@ void Firma::parvietosana(int no, int uz, const QDate& d) {
 void Firma::atgriezsana(int nodala, const QDate& d) {
     const QList<int> kas = nodalasPreces(nodala);
     for (int noKa : {1, 2}) {
-        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_atgpavTable w(c(), this->d.LietotajaDati());
         w.ISKLIENT = noKa == 1 ? piegadataji[int(rng.bounded(quint32(piegadataji.size())))]
                                : klienti[int(rng.bounded(quint32(klienti.size())))];
         w.ISNODALA = nodala;
@@ -633,7 +630,7 @@ void Firma::akts(int nodala, const QDate& d) {
     g.nodala = nodala;
     g.datums = d;
     g.nr = QStringLiteral("INV-%1").arg(++numurs);
-    const int isn = atlikumi::SaglabatGalvu(c(), MainFormDati->LietotajaDati(), g, std::nullopt, {}, true);
+    const int isn = atlikumi::SaglabatGalvu(c(), this->d.LietotajaDati(), g, std::nullopt, {}, true);
     const atlikumi::AktaInfo a = atlikumi::LasitAktu(c(), isn);
     QList<int> kas = nodalasPreces(nodala);
     kas = kas.mid(int(rng.bounded(quint32(kas.size() - 30))), 30);
@@ -644,7 +641,7 @@ void Firma::akts(int nodala, const QDate& d) {
         r.daudzums = rng.bounded(60);
         r.pardCena = 2;
         r.iepCena = 1;
-        atlikumi::SaglabatRindu(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a, r, true);
+        atlikumi::SaglabatRindu(c(), this->d.LietotajaDati(), this->d.FirmasDati(), a, r, true);
     }
     commit();
 }

@@ -87,17 +87,17 @@ TEST_F(TiesibuDati, WrittenRightsReadBackThroughTheRightsCheck) {
     const char* kodi[] = {"00", "!2", "78"};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(IrTiesibas(kodi[i], k), gaidits[i][k]) << kodi[i] << " kind " << k;
+            EXPECT_EQ(IrTiesibas(d, kodi[i], k), gaidits[i][k]) << kodi[i] << " kind " << k;
     d.LietotajaTiesibas = AtnemtTiesibas(t, "00");
-    EXPECT_FALSE(IrTiesibas("00", 0));
-    EXPECT_TRUE(IrTiesibas("78", 3));
+    EXPECT_FALSE(IrTiesibas(d, "00", 0));
+    EXPECT_TRUE(IrTiesibas(d, "78", 3));
 
     // ADMIN ignores the text: everything but the restrictive rights
     d.LietotajaVards = QStringLiteral("ADMIN");
     d.LietotajaTiesibas.clear();
-    EXPECT_TRUE(IrTiesibas("00", 3));
+    EXPECT_TRUE(IrTiesibas(d, "00", 3));
     d.LietotajaTiesibas = QStringLiteral("78_TTTT");
-    EXPECT_FALSE(IrTiesibas("78", 0));
+    EXPECT_FALSE(IrTiesibas(d, "78", 0));
 }
 
 TEST_F(TiesibuDati, ForbiddenPricesRoundTripByExactName) {
@@ -112,14 +112,14 @@ TEST_F(TiesibuDati, ForbiddenPricesRoundTripByExactName) {
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|11|");
     EXPECT_TRUE(NolasitAizliegtasCenas(c(), "JANIS").isEmpty());
 
-    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", "|2||5|"));
+    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), d.LietotajaDati(), "ANNA", "|2||5|"));
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA"), "|2||5|");
     EXPECT_EQ(NolasitAizliegtasCenas(c(), "ANNA "), "|3|"); // the other user is untouched
-    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", {}));
+    ASSERT_TRUE(SaglabatAizliegtasCenas(c(), d.LietotajaDati(), "ANNA", {}));
     EXPECT_TRUE(NolasitAizliegtasCenas(c(), "ANNA").isEmpty());
 
     // no row: nothing is written
-    EXPECT_FALSE(SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "JANIS", "|1|"));
+    EXPECT_FALSE(SaglabatAizliegtasCenas(c(), d.LietotajaDati(), "JANIS", "|1|"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS"), 2.0);
 }
 

@@ -67,8 +67,8 @@ const QString garsVards = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20
 
 TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     // adding: the row, scrambled names, flags, no rights, a password hash; a "J" row
-    const int isn = PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(QStringLiteral("ANNA")),
-                                       "slepens", "slepens");
+    const int isn =
+        PievienotLietotaju(c(), d.LietotajaDati(), rinda(QStringLiteral("ANNA")), "slepens", "slepens");
     ASSERT_GT(isn, 0);
     EXPECT_EQ(lauks("GNOS", isn), KodetTekstu("ANNA"));
     EXPECT_EQ(lauks("FULLNAME", isn), KodetTekstu("Anna Bērziņa"));
@@ -82,24 +82,19 @@ TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     EXPECT_EQ(zurnalaRindas("J", "O_USERS"), 1);
 
     // an empty pair on adding: no password; a differing pair refused, nothing written
-    const int bez =
-        PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(QStringLiteral("BEZ")), {}, {});
+    const int bez = PievienotLietotaju(c(), d.LietotajaDati(), rinda(QStringLiteral("BEZ")), {}, {});
     EXPECT_TRUE(lauks("PASWORD", bez).isEmpty());
-    EXPECT_EQ(
-        atteikums([&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("CITS"), "a", "b"); }),
-        "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
+    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), d.LietotajaDati(), rinda("CITS"), "a", "b"); }),
+              "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
     EXPECT_EQ(LietotajaIsn(c(), "CITS"), 0);
 
     // the name: taken, exactly 20, 21 characters; an empty one does nothing
-    EXPECT_EQ(
-        atteikums([&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("ANNA"), {}, {}); }),
-        "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
-    EXPECT_GT(PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(garsVards), {}, {}), 0);
-    EXPECT_EQ(atteikums([&] {
-                  PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda(garsVards + "U"), {}, {});
-              }),
+    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), d.LietotajaDati(), rinda("ANNA"), {}, {}); }),
+              "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
+    EXPECT_GT(PievienotLietotaju(c(), d.LietotajaDati(), rinda(garsVards), {}, {}), 0);
+    EXPECT_EQ(atteikums([&] { PievienotLietotaju(c(), d.LietotajaDati(), rinda(garsVards + "U"), {}, {}); }),
               "Lietotāja vārds nedrīkst būt garāks par 20 simboliem !!!");
-    EXPECT_EQ(PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda({}), {}, {}), 0);
+    EXPECT_EQ(PievienotLietotaju(c(), d.LietotajaDati(), rinda({}), {}, {}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_USERS"), 3.0);
 
     // saving: an empty pair keeps the hash, departments and groups are written, a "L" row
@@ -110,37 +105,37 @@ TEST_F(Lietotaji, AddSaveAndDeleteWithNamesPasswordsAndLog) {
     r.karodzini.clear();
     r.agents = -1; // none chosen: the stored agent stays
     const QString hash = lauks("PASWORD", isn);
-    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}));
+    ASSERT_TRUE(SaglabatLietotaju(c(), d.LietotajaDati(), r, {}, {}));
     EXPECT_EQ(lauks("PASWORD", isn), hash);
     EXPECT_EQ(lauks("NODALAS", isn), "3,12,");
     EXPECT_EQ(lauks("PRGRUPAS", isn), "|15|");
     EXPECT_EQ(lauks("LAUTATBL", isn), "F");
     EXPECT_EQ(lauks("ISAGENTS", isn), "1");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 1);
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, "x", "y"); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), d.LietotajaDati(), r, "x", "y"); }),
               "Parolei un paroles apstiprinājumam jābūt vienādam !!!");
     EXPECT_EQ(lauks("PASWORD", isn), hash);
-    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, "jauna", "jauna"));
+    ASSERT_TRUE(SaglabatLietotaju(c(), d.LietotajaDati(), r, "jauna", "jauna"));
     EXPECT_TRUE(ParoleDerigs(lauks("PASWORD", isn), "jauna", jaParveido));
 
     // renaming onto another user's name is refused; 21 characters too; a rename of its own is kept
     r.vards = "BEZ";
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), d.LietotajaDati(), r, {}, {}); }),
               "Šāds lietotājs jau ir reģistrēts sistēmā !!!");
     r.vards = garsVards + "U";
-    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotaju(c(), d.LietotajaDati(), r, {}, {}); }),
               "Lietotāja vārds nedrīkst būt garāks par 20 simboliem !!!");
     r.vards = "ANNA2";
-    ASSERT_TRUE(SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}));
+    ASSERT_TRUE(SaglabatLietotaju(c(), d.LietotajaDati(), r, {}, {}));
     EXPECT_EQ(LietotajaIsn(c(), "ANNA2"), isn);
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 3);
 
-    DzestLietotaju(c(), MainFormDati->LietotajaDati(), isn, "ANNA2");
+    DzestLietotaju(c(), d.LietotajaDati(), isn, "ANNA2");
     EXPECT_EQ(LietotajaIsn(c(), "ANNA2"), 0);
     EXPECT_EQ(zurnalaRindas("D", "O_USERS"), 1);
     // ADMIN's row is deleted like any other
     const int admin = lietotajs("ADMIN");
-    DzestLietotaju(c(), MainFormDati->LietotajaDati(), admin, "ADMIN");
+    DzestLietotaju(c(), d.LietotajaDati(), admin, "ADMIN");
     EXPECT_EQ(LietotajaIsn(c(), "ADMIN"), 0);
 }
 
@@ -148,76 +143,72 @@ TEST_F(Lietotaji, RightsAreGivenWithdrawnAndPastedWhole) {
     const QString sveshs = QStringLiteral("!M_TTTT"); // outside the catalogue
     const int isn = lietotajs("ANNA", sveshs + "00_TFFF");
     // several rights at once, one in place and one appended; a log row each
-    EXPECT_EQ(
-        DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"00", "34", "!2"}, "TTFF"),
-        sveshs + "00_TTFF34_TTFF!2_TTFF");
+    EXPECT_EQ(DotLietotajamTiesibas(c(), d.LietotajaDati(), isn, "ANNA", {"00", "34", "!2"}, "TTFF"),
+              sveshs + "00_TTFF34_TTFF!2_TTFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 3);
-    EXPECT_EQ(DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"34"}, "FFFF"),
+    EXPECT_EQ(DotLietotajamTiesibas(c(), d.LietotajaDati(), isn, "ANNA", {"34"}, "FFFF"),
               sveshs + "00_TTFF34_FFFF!2_TTFF");
     // several withdrawn, one not held; the foreign code stays
-    EXPECT_EQ(
-        AtnemtLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), isn, "ANNA", {"00", "!2", "99", "!M"}),
-        sveshs + "34_FFFF");
+    EXPECT_EQ(AtnemtLietotajamTiesibas(c(), d.LietotajaDati(), isn, "ANNA", {"00", "!2", "99", "!M"}),
+              sveshs + "34_FFFF");
     EXPECT_EQ(lauks("IESPEJAS", isn), sveshs + "34_FFFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 5);
 
     const int cits = lietotajs("JANIS", "01_TTTT");
-    EXPECT_EQ(
-        atteikums([&] { IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), cits, "JANIS", {}); }),
-        "Sākumā jāieliek kāda lietotāja tiesības atminā !!!");
+    EXPECT_EQ(atteikums([&] { IeliktTiesibasNoAtminas(c(), d.LietotajaDati(), cits, "JANIS", {}); }),
+              "Sākumā jāieliek kāda lietotāja tiesības atminā !!!");
     EXPECT_EQ(lauks("IESPEJAS", cits), "01_TTTT");
-    EXPECT_EQ(
-        IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), cits, "JANIS", lauks("IESPEJAS", isn)),
-        sveshs + "34_FFFF");
+    EXPECT_EQ(IeliktTiesibasNoAtminas(c(), d.LietotajaDati(), cits, "JANIS", lauks("IESPEJAS", isn)),
+              sveshs + "34_FFFF");
     EXPECT_EQ(lauks("IESPEJAS", cits), sveshs + "34_FFFF");
     EXPECT_EQ(zurnalaRindas("L", "O_USERS"), 6);
 }
 
 TEST_F(Lietotaji, GroupRules) {
-    const int g = JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "GRUPA");
+    const int g = JaunaLietotajuGrupa(c(), d.LietotajaDati(), "GRUPA");
     ASSERT_GT(g, 1);
-    EXPECT_GT(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "LIELA GRUPA"),
+    EXPECT_GT(JaunaLietotajuGrupa(c(), d.LietotajaDati(), "LIELA GRUPA"),
               0); // ends with an existing name
-    EXPECT_EQ(atteikums([&] { JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "GRUPA"); }),
+    EXPECT_EQ(atteikums([&] { JaunaLietotajuGrupa(c(), d.LietotajaDati(), "GRUPA"); }),
               "Šāda grupa jau ir reģistrēts sistēmā !!!");
-    EXPECT_EQ(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), {}), 0);
+    EXPECT_EQ(JaunaLietotajuGrupa(c(), d.LietotajaDati(), {}), 0);
     EXPECT_EQ(zurnalaRindas("J", "N_USERGROUPS"), 2);
 
-    EXPECT_EQ(atteikums([&] { SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), 1, "CITA"); }),
+    EXPECT_EQ(atteikums([&] { SaglabatLietotajuGrupu(c(), d.LietotajaDati(), 1, "CITA"); }),
               "Šo grupu nedrīkst labot !!!");
-    EXPECT_TRUE(SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g,
+    EXPECT_TRUE(SaglabatLietotajuGrupu(c(), d.LietotajaDati(), g,
                                        "LIELA GRUPA")); // another group's name is accepted
-    EXPECT_FALSE(SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g, {}));
+    EXPECT_FALSE(SaglabatLietotajuGrupu(c(), d.LietotajaDati(), g, {}));
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT PIEZIMES FROM O_OPERACIJAS WHERE TAUSTINS='L'"),
               QStringLiteral("GRUPA").leftJustified(100));
 
     lietotajs("ANNA", {}, g);
-    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); }),
+    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), d.LietotajaDati(), g); }),
               "Sākumā jādzēš lietotāji no šīs grupas !!!");
-    DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), 1); // empty group 1 may go
+    DzestLietotajuGrupu(c(), d.LietotajaDati(), 1); // empty group 1 may go
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_USERGROUPS WHERE ISN=1"), 0.0);
     EXPECT_EQ(skaitlis("SELECT ISN_BAZE FROM O_OPERACIJAS WHERE TAUSTINS='D'"), 1.0);
 }
 
 TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
     const int anna = lietotajs("ANNA", "00_TFFF");
-    const int g = JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "G");
+    const int g = JaunaLietotajuGrupa(c(), d.LietotajaDati(), "G");
     d.LietotajaVards = QStringLiteral("VIEW");
     d.LietotajaTiesibas = QStringLiteral("34_TFFF");
     const QString nav = QStringLiteral("Jums nav tiesību mainīt datus !!!");
     LietotajaRinda r = rinda("ANNA");
     r.isn = anna;
     const std::function<void()> darbi[] = {
-        [&] { PievienotLietotaju(c(), MainFormDati->LietotajaDati(), rinda("JAUNS"), {}, {}); },
-        [&] { SaglabatLietotaju(c(), MainFormDati->LietotajaDati(), r, {}, {}); },
-        [&] { DzestLietotaju(c(), MainFormDati->LietotajaDati(), anna, "ANNA"); },
-        [&] { DotLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", {"01"}, "TTTT"); },
-        [&] { AtnemtLietotajamTiesibas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", {"00"}); },
-        [&] { IeliktTiesibasNoAtminas(c(), MainFormDati->LietotajaDati(), anna, "ANNA", "01_TTTT"); },
-        [&] { SaglabatAizliegtasCenas(c(), MainFormDati->LietotajaDati(), "ANNA", "|1|"); },
-        [&] { JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"); },
-        [&] { SaglabatLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g, "H"); },
-        [&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); },
+        [&] { PievienotLietotaju(c(), d.LietotajaDati(), rinda("JAUNS"), {}, {}); },
+        [&] { SaglabatLietotaju(c(), d.LietotajaDati(), r, {}, {}); },
+        [&] { DzestLietotaju(c(), d.LietotajaDati(), anna, "ANNA"); },
+        [&] { DotLietotajamTiesibas(c(), d.LietotajaDati(), anna, "ANNA", {"01"}, "TTTT"); },
+        [&] { AtnemtLietotajamTiesibas(c(), d.LietotajaDati(), anna, "ANNA", {"00"}); },
+        [&] { IeliktTiesibasNoAtminas(c(), d.LietotajaDati(), anna, "ANNA", "01_TTTT"); },
+        [&] { SaglabatAizliegtasCenas(c(), d.LietotajaDati(), "ANNA", "|1|"); },
+        [&] { JaunaLietotajuGrupa(c(), d.LietotajaDati(), "H"); },
+        [&] { SaglabatLietotajuGrupu(c(), d.LietotajaDati(), g, "H"); },
+        [&] { DzestLietotajuGrupu(c(), d.LietotajaDati(), g); },
     };
     const double operacijas = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
     for (const auto& f : darbi)
@@ -230,8 +221,8 @@ TEST_F(Lietotaji, AViewOnlyUserChangesNothing) {
 
     // each letter opens its own actions
     d.LietotajaTiesibas = QStringLiteral("34_FFTF");
-    EXPECT_GT(JaunaLietotajuGrupa(c(), MainFormDati->LietotajaDati(), "H"), 0);
-    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), MainFormDati->LietotajaDati(), g); }), nav);
+    EXPECT_GT(JaunaLietotajuGrupa(c(), d.LietotajaDati(), "H"), 0);
+    EXPECT_EQ(atteikums([&] { DzestLietotajuGrupu(c(), d.LietotajaDati(), g); }), nav);
 }
 
 // The window over the same data, as a user clicks it.

@@ -305,7 +305,7 @@ TEST_F(Valodas, ExportReadBackByEitherImportLeavesTheTable) {
               QStringList{"tulkojumi.xlsx"});
 
     for (int rezims : {1, 2}) {
-        ImportetValodas(c(), MainFormDati->LietotajaDati(), fails, rezims);
+        ImportetValodas(c(), d.LietotajaDati(), fails, rezims);
         EXPECT_EQ(tabula(), pirms) << rezims;
     }
 
@@ -341,9 +341,7 @@ TEST_F(Valodas, ImportModesAndBatches) {
         ASSERT_TRUE(x.close());
     }
     std::vector<int> komiti;
-    EXPECT_EQ(
-        ImportetValodas(c(), MainFormDati->LietotajaDati(), fails, 1, [&](int r) { komiti.push_back(r); }),
-        1200);
+    EXPECT_EQ(ImportetValodas(c(), d.LietotajaDati(), fails, 1, [&](int r) { komiti.push_back(r); }), 1200);
     EXPECT_EQ(komiti, (std::vector<int>{499, 999, 1200}));
     auto val = [this](const QString& kol, const QString& komp) {
         return db::scalar<QString>(c(), "SELECT " + kol + " FROM N_VALODAS WHERE COMPONENT_NAME=:C",
@@ -360,12 +358,12 @@ TEST_F(Valodas, ImportModesAndBatches) {
     stop.cancelAfter = 1;
     komiti.clear();
     EXPECT_THROW(ImportetValodas(
-                     c(), MainFormDati->LietotajaDati(), fails, 2, [&](int r) { komiti.push_back(r); }, stop),
+                     c(), d.LietotajaDati(), fails, 2, [&](int r) { komiti.push_back(r); }, stop),
                  core::Cancelled);
     EXPECT_EQ(komiti, std::vector<int>{499});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALODAS"), 499.0);
 
-    ImportetValodas(c(), MainFormDati->LietotajaDati(), fails, 2);
+    ImportetValodas(c(), d.LietotajaDati(), fails, 2);
     EXPECT_EQ(val("LV", "x"), "Jauns LV");
     EXPECT_EQ(val("LV_LONG", "x"), "a\nb");
     EXPECT_EQ(val("EN", "new"), "E");
@@ -375,7 +373,7 @@ TEST_F(Valodas, ImportModesAndBatches) {
     // imports need the edit letter of right 61
     d.LietotajaVards = "ANNA";
     d.LietotajaTiesibas = "61_TFFF";
-    EXPECT_THROW(ImportetValodas(c(), MainFormDati->LietotajaDati(), fails, 1), core::Error);
+    EXPECT_THROW(ImportetValodas(c(), d.LietotajaDati(), fails, 1), core::Error);
 }
 
 TEST_F(Valodas, ScriptOfAFilteredListMatchesItsGoldenFile) {
@@ -418,13 +416,13 @@ TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
     for (const char* valoda : {"EN", "RU"}) {
         const QString fails = testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx";
         ASSERT_TRUE(QFile::exists(fails)) << valoda;
-        EXPECT_GT(ImportetValodas(c(), MainFormDati->LietotajaDati(), fails, 2), 0) << valoda;
+        EXPECT_GT(ImportetValodas(c(), d.LietotajaDati(), fails, 2), 0) << valoda;
     }
     const QString pirms = tabula();
     EXPECT_GT(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE EN <> '' AND RU <> ''"), 0);
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS WHERE LV = '' OR LV IS NULL"), 0);
     for (const char* valoda : {"RU", "EN"})
-        ImportetValodas(c(), MainFormDati->LietotajaDati(),
+        ImportetValodas(c(), d.LietotajaDati(),
                         testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
     EXPECT_EQ(tabula(), pirms);
 }
@@ -433,18 +431,18 @@ TEST_F(Valodas, ShippedTranslationsImportOnceAndAgainAlike) {
 // language from the shipped rows, with the count in its place.
 TEST_F(Valodas, StopMessageOfABatchedImportFollowsTheLogin) {
     for (const char* valoda : {"EN", "RU"})
-        ImportetValodas(c(), MainFormDati->LietotajaDati(),
+        ImportetValodas(c(), d.LietotajaDati(),
                         testlib::sourceDir() + "/schema/demo/valodas/" + valoda + ".xlsx", 2);
-    const QString bija = MainFormDati->Valoda;
-    const auto atjaunot = qScopeGuard([&] { testlib::IzveletiesValodu(*MainFormDati, bija); });
-    testlib::IzveletiesValodu(*MainFormDati, "LV");
+    const QString bija = d.Valoda;
+    const auto atjaunot = qScopeGuard([&] { testlib::IzveletiesValodu(d, bija); });
+    testlib::IzveletiesValodu(d, "LV");
     for (const auto& [n, zina] :
          {std::pair{2, "Pārtraukts: saglabātas 2 rindas"}, std::pair{21, "Pārtraukts: saglabāta 21 rinda"},
           std::pair{11, "Pārtraukts: saglabātas 11 rindas"}})
         EXPECT_EQ(PartrauktsSaglabatas(n), QString::fromUtf8(zina));
     const int rindas = db::scalar<int>(c(), "SELECT COUNT(*) FROM N_VALODAS");
     for (const auto& [valoda, vards] : {std::pair{"EN", "Stopped"}, std::pair{"RU", "Прервано"}}) {
-        testlib::IzveletiesValodu(*MainFormDati, valoda);
+        testlib::IzveletiesValodu(d, valoda);
         for (const int n : {1, 21, 11, 2}) {
             const QString zina = PartrauktsSaglabatas(n);
             EXPECT_TRUE(zina.startsWith(QString::fromUtf8(vards))) << valoda << n << zina.toStdString();

@@ -72,7 +72,7 @@ void TApmaksatPZ::aizpildit() {
 }
 
 void TApmaksatPZ::btApmaksatClick() {
-    Apmaksat(QStringLiteral("TApmaksatPZ::btApmaksatClick"), [this] {
+    Apmaksat(Sesija, QStringLiteral("TApmaksatPZ::btApmaksatClick"), [this] {
         IzrPavadzimesApmaksa a;
         Nolasit(a, Sesija.LietotajaDati());
         return ApmaksatIzrPavadzimi(*Sesija.ZOVADE_DB, property("Pavadzime").toLongLong(), a);

@@ -1368,7 +1368,7 @@ void TIzrakstisana::RaditCekuKlientu() {
 }
 
 void TIzrakstisana::lietotajaIzvelne(bool radit) {
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *Sesija.ZOVADE_DB, Sesija.LietotajaVards);
     k->Izvelne = Izvelne;
     k->Kolonna = QStringLiteral("MENU_O_PAVOUT");
     if (radit)

@@ -299,7 +299,7 @@ TEST_F(CenaTest, CardTakesTheUserAndFirmItIsGiven) {
     kase.LietotajaTiesibas = QStringLiteral("00_TTTT");
     kase.AizliegtasCenas = QStringLiteral("|3|");
     FirmasIestatijumi firma;
-    TMainFormDati* modulis = MainFormDati;
+    TMainFormDati* modulis = &d;
     MainFormDati = nullptr;
     const auto atpakal = qScopeGuard([&] { MainFormDati = modulis; });
     auto cena = [&](const Lietotajs& l) {

@@ -56,12 +56,12 @@ TEST_F(VidSvPasizmTest, StockListsAgreeWithTheStockProcedureAndAFullCacheGoesOn)
     for (int d = 0; d < 12; ++d)
         for (int nod : {n, n2})
             EXPECT_DOUBLE_EQ(v.AtlikumsUzDatumu(p, nod, dd(1, 1).addDays(d)),
-                             ZovadeAtlikumsProc(p, nod, QDate(2024, 1, 1).addDays(d)))
+                             ZovadeAtlikumsProc(this->d, p, nod, QDate(2024, 1, 1).addDays(d)))
                 << d << " " << nod;
     EXPECT_EQ(v.AtlikumsUzDatumu(p, n, QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0);
 
     for (int d = 0; d < TVidSvPasizm::MaxSaraksti + 5; ++d)
         v.AtlikumsUzDatumu(p, n, dd(2, 1).addDays(d));
     EXPECT_EQ(v.AtlSarakstuSkaits, TVidSvPasizm::MaxSaraksti);
-    EXPECT_DOUBLE_EQ(v.AtlikumsUzDatumu(p, n, dd(1, 9)), ZovadeAtlikumsProc(p, n, QDate(2024, 1, 9)));
+    EXPECT_DOUBLE_EQ(v.AtlikumsUzDatumu(p, n, dd(1, 9)), ZovadeAtlikumsProc(d, p, n, QDate(2024, 1, 9)));
 }

@@ -26,7 +26,7 @@ TEST(Kludas, BoxTextAndRowWhileAHalfDoneWriteIsRolledBack) {
         }
         FAIL();
     } catch (const core::Error& e) {
-        MyErrorHandle("TTests::Saglabat", e.message());
+        MyErrorHandle(z.dati, "TTests::Saglabat", e.message());
         c.shared().rollbackRetaining();
     }
     EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_DIENAS"), 0);
@@ -40,7 +40,7 @@ TEST(Kludas, BoxTextAndRowWhileAHalfDoneWriteIsRolledBack) {
         << box.shown[0].toStdString();
 
     box.clear();
-    MyErrorHandle("TStartForm::FormActivate", "x");
+    MyErrorHandle(z.dati, "TStartForm::FormActivate", "x");
     EXPECT_EQ(box.shown, QStringList{"KĻŪDA FUNKCIJĀ :TStartForm::FormActivate PAZIŅOJUMS : x"});
 }
 
@@ -49,7 +49,7 @@ TEST(Kludas, LockConflictRecoveryIsForTheAdministratorOnly) {
     ui::ScriptedMessages box;
     try {
         NoveerstLockConflict(
-            "lock conflict on no wait transaction\n-concurrent transaction number is 1234\r\n");
+            z.dati, "lock conflict on no wait transaction\n-concurrent transaction number is 1234\r\n");
         ADD_FAILURE() << "only the administrator may";
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains("administrators"));
@@ -57,13 +57,14 @@ TEST(Kludas, LockConflictRecoveryIsForTheAdministratorOnly) {
     EXPECT_TRUE(box.shown.isEmpty());
     z.dati.LietotajaVards = "ADMIN";
     box.clear();
-    NoveerstLockConflict("lock conflict on no wait transaction\n-concurrent transaction number is 1234");
+    NoveerstLockConflict(z.dati,
+                         "lock conflict on no wait transaction\n-concurrent transaction number is 1234");
     EXPECT_TRUE(box.shown.isEmpty());
     EXPECT_EQ(db::scalar<int>(z.conn(),
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'LOCK' AND ISN_BAZE = 1234 "
                               "AND IEVKODS = 'ADMIN'"),
               1);
-    NoveerstLockConflict("lock conflict on no wait transaction"); // no number: nothing to do
+    NoveerstLockConflict(z.dati, "lock conflict on no wait transaction"); // no number: nothing to do
 }
 
 TEST(Operacijas, ChangeListsAreExactAndSecretsMasked) {
@@ -79,16 +80,16 @@ TEST(Operacijas, ChangeListsAreExactAndSecretsMasked) {
         if (col == "ISN") return db::Value(11);
         return std::nullopt;
     };
-    InsertOperacija("L", "A-15", "N_ISI2", QDate(2024, 3, 1), int(key), "labots", edited);
+    InsertOperacija(z.dati, "L", "A-15", "N_ISI2", QDate(2024, 3, 1), int(key), "labots", edited);
     const QString list = db::scalar<QString>(c, "SELECT PIEZIMES2 FROM O_OPERACIJAS WHERE TAUSTINS = 'L'");
     EXPECT_EQ(list, "DRAVEX_USERPASW:***->*** | DEK_PREFIX:LV-> NULL  | DEF_PVN:21->12.5 | ");
     // an unchanged row writes no list; other keys never compare
-    InsertOperacija("L", "", "N_ISI2", QDate(2024, 3, 1), int(key), "",
+    InsertOperacija(z.dati, "L", "", "N_ISI2", QDate(2024, 3, 1), int(key), "",
                     [](const QString& col) -> std::optional<db::Value> {
                         if (col == "DEF_PVN") return db::Value(21);
                         return std::nullopt;
                     });
-    InsertOperacija("J", QString(40, 'N'), "N_ISI2_GARS_NOSAUKUMS_X", QDate(2024, 3, 1), int(key),
+    InsertOperacija(z.dati, "J", QString(40, 'N'), "N_ISI2_GARS_NOSAUKUMS_X", QDate(2024, 3, 1), int(key),
                     QString(150, 'p'), edited);
     EXPECT_EQ(db::scalar<int>(c, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES2 IS NULL"), 2);
     EXPECT_EQ(db::scalar<QString>(c, "SELECT NUMURS FROM O_OPERACIJAS WHERE TAUSTINS = 'J'"),
@@ -163,9 +164,10 @@ TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
     InsertErrorDB(*cits, "OTRA", "TTests::Rinda", "teksts");
     MyErrorHandle(*cits, "OTRA", "TTests::Logs", "x", "dzinēja vārdi");
     EXPECT_EQ(GetNotUseString(*cits, "N_KLPREC", 1, "NAV_TADA", "OTRA"), QString());
-    // the session's forms do nothing without a session, and say so where a failure is told
-    InsertOperacija("J", "8", "N_BANKA", QDate(2024, 3, 1), 79, "bez sesijas");
-    MyErrorHandle("TTests::BezSesijas", "y");
+    // the session's forms do nothing for a session not signed in, and say so where a failure is told
+    TMainFormDati bez;
+    InsertOperacija(bez, "J", "8", "N_BANKA", QDate(2024, 3, 1), 79, "bez sesijas");
+    MyErrorHandle(bez, "TTests::BezSesijas", "y");
     MainFormDati = &z.dati;
     cits->shared().rollback();
 
@@ -207,11 +209,11 @@ TEST(Tiesibas, RightsTextKindsAndAdministrator) {
     };
     for (const Case& c : cases) {
         d.LietotajaVards = c.user;
-        EXPECT_EQ(IrTiesibas(c.code, c.kind), c.expected) << c.user << " " << c.code << " " << c.kind;
+        EXPECT_EQ(IrTiesibas(d, c.code, c.kind), c.expected) << c.user << " " << c.code << " " << c.kind;
     }
     d.LietotajaTiesibas.clear();
     d.LietotajaVards = "JANIS";
-    EXPECT_FALSE(IrTiesibas("12", 0));
+    EXPECT_FALSE(IrTiesibas(d, "12", 0));
 
     EXPECT_TRUE(IrSaraksta("", 5));
     EXPECT_TRUE(IrSaraksta("7", 5));
@@ -226,11 +228,11 @@ TEST(Tiesibas, LockedDaysRefuseAndOpenDaysAllow) {
     db::Query q(c, "INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, :F)");
     q.setParam(u"D", QDate(2024, 5, 1)).setParam(u"F", "T").exec();
     q.setParam(u"D", QDate(2024, 5, 2)).setParam(u"F", "F").exec();
-    EXPECT_FALSE(DienaNavBloketa(QDate(2024, 5, 1)));
-    EXPECT_TRUE(DienaNavBloketa(QDate(2024, 5, 2)));
-    EXPECT_TRUE(DienaNavBloketa(QDate(2024, 5, 3)));
-    EXPECT_TRUE(IrPeriodaBloketaDiena(QDate(2024, 4, 1), QDate(2024, 5, 1)));
-    EXPECT_TRUE(IrPeriodaBloketaDiena(QDate(2024, 5, 1), QDate(2024, 5, 31)));
-    EXPECT_FALSE(IrPeriodaBloketaDiena(QDate(2024, 5, 2), QDate(2024, 5, 31)));
-    EXPECT_FALSE(IrPeriodaBloketaDiena(QDate(2024, 5, 31), QDate(2024, 4, 1)));
+    EXPECT_FALSE(DienaNavBloketa(z.dati, QDate(2024, 5, 1)));
+    EXPECT_TRUE(DienaNavBloketa(z.dati, QDate(2024, 5, 2)));
+    EXPECT_TRUE(DienaNavBloketa(z.dati, QDate(2024, 5, 3)));
+    EXPECT_TRUE(IrPeriodaBloketaDiena(z.dati, QDate(2024, 4, 1), QDate(2024, 5, 1)));
+    EXPECT_TRUE(IrPeriodaBloketaDiena(z.dati, QDate(2024, 5, 1), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IrPeriodaBloketaDiena(z.dati, QDate(2024, 5, 2), QDate(2024, 5, 31)));
+    EXPECT_FALSE(IrPeriodaBloketaDiena(z.dati, QDate(2024, 5, 31), QDate(2024, 4, 1)));
 }

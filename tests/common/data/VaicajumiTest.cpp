@@ -17,19 +17,19 @@ TEST_F(VaicajumiTest, SingleValueQueries) {
     const int p = prece(QStringLiteral("A-1"));
     izpildit(QStringLiteral("UPDATE N_KLPREC SET NODOKLIS = 21, IEVDAT = '05.06.2024' WHERE ISN = :P"),
              {{"P", p}});
-    EXPECT_EQ(GetNotUseString(QStringLiteral("N_KLPREC"), p, QStringLiteral("ARTIKULS")),
+    EXPECT_EQ(GetNotUseString(d, QStringLiteral("N_KLPREC"), p, QStringLiteral("ARTIKULS")),
               QStringLiteral("A-1"));
-    EXPECT_DOUBLE_EQ(GetNotUseFloat(QStringLiteral("n_klprec"), p, QStringLiteral("nodoklis")), 21);
-    EXPECT_EQ(GetNotUseDate(QStringLiteral("N_KLPREC"), p, QStringLiteral("IEVDAT")).date(),
+    EXPECT_DOUBLE_EQ(GetNotUseFloat(d, QStringLiteral("n_klprec"), p, QStringLiteral("nodoklis")), 21);
+    EXPECT_EQ(GetNotUseDate(d, QStringLiteral("N_KLPREC"), p, QStringLiteral("IEVDAT")).date(),
               QDate(2024, 6, 5));
     // a missing row: empty values, no message
-    EXPECT_EQ(GetNotUseString(QStringLiteral("N_KLPREC"), 999999, QStringLiteral("ARTIKULS")), QString());
-    EXPECT_EQ(GetNotUseDate(QStringLiteral("N_KLPREC"), 999999, QStringLiteral("IEVDAT")),
+    EXPECT_EQ(GetNotUseString(d, QStringLiteral("N_KLPREC"), 999999, QStringLiteral("ARTIKULS")), QString());
+    EXPECT_EQ(GetNotUseDate(d, QStringLiteral("N_KLPREC"), 999999, QStringLiteral("IEVDAT")),
               db::zeroDateTime());
     EXPECT_TRUE(zinas.shown.isEmpty());
     // a column or table that is not there (or is not a plain name): reported, empty value
-    EXPECT_EQ(GetNotUseString(QStringLiteral("N_KLPREC"), p, QStringLiteral("NAV_TADA")), QString());
-    EXPECT_DOUBLE_EQ(GetNotUseFloat(QStringLiteral("N_KLPREC WHERE 1=1 --"), p, QStringLiteral("ISN")), 0);
+    EXPECT_EQ(GetNotUseString(d, QStringLiteral("N_KLPREC"), p, QStringLiteral("NAV_TADA")), QString());
+    EXPECT_DOUBLE_EQ(GetNotUseFloat(d, QStringLiteral("N_KLPREC WHERE 1=1 --"), p, QStringLiteral("ISN")), 0);
     ASSERT_EQ(zinas.shown.size(), 2);
     EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("GetNotUseString")));
     EXPECT_TRUE(zinas.shown[1].contains(QStringLiteral("GetNotUseFloat")));

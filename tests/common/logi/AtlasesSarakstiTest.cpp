@@ -109,7 +109,7 @@ TEST_F(AtlaseDb, DepartmentTreeLoadsDepthFirstAndHonoursRestrictions) {
 
     QTreeWidget koks;
     EXPECT_EQ(KokaMezglaIndekss(&koks, 1), -1);
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     // top level by COALESCE(ISPARENT, 0), then name: the row that is its own parent comes last
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Nav noteikts/", "Rīga/", "Centrs/Rīga", "Noliktava A/Centrs",
                                              "Plaukts 1/Centrs", "Klienta noliktava/Rīga", "Cēsis/"}));
@@ -117,29 +117,28 @@ TEST_F(AtlaseDb, DepartmentTreeLoadsDepthFirstAndHonoursRestrictions) {
     EXPECT_EQ(KokaMezgls(&koks, 4)->data(0, Qt::UserRole + 1).toLongLong(), 3);
 
     koks.clear();
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, false, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, false, false);
     EXPECT_FALSE(atlaseKoks(koks).contains("Plaukts 1/Centrs"));
 
     // a user restricted to departments: a listed child of an unlisted parent is not shown
     dati.LietotajaNodalas = "3,4,6,";
     koks.clear();
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Cēsis/"}));
     // … unless the tree is a transfer's target and the user may transfer to all
     dati.PARV_VISAS_NOD = true;
     koks.clear();
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, true);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, true);
     EXPECT_EQ(koks.topLevelItemCount(), 3);
 
     // stored lists go into IN (…) only as numbers
     dati.LietotajaNodalas = "3) OR (1=1";
     koks.clear();
-    EXPECT_THROW(
-        IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false),
-        core::Error);
-    EXPECT_THROW(IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART; DROP", &koks, 0, 0,
-                                          true, false),
+    EXPECT_THROW(IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false),
                  core::Error);
+    EXPECT_THROW(
+        IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART; DROP", &koks, 0, 0, true, false),
+        core::Error);
 }
 
 TEST_F(AtlaseDb, AgentLayoutShowsMembersAtTheTopAndUnderTheirGroup) {
@@ -149,7 +148,7 @@ TEST_F(AtlaseDb, AgentLayoutShowsMembersAtTheTopAndUnderTheirGroup) {
     exec("INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (12, 0, 'Bez grupas')");
     exec("INSERT INTO N_AGENTS (ISN, ISPARENT, GNOS) VALUES (13, 13, 'Pats sev')");
     QTreeWidget koks;
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "DRELMARK_AGENTS", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "DRELMARK_AGENTS", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKoks(koks), QStringList({"Anna/", "Bez grupas/", "Pats sev/", "Grupa/", "Anna/Grupa"}));
 }
 
@@ -171,14 +170,13 @@ QStringList atlaseKokaRindas(const QTreeWidget& t) {
 }
 
 // The tree as it was once loaded: one query per node, level by level.
-void atlaseVecaisVeids(const QString& tabula, qint64 vecaks, int dzilums, qint64 klients, bool ar3D,
-                       QStringList& r, QSet<qint64>& zinami) {
-    for (const KokaMezglaRinda& k : KokaRindas(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                                               tabula, vecaks, klients, ar3D, false)) {
+void atlaseVecaisVeids(db::Connection& c, const Lietotajs& l, const QString& tabula, qint64 vecaks,
+                       int dzilums, qint64 klients, bool ar3D, QStringList& r, QSet<qint64>& zinami) {
+    for (const KokaMezglaRinda& k : KokaRindas(c, l, tabula, vecaks, klients, ar3D, false)) {
         if (zinami.contains(k.isn)) continue;
         zinami.insert(k.isn);
         r << QStringLiteral("%1|%2|%3|%4").arg(dzilums).arg(k.isn).arg(k.isparent).arg(k.gnos);
-        atlaseVecaisVeids(tabula, k.isn, dzilums + 1, klients, ar3D, r, zinami);
+        atlaseVecaisVeids(c, l, tabula, k.isn, dzilums + 1, klients, ar3D, r, zinami);
     }
 }
 } // namespace
@@ -236,10 +234,9 @@ END)");
         dati.LietotajaNodalas = g.nodalas;
         QStringList gaidits;
         QSet<qint64> zinami;
-        atlaseVecaisVeids("N_DEPART", 0, 0, g.klients, g.ar3D, gaidits, zinami);
+        atlaseVecaisVeids(c(), dati.LietotajaDati(), "N_DEPART", 0, 0, g.klients, g.ar3D, gaidits, zinami);
         QTreeWidget koks;
-        IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, g.klients, g.ar3D,
-                                 false);
+        IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, g.klients, g.ar3D, false);
         EXPECT_EQ(atlaseKokaRindas(koks), gaidits);
         EXPECT_EQ(gaidits.size(), g.mezgli);
     }
@@ -247,15 +244,15 @@ END)");
 
     // a subtree added under a node already shown; keys already there are not added twice
     QTreeWidget koks;
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     const QStringList pilns = atlaseKokaRindas(koks);
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 102, 0, true, false);
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 102, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &koks, 0, 0, true, false);
     EXPECT_EQ(atlaseKokaRindas(koks), pilns);
     QTreeWidget dala;
     auto* v = new QTreeWidgetItem(&dala, QStringList{"Sekcija"});
     v->setData(0, Qt::UserRole, 102);
-    IeladetKokuAgentiNodalas(c(), MainFormDati->LietotajaDati(), "N_DEPART", &dala, 102, 0, true, false);
+    IeladetKokuAgentiNodalas(c(), dati.LietotajaDati(), "N_DEPART", &dala, 102, 0, true, false);
     ASSERT_EQ(v->childCount(), 10);
     EXPECT_EQ(v->child(0)->text(0), "Vieta 0");
     EXPECT_EQ(v->child(9)->text(0), "Vieta 9");

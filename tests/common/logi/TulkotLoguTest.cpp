@@ -199,7 +199,7 @@ TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
 // at sign-in, until the connection it reads on is let go.
 TEST(Lokalizacija, TranslatesWithWhatTheSessionHandedWithoutTheDataModule) {
     testlib::TestDatabase tdb;
-    ASSERT_EQ(MainFormDati, nullptr);
+    MainFormDati = nullptr; // no data module to lean on, whatever an earlier test left
     db::Connection& c = tdb.conn();
     addText(c, "TKlienti", "Title", "Klienti", "Clients");
     const int sakuma = valodasRindas(c);

@@ -294,7 +294,7 @@ TEST_F(PZNumuriTest, ASecondConnectionWorksWithoutTheDataModule) {
     struct Atpakal {
         TMainFormDati* modulis;
         ~Atpakal() { MainFormDati = modulis; }
-    } atpakal{MainFormDati};
+    } atpakal{&d};
     MainFormDati = nullptr; // any reach for the global module now fails
     const auto redz = [this](const QString& sql) { return db::scalar<QString>(c(), sql); };
 
@@ -341,8 +341,8 @@ TEST_F(PZNumuriTest, ANumberTakenLastLocksTheRangeOnlyUntilTheCommit) {
     const int h = izr(QString());
     const int l = ievietot(
         QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS) VALUES (:H, 1, 1)"), {{"H", h}});
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_PAVOUT"), diena, h, QString());
-    InsertOperacijaIB(QStringLiteral("J"), QString(), QStringLiteral("O_PRCOUT"), diena, l, QString());
+    InsertOperacijaIB(d, QStringLiteral("J"), QString(), QStringLiteral("O_PAVOUT"), diena, h, QString());
+    InsertOperacijaIB(d, QStringLiteral("J"), QString(), QStringLiteral("O_PRCOUT"), diena, l, QString());
     citsNumure("42");
     int atbilde = -1;
     EXPECT_EQ(PieskirtPZNumuruPedejo(c(), h, QString(), atbilde), QStringLiteral("43"));

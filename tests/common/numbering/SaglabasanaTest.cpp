@@ -117,13 +117,12 @@ TEST_F(SaglabasanaTest, StockRebuildFailingHalfWay) {
     for (int i = 0; i < 6; ++i)
         sanemt(prece(), n, 5 + i, QDate(2024, 1, 2));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 1"));
     commit();
     saglKludainaRinda(c(), QStringLiteral("O_TEKATLIK"), 4);
-    neviensNoRakstitajiem({"O_TEKATLIK"}, [] {
-        EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()),
-                     db::Error);
+    neviensNoRakstitajiem({"O_TEKATLIK"}, [this] {
+        EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS()), db::Error);
     });
 }
 
@@ -190,7 +189,7 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         if (qEnvironmentVariable(saglBernaDarbs) == QLatin1String("atlikumi"))
-            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         else
             SaskanotPavadzimesSummas(*d.ZOVADE_DB, 0);
     }
@@ -228,7 +227,7 @@ TEST_F(NogalinataDarbstacija, DuringAStockRebuild) {
     for (int i = 0; i < 300; ++i)
         sanemt(prece(), n, 1 + i % 7, QDate(2024, 1, 2));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 1"));
     commit();
     nogalinatPuscela("atlikumi", QStringLiteral("O_TEKATLIK"), 200, {"O_TEKATLIK"});

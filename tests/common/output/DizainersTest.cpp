@@ -37,8 +37,8 @@ protected:
     // What the window does with a message: shows it.
     static void radit(const QString& t) { ui::msg().show(t); }
     // the key is a bound parameter, so a row comes only when the parameters reach the statement
-    static UzlimjuVaicajums kind4() {
-        return PlauktuZimjuDati(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(), 4,
+    UzlimjuVaicajums kind4() {
+        return PlauktuZimjuDati(*dati.ZOVADE_DB, dati.LietotajaDati(), 4,
                                 db::Condition().add("N_KLPREC.ISN", u"=", {100}));
     }
 };
@@ -124,7 +124,7 @@ TEST_F(DizainersDb, TheDesignerGetsTheSessionsLanguageAndItsTexts) {
          "'ReportPreview', 'btPrint', 'Drukāt', 'Print', 'Печать')");
     exec("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, EN, RU) VALUES ('KV', "
          "'TApmaksas', 'btSave', 'Saglabāt', 'Save payment', 'Сохранить')");
-    testlib::IzveletiesValodu(*MainFormDati, QStringLiteral("EN"));
+    testlib::IzveletiesValodu(dati, QStringLiteral("EN"));
     const QString datuFails =
         QRDesignReport(c(), kind4(), nullptr, 1, false, 0, 0, "Etiketes.qr2", "", false, radit);
     NotiritTulkosanu();
@@ -243,7 +243,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     QFile::remove(csv);
     QFile::remove(kopigais);
     dati.PL_ZIMES_PATH = mape.file("nav_programmas");
-    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), kind4(), 4, 1, radit);
+    CallAlternartPlZimes(c(), dati.FirmasDati(), kind4(), 4, 1, radit);
     ASSERT_EQ(zinas.shown.size(), 1);
     EXPECT_EQ(zinas.shown[0], "Nav atrodams alternatīvās plauktu zīmes palaižamais fails " +
                                   mape.file("nav_programmas") + " !!!");
@@ -255,8 +255,8 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     const qint64 l2 =
         ins(QString("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS) VALUES (%1, 100, 3)").arg(pv));
     const UzlimjuVaicajums sql =
-        PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 6,
-                         db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}), {"O_PARPRC.ISN"});
+        PlauktuZimjuDati(c(), dati.LietotajaDati(), 6, db::Condition().add("O_PARPRC.ISPARVPAV", u"=", {pv}),
+                         {"O_PARPRC.ISN"});
     // the program finds the file under its fixed name in the temporary folder it is given
     {
         QFile p(mape.file("etiketes"));
@@ -271,7 +271,7 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     }
     dati.PL_ZIMES_PATH = mape.file("etiketes");
     zinas.clear();
-    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), sql, 2, 0, radit);
+    CallAlternartPlZimes(c(), dati.FirmasDati(), sql, 2, 0, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
     const QByteArray rindas = QString("100;2.5;%1;\r\n100;3;%2;\r\n").arg(l1).arg(l2).toLatin1();
     EXPECT_EQ(lasit(csv), rindas);
@@ -281,10 +281,10 @@ TEST_F(DizainersDb, OutsideLabelProgramGetsTheCsvAndTheKind) {
     EXPECT_EQ(lasit(mape.file("redzeja.csv")), rindas + rindas + rindas);
 
     dati.PL_ZIMES_PATH.clear();
-    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), sql, 2, 1, radit);
+    CallAlternartPlZimes(c(), dati.FirmasDati(), sql, 2, 1, radit);
     EXPECT_EQ(lasit(csv), QString("100;1;%1;\r\n100;1;%2;\r\n").arg(l1).arg(l2).toLatin1());
     // a failing statement is swallowed
-    CallAlternartPlZimes(c(), MainFormDati->FirmasDati(), {"SELECT NAV FROM N_KLPREC", {}}, 2, 1, radit);
+    CallAlternartPlZimes(c(), dati.FirmasDati(), {"SELECT NAV FROM N_KLPREC", {}}, 2, 1, radit);
     EXPECT_TRUE(zinas.shown.isEmpty());
 }
 

@@ -15,8 +15,8 @@ namespace {
 // A sales waybill form as a new form writes it on the frame: its query, its table and its rule.
 class TPrFrameWaybill : public TDrukasForma {
 public:
-    explicit TPrFrameWaybill(db::Connection& db)
-        : TDrukasForma(db, QStringLiteral("PrFrameWaybill"), "Pavadzīme") {
+    TPrFrameWaybill(db::Connection& db, const Lietotajs& lietotajs)
+        : TDrukasForma(db, QStringLiteral("PrFrameWaybill"), "Pavadzīme"), m_lietotajs(lietotajs) {
         ReportSQL.setSelectSql(
             QStringLiteral("SELECT N_KLPREC.GNOS PRECE, O_PRCOUT.DAUDZUMS FROM O_PRCOUT, N_KLPREC "
                            "WHERE N_KLPREC.ISN = O_PRCOUT.ISPRECE AND O_PRCOUT.ISPAVOUT = :ISN "
@@ -29,11 +29,12 @@ public:
                                    .mask = "0.00",
                                    .sum = "Kopa",
                                    .sumMask = "0.00"}});
-        BloketPecDrukas = [this] {
-            BloketPavadzimi(Savienojums(), MainFormDati->LietotajaDati(), PavadzISN);
-        };
+        BloketPecDrukas = [this] { BloketPavadzimi(Savienojums(), m_lietotajs, PavadzISN); };
     }
     int PavadzISN = 0;
+
+private:
+    Lietotajs m_lietotajs;
     void QuickRep1BeforePrint() override {
         if (PavadzISN < 0) throw core::Error(QStringLiteral("Nav pavadzīmes"));
         AtvertRindas(QStringLiteral("ISN"), PavadzISN);
@@ -69,7 +70,7 @@ protected:
     }
 
     qint64 pavadzime = 0;
-    TPrFrameWaybill forma{z.conn()};
+    TPrFrameWaybill forma{z.conn(), z.dati.LietotajaDati()};
 };
 
 // Every run writes its log row and reads anew; only a run to the printer locks the waybill.
@@ -111,8 +112,8 @@ TEST_F(DrukasFormaTests, DirectPrintLocksAndAFailedRunLocksNothing) {
     EXPECT_EQ(rindas(), 2);
     EXPECT_EQ(rindasCitur(), 2);
     // its own connection, so the one that commits by itself stays free for the form while it reads
-    ASSERT_NE(MainFormDati->ZurnalaSavienojums(), nullptr);
-    EXPECT_NE(MainFormDati->ZurnalaSavienojums().get(), MainFormDati->fdcZOVADE);
+    ASSERT_NE(z.dati.ZurnalaSavienojums(), nullptr);
+    EXPECT_NE(z.dati.ZurnalaSavienojums().get(), z.dati.fdcZOVADE);
 }
 
 } // namespace

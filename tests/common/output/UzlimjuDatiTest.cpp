@@ -20,7 +20,7 @@ protected:
     std::unique_ptr<db::DataSet> atvert(unsigned veids, const db::Condition& nosacijums,
                                         const QStringList& kartiba = {}, double kurss = 1) {
         const UzlimjuVaicajums v =
-            PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), veids, nosacijums, kartiba, kurss);
+            PlauktuZimjuDati(c(), dati.LietotajaDati(), veids, nosacijums, kartiba, kurss);
         auto ds = std::make_unique<db::DataSet>(c());
         ds->setSelectSql(v.sql);
         for (const auto& [n, val] : v.parametri.items())
@@ -73,8 +73,7 @@ TEST_F(UzlimjuDatiDb, EveryKindPreparesAndRunsOnAFreshDatabase) {
             EXPECT_TRUE(vardi.contains("FULLNAME"));
         }
     }
-    EXPECT_THROW(PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 10, uzlVienads("N_KLPREC.ISN", 1)),
-                 core::Error);
+    EXPECT_THROW(PlauktuZimjuDati(c(), dati.LietotajaDati(), 10, uzlVienads("N_KLPREC.ISN", 1)), core::Error);
 }
 
 TEST_F(UzlimjuDatiDb, SalesWaybillAmountsFollowTheRate) {
@@ -150,7 +149,7 @@ TEST_F(UzlimjuDatiDb, OtherKindsOnASmallFixture) {
     precesUnKlienti();
     // kind 4: goods items, one row each, no ORDER BY
     const db::Condition divas = db::Condition().add("N_KLPREC.ISN", db::Op::In, {100, 101});
-    EXPECT_FALSE(PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 4, divas).sql.contains("ORDER BY"));
+    EXPECT_FALSE(PlauktuZimjuDati(c(), dati.LietotajaDati(), 4, divas).sql.contains("ORDER BY"));
     auto ds = atvert(4, divas, {"n_klprec.gnos"});
     ASSERT_EQ(ds->count(), 2);
     EXPECT_EQ(ds->value(0, u"PRECE").toString(), "Koks");
@@ -236,7 +235,7 @@ TEST_F(UzlimjuDatiDb, ConditionsAndOrdersNameOnlyColumnsTheKindReads) {
     // a text value travels as a parameter, quote and all
     const db::Condition teksts = uzlVienads("N_KLPREC.GNOS", "O'Koks");
     exec("UPDATE N_KLPREC SET GNOS='O''Koks' WHERE ISN=101");
-    const UzlimjuVaicajums v = PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), 4, teksts);
+    const UzlimjuVaicajums v = PlauktuZimjuDati(c(), dati.LietotajaDati(), 4, teksts);
     EXPECT_FALSE(v.sql.contains("Koks"));
     auto ds = atvert(4, teksts);
     ASSERT_EQ(ds->count(), 1);
@@ -257,7 +256,6 @@ TEST_F(UzlimjuDatiDb, ConditionsAndOrdersNameOnlyColumnsTheKindReads) {
                      {4, uzlVienads("N_KLPREC.ISN", 1), {"N_KLPREC.GNOS COLLATE X"}}};
     for (const auto& n : nepareizi) {
         SCOPED_TRACE(n.nos.text().toStdString() + " / " + n.kartiba.join('|').toStdString());
-        EXPECT_THROW(PlauktuZimjuDati(c(), MainFormDati->LietotajaDati(), n.veids, n.nos, n.kartiba),
-                     core::Error);
+        EXPECT_THROW(PlauktuZimjuDati(c(), dati.LietotajaDati(), n.veids, n.nos, n.kartiba), core::Error);
     }
 }

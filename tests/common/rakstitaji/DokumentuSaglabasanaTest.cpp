@@ -33,7 +33,7 @@ protected:
         return {{p1, 2.675, 3, -10}, {p2, 0.125, 7, 0}, {p3, 1.005, 13, 5}, {p1, 4.99, 1, 0}};
     }
     int pardot(const std::vector<Rinda>& r) {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);
@@ -83,7 +83,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
                  {{"K", k}, {"N", n}});
     int san = 0;
     {
-        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DAT_SANEM = QDate(2024, 3, 10);
@@ -154,7 +154,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
     };
     {
         rakstitaji::SummasVelak arejais(c());
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISKLIENT = k;
         w.O_PAVOUTInsert();
         w.Saglabat();
@@ -162,7 +162,7 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
     }
     EXPECT_TRUE(velak());
     {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISKLIENT = k;
         w.O_PAVOUTInsert();
         EXPECT_FALSE(velak());

@@ -52,9 +52,9 @@ struct NogalinamsRakstitajs {
     const char* veids;
     const char* rinduTabula;
     std::vector<const char*> dokumentaTabulas;
-    // writes the 1,000-line document with stock movement where the writer moves stock; `otra` is a
-    // second department
-    std::function<void(int otra)> rakstit;
+    // writes the 1,000-line document with stock movement where the writer moves stock, in the child's
+    // session `d`; `otra` is a second department
+    std::function<void(TMainFormDati& d, int otra)> rakstit;
 };
 
 const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
@@ -62,8 +62,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"prcout",
          "O_PRCOUT",
          {"O_PAVOUT", "O_PRCOUT"},
-         [](int) {
-             TO_prcoutTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+         [](TMainFormDati& d, int) {
+             TO_prcoutTable w(*d.ZOVADE_DB, d.LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DATUMS = QDate(2024, 3, 10);
@@ -77,9 +77,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"prece",
          "O_PRECE",
          {"O_PAVADZ", "O_PRECE"},
-         [](int) {
-             TO_preceTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                             MainFormDati->FirmasDati());
+         [](TMainFormDati& d, int) {
+             TO_preceTable w(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DAT_SANEM = QDate(2024, 3, 10);
@@ -93,8 +92,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"atgpav",
          "O_ATGPRC",
          {"O_ATGPAV", "O_ATGPRC"},
-         [](int) {
-             TO_atgpavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+         [](TMainFormDati& d, int) {
+             TO_atgpavTable w(*d.ZOVADE_DB, d.LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.FROM_WHAT = 2;
@@ -109,9 +108,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"parcpv",
          "O_PARCPR",
          {"O_PARCPV", "O_PARCPR"},
-         [](int) {
-             TO_parcpvTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati(),
-                              MainFormDati->FirmasDati());
+         [](TMainFormDati& d, int) {
+             TO_parcpvTable w(*d.ZOVADE_DB, d.LietotajaDati(), d.FirmasDati());
              w.AtrastAktu(1, QStringLiteral("NOGALINATS"), QDate(2024, 3, 10), 0, {});
              w.CENA_UZ = 1;
              bernaRindas(w, &TO_parcpvTable::O_PARCPRInsert);
@@ -119,8 +117,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"parpav",
          "O_PARPRC",
          {"O_PARPAV", "O_PARPRC"},
-         [](int otra) {
-             TO_parpavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+         [](TMainFormDati& d, int otra) {
+             TO_parpavTable w(*d.ZOVADE_DB, d.LietotajaDati());
              w.ISNODALANO = 1;
              w.ISNODALAUZ = otra;
              w.DATUMS = QDate(2024, 3, 10);
@@ -134,8 +132,8 @@ const std::vector<NogalinamsRakstitajs>& nogalinamieRakstitaji() {
         {"paspav",
          "O_PASPRC",
          {"O_PASPAV", "O_PASPRC"},
-         [](int) {
-             TO_paspavTable w(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaDati());
+         [](TMainFormDati& d, int) {
+             TO_paspavTable w(*d.ZOVADE_DB, d.LietotajaDati());
              w.ISKLIENT = 1;
              w.ISNODALA = 1;
              w.DATUMS = QDate(2024, 3, 10);
@@ -161,10 +159,10 @@ public:
     RakstitajaBerns() : BernaDarbstacija(rakstitajaBernaDb) {}
 
 protected:
-    void darbs(TMainFormDati&) override {
+    void darbs(TMainFormDati& d) override {
         RegistretPrecuSaites();
         nogalinamaisRakstitajs(qEnvironmentVariable(rakstitajaVeids))
-            .rakstit(qEnvironmentVariableIntValue(rakstitajaNodala));
+            .rakstit(d, qEnvironmentVariableIntValue(rakstitajaNodala));
     }
 };
 

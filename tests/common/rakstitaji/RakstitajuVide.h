@@ -63,7 +63,7 @@ protected:
     void sakumaStavoklis(int nodala) {
         if (nodala > 0) sanemt(p1, nodala, 10, QDate(2024, 3, 1));
         commit();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         izpildit(QStringLiteral("DELETE FROM O_OPERACIJAS"));
         commit();
     }
@@ -89,7 +89,7 @@ protected:
     // O_TEKATLIK as the writers left it equals its rebuild from the documents.
     void atlikumiSaskan() {
         const QStringList pec = tekAtlikumi(c());
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
         EXPECT_EQ(pec, tekAtlikumi(c()));
     }
 

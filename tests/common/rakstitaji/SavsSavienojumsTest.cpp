@@ -21,7 +21,7 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     const QStringList atlikumiPirms = tekAtlikumi(c());
     db::Connection& savs = *cits;
     // the goods are read on the writer's connection too: the look-up is handed it
-    TMainFormDati* const modulis = MainFormDati;
+    TMainFormDati* const modulis = &d;
     struct Atpakal {
         TMainFormDati* modulis;
         ~Atpakal() { MainFormDati = modulis; }

@@ -25,7 +25,7 @@ TEST_F(AtgpavRakstitajs, WritesTheWholeReturnAtTheClosingCommit) {
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
-        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_atgpavTable w(c(), d.LietotajaDati());
         w.KL_IDKODS = QStringLiteral("K-1");
         w.ISNODALA = n;
         w.FROM_WHAT = 2;
@@ -79,7 +79,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
     };
     for (const Gadijums& g : {Gadijums{1, k, 5, 21}, Gadijums{2, k, 15, 21}, Gadijums{1, arpus, 5, 0}}) {
         SCOPED_TRACE(g.noKa);
-        TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_atgpavTable w(c(), d.LietotajaDati());
         w.ISKLIENT = g.klients;
         w.ISNODALA = n;
         w.FROM_WHAT = g.noKa;
@@ -93,7 +93,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
         w.O_ATGPRCInsert();
         EXPECT_EQ(w.ISNODALA, n);
         EXPECT_EQ(w.DATUMS, QDate(2024, 3, 10));
-        EXPECT_EQ(TekosaisAtlikums(p1, n, QStringLiteral("F")), g.atlikums);
+        EXPECT_EQ(TekosaisAtlikums(d, p1, n, QStringLiteral("F")), g.atlikums);
         EXPECT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT NODOKLIS FROM O_ATGPRC WHERE ISN = :I"),
                                      {{"I", w.RindasISN}}),
                   g.pvn);
@@ -101,7 +101,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
 }
 
 TEST_F(AtgpavRakstitajs, HeaderDefaultsUnknownReferencesAndDates) {
-    TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
+    TO_atgpavTable w(c(), d.LietotajaDati());
     w.ISNODALA = 9999;
     w.ISMASINA = 0;
     w.DATUMS = QDate(2024, 3, 10);
@@ -116,7 +116,7 @@ TEST_F(AtgpavRakstitajs, HeaderDefaultsUnknownReferencesAndDates) {
 
 // A failing stock movement undoes its line instead of leaving a line without its movement.
 TEST_F(AtgpavRakstitajs, AFailingMovementUndoesItsLine) {
-    TO_atgpavTable w(c(), MainFormDati->LietotajaDati());
+    TO_atgpavTable w(c(), d.LietotajaDati());
     w.ISKLIENT = k;
     w.ISNODALA = n;
     w.FROM_WHAT = 1;
@@ -133,5 +133,5 @@ TEST_F(AtgpavRakstitajs, AFailingMovementUndoesItsLine) {
     w.Saglabat();
     EXPECT_EQ(skaits(*cits, "O_ATGPRC"), 0);
     EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_ATGPRC'"), 0);
-    EXPECT_EQ(TekosaisAtlikums(p1, n, QStringLiteral("F")), 10);
+    EXPECT_EQ(TekosaisAtlikums(d, p1, n, QStringLiteral("F")), 10);
 }

@@ -22,7 +22,7 @@ TEST_F(ParcpvRakstitajs, WritesTheWholeActAtTheClosingCommit) {
     arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
-        TO_parcpvTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_parcpvTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.OperacijuPiezimes = QStringLiteral("Pārcenošana");
         const int akts = w.AtrastAktu(0, QStringLiteral("P-1"), QDate(2024, 3, 10), 0, {});
         EXPECT_GT(akts, 0);
@@ -80,7 +80,7 @@ TEST_F(ParcpvRakstitajs, PromotionDatesOnlyOnPromotionActs) {
     for (const Gadijums& g :
          {Gadijums{0, QDate(2024, 3, 31), "||"}, Gadijums{1, QDate(2024, 3, 31), "01.03.2024|31.03.2024|"},
           Gadijums{1, rakstitaji::NullesDatums(), "01.03.2024||"}}) {
-        TO_parcpvTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_parcpvTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.PZ_VEIDS = g.veids;
         w.AKCIJA_NO = QDate(2024, 3, 1);
         w.AKCIJA_LIDZ = g.lidz;
@@ -107,7 +107,7 @@ TEST_F(ParcpvRakstitajs, PutsPricesInForceAsDepartmentSpecialPrices) {
     const int veca = specCena(QDate(2023, 1, 1), QDate(2023, 12, 31), 2);
     const int citsNr = specCena(QDate(2024, 1, 1), QDate(2024, 12, 31), 3);
     commit();
-    TO_parcpvTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(c(), d.LietotajaDati(), d.FirmasDati());
     w.ISNODALA = n;
     w.DATUMS = QDate(2024, 3, 10);
     w.O_PARCPVInsert();
@@ -128,7 +128,7 @@ TEST_F(ParcpvRakstitajs, PutsPricesInForceAsDepartmentSpecialPrices) {
 
 // One attempt: an error undoes the row and reaches the caller; earlier lines stay.
 TEST_F(ParcpvRakstitajs, ARefusedLineReachesTheCallerAlone) {
-    TO_parcpvTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_parcpvTable w(c(), d.LietotajaDati(), d.FirmasDati());
     w.O_PARCPVInsert();
     w.ISPRECE = p1;
     w.O_PARCPRInsert();

@@ -26,7 +26,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
-        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_parpavTable w(c(), d.LietotajaDati());
         w.ISNODALANO = no;
         w.ISNODALAUZ = uz;
         w.DATUMS = QDate(2024, 3, 10);
@@ -78,7 +78,7 @@ TEST_F(ParpavRakstitajs, WritesTheWholeTransferAtTheClosingCommit) {
 TEST_F(ParpavRakstitajs, GatheredLinesAreTheLinesWrittenOneByOne) {
     auto rakstit = [&](const QString& numurs, bool kopa) {
         const int preces[] = {p1, p2, p3};
-        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_parpavTable w(c(), d.LietotajaDati());
         w.ISNODALANO = no;
         w.ISNODALAUZ = uz;
         w.DATUMS = QDate(2024, 3, 10);
@@ -117,8 +117,8 @@ TEST_F(ParpavRakstitajs, GatheredLinesAreTheLinesWrittenOneByOne) {
         QStringList r;
         for (const int prece : {p1, p2, p3})
             r << QStringLiteral("%1/%2")
-                     .arg(TekosaisAtlikums(prece, no, QStringLiteral("K")))
-                     .arg(TekosaisAtlikums(prece, uz, QStringLiteral("K")));
+                     .arg(TekosaisAtlikums(d, prece, no, QStringLiteral("K")))
+                     .arg(TekosaisAtlikums(d, prece, uz, QStringLiteral("K")));
         return r;
     };
     const QStringList a0 = atlikumi();
@@ -156,7 +156,7 @@ TEST_F(ParpavRakstitajs, ResolvesTheLinesSalePrice) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+        TO_parpavTable w(c(), d.LietotajaDati());
         w.O_PARPAVInsert();
         w.ISPRECE = g.prece;
         w.CenasNr = g.cenasNr;
@@ -171,7 +171,7 @@ TEST_F(ParpavRakstitajs, ResolvesTheLinesSalePrice) {
 }
 
 TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
-    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+    TO_parpavTable w(c(), d.LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = QDate(2024, 3, 10);
@@ -190,7 +190,7 @@ TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
 
 // A failing movement into the target department undoes the line and the movement out of the source.
 TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
-    TO_parpavTable w(c(), MainFormDati->LietotajaDati());
+    TO_parpavTable w(c(), d.LietotajaDati());
     w.ISNODALANO = no;
     w.ISNODALAUZ = uz;
     w.DATUMS = QDate(2024, 3, 10);
@@ -210,6 +210,6 @@ TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
     EXPECT_EQ(pauzes.size(), 4);
     w.Saglabat();
     EXPECT_EQ(skaits(*cits, "O_PARPRC"), 0);
-    EXPECT_EQ(TekosaisAtlikums(p1, no, QStringLiteral("F")), 10);
+    EXPECT_EQ(TekosaisAtlikums(d, p1, no, QStringLiteral("F")), 10);
     EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PARPRC'"), 0);
 }

@@ -36,7 +36,7 @@ TEST_F(PaspavRakstitajs, WritesTheWholeOrderAtTheClosingCommit) {
     arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
-        TO_paspavTable w(c(), MainFormDati->LietotajaDati());
+        TO_paspavTable w(c(), d.LietotajaDati());
         w.FTP_KLKODS = QStringLiteral("FTP-1");
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 13); // a Wednesday
@@ -133,7 +133,7 @@ TEST_F(PaspavRakstitajs, ResolvesTheHeader) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_paspavTable w(c(), MainFormDati->LietotajaDati());
+        TO_paspavTable w(c(), d.LietotajaDati());
         w.DATUMS = QDate(2024, 3, 10);
         g.iestatit(w);
         w.O_PASPAVInsert();
@@ -166,7 +166,7 @@ TEST_F(PaspavRakstitajs, ResolvesLinePrices) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_paspavTable w(c(), MainFormDati->LietotajaDati());
+        TO_paspavTable w(c(), d.LietotajaDati());
         w.ISKLIENT = g.klients;
         w.O_PASPAVInsert();
         w.ISPRECE = g.prece;
@@ -185,7 +185,7 @@ TEST_F(PaspavRakstitajs, ResolvesLinePrices) {
 
 // One attempt: an error undoes the line and reaches the caller; nothing is reported by the writer.
 TEST_F(PaspavRakstitajs, ARefusedLineReachesTheCaller) {
-    TO_paspavTable w(c(), MainFormDati->LietotajaDati());
+    TO_paspavTable w(c(), d.LietotajaDati());
     w.ISKLIENT = k;
     w.O_PASPAVInsert();
     kludainas(QStringLiteral("O_PASPRC"), 1);

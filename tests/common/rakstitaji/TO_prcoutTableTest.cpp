@@ -31,7 +31,7 @@ TEST_F(PrcoutRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     const QStringList atlikumiPirms = tekAtlikumi(*cits);
     {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.KL_IDKODS = QStringLiteral("K-1");
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);
@@ -83,7 +83,7 @@ TEST_F(PrcoutRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
 
 TEST_F(PrcoutRakstitajs, DestroyedWithoutTheClosingCommitLeavesNothing) {
     {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISKLIENT = k;
         w.KL_STRV_ADRESE = QStringLiteral("Jauna iela 1");
         w.O_PAVOUTInsert();
@@ -101,7 +101,7 @@ TEST_F(PrcoutRakstitajs, DestroyedWithoutTheClosingCommitLeavesNothing) {
 }
 
 TEST_F(PrcoutRakstitajs, ALineWithoutAHeaderShowsTheMessageAndWritesNothing) {
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     w.ISPRECE = p1;
     w.O_PRCOUTInsert();
     EXPECT_EQ(zinas.shown, QStringList{QStringLiteral("Nav izveidota pavadzīmes galva !!!")});
@@ -110,7 +110,7 @@ TEST_F(PrcoutRakstitajs, ALineWithoutAHeaderShowsTheMessageAndWritesNothing) {
 
 TEST_F(PrcoutRakstitajs, AHeaderThatFailsTwiceIsWrittenOnceAfterTwoPauses) {
     kludainas(QStringLiteral("O_PAVOUT"), 2);
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     w.ISKLIENT = k;
     EXPECT_GT(w.O_PAVOUTInsert(), 0);
     w.Saglabat();
@@ -122,7 +122,7 @@ TEST_F(PrcoutRakstitajs, AHeaderThatFailsTwiceIsWrittenOnceAfterTwoPauses) {
 
 TEST_F(PrcoutRakstitajs, AHeaderRefusedFiveTimesIsReportedAndItsLinesStop) {
     kludainas(QStringLiteral("O_PAVOUT"), 5);
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     w.NR_PAVADZ = QStringLiteral("77");
     EXPECT_EQ(w.O_PAVOUTInsert(), 0);
     EXPECT_EQ(pauzes.size(), 4);
@@ -148,7 +148,7 @@ TEST_F(PrcoutRakstitajs, AHeaderRefusedFiveTimesIsReportedAndItsLinesStop) {
 class PrcoutAtteiktaRinda : public PrcoutRakstitajs, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     galva(w);
     w.ISPRECE = p1;
     w.DAUDZUMS = 1;
@@ -181,7 +181,7 @@ TEST_P(PrcoutAtteiktaRinda, IsUndoneAloneAndReported) {
 // A block the database refuses goes line by line: the line at fault is retried, undone and
 // reported alone, the lines after it in the block and in later blocks stay.
 TEST_P(PrcoutAtteiktaRinda, InAGatheredBlockIsUndoneAloneAndReported) {
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     galva(w);
     const int preces[] = {p2, p1, p3};
     for (int i = 0; i < 20; ++i) {
@@ -217,7 +217,7 @@ class PrcoutKopa : public PrcoutRakstitajs {
 protected:
     std::vector<int> rakstit(const QString& numurs, bool kopa) {
         const int preces[] = {p1, p2, p3};
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.NR_PAVADZ = numurs;
         w.SaglabatCenu = true;
         galva(w);
@@ -332,7 +332,7 @@ TEST_F(PrcoutRakstitajs, ResolvesHeaderCodesAndDefaults) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         g.iestatit(w);
         const int galva = w.O_PAVOUTInsert();
         EXPECT_EQ(w.ISKLIENT, g.klients);
@@ -349,7 +349,7 @@ TEST_F(PrcoutRakstitajs, ResolvesHeaderCodesAndDefaults) {
     }
 
     // unknown references become 1; due date from the payment term; payment kind from the client
-    TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    TO_prcoutTable w(c(), d.LietotajaDati());
     w.ISKLIENT = k;
     w.ISNODALA = 9999;
     w.ISAGENTS = 0;
@@ -398,7 +398,7 @@ TEST_F(PrcoutRakstitajs, ResolvesLinePrices) {
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.klients);
         preces.cenas[p1] = g.klientaCena;
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), d.LietotajaDati());
         w.ISKLIENT = g.klients;
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);

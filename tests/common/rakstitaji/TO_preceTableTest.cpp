@@ -25,7 +25,7 @@ TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
     arPrecuObjektu();
     const int pedejaPrece = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
-        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.KL_PVNKODS = QStringLiteral("LV100");
         w.NOD_KODS = QStringLiteral("N-1");
         w.DAT_SANEM = QDate(2024, 3, 10);
@@ -85,7 +85,7 @@ TEST_F(PreceRakstitajs, WritesTheWholeWaybillAtTheClosingCommit) {
 // With BezKludasLoga a final failure shows nothing: the caller reads KludasTeksts; the "E" row stays.
 TEST_F(PreceRakstitajs, ASilentFailureKeepsItsTextForTheCaller) {
     kludainas(QStringLiteral("O_PAVADZ"), 5);
-    TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
     w.BezKludasLoga = true;
     w.NR_PAVADZ = QStringLiteral("9");
     w.O_PAVADZInsert();
@@ -132,7 +132,7 @@ TEST_F(PreceRakstitajs, ResolvesLineColumns) {
         izpildit(QStringLiteral("UPDATE N_KLPREC SET PARDCENA3 = :C WHERE ISN = :P"),
                  {{"C", g.pardCena3}, {"P", p1}});
         d.FILL2IEPCENA = g.aizpildit;
-        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
         w.ISKLIENT = g.klients;
         w.ISNODALA = n;
         w.DAT_SANEM = QDate(2024, 3, 10);
@@ -196,7 +196,7 @@ TEST_F(PreceRakstitajs, ResolvesSupplierAndDepartmentCodes) {
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
-        TO_preceTable w(c(), MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
         g.iestatit(w);
         w.O_PAVADZInsert();
         EXPECT_EQ(w.ISKLIENT, g.klients);

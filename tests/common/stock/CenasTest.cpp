@@ -25,7 +25,7 @@ TEST_F(CenasTest, RatesOnAndBetweenRateDates) {
                     {"USD", QDate(2025, 1, 1), 1.2},  {"GBP", QDate(2024, 5, 1), 1},
                     {"SEK", QDate(2024, 5, 1), 1}};
     for (const auto& g : gadijumi)
-        EXPECT_DOUBLE_EQ(ValutasKurss(QString::fromLatin1(g.val), g.d), g.k)
+        EXPECT_DOUBLE_EQ(ValutasKurss(this->d, QString::fromLatin1(g.val), g.d), g.k)
             << g.val << " " << g.d.toString().toStdString();
 }
 
@@ -34,19 +34,19 @@ TEST_F(CenasTest, LastPurchasePriceReceiptAgainstTransfer) {
     const QDate d(2024, 4, 1);
     sanemt(p, n, 1, d, "F", 10, -10);  // 9 with the discount
     parvietot(p, n2, n, 1, d, "F", 7); // same day: the receipt wins
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 9);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 9);
     parvietot(p, n2, n, 1, d.addDays(1), "F", 8);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 8);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", QString(), d.addDays(1)), 9);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(-1)), 0);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA", "CENA", d), 10);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 8);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", QString(), d.addDays(1)), 9);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(-1)), 0);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, 0, "CENA", "CENA", d), 10);
     // text that is no known expression or column never reaches the statement
-    EXPECT_THROW(PedejaIepirkumaCena(p, n, "CENA FROM RDB$DATABASE --", "CENA", d), core::Error);
-    EXPECT_THROW(PedejaIepirkumaCena(p, n, "CENA", "1) UNION SELECT 1", d), core::Error);
+    EXPECT_THROW(PedejaIepirkumaCena(this->d, p, n, "CENA FROM RDB$DATABASE --", "CENA", d), core::Error);
+    EXPECT_THROW(PedejaIepirkumaCena(this->d, p, n, "CENA", "1) UNION SELECT 1", d), core::Error);
 
-    EXPECT_EQ(PedejaSanemsanasVertiba(p, n, "DAT_SANEM").date(), d);
-    EXPECT_EQ(PedejaSanemsanasVertiba(p, n2, "DAT_SANEM"), db::zeroDateTime());
-    EXPECT_THROW(PedejaSanemsanasVertiba(p, n, "DAT_SANEM; --"), core::Error);
+    EXPECT_EQ(PedejaSanemsanasVertiba(this->d, p, n, "DAT_SANEM").date(), d);
+    EXPECT_EQ(PedejaSanemsanasVertiba(this->d, p, n2, "DAT_SANEM"), db::zeroDateTime());
+    EXPECT_THROW(PedejaSanemsanasVertiba(this->d, p, n, "DAT_SANEM; --"), core::Error);
 }
 
 // The goods twice on one document, or on two documents of one day: the newest line's price.
@@ -60,11 +60,11 @@ TEST_F(CenasTest, LastPurchasePriceOfTheNewestLine) {
                  {{"H", h}, {"P", p}, {"C", cena}});
     };
     otraRinda("O_PRECE", "ISPAVADZ", sanemt(p, n, 1, d, "F", 3), 4);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 4);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", d), 4);
     sanemt(p, n2, 1, d, "F", 5); // another department's receipt of the day is newer still
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA*(1+ATLAIDE/100)", "CENA", d), 5);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, 0, "CENA*(1+ATLAIDE/100)", "CENA", d), 5);
     otraRinda("O_PARPRC", "ISPARVPAV", parvietot(p, n2, n, 1, d.addDays(1), "F", 7), 6);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 6);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", d.addDays(1)), 6);
 }
 
 TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
@@ -72,14 +72,14 @@ TEST_F(CenasTest, NewestNonZeroPurchasePrice) {
     sanemt(p, n, 1, QDate(2024, 1, 1), "F", 5);
     sanemt(p, n, 1, QDate(2024, 1, 5), "F", 0);
     parvietot(p, n2, n, 1, QDate(2024, 1, 3), "F", 6);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, QDate(2024, 2, 1)), 6, 1e-9);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 1, QDate(2024, 2, 1)), 6 * 1.21, 1e-9);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, 0, 0, QDate(2024, 2, 1)), 5, 1e-9); // transfers not counted
-    EXPECT_DOUBLE_EQ(ZovadeCenaArPVN(p, n, 0, QDate(2023, 1, 1)), 0);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, n, 0, QDate(2024, 2, 1)), 6, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, n, 1, QDate(2024, 2, 1)), 6 * 1.21, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, 0, 0, QDate(2024, 2, 1)), 5, 1e-9); // transfers not counted
+    EXPECT_DOUBLE_EQ(ZovadeCenaArPVN(this->d, p, n, 0, QDate(2023, 1, 1)), 0);
 
     sanemt(p, n, 1, QDate(2024, 1, 1), "F", 4, 25, 33);
-    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 33), 5);
-    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(p, 34), 0);
+    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(this->d, p, 33), 5);
+    EXPECT_DOUBLE_EQ(SanemsanasCenaSertifikatam(this->d, p, 34), 0);
 }
 
 // A receipt and a transfer in on one day: the receipt's price, as the last purchase price takes it;
@@ -94,8 +94,8 @@ TEST_F(CenasTest, NewestNonZeroPurchasePriceOfOneDay) {
                        "4, 21)"),
         {{"H", h}, {"P", p}});
     parvietot(p, n2, n, 1, d, "F", 8);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, d), 4, 1e-9);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, 0, 0, d), 4, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, n, 0, d), 4, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, 0, 0, d), 4, 1e-9);
 }
 
 TEST_F(CenasTest, DepartmentAndSpecialPrices) {
@@ -104,21 +104,21 @@ TEST_F(CenasTest, DepartmentAndSpecialPrices) {
                  "UPDATE N_KLPREC SET PARDCENA1 = 1.5, PARDCENA3 = 3.5, ARTIKULS3 = 'X-3' WHERE ISN = :P"),
              {{"P", p}});
     const int n0 = nodala(0), n3 = nodala(3);
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n0, QDate(2024, 1, 1)), 1.5);
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, 999999, QDate(2024, 1, 1)), 1.5);
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 1, 1)), 3.5);
-    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("X-3"), 0, n3, QDate(2024, 1, 1)), 3.5);
-    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("nav"), 0, n3, QDate(2024, 1, 1)), 0);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, n0, QDate(2024, 1, 1)), 1.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, 999999, QDate(2024, 1, 1)), 1.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, n3, QDate(2024, 1, 1)), 3.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QStringLiteral("X-3"), 0, n3, QDate(2024, 1, 1)), 3.5);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QStringLiteral("nav"), 0, n3, QDate(2024, 1, 1)), 0);
 
     d.PARDCENASAR = true;
     ievietot(QStringLiteral(
                  "INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, CENAS_NR, CENA_1, FLAG, KLIENTNODALAFLAG, "
                  "DAT_NO, DAT_LIDZ) VALUES (:P, :N, 3, 2.75, 1, 2, '01.02.2024', '29.02.2024')"),
              {{"P", p}, {"N", n3}});
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 2, 1)), 2.75);
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 2, 29)), 2.75);
-    EXPECT_DOUBLE_EQ(NodalasCena(QStringLiteral("4750000000017"), 0, n3, QDate(2024, 2, 10)), 2.75);
-    EXPECT_DOUBLE_EQ(NodalasCena(QString(), p, n3, QDate(2024, 3, 1)),
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, n3, QDate(2024, 2, 1)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, n3, QDate(2024, 2, 29)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QStringLiteral("4750000000017"), 0, n3, QDate(2024, 2, 10)), 2.75);
+    EXPECT_DOUBLE_EQ(NodalasCena(this->d, QString(), p, n3, QDate(2024, 3, 1)),
                      0); // no special price: 0, not the list price
 }
 
@@ -128,24 +128,24 @@ TEST_F(CenasTest, PriceFormulaTokens) {
                             "PARDCENA2 = 7, LOGISTIKA = 5, KATCVAL = 3, KATALVAL = 'USD' WHERE ISN = :P"),
              {{"P", p}});
     ievietot(QStringLiteral("INSERT INTO N_VALUTA (INOS, DATUMS, KURSS) VALUES ('USD', '01.01.2000', 2)"));
-    EXPECT_DOUBLE_EQ(SpecialaCena(QStringLiteral("12"), p, 1, 30), 0);
-    EXPECT_DOUBLE_EQ(SpecialaCena(QStringLiteral("<NULL>+<JIC>"), p, 1, 30), 0);
+    EXPECT_DOUBLE_EQ(SpecialaCena(this->d, QStringLiteral("12"), p, 1, 30), 0);
+    EXPECT_DOUBLE_EQ(SpecialaCena(this->d, QStringLiteral("<NULL>+<JIC>"), p, 1, 30), 0);
     // the markup of the price being computed comes from the argument, the others are stored
-    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>"), p, 1, 30), 13, 1e-9);
-    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>"), p, 2, 30), 15, 1e-9);
-    EXPECT_NEAR(SpecialaCena(QStringLiteral("<PCENA2>+<PCENA2>*<LOGISTIKA>+<KCV>"), p, 1, 0), 7 + 0.35 + 6,
-                1e-9);
-    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*<PIEC_1>*<PIEC_2>"), p, 1, 0), 12, 1e-9);
+    EXPECT_NEAR(SpecialaCena(this->d, QStringLiteral("<JIC>*<PIEC_1>"), p, 1, 30), 13, 1e-9);
+    EXPECT_NEAR(SpecialaCena(this->d, QStringLiteral("<JIC>*<PIEC_1>"), p, 2, 30), 15, 1e-9);
+    EXPECT_NEAR(SpecialaCena(this->d, QStringLiteral("<PCENA2>+<PCENA2>*<LOGISTIKA>+<KCV>"), p, 1, 0),
+                7 + 0.35 + 6, 1e-9);
+    EXPECT_NEAR(SpecialaCena(this->d, QStringLiteral("<JIC>*<PIEC_1>*<PIEC_2>"), p, 1, 0), 12, 1e-9);
     // a purchase price row from the special prices wins over NEWIEPCENA
     ievietot(QStringLiteral("INSERT INTO O_SPECCENAS (ISPRECE, CENA_1, FLAG, DAT_NO) VALUES (:P, 20, 4, "
                             "'01.01.2020')"),
              {{"P", p}});
-    EXPECT_NEAR(SpecialaCena(QStringLiteral("<JIC>*(1+<PVN>/100)"), p, 1, 0), 24.2, 1e-9);
-    EXPECT_THROW(SpecialaCena(QStringLiteral("<PCENA17>"), p, 1, 0), core::Error);
-    EXPECT_THROW(SpecialaCena(QStringLiteral("<PIEC_x>"), p, 1, 0), core::Error);
+    EXPECT_NEAR(SpecialaCena(this->d, QStringLiteral("<JIC>*(1+<PVN>/100)"), p, 1, 0), 24.2, 1e-9);
+    EXPECT_THROW(SpecialaCena(this->d, QStringLiteral("<PCENA17>"), p, 1, 0), core::Error);
+    EXPECT_THROW(SpecialaCena(this->d, QStringLiteral("<PIEC_x>"), p, 1, 0), core::Error);
     // a "<" that starts no token ends the passes instead of looping
     QStringList teikts;
-    SpecialaCena(QStringLiteral("<NEZINAMS>+1"), p, 1, 0, [&](const QString& t) { teikts << t; });
+    SpecialaCena(this->d, QStringLiteral("<NEZINAMS>+1"), p, 1, 0, [&](const QString& t) { teikts << t; });
     EXPECT_EQ(teikts.size(), 1);
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_TRUE(VariantVienads(3, QStringLiteral("3")));
@@ -161,22 +161,23 @@ TEST_F(CenasTest, StockTakingPriceFromNewestInflows) {
     sanemt(p, n, 5, QDate(2024, 1, 20), "F", 4.0);
     QStringList rindas;
     // the 8 newest units: 5 at 4 and 3 at 2
-    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 0, 8, 0), (20.0 + 6) / 8, 1e-9);
+    EXPECT_NEAR(InventarizacijasCena(this->d, p, n, rindas, QDate(2024, 2, 1), 0, 8, 0), (20.0 + 6) / 8,
+                1e-9);
     EXPECT_EQ(rindas, QStringList({"5.000*4.0000", "3.000*2.0000"}));
     // pass over 6: 4 at 2, then 2 at the act's 1
-    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 6, 6, 6), (8.0 + 2) / 6, 1e-9);
+    EXPECT_NEAR(InventarizacijasCena(this->d, p, n, rindas, QDate(2024, 2, 1), 6, 6, 6), (8.0 + 2) / 6, 1e-9);
     EXPECT_EQ(rindas, QStringList({"4.000*2.0000", "2.000*1.0000"}));
     // inflows run out: the average of what was found holds for the rest
-    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), 0, 40, 0), 40.0 / 20, 1e-9);
+    EXPECT_NEAR(InventarizacijasCena(this->d, p, n, rindas, QDate(2024, 2, 1), 0, 40, 0), 40.0 / 20, 1e-9);
     EXPECT_EQ(rindas.last(), QStringLiteral("40.000*2.0000"));
     // a negative pass-over gives the last purchase price with the line quantity
-    EXPECT_DOUBLE_EQ(InventarizacijasCena(p, n, rindas, QDate(2024, 2, 1), -5, 3, 0), 4);
+    EXPECT_DOUBLE_EQ(InventarizacijasCena(this->d, p, n, rindas, QDate(2024, 2, 1), -5, 3, 0), 4);
     EXPECT_EQ(rindas, QStringList({"3.000*4.0000"}));
     // layers above 100000 a unit fall back to the last purchase price
     const int p2 = prece();
     akts(p2, n, 1, QDate(2024, 1, 1), "F", 500000);
     sanemt(p2, n, 1, QDate(2023, 1, 10), "F", 3);
-    EXPECT_DOUBLE_EQ(InventarizacijasCena(p2, n, rindas, QDate(2024, 2, 1), 0, 1, 0), 3);
+    EXPECT_DOUBLE_EQ(InventarizacijasCena(this->d, p2, n, rindas, QDate(2024, 2, 1), 0, 1, 0), 3);
     EXPECT_EQ(rindas.last(), QStringLiteral("1.000*3.0000"));
 }
 
@@ -191,12 +192,12 @@ TEST_F(CenasTest, EmptyDiscountCostsThePrice) {
     ASSERT_TRUE(db::scalarValue(c(), QStringLiteral("SELECT ATLAIDE FROM O_PRECE WHERE ISPRECE = %1").arg(p))
                     .isNull());
     const QDate pec = d.addDays(1);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, n, "CENA*(1+ATLAIDE/100)", "CENA", pec), 0.82);
-    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(p, 0, "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)", "CENA", pec),
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, n, "CENA*(1+ATLAIDE/100)", "CENA", pec), 0.82);
+    EXPECT_DOUBLE_EQ(PedejaIepirkumaCena(this->d, p, 0, "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)", "CENA", pec),
                      0.82 * 1.21);
-    EXPECT_NEAR(ZovadeCenaArPVN(p, n, 0, pec), 0.82, 1e-9);
+    EXPECT_NEAR(ZovadeCenaArPVN(this->d, p, n, 0, pec), 0.82, 1e-9);
     QStringList rindas;
-    EXPECT_NEAR(InventarizacijasCena(p, n, rindas, pec, 0, 4, 0), 0.82, 1e-9);
+    EXPECT_NEAR(InventarizacijasCena(this->d, p, n, rindas, pec, 0, 4, 0), 0.82, 1e-9);
     EXPECT_EQ(rindas, QStringList({"4.000*0.8200"}));
 }
 
@@ -271,26 +272,26 @@ TEST_F(CenasTest, StockTakingPricesForAListAsPerItem) {
         saraksts.push_back({g.prece, g.P, g.Q, g.W});
     for (const auto& [p, cena] : citas)
         saraksts.push_back({p, 0, 2, 0});
-    const std::vector<InventarizacijasVertiba> visas = InventarizacijasCenas(n, d, saraksts);
+    const std::vector<InventarizacijasVertiba> visas = InventarizacijasCenas(this->d, n, d, saraksts);
     ASSERT_EQ(visas.size(), saraksts.size());
     for (size_t i = 0; i < citas.size(); ++i)
         EXPECT_DOUBLE_EQ(visas[std::size(gadijumi) + i].cena, citas[i].second) << i;
     for (size_t i = 0; i < std::size(gadijumi); ++i) {
         const auto& g = gadijumi[i];
         QStringList rindas;
-        const double viena = InventarizacijasCena(g.prece, n, rindas, d, g.P, g.Q, g.W);
+        const double viena = InventarizacijasCena(this->d, g.prece, n, rindas, d, g.P, g.Q, g.W);
         EXPECT_NEAR(viena, g.cena, 1e-9) << i;
         EXPECT_EQ(rindas, g.rindas) << i;
         EXPECT_DOUBLE_EQ(visas[i].cena, viena) << i;
         EXPECT_EQ(visas[i].rindas, rindas) << i;
     }
-    EXPECT_TRUE(InventarizacijasCenas(n, d, {}).empty());
+    EXPECT_TRUE(InventarizacijasCenas(this->d, n, d, {}).empty());
     // one goods item after another reuses the prepared statements: the keys are bound
     QStringList rindas;
-    InventarizacijasCena(citas[0].first, n, rindas, d, 0, 1, 0);
+    InventarizacijasCena(this->d, citas[0].first, n, rindas, d, 0, 1, 0);
     const quint64 sagatavoti = c().preparedStatements();
     for (size_t i = 2; i < 8; i += 2)
-        InventarizacijasCena(citas[i].first, n, rindas, d, 0, 1, 0);
+        InventarizacijasCena(this->d, citas[i].first, n, rindas, d, 0, 1, 0);
     EXPECT_EQ(c().preparedStatements(), sagatavoti);
 }
 
@@ -303,11 +304,11 @@ TEST_F(CenasTest, PromotionActCoversTheDay) {
     ievietot(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE) VALUES (:A, :P)"),
              {{"A", a}, {"P", p}});
     commit();
-    EXPECT_TRUE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 1)));
-    EXPECT_TRUE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 10)));
-    EXPECT_TRUE(PedejaisParcenosanasAkts(p, 0, QDate(2024, 5, 5)));
-    EXPECT_FALSE(PedejaisParcenosanasAkts(p, n, QDate(2024, 5, 11)));
-    EXPECT_FALSE(PedejaisParcenosanasAkts(p, n2, QDate(2024, 5, 5)));
+    EXPECT_TRUE(PedejaisParcenosanasAkts(this->d, p, n, QDate(2024, 5, 1)));
+    EXPECT_TRUE(PedejaisParcenosanasAkts(this->d, p, n, QDate(2024, 5, 10)));
+    EXPECT_TRUE(PedejaisParcenosanasAkts(this->d, p, 0, QDate(2024, 5, 5)));
+    EXPECT_FALSE(PedejaisParcenosanasAkts(this->d, p, n, QDate(2024, 5, 11)));
+    EXPECT_FALSE(PedejaisParcenosanasAkts(this->d, p, n2, QDate(2024, 5, 5)));
 }
 
 // The prices of every goods item of a department read in one go are, item by item, the one item's:

@@ -90,11 +90,11 @@ protected:
                     EXPECT_NEAR(ZovadeAtlikumsProc(c(), nullptr, p, n, d),
                                 atlikums(kust, akti, p, n, d, 0, -1), 1e-9)
                         << p << " " << n << " " << d.toString(Qt::ISODate).toStdString();
-                    EXPECT_NEAR(ZovadeAtlikumsApstiprinatais(p, n, d), atlikums(kust, akti, p, n, d, 1, -1),
-                                1e-9)
+                    EXPECT_NEAR(ZovadeAtlikumsApstiprinatais(this->d, p, n, d),
+                                atlikums(kust, akti, p, n, d, 1, -1), 1e-9)
                         << p << " " << n << " " << d.toString(Qt::ISODate).toStdString();
-                    EXPECT_NEAR(ZovadeAtlikumsNeapstiprinatais(p, n, d), atlikums(kust, akti, p, n, d, 2, -1),
-                                1e-9)
+                    EXPECT_NEAR(ZovadeAtlikumsNeapstiprinatais(this->d, p, n, d),
+                                atlikums(kust, akti, p, n, d, 2, -1), 1e-9)
                         << p << " " << n << " " << d.toString(Qt::ISODate).toStdString();
                     EXPECT_NEAR(ZovadeAtlikumsSertifProc(c(), nullptr, p, n, 30, d),
                                 atlikums(kust, akti, p, n, d, 0, 30), 1e-9)
@@ -315,8 +315,8 @@ TEST_F(KustibasTest, CountsAcrossMonthsAndTheirDay) {
     saskan(QStringLiteral("counts"));
     EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, p, n, QDate(2024, 2, 14)), 7);
     EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, p, n, QDate(2024, 3, 31)), 7 + 30 - 3);
-    EXPECT_DOUBLE_EQ(ZovadeAtlikumsApstiprinatais(p, n, QDate(2024, 3, 31)), 3 + 30 - 3);
-    EXPECT_DOUBLE_EQ(ApgrozijumaDaudzums(p, n, QDate(2024, 2, 14)), 2);
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsApstiprinatais(d, p, n, QDate(2024, 3, 31)), 3 + 30 - 3);
+    EXPECT_DOUBLE_EQ(ApgrozijumaDaudzums(d, p, n, QDate(2024, 2, 14)), 2);
 }
 
 // Two workstations saving lines of the same goods in the same department and month at once both

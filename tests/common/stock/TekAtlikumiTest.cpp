@@ -139,18 +139,18 @@ TEST_F(TekAtlikumiTest, FiltersNameOnlyTheirOwnColumns) {
     sagatavot(2, 2);
     sanemt(preces[0], nodalas[0], 5, QDate(2024, 1, 5));
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const int rindasPirms = rindas();
     ASSERT_GT(rindasPirms, 0);
     using db::Op;
-    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                                         db::Condition().add("ATLIKUMS", Op::Equal, {0})),
                  core::Error);
-    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                                         db::Condition().add("ISN", Op::Greater, {0})),
                  core::Error);
     // the optimisation takes the integer columns of N_DEPART, not its names
-    EXPECT_THROW(TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    EXPECT_THROW(TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                                       db::Condition().add("GNOS", Op::Equal, {"x"}), nullptr, false, false),
                  core::Error);
     EXPECT_EQ(rindas(), rindasPirms);
@@ -162,7 +162,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     QRandomGenerator g(20240316);
     nejausiDokumenti(g, 120);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tekosie(c()), noDokumentiem());
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL")),
               0);
@@ -174,7 +174,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
     nejausiDokumenti(g, 60);
     commit();
     EXPECT_NE(tekosie(c()), noDokumentiem());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 
     // the optimisation repairs drifted rows the same way
@@ -183,7 +183,7 @@ TEST_F(TekAtlikumiTest, RebuildEqualsDocumentsAfterRandomChanges) {
         QStringLiteral("UPDATE O_TEKATLIK SET NELEGALIZ = NULL WHERE MOD(ISN, 7) = 0 AND NELEGALIZ = 'F'"));
     izpildit(QStringLiteral("DELETE FROM O_TEKATLIK WHERE MOD(ISN, 3) = 0"));
     commit();
-    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, nullptr, false, false);
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(), {}, nullptr, false, false);
     EXPECT_EQ(tekosie(c()), noDokumentiem());
 }
 
@@ -192,11 +192,11 @@ TEST_F(TekAtlikumiTest, FilterTouchesOnlyItsDepartment) {
     QRandomGenerator g(7);
     nejausiDokumenti(g, 40);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
     commit();
     const AtlikumuKarte pirms = tekosie(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                            db::Condition().add("ISNODALA", db::Op::Equal, {nodalas[0]}));
     const AtlikumuKarte pec = tekosie(c()), dok = noDokumentiem();
     for (const auto& [k, v] : pec) {
@@ -215,7 +215,7 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     QRandomGenerator g(11);
     nejausiDokumenti(g, 30);
     commit();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     const AtlikumuKarte pirms = tekosie(c());
     const int rindasPirms = rindas();
     ASSERT_GT(rindasPirms, 0);
@@ -228,13 +228,13 @@ TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     sanemt(preces[0], nodalas[0], 777 - noDokumentiem()[{preces[0], nodalas[0], QStringLiteral("F")}],
            QDate(2024, 6, 1));
     commit();
-    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()), db::Error);
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS()), db::Error);
     EXPECT_EQ(tekosie(c()), pirms);
     EXPECT_EQ(rindas(), rindasPirms);
     auto cits = tdb.connect(); // what other workstations see
     EXPECT_EQ(tekosie(*cits), pirms);
     // and a refused filter deletes nothing
-    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    EXPECT_THROW(PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                                         db::Condition().add("NELEGALIZ", db::Op::IsNull)),
                  core::Error);
     EXPECT_EQ(rindas(), rindasPirms);
@@ -250,13 +250,13 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     QString josla; // what the window's status bar would show last
     const auto statuss = [&](const QString& t) { josla = t; };
 
-    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, statuss, false,
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(), {}, statuss, false,
                          true); // no address: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
     EXPECT_EQ(josla, QStringLiteral("Process pabeigts"));
     izpildit(QStringLiteral("UPDATE N_ISI2 SET SERVIS_MAIL = 'serviss@example.lv'"));
     commit();
-    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, statuss, false,
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(), {}, statuss, false,
                          false); // not asked: no mail
     EXPECT_TRUE(pasts.vestules.isEmpty());
 
@@ -269,7 +269,7 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
             .arg(nodalas[0]));
     commit();
     zinas.clear();
-    TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(),
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
                          db::Condition().add("ISN", db::Op::In, {nodalas[0], nodalas[2]}), statuss, true,
                          true);
     ASSERT_GE(pasts.vestules.size(), 3);
@@ -280,7 +280,7 @@ TEST_F(TekAtlikumiTest, OptimisationMailsStatusAndFailures) {
     EXPECT_TRUE(pasts.teksti().filter(QStringLiteral("kļūda pie 0 atlikumu ievietošanas")).size() == 1);
     EXPECT_TRUE(zinas.shown.filter(QStringLiteral("TekAtlProcOptimiz-1")).size() == 1);
     EXPECT_EQ(pasts.teksti().filter(QStringLiteral("Nodaļa :")).size(), 1); // the procedure's failure too
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(preces[1], nodalas[2], QStringLiteral("F")), 2);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[1], nodalas[2], QStringLiteral("F")), 2);
     // zero rows in the processed department that worked, none in the one not chosen
     const int precuSkaits = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC"));
     EXPECT_EQ(db::scalar<int>(
@@ -300,7 +300,7 @@ TEST_F(TekAtlikumiTest, ApprovalFlagsRepaired) {
     const int pz = pardot(p, n, 1, QDate(2024, 1, 1), QString());
     izpildit(QStringLiteral("UPDATE O_PAVOUT SET NELEGALIZ = NULL WHERE ISN = :I"), {{"I", pz}});
     const int ak = akts(p, n, 1, QDate(2024, 1, 1), QStringLiteral("t"));
-    EXPECT_EQ(UzstaditApstiprinasanasPazimes(GalvenaisSavienojums()), 0);
+    EXPECT_EQ(UzstaditApstiprinasanasPazimes(GalvenaisSavienojums(d)), 0);
     const auto karogs = [&](const char* t, const char* k, int isn) {
         return db::scalar<QString>(
             c(), QStringLiteral("SELECT %1 FROM %2 WHERE ISN = :I").arg(QLatin1String(k), QLatin1String(t)),

@@ -119,7 +119,7 @@ protected:
     }
     // What one whole save gives, on a database of its own made the same way.
     QString vienaSaglabasana() {
-        TMainFormDati* sava = MainFormDati;
+        TMainFormDati* sava = &d;
         QString s;
         {
             BarotnesNogalinasana cits;

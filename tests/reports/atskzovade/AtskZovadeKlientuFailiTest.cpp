@@ -432,7 +432,7 @@ TEST_F(BrutoDarbgramatuTests, DepartmentsWithBalancesWorkbook) {
                  .arg(koks));
         s.commit();
     }
-    ASSERT_EQ(PedejaIepirkumaCena(int(koks), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+    ASSERT_EQ(PedejaIepirkumaCena(z.dati, int(koks), int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"),
                                   QStringLiteral("CENA"), QDate::currentDate()),
               9.0);
     ui::RecordingProgress gaita;

@@ -11,8 +11,8 @@
 namespace {
 
 // The window on the attaching tab over March 2024, the project selected.
-TProjektuFinVadiba* atvert(qint64 projekts) {
-    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, *MainFormDati);
+TProjektuFinVadiba* atvert(TMainFormDati& dati, qint64 projekts) {
+    TProjektuFinVadiba* w = GetProjektuFinVadiba(nullptr, dati);
     w->PiesaisteDatumsNo->setDate(QDate(2024, 3, 1));
     w->PiesaisteDatumsLidz->setDate(QDate(2024, 3, 31));
     w->DatumsNo->setDate(QDate(2024, 3, 1));
@@ -31,7 +31,7 @@ TEST_F(ProjektuTests, AttachFromTheCandidateList) {
     const qint64 p = projekts("Māja");
     const qint64 a = apmaksa("05.03.2024", 2, 1000, 0, "A-1");
     const qint64 o = pasutijums("06.03.2024", 1, 300, "P-1");
-    TProjektuFinVadiba* w = atvert(p);
+    TProjektuFinVadiba* w = atvert(z.dati, p);
     EXPECT_EQ(w->windowTitle(), "Projektu finansu vadība. Projekts :Māja");
     ASSERT_EQ(w->Kandidati().size(), 2u);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
@@ -75,7 +75,7 @@ TEST_F(ProjektuTests, AttachedListPopUp) {
     const qint64 p = projekts("P");
     const qint64 cits = projekts("Cits");
     piesaistit(p, "O_APMAKS", apmaksa("05.03.2024", 2, 100), 0, 100);
-    TProjektuFinVadiba* w = atvert(p);
+    TProjektuFinVadiba* w = atvert(z.dati, p);
     w->PageControl1->setCurrentWidget(w->tsProjekti);
     ASSERT_EQ(w->Piesaistitie().size(), 1u);
     testlib::choosePopup(w->grdIzmaksasSum, "Iezīmētajiem ielikt - \"Vienmēr uz šo posteni\"");
@@ -110,7 +110,7 @@ TEST_F(ProjektuTests, AttachingNeedsTheEditRight) {
         SCOPED_TRACE(g.tiesibas);
         saglabat("DELETE FROM O_PROJ_IZM");
         z.dati.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-        TProjektuFinVadiba* w = atvert(p);
+        TProjektuFinVadiba* w = atvert(z.dati, p);
         w->grdIzmPiesaiste->selectRow(0);
         klerks.clearShown();
         klerks.on(w).press("btPievienotPostenim100");

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         PlanosanasTests::SetUp();
         // the current stock as the documents' saves keep it
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     }
     template <typename F> void iestatit(F& f, int ailes) {
         pulkstenis(f.QuickRep1);

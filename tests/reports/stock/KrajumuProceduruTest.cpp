@@ -108,7 +108,7 @@ TEST_F(Proceduras, BalancesByPlace) {
 // The current stock with its last purchase price: after the rebuild its rows are the balances over
 // every date, each approval apart.
 TEST_F(Proceduras, CurrentStockWithPurchasePrices) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     saglabat(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 0.968 WHERE ISN = %1").arg(udens));
     const auto rindas = [&](const char* apst) {
         QStringList r;

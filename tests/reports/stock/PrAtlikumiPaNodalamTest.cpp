@@ -86,7 +86,7 @@ TEST_F(PaNodalamTests, FourteenDepartmentsAndCurrentStock) {
                              .arg(i, 2, 10, QLatin1Char('0')));
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     nodalas(visas + QList<qint64>{vietaA});
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
     const rep::Document d = testlib::arSesiju(*forma).prepare();

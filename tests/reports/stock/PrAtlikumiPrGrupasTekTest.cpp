@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         MinimumuTests::SetUp();
         z.dati.NERADITIEPCENU = false;
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
         db::SaveScope save(z.conn());
         const qint64 partika = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Pārtika') RETURNING ISN");
         const qint64 buvmat = ins("INSERT INTO N_PRGRUP (GNOS) VALUES ('Būvmateriāli') RETURNING ISN");

@@ -150,7 +150,7 @@ TEST_F(AtlikumiUnRealizTests, ComparisonFilter) {
 // Current balances (the water's sale of 01.04 counted) beside the sales of March; sorted by
 // article, and by group then name.
 TEST_F(AtlikumiUnRealizTests, CurrentBalancesAndSortChoices) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     forma->UzstaditOpciju(QStringLiteral("NemtTekAtlikumus"), true);
     forma->UzstaditKartosanu(0);

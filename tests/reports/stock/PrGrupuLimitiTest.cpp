@@ -173,7 +173,7 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
         akts("31.03.2024", "F", {{koks, 4}});
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     {
         db::SaveScope save(z.conn());
         rinda(pavadzime("20.03.2024", veikals, klients, "F"), koks, 1, 5.00, 4.00);

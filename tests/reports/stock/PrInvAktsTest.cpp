@@ -190,7 +190,7 @@ TEST_F(InvAktsTests, ModesKindsAndApprovals) {
          "4.48",
          "Visas operācijas"},
     };
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     QString visi;
     for (const auto& g : gadijumi) {
         const rep::Document d = sagatavot(g.ievade);
@@ -213,7 +213,7 @@ TEST_F(InvAktsTests, ModesKindsAndApprovals) {
 // The list of several departments counts the marked ones only: the warehouse beside a department
 // with no stock gives the warehouse's own balances, not the shop's too.
 TEST_F(InvAktsTests, ListOfDepartmentsCountsTheMarkedOnly) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     qint64 tuksa = 0;
     {
         db::SaveScope save(z.conn());
@@ -324,7 +324,7 @@ TEST_F(InvAktsTests, SmallBalancesHiddenQuantitiesSheetAndPdf) {
 
 // Current balances in the department's special prices: the shop's price, none for bread.
 TEST_F(InvAktsTests, SpecialPricesOfTheDepartment) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     z.dati.PARDCENASAR = true;
     const rep::Document d = sagatavot({7, {int(veikals)}});
     EXPECT_EQ(teksts(d, "QRDBText1"), "Maize");
@@ -363,7 +363,7 @@ TEST_F(InvAktsTests, UnapprovedSaleBeforeAnApprovedAct) {
     const qint64 pz = pavadzime("18.03.2024", nodala, pircejs, "T");
     rinda(pz, udens, 1, 1.00, 0.40);
     saglabat(QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS = 'T'"));
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     EXPECT_DOUBLE_EQ(atlikums("PRECVALIDNEAP", udens, nodala, marts31), -3);
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(z.conn(), QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = "

@@ -245,11 +245,12 @@ TEST_F(SalidzTests, LastPurchasePricesAsASet) {
             const QHash<int, double> cenas =
                 InvSalidzinasana::PedejasIepirkumaCenas(z.conn(), nullptr, int(n), marts31, arPvn);
             for (const qint64 p : {udens, maize, tara, koks})
-                EXPECT_DOUBLE_EQ(
-                    cenas.value(int(p)),
-                    arPvn ? PedejaIepirkumaCena(int(p), int(n), "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
-                                                "CENA*(1+NODOKLIS/100)", marts31)
-                          : PedejaIepirkumaCena(int(p), int(n), "CENA*(1+ATLAIDE/100)", "CENA", marts31))
+                EXPECT_DOUBLE_EQ(cenas.value(int(p)),
+                                 arPvn ? PedejaIepirkumaCena(z.dati, int(p), int(n),
+                                                             "CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)",
+                                                             "CENA*(1+NODOKLIS/100)", marts31)
+                                       : PedejaIepirkumaCena(z.dati, int(p), int(n), "CENA*(1+ATLAIDE/100)",
+                                                             "CENA", marts31))
                     << arPvn << " " << n << " " << p;
         }
     EXPECT_DOUBLE_EQ(InvSalidzinasana::PedejasIepirkumaCenas(z.conn(), nullptr, int(veikals), marts31, true)

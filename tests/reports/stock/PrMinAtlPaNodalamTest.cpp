@@ -71,7 +71,7 @@ TEST_F(MinPaNodalamTests, MinimumsBalancesMissingAndValues) {
     EXPECT_EQ(teksts(d, "QRExpr2"), "1.21");
     EXPECT_EQ(teksts(d, "MEN_3TXT"), "");
     // the balances are the one-item function's
-    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(int(maize), int(veikals), marts31), -1);
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(z.dati, int(maize), int(veikals), marts31), -1);
     EXPECT_EQ(atskaitesRindas(z.conn(), QStringLiteral("PrMinAtlPaNodalam MINIMĀLIE ATLIKUMI PA NODAĻĀM")),
               1);
 

@@ -52,7 +52,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
         akts("31.03.2024", "F", {{tara, 0.004}}, veikals);
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals, vietaA}));
     const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/nelikvidi_crastel.dump"));
@@ -100,7 +100,7 @@ TEST_F(NelikvidiTests, DayCountsAndGoodsFigures) {
 
 // The average per day over the period's days, both ends counted; a period without days has none.
 TEST_F(NelikvidiTests, TurnoverPerDay) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala}));
     const struct {
         QDate no, lidz;
@@ -135,7 +135,7 @@ TEST_F(NelikvidiTests, TwentyFiveColumnsAndSharedArticles) {
         akts("31.03.2024", "F", {{maize, 1}, {otra, 2}}, visas[0]);
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     forma->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(visas));
     const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_EQ(teksts(d, "MEN_14TXT"), "N14");

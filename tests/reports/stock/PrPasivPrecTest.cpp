@@ -49,7 +49,7 @@ TEST_F(PasivTests, PeriodMode) {
         save.commit();
     }
     saglabat(QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = 3.63, NODOKLIS = 21 WHERE ISN = %1").arg(koks));
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     const rep::Document d = palaist(4, 0, marts1, marts31, {nodala, veikals});
     EXPECT_TRUE(testlib::matchesGolden(rep::dump(d), "tests/reports/stock/golden/pasiv_prec.dump"));
     EXPECT_EQ(teksts(d, "PRECE"), "Kokmateriāli");
@@ -94,7 +94,7 @@ TEST_F(PasivTests, AgeMode) {
         sanemsana(d(300).constData(), nekad, 5);
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
     const QDate no = sodien.addDays(-30);
     EXPECT_EQ(teksts(palaist(4, 90, no, marts31, {nodala}), "PRECE"), "Atkal|Nepārdots|Sens");
     EXPECT_EQ(teksts(palaist(11, 90, no, marts31, {nodala}), "PRECE"), "Nepārdots|Sens");

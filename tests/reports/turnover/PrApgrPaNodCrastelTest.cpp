@@ -59,7 +59,7 @@ TEST_F(PrApgrPaNodCrastelTests, AverageEqualsTheStockProcedure) {
             double summa = 0;
             for (const QDate& diena : dienas)
                 for (const qint64 n : {nodala, veikals, tresa})
-                    summa += ZovadeAtlikumsProc(int(prece), int(n), diena);
+                    summa += ZovadeAtlikumsProc(z.dati, int(prece), int(n), diena);
             EXPECT_NEAR(forma->Rindas().value(int(prece)).VidAtlikDaudz, summa / dienas.size(), 1e-9)
                 << prece;
         }
