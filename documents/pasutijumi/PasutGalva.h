@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class TMainFormDati;
+
 // One failed header check: its number in the order of checks, the message (translation form, key, Latvian
 // text) and the control that takes the focus (empty: the focus stays).
 struct PasutKluda {

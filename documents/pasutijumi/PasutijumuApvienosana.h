@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class TMainFormDati;
+
 namespace db {
 class Connection;
 }
