@@ -22,8 +22,9 @@ void pkAgents(db::DataSet& g, int strv, int rezerve, PasutKlientaTeksti& t) {
     }
 }
 
-void pkNosacijumi(db::DataSet& g, double atlaide, int konsign, int apmaksasVeids) {
-    g.field(u"PIECENOJ").setValue(atlaide);
+// The client's terms into the header; the client's discount is only proposed: one the clerk typed stays.
+void pkNosacijumi(db::DataSet& g, double atlaide, int konsign, int apmaksasVeids, bool atlaideIevadita) {
+    if (!atlaideIevadita) g.field(u"PIECENOJ").setValue(atlaide);
     const QDateTime datums = g.field(u"DATUMS").asDateTime();
     g.field(u"APM_LIDZ").setValue(datums.isValid() ? db::Value(datums.addDays(konsign)) : db::Value());
     g.field(u"ISAPMAKSVEIDS").setValue(apmaksasVeids == 0 ? 1 : apmaksasVeids);
@@ -53,7 +54,7 @@ int PasutDienasAgents(db::Connection& c, int strv, const QDate& datums, int reze
     return agents == 0 ? rezerve : agents;
 }
 
-std::optional<PasutKlientaTeksti> PasutKlientaDati(db::DataSet& g, int rezims) {
+std::optional<PasutKlientaTeksti> PasutKlientaDati(db::DataSet& g, int rezims, bool atlaideIevadita) {
     if (!g.editing()) return std::nullopt;
     db::Connection& c = *g.connection();
     const int klients = g.field(u"ISKLIENT").asInt();
@@ -76,7 +77,7 @@ std::optional<PasutKlientaTeksti> PasutKlientaDati(db::DataSet& g, int rezims) {
     g.field(u"SORTIM_PIEGAD").setValue(q.field(u"SORTIM_PIEGAD").value());
     const int klAgents = q.field(u"ISKLAGENTS").asInt(), klMasina = q.field(u"ISMASINA").asInt();
     pkNosacijumi(g, q.field(u"ATLAIDE").asDouble(), q.field(u"KONSIGN").asInt(),
-                 q.field(u"ISAPMAKSVEIDS").asInt());
+                 q.field(u"ISAPMAKSVEIDS").asInt(), atlaideIevadita);
     q.close();
     // the client's first unit before the day agent: the agent is the new unit's, not the old client's
     const int strv = db::scalar<int>(
@@ -90,7 +91,8 @@ std::optional<PasutKlientaTeksti> PasutKlientaDati(db::DataSet& g, int rezims) {
     return t;
 }
 
-PasutKodaRezultats PasutKlientsPecKoda(db::DataSet& g, const QString& teksts, qint64 msKopsPirma) {
+PasutKodaRezultats PasutKlientsPecKoda(db::DataSet& g, const QString& teksts, qint64 msKopsPirma,
+                                       bool atlaideIevadita) {
     PasutKodaRezultats r;
     if (!g.editing() || teksts.isEmpty()) return r;
     db::Connection& c = *g.connection();
@@ -130,7 +132,8 @@ PasutKodaRezultats PasutKlientsPecKoda(db::DataSet& g, const QString& teksts, qi
                     QStringLiteral("SELECT ATLAIDE, KONSIGN, ISAPMAKSVEIDS FROM N_KLIENT WHERE ISN = :ISN"));
         q.setParam(u"ISN", k.Klients);
         q.open();
-        if (!q.eof()) pkNosacijumi(g, q.field(0).asDouble(), q.field(1).asInt(), q.field(2).asInt());
+        if (!q.eof())
+            pkNosacijumi(g, q.field(0).asDouble(), q.field(1).asInt(), q.field(2).asInt(), atlaideIevadita);
     }
     g.field(u"PIEGADPIRCEJS").setValue(pkVeids(c, k.Klients));
     r.teksti.klients =

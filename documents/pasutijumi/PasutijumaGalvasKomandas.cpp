@@ -121,6 +121,9 @@ void TPasutijumi::savienotGalvu() {
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() <= 1) m_pirmaisTaustins.start();
     });
+    // a client chosen later proposes his discount only while the clerk has typed none
+    connect(pzPIECENOJ, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_atlaideIevadita = !t.trimmed().isEmpty(); });
     // Enter in the code field saves the header; the save hands the code over first
     connect(ShIdKods, &QLineEdit::returnPressed, this, [this] { btSaveClick(); });
     connect(cmb_N_KL_STRV, qOverload<int>(&QComboBox::activated), this, [this](int i) {
@@ -188,6 +191,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
     const bool kluda = PasutJaunaGalva(g, a, rezims);
     atcereties(a);
     VecaGalva = {};
+    m_atlaideIevadita = false;
     shKlients->clear();
     shVeikaluTikls->clear();
     shNodala->setText(
@@ -222,6 +226,7 @@ void TPasutijumi::btEditClick() {
     }
     g.edit();
     VecaGalva = PasutVecaGalvaNo(g);
+    m_atlaideIevadita = false;
     IestatitPasutijumaPogas();
     (edDatums->isEnabled() ? static_cast<QWidget*>(edDatums) : NR_PAVADZ)->setFocus();
 }
@@ -331,7 +336,7 @@ void TPasutijumi::ShIdKodsExit() {
     const QString teksts = ShIdKods->text();
     if (!g.editing() || teksts.isEmpty()) return;
     const qint64 ms = m_pirmaisTaustins.isValid() ? m_pirmaisTaustins.elapsed() : 0;
-    const PasutKodaRezultats r = PasutKlientsPecKoda(g, teksts, ms);
+    const PasutKodaRezultats r = PasutKlientsPecKoda(g, teksts, ms, m_atlaideIevadita);
     switch (r.stavoklis) {
     case PasutKodaRezultats::NavAtrasts:
         ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("ShIdKodsExit2"),
@@ -358,7 +363,7 @@ void TPasutijumi::BtPiegadatajsClick() {
     if (!g.editing()) return;
     const int k = PickKey(Window("n_klientSaraksts"), this, g.field(u"ISKLIENT").asInt());
     if (k > 0) g.field(u"ISKLIENT").setValue(k);
-    const std::optional<PasutKlientaTeksti> t = PasutKlientaDati(g, 1);
+    const std::optional<PasutKlientaTeksti> t = PasutKlientaDati(g, 1, m_atlaideIevadita);
     if (!t) {
         if (g.field(u"ISKLIENT").asInt() == 1)
             ui::msg().show(

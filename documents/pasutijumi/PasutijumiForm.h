@@ -244,6 +244,7 @@ private:
     PasutAtmina atmina() const;
     void atcereties(const PasutAtmina& a);
     QElapsedTimer m_pirmaisTaustins;
+    bool m_atlaideIevadita = false; // the discount typed by the clerk since the header was opened
     void ieslegt(QAction* a, bool on);
     void ieslegt(QPushButton* b, bool on);
     PasutijumuTiesibas tiesibas() const;

@@ -291,6 +291,31 @@ void DataSet::recalculate() {
     notify(DataChange::EndReset, -1);
 }
 
+void DataSet::arrangeRows(const std::vector<int>& order) {
+    requireState(active(), "Datu kopa nav atvērta");
+    requireState(!editing(), "Vispirms saglabājiet vai atceliet labojumu");
+    requireState(allFetched(), "Datu kopa nav nolasīta līdz galam");
+    std::vector<char> seen(m_rows.size(), 0);
+    bool whole = order.size() == m_rows.size();
+    for (size_t i = 0; whole && i < order.size(); ++i) {
+        const int r = order[i];
+        whole = r >= 0 && size_t(r) < m_rows.size() && !seen[size_t(r)];
+        if (whole) seen[size_t(r)] = 1;
+    }
+    requireState(whole, "Rindu secība neatbilst datu kopas rindām");
+    notify(DataChange::BeginReset, -1);
+    std::vector<Record> rows;
+    rows.reserve(m_rows.size());
+    for (int r : order)
+        rows.push_back(std::move(m_rows[size_t(r)]));
+    m_rows = std::move(rows);
+    m_row = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    notify(DataChange::EndReset, -1);
+    scrolled();
+}
+
 bool DataSet::ensureRow(int row) const {
     auto* self = const_cast<DataSet*>(this); // reading further changes no row already seen
     while (row >= fetchedCount() && self->m_cursor && active())

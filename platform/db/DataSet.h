@@ -139,6 +139,10 @@ public:
     // Runs onCalcFields again over every row read, so a calculation can use what was loaded from
     // those rows (keys gathered first, then looked up at once); views see the new values.
     void recalculate();
+    // Puts the rows read in the order given (a permutation of 0 … fetchedCount() - 1: the row that is
+    // to stand at each place), once every row is read; stands on the first. For an order the engine
+    // would pay for dearly, as a sort carrying long texts through every row.
+    void arrangeRows(const std::vector<int>& order);
     // Rows read on open and by each fetchMore().
     static constexpr int FetchBlock = 200;
     int row() const { return m_row; } // -1 when empty

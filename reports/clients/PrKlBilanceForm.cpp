@@ -8,6 +8,7 @@
 #include "reports/ramis/AtlasesJosla.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -313,6 +314,8 @@ void TPrKlBilance::PirmsVaicajuma() {
     m_nokartots.clear();
     m_sakAtlikumi.clear();
     m_adreses.clear();
+    m_rekviziti.clear();
+    m_lauki.clear();
     m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
     if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
@@ -406,16 +409,88 @@ void TPrKlBilance::PirmsVaicajuma() {
         QStringLiteral(") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
                        "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
                        "R_ATGR, R_PIEZ)");
-    // the group's rows together, one client's after another's, each in one order on every run; the
-    // clients' addresses, long texts, are read by client, not carried through the sort of every row
-    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 9, 1, 7, 2, 5, 6")
-                               : QStringLiteral(" ORDER BY 1, 7, 2, 5, 6");
+    // the rows are put in order once read (kartot): the engine's sort would carry every row's client
+    // name, a long text, through work files
+    m_orderBy.clear();
+}
+
+// The group's rows together, one client's after another's, each in one order on every run: by the
+// registration number where the groups are by it, the name, the client, the part, the date and the key,
+// the texts as the database orders them (by their characters' codes, trailing blanks aside, an empty
+// value first), as an ORDER BY of those columns would give them.
+void TPrKlBilance::kartot() {
+    const int n = ReportSQL.fetchedCount();
+    const auto vietas = [&](int kolonna) {
+        std::vector<std::pair<QString, int>> vardi; // the text as compared, the first row holding it
+        QHash<QString, int> kuri;
+        std::vector<int> rindas(size_t(n), -1);
+        for (int r = 0; r < n; ++r) {
+            const db::Value v = ReportSQL.value(r, kolonna);
+            if (v.isNull()) continue;
+            QString t = v.toString();
+            qsizetype garums = t.size();
+            while (garums > 0 && t.at(garums - 1) == QLatin1Char(' '))
+                --garums;
+            t.truncate(garums);
+            auto i = kuri.find(t);
+            if (i == kuri.end()) {
+                i = kuri.insert(t, int(vardi.size()));
+                vardi.emplace_back(t, 0);
+            }
+            rindas[size_t(r)] = *i;
+        }
+        // the characters' codes, as UTF-8 bytes order them (a pair of surrogates after every other code)
+        std::vector<int> seciba(vardi.size());
+        std::vector<QByteArray> baiti;
+        baiti.reserve(vardi.size());
+        for (const auto& v : vardi)
+            baiti.push_back(v.first.toUtf8());
+        for (size_t i = 0; i < seciba.size(); ++i)
+            seciba[i] = int(i);
+        std::sort(seciba.begin(), seciba.end(),
+                  [&](int a, int b) { return baiti[size_t(a)] < baiti[size_t(b)]; });
+        std::vector<int> vieta(vardi.size());
+        for (size_t i = 0; i < seciba.size(); ++i)
+            vieta[size_t(seciba[i])] = int(i) + 1;
+        for (int& r : rindas)
+            r = r < 0 ? 0 : vieta[size_t(r)];
+        return rindas;
+    };
+    const std::vector<int> vards = vietas(0),
+                           regnr = SummetPec == 1 ? vietas(8) : std::vector<int>(size_t(n), 0);
+    struct Atslega {
+        qint64 klients, flag, isn;
+        bool irDatums;
+        QDateTime datums;
+    };
+    std::vector<Atslega> a(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const db::Value d = ReportSQL.value(r, 4);
+        a[size_t(r)] = {ReportSQL.value(r, 6).toInt64(), ReportSQL.value(r, 1).toInt64(),
+                        ReportSQL.value(r, 5).toInt64(), !d.isNull(),
+                        d.isNull() ? QDateTime() : d.toDateTime()};
+    }
+    std::vector<int> seciba(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        seciba[size_t(r)] = r;
+    std::stable_sort(seciba.begin(), seciba.end(), [&](int x, int y) {
+        const Atslega &p = a[size_t(x)], &q = a[size_t(y)];
+        if (regnr[size_t(x)] != regnr[size_t(y)]) return regnr[size_t(x)] < regnr[size_t(y)];
+        if (vards[size_t(x)] != vards[size_t(y)]) return vards[size_t(x)] < vards[size_t(y)];
+        if (p.klients != q.klients) return p.klients < q.klients;
+        if (p.flag != q.flag) return p.flag < q.flag;
+        if (p.irDatums != q.irDatums) return !p.irDatums;
+        if (p.datums != q.datums) return p.datums < q.datums;
+        return p.isn < q.isn;
+    });
+    ReportSQL.arrangeRows(seciba);
 }
 
 void TPrKlBilance::Sagatavot() {
     m_tekosais = 0;
     m_gatavs = false;
     if (!ReportSQL.active()) return;
+    kartot();
     // what settles each waybill within the period: its payments, then its returned goods, in date order
     const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
     {
@@ -521,25 +596,112 @@ void TPrKlBilance::Sagatavot() {
     ReportSQL.first();
 }
 
+namespace {
+
+// The fields a line's values are worked from and into, found once per run: by name in each of the
+// statement's rows they cost more than the values themselves.
+enum BilancesLauks {
+    lShKlientaRekviziti,
+    lKLIENTS,
+    lREGNR,
+    lISKLIENT,
+    lMAXPARADS,
+    lFLAG,
+    lISN,
+    lSODPROC,
+    lR_PZDAT,
+    lR_PZNR,
+    lR_APMLIDZ,
+    lR_PZSUMMA,
+    lR_AADAT,
+    lR_AANR,
+    lR_SUMMA,
+    lR_KLASE,
+    lR_ATGR,
+    lR_PIEZ,
+    lPZdatums,
+    lApmLidz,
+    lApmAtgrdat,
+    lPZNumurs,
+    lApmAtgrNr,
+    lPiezimes,
+    lPZAtlikums,
+    lPZSummaPerioda,
+    lSodaNauda,
+    lPZSumma,
+    lBanka,
+    lKase,
+    lCits,
+    lAtgr,
+    lKavetasDienas,
+    lLaukuSkaits
+};
+const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
+                                                 "KLIENTS",
+                                                 "REGNR",
+                                                 "ISKLIENT",
+                                                 "MAXPARADS",
+                                                 "FLAG",
+                                                 "ISN",
+                                                 "SODPROC",
+                                                 "R_PZDAT",
+                                                 "R_PZNR",
+                                                 "R_APMLIDZ",
+                                                 "R_PZSUMMA",
+                                                 "R_AADAT",
+                                                 "R_AANR",
+                                                 "R_SUMMA",
+                                                 "R_KLASE",
+                                                 "R_ATGR",
+                                                 "R_PIEZ",
+                                                 "PZdatums",
+                                                 "ApmLidz",
+                                                 "ApmAtgrdat",
+                                                 "PZNumurs",
+                                                 "ApmAtgrNr",
+                                                 "Piezimes",
+                                                 "PZAtlikums",
+                                                 "PZSummaPerioda",
+                                                 "SodaNauda",
+                                                 "PZSumma",
+                                                 "Banka",
+                                                 "Kase",
+                                                 "Cits",
+                                                 "Atgr",
+                                                 "KavetasDienas"};
+
+} // namespace
+
 void TPrKlBilance::aprekinat(db::DataSet& ds) {
     // the rows are worked out once, when what settles the waybills is known
     if (!m_gatavs) return;
-    const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
-    f("ShKlientaRekviziti")
-        .setValue((f("KLIENTS").asString() + QStringLiteral(" Reģ. Nr :") + f("REGNR").asString() +
-                   QStringLiteral(" Adrese :") + m_adreses.value(f("ISKLIENT").asInt64()) +
-                   QStringLiteral(" Max parāds:") + QString::number(f("MAXPARADS").asDouble(), 'f', 2))
-                      .left(200));
-    const int flag = f("FLAG").asInt();
-    const qint64 isn = f("ISN").asInt64(), klients = f("ISKLIENT").asInt64();
+    if (m_lauki.empty())
+        for (const char* n : BilancesLauki) {
+            const QString vards = QString::fromLatin1(n);
+            const int i = ds.fieldIndex(vards);
+            if (i < 0) ds.field(vards); // says which is missing
+            m_lauki.push_back(i);
+        }
+    const auto f = [&](BilancesLauks l) { return ds.field(m_lauki[size_t(l)]); };
+    const qint64 isn = f(lISN).asInt64(), klients = f(lISKLIENT).asInt64();
+    // one client's heading is the same on each of his lines
+    auto rekviziti = m_rekviziti.find(klients);
+    if (rekviziti == m_rekviziti.end())
+        rekviziti = m_rekviziti.insert(klients, (f(lKLIENTS).asString() + QStringLiteral(" Reģ. Nr :") +
+                                                 f(lREGNR).asString() + QStringLiteral(" Adrese :") +
+                                                 m_adreses.value(klients) + QStringLiteral(" Max parāds:") +
+                                                 QString::number(f(lMAXPARADS).asDouble(), 'f', 2))
+                                                    .left(200));
+    f(lShKlientaRekviziti).setValue(*rekviziti);
+    const int flag = f(lFLAG).asInt();
     double banka = 0, kase = 0, cits = 0, atgr = 0, pzSumma = 0;
     QDateTime pzDat, apmLidz, aaDat;
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
-        pzDat = f("R_PZDAT").asDateTime();
-        pzNr = f("R_PZNR").asString();
-        apmLidz = f("R_APMLIDZ").asDateTime();
-        pzSumma = f("R_PZSUMMA").asDouble();
+        pzDat = f(lR_PZDAT).asDateTime();
+        pzNr = f(lR_PZNR).asString();
+        apmLidz = f(lR_APMLIDZ).asDateTime();
+        pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});
         if (i != m_nokartots.end()) {
             const Nokartots& n = i->second;
@@ -553,54 +715,54 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
     } else if (flag < 20) {
-        aaDat = f("R_AADAT").asDateTime();
-        aaNr = f("R_AANR").asString();
-        const double s = f("R_SUMMA").asDouble();
-        const int klase = f("R_KLASE").asInt();
+        aaDat = f(lR_AADAT).asDateTime();
+        aaNr = f(lR_AANR).asString();
+        const double s = f(lR_SUMMA).asDouble();
+        const int klase = f(lR_KLASE).asInt();
         (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
-        atgr = f("R_ATGR").asDouble();
-        if (!f("R_PIEZ").isNull()) piezimes = Ieraksts(f("R_PIEZ").asDouble(), aaDat);
+        atgr = f(lR_ATGR).asDouble();
+        if (!f(lR_PIEZ).isNull()) piezimes = Ieraksts(f(lR_PIEZ).asDouble(), aaDat);
     }
     const auto datums = [](const QDateTime& d) { return IrDatums(d) ? db::Value(d) : db::Value(); };
-    f("PZdatums").setValue(datums(pzDat));
-    f("ApmLidz").setValue(datums(apmLidz));
-    f("ApmAtgrdat").setValue(datums(aaDat));
-    f("PZNumurs").setValue(pzNr.left(20));
-    f("ApmAtgrNr").setValue(aaNr.left(20));
-    f("Piezimes").setValue(piezimes.left(600));
+    f(lPZdatums).setValue(datums(pzDat));
+    f(lApmLidz).setValue(datums(apmLidz));
+    f(lApmAtgrdat).setValue(datums(aaDat));
+    f(lPZNumurs).setValue(pzNr.left(20));
+    f(lApmAtgrNr).setValue(aaNr.left(20));
+    f(lPiezimes).setValue(piezimes.left(600));
     // the start-balance rows and the rows keeping a client's group
     if (flag >= 20) {
-        for (const char* n : {"PZAtlikums", "PZSummaPerioda", "SodaNauda"})
+        for (BilancesLauks n : {lPZAtlikums, lPZSummaPerioda, lSodaNauda})
             f(n).setValue(0.0);
-        for (const char* n : {"PZSumma", "Banka", "Kase", "Cits", "Atgr", "KavetasDienas"})
+        for (BilancesLauks n : {lPZSumma, lBanka, lKase, lCits, lAtgr, lKavetasDienas})
             f(n).clear();
         return;
     }
-    f("PZSumma").setValue(pzSumma);
-    f("Banka").setValue(banka);
-    f("Kase").setValue(kase);
-    f("Cits").setValue(cits);
-    f("Atgr").setValue(atgr);
+    f(lPZSumma).setValue(pzSumma);
+    f(lBanka).setValue(banka);
+    f(lKase).setValue(kase);
+    f(lCits).setValue(cits);
+    f(lAtgr).setValue(atgr);
     double atlikums = pzSumma - banka - kase - cits - atgr;
     const bool perioda = IrDatums(pzDat) && pzDat.date() >= DatumsNo && pzDat.date() <= DatumsLidz;
     if (!perioda) atlikums = -banka - kase - cits - atgr;
-    f("PZAtlikums").setValue(atlikums);
-    f("PZSummaPerioda").setValue(perioda ? pzSumma : 0.0);
+    f(lPZAtlikums).setValue(atlikums);
+    f(lPZSummaPerioda).setValue(perioda ? pzSumma : 0.0);
 
     // overdue days and the penalty
-    f("KavetasDienas").clear();
-    f("SodaNauda").clear();
+    f(lKavetasDienas).clear();
+    f(lSodaNauda).clear();
     const qint64 l = IrDatums(apmLidz) ? QDate(1899, 12, 30).daysTo(apmLidz.date()) : 0;
     const bool irA = IrDatums(aaDat);
     if (l <= 0 || (irA && aaDat.date() <= apmLidz.date())) {
-        f("SodaNauda").setValue(0.0);
+        f(lSodaNauda).setValue(0.0);
         return;
     }
     qint64 dienas =
         irA && atlikums < 0.005 ? apmLidz.date().daysTo(aaDat.date()) : apmLidz.date().daysTo(KavetasDatums);
     if (dienas < 0) dienas = 0;
-    f("KavetasDienas").setValue(dienas);
-    if (atlikums > 0.005) f("SodaNauda").setValue(f("SODPROC").asDouble() / 100 * atlikums * double(dienas));
+    f(lKavetasDienas).setValue(dienas);
+    if (atlikums > 0.005) f(lSodaNauda).setValue(f(lSODPROC).asDouble() / 100 * atlikums * double(dienas));
 }
 
 bool TPrKlBilance::drukat() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <map>
 #include <tuple>
+#include <vector>
 
 // "KLIENTU BILANCE": per client, or per clients sharing a name or a registration number, the opening
 // balance on the day before the period, a line for each waybill, return, payment and payment remainder
@@ -46,13 +47,16 @@ private:
     using Atslega = std::tuple<int, qint64, qint64>; // waybill side (1 receiving, 2 sales), key, client
     void aprekinat(db::DataSet& ds);
     QString grupasAtslega() const;
+    void kartot();
     bool drukat();
 
     std::map<Atslega, Nokartots> m_nokartots;
     QHash<QString, double> m_sakAtlikumi;
-    QHash<qint64, QString> m_adreses; // each row's client's address
-    double m_tekosais = 0;            // running balance of the group being printed
-    bool m_gatavs = false;            // the settling of the waybills is read
+    QHash<qint64, QString> m_adreses;   // each row's client's address
+    QHash<qint64, QString> m_rekviziti; // each client's heading text
+    std::vector<int> m_lauki;           // the line fields' places, found at the run's first row
+    double m_tekosais = 0;              // running balance of the group being printed
+    bool m_gatavs = false;              // the settling of the waybills is read
 };
 
 // Sets every input of the report from a register's request.

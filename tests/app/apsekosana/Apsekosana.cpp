@@ -1499,6 +1499,18 @@ QLineEdit* izvelesLauks(QWidget* forma, QAbstractButton* b, const QList<QLineEdi
     return best;
 }
 
+// Fields a picker fills as its own though they stand off its line: window, picker, field. The
+// returns header's "Kods" stands under the direction box, yet it is the client's own code: a code
+// typed there chooses the client, and the client chosen with "Klients" shows his code there.
+bool izvelesPasaLauks(const QString& id, const QWidget* b, const QWidget* lauks) {
+    static const char* const kPasi[][3] = {{"MenuAtgriezana1", "BtPiegadatajs", "ShIdKods"}};
+    for (const auto& [logs, poga, l] : kPasi)
+        if (id == QLatin1String(logs) && b->objectName() == QLatin1String(poga) &&
+            lauks->objectName() == QLatin1String(l))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QStringList& Apsekosana::izveletie() {
@@ -1619,7 +1631,8 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
         // the fields on the picker's own line are its own (a code beside the name it fills)
         const QRect rinda(b->mapTo(forma, QPoint(0, 0)), b->size());
         for (const Teksts& t : teksti) {
-            if (!t.lauks || t.lauks == savs || t.klerka.isEmpty()) continue;
+            if (!t.lauks || t.lauks == savs || t.klerka.isEmpty() || izvelesPasaLauks(id, b, t.lauks))
+                continue;
             const QRect l(t.lauks->mapTo(forma, QPoint(0, 0)), t.lauks->size());
             if (l.top() < rinda.bottom() && l.bottom() > rinda.top()) continue;
             const auto it = bija.find(t.lauks);

@@ -66,7 +66,8 @@ TEST_F(KlerkaDiena, OrdersRegisterOpenFilterSortPageAndLines) {
     EXPECT_EQ(w.cell(0, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("1"));
     // the demo's plain numbers first, then the lettered ones by their value
-    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")), QStringLiteral("4"));
+    EXPECT_EQ(w.cell(2, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
+              QStringLiteral("4"));
     EXPECT_EQ(w.cell(3, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
               QStringLiteral("P-3"));
     EXPECT_EQ(w.cell(5, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")),
@@ -135,6 +136,73 @@ TEST_F(KlerkaDiena, OrdersNewHeaderEditAndDelete) {
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE ISN_BAZE = :H AND BAZE = 'O_PASPAV'",
                               {{"H", isn}}),
               3);
+}
+
+// The client chosen after the clerk typed a discount, by his code or with "Klients", leaves that
+// discount; an order whose discount was not typed takes the client's, also when it is edited again
+// after a typed one was saved.
+TEST_F(KlerkaDiena, OrdersClientChosenAfterATypedDiscountKeepsIt) {
+    // a code finds a client of a client group
+    db::Query(c(),
+              "UPDATE N_KLIENT SET ATLAIDE = 7.5, ISKLGRUPA = (SELECT MIN(ISN) FROM N_KLGRUP) WHERE ISN = 2")
+        .exec();
+    c().shared().commitRetaining();
+    auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    QTabBar* lapas = r->PavadzimesPage->tabBar();
+    // the orders are all the same client's of one day: each save after the first asks and is let through
+    const QString vel =
+        QStringLiteral("Uz šo klientu jau saņemt pasūtījums.\n Vai vēlaties saņemt vēlreiz ?");
+    const auto saglabat = [&](bool otrs) {
+        const qsizetype no = klerks.shown().size();
+        if (otrs) klerks.answer(ui::Yes);
+        w.press(QStringLiteral("BtSave"));
+        EXPECT_EQ(klerks.shown().mid(no), otrs ? QStringList{vel} : QStringList());
+    };
+    const auto atlaide = [this](const char* nr) {
+        return db::scalar<double>(c(), "SELECT PIECENOJ FROM O_PASPAV WHERE NR_PAVADZ = :NR",
+                                  {{"NR", QString::fromLatin1(nr)}});
+    };
+    struct Gadijums {
+        const char* nr;
+        const char* ierakstita; // what the clerk typed before choosing; nullptr: nothing
+        bool arPogu;            // chosen with "Klients" rather than by code
+        double sagaidama;
+    } gadijumi[] = {{"1305", "", false, 7.5},
+                    {"1302", nullptr, false, 7.5},
+                    {"1304", nullptr, true, 7.5},
+                    {"1303", "-2", true, -2},
+                    {"1301", "4", false, 4}};
+    for (const Gadijums& k : gadijumi) {
+        SCOPED_TRACE(k.nr);
+        QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+        QApplication::processEvents();
+        w.press(QStringLiteral("BtNew"));
+        w.type(QStringLiteral("NR_PAVADZ"), QString::fromLatin1(k.nr));
+        if (k.ierakstita) {
+            // "" is a discount typed and wiped again: no discount of the clerk's
+            if (!*k.ierakstita) w.type(QStringLiteral("pzPIECENOJ"), QStringLiteral("9"));
+            w.type(QStringLiteral("pzPIECENOJ"), QString::fromLatin1(k.ierakstita));
+        }
+        if (k.arPogu) {
+            klerks.pick(QStringLiteral("SIA Piena Ceļš"));
+            w.press(QStringLiteral("Klients"));
+        } else
+            w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+        EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Piena Ceļš"));
+        saglabat(&k != gadijumi);
+        EXPECT_EQ(atlaide(k.nr), k.sagaidama) << "the discount saved with the client chosen";
+    }
+
+    // the discount typed last was that order's: edited again, the client chosen anew proposes his
+    QTest::mouseClick(lapas, Qt::LeftButton, {}, lapas->tabRect(0).center());
+    QApplication::processEvents();
+    KliksUzRindas(w, QStringLiteral("1301"), QStringLiteral("grdO_PASPAV"));
+    w.press(QStringLiteral("BtEdit"));
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("PC"));
+    saglabat(true);
+    EXPECT_EQ(atlaide("1301"), 7.5) << "the discount after the client was chosen again on edit";
 }
 
 // Ctrl+F6: the department picked first gives its own number and series; the agent chosen with its
@@ -349,9 +417,9 @@ TEST_F(KlerkaDiena, OrdersLinesEnteredDeletedAndOrderPaid) {
     w.press(QStringLiteral("BtDeletePR"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", h}}), 1);
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND ISPRECE = 7",
-                              {{"H", h}}),
-              0);
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC WHERE ISPASPAV = :H AND ISPRECE = 7", {{"H", h}}),
+        0);
     EXPECT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 1);
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 

@@ -291,6 +291,28 @@ TEST_F(DataSetDb, RecalculateUsesWhatTheRowsLoaded) {
     ds.cancel();
 }
 
+// The rows read put in another order stay whole and the set stands on the first; an order that is no
+// permutation of the rows, a set not read out or being edited is refused and keeps its rows.
+TEST_F(DataSetDb, ArrangedRowsKeepTheirValues) {
+    DataSet ds;
+    prepare(ds);
+    ds.open();
+    ds.fetchAll();
+    ds.setRow(2);
+    for (const std::vector<int>& nederiga : {std::vector<int>{0, 1}, {0, 1, 1}, {0, 1, 3}, {-1, 0, 1}})
+        EXPECT_THROW(ds.arrangeRows(nederiga), db::Error);
+    EXPECT_EQ(ds.value(0, u"GNOS").toString(), QStringLiteral("Ābols"));
+    ds.arrangeRows({2, 0, 1});
+    EXPECT_EQ(ds.row(), 0);
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Citrons"));
+    EXPECT_DOUBLE_EQ(ds.value(0, u"SUMMA").toDouble(), 8.0);
+    EXPECT_EQ(ds.value(1, u"GNOS").toString(), QStringLiteral("Ābols"));
+    EXPECT_EQ(ds.value(2, u"GNOS").toString(), QStringLiteral("Bumbieris"));
+    ds.edit();
+    EXPECT_THROW(ds.arrangeRows({0, 1, 2}), db::Error);
+    ds.cancel();
+}
+
 TEST_F(DataSetDb, RefreshKeepsTheKeyAndParametersStay) {
     DataSet ds(*conn);
     ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM T WHERE CENA > :MIN ORDER BY ISN DESC"));

@@ -96,6 +96,50 @@ TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
 
 // Clients of one name are one group whose opening sums both; by registration number the clients
 // without one form one group; a register's run sets every input, so nothing of a hub run stays.
+// The groups follow their names as the database orders texts (a letter with a mark after every plain
+// one), two clients of one name in one group; summed by registration number, by the number first.
+TEST_F(KlBilanceTests, GroupsFollowTheNamesOrRegistrationNumbers) {
+    const auto jauns = [this](const char* vards, const char* regnr) {
+        const qint64 k = ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PIRCEJS) VALUES ('%1', '%2', "
+                                            "'T') RETURNING ISN")
+                                 .arg(QString::fromUtf8(vards), QLatin1String(regnr)));
+        apmaksa(k, "12.03.2024", 1.00, 0, banka, "F");
+        return k;
+    };
+    {
+        db::SaveScope save(z.conn());
+        for (const auto& [vards, regnr] :
+             {std::pair{"Ābele", "1"}, {"Zeta", "2"}, {"Alfa", "3"}, {"Alfa", "0"}})
+            jauns(vards, regnr);
+        exec(QStringLiteral("UPDATE N_KLIENT SET REGNR = '9' WHERE ISN IN (%1, %2)")
+                 .arg(klients)
+                 .arg(pircejs));
+        save.commit();
+    }
+    const auto grupas = [](const rep::Document& d) {
+        QStringList g;
+        for (const QString& t : textsOf(d, "ShKlientaRekviziti"))
+            g << t.section(QStringLiteral(" Adrese :"), 0, 0);
+        return g;
+    };
+    rep::Document d = testlib::arSesiju(*f).prepare();
+    QStringList g = grupas(d);
+    ASSERT_GE(g.size(), 4);
+    EXPECT_EQ(g.first(), QStringLiteral("Alfa Reģ. Nr :3")) << g.join(u'|').toStdString();
+    EXPECT_EQ(g.count(QStringLiteral("Alfa Reģ. Nr :3")) + g.count(QStringLiteral("Alfa Reģ. Nr :0")), 1)
+        << "two clients of one name make one group";
+    EXPECT_EQ(g.last(), QStringLiteral("Ābele Reģ. Nr :1")) << g.join(u'|').toStdString();
+    EXPECT_LT(g.indexOf(QStringLiteral("Zeta Reģ. Nr :2")), g.size() - 1);
+
+    f->UzstaditOpciju(QStringLiteral("SummetPec"), 1);
+    d = testlib::arSesiju(*f).prepare();
+    g = grupas(d);
+    EXPECT_EQ(g.mid(0, 4),
+              (QStringList{QStringLiteral("Alfa Reģ. Nr :0"), QStringLiteral("Ābele Reģ. Nr :1"),
+                           QStringLiteral("Zeta Reģ. Nr :2"), QStringLiteral("Alfa Reģ. Nr :3")}))
+        << g.join(u'|').toStdString();
+}
+
 TEST_F(KlBilanceTests, GroupsAndTheRegistersRun) {
     saglabat(QStringLiteral("UPDATE N_KLIENT SET GNOS = 'SIA Pircējs' WHERE ISN = %1").arg(klients));
     rep::Document d = testlib::arSesiju(*f).prepare();
