@@ -33,16 +33,19 @@ protected:
     std::vector<Rinda> paraugs() const {
         return {{p1, 2.675, 3, -10}, {p2, 0.125, 7, 0}, {p3, 1.005, 13, 5}, {p1, 4.99, 1, 0}};
     }
-    // `pedejie`: the stock rows moved as the save's last step.
-    int pardot(const std::vector<Rinda>& r, bool pedejie = false) {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+    // The header of a sales waybill moving stock; `pedejie`: its stock rows moved as the save's last step.
+    void galva(TO_prcoutTable& w, const QString& numurs, bool pedejie) {
         w.AtlikumiPedejie = pedejie;
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);
-        w.NR_PAVADZ = QStringLiteral("R-1");
+        w.NR_PAVADZ = numurs;
         w.KustetAtlikumu = true;
         w.O_PAVOUTInsert();
+    }
+    int pardot(const std::vector<Rinda>& r, bool pedejie = false) {
+        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        galva(w, QStringLiteral("R-1"), pedejie);
         for (const Rinda& x : r) {
             w.ISPRECE = x.prece;
             w.CENA = x.cena;
@@ -249,13 +252,7 @@ TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
 // and the stock equals its rebuild.
 TEST_F(DokumentuSaglabasana, StockLastLetsTwoWorkstationsWriteSharedGoodsAtOnce) {
     TO_prcoutTable a(c(), MainFormDati->LietotajaDati());
-    a.AtlikumiPedejie = true;
-    a.ISKLIENT = k;
-    a.ISNODALA = n;
-    a.DATUMS = QDate(2024, 3, 10);
-    a.NR_PAVADZ = QStringLiteral("R-A");
-    a.KustetAtlikumu = true;
-    a.O_PAVOUTInsert();
+    galva(a, QStringLiteral("R-A"), true);
     for (const int p : {p3, p1, p2, p1}) {
         a.DAUDZUMS = 2;
         a.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(c(), p));
