@@ -305,16 +305,28 @@ TEST_F(DokumentuSaglabasana, StockLastMovesTheRowsInTheGoodsOrder) {
     EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
 }
 
-// A line refused by its data is still refused alone: the waybill is written once, without it.
+// A line refused by its data is still refused alone: the waybill is written once, without it, and the
+// refused line moves no stock, also when the stock rows are moved as the save's last step.
 TEST_F(DokumentuSaglabasana, ALineRefusedByItsDataIsNotAConflict) {
     kludainas(QStringLiteral("O_PRCOUT"), rakstitaji::MeginajumuSkaits);
-    int meginajumi = 0, isn = 0;
-    rakstitaji::SaglabatAtkartojot(c(), [&] {
-        ++meginajumi;
-        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
-    });
-    EXPECT_EQ(meginajumi, 1);
-    EXPECT_EQ(pauzes, QList<int>(rakstitaji::MeginajumuSkaits - 1, rakstitaji::MeginajumuPauze));
-    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
-    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 1);
+    for (const bool pedejie : {false, true}) {
+        SCOPED_TRACE(pedejie);
+        if (pedejie) // the inserts fail again as many times
+            db::scalar<int>(c(),
+                            QStringLiteral("SELECT GEN_ID(ZV_K_O_PRCOUT, %1 - GEN_ID(ZV_K_O_PRCOUT, 0)) FROM "
+                                           "RDB$DATABASE")
+                                .arg(rakstitaji::MeginajumuSkaits));
+        pauzes.clear();
+        int meginajumi = 0, isn = 0;
+        rakstitaji::SaglabatAtkartojot(c(), [&] {
+            ++meginajumi;
+            isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}, pedejie);
+        });
+        EXPECT_EQ(meginajumi, 1);
+        EXPECT_EQ(pauzes, QList<int>(rakstitaji::MeginajumuSkaits - 1, rakstitaji::MeginajumuPauze));
+        EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
+        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)),
+                  pedejie ? 2 : 1);
+        atlikumiSaskan();
+    }
 }
