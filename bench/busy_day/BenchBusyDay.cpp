@@ -291,7 +291,14 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
     nr.close();
     const QStringList pirms = atlikumi(c);
     PrarekinatTekAtlikumus(c, m.TRAN_APREKINS());
-    r.atlikumi = pirms == atlikumi(c);
+    const QStringList pec = atlikumi(c);
+    r.atlikumi = pirms == pec;
+    // the first rows that differ, as goods/department/approval=stock before and after the rebuild
+    for (qsizetype i = 0, n = 0; !r.atlikumi && i < std::max(pirms.size(), pec.size()) && n < 5; ++i)
+        if (pirms.value(i) != pec.value(i)) {
+            r.kluda += QStringLiteral(" %1 -> %2;").arg(pirms.value(i), pec.value(i));
+            ++n;
+        }
     m.Atvienot();
     MainFormDati = nullptr;
     QFile::remove(fails);
