@@ -362,23 +362,6 @@ int rakstitRinduVieniba(const Rinda& r, DokumentaSaglabasana& d) {
     return isn;
 }
 
-// The movements of kustibas[no, lidz) as one block.
-void kustetBloku(db::Connection& c, const std::vector<Kustiba>& kustibas, size_t no, size_t lidz,
-                 const std::function<bool(int, const QDate&)>& aktiIespejami) {
-    BlokaIeejas ieeja;
-    QString kermenis;
-    for (size_t i = no; i < lidz; ++i)
-        kermenis += kustibasTeksts(ieeja, QStringLiteral("ZV_K%1_").arg(i - no), kustibas[i],
-                                   aktiIespejami(kustibas[i].nodala, kustibas[i].datums));
-    db::Query q(c, QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN\n%2END")
-                       .arg(ieeja.deklaracijas.join(QStringLiteral(", ")), kermenis));
-    for (const auto& [vards, v] : ieeja.vertibas)
-        q.setParam(vards, v);
-    q.exec();
-}
-
-// Movements per block: a document's lines mostly go in one, and the statement stays small.
-constexpr size_t kustibuBloks = 32;
 } // namespace
 
 void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
@@ -389,25 +372,13 @@ void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
     };
     std::stable_sort(kustibas.begin(), kustibas.end(),
                      [&](const Kustiba& a, const Kustiba& b) { return atslega(a) < atslega(b); });
-    for (size_t no = 0; no < kustibas.size(); no += kustibuBloks) {
-        const size_t lidz = std::min(kustibas.size(), no + kustibuBloks);
+    for (const Kustiba& k : kustibas) {
         try {
-            db::SaveScope bloks(c);
-            kustetBloku(c, kustibas, no, lidz, aktiIespejami);
-            bloks.commit();
-            continue;
+            ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                              aktiIespejami(k.nodala, k.datums));
         } catch (const db::Error& e) {
-            if (!e.isLockConflict()) throw;
-        }
-        for (size_t i = no; i < lidz; ++i) {
-            const Kustiba& k = kustibas[i];
-            try {
-                ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
-                                  aktiIespejami(k.nodala, k.datums));
-            } catch (const db::Error& e) {
-                if (e.isLockConflict()) throw Konflikts(c, k.prece == 0 ? 1 : k.prece);
-                throw;
-            }
+            if (e.isLockConflict()) throw Konflikts(c, k.prece == 0 ? 1 : k.prece);
+            throw;
         }
     }
 }

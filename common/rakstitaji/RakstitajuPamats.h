@@ -107,10 +107,9 @@ private:
 };
 
 // The movements in the order of goods, department and approval, each as ZovadeKustibaProc makes it for
-// a document line, in blocks of one statement; `aktiIespejami` tells whether a stock-taking act may
-// stop a movement of the department on the date. A block another workstation's lock refuses is undone
-// and its movements go one by one, so the held row names its goods in Konflikts (its holder may
-// meanwhile be gone, and then the movements are made).
+// a document line; `aktiIespejami` tells whether a stock-taking act may stop a movement of the
+// department on the date. A row another workstation holds throws Konflikts naming its goods; the
+// movements made before it stay in the caller's transaction for the caller's save to undo.
 void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
                       const std::function<bool(int nodala, const QDate& datums)>& aktiIespejami);
 
