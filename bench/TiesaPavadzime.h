@@ -1,12 +1,14 @@
 #pragma once
 // The bare SQL of one sales or receiving waybill as the writers write it, for the benchmarks that
 // compare the writers with it: the header, then per line the goods row, the line, its stock movement
-// and its "J" log row with prepared statements, the header totals once. The caller's save scope
-// holds it; throws what the database throws.
+// and its "J" log row (in the log of `sesija`) with prepared statements, the header totals once; with
+// `atlikumiPedejie` the stock movements instead come after the lines, in the goods' order, as the
+// writers then make them. The caller's save scope holds it; throws what the database throws.
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "platform/db/Sql.h"
 #include "sesija/Operacijas.h"
+#include <algorithm>
 #include <vector>
 
 struct TiesaPavadzime {
@@ -15,9 +17,11 @@ struct TiesaPavadzime {
     QDate datums;
     QString numurs;
     double daudzums = 1; // of each line; sales take it out of stock
+    bool atlikumiPedejie = false;
 };
 
-inline int IerakstitTiesi(db::Connection& c, const TiesaPavadzime& p, const std::vector<int>& preces) {
+inline int IerakstitTiesi(TMainFormDati& sesija, db::Connection& c, const TiesaPavadzime& p,
+                          const std::vector<int>& preces) {
     rakstitaji::SummasVelak summas(c);
     const QString tabula = p.izrakstisana ? QStringLiteral("O_PRCOUT") : QStringLiteral("O_PRECE");
     const QDateTime tagad = QDateTime::currentDateTime();
@@ -55,11 +59,23 @@ inline int IerakstitTiesi(db::Connection& c, const TiesaPavadzime& p, const std:
         rinda.open();
         const int isn = rinda.field(0).asInt();
         rinda.close();
-        atlikums.setParam(u"P", x)
-            .setParam(u"N", p.nodala)
-            .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
-        atlikums.exec();
-        InsertOperacijaIB(QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {}, x);
+        if (!p.atlikumiPedejie) {
+            atlikums.setParam(u"P", x)
+                .setParam(u"N", p.nodala)
+                .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
+            atlikums.exec();
+        }
+        InsertOperacijaIB(sesija, QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {}, x);
+    }
+    if (p.atlikumiPedejie) {
+        std::vector<int> sakartotas = preces;
+        std::sort(sakartotas.begin(), sakartotas.end());
+        for (int x : sakartotas) {
+            atlikums.setParam(u"P", x)
+                .setParam(u"N", p.nodala)
+                .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
+            atlikums.exec();
+        }
     }
     summas.Pievienot(tabula, int(galva));
     summas.Aprekinat();

@@ -3,7 +3,8 @@
 // document writers inside the whole-document retry; then the same through a bare driver of the same
 // statements that retries whole documents itself, the two taking turns over three rounds. Each run
 // starts on a fresh database. Prints
-// documents/s, p50/p95 of a save (retries included), lines lost (saved waybills short of a line: must be
+// documents/s, p50/p95 of a save (retries included), attempts per saved document and the p95 of the
+// documents saved at their first attempt, lines lost (saved waybills short of a line: must be
 // 0), waybills refused after every retry, whether the sales numbers are unique and gapless, and whether
 // the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
@@ -19,7 +20,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include "sesija/Vaicajumi.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -76,16 +76,20 @@ std::vector<int> preces(const Dati& d) {
 
 // The sales number as the last step of the save, after the lines and their stock: the range is
 // locked only while the save commits.
-void pardosanasNumurs(int galva) {
+void pardosanasNumurs(db::Connection& c, int galva) {
     int atbilde = 0;
-    PieskirtPZNumuruPedejo(*MainFormDati->ZOVADE_DB, galva, QString(), atbilde);
+    PieskirtPZNumuruPedejo(c, galva, QString(), atbilde);
 }
 
-int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+int rakstitaji_(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr,
+                int& meginajumi) {
+    db::Connection& c = *m.ZOVADE_DB;
     int isn = 0;
     rakstitaji::SaglabatAtkartojot(c, [&] {
+        ++meginajumi;
         if (izr) {
-            TO_prcoutTable w(c, MainFormDati->LietotajaDati());
+            TO_prcoutTable w(c, m.LietotajaDati());
+            w.AtlikumiPedejie = true;
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DATUMS = diena;
@@ -99,9 +103,10 @@ int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<in
             }
             w.Saglabat();
             isn = w.ISPAVOUT;
-            pardosanasNumurs(isn);
+            pardosanasNumurs(c, isn);
         } else {
-            TO_preceTable w(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+            TO_preceTable w(c, m.LietotajaDati(), m.FirmasDati());
+            w.AtlikumiPedejie = true;
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DAT_SANEM = diena;
@@ -120,15 +125,19 @@ int rakstitaji_(db::Connection& c, const Dati& d, bool izr, const std::vector<in
     return isn;
 }
 
-// The same statements in bare SQL (the sales number last, as the writers' caller takes it); a lock
-// conflict undoes the document and writes it again after a pause.
-int tiesi(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr) {
+// The same statements in bare SQL (the stock after the lines in the goods' order and the sales number
+// last, as the writers and their caller make them); a lock conflict undoes the document and writes it
+// again after a pause.
+int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr,
+          int& meginajumi) {
+    db::Connection& c = *m.ZOVADE_DB;
     for (int meginajums = 1;; ++meginajums) {
+        meginajumi = meginajums;
         try {
             db::SaveScope save(c);
             const int galva =
-                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
-            if (izr) pardosanasNumurs(galva);
+                IerakstitTiesi(m, c, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
+            if (izr) pardosanasNumurs(c, galva);
             save.commit();
             return galva;
         } catch (const db::Error& e) {
@@ -156,10 +165,12 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
         const QString nr = QStringLiteral("W%1-%2").arg(id).arg(n);
         QElapsedTimer t;
         t.start();
+        int meginajumi = 0;
         try {
-            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(*m.ZOVADE_DB, d, izr, p, nr)
-                                                                : tiesi(*m.ZOVADE_DB, d, izr, p, nr);
-            std::printf("D %d %d %d %.1f\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6);
+            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(m, d, izr, p, nr, meginajumi)
+                                                                : tiesi(m, d, izr, p, nr, meginajumi);
+            std::printf("D %d %d %d %.1f %d\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6,
+                        meginajumi);
         } catch (const core::Error& e) {
             std::printf("F %d 0 %d %.1f %s\n", izr ? 1 : 0, rinduSkaits, t.nsecsElapsed() / 1e6,
                         qPrintable(e.message().simplified()));
@@ -172,7 +183,9 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
 
 struct Rezultats {
     int dok = 0, atteikti = 0, zaudetas = 0;
-    double dokSek = 0, p50 = 0, p95 = 0;
+    // attempts per saved document; p95 of those saved at their first attempt (the save itself, no
+    // conflict in it)
+    double dokSek = 0, p50 = 0, p95 = 0, meginajumi = 0, p95Vienreiz = 0;
     bool numuri = false, atlikumi = false;
     QString kluda;
 };
@@ -215,9 +228,9 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
         procesi.push_back(std::move(p));
     }
     Rezultats r;
-    std::vector<double> laiki;
-    std::map<int, std::pair<int, int>> saglabati; // key: kind*1e9 + isn -> lines
-    std::vector<std::pair<int, int>> dok;         // kind, isn
+    std::vector<double> laiki, vienreiz;
+    long meginajumi = 0;
+    std::vector<std::pair<int, int>> dok; // kind, isn
     for (auto& p : procesi) {
         p->waitForFinished((sekundes + 300) * 1000);
         const QStringList rindas =
@@ -230,6 +243,9 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
             if (v[0] == QLatin1String("D")) {
                 ++r.dok;
                 laiki.push_back(v[4].toDouble());
+                const int m = v.value(5).toInt();
+                meginajumi += m;
+                if (m == 1) vienreiz.push_back(v[4].toDouble());
                 dok.emplace_back(v[1].toInt(), v[2].toInt());
             } else {
                 ++r.atteikti;
@@ -238,6 +254,10 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
         }
     }
     r.dokSek = double(r.dok) / sekundes;
+    r.meginajumi = r.dok > 0 ? double(meginajumi) / r.dok : 0;
+    std::sort(vienreiz.begin(), vienreiz.end());
+    if (!vienreiz.empty())
+        r.p95Vienreiz = vienreiz[std::min(vienreiz.size() - 1, size_t(double(vienreiz.size()) * 0.95))];
     std::sort(laiki.begin(), laiki.end());
     if (!laiki.empty()) {
         r.p50 = laiki[laiki.size() / 2];
@@ -270,8 +290,15 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
                (skaits == 0 || nr.field(3).asInt() - nr.field(2).asInt() + 1 == skaits);
     nr.close();
     const QStringList pirms = atlikumi(c);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
-    r.atlikumi = pirms == atlikumi(c);
+    PrarekinatTekAtlikumus(c, m.TRAN_APREKINS());
+    const QStringList pec = atlikumi(c);
+    r.atlikumi = pirms == pec;
+    // the first rows that differ, as goods/department/approval=stock before and after the rebuild
+    for (qsizetype i = 0, n = 0; !r.atlikumi && i < std::max(pirms.size(), pec.size()) && n < 5; ++i)
+        if (pirms.value(i) != pec.value(i)) {
+            r.kluda += QStringLiteral(" %1 -> %2;").arg(pirms.value(i), pec.value(i));
+            ++n;
+        }
     m.Atvienot();
     MainFormDati = nullptr;
     QFile::remove(fails);
@@ -303,8 +330,8 @@ int main(int argc, char** argv) {
         const QString programma = QCoreApplication::applicationFilePath();
         std::printf("%ds per run, waybills of %d lines of %d shared goods in one department\n", sekundes,
                     rinduSkaits, precuSkaits);
-        std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s\n", "N", "side", "docs/s", "p50 ms", "p95 ms",
-                    "lost", "refused", "numbers", "stock");
+        std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s %6s %9s\n", "N", "side", "docs/s", "p50 ms",
+                    "p95 ms", "lost", "refused", "numbers", "stock", "tries", "p95 once");
         // the sides take turns over the rounds, the first side changing each round, so that the load of
         // the machine and the server's warm cache fall on both alike
         constexpr int kartas = 3;
@@ -319,10 +346,10 @@ int main(int argc, char** argv) {
                     k % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
                 for (const QString& puse : puses) {
                     const Rezultats r = diena_(programma, puse, n, sekundes);
-                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s\n", n,
+                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s %6.2f %9.0f\n", n,
                                 puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
                                 r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
-                                r.atlikumi ? "equal" : "DIFFERS");
+                                r.atlikumi ? "equal" : "DIFFERS", r.meginajumi, r.p95Vienreiz);
                     if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
                     dokSek[puse].push_back(r.dokSek);
                     p50[puse].push_back(r.p50);

@@ -89,7 +89,8 @@ void tiesi(Vide& v, int rindas, bool izrakstisana) {
     std::vector<int> preces;
     for (int i = 0; i < rindas; ++i)
         preces.push_back(v.p0 + i);
-    IerakstitTiesi(v.c, {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2}, preces);
+    IerakstitTiesi(*MainFormDati, v.c, {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2},
+                   preces);
     save.commit();
 }
 

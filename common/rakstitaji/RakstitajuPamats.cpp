@@ -171,6 +171,15 @@ void DokumentaSaglabasana::sakt() {
     m_summas = std::make_unique<SummasVelak>(m_c);
 }
 
+void DokumentaSaglabasana::sakt(bool atlikumiPedejie) {
+    m_atlikumiPedejie = atlikumiPedejie;
+    sakt();
+}
+
+void DokumentaSaglabasana::Atlikt(const std::vector<Kustiba>& kustibas) {
+    m_kustibas.insert(m_kustibas.end(), kustibas.begin(), kustibas.end());
+}
+
 void DokumentaSaglabasana::Ierakstita(const QString& tabula, const Kolonnas& kolonnas) {
     if (!m_summas) return;
     const QString kolonna = SummasVelak::GalvasKolonna(tabula);
@@ -189,7 +198,26 @@ bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
 void DokumentaSaglabasana::Saglabat() {
     if (!m_save) return;
     m_summas->Aprekinat();
+    // On its own the document holds only rows it made, which no other workstation waits for: a held
+    // stock row is waited for with the movements undone. Inside a caller's save the conflict goes up
+    // to whoever can undo the whole unit.
+    const int meginajumi = m_save->nested() || atkartojamas > 0 ? 1 : KonfliktaMeginajumi;
+    for (int meginajums = 1; !m_kustibas.empty(); ++meginajums) {
+        try {
+            // all or none of them, so a refused save can be saved again with the same movements
+            db::SaveScope atlikumi(m_c);
+            KustetSakartotas(m_c, m_kustibas, [this](int nodala, const QDate& datums) {
+                return AktiIespejami(nodala, datums);
+            });
+            atlikumi.commit();
+            break;
+        } catch (const Konflikts&) {
+            if (meginajums >= meginajumi) throw;
+        }
+        KonfliktaPauze(meginajums);
+    }
     m_save->commit();
+    m_kustibas.clear();
     m_summas.reset();
     m_save.reset();
     m_akti.clear();
@@ -201,11 +229,40 @@ int rakstitRindu(const Rinda& r, DokumentaSaglabasana& d) {
     const int isn = Ievietot(c, r.tabula, r.kolonnas);
     Ierakstits(d, r.numurs, r.tabula, r.prece, r.piezimes, isn, r.datums);
     if (r.pec) r.pec(isn);
-    for (const Kustiba& k : r.kustibas)
-        ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
-                          d.AktiIespejami(k.nodala, k.datums));
+    if (!d.KustibasVelak())
+        for (const Kustiba& k : r.kustibas)
+            ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                              d.AktiIespejami(k.nodala, k.datums));
     d.Ierakstita(r.tabula, r.kolonnas);
     return isn;
+}
+
+// The inputs of an EXECUTE BLOCK being built: each declared with its type and bound by its name.
+struct BlokaIeejas {
+    QStringList deklaracijas;
+    std::vector<std::pair<QString, db::Value>> vertibas;
+    // Declares the input and answers the expression that reads it.
+    QString operator()(const QString& vards, const QString& tips, const db::Value& v) {
+        deklaracijas << vards + QLatin1Char(' ') + tips + QStringLiteral(" = :") + vards;
+        vertibas.emplace_back(vards, v);
+        return QStringLiteral(": ") + vards;
+    }
+};
+
+// The movement as ZovadeKustibaProc makes it for a document line, as a statement of a block whose
+// inputs are named from `m`.
+QString kustibasTeksts(BlokaIeejas& ieeja, const QString& m, const Kustiba& k, bool aktiIespejami) {
+    const QString prece = ieeja(m + QLatin1Char('P'), QStringLiteral("INTEGER"), k.prece == 0 ? 1 : k.prece);
+    const QString nodala = ieeja(m + QLatin1Char('N'), QStringLiteral("INTEGER"), k.nodala);
+    const QString datums = ieeja(m + QLatin1Char('D'), QStringLiteral("TIMESTAMP"), k.datums);
+    const QString izsaukums =
+        QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(%1, %2, %3, %4, 1);\n")
+            .arg(prece, nodala, ieeja(m + QLatin1Char('Q'), QStringLiteral("DOUBLE PRECISION"), k.daudzums),
+                 ieeja(m + QLatin1Char('F'), QStringLiteral("VARCHAR(10)"),
+                       k.nelegaliz.isEmpty() ? QStringLiteral("F") : k.nelegaliz.left(1)));
+    if (!aktiIespejami) return izsaukums;
+    return QStringLiteral("IF (NOT ") + AktsApturKustibu(prece, nodala, datums) + QStringLiteral(") THEN ") +
+           izsaukums;
 }
 
 // The byte bound keeps a block's input well inside the engine's message limits; the row bound keeps the
@@ -233,18 +290,13 @@ QHash<QString, int> kolonnuBaiti(db::Connection& c, const QString& tabula) {
 // stop a movement of the department on the date. The text depends only on the rows' shape, so
 // blocks of one shape share one statement of `vaicajumi`. Throws when the database refuses.
 std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
-                               const std::vector<const Rinda*>& rindas,
+                               const std::vector<const Rinda*>& rindas, bool arKustibam,
                                const std::function<bool(int, const QDate&)>& aktiIespejami,
                                std::map<QString, std::unique_ptr<db::Query>>& vaicajumi) {
     const QString tabula = rindas.front()->tabula;
-    QStringList ieejas, izejas;
+    QStringList izejas;
     QString kermenis;
-    std::vector<std::pair<QString, db::Value>> p;
-    auto ieeja = [&](const QString& vards, const QString& tips, const db::Value& v) {
-        ieejas << vards + QLatin1Char(' ') + tips + QStringLiteral(" = :") + vards;
-        p.emplace_back(vards, v);
-        return QStringLiteral(": ") + vards;
-    };
+    BlokaIeejas ieeja;
     auto kolonna = [](const QString& t, const QString& k) {
         return QStringLiteral("TYPE OF COLUMN %1.%2").arg(t, k);
     };
@@ -278,32 +330,20 @@ std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
                  ieeja(QStringLiteral("ZV_PR") + n, kolonna(op, QStringLiteral("ISPRECE")), r.prece),
                  QStringLiteral("NULL")}) +
             QStringLiteral(";\n");
+        if (!arKustibam) continue;
         for (size_t j = 0; j < r.kustibas.size(); ++j) {
             const Kustiba& k = r.kustibas[j];
-            const QString m = QStringLiteral("ZV_K%1_%2_").arg(n).arg(j);
-            const QString prece =
-                ieeja(m + QLatin1Char('P'), QStringLiteral("INTEGER"), k.prece == 0 ? 1 : k.prece);
-            const QString nodala = ieeja(m + QLatin1Char('N'), QStringLiteral("INTEGER"), k.nodala);
-            const QString datums = ieeja(m + QLatin1Char('D'), QStringLiteral("TIMESTAMP"), k.datums);
-            const QString izsaukums =
-                QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(%1, %2, %3, %4, 1);\n")
-                    .arg(prece, nodala,
-                         ieeja(m + QLatin1Char('Q'), QStringLiteral("DOUBLE PRECISION"), k.daudzums),
-                         ieeja(m + QLatin1Char('F'), QStringLiteral("VARCHAR(10)"),
-                               k.nelegaliz.isEmpty() ? QStringLiteral("F") : k.nelegaliz.left(1)));
-            if (aktiIespejami(k.nodala, k.datums))
-                kermenis += QStringLiteral("IF (NOT ") + AktsApturKustibu(prece, nodala, datums) +
-                            QStringLiteral(") THEN ");
-            kermenis += izsaukums;
+            kermenis += kustibasTeksts(ieeja, QStringLiteral("ZV_K%1_%2_").arg(n).arg(j), k,
+                                       aktiIespejami(k.nodala, k.datums));
         }
     }
     const QString sql =
         QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS BEGIN\n%3SUSPEND;\nEND")
-            .arg(ieejas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis);
+            .arg(ieeja.deklaracijas.join(QStringLiteral(", ")), izejas.join(QStringLiteral(", ")), kermenis);
     std::unique_ptr<db::Query>& vieta = vaicajumi[sql];
     if (!vieta) vieta = std::make_unique<db::Query>(c, sql);
     db::Query& q = *vieta;
-    for (const auto& [vards, v] : p)
+    for (const auto& [vards, v] : ieeja.vertibas)
         q.setParam(vards, v);
     q.open();
     std::vector<int> isn;
@@ -317,9 +357,31 @@ int rakstitRinduVieniba(const Rinda& r, DokumentaSaglabasana& d) {
     db::SaveScope rinda(d.savienojums());
     const int isn = rakstitRindu(r, d);
     rinda.commit();
+    // kept only once the row is: a refused line moves no stock
+    if (d.KustibasVelak()) d.Atlikt(r.kustibas);
     return isn;
 }
+
 } // namespace
+
+void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
+                      const std::function<bool(int nodala, const QDate& datums)>& aktiIespejami) {
+    const auto atslega = [](const Kustiba& k) {
+        return std::make_tuple(k.prece == 0 ? 1 : k.prece, k.nodala,
+                               k.nelegaliz.left(1) == QLatin1String("T"));
+    };
+    std::stable_sort(kustibas.begin(), kustibas.end(),
+                     [&](const Kustiba& a, const Kustiba& b) { return atslega(a) < atslega(b); });
+    for (const Kustiba& k : kustibas) {
+        try {
+            ZovadeKustibaProc(c, k.prece, k.nodala, 1, k.daudzums, k.nelegaliz, k.datums,
+                              aktiIespejami(k.nodala, k.datums));
+        } catch (const db::Error& e) {
+            if (e.isLockConflict()) throw Konflikts(c, k.prece == 0 ? 1 : k.prece);
+            throw;
+        }
+    }
+}
 
 std::vector<int> IerakstitRindas(DokumentaSaglabasana& dokuments, const std::vector<Rinda>& rindas,
                                  const QString& klase, const QString& kludasTeksts) {
@@ -360,11 +422,14 @@ std::vector<int> IerakstitRindas(DokumentaSaglabasana& dokuments, const std::vec
             pakete.push_back(&rindas[beigas++]);
         try {
             db::SaveScope dala(c);
+            const bool velak = dokuments.KustibasVelak();
             const std::vector<int> k =
-                rakstitPaketi(c, dokuments.lietotajs(), pakete, aktiIespejami, vaicajumi);
+                rakstitPaketi(c, dokuments.lietotajs(), pakete, !velak, aktiIespejami, vaicajumi);
             dala.commit();
-            for (const Rinda* r : pakete)
+            for (const Rinda* r : pakete) {
                 dokuments.Ierakstita(r->tabula, r->kolonnas);
+                if (velak) dokuments.Atlikt(r->kustibas);
+            }
             std::copy(k.begin(), k.end(), isn.begin() + qsizetype(i));
         } catch (const core::Error&) {
             // the refused block is undone; its rows one by one find the row at fault

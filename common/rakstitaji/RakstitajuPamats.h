@@ -73,6 +73,11 @@ public:
     DokumentaSaglabasana(const DokumentaSaglabasana&) = delete;
     DokumentaSaglabasana& operator=(const DokumentaSaglabasana&) = delete;
     void sakt();
+    // Starts the document for a line; `atlikumiPedejie`: the lines' stock rows are moved together as
+    // the save's last step, in the order of the goods keys, so another workstation finds them held
+    // only while the save commits and two saves never hold each other's rows crosswise. Without it a
+    // line moves its stock as it is written, for a caller that reads the current stock between lines.
+    void sakt(bool atlikumiPedejie);
     void Saglabat();
     bool sakta() const { return m_save.has_value(); }
     db::Connection& savienojums() const { return m_c; }
@@ -85,6 +90,10 @@ public:
     // Whether a stock-taking act may stop a movement of the department on the date (AktsPecDatuma),
     // asked once per document: its lines share department and date.
     bool AktiIespejami(int nodala, const QDate& datums);
+    // Whether the movement of a row written now waits for Saglabat().
+    bool KustibasVelak() const { return m_atlikumiPedejie && sakta(); }
+    // The movements of a written row, kept for Saglabat().
+    void Atlikt(const std::vector<Kustiba>& kustibas);
 
 private:
     db::Connection& m_c;
@@ -93,7 +102,16 @@ private:
     std::optional<db::SaveScope> m_save;
     std::unique_ptr<SummasVelak> m_summas;
     std::map<std::pair<int, QDate>, bool> m_akti;
+    bool m_atlikumiPedejie = false;
+    std::vector<Kustiba> m_kustibas;
 };
+
+// The movements in the order of goods, department and approval, each as ZovadeKustibaProc makes it for
+// a document line; `aktiIespejami` tells whether a stock-taking act may stop a movement of the
+// department on the date. A row another workstation holds throws Konflikts naming its goods; the
+// movements made before it stay in the caller's transaction for the caller's save to undo.
+void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
+                      const std::function<bool(int nodala, const QDate& datums)>& aktiIespejami);
 
 // Another workstation kept a row the save changes (the stock row of the goods) through every
 // attempt; nothing of the save stays. The message is the clerk's and names the goods.

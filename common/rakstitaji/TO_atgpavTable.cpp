@@ -36,7 +36,7 @@ int TO_atgpavTable::O_ATGPAVInsert() {
 
 void TO_atgpavTable::O_ATGPRCInsert() {
     if (!GalvaIr(ISATGPAV)) return;
-    m_dokuments.sakt();
+    m_dokuments.sakt(AtlikumiPedejie);
 
     RindasPrece prece;
     if (ISPRECE > 0) {
@@ -88,9 +88,11 @@ void TO_atgpavTable::O_ATGPRCInsert() {
             ZovadeKustibaProc(m_dokuments.savienojums(), prece.ISN, ISNODALA, 1,
                               FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ, DATUMS);
     };
-    RindasISN = IerakstitRindu(
-        m_dokuments,
-        {QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, kustiba},
-        QStringLiteral("TO_atgpavTable"),
-        QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
+    Rinda r{QStringLiteral("O_ATGPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
+    if (!m_dokuments.KustibasVelak())
+        r.pec = kustiba;
+    else if (KustetAtlikumu)
+        r.kustibas.push_back({prece.ISN, ISNODALA, FROM_WHAT == 1 ? -DAUDZUMS : DAUDZUMS, NELEGALIZ, DATUMS});
+    RindasISN = IerakstitRindu(m_dokuments, r, QStringLiteral("TO_atgpavTable"),
+                               QStringLiteral("Neizdevās ievietot preci atgriešanas pavadzīmē !!!\n"));
 }

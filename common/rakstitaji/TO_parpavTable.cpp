@@ -73,7 +73,7 @@ void TO_parpavTable::O_PARPRCInsert() {
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
-    m_dokuments.sakt();
+    m_dokuments.sakt(AtlikumiPedejie);
 
     RindasPrece prece;
     if (ISPRECE != 0)
@@ -94,7 +94,7 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
-    m_dokuments.sakt();
+    m_dokuments.sakt(AtlikumiPedejie);
     m_rindas.push_back(rinda(prece));
 }
 

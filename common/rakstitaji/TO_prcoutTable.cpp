@@ -123,7 +123,8 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
     if (ISSERTIF == 0) ISSERTIF = 1;
     double cena = CENA;
     if (CENA == 0 && !SaglabatCenu) {
-        const double arPvn = KlientaCena(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), prece.ISN, ISKLIENT, ISNODALA, DATUMS);
+        const double arPvn = KlientaCena(m_dokuments.savienojums(), m_dokuments.lietotajaDati(), prece.ISN,
+                                         ISKLIENT, ISNODALA, DATUMS);
         // a forbidden price number is never written as a price
         cena = arPvn < 0 ? 0 : arPvn / (1 + prece.NODOKLIS / 100);
     }
@@ -157,7 +158,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
 
 void TO_prcoutTable::O_PRCOUTInsert() {
     if (!GalvaIr(ISPAVOUT)) return;
-    m_dokuments.sakt();
+    m_dokuments.sakt(AtlikumiPedejie);
 
     RindasPrece prece;
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
@@ -180,7 +181,7 @@ void TO_prcoutTable::O_PRCOUTInsert() {
 
 void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
     if (!GalvaIr(ISPAVOUT)) return;
-    m_dokuments.sakt();
+    m_dokuments.sakt(AtlikumiPedejie);
     if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
     ISNODALA = m_galva->nodala;
     DATUMS = m_galva->datums;

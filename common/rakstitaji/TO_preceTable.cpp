@@ -116,7 +116,7 @@ SanemsanasGalvasDati sanemsanasGalva(db::Connection& c, int pavadzime) {
 
 void TO_preceTable::O_PRECEInsert() {
     if (!GalvaIr(ISPAVADZ)) return;
-    if (!SaucejaVieniba) m_dokuments.sakt();
+    if (!SaucejaVieniba) m_dokuments.sakt(AtlikumiPedejie);
 
     RindasPrece prece;
     bool nolasita = true; // the catch-all goods put in for nothing found is not read
@@ -227,11 +227,14 @@ void TO_preceTable::O_PRECEInsert() {
         ZovadeKustibaProc(m_dokuments.savienojums(), prece.ISN, ISNODALA, 1, DAUDZUMS, TF(NELEGALIZ),
                           DAT_SANEM, !kopigi || galva.aktsPec != 0);
     };
-    RindasISN = IerakstitRindu(
-        m_dokuments,
-        {QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, kustiba},
-        QStringLiteral("TO_preceTable"),
-        QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"), !BezKludasLoga, &KludasTeksts);
+    Rinda r{QStringLiteral("O_PRECE"), kolonnas, NR_PAVADZ, DAT_PAVADZ, prece.ISN, piezimes, {}, {}};
+    if (!m_dokuments.KustibasVelak())
+        r.pec = kustiba;
+    else if (KustetAtlikumu)
+        r.kustibas.push_back({prece.ISN, ISNODALA, DAUDZUMS, TF(NELEGALIZ), DAT_SANEM});
+    RindasISN = IerakstitRindu(m_dokuments, r, QStringLiteral("TO_preceTable"),
+                               QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē !!!\n"),
+                               !BezKludasLoga, &KludasTeksts);
 }
 
 int TO_preceTable::AtrastPavadzimi(int klients, const QString& numurs) {
