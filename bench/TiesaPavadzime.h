@@ -17,7 +17,8 @@ struct TiesaPavadzime {
     double daudzums = 1; // of each line; sales take it out of stock
 };
 
-inline int IerakstitTiesi(db::Connection& c, const TiesaPavadzime& p, const std::vector<int>& preces) {
+inline int IerakstitTiesi(db::Connection& c, const QString& lietotajs, const TiesaPavadzime& p,
+                          const std::vector<int>& preces) {
     rakstitaji::SummasVelak summas(c);
     const QString tabula = p.izrakstisana ? QStringLiteral("O_PRCOUT") : QStringLiteral("O_PRECE");
     const QDateTime tagad = QDateTime::currentDateTime();
@@ -59,7 +60,8 @@ inline int IerakstitTiesi(db::Connection& c, const TiesaPavadzime& p, const std:
             .setParam(u"N", p.nodala)
             .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
         atlikums.exec();
-        InsertOperacijaIB(QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {}, x);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {},
+                          x);
     }
     summas.Pievienot(tabula, int(galva));
     summas.Aprekinat();

@@ -126,8 +126,8 @@ int tiesi(db::Connection& c, const Dati& d, bool izr, const std::vector<int>& p,
     for (int meginajums = 1;; ++meginajums) {
         try {
             db::SaveScope save(c);
-            const int galva =
-                IerakstitTiesi(c, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
+            const int galva = IerakstitTiesi(c, MainFormDati->LietotajaVards,
+                                             {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
             if (izr) pardosanasNumurs(galva);
             save.commit();
             return galva;

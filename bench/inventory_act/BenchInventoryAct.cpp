@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("inventory_act.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(
@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
                     r.prece = preces[i];
                     r.daudzums = 7;
                     r.pardCena = 1.21;
-                    atlikumi::SaglabatRindu(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), a,
-                                            r, true);
+                    atlikumi::SaglabatRindu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), a, r, true);
                 }
             });
         };
@@ -140,7 +139,7 @@ int main(int argc, char** argv) {
         atlikumi::GalvasJautajumi j;
         j.parrekinat = [] { return true; };
         const double apst =
-            sekundes([&] { atlikumi::SaglabatGalvu(c, MainFormDati->LietotajaDati(), g, vecais, j, true); });
+            sekundes([&] { atlikumi::SaglabatGalvu(c, dm.d.LietotajaDati(), g, vecais, j, true); });
 
         const double bareApst = sekundes([&] {
             db::SaveScope save(c);

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
         }
         const int a1 = jaunsAkts(c, nodala, QStringLiteral("B1"));
         const double mirdexCaur = sekundes([&] {
-            atlikumi::ImportetMirdexAkta(c, MainFormDati->LietotajaDati(), atlikumi::LasitAktu(c, a1), bar,
-                                         true);
+            atlikumi::ImportetMirdexAkta(c, dm.d.LietotajaDati(), atlikumi::LasitAktu(c, a1), bar, true);
         });
         const double mirdexTiesi =
             tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B2")), nodala, pirma, ierakstu);
@@ -123,7 +122,7 @@ int main(int argc, char** argv) {
         }
         const int a3 = jaunsAkts(c, nodala, QStringLiteral("B3"));
         const double gramataCaur = sekundes([&] {
-            atlikumi::ImportetTabuluAkta(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
+            atlikumi::ImportetTabuluAkta(c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
                                          atlikumi::LasitAktu(c, a3), gramata, true);
         });
         const double gramataTiesi =
@@ -135,10 +134,9 @@ int main(int argc, char** argv) {
         const int a5 = jaunsAkts(c, nodala, QStringLiteral("B5"));
         int aizpilditas = 0;
         const double aizpCaur = sekundes([&] {
-            aizpilditas =
-                atlikumi::AizpilditAtlikumus(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                             atlikumi::LasitAktu(c, a5), {}, true)
-                    .rindas;
+            aizpilditas = atlikumi::AizpilditAtlikumus(c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
+                                                       atlikumi::LasitAktu(c, a5), {}, true)
+                              .rindas;
         });
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
         const double aizpTiesi =

@@ -49,7 +49,7 @@ END)")
 
 // The bare statements: the department's balances and movements once, the lines grouped, the delete,
 // then per goods item its newest sources (the same two reads the valuation makes) and the new lines.
-double tiesi(db::Connection& c, int akts, int nodala) {
+double tiesi(TMainFormDati& sesija, db::Connection& c, int akts, int nodala) {
     return sekundes([&] {
         db::SaveScope s(c);
         QHash<int, double> gramata;
@@ -118,7 +118,7 @@ double tiesi(db::Connection& c, int akts, int nodala) {
                 ins.exec();
             }
         }
-        InsertOperacijaIB(QStringLiteral("D"), QStringLiteral("S2"), QStringLiteral("O_PRATL_PRC"),
+        InsertOperacijaIB(sesija, QStringLiteral("D"), QStringLiteral("S2"), QStringLiteral("O_PRATL_PRC"),
                           QDate(2026, 3, 10), 0, QStringLiteral("Atlikumu sadalīšana pa iep.cenām"));
         s.commit();
     });
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         int rindas = 0;
         const double caur =
             sekundes([&] { rindas = atlikumi::SadalitPaIepirkumaCenam(c, dm.d.LietotajaDati(), a1, false); });
-        const double bare = tiesi(c, a2, nodala);
+        const double bare = tiesi(dm.d, c, a2, nodala);
         const int bareRindas = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A"), {{"A", a2}});
         std::printf(

@@ -57,10 +57,10 @@ void atjaunot(db::Connection& c) {
     save.commit();
 }
 
-void rakstitajs(db::Connection& c) {
-    AkcijuParcenosana(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), QDate(2024, 5, 10), {})
+void rakstitajs(db::Connection& c, const TMainFormDati& sesija) {
+    AkcijuParcenosana(c, sesija.LietotajaDati(), sesija.FirmasDati(), QDate(2024, 5, 10), {})
         .ParcenotAkciju(akcija, 1);
-    AkcijuParcenosana(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(), QDate(2024, 5, 15), {})
+    AkcijuParcenosana(c, sesija.LietotajaDati(), sesija.FirmasDati(), QDate(2024, 5, 15), {})
         .ParcenotAkciju(akcija, 2);
 }
 
@@ -183,11 +183,11 @@ int main(int argc, char** argv) {
         };
         for (int i = 0; i < reizes; ++i) {
             if (i % 2 == 0) {
-                merit([&] { rakstitajs(c); }, "writer", ra);
+                merit([&] { rakstitajs(c, dm.d); }, "writer", ra);
                 merit([&] { tiesi(c); }, "bare", rb);
             } else {
                 merit([&] { tiesi(c); }, "bare", rb);
-                merit([&] { rakstitajs(c); }, "writer", ra);
+                merit([&] { rakstitajs(c, dm.d); }, "writer", ra);
             }
         }
         std::sort(ra.begin(), ra.end());

@@ -223,8 +223,7 @@ int main(int argc, char** argv) {
             [&] {
                 const QByteArray f = mirdexFails(QStringLiteral("BM%1").arg(++kartaM));
                 const MirdexRezultats r =
-                    ImportetMirdex(c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati(),
-                                   LasitMirdex(f, mi.faila), mi);
+                    ImportetMirdex(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), LasitMirdex(f, mi.faila), mi);
                 mirdexRindas = r.rindas;
                 musu.push_back(r.pavadzimes.empty() ? 0 : r.pavadzimes.front());
             },

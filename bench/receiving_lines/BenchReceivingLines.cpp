@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                     if (RindasKontrole(c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
                     RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
                     if (RindasGrupasKontrole(c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));
-                    SaglabatRindu(r, g, {}, MainFormDati->LietotajaVards);
+                    SaglabatRindu(r, g, {}, dm.d.LietotajaVards);
                 }
             });
         };
@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
                     artikuls.open();
                     const QString a = artikuls.field(0).asString();
                     artikuls.close();
-                    InsertOperacijaIB(QStringLiteral("J"), nr, QStringLiteral("O_PRECE"), sodien, isn, a, {},
-                                      p);
+                    InsertOperacijaIB(dm.d, QStringLiteral("J"), nr, QStringLiteral("O_PRECE"), sodien, isn,
+                                      a, {}, p);
                     konts.setParam(u"K", k).setParam(u"ISN", p);
                     konts.exec();
                     s.commit();

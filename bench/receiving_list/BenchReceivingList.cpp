@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         std::printf("headers: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")));
-        To_pavadz* logs = Geto_pavadz(nullptr, *MainFormDati);
+        To_pavadz* logs = Geto_pavadz(nullptr, dm.d);
         logs->show();
         To_pavadzFiltrs* f = logs->Filtrs();
         struct Gadijums {

@@ -51,14 +51,14 @@ AutoMenesi junijs() {
     return m;
 }
 
-void sagatavem(db::Connection& c) {
+void sagatavem(db::Connection& c, TMainFormDati& sesija) {
     AutoNoSarIestatijumi i;
     i.datums = datums;
     i.nemainigaDala = QStringLiteral("R-");
     i.atsaucesMenesis = 6;
     i.nodala = nodala;
     const auto s = AtlasitSagataves(c, datums, junijs(), 0);
-    VeidotRekinusNoSagatavem(c, *MainFormDati, i, s);
+    VeidotRekinusNoSagatavem(c, sesija, i, s);
 }
 
 // `katru`: a commit per invoice, as the run makes; else all in one transaction.
@@ -153,11 +153,11 @@ int main(int argc, char** argv) {
         };
         for (int i = 0; i < reizes; ++i) {
             if (i % 2 == 0) {
-                merit([&] { sagatavem(c); }, "templates", ra);
+                merit([&] { sagatavem(c, dm.d); }, "templates", ra);
                 merit([&] { tiesi(c, true); }, "bare", rb);
             } else {
                 merit([&] { tiesi(c, true); }, "bare", rb);
-                merit([&] { sagatavem(c); }, "templates", ra);
+                merit([&] { sagatavem(c, dm.d); }, "templates", ra);
             }
             merit([&] { tiesi(c, false); }, "bare, one transaction", rc);
         }

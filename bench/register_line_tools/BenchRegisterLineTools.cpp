@@ -77,7 +77,7 @@ std::vector<qint64> avotaRindas(db::Connection& c, qint64 h) {
 }
 
 // Every line back on the first waybill, the copies and new headers gone, the stock rebuilt.
-void atjaunot(db::Connection& c) {
+void atjaunot(db::Connection& c, TMainFormDati& sesija) {
     {
         db::SaveScope s(c);
         sql(c, QStringLiteral("DELETE FROM O_PRCOUT WHERE ISPAVOUT = :B"), {{"B", tuksa}});
@@ -88,7 +88,7 @@ void atjaunot(db::Connection& c) {
         s.commit();
     }
     db::SaveScope s(c);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
     s.commit();
 }
 
@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
         avots = galva("A-1");
         tuksa = galva("B-1");
         otra = galva("C-1");
-        atjaunot(c);
+        atjaunot(c, dm.d);
         const std::vector<qint64> r = avotaRindas(c, avots);
         const auto parbaudit = [&](const char* kas, int ja, qint64 kur) {
             const int n = db::scalar<int>(c,
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
                     const double ms = sekundes(pirma ? a : b) * 1000;
                     (pirma ? ma : mb).push_back(ms);
                     parbaude();
-                    atjaunot(c);
+                    atjaunot(c, dm.d);
                 }
             std::sort(ma.begin(), ma.end());
             std::sort(mb.begin(), mb.end());

@@ -48,10 +48,10 @@ ParcenAtlasesIestatijumi iestatijumi() {
     return i;
 }
 
-void atlase(db::Connection& c) {
+void atlase(db::Connection& c, const FirmasIestatijumi& firma) {
     db::Condition g;
     g.add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {grupa});
-    ParcenotArAtlasi(c, MainFormDati->FirmasDati(), akts, iestatijumi(), g);
+    ParcenotArAtlasi(c, firma, akts, iestatijumi(), g);
 }
 
 void tiesi(db::Connection& c) {
@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
         };
         for (int i = 0; i < reizes; ++i) {
             if (i % 2 == 0) {
-                merit([&] { atlase(c); }, "selection", ra);
+                merit([&] { atlase(c, dm.d.FirmasDati()); }, "selection", ra);
                 merit([&] { tiesi(c); }, "bare", rb);
             } else {
                 merit([&] { tiesi(c); }, "bare", rb);
-                merit([&] { atlase(c); }, "selection", ra);
+                merit([&] { atlase(c, dm.d.FirmasDati()); }, "selection", ra);
             }
         }
         std::sort(ra.begin(), ra.end());

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_import.fdb"), piepildit, BenchDb::Fresh);
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         const int tiIeraksti = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
         QTemporaryDir dir;
         const QString fails = dir.filePath(QStringLiteral("MIRDEX.BAR"));
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         int ievietotas = 0;
         const auto bar = [&] {
             const ParvRindasGalva g = ParvRinduGalva(galva(c, QStringLiteral("BAR%1").arg(++karta)));
-            ievietotas = ParvImportetBar(g, MainFormDati->LietotajaVards, fails).Ievietotas;
+            ievietotas = ParvImportetBar(g, dm.d.LietotajaVards, fails).Ievietotas;
         };
         const auto barTiesi = [&] {
             const QString nr = QStringLiteral("BB%1").arg(++karta);
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
                                   "'BENCH', CAST('NOW' AS TIMESTAMP)) RETURNING ISN"));
             db::Query k(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :D, :Q, 'F', 1)"));
             db::Query o(
-                MainFormDati->AutoSavienojums(),
+                dm.d.AutoSavienojums(),
                 QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
                                "ISN_BAZE, ISPRECE) VALUES ('J', 'BENCH', CAST('NOW' AS TIMESTAMP), "
                                "'02.05.2024', :NR, 'O_PARPRC', :L, :P)"));
@@ -131,8 +131,7 @@ int main(int argc, char** argv) {
                      .arg(avots));
         int kopetas = 0;
         const auto kopet = [&] {
-            const ParvKopija k =
-                ParvKopet(avots, QString(), MainFormDati->LietotajaVards, MainFormDati->AutoSavienojums());
+            const ParvKopija k = ParvKopet(avots, QString(), dm.d.LietotajaVards, dm.d.AutoSavienojums());
             kopetas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"),
                                       {{"H", k.Isn}});
         };
@@ -170,7 +169,7 @@ int main(int argc, char** argv) {
             }
             s.commit();
             // the same log rows after the commit: the header's, then the lines' in one statement
-            db::Connection& zurnals = MainFormDati->AutoSavienojums();
+            db::Connection& zurnals = dm.d.AutoSavienojums();
             izpildit(
                 zurnals,
                 QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "

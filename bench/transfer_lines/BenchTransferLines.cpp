@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     try {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_lines.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         std::vector<int> preces;
         {
             db::Query q(
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                 r.Nodoklis = 21;
                 if (ParbZovadeDatus(r, g, s, nullptr, {}).Vertiba < 0)
                     throw core::Error(QStringLiteral("refused"));
-                ParvSaglabatRindu(r, g, MainFormDati->LietotajaVards);
+                ParvSaglabatRindu(r, g, dm.d.LietotajaVards);
             }
         };
         const auto bare = [&] {
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                         c, QStringLiteral("UPDATETEKATLIK"),
                         {{"ISPRECE", p}, {"ISNODALA", n}, {"DAUDZUMS", d}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
                 save.commit();
-                db::Query o(MainFormDati->AutoSavienojums(),
+                db::Query o(dm.d.AutoSavienojums(),
                             QStringLiteral(
                                 "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
                                 "ISN_BAZE, PIEZIMES, ISPRECE) VALUES ('J', 'BENCH', CAST('NOW' AS "

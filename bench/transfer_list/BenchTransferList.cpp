@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         std::printf("transfers: %d\n", db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPAV")));
-        To_parpav* logs = GetParvietosana(nullptr, *MainFormDati);
+        To_parpav* logs = GetParvietosana(nullptr, dm.d);
         logs->show();
         logs->Filtrs->VisiDatumi->setChecked(true);
         // the list opens newest first, whatever a run before left in the settings: the first click

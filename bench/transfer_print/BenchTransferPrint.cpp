@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         visasKolonnas(c);
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         QTemporaryDir dir;
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         std::vector<int> parvietojumi;
         for (int i = 0; i < 2 * tpReizes; ++i)
             parvietojumi.push_back(parvietojums(c, QStringLiteral("P%1").arg(i)));
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         size_t nakosais = 0;
         int pardotas = 0;
         const auto pardot = [&] {
