@@ -167,13 +167,17 @@ std::vector<Vaicajums> logaVaicajumi(TMainFormDati& sesija, const QString& izvel
     ms = atvert(izvelne, [&] {
         for (const QString& s : sagatavotie(sesija))
             if (!pirms.contains(s) && !r.contains(s)) r << s;
+        // ui::Grid declares no meta-object of its own, so a search by its type also finds every other
+        // table view (a card's plain QTableWidget); only a real grid has a data set to ask
         for (QWidget* w : QApplication::topLevelWidgets())
-            for (const ui::Grid* g : w->findChildren<ui::Grid*>())
-                if (const db::DataSet* ds = g->dataSet(); ds && ds->active()) {
-                    std::vector<QString> vardi;
-                    saraksti[QString::fromUtf8(db::translateParams(ds->selectSql(), vardi))] = {
-                        ds->selectSql(), ds->params()};
-                }
+            for (const QTableView* t : w->findChildren<QTableView*>()) {
+                const auto* g = dynamic_cast<const ui::Grid*>(t);
+                const db::DataSet* ds = g ? g->dataSet() : nullptr;
+                if (!ds || !ds->active()) continue;
+                std::vector<QString> vardi;
+                saraksti[QString::fromUtf8(db::translateParams(ds->selectSql(), vardi))] = {ds->selectSql(),
+                                                                                            ds->params()};
+            }
     });
     std::vector<Vaicajums> v;
     for (QString s : r) {
