@@ -1,13 +1,12 @@
 #pragma once
 // The bare SQL of one sales or receiving waybill as the writers write it, for the benchmarks that
 // compare the writers with it: the header, then per line the goods row, the line, its stock movement
-// and its "J" log row (in the log of `sesija`) with prepared statements, the header totals once; with
+// and its "J" log row (in the name of `lietotajs`) with prepared statements, the header totals once; with
 // `atlikumiPedejie` the stock movements instead come after the lines, in the goods' order, as the
 // writers then make them. The caller's save scope holds it; throws what the database throws.
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "platform/db/Sql.h"
-#include "sesija/Operacijas.h"
 #include <algorithm>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct TiesaPavadzime {
     bool atlikumiPedejie = false;
 };
 
-inline int IerakstitTiesi(TMainFormDati& sesija, db::Connection& c, const TiesaPavadzime& p,
+inline int IerakstitTiesi(db::Connection& c, const QString& lietotajs, const TiesaPavadzime& p,
                           const std::vector<int>& preces) {
     rakstitaji::SummasVelak summas(c);
     const QString tabula = p.izrakstisana ? QStringLiteral("O_PRCOUT") : QStringLiteral("O_PRECE");
@@ -65,7 +64,8 @@ inline int IerakstitTiesi(TMainFormDati& sesija, db::Connection& c, const TiesaP
                 .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
             atlikums.exec();
         }
-        InsertOperacijaIB(sesija, QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {}, x);
+        InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {},
+                          x);
     }
     if (p.atlikumiPedejie) {
         std::vector<int> sakartotas = preces;

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 db::SaveScope s(c);
-                ParrekinatPecAlgoritmiem(c, MainFormDati->LietotajaVards, AlgoritmuApjoms::Grupa, 102,
+                ParrekinatPecAlgoritmiem(c, dm.d.LietotajaVards, AlgoritmuApjoms::Grupa, 102,
                                          AlgoritmuCena::Cenas);
                 s.commit();
             },

@@ -136,7 +136,7 @@ int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, 
         try {
             db::SaveScope save(c);
             const int galva =
-                IerakstitTiesi(m, c, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
+                IerakstitTiesi(c, m.LietotajaVards, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
             if (izr) pardosanasNumurs(c, galva);
             save.commit();
             return galva;

@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 QTreeWidget k;
-                IeladetKokuAgentiNodalas(b.c(), MainFormDati->LietotajaDati(), QStringLiteral("N_DEPART"), &k,
-                                         0, 0, true, false);
+                IeladetKokuAgentiNodalas(b.c(), b.d.LietotajaDati(), QStringLiteral("N_DEPART"), &k, 0, 0,
+                                         true, false);
                 mezgli = 0;
                 for (QTreeWidgetItemIterator it(&k); *it; ++it)
                     ++mezgli;

@@ -53,7 +53,7 @@ void aizpildit(db::Connection& c) {
 
 // What the supplier-wide change writes, in set statements: the percentage and NET price, the
 // markups over price 2, one log row a goods item; the formula columns read as the change reads them.
-void bareMaina(db::Connection& c, double procents) {
+void bareMaina(db::Connection& c, db::Connection& zurnals, double procents) {
     db::SaveScope save(c);
     db::Query net(c,
                   QStringLiteral("UPDATE N_KLPREC SET LOGISTIKA = :P, NET_CENA = COALESCE(NEWIEPCENA, 0) * "
@@ -78,7 +78,7 @@ void bareMaina(db::Connection& c, double procents) {
     save.commit();
     // the log's own connection commits each statement, as the log rows of the change do
     db::Query z(
-        MainFormDati->AutoSavienojums(),
+        zurnals,
         QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, NUMURS, BAZE, "
                        "ISN_BAZE, PIEZIMES, ISPRECE) SELECT 'MAINA AUTO', 'BENCH', CURRENT_TIMESTAMP, "
                        "CURRENT_TIMESTAMP, SUBSTRING(GNOS FROM 1 FOR 15), 'N_KLPREC', ISN, 'Mainot', ISN "
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
                 MainitPiegadatajaPrecem(c, &dm.d.AutoSavienojums(), dm.d.LietotajaDati(), piegadatajs,
                                         PiegadatajaProcents::Logistika, 5 + (kartas++ % 2));
             },
-            [&] { bareMaina(c, 5 + (kartas++ % 2)); });
+            [&] { bareMaina(c, dm.d.AutoSavienojums(), 5 + (kartas++ % 2)); });
         std::printf("supplier-wide logistics change of %d goods: %.0f / %.0f ms (min / median), bare "
                     "statements %.0f / %.0f ms, ratio of medians %.2f (target at most 2)\n",
                     piegadatajaPreces, l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);

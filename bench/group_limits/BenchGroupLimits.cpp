@@ -36,7 +36,7 @@ void rinda(const char* nosaukums, const AbuLaiki& l) {
 }
 
 // The groups and their limits once per data set; current stock when it was never built.
-void sagatavot(db::Connection& c) {
+void sagatavot(db::Connection& c, TMainFormDati& sesija) {
     if (db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN >= %1").arg(pirmaGrupa500)) == 0) {
         QString limiti;
@@ -60,7 +60,7 @@ void sagatavot(db::Connection& c) {
     }
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")) == 0) {
         db::SaveScope atlikumi(c);
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
         atlikumi.commit();
     }
 }
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm->c();
         dm->d.LietotajaVards = QStringLiteral("ADMIN");
         dm->d.NERADITIEPCENU = false;
-        sagatavot(c);
+        sagatavot(c, dm->d);
         QTemporaryDir izvade;
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         ui::ScriptedMessages zinas;

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 const WebKaskade k = KaskadetWebNesutit(
-                    c, MainFormDati->AutoSavienojums(), MainFormDati->LietotajaDati(), virsotne,
-                    QStringLiteral("Virsotne"), ++reize % 2 ? QStringLiteral("T") : QStringLiteral("F"));
+                    c, dm.d.AutoSavienojums(), dm.d.LietotajaDati(), virsotne, QStringLiteral("Virsotne"),
+                    ++reize % 2 ? QStringLiteral("T") : QStringLiteral("F"));
                 if (k.mainitas != zari) throw std::runtime_error("the cascade missed groups");
             },
             [&] {

@@ -33,7 +33,7 @@ void rinda(const char* nosaukums, const AbuLaiki& l) {
 }
 
 // Minimums and orders once per data set; current stock when it was never built.
-void sagatavot(db::Connection& c) {
+void sagatavot(db::Connection& c, TMainFormDati& sesija) {
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI")) == 0) {
         izpildit(c, QStringLiteral("UPDATE N_KLPREC SET MINIMUMS = 40 WHERE MOD(ISN, 10) = 0"));
         izpildit(
@@ -56,7 +56,7 @@ void sagatavot(db::Connection& c) {
     }
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")) == 0) {
         db::SaveScope atlikumi(c);
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
         atlikumi.commit();
     }
 }
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm->c();
         dm->d.LietotajaVards = QStringLiteral("ADMIN");
         dm->d.NERADITIEPCENU = false;
-        sagatavot(c);
+        sagatavot(c, dm->d);
         QTemporaryDir izvade;
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         const QDate datums(2024, 12, 31);

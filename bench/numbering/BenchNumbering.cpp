@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                         db::scalar<QString>(c, serijai ? atgAr : atgBez, serijai ? robezas : db::Params{});
                     bareNumurs = QString::number(std::max(a.toLongLong(), b.toLongLong()) + 1);
                 },
-                [&] { numurs = NakamaisPZNumurs(*MainFormDati->ZOVADE_DB, 1, ser, atbilde); });
+                [&] { numurs = NakamaisPZNumurs(*dm.d.ZOVADE_DB, 1, ser, atbilde); });
             if (bareNumurs != numurs)
                 throw std::runtime_error("the bare number " + bareNumurs.toStdString() + " is not ours, " +
                                          numurs.toStdString());

@@ -164,11 +164,11 @@ KartesSummas kartesSummas(db::Connection& c, const KartinasPieprasijums& p) {
 }
 
 // The card prepared whole beside its figures by hand, taken in turn; the totals must agree.
-void salidzinatKarti(const char* nosaukums, TPrPrecuKartina* f, const KartinasPieprasijums& p) {
+void salidzinatKarti(db::Connection& c, const char* nosaukums, TPrPrecuKartina* f,
+                     const KartinasPieprasijums& p) {
     int lapas = 0;
     std::unique_ptr<TPrPrecuKartina> forma(f);
     KartesSummas bare;
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
     const AbuLaiki l = laiki(
         reizes, [&] { lapas = int(forma->QuickRep1.prepare().pages.size()); },
         [&] { bare = kartesSummas(c, p); });
@@ -216,12 +216,12 @@ int main(int argc, char** argv) {
         {
             auto [f, bare] = kartina(KartinasForma::Standarta, new TPrPrecuKartina(c));
             (void)bare;
-            salidzinatKarti("standard card, 500 goods, Q2 2024, all departments", f, p);
+            salidzinatKarti(c, "standard card, 500 goods, Q2 2024, all departments", f, p);
         }
         {
             auto [f, bare] = kartina(KartinasForma::Akcizeta, new TPrPrecuKartinaAkcizeta(c));
             (void)bare;
-            salidzinatKarti("excise card, the same goods", f, p);
+            salidzinatKarti(c, "excise card, the same goods", f, p);
         }
         {
             auto* f = new TPrSertAtlikumi(c);

@@ -383,7 +383,7 @@ int main(int argc, char** argv) {
             izdrukat(kDaudzSvars, l, rindas);
         }
         if (ietvert(kLogs)) {
-            TRealizUnAtgrPaPrece logs(nullptr, *MainFormDati);
+            TRealizUnAtgrPaPrece logs(nullptr, dm->d);
             logs.DatumsNo->setDate(jun1);
             logs.DatumsLidz->setDate(jun30);
             int sunas = 0, bareSunas = 0;

@@ -49,13 +49,15 @@ void izdrukat(const char* nosaukums, const AbuLaiki& l, int lapas, int rindas) {
 
 // The bare side reads each round in a read-only snapshot of its own, as a report's run does: its
 // statements prepared afresh, not kept by the shared transaction from the round before.
-void salidzinat(const char* nosaukums, TPrAtskaite& f, const std::function<int(db::Transaction&)>& bare) {
+void salidzinat(TMainFormDati& sesija, const char* nosaukums, TPrAtskaite& f,
+                const std::function<int(db::Transaction&)>& bare) {
     if (!ietvert(nosaukums)) return;
     int lapas = 0, rindas = 0;
     const AbuLaiki l = laiki(
         reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
         [&] {
-            rindas = bare(*GalvenaisSavienojums().newTransaction(db::Transaction::Kind::ReadOnlySnapshot));
+            rindas =
+                bare(*GalvenaisSavienojums(sesija).newTransaction(db::Transaction::Kind::ReadOnlySnapshot));
         });
     izdrukat(nosaukums, l, lapas, rindas);
 }
@@ -135,12 +137,12 @@ int main(int argc, char** argv) {
         {
             TPrRealizPrecGrup f(c);
             f.UzstaditPeriodu(gads, dec31);
-            salidzinat("sales by groups and months, 2024, all departments at once", f,
+            salidzinat(dm->d, "sales by groups and months, 2024, all departments at once", f,
                        [&](db::Transaction& tr) { return lasit(c, tr, realizacijaBare({}), gads, dec31); });
             f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
             f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);
-            salidzinat("sales by groups and months, 2024, 20 departments by the period total", f,
+            salidzinat(dm->d, "sales by groups and months, 2024, 20 departments by the period total", f,
                        [&](db::Transaction& tr) {
                            int n = 0;
                            for (const QVariant& v : visas)
@@ -155,7 +157,8 @@ int main(int argc, char** argv) {
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas.mid(0, 5));
             f.UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
             salidzinat(
-                "received, sold and balances, 10 months of 5 departments", f, [&](db::Transaction& tr) {
+                dm->d, "received, sold and balances, 10 months of 5 departments", f,
+                [&](db::Transaction& tr) {
                     const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
                                           .arg(atskaisuDati::pirmaNodala)
                                           .arg(atskaisuDati::pirmaNodala + 4);
@@ -195,7 +198,7 @@ int main(int argc, char** argv) {
         {
             TPrZovadeABC f(c);
             f.UzstaditPeriodu(apr1, jun30);
-            salidzinat("goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
+            salidzinat(dm->d, "goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
                 return lasit(
                     c, tr,
                     QStringLiteral(
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
             p.NodaluNoWhere = nodalas(QStringLiteral("ISNODALANO"), 5);
             // the same statement by hand: its parameters set as the form sets them
             const RealizSql s = PietiekamibasSql(p);
-            salidzinat("goods sufficiency, Q2 2024, 5 departments", f, [&](db::Transaction& tr) {
+            salidzinat(dm->d, "goods sufficiency, Q2 2024, 5 departments", f, [&](db::Transaction& tr) {
                 db::Query q(c, s.teksts, &tr);
                 for (const auto& [n, v] : s.parametri.items())
                     q.setParam(n, v);
@@ -244,7 +247,7 @@ int main(int argc, char** argv) {
             const QString w = QStringLiteral(" BETWEEN %1 AND %2")
                                   .arg(atskaisuDati::pirmaNodala)
                                   .arg(atskaisuDati::pirmaNodala + 13);
-            salidzinat("sales by 14 departments with stock, June 2024", f, [&](db::Transaction& tr) {
+            salidzinat(dm->d, "sales by 14 departments with stock, June 2024", f, [&](db::Transaction& tr) {
                 return lasit(c, tr,
                              QStringLiteral(
                                  "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "

@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
         reizes,
         [&] {
             QTreeWidget t;
-            TTreeN_PRGRUP(*MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards, &t, {}, false, false, false,
-                          0, QString());
+            TTreeN_PRGRUP(*m.d.ZOVADE_DB, m.d.LietotajaVards, &t, {}, false, false, false, 0, QString());
             QTreeWidgetItemIterator it(&t);
             mezgli = 0;
             for (; *it; ++it)

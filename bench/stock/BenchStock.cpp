@@ -137,11 +137,13 @@ int main(int argc, char** argv) {
                 .arg(mark);
         const QString akti = QStringLiteral(
             "SELECT AL.ISPRECE P, A.ISNODALA N, CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END F, "
-            "MAX(A.DATUMS) M FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV GROUP BY 1, 2, 3");
+            "MAX(A.DATUMS) M FROM O_PRATL_PRC AL JOIN O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV GROUP BY 1, 2, "
+            "3");
         const QString bareSql =
             QStringLiteral(
                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT P, N, SUM(Q), F FROM "
-                "(SELECT R.P, R.N, R.Q, R.F FROM (%1) R LEFT JOIN (%2) K ON K.P = R.P AND K.N = R.N AND K.F = "
+                "(SELECT R.P, R.N, R.Q, R.F FROM (%1) R LEFT JOIN (%2) K ON K.P = R.P AND K.N = R.N AND K.F "
+                "= "
                 "R.F WHERE R.D IS NOT NULL AND (K.M IS NULL OR CAST(K.M AS DATE) < CAST(R.D AS DATE)) "
                 "UNION ALL SELECT AL.ISPRECE, A.ISNODALA, AL.DAUDZUMS, K.F FROM O_PRATL_PRC AL JOIN "
                 "O_PRATL_PAV A ON A.ISN = AL.ISPRATLPAV JOIN (%2) K ON K.P = AL.ISPRECE AND K.N = A.ISNODALA "
@@ -165,20 +167,23 @@ int main(int argc, char** argv) {
                                q.field(3).asInt64());
             return r;
         };
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         const auto musu = atlikumi();
         bareRebuild();
         if (atlikumi() != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
         std::printf("current-stock rows: %zu (the same on both sides)\n", musu.size());
-        const AbuLaiki l = laiki(3, [] { PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS()); }, bareRebuild);
+        const AbuLaiki l = laiki(
+            3, [&] { PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS()); },
+            bareRebuild);
         std::printf("full current-stock rebuild: %.0f / %.0f ms (min / median); bare delete and insert of "
                     "the same rows %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
                     l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
-        PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+        PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
         const double opt = sekundes([&] {
-            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+            TekAtlikOptimizacija(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS(),
+                                 db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
         });
         std::printf("one department's optimisation: %.2f s\n", opt);
 
@@ -188,7 +193,7 @@ int main(int argc, char** argv) {
         const double balance = sekundes([&] {
             for (int i = 0; i < reizes; ++i) {
                 const int n = g.bounded(nodaluSkaits);
-                ZovadeAtlikumsProc(p0 + (n * 400 + g.bounded(4000)) % precuSkaits, nodala + n,
+                ZovadeAtlikumsProc(dm.d, p0 + (n * 400 + g.bounded(4000)) % precuSkaits, nodala + n,
                                    QDate(2024, 6, 30));
             }
         });

@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
                 ds.setParam(QStringLiteral("PRECE"), prece);
                 ds.open();
                 ds.fetchAll();
-                PrecesKartinasGaita g(static_cast<PrecesKartinasGaita::SakumaAtlikums>(&ZovadeAtlikumsProc));
+                PrecesKartinasGaita g(
+                    [&](int p, int n, const QDate& diena) { return ZovadeAtlikumsProc(dm.d, p, n, diena); });
                 g.Sakt();
                 rindas = 0;
                 for (ds.first(); !ds.eof(); ds.next(), ++rindas)

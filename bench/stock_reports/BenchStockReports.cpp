@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         {
             db::SaveScope atlikumi(c);
-            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
             atlikumi.commit();
         }
         QTemporaryDir izvade;

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                ImportetValodas(c, MainFormDati->LietotajaDati(), fails, 2);
+                ImportetValodas(c, dm.d.LietotajaDati(), fails, 2);
             },
             [&] {
                 tirit();

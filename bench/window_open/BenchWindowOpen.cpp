@@ -132,9 +132,9 @@ double atvert(const QString& izvelne, const std::function<void()>& atverts = {})
 
 // The statements prepared on the program's connections, as the server lists them, in a snapshot of
 // their own.
-QStringList sagatavotie() {
+QStringList sagatavotie(TMainFormDati& sesija) {
     QStringList r;
-    for (db::Connection* c : {MainFormDati->ZOVADE_DB, MainFormDati->fdcZOVADE}) {
+    for (db::Connection* c : {sesija.ZOVADE_DB, sesija.fdcZOVADE}) {
         if (!c) continue;
         auto t = c->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
         db::Query q(*c,
@@ -160,20 +160,24 @@ struct Vaicajums {
 // not prepared before it opened. A grid's list statement runs with the parameters its data set holds,
 // so the bare reads the rows the window shows; another statement's parameter goes as NULL: it is
 // prepared and run all the same, and the key lookups it makes find no row.
-std::vector<Vaicajums> logaVaicajumi(const QString& izvelne, double& ms) {
-    const QStringList pirms = sagatavotie();
+std::vector<Vaicajums> logaVaicajumi(TMainFormDati& sesija, const QString& izvelne, double& ms) {
+    const QStringList pirms = sagatavotie(sesija);
     QStringList r;
     std::map<QString, Vaicajums> saraksti;
     ms = atvert(izvelne, [&] {
-        for (const QString& s : sagatavotie())
+        for (const QString& s : sagatavotie(sesija))
             if (!pirms.contains(s) && !r.contains(s)) r << s;
+        // ui::Grid declares no meta-object of its own, so a search by its type also finds every other
+        // table view (a card's plain QTableWidget); only a real grid has a data set to ask
         for (QWidget* w : QApplication::topLevelWidgets())
-            for (const ui::Grid* g : w->findChildren<ui::Grid*>())
-                if (const db::DataSet* ds = g->dataSet(); ds && ds->active()) {
-                    std::vector<QString> vardi;
-                    saraksti[QString::fromUtf8(db::translateParams(ds->selectSql(), vardi))] = {
-                        ds->selectSql(), ds->params()};
-                }
+            for (const QTableView* t : w->findChildren<QTableView*>()) {
+                const auto* g = dynamic_cast<const ui::Grid*>(t);
+                const db::DataSet* ds = g ? g->dataSet() : nullptr;
+                if (!ds || !ds->active()) continue;
+                std::vector<QString> vardi;
+                saraksti[QString::fromUtf8(db::translateParams(ds->selectSql(), vardi))] = {ds->selectSql(),
+                                                                                            ds->params()};
+            }
     });
     std::vector<Vaicajums> v;
     for (QString s : r) {
@@ -241,7 +245,7 @@ void iesildit() {
     QApplication::processEvents();
 }
 
-void merit(const char* firma, db::Connection& c, double merkisMs) {
+void merit(const char* firma, TMainFormDati& sesija, db::Connection& c, double merkisMs) {
     iesildit();
     const QString pirmaGrupa = db::scalar<QString>(
         c, QStringLiteral("SELECT FIRST 1 ISPRGRUPA FROM N_KLPREC WHERE ISN > 1 ORDER BY ISPRGRUPA"));
@@ -275,7 +279,8 @@ void merit(const char* firma, db::Connection& c, double merkisMs) {
     };
     for (const Logs& l : logi) {
         double pirmais = 0;
-        const std::vector<Vaicajums> vaicajumi = logaVaicajumi(QString::fromLatin1(l.izvelne), pirmais);
+        const std::vector<Vaicajums> vaicajumi =
+            logaVaicajumi(sesija, QString::fromLatin1(l.izvelne), pirmais);
         const auto arParametriem =
             std::count_if(vaicajumi.begin(), vaicajumi.end(), [](const Vaicajums& v) { return v.arNull; });
         const auto [logs, bare] = medianas(
@@ -304,7 +309,7 @@ int main(int argc, char** argv) {
             BenchDataModule dm(argc > 1 ? 2 : 1, argv, QStringLiteral("window_open_demo.fdb"), demo);
             reg::setFile(QFileInfo(dm.path).dir().filePath(QStringLiteral("bench_window_open.ini")));
             dm.d.LietotajaVards = QStringLiteral("ADMIN");
-            merit("demo", dm.c(), 300);
+            merit("demo", dm.d, dm.c(), 300);
         }
         char* liela_args[] = {argv[0], argc > 2 ? argv[2] : nullptr};
         BenchDataModule dm(argc > 2 ? 2 : 1, liela_args, QStringLiteral("window_open_large.fdb"), liela);
@@ -316,6 +321,6 @@ int main(int argc, char** argv) {
                     db::scalar<int>(dm.c(), QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + "
                                                            "(SELECT COUNT(*) FROM O_PAVOUT P JOIN O_PRCOUT R "
                                                            "ON R.ISPAVOUT = P.ISN) FROM RDB$DATABASE")));
-        merit("large", dm.c(), 1000);
+        merit("large", dm.d, dm.c(), 1000);
     });
 }

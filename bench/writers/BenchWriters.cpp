@@ -43,6 +43,7 @@ END)")
 }
 
 struct Vide {
+    TMainFormDati& sesija;
     db::Connection& c;
     int p0, nodala, klients;
     QDate datums;
@@ -51,7 +52,7 @@ struct Vide {
 };
 
 void rakstitajsIzr(Vide& v, int rindas) {
-    TO_prcoutTable w(v.c, MainFormDati->LietotajaDati());
+    TO_prcoutTable w(v.c, v.sesija.LietotajaDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DATUMS = v.datums;
@@ -68,7 +69,7 @@ void rakstitajsIzr(Vide& v, int rindas) {
 }
 
 void rakstitajsSan(Vide& v, int rindas) {
-    TO_preceTable w(v.c, MainFormDati->LietotajaDati(), MainFormDati->FirmasDati());
+    TO_preceTable w(v.c, v.sesija.LietotajaDati(), v.sesija.FirmasDati());
     w.ISKLIENT = v.klients;
     w.ISNODALA = v.nodala;
     w.DAT_SANEM = v.datums;
@@ -89,8 +90,8 @@ void tiesi(Vide& v, int rindas, bool izrakstisana) {
     std::vector<int> preces;
     for (int i = 0; i < rindas; ++i)
         preces.push_back(v.p0 + i);
-    IerakstitTiesi(*MainFormDati, v.c, {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2},
-                   preces);
+    IerakstitTiesi(v.c, v.sesija.LietotajaVards,
+                   {izrakstisana, v.klients, v.nodala, v.datums, v.nakamais(), 2}, preces);
     save.commit();
 }
 
@@ -112,9 +113,12 @@ int main(int argc, char** argv) {
         BenchDataModule b(argc, argv, QStringLiteral("writers.fdb"), piepildit);
         db::Connection& c = b.c();
         RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
-        Vide v{c, db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
+        Vide v{b.d,
+               c,
+               db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1")),
                db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART")),
-               db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT")), QDate(2024, 3, 10)};
+               db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_KLIENT")),
+               QDate(2024, 3, 10)};
         std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "ours min", "median", "bare min", "median", "ratio");
         std::map<QString, double> perRindu;
         for (const bool izr : {true, false})

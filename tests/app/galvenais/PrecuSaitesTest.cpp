@@ -47,7 +47,7 @@ TEST_F(PrecuSaitesTest, SalesWriterFindsCreatesAndPricesThroughTheGoodsObject) {
     RegistretPrecuSaites();
     const int pedeja = db::scalar<int>(c(), QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC"));
     {
-        TO_prcoutTable w(c(), MainFormDati->LietotajaDati());
+        TO_prcoutTable w(c(), z->dati.LietotajaDati());
         w.ISKLIENT = klients;
         w.ISNODALA = nodala2;
         w.DATUMS = QDate(2024, 3, 10);

@@ -53,7 +53,8 @@ QString rindas(db::Connection& c) {
 
 // A payment made earlier in the day: `summa` of kind `veids` from the buyer `klients`, spread over its
 // waybills.
-int ieprieksApmaksa(db::Connection& c, int klients, int veids, double summa, const QString& nr) {
+int ieprieksApmaksa(db::Connection& c, const QString& lietotajs, int klients, int veids, double summa,
+                    const QString& nr) {
     Apmaksa a;
     a.klients = klients;
     a.nodala = 2;
@@ -63,8 +64,7 @@ int ieprieksApmaksa(db::Connection& c, int klients, int veids, double summa, con
     a.datums = QDate(2026, 1, 15);
     a.dok = nr;
     a.summa = summa;
-    return SaglabatJaunuApmaksu(c, MainFormDati->LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false,
-                                ParaduOpcijas());
+    return SaglabatJaunuApmaksu(c, lietotajs, a, SaglabasRezims::VisiDokumenti, {}, false, ParaduOpcijas());
 }
 
 QString summa(double v) {
@@ -271,7 +271,7 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
 // the client and the operation log exactly as they were; a changed kind is written to the payment
 // and followed by its waybill.
 TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
-    ieprieksApmaksa(c(), 5, 2, 30, QStringLiteral("KO-7"));
+    ieprieksApmaksa(c(), z->dati.LietotajaVards, 5, 2, 30, QStringLiteral("KO-7"));
     c().shared().commitRetaining();
     // the buyer's oldest unpaid waybill took the payment
     const QString pz = QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT ISPAVADZ FROM "

@@ -49,7 +49,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
         k.writeString(QStringLiteral("Prefix"), QStringLiteral("29"));
         k.writeBool(QStringLiteral("Dekodet"), true);
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     TAtlikumi* r = atvertReģistru();
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -112,7 +112,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_EQ(w.cell(0, QStringLiteral("Daudzums"), QStringLiteral("grdO_PRATL_PRC")).trimmed(),
               QStringLiteral("12.000"));
     const QString pecRindas = tek();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     EXPECT_EQ(tek(), pecRindas);
 
     // the approval switched: the question, then the stock of both parts as the rebuild has it
@@ -128,7 +128,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT NEAPSTIPR FROM O_PRATL_PAV WHERE ISN = :A", {{"A", akts}}),
               "T");
     const QString pecApst = tek();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     EXPECT_EQ(tek(), pecApst);
     EXPECT_TRUE(pecApst.contains(QStringLiteral("2/3/T=12"))) << pecApst.toStdString();
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
@@ -378,12 +378,13 @@ TEST_F(AtlikumiCels, RinduKomandas) {
     EXPECT_FALSE(r->Skaitsirkasts1->isEnabled()); // nothing to count while no line is entered
 
     // the quantity option: a new line starts at 0 and takes the goods' current stock
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     r->DaudzumsIr0->setChecked(true);
     w.press(QStringLiteral("BtNewPR"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("0.000"));
     w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000029"));
-    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QString::number(TekosaisAtlikums(3, 2, "F"), 'f', 3));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")),
+              QString::number(TekosaisAtlikums(z->dati, 3, 2, "F"), 'f', 3));
     r->DaudzumsIr0->setChecked(false);
     w.clickRow(0, QStringLiteral("grdO_PRATL_PRC"));
     EXPECT_FALSE(r->RindaRedige());

@@ -26,18 +26,22 @@ protected:
         k.openKey(reg::root() + QStringLiteral("\\Dravex"), true);
         k.writeString(QStringLiteral("Adrese"), servis.adrese());
         k.writeString(QStringLiteral("Sertifikati"), servis.sertifikats());
-        db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET DRAVEX_USERNAME = 'firma', DRAVEX_USERPASW = 'p&w=1'"))
+        db::Query(c(),
+                  QStringLiteral("UPDATE N_ISI2 SET DRAVEX_USERNAME = 'firma', DRAVEX_USERPASW = 'p&w=1'"))
             .exec();
-        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'DX-K', KONSIGN = 14 WHERE ISN = 2")).exec();
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_KLKODS = 'DX-K', KONSIGN = 14 WHERE ISN = 2"))
+            .exec();
         c().shared().commitRetaining();
-        artikuls = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2"), {});
+        artikuls =
+            db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 2"), {});
         servis.atbilde(QStringLiteral("POST /token"), 200, QStringLiteral("{\"access_token\":\"t-7\"}"),
                        QStringLiteral("application/json"));
         servis.atbilde(
             QStringLiteral("GET /dravex/getdataheaders"), 200,
-            QStringLiteral("{\"Headers\":[{\"Isn\":101,\"DocNo\":\"DX-101\",\"DocSerija\":\"AB\",\"DocDate\":"
-                           "\"2026-12-20T00:00:00\",\"ClientName\":\"SIA Pircējs\"},{\"Isn\":102,\"DocNo\":"
-                           "\"DX-102\",\"DocSerija\":null,\"DocDate\":\"2026-12-21\",\"ClientName\":\"Cits\"}]}"),
+            QStringLiteral(
+                "{\"Headers\":[{\"Isn\":101,\"DocNo\":\"DX-101\",\"DocSerija\":\"AB\",\"DocDate\":"
+                "\"2026-12-20T00:00:00\",\"ClientName\":\"SIA Pircējs\"},{\"Isn\":102,\"DocNo\":"
+                "\"DX-102\",\"DocSerija\":null,\"DocDate\":\"2026-12-21\",\"ClientName\":\"Cits\"}]}"),
             QStringLiteral("application/json"));
         for (const char* id : {"101", "102"})
             servis.atbilde(QStringLiteral("PUT /dravex/updatesendflag/") + QLatin1String(id), 200, QString(),
@@ -52,7 +56,8 @@ protected:
                            .arg(numurs, apmaksa, rindas),
                        QStringLiteral("application/json"));
     }
-    QString rinda(const QString& art, double daudz, double cena, const QString& nos = QStringLiteral("Prece")) {
+    QString rinda(const QString& art, double daudz, double cena,
+                  const QString& nos = QStringLiteral("Prece")) {
         return QStringLiteral("{\"Article\":\"%1\",\"Name\":\"%2\",\"Measure\":\"gab\",\"Quantity\":%3,"
                               "\"Discount\":0,\"Price\":%4,\"VAT\":21}")
             .arg(art, nos)
@@ -61,7 +66,8 @@ protected:
     }
     // Opens the register, starts a new order with a department and an agent, and works the window.
     TPasutijumi* sanemt(const std::function<void(testlib::Window&)>& darbs) {
-        auto* r = registrs ? registrs : Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+        auto* r =
+            registrs ? registrs : Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
         registrs = r;
         if (!r) return nullptr;
         testlib::Window w = klerks.on(r);
@@ -99,8 +105,8 @@ protected:
 // again, nothing new is written, the clerk is told and the service is told again.
 TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
     dokuments("101", QStringLiteral("DX-101"),
-              rinda(artikuls, 3, 1.5) + QLatin1Char(',') + rinda(QStringLiteral("DX-JAUNA"), 2, 4.25,
-                                                                 QStringLiteral("Jauna \\\"prece\\\"")));
+              rinda(artikuls, 3, 1.5) + QLatin1Char(',') +
+                  rinda(QStringLiteral("DX-JAUNA"), 2, 4.25, QStringLiteral("Jauna \\\"prece\\\"")));
     // an empty article ends the lines; a due date after the order date stays
     dokuments("102", QStringLiteral("DX-102"),
               rinda(artikuls, 1, 2) + QLatin1Char(',') + rinda(QString(), 1, 1) + QLatin1Char(',') +
@@ -123,17 +129,20 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
     EXPECT_EQ(klerks.shown(), QStringList()) << klerks.shown().join(u'|').toStdString();
     const QList<QJsonObject> p = servis.pieprasijumi();
     ASSERT_GE(p.size(), 2);
-    EXPECT_TRUE(p[1].value("path").toString().startsWith(QStringLiteral("/dravex/getdataheaders?DocType=1&SendFlag=1&DateFrom=")));
+    EXPECT_TRUE(p[1].value("path").toString().startsWith(
+        QStringLiteral("/dravex/getdataheaders?DocType=1&SendFlag=1&DateFrom=")));
     EXPECT_FALSE(p[1].value("path").toString().contains(QStringLiteral("DepartmentCode")));
     EXPECT_EQ(testlib::PostServeris::galvene(p[1], "Authorization"), QStringLiteral("Bearer t-7"));
-    EXPECT_EQ(cels(QStringLiteral("PUT")),
-              (QStringList{QStringLiteral("/dravex/updatesendflag/101"), QStringLiteral("/dravex/updatesendflag/102")}));
+    EXPECT_EQ(cels(QStringLiteral("PUT")), (QStringList{QStringLiteral("/dravex/updatesendflag/101"),
+                                                        QStringLiteral("/dravex/updatesendflag/102")}));
 
-    const int nodala = db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE GNOS = 'Veikals Centrs'"), {});
-    db::Query q(c(), QStringLiteral("SELECT H.NR_PAVADZ, H.ISKLIENT, H.ISNODALA, H.PIEGADPIRCEJS, H.APM_LIDZ, "
-                                    "L.DAUDZUMS, L.CENA, K.ARTIKULS, K.GNOS FROM O_PASPAV H JOIN O_PASPRC L ON "
-                                    "L.ISPASPAV = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.NR_PAVADZ "
-                                    "STARTING 'DX-' ORDER BY H.NR_PAVADZ, L.ISN"));
+    const int nodala =
+        db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE GNOS = 'Veikals Centrs'"), {});
+    db::Query q(c(),
+                QStringLiteral("SELECT H.NR_PAVADZ, H.ISKLIENT, H.ISNODALA, H.PIEGADPIRCEJS, H.APM_LIDZ, "
+                               "L.DAUDZUMS, L.CENA, K.ARTIKULS, K.GNOS FROM O_PASPAV H JOIN O_PASPRC L ON "
+                               "L.ISPASPAV = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE H.NR_PAVADZ "
+                               "STARTING 'DX-' ORDER BY H.NR_PAVADZ, L.ISN"));
     QStringList rindas;
     for (q.open(); !q.eof(); q.next())
         rindas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
@@ -144,15 +153,24 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
                       .arg(q.field(5).asDouble())
                       .arg(q.field(6).asDouble())
                       .arg(q.field(7).asString(), q.field(8).asString());
-    EXPECT_EQ(rindas, (QStringList{QStringLiteral("DX-101|2|1|2|3|1.5|%1|").arg(artikuls) +
-                                       db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = 2"), {}),
-                                   QStringLiteral("DX-101|2|1|2|2|4.25|DX-JAUNA|Jauna \"prece\""),
-                                   QStringLiteral("DX-102|2|1|2|1|2|%1|").arg(artikuls) +
-                                       db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = 2"), {})}));
-    EXPECT_EQ(db::scalar<QDate>(c(), QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-102'"), {}),
+    EXPECT_EQ(
+        rindas,
+        (QStringList{
+            QStringLiteral("DX-101|2|1|2|3|1.5|%1|").arg(artikuls) +
+                db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = 2"), {}),
+            QStringLiteral("DX-101|2|1|2|2|4.25|DX-JAUNA|Jauna \"prece\""),
+            QStringLiteral("DX-102|2|1|2|1|2|%1|").arg(artikuls) +
+                db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = 2"), {})}));
+    EXPECT_EQ(db::scalar<QDate>(
+                  c(),
+                  QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-102'"),
+                  {}),
               QDate(2026, 12, 30));
     // a due date on the order date is the client's payment days after it
-    EXPECT_EQ(db::scalar<QDate>(c(), QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-101'"), {}),
+    EXPECT_EQ(db::scalar<QDate>(
+                  c(),
+                  QStringLiteral("SELECT CAST(APM_LIDZ AS DATE) FROM O_PASPAV WHERE NR_PAVADZ = 'DX-101'"),
+                  {}),
               QDate(2027, 1, 3));
 
     klerks.clearShown();
@@ -162,9 +180,10 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
         d.press(QStringLiteral("Ielasīt pavadzīmēs"));
     });
     EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ STARTING 'DX-'")), 2);
-    EXPECT_EQ(klerks.shown(),
-              (QStringList{QStringLiteral("Pasūtījums ar numuru DX-101 un datumu 20.12.2026 jau ievadīts !!!"),
-                           QStringLiteral("Pasūtījums ar numuru DX-102 un datumu 20.12.2026 jau ievadīts !!!")}));
+    EXPECT_EQ(
+        klerks.shown(),
+        (QStringList{QStringLiteral("Pasūtījums ar numuru DX-101 un datumu 20.12.2026 jau ievadīts !!!"),
+                     QStringLiteral("Pasūtījums ar numuru DX-102 un datumu 20.12.2026 jau ievadīts !!!")}));
     EXPECT_EQ(cels(QStringLiteral("PUT")).size(), 4);
     for (const QJsonObject& x : servis.pieprasijumi())
         EXPECT_FALSE(x.value("path").toString().contains(QStringLiteral("p&w")));
@@ -197,11 +216,13 @@ TEST_F(FromDravexCels, AFailingDocumentLeavesNoOrderAndNoConfirmation) {
               QStringLiteral("{\"Article\":\"%1\",\"Name\":\"A\",\"Measure\":\"gab\",\"Quantity\":1,"
                              "\"Discount\":0,\"VAT\":21}")
                   .arg(artikuls));
-    dokuments("102", QStringLiteral("DX-102"), rinda(artikuls, 1, 2) + QLatin1Char(',') + rinda(artikuls, 1, 13.13));
+    dokuments("102", QStringLiteral("DX-102"),
+              rinda(artikuls, 1, 2) + QLatin1Char(',') + rinda(artikuls, 1, 13.13));
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_DX_KLUDA 'rinda atteikta'"));
     c().shared().commit();
-    c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_DX_RINDA FOR O_PASPRC BEFORE INSERT POSITION 32000 AS "
-                                        "BEGIN IF (NEW.CENA = 13.13) THEN EXCEPTION ZV_DX_KLUDA; END"));
+    c().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_DX_RINDA FOR O_PASPRC BEFORE INSERT POSITION 32000 AS "
+                       "BEGIN IF (NEW.CENA = 13.13) THEN EXCEPTION ZV_DX_KLUDA; END"));
     c().shared().commit();
     bool atverts = false;
     sanemt([&](testlib::Window& d) {
@@ -210,7 +231,8 @@ TEST_F(FromDravexCels, AFailingDocumentLeavesNoOrderAndNoConfirmation) {
         d.press(QStringLiteral("Ielasīt pavadzīmēs"));
         atverts = d.widget()->isVisible();
         EXPECT_FALSE(d.status().contains(QStringLiteral("Apstrāde pabeigta")));
-        EXPECT_TRUE(d.status().contains(QStringLiteral("rinda atteikta")) || d.status().contains(QStringLiteral("Kļūda")))
+        EXPECT_TRUE(d.status().contains(QStringLiteral("rinda atteikta")) ||
+                    d.status().contains(QStringLiteral("Kļūda")))
             << d.status().toStdString();
         d.press(QStringLiteral("Aizvērt"));
     });
@@ -231,17 +253,20 @@ TEST_F(FromDravexCels, PriceFromTheGoodsCatalogue) {
         d.press(QStringLiteral("Ielasīt pavadzīmēs"));
     });
     // the client's sale price of the goods on the order date, as the catalogue gives it, without VAT
-    const Lietotajs l = MainFormDati->LietotajaDati();
-    const FirmasIestatijumi f = MainFormDati->FirmasDati();
+    const Lietotajs l = z->dati.LietotajaDati();
+    const FirmasIestatijumi f = z->dati.FirmasDati();
     TN_KlprecInfo info(c(), l, f, artikuls, 1);
     info.ISKLIENT = 2;
     info.KLIENTNODALAFLAG = 1;
-    info.ISNODALA = db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE GNOS = 'Veikals Centrs'"), {});
+    info.ISNODALA =
+        db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE GNOS = 'Veikals Centrs'"), {});
     info.DATUMS = QDate(2026, 12, 20).startOfDay();
     const double gaidita = info.Cena() / (1 + info.NODOKLIS / 100);
     EXPECT_GT(std::abs(gaidita - 1.5), 0.01);
-    EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT L.CENA FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
-                                                       "L.ISPASPAV WHERE H.NR_PAVADZ = 'DX-101'"), {}),
+    EXPECT_NEAR(db::scalar<double>(c(),
+                                   QStringLiteral("SELECT L.CENA FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                                                  "L.ISPASPAV WHERE H.NR_PAVADZ = 'DX-101'"),
+                                   {}),
                 gaidita, 1e-6);
     EXPECT_EQ(cels(QStringLiteral("PUT")), QStringList{QStringLiteral("/dravex/updatesendflag/101")});
 }

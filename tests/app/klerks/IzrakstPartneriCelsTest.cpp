@@ -152,7 +152,7 @@ TEST_F(KlerkaDiena, BeweshipFileAndBrioSalesImport) {
     // the line moved its stock as a line saved in the register does
     EXPECT_NE(IzrKrajums(c()), krajums);
     const QStringList pec = IzrKrajums(c());
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     EXPECT_EQ(IzrKrajums(c()), pec);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

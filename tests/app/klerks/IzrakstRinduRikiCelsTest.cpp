@@ -36,7 +36,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
         q.exec();
         c().shared().commitRetaining();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     c().shared().commitRetaining();
     const QStringList krajums = IzrKrajums(c());
 
@@ -99,7 +99,7 @@ TEST_F(KlerkaDiena, SalesWaybillSplitByReverseChargeAndALineMovedBack) {
                               {{"P", jauna}}),
               0);
     EXPECT_EQ(IzrKrajums(c()), krajums);
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     EXPECT_EQ(IzrKrajums(c()), krajums);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

@@ -69,9 +69,9 @@ qint64 pcRinda(db::Connection& c, int t, int prece, double daudzums) {
 }
 
 // What was written so far committed and the current stock rebuilt from it.
-void pcParrekinat(db::Connection& c) {
+void pcParrekinat(db::Connection& c, TMainFormDati& sesija) {
     c.shared().commitRetaining();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
     c.shared().commitRetaining();
 }
 
@@ -102,7 +102,7 @@ TEST_F(KlerkaDiena, EmptyTransferRegisterGreysTheCommandsOnATransfer) {
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     const double sakuma = pcAtlikums(c(), 6, 2), veikala = pcAtlikums(c(), 6, 3);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -249,15 +249,15 @@ TEST_F(KlerkaDiena, TransferCommandsByRightsAndSentState) {
 namespace {
 
 // A saved transfer "7" from the warehouse to the Centrs shop with 2 of rye bread, through the data code.
-int pcTransfers(db::Connection& c) {
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+int pcTransfers(db::Connection& c, TMainFormDati& sesija) {
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija), sesija.TRAN_APREKINS());
     c.shared().commitRetaining();
     ParvGalva g;
     g.Datums = QDate(2026, 3, 1);
     g.Numurs = QStringLiteral("7");
     g.NodalaNo = 2;
     g.NodalaUz = 3;
-    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(), MainFormDati->LietotajaDati(), g, {},
+    EXPECT_EQ(ParvSaglabatGalvu(GalvenaisSavienojums(sesija), sesija.LietotajaDati(), g, {},
                                 [] { return PZNumuraIzvele::Paturet; })
                   .Vertiba,
               1);
@@ -266,7 +266,7 @@ int pcTransfers(db::Connection& c) {
     r.Daudzums = 2;
     r.PardCena = 1.5;
     r.Nodoklis = 12;
-    ParvSaglabatRindu(*MainFormDati, r, ParvRinduGalva(*MainFormDati, g.Isn), MainFormDati->LietotajaVards);
+    ParvSaglabatRindu(sesija, r, ParvRinduGalva(sesija, g.Isn), sesija.LietotajaVards);
     c.shared().commitRetaining();
     return g.Isn;
 }
@@ -287,7 +287,7 @@ void pcVirsraksts(ui::Grid* g, const QString& lauks) {
 // Editing a saved transfer: the receiving department changed by its picker moves the line's stock;
 // a repeated number meets the question; the filter and a title click rebuild the list; delete.
 TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
-    const int isn = pcTransfers(c());
+    const int isn = pcTransfers(c(), z->dati);
     const double centrs = pcAtlikums(c(), 6, 3), jelgava = pcAtlikums(c(), 6, 4);
     const QString demo = QStringLiteral("SELECT %1(ISN) FROM O_PARPAV");
     const QString pirmais = QString::number(db::scalar<int>(c(), demo.arg(QLatin1String("MIN"))));
@@ -319,7 +319,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
             k << QStringLiteral("%1=%2").arg(q.field(0).asInt()).arg(q.field(1).asDouble());
         return k;
     }();
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     c().shared().commitRetaining();
     {
         QStringList k;
@@ -389,7 +389,7 @@ TEST_F(KlerkaDiena, TransferEditNumberFilterSortDelete) {
 // The error colour of the settings paints an error transfer's row, blanks around its series or not;
 // the promotion colour paints a line whose goods have a promotion running in the receiving department.
 TEST_F(KlerkaDiena, TransferRowColours) {
-    pcTransfers(c());
+    pcTransfers(c(), z->dati);
     db::Query q(c(),
                 QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, PZ_SERIJA, ISNODALANO, ISNODALAUZ, "
                                "NELEGALIZ) VALUES ('02.03.2026', 'KĻŪDA', ' KĻŪDA ', 2, 3, 'F')"));
@@ -444,7 +444,7 @@ TEST_F(KlerkaDiena, TransferRowColours) {
 
 // Lines by the name search's picker and by a box barcode, whose quantity counts boxes.
 TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
-    const int isn = pcTransfers(c());
+    const int isn = pcTransfers(c(), z->dati);
     db::Query k(
         c(), QStringLiteral("UPDATE N_KLPREC SET EAN_KASTE = '4700000000999', SKKASTE = 10 WHERE ISN = 7"));
     k.exec();
@@ -509,7 +509,7 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
 // Purchase prices hidden: from a user who may see none, the list's purchase totals and the line's
 // purchase price; from a user barred from marked goods, only on a transfer holding such goods.
 TEST_F(KlerkaDiena, TransferPurchasePricesHidden) {
-    pcTransfers(c());
+    pcTransfers(c(), z->dati);
     Galvenais();
     const auto redzama = [](ui::Grid* g, const char* lauks) {
         for (int i = 0; i < g->columnCount(); ++i)
@@ -627,7 +627,7 @@ TEST_F(KlerkaDiena, TransferSoldWhole) {
                             "VALUES (:T, 6, 2, 1.2, 1.5, 12)"));
     l.setParam(u"T", t);
     l.exec();
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     const double veikala = pcAtlikums(c(), 6, 3);
     ASSERT_GE(veikala, 2);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -692,9 +692,9 @@ TEST_F(KlerkaDiena, TransferOtherInformation) {
     w.press(QStringLiteral("Citas ziņas"));
 
     w.press(QStringLiteral("BtEdit"));
-    klerks.inDialog([](testlib::Window& d) {
+    klerks.inDialog([this](testlib::Window& d) {
         // the lock only for a user allowed to unlock
-        EXPECT_EQ(d.field(QStringLiteral("PZ_BLOK"))->isEnabled(), MainFormDati->LAUTATBL);
+        EXPECT_EQ(d.field(QStringLiteral("PZ_BLOK"))->isEnabled(), z->dati.LAUTATBL);
         d.tick(QStringLiteral("Izrakstīta visa pavadzīme"), false);
         d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija B"));
         d.select(QStringLiteral("cmbNorakstKomis"), QStringLiteral("Komisija A"));
@@ -733,7 +733,7 @@ TEST_F(KlerkaDiena, TransferLineCertificate) {
                             "ISSERTIF) VALUES (:T, 6, 1, 1, 1.5, 12, 1)"));
     l.setParam(u"T", t);
     l.exec();
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -769,7 +769,7 @@ TEST_F(KlerkaDiena, TransferLineCertificate) {
 // A list of IMEIs typed for a new line becomes one line of 1 per IMEI, each a new certificate.
 TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
     const int t = pcParvietojums(c(), QStringLiteral("PV66"));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -814,7 +814,7 @@ TEST_F(KlerkaDiena, TransferPrintAndPriceCheck) {
                             "VALUES (:T, 6, 2, 1.2, 100, 21)"));
     l.setParam(u"T", t);
     l.exec();
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT14_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -864,7 +864,7 @@ TEST_F(KlerkaDiena, TransferPrintAndPriceCheck) {
 TEST_F(KlerkaDiena, TransferPrintMarked) {
     const int t1 = pcParvietojums(c(), QStringLiteral("PV91"));
     const int t2 = pcParvietojums(c(), QStringLiteral("PV92"));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -917,7 +917,7 @@ TEST_F(KlerkaDiena, TransferCopyVehicleAndMerge) {
     l.setParam(u"T", t1);
     l.exec();
     const int t2 = pcParvietojums(c(), QStringLiteral("PV62"));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     // the copy's own line moves stock at once; PV62's none
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -986,7 +986,7 @@ TEST_F(KlerkaDiena, TransferCopyVehicleAndMerge) {
 // hands back becomes lines that move stock.
 TEST_F(KlerkaDiena, TransferLinesFromTheGoodsList) {
     const int t = pcParvietojums(c(), QStringLiteral("PV67"));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     const double noliktava = pcAtlikums(c(), 6, 2);
     ASSERT_GE(noliktava, 1);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
@@ -1025,7 +1025,7 @@ TEST_F(KlerkaDiena, TransferLinesFromTheGoodsList) {
 // file's lines become lines of the transfer.
 TEST_F(KlerkaDiena, TransferLinesFromABarFile) {
     const int t = pcParvietojums(c(), QStringLiteral("PV68"));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     const QString artikuls = db::scalar<QString>(
         c(), QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = 6"), {}, QString());
     const QString fails = tmp.file(QStringLiteral("MIRDEX.BAR"));
@@ -1113,7 +1113,7 @@ TEST_F(KlerkaDiena, TransferLinesOver3DPlaces) {
     v.exec();
     const int t = pcParvietojums(c(), QStringLiteral("PV3D"));
     pcRinda(c(), t, 6, 2);
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -1198,7 +1198,7 @@ TEST_F(KlerkaDiena, TransferReceivedComparison) {
             "INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, DAUDZUMS_PARB, CENA, PARD_CENA, "
             "NODOKLIS, ISSERTIF) VALUES (:T, 6, 2, 1, 1.2, 1.5, 21, 1) RETURNING ISN",
             {{"T", t}});
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -1232,7 +1232,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
     std::vector<qint64> rindas;
     for (const double d : {2.0, 0.0, 5.0, 1.0})
         rindas.push_back(pcRinda(c(), t, 6, d));
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -1267,8 +1267,8 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
                     {"btPrintBrivPlZime", "1,1,1", 3},
                     {"PlauktuZimes1", "1,1,1", 3}};
     const QString arg = tmp.file(QStringLiteral("args.txt"));
-    MainFormDati->PL_ZIMES_TIPS = 1;
-    MainFormDati->PL_ZIMES_PATH = testlib::recordingProgram(tmp.file(QStringLiteral("pl.sh")), arg);
+    z->dati.PL_ZIMES_TIPS = 1;
+    z->dati.PL_ZIMES_PATH = testlib::recordingProgram(tmp.file(QStringLiteral("pl.sh")), arg);
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.komanda);
         QFile::remove(arg);
@@ -1284,7 +1284,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
                 << csv.toStdString();
     }
 
-    MainFormDati->PL_ZIMES_TIPS = 0;
+    z->dati.PL_ZIMES_TIPS = 0;
     const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
     testlib::recordingProgram(KorvelaFails(), korvela);
     const QString brivas = tmp.file(QStringLiteral("Brivas.qr2"));
@@ -1354,7 +1354,7 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
 TEST_F(KlerkaDiena, TransferFurtherForms) {
     const int t = pcParvietojums(c(), QStringLiteral("PV55"));
     pcRinda(c(), t, 6, 2);
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -1389,7 +1389,7 @@ TEST_F(KlerkaDiena, TransferFurtherForms) {
         else
             EXPECT_TRUE(lapas.contains(QString::fromUtf8(f.teksts))) << lapas.toStdString();
     }
-    MainFormDati->NERADITIEPCENU = true;
+    z->dati.NERADITIEPCENU = true;
     testlib::WindowDriver::menuItem(
         r->MainMenu,
         {QStringLiteral("Atskaites"), QStringLiteral("Norakstīšanas akts iepirkuma cenās bez PVN")})
@@ -1412,7 +1412,7 @@ TEST_F(KlerkaDiena, TransferAlcoholLayoutAndMixedBatch) {
         pcRinda(c(), t, p, 1);
     db::Query a(c(), QStringLiteral("UPDATE N_KLPREC SET ALKOHOLS = 40 WHERE ISN = 6"));
     a.exec();
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     Galvenais(QStringLiteral("KLERKS"), QStringLiteral("13_TTTT"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
@@ -1492,7 +1492,7 @@ TEST_F(KlerkaDiena, TransfersMarkedToAWorkbook) {
         pcRinda(c(), parv.back(), 6, 2);
     }
     pcRinda(c(), parv[1], 6, 1);
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
@@ -1553,7 +1553,7 @@ TEST_F(KlerkaDiena, TransfersMarkedToAWorkbook) {
 TEST_F(KlerkaDiena, TransferPrintWithSpreadsheetCopy) {
     const int t = pcParvietojums(c(), QStringLiteral("PV-XLS"));
     pcRinda(c(), t, 6, 2);
-    pcParrekinat(c());
+    pcParrekinat(c(), z->dati);
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     const QString xls = QDir(tmp.path()).filePath(QStringLiteral("PV-XLS.xlsx"));
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});

@@ -373,12 +373,12 @@ TEST_F(KlerkaDiena, OrderLineLabelsToTheLabelProgram) {
     // the firm's outside label program, set after the start-up read the settings
     QTemporaryDir d;
     const QString args = d.filePath(QStringLiteral("args.txt"));
-    MainFormDati->PL_ZIMES_TIPS = 1;
-    MainFormDati->PL_ZIMES_PATH = testlib::recordingProgram(d.filePath(QStringLiteral("pl.sh")), args);
+    z->dati.PL_ZIMES_TIPS = 1;
+    z->dati.PL_ZIMES_PATH = testlib::recordingProgram(d.filePath(QStringLiteral("pl.sh")), args);
     ASSERT_TRUE(r->btUzlimes->isEnabled());
     w.press(QStringLiteral("btUzlimes"));
     ASSERT_TRUE(testlib::waitForFile(args)) << klerks.shown().join("\n").toStdString();
-    MainFormDati->PL_ZIMES_TIPS = 0;
+    z->dati.PL_ZIMES_TIPS = 0;
     QFile a(args);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << klerks.shown().join("\n").toStdString();
     EXPECT_EQ(QString::fromUtf8(a.readAll()).trimmed(), QStringLiteral("6"));

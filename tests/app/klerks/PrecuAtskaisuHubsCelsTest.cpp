@@ -322,7 +322,7 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
                   {19, "arī ar 0 atlikumu"}});
 
     // the passive goods print purchase prices: a user barred from them gets the form's message, no preview
-    MainFormDati->NERADITIEPCENU = true;
+    z->dati.NERADITIEPCENU = true;
     klerks.clearShown();
     const qsizetype dialogi = klerks.dialogsRun().size();
     h->InvAktsVeids->findChildren<QRadioButton*>().at(4)->click();
@@ -330,7 +330,7 @@ TEST_F(KlerkaDiena, BalancesTabRunsPassiveReservedAndGroupForms) {
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
     EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
-    MainFormDati->NERADITIEPCENU = false;
+    z->dati.NERADITIEPCENU = false;
 }
 
 // ADMIN runs, for January, the sales and balances by department, the illiquid goods and both goods-group
@@ -386,7 +386,7 @@ TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
 
     // the four print purchase prices: a barred user gets the form's message and no preview
     h->chkNodTikaiNesakrit->setChecked(false);
-    MainFormDati->NERADITIEPCENU = true;
+    z->dati.NERADITIEPCENU = true;
     for (int k : {6, 12, 16, 17}) {
         SCOPED_TRACE(k);
         klerks.clearShown();
@@ -396,7 +396,7 @@ TEST_F(KlerkaDiena, BalancesTabRunsTheByDepartmentStockForms) {
                   QStringList{QStringLiteral("Jums nav tiesības veidot atskaiti iepirkumu cenās !!!")});
         EXPECT_EQ(klerks.dialogsRun().size(), dialogi);
     }
-    MainFormDati->NERADITIEPCENU = false;
+    z->dati.NERADITIEPCENU = false;
 }
 
 // ADMIN chooses the central warehouse in the sales tab's selection and runs, for January, the sales by goods

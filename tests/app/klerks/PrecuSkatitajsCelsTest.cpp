@@ -129,7 +129,7 @@ TEST_F(KlerkaDiena, ViewOnlyGoodsUserPressingEveryCardCommandWritesNothing) {
     Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF!2_TFFF"));
     // the units list of the settings is filled from the goods on its first reading, by whoever
     // reads it first: a cache, not the user's write
-    MervienibuSaraksts(GalvenaisSavienojums());
+    MervienibuSaraksts(GalvenaisSavienojums(z->dati));
     const QMap<QString, QString> bija = visasTabulas(c());
     QWidget* preces = precuLogs(klerks, *forma);
     ASSERT_TRUE(preces);

@@ -531,11 +531,7 @@ TEST_F(KlerkaDiena, AStopEndsTheInvoiceMailingBetweenWholeDocuments) {
             .exec();
     c().shared().commitRetaining();
     // the session as the shell hands it to the exchange windows
-    SesijasVide v;
-    v.c = MainFormDati->ZOVADE_DB;
-    v.zurnals = &MainFormDati->AutoSavienojums();
-    v.lietotajs = MainFormDati->LietotajaDati();
-    v.firma = MainFormDati->FirmasDati();
+    SesijasVide v = sesija()();
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
     v.nodosanasMape = QDir(DokumentuIzvade::NodosanasKatalogs()).path() + QLatin1Char('/');
     QStringList kludas;

@@ -273,7 +273,7 @@ TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
                 .exec();
         save.commit();
     }
-    PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS());
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z->dati), z->dati.TRAN_APREKINS());
     c().shared().commitRetaining();
     auto* r =
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});

@@ -58,7 +58,7 @@ TEST_F(KlerkaDiena, ViewOnlyClientsCannotWriteThroughTheCardOrItsDialogs) {
     klerks.inDialog([&](testlib::Window& karte) {
         kartiRedzeja = true;
         EXPECT_FALSE(karte.button(QStringLiteral("btSave"))->isEnabled());
-        EXPECT_FALSE(VarMainitKlientaKarti(MainFormDati->LietotajaDati()));
+        EXPECT_FALSE(VarMainitKlientaKarti(z->dati.LietotajaDati()));
         klerks.inDialog([&](testlib::Window& cenas) {
             EXPECT_FALSE(cenas.button(QStringLiteral("btAdd"))->isEnabled());
             EXPECT_FALSE(cenas.button(QStringLiteral("btDzest"))->isEnabled());

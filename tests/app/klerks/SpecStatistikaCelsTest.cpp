@@ -188,7 +188,7 @@ TEST_F(KlerkaDiena, SpecialStatisticsTitlesAndMessagesInTheLoginsLanguage) {
     for (const Valoda& v : valodas) {
         SCOPED_TRACE(v.kods);
         testlib::IzveletiesValodu(z->dati, QString::fromLatin1(v.kods));
-        TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
+        TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, sesija());
         testlib::showAndSettle(h);
         // each report: its tab, its choice on the tab, its print button
         struct Atskaite {

@@ -152,7 +152,7 @@ TEST_F(KlerkaDiena, SpecialStatisticsPlanningInEnglish) {
     planosanasPardosana(c());
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
-    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
+    TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, sesija());
     testlib::showAndSettle(h);
     h->Lappuses->setCurrentWidget(h->tabSagadePlanosana);
     QCoreApplication::processEvents();
