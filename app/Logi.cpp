@@ -6,7 +6,7 @@
 #include "Klasifikatori/preces/SertifEditForm.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/Accessors.h"
-#include "common/data/MainFormDati.h"
+#include "app/DatuModulis.h"
 #include "common/output/Excelexport.h"
 #include "documents/izrakstisana/importi/UzDisketesForm.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"

@@ -5,7 +5,7 @@
 #include "app/StartForm.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
+#include "app/DatuModulis.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/SendEMail.h"
 #include "common/logi/Izskats.h"
@@ -209,7 +209,7 @@ void TMainForm::Formuredaktors1Click() {
             QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, QString(), QString(), false,
                            radit);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(), e.detail());
+        MyErrorHandle(*MainFormDati, QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(), e.detail());
     }
 }
 
@@ -221,8 +221,8 @@ void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
                        nullptr, 1, false, 0, 0, QString(), QString(), false,
                        [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
-                      e.message());
+        MyErrorHandle(*MainFormDati,
+                      QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"), e.message());
     }
 }
 
@@ -258,6 +258,6 @@ void TMainForm::cmbFontSizeChange() {
     } catch (const core::Error&) {
         MainFormDati->FontaIzmers = 12;
     }
-    UzstaditSesijasIzskatu();
+    UzstaditSesijasIzskatu(*MainFormDati);
     MainitFontuVisamFormam();
 }

@@ -4,7 +4,7 @@
 #include "app/MainForm.h"
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
-#include "common/data/MainFormDati.h"
+#include "app/DatuModulis.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -72,7 +72,7 @@ void TMainForm::FormCreate() {
         }
 
         MainFormDati->ProgrammasKatalogs = QDir::currentPath();
-        IzveidotApmaksasKontus(GalvenaisSavienojums());
+        IzveidotApmaksasKontus(GalvenaisSavienojums(*MainFormDati));
         save.commit();
 
         IestatitTiesibas();

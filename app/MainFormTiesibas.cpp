@@ -1,5 +1,5 @@
 #include "app/MainForm.h"
-#include "common/data/MainFormDati.h"
+#include "app/DatuModulis.h"
 #include <QAction>
 
 namespace {

@@ -148,8 +148,6 @@ private:
     std::function<std::future<void>(const QString&, const QString&)> m_iepriekssZurnals;
 };
 
-extern TMainFormDati* MainFormDati;
-
 // The toolkit's money green (0xC0DCC0 in blue-green-red order): mandatory fields when the user chose none.
 QColor NaudasZala();
 

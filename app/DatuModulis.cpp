@@ -1,0 +1,3 @@
+#include "app/DatuModulis.h"
+
+TMainFormDati* MainFormDati = nullptr;
