@@ -1,7 +1,7 @@
 #include "app/AutomatiskieProcesi.h"
+#include "app/DatuModulis.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -156,10 +156,10 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
     RegistretDarbu(QStringLiteral("TekAtlikAprekins"), [this] {
         ui::Busy gaidi; // the rebuild holds the window for a while
         if (TekAtlikVeids == 4)
-            TekAtlikOptimizacija(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {}, nullptr, false,
-                                 false, MainFormDati->LietotajaVards);
+            TekAtlikOptimizacija(GalvenaisSavienojums(*MainFormDati), MainFormDati->TRAN_APREKINS(), {},
+                                 nullptr, false, false, MainFormDati->LietotajaVards);
         else
-            PrarekinatTekAtlikumus(GalvenaisSavienojums(), MainFormDati->TRAN_APREKINS(), {},
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(*MainFormDati), MainFormDati->TRAN_APREKINS(), {},
                                    MainFormDati->LietotajaVards);
     });
 }
@@ -265,7 +265,7 @@ std::optional<bool> TAutomatiskieProcesi::palaist(const QString& nosaukums) {
 }
 
 void TAutomatiskieProcesi::zinotKludu(const QString& tags, const QString& teksts) {
-    MyErrorHandle(tags, teksts);
+    MyErrorHandle(*MainFormDati, tags, teksts);
 }
 
 std::optional<QTime> TAutomatiskieProcesi::LaiksNoTeksta(const QString& teksts) {
@@ -650,7 +650,7 @@ void TAutomatiskieProcesi::TelemaaEdisoftLaiksTimer() {
             TelemaaEdisoftLaiks->start();
         } catch (const std::exception& e) {
             // No box here, as before, but the failure is kept: the import stays off until restart.
-            InsertErrorDB(tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
+            InsertErrorDB(*MainFormDati, tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
         }
     };
     logaDarbs(TelemaAuto, TelemaLaiksNo, TelemaLaiksLidz, "RunTelemaExchange");
@@ -710,7 +710,8 @@ void TAutomatiskieProcesi::tmrEquinoxTimer() {
                         QString vards = QLatin1String(vardi[i]);
                         // an older version kept the results flag under a misspelt name: a setting
                         // saved by it still counts until the window writes the proper one
-                        if (i == 3 && !r.valueExists(vards) && r.valueExists(QStringLiteral("AutoPAutoImportsasutijumi")))
+                        if (i == 3 && !r.valueExists(vards) &&
+                            r.valueExists(QStringLiteral("AutoPAutoImportsasutijumi")))
                             vards = QStringLiteral("AutoPAutoImportsasutijumi");
                         v[i] = r.readInteger(vards);
                     }

@@ -1,9 +1,9 @@
 #include "app/EnterPaswordForm.h"
 #include "app/DatuBazesIerakstsForm.h"
+#include "app/DatuModulis.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
-#include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "common/logi/Izskats.h"
@@ -256,7 +256,7 @@ void TEnterPasword::IestatitValodu() {
     static const char* kodi[] = {"LV", "EN", "RU"};
     const int i = cmbLanguage->currentIndex();
     MainFormDati->Valoda = QLatin1String(kodi[i >= 0 && i < 3 ? i : 0]);
-    UzstaditSesijasTulkosanu();
+    UzstaditSesijasTulkosanu(*MainFormDati);
 }
 
 void TEnterPasword::cmbLanguageChange() {
@@ -293,8 +293,8 @@ void TEnterPasword::PieslegtDatuBazi() {
     const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
     // whatever comes of it, the translation and the windows' look follow the connection
     const auto nodot = qScopeGuard([] {
-        UzstaditSesijasTulkosanu();
-        UzstaditSesijasIzskatu();
+        UzstaditSesijasTulkosanu(*MainFormDati);
+        UzstaditSesijasIzskatu(*MainFormDati);
     });
     try {
         MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;

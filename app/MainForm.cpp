@@ -1,11 +1,11 @@
 #include "app/MainForm.h"
 #include "app/AutomatiskieProcesi.h"
+#include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/PrecuSaites.h"
 #include "app/StartForm.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/SendEMail.h"
 #include "common/logi/Izskats.h"
@@ -209,7 +209,8 @@ void TMainForm::Formuredaktors1Click() {
             QRDesignReport(*MainFormDati->ZOVADE_DB, v, nullptr, 1, false, 0, 0, QString(), QString(), false,
                            radit);
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(), e.detail());
+        MyErrorHandle(*MainFormDati, QStringLiteral("TMainForm::Formuredaktors1Click"), e.message(),
+                      e.detail());
     }
 }
 
@@ -221,7 +222,8 @@ void TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click() {
                        nullptr, 1, false, 0, 0, QString(), QString(), false,
                        [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
-        MyErrorHandle(QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
+        MyErrorHandle(*MainFormDati,
+                      QStringLiteral("TMainForm::Etieuplauktuzmjuformuredaktorsnodausarakstam1Click"),
                       e.message());
     }
 }
@@ -239,7 +241,7 @@ void TMainForm::Jaunumi1Click() {
 
 void TMainForm::Konfigurana1Click() {
     AizvertStartForm();
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB);
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards);
     k->Izvelne = MainMenu1;
     k->Kolonna = QStringLiteral("MENU_MAIN");
     if (k->isMinimized()) k->showNormal();
@@ -258,6 +260,6 @@ void TMainForm::cmbFontSizeChange() {
     } catch (const core::Error&) {
         MainFormDati->FontaIzmers = 12;
     }
-    UzstaditSesijasIzskatu();
+    UzstaditSesijasIzskatu(*MainFormDati);
     MainitFontuVisamFormam();
 }

@@ -1,7 +1,7 @@
+#include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
-#include "common/data/MainFormDati.h"
 #include "platform/ui/Modal.h"
 #include <QAction>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "app/AutomatiskieProcesi.h"
+#include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
 #include "common/data/Klasifikatori.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -72,7 +72,7 @@ void TMainForm::FormCreate() {
         }
 
         MainFormDati->ProgrammasKatalogs = QDir::currentPath();
-        IzveidotApmaksasKontus(GalvenaisSavienojums());
+        IzveidotApmaksasKontus(GalvenaisSavienojums(*MainFormDati));
         save.commit();
 
         IestatitTiesibas();
@@ -84,7 +84,8 @@ void TMainForm::FormCreate() {
 
     try {
         BloketVecasDienas();
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB);
+        TIzvelnesKonfig* k =
+            RaditIzvelnesKonfig(this, *MainFormDati->ZOVADE_DB, MainFormDati->LietotajaVards);
         k->Izvelne = MainMenu1;
         k->Kolonna = QStringLiteral("MENU_MAIN");
         k->IeladetManasIzvelnes();

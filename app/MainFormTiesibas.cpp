@@ -1,5 +1,5 @@
+#include "app/DatuModulis.h"
 #include "app/MainForm.h"
-#include "common/data/MainFormDati.h"
 #include <QAction>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/Sakums.h"
+#include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/logi/Izskats.h"
@@ -70,7 +70,11 @@ void UztvertBeiguSignalus() {
 
 void UztvertLoguKludas() {
     ui::setEventErrorHandler([](const QString& kur, const QString& zinojums, const QString& sikak) {
-        MyErrorHandle(kur, zinojums, sikak);
+        // before the start has made the session there is no error table to write to
+        if (MainFormDati)
+            MyErrorHandle(*MainFormDati, kur, zinojums, sikak);
+        else
+            RaditKludu(kur, zinojums);
     });
 }
 
@@ -135,7 +139,7 @@ int Palaist(const QStringList& arguments) {
                 }
             }
         }
-        UzstaditSesijasIzskatu();
+        UzstaditSesijasIzskatu(d);
         QFont f = QApplication::font();
         f.setPointSize(d.FontaIzmers);
         QApplication::setFont(f, "QMenu");

@@ -1,7 +1,7 @@
 #include "app/StartForm.h"
+#include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
 #include "common/data/Kludas.h"
-#include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Modal.h"
@@ -83,13 +83,13 @@ void TStartForm::FormActivate() {
         }
     } catch (const core::Error& e) {
         MyErrorHandle(
-            QStringLiteral("TStartForm::FormActivate"),
+            d, QStringLiteral("TStartForm::FormActivate"),
             QStringLiteral("Nevarēju atvērt lietotāju tabulu (O_USERS), darbs tiek pārtraukts !!!\n\n") +
                 e.message());
         EnterPasword->IrPieteicies = false;
     }
     // the rows the translation adds from now on carry the signed-in user
-    UzstaditSesijasTulkosanu();
-    UzstaditSesijasIzskatu();
-    UzstaditSesijasIzvadi();
+    UzstaditSesijasTulkosanu(d);
+    UzstaditSesijasIzskatu(d);
+    UzstaditSesijasIzvadi(d);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Klasifikatori.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
 #include "schema/tool/Schema.h"
@@ -82,7 +83,7 @@ public:
             auto c = schema::createDatabase(p);
             fill(*c);
         }
-        MainFormDati = &d;
+        ProgrammasLogi().UzstaditDatus([this] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(path, {});
         d.PieslegtFdc(path, {});
@@ -90,7 +91,7 @@ public:
     }
     ~BenchDataModule() {
         d.Atvienot();
-        MainFormDati = nullptr;
+        ProgrammasLogi().UzstaditDatus({});
     }
     db::Connection& c() { return *d.ZOVADE_DB; }
 

@@ -1,34 +1,10 @@
 #pragma once
 #include "common/stock/Atlikumi.h"
 
+class TMainFormDati;
+
 // Stock figures read on the session's main connection (common/stock/Atlikumi.h has the forms on a
 // connection and says what each figure means).
-double ZovadeAtlikumsProc(int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsApstiprinatais(int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsNeapstiprinatais(int prece, int nodala, const QDate& datums);
-double ZovadeAtlikumsSertifProc(int prece, int nodala, int sertifikats, const QDate& datums);
-double ApgrozijumaDaudzums(int prece, int nodala, const QDate& datums);
-double TekosaisAtlikums(int prece, int nodala, const QString& apstiprinajums);
-double ParvietotaisDaudzums(int prece, int nodala, const QDate& datums);
-double SanemtaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double AtgrieztaisDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double AtgrieztaisDaudzums(int prece, int nodala, const QDate& no, const QDate& lidz);
-double PardotaisDaudzumsPerioda(int prece, int nodala, int veids, const QDate& no, const QDate& lidz);
-double ParvietotsNoDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double ParvietotsUzDaudzumsPerioda(int prece, int nodala, const QDate& no, const QDate& lidz);
-double PasutitaisDaudzums(int prece, int nodala);
-double PieejamaisDaudzums(int prece, int nodala, int pasutijumaRinda, const QDate& no, const QDate& lidz);
-double NepiegadatsPasutijums(int prece, int nodala, int pasutijumaVeids);
-double NepiegadatsPasutijumsPerioda(int prece, int nodala, int pasutijumaVeids, const QDate& no,
-                                    const QDate& lidz, QString& saraksts);
-double SarazotaDala(int prece);
-void PasutijumaAtkrausana(int klientsVaiNodala, int prece, int dokumentaRinda, double daudzums,
-                          bool pecNodalas);
-// Logged in the signed-in user's name.
-void AtzimetOptimizetu(int akts, int rezims);
-
-// The same on the session handed in.
-class TMainFormDati;
 double ZovadeAtlikumsProc(TMainFormDati& sesija, int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsApstiprinatais(TMainFormDati& sesija, int prece, int nodala, const QDate& datums);
 double ZovadeAtlikumsNeapstiprinatais(TMainFormDati& sesija, int prece, int nodala, const QDate& datums);
@@ -57,4 +33,5 @@ double NepiegadatsPasutijumsPerioda(TMainFormDati& sesija, int prece, int nodala
 double SarazotaDala(TMainFormDati& sesija, int prece);
 void PasutijumaAtkrausana(TMainFormDati& sesija, int klientsVaiNodala, int prece, int dokumentaRinda,
                           double daudzums, bool pecNodalas);
+// Logged in the session user's name.
 void AtzimetOptimizetu(TMainFormDati& sesija, int akts, int rezims);

@@ -2,54 +2,6 @@
 #include "common/data/MainFormDati.h"
 #include "sesija/Vaicajumi.h"
 
-double ValutasKurss(const QString& valuta, const QDate& datums) {
-    return ValutasKurss(GalvenaisSavienojums(), valuta, datums);
-}
-
-double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
-                           const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
-    return PedejaIepirkumaCena(GalvenaisSavienojums(), prece, nodala, sanemsanasIzteiksme,
-                               parvietosanasIzteiksme, datums, tr);
-}
-
-double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums) {
-    return ZovadeCenaArPVN(GalvenaisSavienojums(), prece, nodala, arPvn, datums);
-}
-
-QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme) {
-    return PedejaSanemsanasVertiba(GalvenaisSavienojums(), prece, nodala, izteiksme);
-}
-
-double SanemsanasCenaSertifikatam(int prece, int sertifikats) {
-    return SanemsanasCenaSertifikatam(GalvenaisSavienojums(), prece, sertifikats);
-}
-
-double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums) {
-    db::Connection& c = GalvenaisSavienojums();
-    return NodalasCena(c, MainFormDati->PARDCENASAR, artikuls, prece, nodala, datums);
-}
-
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot) {
-    return SpecialaCena(GalvenaisSavienojums(), formula, prece, cenasNr, uzcenojums, zinot);
-}
-
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums,
-                            double parlaistais, double rindasDaudzums, double vertejamais) {
-    return InventarizacijasCena(GalvenaisSavienojums(), prece, nodala, rindas, datums, parlaistais,
-                                rindasDaudzums, vertejamais);
-}
-
-std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
-                                                           const std::vector<InventarizacijasPrece>& preces,
-                                                           db::Transaction* tr) {
-    return InventarizacijasCenas(GalvenaisSavienojums(), nodala, datums, preces, tr);
-}
-
-bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums) {
-    return PedejaisParcenosanasAkts(MainFormDati->AutoSavienojums(), prece, nodala, datums);
-}
-
 double ValutasKurss(TMainFormDati& sesija, const QString& valuta, const QDate& datums) {
     return ValutasKurss(GalvenaisSavienojums(sesija), valuta, datums);
 }

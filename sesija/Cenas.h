@@ -1,28 +1,9 @@
 #pragma once
 #include "common/stock/Cenas.h"
 
-// Prices read on the session's main connection (common/stock/Cenas.h has the forms on a connection).
-double ValutasKurss(const QString& valuta, const QDate& datums);
-double PedejaIepirkumaCena(int prece, int nodala, const QString& sanemsanasIzteiksme,
-                           const QString& parvietosanasIzteiksme, const QDate& datums,
-                           db::Transaction* tr = nullptr);
-double ZovadeCenaArPVN(int prece, int nodala, int arPvn, const QDate& datums);
-QDateTime PedejaSanemsanasVertiba(int prece, int nodala, const QString& izteiksme);
-double SanemsanasCenaSertifikatam(int prece, int sertifikats);
-// With the firm's setting whether department prices are kept as special prices.
-double NodalasCena(const QString& artikuls, int prece, int nodala, const QDate& datums);
-double SpecialaCena(const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot = {});
-double InventarizacijasCena(int prece, int nodala, QStringList& rindas, const QDate& datums,
-                            double parlaistais, double rindasDaudzums, double vertejamais);
-std::vector<InventarizacijasVertiba> InventarizacijasCenas(int nodala, const QDate& datums,
-                                                           const std::vector<InventarizacijasPrece>& preces,
-                                                           db::Transaction* tr = nullptr);
-// On the session's self-committing connection.
-bool PedejaisParcenosanasAkts(int prece, int nodala, const QDate& datums);
-
-// The same on the session handed in.
 class TMainFormDati;
+
+// Prices read on the session's main connection (common/stock/Cenas.h has the forms on a connection).
 double ValutasKurss(TMainFormDati& sesija, const QString& valuta, const QDate& datums);
 double PedejaIepirkumaCena(TMainFormDati& sesija, int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums,
@@ -30,6 +11,7 @@ double PedejaIepirkumaCena(TMainFormDati& sesija, int prece, int nodala, const Q
 double ZovadeCenaArPVN(TMainFormDati& sesija, int prece, int nodala, int arPvn, const QDate& datums);
 QDateTime PedejaSanemsanasVertiba(TMainFormDati& sesija, int prece, int nodala, const QString& izteiksme);
 double SanemsanasCenaSertifikatam(TMainFormDati& sesija, int prece, int sertifikats);
+// With the firm's setting whether department prices are kept as special prices.
 double NodalasCena(TMainFormDati& sesija, const QString& artikuls, int prece, int nodala,
                    const QDate& datums);
 double SpecialaCena(TMainFormDati& sesija, const QString& formula, int prece, int cenasNr, double uzcenojums,
@@ -41,4 +23,5 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(TMainFormDati& sesija
                                                            const QDate& datums,
                                                            const std::vector<InventarizacijasPrece>& preces,
                                                            db::Transaction* tr = nullptr);
+// On the session's self-committing connection.
 bool PedejaisParcenosanasAkts(TMainFormDati& sesija, int prece, int nodala, const QDate& datums);

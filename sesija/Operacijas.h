@@ -1,46 +1,32 @@
 #pragma once
 #include "common/data/Operacijas.h"
 
-// The operation log of the signed-in session: rows in the signed-in user's name on the session's
-// connections (common/data/Operacijas.h has the forms that take them). With no database connected
-// nothing is written.
+// The operation log of a session: rows in its user's name on its connections (common/data/Operacijas.h
+// has the forms that take them). With no database connected nothing is written.
+
+class TMainFormDati;
 
 // One row on the self-committing connection; with key "L", a table, a row key and the edited values it
 // also records the changed columns (NAME:old->new | ).
-void InsertOperacija(const QString& key, const QString& number, const QString& table, const QDate& date,
-                     int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
+void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
+                     const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited = {},
+                     int goodsKey = 0);
 // Shortcut used where the date is today's and no row is concerned.
-inline void InsertOperacija(const QString& key, const QString& number, const QString& table, int rowKey,
-                            const QString& note) {
-    InsertOperacija(key, number, table, core::today(), rowKey, note);
-}
+void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
+                     int rowKey, const QString& note);
 // The same row for a print run, keyed `key` with today's date, committed on the operation log's own
 // connection by a thread of its own, so the run reads its data meanwhile. The future is ready once the
 // row is committed or its write has failed; it is already done, the row written as above, when there
 // is no such connection.
-std::future<void> InsertOperacijaFona(const QString& key, const QString& note);
+std::future<void> InsertOperacijaFona(TMainFormDati& sesija, const QString& key, const QString& note);
 // The change list that an "L" row would record now, read on the self-committing connection, so a save
 // can take it before its post and log it after its commit.
-QString IzmainuSaraksts(const QString& table, int rowKey, const LaukuVertibas& edited);
-void InsertOperacijaArIzmainam(const QString& key, const QString& number, const QString& table,
-                               const QDate& date, int rowKey, const QString& note, const QString& changes);
-// The same row written in the shared transaction of the main connection: it lasts only if the caller
-// commits.
-void InsertOperacijaIB(const QString& key, const QString& number, const QString& table, const QDate& date,
-                       int rowKey, const QString& note, const LaukuVertibas& edited = {}, int goodsKey = 0);
-
-// The same on the session handed in.
-class TMainFormDati;
-void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
-                     const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited = {},
-                     int goodsKey = 0);
-void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
-                     int rowKey, const QString& note);
-std::future<void> InsertOperacijaFona(TMainFormDati& sesija, const QString& key, const QString& note);
 QString IzmainuSaraksts(TMainFormDati& sesija, const QString& table, int rowKey, const LaukuVertibas& edited);
 void InsertOperacijaArIzmainam(TMainFormDati& sesija, const QString& key, const QString& number,
                                const QString& table, const QDate& date, int rowKey, const QString& note,
                                const QString& changes);
+// The same row written in the shared transaction of the main connection: it lasts only if the caller
+// commits.
 void InsertOperacijaIB(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
                        const QDate& date, int rowKey, const QString& note, const LaukuVertibas& edited = {},
                        int goodsKey = 0);

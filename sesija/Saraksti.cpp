@@ -1,10 +1,6 @@
 #include "sesija/Saraksti.h"
 #include "sesija/Vaicajumi.h"
 
-QVariant ApmKontaDati(int atslega, int kas) {
-    return ApmKontaDati(GalvenaisSavienojums(), atslega, kas);
-}
-
 QVariant ApmKontaDati(TMainFormDati& sesija, int atslega, int kas) {
     return ApmKontaDati(GalvenaisSavienojums(sesija), atslega, kas);
 }

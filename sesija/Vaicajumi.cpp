@@ -1,24 +1,6 @@
 #include "sesija/Vaicajumi.h"
 #include "common/data/MainFormDati.h"
 
-db::Connection& GalvenaisSavienojums() {
-    if (!MainFormDati || !MainFormDati->ZOVADE_DB)
-        throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
-    return *MainFormDati->ZOVADE_DB;
-}
-
-QString GetNotUseString(const QString& table, int key, const QString& field) {
-    return GetNotUseString(GalvenaisSavienojums(), table, key, field, MainFormDati->LietotajaVards);
-}
-
-double GetNotUseFloat(const QString& table, int key, const QString& field) {
-    return GetNotUseFloat(GalvenaisSavienojums(), table, key, field, MainFormDati->LietotajaVards);
-}
-
-QDateTime GetNotUseDate(const QString& table, int key, const QString& field) {
-    return GetNotUseDate(GalvenaisSavienojums(), table, key, field, MainFormDati->LietotajaVards);
-}
-
 db::Connection& GalvenaisSavienojums(TMainFormDati& sesija) {
     if (!sesija.ZOVADE_DB) throw core::Error(QStringLiteral("Datu bāze nav pieslēgta"));
     return *sesija.ZOVADE_DB;

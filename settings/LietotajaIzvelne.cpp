@@ -63,10 +63,6 @@ TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c, const QS
     return k;
 }
 
-TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c) {
-    return RaditIzvelnesKonfig(owner, c, ProgrammasLogi().Dati().LietotajaVards);
-}
-
 TIzvelnesKonfig::TIzvelnesKonfig(QWidget* owner, db::Connection& c)
     : ui::Form(owner, QStringLiteral("IzvelnesKonfig")), Savienojums(&c) {
     setWindowTitle(QStringLiteral("Izvēlnes konfigurēšana"));

@@ -67,8 +67,6 @@ private:
 extern TIzvelnesKonfig* IzvelnesKonfig;
 // Creates the single configuration window on the first call; does not show it.
 TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c, const QString& lietotajs);
-// The shell's form: the user is that of the session the window registry hands its windows.
-TIzvelnesKonfig* RaditIzvelnesKonfig(QWidget* owner, db::Connection& c);
 
 // A menu item's caption as the configuration shows it ("-" for a separator), its component
 // name (a submenu's item carries its menu's name) and its children.

@@ -11,6 +11,7 @@
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
 #include "app/PrecuSaites.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -135,8 +136,8 @@ int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, 
         meginajumi = meginajums;
         try {
             db::SaveScope save(c);
-            const int galva =
-                IerakstitTiesi(c, m.LietotajaVards, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
+            const int galva = IerakstitTiesi(
+                c, m.LietotajaVards, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
             if (izr) pardosanasNumurs(c, galva);
             save.commit();
             return galva;
@@ -150,7 +151,7 @@ int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, 
 // One workstation: waybills until the time is up, a line per waybill on stdout.
 int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
     TMainFormDati m;
-    MainFormDati = &m;
+    ProgrammasLogi().UzstaditDatus([&m] { return &m; });
     m.KlasifikatoruRindas = &KlasifikatoruTabulas;
     const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
     m.PieslegtZOVADE_DB(db, parole);
@@ -177,7 +178,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
         }
     }
     m.Atvienot();
-    MainFormDati = nullptr;
+    ProgrammasLogi().UzstaditDatus({});
     return 0;
 }
 
@@ -265,7 +266,7 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
     }
 
     TMainFormDati m;
-    MainFormDati = &m;
+    ProgrammasLogi().UzstaditDatus([&m] { return &m; });
     m.KlasifikatoruRindas = &KlasifikatoruTabulas;
     const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
     m.PieslegtZOVADE_DB(db, parole);
@@ -300,7 +301,7 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
             ++n;
         }
     m.Atvienot();
-    MainFormDati = nullptr;
+    ProgrammasLogi().UzstaditDatus({});
     QFile::remove(fails);
     return r;
 }

@@ -11,8 +11,6 @@
 #include <QSettings>
 #include <QThread>
 
-TMainFormDati* MainFormDati = nullptr;
-
 QColor NaudasZala() {
     return core::colorFromBgr(0xC0DCC0);
 }

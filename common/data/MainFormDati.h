@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <future>
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -147,8 +146,6 @@ private:
     // the print runs' log that was handed before this session, given back when it ends
     std::function<std::future<void>(const QString&, const QString&)> m_iepriekssZurnals;
 };
-
-extern TMainFormDati* MainFormDati;
 
 // The toolkit's money green (0xC0DCC0 in blue-green-red order): mandatory fields when the user chose none.
 QColor NaudasZala();

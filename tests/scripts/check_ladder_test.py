@@ -107,8 +107,16 @@ class CheckLadder(unittest.TestCase):
              "documents/pasutijumi/PasutRindasPrece.cpp: includes a sesija/ header"),
             ("its header", "documents/izrakstisana/riki/AutoRekini.h", use, "",
              "documents/izrakstisana/riki/AutoRekini.h: reaches the global data module"),
-            ("a window may", "documents/sanemsana/PavadzForm.cpp", use, "", None),
-            ("a listed file may", "common/stock/Atl.cpp", use, "# still to mend\ncommon/stock/Atl.cpp\n", None),
+            ("a window may not", "documents/sanemsana/PavadzForm.cpp", use, "",
+             "documents/sanemsana/PavadzForm.cpp:1: names the global data module MainFormDati outside"),
+            ("a test may not", "tests/nekas/Test.cpp", "TMainFormDati* d = MainFormDati;\n", "",
+             "tests/nekas/Test.cpp:1: names the global data module"),
+            ("a bench may not", "bench/x/Bench.cpp", use, "", "bench/x/Bench.cpp:1: names the global"),
+            ("the shell may", "app/Sakums.cpp", use, "", None),
+            ("a window may take the session", "documents/sanemsana/PavadzForm.cpp",
+             '#include "common/data/MainFormDati.h"\nTMainFormDati& Sesija;\n// see MainFormDati.h\n', "",
+             None),
+            ("a listed file may", "common/stock/Atl.cpp", "GalvenaisSavienojums();\n", "# still to mend\ncommon/stock/Atl.cpp\n", None),
             ("a mended file leaves the list", "common/stock/Atl.cpp", "int x;\n", "common/stock/Atl.cpp\n",
              "common/stock/Atl.cpp: no longer reaches the global data module"),
             ("a gone file leaves the list", "common/stock/Cits.cpp", "", "common/stock/Atl.cpp\n",
@@ -124,7 +132,10 @@ class CheckLadder(unittest.TestCase):
                 else:
                     self.assertEqual(rc, 1)
                     self.assertIn(expected, out)
-                os.remove(os.path.join(self.root, rel))
+                if rel in ("tests/nekas/Test.cpp", "bench/x/Bench.cpp"):
+                    write(self.root, rel, '#include "service/Apkope.h"\n' if rel.startswith("tests") else "")
+                else:
+                    os.remove(os.path.join(self.root, rel))
 
 
 if __name__ == "__main__":

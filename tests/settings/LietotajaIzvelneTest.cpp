@@ -51,7 +51,7 @@ TEST(LietotajaIzvelne, ChoiceOfAnyWindowsMenuIsStoredByNameAndCopiesRunTheirSour
     testlib::ZovadeDb z;
     ui::ScriptedMessages zinas;
     IzvelnesLogs w;
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(&w.logs, z.conn());
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(&w.logs, z.conn(), z.dati.LietotajaVards);
     k->Izvelne = w.josla;
     k->Kolonna = QStringLiteral("MENU_MAIN");
     k->FormShow();

@@ -1,9 +1,10 @@
 #pragma once
 #include "common/data/Klasifikatori.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "platform/ui/Messages.h"
-#include "tests/testlib/TempDir.h"
 #include "tests/testlib/PieslegtaVeidne.h"
+#include "tests/testlib/TempDir.h"
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,7 +14,7 @@
 class Biblioteka2Db : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainFormDati = &dati;
+        m_iepriekssDati = ProgrammasLogi().UzstaditDatus([this] { return &dati; });
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
         dati.PieslegtZOVADE_DB(tdb.path(), {});
         dati.PieslegtFdc(tdb.path(), {});
@@ -23,7 +24,7 @@ protected:
     void TearDown() override {
         QDir::setCurrent(iepriekseja);
         dati.Atvienot();
-        MainFormDati = nullptr;
+        ProgrammasLogi().UzstaditDatus(std::move(m_iepriekssDati));
     }
     db::Connection& c() { return *dati.ZOVADE_DB; }
     void exec(const QString& sql, const db::Params& p = {}) {
@@ -42,4 +43,5 @@ protected:
     ui::ScriptedMessages zinas;
     testlib::TempDir mape;
     QString iepriekseja;
+    std::function<TMainFormDati*()> m_iepriekssDati;
 };

@@ -25,14 +25,15 @@ public:
         const QString cels = qEnvironmentVariable(m_db);
         const QString parole = m_parole ? qEnvironmentVariable(m_parole) : QString();
         TMainFormDati d;
-        MainFormDati = &d;
+        // the registry hands this session to the windows the child makes
+        ProgrammasLogi().UzstaditDatus([&d] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(cels, parole);
         d.PieslegtFdc(cels, parole);
         d.LietotajaVards = QStringLiteral("ADMIN");
         darbs(d);
         d.Atvienot();
-        MainFormDati = nullptr;
+        ProgrammasLogi().UzstaditDatus({});
     }
 
 protected:
@@ -48,7 +49,6 @@ private:
 class BibliotekasVide : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainFormDati = &d;
         // the registry hands this session to the windows it makes, as the shell hands its own
         m_iepriekssDati = ProgrammasLogi().UzstaditDatus([this] { return &d; });
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
@@ -59,7 +59,6 @@ protected:
     void TearDown() override {
         d.Atvienot();
         ProgrammasLogi().UzstaditDatus(std::move(m_iepriekssDati));
-        MainFormDati = nullptr;
     }
 
     db::Connection& c() { return *d.ZOVADE_DB; }

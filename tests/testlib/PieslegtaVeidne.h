@@ -21,10 +21,8 @@ inline QString signedInCopy(const QString& from, const QString& name,
     if (!mape.isValid() || !QFile::copy(from, f))
         throw core::Error(QStringLiteral("Cannot copy the template database"));
     QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
-    TMainFormDati* iepriekseja = MainFormDati;
     {
         TMainFormDati d;
-        MainFormDati = &d;
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
         d.PieslegtZOVADE_DB(f, {});
         d.PieslegtFdc(f, {});
@@ -34,7 +32,6 @@ inline QString signedInCopy(const QString& from, const QString& name,
         }
         d.Atvienot();
     }
-    MainFormDati = iepriekseja;
     return f;
 }
 

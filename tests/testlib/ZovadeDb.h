@@ -15,15 +15,24 @@ namespace testlib {
 // date of the walks that look at its documents through periods that default to the current month.
 inline const QDate kDemoDiena{2026, 1, 31};
 
-// The session as the shell hands it to the windows: the data module signed in now (none: empty).
-inline SesijasVide PieslegtaSesija() {
+// The session's values as a hub hands them to its forms.
+inline SesijasVide SesijaNo(TMainFormDati& d) {
     SesijasVide v;
-    if (!MainFormDati) return v;
-    v.c = MainFormDati->ZOVADE_DB;
-    v.zurnals = MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr;
-    v.lietotajs = MainFormDati->LietotajaDati();
-    v.firma = MainFormDati->FirmasDati();
+    v.c = d.ZOVADE_DB;
+    v.zurnals = d.ZOVADE_DB ? &d.AutoSavienojums() : nullptr;
+    v.lietotajs = d.LietotajaDati();
+    v.firma = d.FirmasDati();
     return v;
+}
+
+// The same of the session the window registry hands the windows now: the test's signed-in data
+// module (none: empty).
+inline SesijasVide PieslegtaSesija() {
+    try {
+        return SesijaNo(ProgrammasLogi().Dati());
+    } catch (const core::Error&) {
+        return {};
+    }
 }
 
 class ZovadeDb {
@@ -33,7 +42,6 @@ public:
         : ZovadeDb(user, v == Pieslegta ? pieslegtaVeidne() : templateDatabase()) {}
     // A copy of another database made from the template (one filled once for the whole program).
     ZovadeDb(const QString& user, const QString& from) : tdb(from) {
-        MainFormDati = &dati;
         // the registry hands this session to the windows it makes, as the shell hands its own
         m_iepriekssDati = ProgrammasLogi().UzstaditDatus([this] { return &dati; });
         dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
@@ -45,7 +53,6 @@ public:
         dati.Atvienot();
         // the source set before (the shell's, in a program that links it) is the one later tests use
         ProgrammasLogi().UzstaditDatus(std::move(m_iepriekssDati));
-        MainFormDati = nullptr;
     }
     db::Connection& conn() { return *dati.ZOVADE_DB; }
     TestDatabase tdb;

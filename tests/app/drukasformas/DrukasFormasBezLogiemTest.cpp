@@ -15,13 +15,13 @@
 #include "tests/testlib/ModelRoundTrip.h"
 #include "tests/testlib/ZovadeDb.h"
 
+#include "platform/ui/Busy.h"
 #include <QDirIterator>
 #include <QFile>
-#include "platform/ui/Busy.h"
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cxxabi.h>
 #include <functional>
@@ -142,8 +142,8 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     VisiLogi();
     const FirmasIestatijumi firma = demoFirma(z);
     ASSERT_FALSE(firma.ISIORGNOS.isEmpty());
-    // from here on no global data module: a form knows the firm and the user only as handed to it
-    MainFormDati = nullptr;
+    // the shell's own session is never made here: a form knows the firm and the user only as handed
+    // to it
     // every run counts as long at once, as on a slow machine: one that would show its job window
     // without a widget application fails here, not at random
     ui::setJobWindowDelayMs(0);
@@ -197,7 +197,6 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
     // the report forms of every hub print the page header with the firm's name
     EXPECT_GE(arFirmasNosaukumu, 150);
     EXPECT_EQ(arPvn, PvnTeksti().size());
-    MainFormDati = &z.dati;
     // every name an opener asks for is registered
     const QRegularExpression prasits(QStringLiteral(R"re(\bDrukasFormasVards\("(\w+)"\))re"));
     for (const char* mape : {"Klasifikatori", "app", "common", "dialogs", "documents", "exchange", "reports",

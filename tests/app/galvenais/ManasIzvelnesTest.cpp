@@ -37,7 +37,7 @@ QString saglabats(db::Connection& c) {
 class ManasIzvelnesTest : public GalvenaisLogsTest {
 protected:
     TIzvelnesKonfig* Konfig(TMainForm& f) {
-        TIzvelnesKonfig* k = RaditIzvelnesKonfig(&f, z->conn());
+        TIzvelnesKonfig* k = RaditIzvelnesKonfig(&f, z->conn(), z->dati.LietotajaVards);
         k->Izvelne = f.MainMenu1;
         k->Kolonna = "MENU_MAIN";
         k->FormShow();
@@ -109,7 +109,7 @@ TEST_F(ManasIzvelnesTest, ItemsTheRightsDisabledAreNeitherOfferedNorCopied) {
 
 TEST_F(ManasIzvelnesTest, OnlyTheFiveUserMenuColumnsAreUsed) {
     TMainForm& f = Forma();
-    TIzvelnesKonfig* k = RaditIzvelnesKonfig(&f, z->conn());
+    TIzvelnesKonfig* k = RaditIzvelnesKonfig(&f, z->conn(), z->dati.LietotajaVards);
     k->Izvelne = f.MainMenu1;
     k->Kolonna = "MENU_MAIN FROM N_ISI2; --";
     k->IeladetManasIzvelnes(); // quietly nothing

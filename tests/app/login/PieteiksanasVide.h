@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/data/MainFormDati.h"
@@ -13,7 +14,7 @@ class PieteiksanasVide : public ::testing::Test {
 protected:
     void SetUp() override {
         reg::setFile(dir.file("Kalnavo.ini"));
-        MainFormDati = &dati;
+        UzstaditProgrammasSesiju(&dati);
         StartForm = new TStartForm(nullptr);
     }
     void TearDown() override {
@@ -22,7 +23,7 @@ protected:
         delete StartForm;
         StartForm = nullptr;
         dati.Atvienot();
-        MainFormDati = nullptr;
+        UzstaditProgrammasSesiju(nullptr);
         reg::setFile({});
     }
     testlib::TempDir dir;

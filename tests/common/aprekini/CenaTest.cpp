@@ -299,9 +299,6 @@ TEST_F(CenaTest, CardTakesTheUserAndFirmItIsGiven) {
     kase.LietotajaTiesibas = QStringLiteral("00_TTTT");
     kase.AizliegtasCenas = QStringLiteral("|3|");
     FirmasIestatijumi firma;
-    TMainFormDati* modulis = &d;
-    MainFormDati = nullptr;
-    const auto atpakal = qScopeGuard([&] { MainFormDati = modulis; });
     auto cena = [&](const Lietotajs& l) {
         TN_KlprecInfo p(c(), l, firma, v.prece);
         p.KLIENTNODALAFLAG = 1;

@@ -43,9 +43,7 @@ TEST_F(CenuAlgoritmiTest, RoundingCodes) {
 TEST_F(CenuAlgoritmiTest, PurchasePriceTokenReadsTheConnectionHanded) {
     const int p = preceArFormulam();
     sanemt(p, nodala(), 5, core::today().addDays(-1), "F", 2, 10);
-    MainFormDati = nullptr;
     EXPECT_NEAR(SpecialaCena(c(), QStringLiteral("<PIC>*2"), p, 0, 0), 4.4, 1e-9);
-    MainFormDati = &d;
 }
 
 TEST_F(CenuAlgoritmiTest, TokensOverridesAndErrors) {

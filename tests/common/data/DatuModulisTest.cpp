@@ -111,7 +111,6 @@ TEST(DatuModulis, RefusesADatabaseOfANewerProgram) {
 TEST(DatuModulis, NewDatabaseWithoutTheClassifierStepIsRefusedUntouched) {
     testlib::TestDatabase tdb;
     TMainFormDati dati;
-    MainFormDati = &dati;
     EXPECT_THROW(dati.PieslegtZOVADE_DB(tdb.path(), {}), core::Error);
     EXPECT_EQ(rows(tdb.conn(), "SELECT COUNT(*) FROM N_ISI"), 0);
     // handed in, the same database connects and gets its not-defined rows
@@ -119,7 +118,6 @@ TEST(DatuModulis, NewDatabaseWithoutTheClassifierStepIsRefusedUntouched) {
     dati.PieslegtZOVADE_DB(tdb.path(), {});
     EXPECT_EQ(rows(*dati.ZOVADE_DB, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1"), 1);
     dati.Atvienot();
-    MainFormDati = nullptr;
 }
 
 // A database made by the oldest schema step the upgrade starts from is refused at connect, naming
@@ -138,7 +136,6 @@ TEST(DatuModulis, RefusesADatabaseOlderThanTheProgram) {
         schema::upgrade(*c, pirmais);
     }
     TMainFormDati dati;
-    MainFormDati = &dati;
     dati.KlasifikatoruRindas = &KlasifikatoruTabulas;
     try {
         dati.PieslegtZOVADE_DB(p.database, {});
@@ -158,5 +155,4 @@ TEST(DatuModulis, RefusesADatabaseOlderThanTheProgram) {
     // nothing was written into it on the way
     auto c = db::Connection::attach(p);
     EXPECT_EQ(schema::appliedVersion(*c), pirmais);
-    MainFormDati = nullptr;
 }

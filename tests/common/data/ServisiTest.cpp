@@ -159,7 +159,6 @@ TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
     auto cits = z.tdb.connect();
     cits->executeImmediate("INSERT INTO N_BANKA (ISN, GNOS) VALUES (78, 'Nepabeigta')");
     ui::ScriptedMessages box;
-    MainFormDati = nullptr;
     InsertOperacija(*cits, "OTRA", "J", "7", "N_BANKA", QDate(2024, 3, 1), 78, "bez sesijas");
     InsertErrorDB(*cits, "OTRA", "TTests::Rinda", "teksts");
     MyErrorHandle(*cits, "OTRA", "TTests::Logs", "x", "dzinēja vārdi");
@@ -168,7 +167,6 @@ TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
     TMainFormDati bez;
     InsertOperacija(bez, "J", "8", "N_BANKA", QDate(2024, 3, 1), 79, "bez sesijas");
     MyErrorHandle(bez, "TTests::BezSesijas", "y");
-    MainFormDati = &z.dati;
     cits->shared().rollback();
 
     db::Connection& c = z.conn();

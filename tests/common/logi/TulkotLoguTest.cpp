@@ -1,12 +1,12 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/data/Valodas.h"
 #include "platform/ui/Translatable.h"
-#include "tests/testlib/ZovadeDb.h"
 #include "tests/testlib/Valoda.h"
+#include "tests/testlib/ZovadeDb.h"
 #include <QDialog>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using testlib::ZovadeDb;
@@ -199,7 +199,6 @@ TEST(Lokalizacija, OwnersPassLeavesAnOwnedWindowAlone) {
 // at sign-in, until the connection it reads on is let go.
 TEST(Lokalizacija, TranslatesWithWhatTheSessionHandedWithoutTheDataModule) {
     testlib::TestDatabase tdb;
-    MainFormDati = nullptr; // no data module to lean on, whatever an earlier test left
     db::Connection& c = tdb.conn();
     addText(c, "TKlienti", "Title", "Klienti", "Clients");
     const int sakuma = valodasRindas(c);
@@ -214,8 +213,9 @@ TEST(Lokalizacija, TranslatesWithWhatTheSessionHandedWithoutTheDataModule) {
     EXPECT_TRUE(TulkosanaIeslegta());
     EXPECT_EQ(TranslateLine("TKlienti", "Title", "Klienti"), "Clients");
     EXPECT_EQ(TranslateLine("TKlienti", "btJauns", "Jauns"), "Jauns");
-    EXPECT_EQ(db::scalar<QString>(*pievienot, "SELECT IEVKODS FROM N_VALODAS WHERE COMPONENT_NAME = 'btJauns'"),
-              "ANNA"); // added on the self-committing connection as the user handed
+    EXPECT_EQ(
+        db::scalar<QString>(*pievienot, "SELECT IEVKODS FROM N_VALODAS WHERE COMPONENT_NAME = 'btJauns'"),
+        "ANNA"); // added on the self-committing connection as the user handed
 
     // a database that is not UTF-8 keeps Latvian; so does Latvian
     UzstaditTulkosanu(c, *pievienot, "EN", "ANNA", false);

@@ -291,11 +291,6 @@ TEST_F(PZNumuriTest, ASecondConnectionWorksWithoutTheDataModule) {
     Lietotajs otra;
     otra.LietotajaVards = QStringLiteral("OTRA");
     otra.LietotajaTiesibas = QStringLiteral("18_TTTT");
-    struct Atpakal {
-        TMainFormDati* modulis;
-        ~Atpakal() { MainFormDati = modulis; }
-    } atpakal{&d};
-    MainFormDati = nullptr; // any reach for the global module now fails
     const auto redz = [this](const QString& sql) { return db::scalar<QString>(c(), sql); };
 
     int atbilde = -1;

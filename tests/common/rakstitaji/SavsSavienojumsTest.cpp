@@ -21,16 +21,9 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     const QStringList atlikumiPirms = tekAtlikumi(c());
     db::Connection& savs = *cits;
     // the goods are read on the writer's connection too: the look-up is handed it
-    TMainFormDati* const modulis = &d;
-    struct Atpakal {
-        TMainFormDati* modulis;
-        ~Atpakal() { MainFormDati = modulis; }
-    } atpakal{modulis};
-
     Lietotajs l;
     l.LietotajaVards = QStringLiteral("NOLIKTAVA");
     TO_prcoutTable w(savs, l);
-    MainFormDati = nullptr; // any reach for the global module now throws
     w.ISKLIENT = k;
     w.ISNODALA = n;
     w.DATUMS = QDate(2024, 3, 10);
@@ -49,15 +42,12 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
               QStringList{"NOLIKTAVA"});
     EXPECT_NE(tekAtlikumi(savs), atlikumiPirms);
 
-    MainFormDati = modulis;
     EXPECT_EQ(skaits(c(), "O_PAVOUT", QStringLiteral("ISN = %1").arg(w.ISPAVOUT)), 0);
     EXPECT_EQ(skaits(c(), "O_PRCOUT", sava), 0);
     EXPECT_EQ(skaits(c(), "O_OPERACIJAS"), 0);
     EXPECT_EQ(tekAtlikumi(c()), atlikumiPirms);
 
-    MainFormDati = nullptr;
     w.Saglabat();
-    MainFormDati = modulis;
     EXPECT_EQ(skaits(c(), "O_PRCOUT", sava), 1);
     EXPECT_EQ(skaits(c(), "O_OPERACIJAS", "TAUSTINS = 'J' AND IEVKODS = 'NOLIKTAVA'"), 2);
     EXPECT_EQ(tekAtlikumi(c()), tekAtlikumi(savs));

@@ -1,4 +1,5 @@
 #include "common/data/Klasifikatori.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "documents/parcenosana/AkcijuParcenosana.h"
@@ -24,7 +25,7 @@ TEST(AkcijuDarbvieta, PardosanasCenuParbaude) {
     const QString db = qEnvironmentVariable("ZOVADE_PARC_DARBVIETA");
     if (db.isEmpty()) return; // only as a workstation process of the test below
     TMainFormDati m;
-    MainFormDati = &m;
+    ProgrammasLogi().UzstaditDatus([&m] { return &m; });
     m.KlasifikatoruRindas = &KlasifikatoruTabulas;
     const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
     m.PieslegtZOVADE_DB(db, parole);
@@ -42,7 +43,7 @@ TEST(AkcijuDarbvieta, PardosanasCenuParbaude) {
     std::fflush(stdout);
     rakstitaji::Preces().pecIsn = nullptr;
     m.Atvienot();
-    MainFormDati = nullptr;
+    ProgrammasLogi().UzstaditDatus({});
 }
 
 TEST(AkcijuServeris, TwoWorkstationsStartEachPromotionOnce) {

@@ -1,3 +1,4 @@
+#include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -184,7 +185,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
     ASSERT_TRUE(serveris.available()) << serveris.why();
     const db::ConnectParams& cp = serveris.params();
     TMainFormDati d;
-    MainFormDati = &d;
+    ProgrammasLogi().UzstaditDatus([&d] { return &d; });
     d.KlasifikatoruRindas = &KlasifikatoruTabulas;
     d.PieslegtZOVADE_DB(cp.database, cp.password);
     d.PieslegtFdc(cp.database, cp.password);
@@ -210,7 +211,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, KilledMidRunLeavesWholeWaybills) {
     pzdVeselas(d, c);
     EXPECT_LT(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pzdPasutijumi);
     d.Atvienot();
-    MainFormDati = nullptr;
+    ProgrammasLogi().UzstaditDatus({});
 }
 
 // The same race through the database server, as the workstations of a firm work.
@@ -219,7 +220,7 @@ TEST(PZNoPasutijumaDarbstacijasServeris, TwoWorkstationsShipOneStockOnce) {
     ASSERT_TRUE(serveris.available()) << serveris.why();
     const db::ConnectParams& p = serveris.params();
     TMainFormDati d;
-    MainFormDati = &d;
+    ProgrammasLogi().UzstaditDatus([&d] { return &d; });
     d.KlasifikatoruRindas = &KlasifikatoruTabulas;
     d.PieslegtZOVADE_DB(p.database, p.password);
     d.PieslegtFdc(p.database, p.password);
@@ -229,5 +230,5 @@ TEST(PZNoPasutijumaDarbstacijasServeris, TwoWorkstationsShipOneStockOnce) {
     d.ZOVADE_DB->shared().commitRetaining();
     pzdDivas(d, *d.ZOVADE_DB, p.database, p.password);
     d.Atvienot();
-    MainFormDati = nullptr;
+    ProgrammasLogi().UzstaditDatus({});
 }

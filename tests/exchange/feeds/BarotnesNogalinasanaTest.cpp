@@ -119,7 +119,6 @@ protected:
     }
     // What one whole save gives, on a database of its own made the same way.
     QString vienaSaglabasana() {
-        TMainFormDati* sava = &d;
         QString s;
         {
             BarotnesNogalinasana cits;
@@ -128,7 +127,6 @@ protected:
             s = stavoklis(cits.c());
             cits.TearDown();
         }
-        MainFormDati = sava;
         return s;
     }
     void TestBody() override {}
