@@ -2,6 +2,7 @@
 #include "app/DatuModulis.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -16,6 +17,10 @@
 #include <climits>
 
 namespace {
+// The session the timers' jobs work on: the one the window registry hands the windows (the shell's).
+TMainFormDati& sesija() {
+    return ProgrammasLogi().Dati();
+}
 
 // A due-moment job: its timer, its settings and its worker.
 struct TerminaDarbs {
@@ -156,11 +161,11 @@ TAutomatiskieProcesi::TAutomatiskieProcesi(QObject* parent) : QObject(parent) {
     RegistretDarbu(QStringLiteral("TekAtlikAprekins"), [this] {
         ui::Busy gaidi; // the rebuild holds the window for a while
         if (TekAtlikVeids == 4)
-            TekAtlikOptimizacija(GalvenaisSavienojums(*MainFormDati), MainFormDati->TRAN_APREKINS(), {},
-                                 nullptr, false, false, MainFormDati->LietotajaVards);
+            TekAtlikOptimizacija(GalvenaisSavienojums(sesija()), sesija().TRAN_APREKINS(), {}, nullptr, false,
+                                 false, sesija().LietotajaVards);
         else
-            PrarekinatTekAtlikumus(GalvenaisSavienojums(*MainFormDati), MainFormDati->TRAN_APREKINS(), {},
-                                   MainFormDati->LietotajaVards);
+            PrarekinatTekAtlikumus(GalvenaisSavienojums(sesija()), sesija().TRAN_APREKINS(), {},
+                                   sesija().LietotajaVards);
     });
 }
 
@@ -265,7 +270,7 @@ std::optional<bool> TAutomatiskieProcesi::palaist(const QString& nosaukums) {
 }
 
 void TAutomatiskieProcesi::zinotKludu(const QString& tags, const QString& teksts) {
-    MyErrorHandle(*MainFormDati, tags, teksts);
+    MyErrorHandle(sesija(), tags, teksts);
 }
 
 std::optional<QTime> TAutomatiskieProcesi::LaiksNoTeksta(const QString& teksts) {
@@ -650,7 +655,7 @@ void TAutomatiskieProcesi::TelemaaEdisoftLaiksTimer() {
             TelemaaEdisoftLaiks->start();
         } catch (const std::exception& e) {
             // No box here, as before, but the failure is kept: the import stays off until restart.
-            InsertErrorDB(*MainFormDati, tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
+            InsertErrorDB(sesija(), tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
         }
     };
     logaDarbs(TelemaAuto, TelemaLaiksNo, TelemaLaiksLidz, "RunTelemaExchange");

@@ -43,26 +43,26 @@ namespace {
 TKlasifikators* RaditKlasifikatoru(QWidget* owner, const QString& kods = {}) {
     // the discount scale's card lives with the clients
     RegistretKlasifikatoraKarti(KartesVeids::Atlaide, [](QWidget* o, int isn) {
-        Tn_atlaides* k = CreateN_atlaides(o, *MainFormDati);
+        Tn_atlaides* k = CreateN_atlaides(o, ProgrammasLogi().Dati());
         k->AtlaidesISN = isn;
         k->showModal(o);
         return k->AtlaidesISN;
     });
     // the manufacturer's card lives with the goods
     RegistretKlasifikatoraKarti(KartesVeids::PapildGrupa3, [](QWidget* o, int isn) {
-        Tn_papildgrup3* k = GetN_papildgrup3(o, *MainFormDati);
+        Tn_papildgrup3* k = GetN_papildgrup3(o, ProgrammasLogi().Dati());
         k->IerakstaISN = isn;
         k->showModal(o);
         return int(k->IerakstaISN);
     });
     // and so does the certificate's
     RegistretKlasifikatoraKarti(KartesVeids::Sertifikats, [](QWidget* o, int isn) {
-        Tn_sertifEdit* k = GetN_sertifEdit(o, *MainFormDati);
+        Tn_sertifEdit* k = GetN_sertifEdit(o, ProgrammasLogi().Dati());
         k->SertifIsn = isn;
         k->showModal(o);
         return int(k->SertifIsn);
     });
-    return CreateKlasifikators(owner, *MainFormDati, kods);
+    return CreateKlasifikators(owner, ProgrammasLogi().Dati(), kods);
 }
 } // namespace
 
@@ -79,20 +79,27 @@ BrivasFormasPieeja& BrivasFormasLogs() {
     static BrivasFormasPieeja f = [](QWidget* o, const QString& vardnica, const QString& datuBaze,
                                      const QString& vardnicasBaze, const QString& virsraksts,
                                      bool utf8) -> QWidget* {
-        return JaunsBrevnikMain(o, *MainFormDati, vardnica, datuBaze, vardnicasBaze, virsraksts, utf8);
+        return JaunsBrevnikMain(o, ProgrammasLogi().Dati(), vardnica, datuBaze, vardnicasBaze, virsraksts,
+                                utf8);
     };
     return f;
 }
 
 namespace {
-// What the exchange windows work with, from the signed-in session (empty before the sign-in).
+// What the exchange windows work with, from the session the registry hands the windows (the shell's;
+// a test's own): empty before the sign-in.
 SesijasVide GalvenaSesija() {
     SesijasVide v;
-    if (!MainFormDati) return v;
-    v.c = MainFormDati->ZOVADE_DB;
-    v.zurnals = MainFormDati->ZOVADE_DB ? &MainFormDati->AutoSavienojums() : nullptr;
-    v.lietotajs = MainFormDati->LietotajaDati();
-    v.firma = MainFormDati->FirmasDati();
+    TMainFormDati* d = nullptr;
+    try {
+        d = &ProgrammasLogi().Dati();
+    } catch (const core::Error&) {
+        return v;
+    }
+    v.c = d->ZOVADE_DB;
+    v.zurnals = d->ZOVADE_DB ? &d->AutoSavienojums() : nullptr;
+    v.lietotajs = d->LietotajaDati();
+    v.firma = d->FirmasDati();
     v.izvadesMape = QDir(DokumentuIzvade::Katalogs()).path() + QLatin1Char('/');
     v.nodosanasMape = QDir(DokumentuIzvade::NodosanasKatalogs()).path() + QLatin1Char('/');
     return v;
@@ -104,7 +111,8 @@ LoguRegistrs& VisiLogi() {
         LoguRegistrs& r = ProgrammasLogi();
         // the windows the libraries make work on the signed-in session
         r.UzstaditSesiju(&GalvenaSesija);
-        r.UzstaditDatus([] { return MainFormDati; });
+        // a program whose own session is handed in before (a tool, a test) keeps it
+        if (auto bija = r.UzstaditDatus([] { return MainFormDati; })) r.UzstaditDatus(std::move(bija));
         // every linked library registers its own windows from its own folder; the shell names none
         RegistretVisasBibliotekas(r);
         // the classifier list gets the cards of the other kinds' libraries when it opens
@@ -211,13 +219,13 @@ void RegistretLogusZemakajiem() {
     });
     KlientuStrukturvAtlasesSlot() = &KlientuStrukturvAtlasit;
     SetUzDisketesAtvertajs([](QWidget* owner, const UzDisketesIevade& ievade) {
-        TUzDisketes* u = RaditUzDisketes(owner, *MainFormDati);
+        TUzDisketes* u = RaditUzDisketes(owner, ProgrammasLogi().Dati());
         u->IezimetasPavadzimes = ievade.IezimetasPavadzimes;
         u->DokumentuVeids = ievade.DokumentuVeids;
         u->showModal(owner);
     });
     SetMemoryZovadeAdder([](QWidget* owner, int nodala, const std::vector<std::pair<int, double>>& preces) {
-        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner, *MainFormDati);
+        TMemoryZovade* m = MemoryZovade ? MemoryZovade : GetMemoryZovade(owner, ProgrammasLogi().Dati());
         for (const auto& [prece, daudzums] : preces) {
             m->IsPrece = prece;
             m->IsNodala = nodala;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include "platform/ui/Actions.h"
 #include "platform/ui/Form.h"
 #include <QDate>
@@ -102,6 +103,6 @@ extern TMainForm* MainForm;
 
 // Locks every recorded day of O_DIENAS that lies N_ISI.ISIBLOKDIENAS days or more before
 // `sodiena` (0, null or negative: nothing). Failures of the update are ignored.
-void BloketVecasDienas(const QDate& sodiena);
+void BloketVecasDienas(db::Connection& c, const QDate& sodiena);
 // The main database's file name as the connection has it.
 QString GalvenasDatuBazesFails();

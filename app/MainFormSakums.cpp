@@ -109,8 +109,7 @@ void TMainForm::FormActivate() {
     IrAktivizets = true;
 }
 
-void BloketVecasDienas(const QDate& sodiena) {
-    db::Connection& c = *MainFormDati->ZOVADE_DB;
+void BloketVecasDienas(db::Connection& c, const QDate& sodiena) {
     const int n = db::scalar<int>(c, QStringLiteral("SELECT ISIBLOKDIENAS FROM N_ISI"));
     if (n <= 0) return;
     try {
@@ -125,7 +124,7 @@ void BloketVecasDienas(const QDate& sodiena) {
 }
 
 void TMainForm::BloketVecasDienas() {
-    ::BloketVecasDienas(core::today());
+    ::BloketVecasDienas(*MainFormDati->ZOVADE_DB, core::today());
 }
 
 // The promotion runs are a step of the scheduled jobs' start-up pass, which runs them in their

@@ -3,6 +3,7 @@
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/data/Kludas.h"
+#include "common/data/LoguRegistrs.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/logi/Izskats.h"
@@ -70,9 +71,14 @@ void UztvertBeiguSignalus() {
 
 void UztvertLoguKludas() {
     ui::setEventErrorHandler([](const QString& kur, const QString& zinojums, const QString& sikak) {
-        // before the start has made the session there is no error table to write to
-        if (MainFormDati)
-            MyErrorHandle(*MainFormDati, kur, zinojums, sikak);
+        // before there is a session there is no error table to write to
+        TMainFormDati* d = nullptr;
+        try {
+            d = &ProgrammasLogi().Dati();
+        } catch (const core::Error&) {
+        }
+        if (d)
+            MyErrorHandle(*d, kur, zinojums, sikak);
         else
             RaditKludu(kur, zinojums);
     });

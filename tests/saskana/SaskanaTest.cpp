@@ -3,6 +3,7 @@
 // every day with a movement, per month, through the windows opened from the menu and the print forms'
 // laid-out texts.
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "app/DatuModulis.h"
 #include "app/MainForm.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -149,6 +150,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != forma.get()) logi << w;
         forma.reset();
+        UzstaditProgrammasSesiju(nullptr);
         for (QPointer<QWidget>& w : logi)
             delete w.data();
         klerks.reset();
@@ -162,6 +164,7 @@ protected:
             reg::setFile(tmp.file(QStringLiteral("reg.ini")));
             testlib::useTestFont();
             klerks = std::make_unique<testlib::WindowDriver>();
+            UzstaditProgrammasSesiju(&d);
             forma = std::make_unique<TMainForm>(nullptr);
             testlib::showAndSettle(forma.get());
         }

@@ -1,4 +1,5 @@
 #include "Apsekosana.h"
+#include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/Sakums.h"
 #include "platform/core/Clock.h"
@@ -361,6 +362,7 @@ void Apsekosana::TearDown() {
         logi << w;
     for (QPointer<QWidget>& w : logi)
         delete w.data();
+    UzstaditProgrammasSesiju(nullptr);
     z.reset();
     core::setTodayForTests({});
 }
@@ -381,6 +383,7 @@ TMainForm& Apsekosana::Galvenais(bool skatitajs) {
     this->skatitajs = skatitajs;
     z->dati.LietotajaVards = skatitajs ? QStringLiteral("SKATITAJS") : QStringLiteral("ADMIN");
     z->dati.LietotajaTiesibas = skatitajs ? skatitajaTiesibas() : QString();
+    UzstaditProgrammasSesiju(&z->dati);
     forma = std::make_unique<TMainForm>(nullptr);
     testlib::showAndSettle(forma.get());
     return *forma;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "platform/registry/RegKey.h"
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override {
         forma.reset();
+        UzstaditProgrammasSesiju(nullptr);
         // the real openers come back, so a later test opens the real windows
         for (auto& e : LoguTabula())
             if (istie.count(e.izvelne)) e.pieeja = istie[e.izvelne];
@@ -46,6 +48,7 @@ protected:
     TMainForm& Forma(const QString& lietotajs = QStringLiteral("ADMIN"), const QString& tiesibas = {}) {
         z->dati.LietotajaVards = lietotajs;
         z->dati.LietotajaTiesibas = tiesibas;
+        UzstaditProgrammasSesiju(&z->dati);
         forma = std::make_unique<TMainForm>(nullptr);
         return *forma;
     }

@@ -56,7 +56,7 @@ TEST_P(BlokesanasTabula, OldDaysAreLockedOnlyRowsThatExist) {
         izpildit(c(), "INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'F')",
                  db::Params({{"D", QDate::fromString(d, "dd.MM.yyyy")}}));
     const int pirms = db::scalar<int>(c(), "SELECT COUNT(*) FROM O_DIENAS");
-    BloketVecasDienas(QDate(2026, 5, 31));
+    BloketVecasDienas(c(), QDate(2026, 5, 31));
     QStringList sledzamas;
     db::Query q(c(), "SELECT DATUMS FROM O_DIENAS WHERE FLAG='T' ORDER BY DATUMS");
     for (q.open(); !q.eof(); q.next())

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DatuModulis.h"
 #include "app/MainForm.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
@@ -30,6 +31,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != forma.get()) logi << w;
         forma.reset();
+        UzstaditProgrammasSesiju(nullptr);
         for (QPointer<QWidget>& w : logi)
             delete w.data();
         z.reset();
@@ -44,6 +46,7 @@ protected:
     TMainForm& Galvenais(const QString& lietotajs = QStringLiteral("ADMIN"), const QString& tiesibas = {}) {
         z->dati.LietotajaVards = lietotajs;
         z->dati.LietotajaTiesibas = tiesibas;
+        UzstaditProgrammasSesiju(&z->dati);
         forma = std::make_unique<TMainForm>(nullptr);
         testlib::showAndSettle(forma.get());
         return *forma;

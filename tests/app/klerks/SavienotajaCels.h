@@ -27,7 +27,8 @@ struct ParbaudesSolis {
 // After each step `poga` is pressed: a step with a message shows just that one; `pec` (given whether
 // the entry ran) checks the rest.
 inline void ParbauditSolus(testlib::WindowDriver& klerks, testlib::Window& l, const QString& poga,
-                           std::initializer_list<ParbaudesSolis> soli, const std::function<void(bool)>& pec = {}) {
+                           std::initializer_list<ParbaudesSolis> soli,
+                           const std::function<void(bool)>& pec = {}) {
     size_t zinas = klerks.shown().size();
     for (const ParbaudesSolis& s : soli) {
         s.solis();
