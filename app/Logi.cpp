@@ -90,12 +90,8 @@ namespace {
 // a test's own): empty before the sign-in.
 SesijasVide GalvenaSesija() {
     SesijasVide v;
-    TMainFormDati* d = nullptr;
-    try {
-        d = &ProgrammasLogi().Dati();
-    } catch (const core::Error&) {
-        return v;
-    }
+    TMainFormDati* d = ProgrammasLogi().DatiJaIr();
+    if (!d) return v;
     v.c = d->ZOVADE_DB;
     v.zurnals = d->ZOVADE_DB ? &d->AutoSavienojums() : nullptr;
     v.lietotajs = d->LietotajaDati();

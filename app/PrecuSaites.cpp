@@ -29,11 +29,7 @@ QDateTime precuSaitesDatums(const QDate& d) {
 // The session the window registry hands the windows (the shell's, or a tool's of its own); null
 // before there is one.
 TMainFormDati* registraSesija() {
-    try {
-        return &ProgrammasLogi().Dati();
-    } catch (const core::Error&) {
-        return nullptr;
-    }
+    return ProgrammasLogi().DatiJaIr();
 }
 
 // Its user and settings; before there is a session an empty user and the default settings.

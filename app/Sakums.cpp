@@ -72,12 +72,7 @@ void UztvertBeiguSignalus() {
 void UztvertLoguKludas() {
     ui::setEventErrorHandler([](const QString& kur, const QString& zinojums, const QString& sikak) {
         // before there is a session there is no error table to write to
-        TMainFormDati* d = nullptr;
-        try {
-            d = &ProgrammasLogi().Dati();
-        } catch (const core::Error&) {
-        }
-        if (d)
+        if (TMainFormDati* d = ProgrammasLogi().DatiJaIr())
             MyErrorHandle(*d, kur, zinojums, sikak);
         else
             RaditKludu(kur, zinojums);

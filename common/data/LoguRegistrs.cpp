@@ -57,7 +57,7 @@ LogaIeraksts* LoguRegistrs::rinda(const QString& izvelne) {
 }
 
 TMainFormDati& LoguRegistrs::Dati() const {
-    TMainFormDati* d = m_dati ? m_dati() : nullptr;
+    TMainFormDati* d = DatiJaIr();
     if (!d) throw core::Error(QStringLiteral("Logam nav sesijas: programma vēl nav pieslēgusies datubāzei"));
     return *d;
 }

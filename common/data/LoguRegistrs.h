@@ -95,6 +95,8 @@ public:
     }
     // The one set now; throws core::Error while none is set.
     TMainFormDati& Dati() const;
+    // The same, null while none is set: for the shell's own reports, which go on before a sign-in.
+    TMainFormDati* DatiJaIr() const { return m_dati ? m_dati() : nullptr; }
 
     // Null when no library registers the name.
     const LogaPieeja* atrast(const QString& nosaukums) const;

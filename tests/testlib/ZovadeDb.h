@@ -28,11 +28,8 @@ inline SesijasVide SesijaNo(TMainFormDati& d) {
 // The same of the session the window registry hands the windows now: the test's signed-in data
 // module (none: empty).
 inline SesijasVide PieslegtaSesija() {
-    try {
-        return SesijaNo(ProgrammasLogi().Dati());
-    } catch (const core::Error&) {
-        return {};
-    }
+    TMainFormDati* d = ProgrammasLogi().DatiJaIr();
+    return d ? SesijaNo(*d) : SesijasVide{};
 }
 
 class ZovadeDb {

@@ -62,14 +62,7 @@ protected:
     // The session's values as the shell hands them to the hubs and exchange windows, read from this
     // test's data module each time a window asks.
     SesijasVidesAvots sesija() {
-        return [this] {
-            SesijasVide v;
-            v.c = z->dati.ZOVADE_DB;
-            v.zurnals = z->dati.ZOVADE_DB ? &z->dati.AutoSavienojums() : nullptr;
-            v.lietotajs = z->dati.LietotajaDati();
-            v.firma = z->dati.FirmasDati();
-            return v;
-        };
+        return [this] { return testlib::SesijaNo(z->dati); };
     }
     // The demo firm as it was before any payment was booked: its payments and their links gone, no
     // waybill paid.
