@@ -395,13 +395,14 @@ int main(int argc, char** argv) {
                     logs.VeidotSarakstu();
                     db::DataSet& ds = *logs.qSaraksts;
                     sunas = 0;
-                    // every cell worked out, as the grid shows them when scrolled through
-                    m = logs.grdSaraksts->model();
+                    // every cell's text, as a reader of the whole list takes it from the grid's model
+                    const db::DataSetModel* dm = logs.grdSaraksts->dataModel();
+                    m = dm;
                     ds.fetchAll();
-                    const int rindas = m->rowCount(), kolonnas = m->columnCount();
+                    const int rindas = dm->rowCount(), kolonnas = dm->columnCount();
                     for (int r = 0; r < rindas; ++r)
                         for (int k = 0; k < kolonnas; ++k, ++sunas)
-                            (void)m->data(m->index(r, k)).toString();
+                            (void)dm->text(r, k);
                 },
                 [&] {
                     bare = logaBare(c, jun1, jun30);
@@ -415,6 +416,9 @@ int main(int argc, char** argv) {
                     const QString tas = m->data(m->index(r, k)).toString();
                     const QString bares = bare.suna(ds.value(r, u"ISKLIENT").toInt64(),
                                                     ds.value(r, u"ISKLSTRV").toInt64(), lauks);
+                    if (static_cast<const db::DataSetModel*>(m)->text(r, k) != tas)
+                        throw std::runtime_error("the model's text of " + lauks.toStdString() +
+                                                 " differs from what it gives the view");
                     if (tas != bares)
                         throw std::runtime_error("the bare's cell " + lauks.toStdString() + " differs: " +
                                                  tas.toStdString() + " against " + bares.toStdString());
@@ -431,6 +435,55 @@ int main(int argc, char** argv) {
                             (void)mm->data(mm->index(r, k)).toString();
                 },
                 [&] { bare = logaBare(c, jun1, jun30); });
+            // the cells alone, the list made once and every cell read again and again, against the bare's
+            // loop making the same cells: per cell, so the figure is the same at any scale of the data
+            logs.VeidotSarakstu();
+            logs.qSaraksts->fetchAll();
+            const db::DataSetModel* mc = logs.grdSaraksts->dataModel();
+            const int cr = mc->rowCount(), ck = mc->columnCount();
+            const int apli = std::max(1, int(20'000'000 / std::max<qint64>(1, qint64(cr) * ck)));
+            const auto bareVisas = [&] {
+                for (int a = 0; a < apli; ++a)
+                    bare.sunas();
+            };
+            const AbuLaiki teksti = laiki(
+                reizes * 2 + 1,
+                [&] {
+                    for (int a = 0; a < apli; ++a)
+                        for (int r = 0; r < cr; ++r)
+                            for (int k = 0; k < ck; ++k)
+                                (void)mc->text(r, k);
+                },
+                bareVisas);
+            // what the view pays for a cell's display text: an index, data() and the QVariant read back;
+            // and the QVariant alone, made from a cell's text and read back in a plain loop
+            const AbuLaiki skatam = laiki(
+                reizes * 2 + 1,
+                [&] {
+                    for (int a = 0; a < apli; ++a)
+                        for (int r = 0; r < cr; ++r)
+                            for (int k = 0; k < ck; ++k)
+                                (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
+                },
+                bareVisas);
+            const QString nulle = QStringLiteral("0");
+            const double variants = medianas(
+                                        reizes * 2 + 1,
+                                        [&] {
+                                            for (int a = 0; a < apli; ++a)
+                                                for (int r = 0; r < cr; ++r)
+                                                    for (int k = 0; k < ck; ++k)
+                                                        (void)QVariant(nulle).toString();
+                                        },
+                                        [] {})
+                                        .first;
+            const double uzSunu = 1e6 / (double(apli) * cr * ck);
+            std::printf("%s, its cells alone (%d times each of %d): the model's text %.1f ns a cell (median) "
+                        "against the bare's %.1f, ratio %.2f; through data() for the view %.1f ns against "
+                        "%.1f, ratio %.2f, of it a QVariant made and read back alone %.1f ns\n",
+                        kLogs, apli, cr * ck, teksti.medA * uzSunu, teksti.medB * uzSunu,
+                        teksti.medA / teksti.medB, skatam.medA * uzSunu, skatam.medB * uzSunu,
+                        skatam.medA / skatam.medB, variants * uzSunu);
             std::printf(
                 "%s, made and its first screen shown: %.0f / %.0f ms (min / median); its figures read "
                 "by hand %.0f / %.0f ms; ratio of medians %.2f\n",

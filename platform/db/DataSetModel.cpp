@@ -77,14 +77,26 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_cols.size());
 }
 
+QString DataSetModel::text(int row, int column) const {
+    if (!m_ds || row < 0 || row >= m_rows || column < 0 || size_t(column) >= m_cols.size()) return {};
+    return cellText(row, size_t(column));
+}
+
+QString DataSetModel::cellText(int row, size_t column) const {
+    const int f = m_fieldOf[column];
+    if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]);
+    return shownValue ? shownValue(*m_ds, row, m_cols[column]) : QString();
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_ds) return {};
     const size_t column = size_t(index.column());
     const int f = m_fieldOf[column];
     if (role == Qt::DisplayRole) {
-        if (f >= 0)
-            return DataSet::formatValue(m_ds->value(index.row(), f), m_ds->fieldDef(f), m_masks[column]);
-        return shownValue ? shownValue(*m_ds, index.row(), m_cols[column]) : QVariant();
+        QString t = cellText(index.row(), column);
+        // a computed cell without a text gives the view no value, as a field's cell always gives one
+        if (f < 0 && t.isNull()) return {};
+        return t;
     }
     if (roleHook) {
         QVariant v = roleHook(index.row(), index.column(), role);

@@ -15,10 +15,11 @@ struct ModelColumn {
 };
 
 class DataSetModel;
-// The text of a cell whose column names no field of the data set, worked out when shown (an invalid
-// QVariant: empty): given the column itself, so the window finds what it shows by the column's key
-// without reading its field name for every cell.
-using ShownValue = std::function<QVariant(const DataSet& ds, int row, const ModelColumn& column)>;
+// The text of a cell whose column names no field of the data set, worked out when shown (a null
+// text: empty, and the view is given no value): given the column itself, so the window finds what it
+// shows by the column's key without reading its field name for every cell. A text, not a QVariant, so
+// a reader of every cell (text()) pays for no QVariant made and read back.
+using ShownValue = std::function<QString(const DataSet& ds, int row, const ModelColumn& column)>;
 
 // A table model over a data set for the grids: model row == DataSet::row index. It shows
 // the rows the data set has read and asks for more as the view scrolls to the end.
@@ -49,6 +50,11 @@ public:
     // The same for the column titles (a bold title of the sort column).
     std::function<QVariant(int column, int role)> headerHook;
 
+    // The text a cell shows, the same as data() gives the view for its display, without a QVariant made
+    // and read back: for code that reads every cell of a list of millions of them. Empty outside the
+    // rows the views were told of.
+    QString text(int row, int column) const;
+
     // Without the base's virtual row and column counts: a view asks an index for every cell it shows.
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -60,6 +66,8 @@ public:
 
 private:
     void changed(DataChange c, int row);
+    // text() of a cell known to be there
+    QString cellText(int row, size_t column) const;
     DataSet* m_ds;
     int m_listener = 0;
     void indexFields();

@@ -30,7 +30,7 @@ TBrevnikBrowse::TBrevnikBrowse(QWidget* owner) : ui::Form(owner, QStringLiteral(
     grdCaurskate->restoreLayout();
     grdCaurskate->setLayoutName(QStringLiteral("TBrevnikBrowse.grdCaurskate"));
     grdCaurskate->header()->setSectionsMovable(false);
-    grdCaurskate->setShownValue([](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QVariant {
+    grdCaurskate->setShownValue([](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QString {
         return k.key < ds.fieldCount() ? ds.displayText(row, int(k.key)) : QString();
     });
     l->addWidget(grdCaurskate, 1);

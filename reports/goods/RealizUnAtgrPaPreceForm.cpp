@@ -339,7 +339,7 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
     // three cells per client and goods item: worked out when shown, so a month of thousands of goods
     // and clients holds only the figures read
-    grdSaraksts->setShownValue([this](const db::DataSet& d, int rinda, const db::ModelColumn& k) -> QVariant {
+    grdSaraksts->setShownValue([this](const db::DataSet& d, int rinda, const db::ModelColumn& k) -> QString {
         return PrecesSuna(d, rinda, k.key);
     });
     m_sunuRinda = {};
@@ -360,20 +360,16 @@ void TRealizUnAtgrPaPrece::rekinat(db::DataSet& ds) {
     ds.field(u"Atgriezts").setValue(m_skaitli.atgriezts.value(k));
 }
 
-const QString& TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const {
+QString TRealizUnAtgrPaPrece::PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const {
     const size_t precesNr = size_t(kolonna >> 2);
-    if (kolonna < 0 || precesNr >= m_preces.size() || m_klientaLauks < 0 || m_vienibasLauks < 0) {
-        m_teksts.clear();
-        return m_teksts;
-    }
+    if (kolonna < 0 || precesNr >= m_preces.size() || m_klientaLauks < 0 || m_vienibasLauks < 0) return {};
     const SunuRinda& r = m_sunuRinda;
     if (r.ds != &ds || r.rinda != rinda || r.izr.size() != m_preces.size()) SunuRindaLasit(ds, rinda);
     const int veids = int(kolonna & 3);
     const double i = r.izr[precesNr], a = r.atgr[precesNr];
     const double x = veids == 0 ? i : veids == 1 ? a : a - i;
-    if (x == 0) return m_nulle;
-    m_teksts = RuaDaudzums(x);
-    return m_teksts;
+    if (x == 0) return QStringLiteral("0");
+    return RuaDaudzums(x);
 }
 
 void TRealizUnAtgrPaPrece::SunuRindaLasit(const db::DataSet& ds, int rinda) const {

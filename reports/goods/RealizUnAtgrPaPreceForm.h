@@ -74,12 +74,9 @@ public:
 private:
     void rekinat(db::DataSet& ds);
     // The cell of a goods column in a row: the column's key is the goods item's place in the list
-    // times four plus its kind (0 sold, 1 returned, 2 their difference).
-    // The text stays the window's until the next cell is asked: most cells are zeros, whose text is
-    // then never made anew.
-    const QString& PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const;
-    const QString m_nulle = QStringLiteral("0");
-    mutable QString m_teksts;
+    // times four plus its kind (0 sold, 1 returned, 2 their difference). Most cells are zeros, whose
+    // text is the one literal, never made anew nor counted.
+    QString PrecesSuna(const db::DataSet& ds, int rinda, qint64 kolonna) const;
     std::vector<RealizUnAtgrPrece> m_preces;
     RealizUnAtgrSkaitli m_skaitli;
     QHash<qint64, int> m_precesVieta; // goods key -> its place in m_preces

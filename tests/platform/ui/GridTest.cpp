@@ -223,7 +223,7 @@ TEST_F(GridFixture, ComputedColumnsByKeyAndMasksFollowTheDataSet) {
     core::setDecimalSeparator(QLatin1Char('.'));
     Grid g(nullptr, QStringLiteral("grdComputed"));
     std::vector<qint64> keys;
-    g.setShownValue([&](const db::DataSet& ds, int row, const db::ModelColumn& c) -> QVariant {
+    g.setShownValue([&](const db::DataSet& ds, int row, const db::ModelColumn& c) -> QString {
         keys.push_back(c.key);
         if (c.key == 0) return {};
         return QString::number(ds.value(row, u"ISN").toInt64() * c.key);
@@ -255,6 +255,17 @@ TEST_F(GridFixture, ComputedColumnsByKeyAndMasksFollowTheDataSet) {
     EXPECT_EQ(cell(1, 2).toString(), QStringLiteral("20.0"));
     t.setDisplayFormat(u"CENA", QStringLiteral("0.000"));
     EXPECT_EQ(cell(1, 1).toString(), QStringLiteral("3.00"));
+
+    // a reader of every cell takes the texts the view shows, masks and computed cells alike, without a
+    // QVariant; nothing outside the rows and columns
+    const db::DataSetModel& m = *g.dataModel();
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            EXPECT_EQ(m.text(r, c), cell(r, c).toString()) << "row " << r << ", column " << c;
+    EXPECT_EQ(m.text(1, 2), QStringLiteral("20.0"));
+    EXPECT_TRUE(m.text(1, 5).isEmpty());
+    for (const auto& [r, c] : {std::pair{5, 0}, {5, 3}, {-1, 0}, {0, 6}, {0, -1}})
+        EXPECT_TRUE(m.text(r, c).isNull()) << "row " << r << ", column " << c;
 }
 
 TEST_F(GridFixture, WrappedTitlesSetTheTitleRowHeight) {

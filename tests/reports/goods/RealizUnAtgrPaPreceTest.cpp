@@ -2,6 +2,7 @@
 
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -87,6 +88,13 @@ TEST_F(RealizUnAtgrTests, ClerkRefreshesForMarch) {
               (QStringList{"SIA Piegādātājs", "Filiāle", "5.40", "0.00", "3", "1", "-2", "0", "0", "0"}));
     EXPECT_EQ(klientaRinda(3),
               (QStringList{"SIA Pircējs", "", "10.00", "0.00", "4", "0", "-4", "0", "0", "0"}));
+    // whoever reads every cell through the model's text gets the texts the grid shows, the cells of a
+    // row read in any order
+    const db::DataSetModel& m = *w.grdSaraksts->dataModel();
+    for (const int r : {3, 0, 2, 1})
+        for (int c = m.columnCount() - 1; c >= 0; --c)
+            EXPECT_EQ(m.text(r, c), m.data(m.index(r, c), Qt::DisplayRole).toString())
+                << "row " << r << ", column " << c;
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(&w), QStringList());
 }
