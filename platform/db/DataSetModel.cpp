@@ -79,13 +79,9 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 
 QString DataSetModel::text(int row, int column) const {
     if (!m_ds || row < 0 || row >= m_rows || column < 0 || size_t(column) >= m_cols.size()) return {};
-    return cellText(row, size_t(column));
-}
-
-QString DataSetModel::cellText(int row, size_t column) const {
-    const int f = m_fieldOf[column];
-    if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]);
-    return shownValue ? shownValue(*m_ds, row, m_cols[column]) : QString();
+    const int f = m_fieldOf[size_t(column)];
+    if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[size_t(column)]);
+    return shownValue ? shownValue(*m_ds, row, m_cols[size_t(column)]) : QString();
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
@@ -93,7 +89,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     const size_t column = size_t(index.column());
     const int f = m_fieldOf[column];
     if (role == Qt::DisplayRole) {
-        QString t = cellText(index.row(), column);
+        QString t = text(index.row(), index.column());
         // a computed cell without a text gives the view no value, as a field's cell always gives one
         if (f < 0 && t.isNull()) return {};
         return t;

@@ -66,8 +66,6 @@ public:
 
 private:
     void changed(DataChange c, int row);
-    // text() of a cell known to be there
-    QString cellText(int row, size_t column) const;
     DataSet* m_ds;
     int m_listener = 0;
     void indexFields();
