@@ -446,37 +446,28 @@ int main(int argc, char** argv) {
                 for (int a = 0; a < apli; ++a)
                     bare.sunas();
             };
-            const AbuLaiki teksti = laiki(
-                reizes * 2 + 1,
-                [&] {
+            // every cell `apli` times; a template, so no call through a function object per cell
+            const auto katraSuna = [&](auto&& suna) {
+                return [&, suna] {
                     for (int a = 0; a < apli; ++a)
                         for (int r = 0; r < cr; ++r)
                             for (int k = 0; k < ck; ++k)
-                                (void)mc->text(r, k);
-                },
-                bareVisas);
+                                suna(r, k);
+                };
+            };
+            const AbuLaiki teksti =
+                laiki(reizes * 2 + 1, katraSuna([mc](int r, int k) { (void)mc->text(r, k); }), bareVisas);
             // what the view pays for a cell's display text: an index, data() and the QVariant read back;
             // and the QVariant alone, made from a cell's text and read back in a plain loop
-            const AbuLaiki skatam = laiki(
-                reizes * 2 + 1,
-                [&] {
-                    for (int a = 0; a < apli; ++a)
-                        for (int r = 0; r < cr; ++r)
-                            for (int k = 0; k < ck; ++k)
-                                (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
-                },
-                bareVisas);
+            const AbuLaiki skatam = laiki(reizes * 2 + 1, katraSuna([mc](int r, int k) {
+                                              (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
+                                          }),
+                                          bareVisas);
             const QString nulle = QStringLiteral("0");
-            const double variants = medianas(
-                                        reizes * 2 + 1,
-                                        [&] {
-                                            for (int a = 0; a < apli; ++a)
-                                                for (int r = 0; r < cr; ++r)
-                                                    for (int k = 0; k < ck; ++k)
-                                                        (void)QVariant(nulle).toString();
-                                        },
-                                        [] {})
-                                        .first;
+            const double variants =
+                medianas(reizes * 2 + 1, katraSuna([&nulle](int, int) { (void)QVariant(nulle).toString(); }),
+                         [] {})
+                    .first;
             const double uzSunu = 1e6 / (double(apli) * cr * ck);
             std::printf("%s, its cells alone (%d times each of %d): the model's text %.1f ns a cell (median) "
                         "against the bare's %.1f, ratio %.2f; through data() for the view %.1f ns against "
