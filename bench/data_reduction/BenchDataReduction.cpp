@@ -29,7 +29,7 @@ void bareAttirisana(db::Connection& c) {
     const db::Params d{{"D", QDateTime(kD, QTime(0, 0))}, {"D1", QDateTime(kD.addDays(-1), QTime(0, 0))}};
     const auto sql = [&](const QString& s) {
         db::Query q(c, s, tr.get());
-        q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
+        if (s.contains(QLatin1String(":D"))) q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
         q.exec();
     };
     db::scalar<int>(
@@ -80,6 +80,13 @@ void bareAttirisana(db::Connection& c) {
         u.setParams({{"S", b.value(k)}, {"D", QDateTime(kD, QTime(0, 0))}, {"K", k}});
         u.exec();
     }
+    // the older documents go with the lines' and the ledger's triggers standing aside, the ledger of
+    // their days and its sums by their own statements
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_KOPA', '1') + "
+                       "RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1') FROM N_ISI"),
+        {}, 0, tr.get());
     for (const char* s :
          {"DELETE FROM O_PRECE WHERE ISPAVADZ IN (SELECT ISN FROM O_PAVADZ WHERE DAT_SANEM < :D)",
           "DELETE FROM O_PAVADZ WHERE DAT_SANEM < :D",
@@ -98,7 +105,12 @@ void bareAttirisana(db::Connection& c) {
           "DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE APMAKS_DAT < :D)",
           "DELETE FROM O_APMAKS WHERE APMAKS_DAT < :D",
           "DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE DATUMS < :D)",
-          "DELETE FROM O_PASPAV WHERE DATUMS < :D"})
+          "DELETE FROM O_PASPAV WHERE DATUMS < :D",
+          "DELETE FROM O_KUSTIBAS WHERE DATUMS < :D",
+          "DELETE FROM O_KUSTIBU_MENESI WHERE MENESIS < :D",
+          "DELETE FROM O_KUSTIBU_LIDZ",
+          "UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL",
+          "DELETE FROM O_KUSTIBU_GADI WHERE GADS < EXTRACT(YEAR FROM CAST(:D AS TIMESTAMP))"})
         sql(QString::fromLatin1(s));
     tr->commit();
 }

@@ -189,6 +189,9 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
 
 namespace {
 
+// The steps that follow every unit: the ledger's sums of the deleted days, then the current stock's
+// recount. A unit's mark undoes theirs, so they follow it again.
+const QString kSummas = QStringLiteral("KUSTIBU SUMMAS");
 const QString kParrekins = QStringLiteral("TEKATLIKUMI");
 
 // The reduction's done units of one cut day; each mark is written in the transaction of its unit.
@@ -201,17 +204,19 @@ public:
                                               "SOLIS = :S"),
                                {{"D", m_d}, {"S", solis}}) > 0;
     }
-    // A unit's work also undoes the mark of the current stock's recount, which then follows it.
-    void atzimet(const QString& solis) {
-        if (solis != kParrekins) {
-            db::Query d(m_c,
-                        QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"));
-            d.setParams({{"D", m_d}, {"S", kParrekins}});
+    void atzimet(const QString& solis, db::Transaction* tr = nullptr) {
+        // the steps after this one
+        const QStringList beigas{kSummas, kParrekins};
+        for (const QString& beigu : beigas.mid(beigas.indexOf(solis) + 1)) {
+            db::Query d(
+                m_c, QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"), tr);
+            d.setParams({{"D", m_d}, {"S", beigu}});
             d.exec();
         }
         db::Query q(m_c,
                     QStringLiteral("INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, :S, "
-                                   "CAST('NOW' AS TIMESTAMP))"));
+                                   "CAST('NOW' AS TIMESTAMP))"),
+                    tr);
         q.setParams({{"D", m_d}, {"S", solis}});
         q.exec();
     }
@@ -221,8 +226,38 @@ private:
     QDateTime m_d;
 };
 
-// Documents deleted per unit: a kill undoes at most one lot, and no unit holds the removal of a whole
-// kind's ledger rows and their sums.
+// Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
+// department at a time through the ledger's department index, then their month and year sums as the
+// ledger's rebuild has them, in a snapshot of its own so that a sum another workstation saves meanwhile
+// is neither counted nor removed. The deleted lines' triggers stood aside for it.
+void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
+    log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
+    for (db::Value n = db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
+         !n.isNull();
+         n = db::scalar<db::Value>(
+             c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA > :N"), {{"N", n}})) {
+        progress.check();
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
+        q.setParams({{"N", n}, {"D", Diena(d)}});
+        q.exec();
+        save.commit();
+        progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(q.field(0).asInt()),
+                      true);
+    }
+    progress.check();
+    log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
+    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+    db::SaveScope save(*tr);
+    db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS(:D)"), tr.get());
+    q.setParams({{"D", Diena(d)}});
+    q.exec();
+    soli.atzimet(kSummas, tr.get());
+    save.commit();
+    tr->commit();
+}
+
+// Documents deleted per unit: a kill undoes at most one lot.
 constexpr int kDzesamiVienaReize = 200;
 
 } // namespace
@@ -395,6 +430,9 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 db::SaveScope save(c);
                 rakstitaji::SummasVelak summas(c);
                 if (!galvas.empty()) {
+                    // the lines' ledger triggers stand aside: the ledger of the deleted days goes by set
+                    // once every lot is deleted (DzestKustibas)
+                    KustibasKopa kopa(c);
                     db::Condition kuri;
                     kuri.add(QStringLiteral("K"), db::Op::In, galvas);
                     for (const char* r : k.rindas) {
@@ -421,6 +459,8 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             }
         }
     }
+    if (soli.padarits(QStringLiteral("DZEST")) && !soli.padarits(kSummas))
+        DzestKustibas(c, soli, d, log, progress);
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
