@@ -238,11 +238,50 @@ QString PecApvienosanas(db::Connection& c, int no, int uz) {
            KustibuSummas(c, uz) + QStringLiteral(", of the merged one ") + KustibuSummas(c, no);
 }
 
+// At full scale a copy per side and round would hold several copies of the data set at once: with
+// ZOVADE_DATA_REDUCTION_IN_PLACE=ours or bare, that side alone runs once on the database given, which
+// must be a scratch copy, the merge and then the reduction (which leaves too few lines for the merge
+// at a tenth), printing its time and what it left, so two
+// runs on two fresh copies, one after the other, compare the sides.
+void NaVietas(int argc, char** argv, bool musu) {
+    auto dm = atskaisuDati::atvert(argc, argv);
+    db::Connection& c = dm->c();
+    const char* puse = musu ? "ours" : "bare";
+    if (ietvert("merge")) {
+        const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
+        const int lidz =
+            db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 SKIP 49999 ISN FROM O_PRCOUT ORDER BY ISN"));
+        atskaisuDati::izpilditSaglabajot(
+            c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
+        const double s = sekundes([&] {
+            if (musu)
+                Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+            else
+                bareApvienot(c, no, uz);
+        });
+        std::printf("data_reduction: merge in place, %s: %.2f s; %s\n", puse, s,
+                    qPrintable(PecApvienosanas(c, no, uz)));
+    }
+    if (ietvert("reduction")) {
+        const double s = sekundes([&] {
+            if (musu)
+                Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
+                        ui::noProgress());
+            else
+                bareAttirisana(c);
+        });
+        std::printf("data_reduction: reduction in place, %s: %.2f s; %s\n", puse, s,
+                    qPrintable(PecAttirisanas(c).teksts()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
+        const QString vieta = qEnvironmentVariable("ZOVADE_DATA_REDUCTION_IN_PLACE");
+        if (!vieta.isEmpty()) return NaVietas(argc, argv, vieta == QLatin1String("ours"));
         const QString avots = atskaisuDati::cels(argc, argv);
         atskaisuDati::atvert(argc, argv); // built when missing
         QTemporaryDir mape;
