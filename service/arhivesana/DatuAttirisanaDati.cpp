@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -116,6 +117,53 @@ private:
     QDate m_d;
     QHash<int, double> m_nodalas;
     std::optional<QHash<int, double>> m_visas;
+};
+
+// The opening lines, a block of them a statement: a statement per line was a third of carrying the
+// stock forward at full size. Each value is bound by name; blocks of one size share one text.
+class SakumaRindas {
+public:
+    explicit SakumaRindas(db::Connection& c) : m_c(c) {}
+    void pievienot(int galva, int prece, double cena, double daudzums, double nodoklis, double pardCena) {
+        m_rindas.push_back({galva, prece, cena, daudzums, nodoklis, pardCena});
+        if (m_rindas.size() == kBloks) ierakstit();
+    }
+    // Writes the lines still held; before their ledger rows are written.
+    void ierakstit() {
+        if (m_rindas.empty()) return;
+        QStringList rindas;
+        db::Params p;
+        for (size_t i = 0; i < m_rindas.size(); ++i) {
+            const Rinda& r = m_rindas[i];
+            const auto vertiba = [&](const char* vards, const char* tips, const db::Value& v) {
+                const QString n = QLatin1String(vards) + QString::number(i);
+                p.set(n, v);
+                return QStringLiteral("CAST(:%1 AS %2)").arg(n, QLatin1String(tips));
+            };
+            rindas << QStringLiteral("SELECT %1, %2, 1, %3, %4, %5, 0, %6 FROM RDB$DATABASE")
+                          .arg(vertiba("H", "INTEGER", r.galva), vertiba("P", "INTEGER", r.prece),
+                               vertiba("C", "DOUBLE PRECISION", r.cena),
+                               vertiba("Q", "DOUBLE PRECISION", r.daudzums),
+                               vertiba("V", "DOUBLE PRECISION", r.nodoklis),
+                               vertiba("PC", "DOUBLE PRECISION", r.pardCena));
+        }
+        db::Query q(m_c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                        "NODOKLIS, ATLAIDE, PARD_CENA) ") +
+                             rindas.join(QStringLiteral(" UNION ALL ")));
+        q.setParams(p);
+        q.exec();
+        m_rindas.clear();
+    }
+
+private:
+    // well inside the engine's limits on a statement's inputs
+    static constexpr size_t kBloks = 32;
+    struct Rinda {
+        int galva, prece;
+        double cena, daudzums, nodoklis, pardCena;
+    };
+    db::Connection& m_c;
+    std::vector<Rinda> m_rindas;
 };
 
 QDateTime Diena(const QDate& d) {
@@ -318,12 +366,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
             {
-                // the lines through one prepared insert, their ledger rows by set once they are all in
+                // the lines a block at a time, their ledger rows and sums by set once they are all in
                 KustibasKopa kopa(c);
                 std::vector<int> galvas;
-                db::Query l(c, QStringLiteral(
-                                   "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
-                                   "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, :C, :Q, :V, 0, :PC)"));
+                SakumaRindas l(c);
                 QStringList slani;
                 for (size_t j = 0; j < rindas.size(); ++j) {
                     log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
@@ -350,15 +396,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                                            ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
                                                                   r.daudzums, r.daudzums, 0)
                                            : sakumaCenas(r.prece);
-                    l.setParams({{"H", galvas.back()},
-                                 {"P", r.prece},
-                                 {"C", iep},
-                                 {"Q", r.daudzums},
-                                 {"V", r.nodoklis},
-                                 {"PC", r.pardCena}});
-                    l.exec();
+                    l.pievienot(galvas.back(), r.prece, iep, r.daudzums, r.nodoklis, r.pardCena);
                     summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
                 }
+                l.ierakstit();
                 for (int g : galvas)
                     kopa.SanemtasRindas(g);
             }
@@ -416,17 +457,24 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < :D")
                                                   .arg(galva, QString::fromLatin1(k.datums)),
                                               {{"D", Diena(d)}}));
+            // each lot from the key after the last one's on: the rows the run deleted stay in the key's
+            // index until their versions are collected, and a walk from its start passed over them all
+            int no = std::numeric_limits<int>::min();
             for (;;) {
                 progress.check();
                 std::vector<db::Value> galvas;
                 {
-                    db::Query q(c, QStringLiteral("SELECT FIRST %3 ISN FROM %1 WHERE %2 < :D ORDER BY ISN")
-                                       .arg(galva, QString::fromLatin1(k.datums))
-                                       .arg(kDzesamiVienaReize));
-                    q.setParams({{"D", Diena(d)}});
+                    db::Query q(c,
+                                QStringLiteral(
+                                    "SELECT FIRST %3 ISN FROM %1 WHERE ISN >= :NO AND %2 < :D ORDER BY ISN")
+                                    .arg(galva, QString::fromLatin1(k.datums))
+                                    .arg(kDzesamiVienaReize));
+                    q.setParams({{"NO", no}, {"D", Diena(d)}});
                     for (q.open(); !q.eof(); q.next())
                         galvas.push_back(q.field(0).asInt());
                 }
+                if (!galvas.empty())
+                    no = int(std::min<qint64>(galvas.back().toInt64() + 1, std::numeric_limits<int>::max()));
                 db::SaveScope save(c);
                 rakstitaji::SummasVelak summas(c);
                 if (!galvas.empty()) {
