@@ -58,5 +58,8 @@ void KustibasKopa::ParvietotPreci(int no, int uz) {
 }
 
 void KustibasKopa::SanemtasRindas(int pavadzime) {
+    // the procedure writes the rows' sums itself
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
     Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS(:H)"), {{"H", pavadzime}});
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
 }
