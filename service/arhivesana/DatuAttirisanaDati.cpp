@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -507,8 +508,14 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             }
         }
     }
-    if (soli.padarits(QStringLiteral("DZEST")) && !soli.padarits(kSummas))
-        DzestKustibas(c, soli, d, log, progress);
+    // the ledger of the deleted days once every kind's old documents are gone (in this run or in one
+    // stopped or killed before): a run that stops deleting half-way leaves the remaining documents'
+    // rows alone
+    const bool visiDzesti =
+        std::all_of(std::begin(kDokumenti), std::end(kDokumenti), [&](const Dokumenti& k) {
+            return soli.padarits(QStringLiteral("DZEST ") + QString::fromLatin1(k.galva));
+        });
+    if (visiDzesti && !soli.padarits(kSummas)) DzestKustibas(c, soli, d, log, progress);
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));

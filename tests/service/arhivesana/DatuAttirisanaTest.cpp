@@ -282,6 +282,38 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
     }
 }
 
+// Stopped among the deletion steps and started again without deleting: the documents the stopped run
+// left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
+// rebuild.
+namespace {
+struct ApturDzesot : ui::RecordingProgress {
+    bool stop = false;
+    void line(const QString& teksts, bool aizstat) override {
+        RecordingProgress::line(teksts, aizstat);
+        if (teksts == QStringLiteral("Dzēšu izrakstītās zovade")) stop = true;
+    }
+    bool cancelled() const override { return stop; }
+};
+} // namespace
+TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
+    ApturDzesot a;
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    c().shared().commitRetaining();
+    const QString bezRindas = QStringLiteral(
+        "SELECT COUNT(*) FROM ZV_KUSTIBU_AVOTS A WHERE A.DATUMS < '01.01.2026' AND NOT EXISTS (SELECT 1 FROM "
+        "O_KUSTIBAS K WHERE K.ISRINDA = A.ISRINDA AND K.VEIDS = A.VEIDS)");
+    ASSERT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
+    AttirisanasParametri p = Parametri();
+    p.dzest = false;
+    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(bezRindas), 0);
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
+}
+
 // The clerk's run from the menu: the checks, the question, a fresh archive copy by the backup tool that
 // holds every document the working database had, then the run; unticking the goods balances unticks and
 // greys the deletion.
