@@ -29,7 +29,7 @@ void bareAttirisana(db::Connection& c) {
     const db::Params d{{"D", QDateTime(kD, QTime(0, 0))}, {"D1", QDateTime(kD.addDays(-1), QTime(0, 0))}};
     const auto sql = [&](const QString& s) {
         db::Query q(c, s, tr.get());
-        q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
+        if (s.contains(QLatin1String(":D"))) q.setParams({{"D", QDateTime(kD, QTime(0, 0))}});
         q.exec();
     };
     db::scalar<int>(
@@ -80,6 +80,13 @@ void bareAttirisana(db::Connection& c) {
         u.setParams({{"S", b.value(k)}, {"D", QDateTime(kD, QTime(0, 0))}, {"K", k}});
         u.exec();
     }
+    // the older documents go with the lines' and the ledger's triggers standing aside, the ledger of
+    // their days and its sums by their own statements
+    db::scalar<int>(
+        c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_KOPA', '1') + "
+                       "RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1') FROM N_ISI"),
+        {}, 0, tr.get());
     for (const char* s :
          {"DELETE FROM O_PRECE WHERE ISPAVADZ IN (SELECT ISN FROM O_PAVADZ WHERE DAT_SANEM < :D)",
           "DELETE FROM O_PAVADZ WHERE DAT_SANEM < :D",
@@ -98,7 +105,12 @@ void bareAttirisana(db::Connection& c) {
           "DELETE FROM O_APMPAV WHERE ISAPMAKS IN (SELECT ISN FROM O_APMAKS WHERE APMAKS_DAT < :D)",
           "DELETE FROM O_APMAKS WHERE APMAKS_DAT < :D",
           "DELETE FROM O_PASPRC WHERE ISPASPAV IN (SELECT ISN FROM O_PASPAV WHERE DATUMS < :D)",
-          "DELETE FROM O_PASPAV WHERE DATUMS < :D"})
+          "DELETE FROM O_PASPAV WHERE DATUMS < :D",
+          "DELETE FROM O_KUSTIBAS WHERE DATUMS < :D",
+          "DELETE FROM O_KUSTIBU_MENESI WHERE MENESIS < :D",
+          "DELETE FROM O_KUSTIBU_LIDZ",
+          "UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL",
+          "DELETE FROM O_KUSTIBU_GADI WHERE GADS < EXTRACT(YEAR FROM CAST(:D AS TIMESTAMP))"})
         sql(QString::fromLatin1(s));
     tr->commit();
 }
@@ -226,11 +238,50 @@ QString PecApvienosanas(db::Connection& c, int no, int uz) {
            KustibuSummas(c, uz) + QStringLiteral(", of the merged one ") + KustibuSummas(c, no);
 }
 
+// At full scale a copy per side and round would hold several copies of the data set at once: with
+// ZOVADE_DATA_REDUCTION_IN_PLACE=ours or bare, that side alone runs once on the database given, which
+// must be a scratch copy, the merge and then the reduction (which leaves too few lines for the merge
+// at a tenth), printing its time and what it left, so two
+// runs on two fresh copies, one after the other, compare the sides.
+void NaVietas(int argc, char** argv, bool musu) {
+    auto dm = atskaisuDati::atvert(argc, argv);
+    db::Connection& c = dm->c();
+    const char* puse = musu ? "ours" : "bare";
+    if (ietvert("merge")) {
+        const int no = atskaisuDati::pirmaPrece, uz = atskaisuDati::pirmaPrece + 1;
+        const int lidz =
+            db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 SKIP 49999 ISN FROM O_PRCOUT ORDER BY ISN"));
+        atskaisuDati::izpilditSaglabajot(
+            c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
+        const double s = sekundes([&] {
+            if (musu)
+                Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+            else
+                bareApvienot(c, no, uz);
+        });
+        std::printf("data_reduction: merge in place, %s: %.2f s; %s\n", puse, s,
+                    qPrintable(PecApvienosanas(c, no, uz)));
+    }
+    if (ietvert("reduction")) {
+        const double s = sekundes([&] {
+            if (musu)
+                Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
+                        ui::noProgress());
+            else
+                bareAttirisana(c);
+        });
+        std::printf("data_reduction: reduction in place, %s: %.2f s; %s\n", puse, s,
+                    qPrintable(PecAttirisanas(c).teksts()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     BenchAtlase(argc, argv);
     return BenchMain(argc, argv, [&] {
+        const QString vieta = qEnvironmentVariable("ZOVADE_DATA_REDUCTION_IN_PLACE");
+        if (!vieta.isEmpty()) return NaVietas(argc, argv, vieta == QLatin1String("ours"));
         const QString avots = atskaisuDati::cels(argc, argv);
         atskaisuDati::atvert(argc, argv); // built when missing
         QTemporaryDir mape;

@@ -58,11 +58,8 @@ void KustibasKopa::ParvietotPreci(int no, int uz) {
 }
 
 void KustibasKopa::SanemtasRindas(int pavadzime) {
-    Izpildit(
-        m_c,
-        QStringLiteral("INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, "
-                       "IEP_SUMMA, PARD_SUMMA, NELEGALIZ, ISSERTIF, NODOKLIS, CENAS_SUMMA) SELECT ISPRECE, "
-                       "ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
-                       "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUST_SANEMTS WHERE ISDOK = :H"),
-        {{"H", pavadzime}});
+    // the procedure writes the rows' sums itself
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
+    Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS(:H)"), {{"H", pavadzime}});
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
 }

@@ -30,7 +30,8 @@ public:
     // moved outside the hold, by their triggers.
     void ParvietotPreci(int no, int uz);
     // Writes the ledger rows of the lines of receiving waybill `pavadzime` written while the hold lives,
-    // in one statement; their sums follow through the ledger's own trigger, as for a saved line.
+    // and their month and year sums, one row a key, in a few statements (ZV_KUSTIBAS_SANEMTAS); the job's
+    // fold folds them with the rest.
     void SanemtasRindas(int pavadzime);
 
 private:

@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -118,6 +120,53 @@ private:
     std::optional<QHash<int, double>> m_visas;
 };
 
+// The opening lines, a block of them a statement: a statement per line was a third of carrying the
+// stock forward at full size. Each value is bound by name; blocks of one size share one text.
+class SakumaRindas {
+public:
+    explicit SakumaRindas(db::Connection& c) : m_c(c) {}
+    void pievienot(int galva, int prece, double cena, double daudzums, double nodoklis, double pardCena) {
+        m_rindas.push_back({galva, prece, cena, daudzums, nodoklis, pardCena});
+        if (m_rindas.size() == kBloks) ierakstit();
+    }
+    // Writes the lines still held; before their ledger rows are written.
+    void ierakstit() {
+        if (m_rindas.empty()) return;
+        QStringList rindas;
+        db::Params p;
+        for (size_t i = 0; i < m_rindas.size(); ++i) {
+            const Rinda& r = m_rindas[i];
+            const auto vertiba = [&](const char* vards, const char* tips, const db::Value& v) {
+                const QString n = QLatin1String(vards) + QString::number(i);
+                p.set(n, v);
+                return QStringLiteral("CAST(:%1 AS %2)").arg(n, QLatin1String(tips));
+            };
+            rindas << QStringLiteral("SELECT %1, %2, 1, %3, %4, %5, 0, %6 FROM RDB$DATABASE")
+                          .arg(vertiba("H", "INTEGER", r.galva), vertiba("P", "INTEGER", r.prece),
+                               vertiba("C", "DOUBLE PRECISION", r.cena),
+                               vertiba("Q", "DOUBLE PRECISION", r.daudzums),
+                               vertiba("V", "DOUBLE PRECISION", r.nodoklis),
+                               vertiba("PC", "DOUBLE PRECISION", r.pardCena));
+        }
+        db::Query q(m_c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                        "NODOKLIS, ATLAIDE, PARD_CENA) ") +
+                             rindas.join(QStringLiteral(" UNION ALL ")));
+        q.setParams(p);
+        q.exec();
+        m_rindas.clear();
+    }
+
+private:
+    // well inside the engine's limits on a statement's inputs
+    static constexpr size_t kBloks = 32;
+    struct Rinda {
+        int galva, prece;
+        double cena, daudzums, nodoklis, pardCena;
+    };
+    db::Connection& m_c;
+    std::vector<Rinda> m_rindas;
+};
+
 QDateTime Diena(const QDate& d) {
     return QDateTime(d, QTime(0, 0));
 }
@@ -189,6 +238,9 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
 
 namespace {
 
+// The steps that follow every unit: the ledger's sums of the deleted days, then the current stock's
+// recount. A unit's mark undoes theirs, so they follow it again.
+const QString kSummas = QStringLiteral("KUSTIBU SUMMAS");
 const QString kParrekins = QStringLiteral("TEKATLIKUMI");
 
 // The reduction's done units of one cut day; each mark is written in the transaction of its unit.
@@ -201,17 +253,19 @@ public:
                                               "SOLIS = :S"),
                                {{"D", m_d}, {"S", solis}}) > 0;
     }
-    // A unit's work also undoes the mark of the current stock's recount, which then follows it.
-    void atzimet(const QString& solis) {
-        if (solis != kParrekins) {
-            db::Query d(m_c,
-                        QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"));
-            d.setParams({{"D", m_d}, {"S", kParrekins}});
+    void atzimet(const QString& solis, db::Transaction* tr = nullptr) {
+        // the steps after this one
+        const QStringList beigas{kSummas, kParrekins};
+        for (const QString& beigu : beigas.mid(beigas.indexOf(solis) + 1)) {
+            db::Query d(
+                m_c, QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"), tr);
+            d.setParams({{"D", m_d}, {"S", beigu}});
             d.exec();
         }
         db::Query q(m_c,
                     QStringLiteral("INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, :S, "
-                                   "CAST('NOW' AS TIMESTAMP))"));
+                                   "CAST('NOW' AS TIMESTAMP))"),
+                    tr);
         q.setParams({{"D", m_d}, {"S", solis}});
         q.exec();
     }
@@ -221,8 +275,38 @@ private:
     QDateTime m_d;
 };
 
-// Documents deleted per unit: a kill undoes at most one lot, and no unit holds the removal of a whole
-// kind's ledger rows and their sums.
+// Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
+// department at a time through the ledger's department index, then their month and year sums as the
+// ledger's rebuild has them, in a snapshot of its own so that a sum another workstation saves meanwhile
+// is neither counted nor removed. The deleted lines' triggers stood aside for it.
+void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
+    log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
+    for (db::Value n = db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
+         !n.isNull();
+         n = db::scalar<db::Value>(
+             c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA > :N"), {{"N", n}})) {
+        progress.check();
+        db::SaveScope save(c);
+        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
+        q.setParams({{"N", n}, {"D", Diena(d)}});
+        q.exec();
+        save.commit();
+        progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(q.field(0).asInt()),
+                      true);
+    }
+    progress.check();
+    log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
+    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+    db::SaveScope save(*tr);
+    db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS(:D)"), tr.get());
+    q.setParams({{"D", Diena(d)}});
+    q.exec();
+    soli.atzimet(kSummas, tr.get());
+    save.commit();
+    tr->commit();
+}
+
+// Documents deleted per unit: a kill undoes at most one lot.
 constexpr int kDzesamiVienaReize = 200;
 
 } // namespace
@@ -283,12 +367,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
             {
-                // the lines through one prepared insert, their ledger rows by set once they are all in
+                // the lines a block at a time, their ledger rows and sums by set once they are all in
                 KustibasKopa kopa(c);
                 std::vector<int> galvas;
-                db::Query l(c, QStringLiteral(
-                                   "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
-                                   "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, :C, :Q, :V, 0, :PC)"));
+                SakumaRindas l(c);
                 QStringList slani;
                 for (size_t j = 0; j < rindas.size(); ++j) {
                     log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
@@ -315,15 +397,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                                            ? InventarizacijasCena(c, r.prece, nodala, slani, d.addDays(-1),
                                                                   r.daudzums, r.daudzums, 0)
                                            : sakumaCenas(r.prece);
-                    l.setParams({{"H", galvas.back()},
-                                 {"P", r.prece},
-                                 {"C", iep},
-                                 {"Q", r.daudzums},
-                                 {"V", r.nodoklis},
-                                 {"PC", r.pardCena}});
-                    l.exec();
+                    l.pievienot(galvas.back(), r.prece, iep, r.daudzums, r.nodoklis, r.pardCena);
                     summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
                 }
+                l.ierakstit();
                 for (int g : galvas)
                     kopa.SanemtasRindas(g);
             }
@@ -381,20 +458,30 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < :D")
                                                   .arg(galva, QString::fromLatin1(k.datums)),
                                               {{"D", Diena(d)}}));
+            // each lot from the key after the last one's on: the rows the run deleted stay in the key's
+            // index until their versions are collected, and a walk from its start passed over them all
+            int no = std::numeric_limits<int>::min();
             for (;;) {
                 progress.check();
                 std::vector<db::Value> galvas;
                 {
-                    db::Query q(c, QStringLiteral("SELECT FIRST %3 ISN FROM %1 WHERE %2 < :D ORDER BY ISN")
-                                       .arg(galva, QString::fromLatin1(k.datums))
-                                       .arg(kDzesamiVienaReize));
-                    q.setParams({{"D", Diena(d)}});
+                    db::Query q(c,
+                                QStringLiteral(
+                                    "SELECT FIRST %3 ISN FROM %1 WHERE ISN >= :NO AND %2 < :D ORDER BY ISN")
+                                    .arg(galva, QString::fromLatin1(k.datums))
+                                    .arg(kDzesamiVienaReize));
+                    q.setParams({{"NO", no}, {"D", Diena(d)}});
                     for (q.open(); !q.eof(); q.next())
                         galvas.push_back(q.field(0).asInt());
                 }
+                if (!galvas.empty())
+                    no = int(std::min<qint64>(galvas.back().toInt64() + 1, std::numeric_limits<int>::max()));
                 db::SaveScope save(c);
                 rakstitaji::SummasVelak summas(c);
                 if (!galvas.empty()) {
+                    // the lines' ledger triggers stand aside: the ledger of the deleted days goes by set
+                    // once every lot is deleted (DzestKustibas)
+                    KustibasKopa kopa(c);
                     db::Condition kuri;
                     kuri.add(QStringLiteral("K"), db::Op::In, galvas);
                     for (const char* r : k.rindas) {
@@ -421,6 +508,14 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             }
         }
     }
+    // the ledger of the deleted days once every kind's old documents are gone (in this run or in one
+    // stopped or killed before): a run that stops deleting half-way leaves the remaining documents'
+    // rows alone
+    const bool visiDzesti =
+        std::all_of(std::begin(kDokumenti), std::end(kDokumenti), [&](const Dokumenti& k) {
+            return soli.padarits(QStringLiteral("DZEST ") + QString::fromLatin1(k.galva));
+        });
+    if (visiDzesti && !soli.padarits(kSummas)) DzestKustibas(c, soli, d, log, progress);
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));

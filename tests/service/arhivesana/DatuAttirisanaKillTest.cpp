@@ -112,10 +112,11 @@ protected:
         schema::fillDemo(c());
         c().shared().commitRetaining();
     }
-    // The writes the kill points are taken among: the reduction's ledger month rows, a merge's moved
-    // ledger rows (its sums move by set, in a few statements).
+    // The writes the kill points are taken among: the reduction's ledger rows (the opening lines' rows
+    // written, then the deleted days' rows removed a department at a time), a merge's moved ledger rows
+    // (its sums move by set, in a few statements).
     static std::pair<QString, const char*> Rakstijums(const QString& darbs) {
-        if (darbs == QLatin1String("attirit")) return {QStringLiteral("O_KUSTIBU_MENESI"), "INSERT"};
+        if (darbs == QLatin1String("attirit")) return {QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE"};
         return {QStringLiteral("O_KUSTIBAS"), "UPDATE"};
     }
     // The writes of an uninterrupted run of `darbs`.

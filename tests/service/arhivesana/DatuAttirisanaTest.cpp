@@ -10,6 +10,7 @@
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/AtlikumuParbuve.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -201,6 +202,54 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
     EXPECT_EQ(Nospiedums(), bija);
 }
 
+// Cut at the first of a year, inside a month of the next year and inside a month of its own year: the
+// ledger keeps no row before the day, its month and year sums and the current stock read as their rebuild
+// from the documents left, and on the job's connection the next line saved writes its ledger row and its
+// sums again and the sums' fold is no longer held back.
+TEST_F(DatuAttirisana_, LeavesTheLedgerAndItsSumsAsTheirRebuildAndTheTriggersAsTheyWere) {
+    for (const QDate& d : {QDate(2026, 1, 1), QDate(2026, 1, 14), QDate(2025, 12, 16)}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        z.reset();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        const db::Params pirms{{"D", QDateTime(d, QTime(0, 0))}};
+        const QString vecas = QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < :D");
+        ASSERT_GT(db::scalar<int>(c(), vecas, pirms), 0);
+        ASSERT_GT(db::scalar<int>(c(),
+                                  QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS >= :D AND "
+                                                 "DATUMS < DATEADD(1 MONTH TO CAST(:D AS TIMESTAMP))"),
+                                  pirms),
+                  0);
+        AttirisanasParametri a = Parametri();
+        a.datums = d;
+        Attirit(c(), QStringLiteral("ADMIN"), a, {}, ui::noProgress());
+        c().shared().commitRetaining();
+        EXPECT_EQ(db::scalar<int>(c(), vecas, pirms), 0);
+        testlib::atlikumiKaParbuve(c());
+
+        const int rinda = db::scalar<int>(
+            c(),
+            QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA) SELECT FIRST "
+                           "1 ISPAVOUT, ISPRECE, 2, CENA, IEP_CENA FROM O_PRCOUT ORDER BY ISN DESC "
+                           "RETURNING ISN"));
+        EXPECT_EQ(db::scalar<int>(c(),
+                                  QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE ISRINDA = :R AND "
+                                                 "VEIDS = 2"),
+                                  {{"R", rinda}}),
+                  1);
+        const QString summas =
+            QStringLiteral("SELECT SUM(S) FROM (SELECT SUM(DAUDZUMS) S FROM O_KUSTIBU_MENESI "
+                           "UNION ALL SELECT SUM(DAUDZUMS) FROM O_KUSTIBU_GADI)");
+        const double bija = db::scalar<double>(c(), summas);
+        c().shared().rollbackRetaining();
+        EXPECT_NEAR(db::scalar<double>(c(), summas) - bija, 4, 1e-6) << "the line's sums were not written";
+        EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT COALESCE(RDB$GET_CONTEXT('USER_SESSION', "
+                                                          "'ZOVADE_SALOKT_VELAK'), '') FROM RDB$DATABASE")),
+                  QString());
+    }
+}
+
 // Stopped at three points (among the departments, in the client balances, among the deletion steps)
 // and started again with the same day, the run ends with the tables of an uninterrupted one.
 namespace {
@@ -231,6 +280,38 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
         Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, b);
         EXPECT_EQ(Nospiedums(), pilns);
     }
+}
+
+// Stopped among the deletion steps and started again without deleting: the documents the stopped run
+// left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
+// rebuild.
+namespace {
+struct ApturDzesot : ui::RecordingProgress {
+    bool stop = false;
+    void line(const QString& teksts, bool aizstat) override {
+        RecordingProgress::line(teksts, aizstat);
+        if (teksts == QStringLiteral("Dzēšu izrakstītās zovade")) stop = true;
+    }
+    bool cancelled() const override { return stop; }
+};
+} // namespace
+TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
+    ApturDzesot a;
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    c().shared().commitRetaining();
+    const QString bezRindas = QStringLiteral(
+        "SELECT COUNT(*) FROM ZV_KUSTIBU_AVOTS A WHERE A.DATUMS < '01.01.2026' AND NOT EXISTS (SELECT 1 FROM "
+        "O_KUSTIBAS K WHERE K.ISRINDA = A.ISRINDA AND K.VEIDS = A.VEIDS)");
+    ASSERT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
+    AttirisanasParametri p = Parametri();
+    p.dzest = false;
+    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(bezRindas), 0);
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
 }
 
 // The clerk's run from the menu: the checks, the question, a fresh archive copy by the backup tool that

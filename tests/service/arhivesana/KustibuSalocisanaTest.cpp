@@ -187,17 +187,18 @@ protected:
 
 } // namespace
 
-// A reduction in the middle of a year: its opening waybills, client balances and deletions leave the
-// sums of every goods item in every department unfolded under the job's hold, with balance rows and
-// year sums of the years before.
+// A reduction in the middle of a year that carries the balances only: its opening waybills leave the
+// sums of every goods item in every department unfolded under the job's hold, beside balance rows and
+// year sums of the years before (a reduction that deletes makes the sums of the cut month and year
+// anew, one row a key).
 TEST_F(KustibuSalocisana, AfterAReductionMidYearTheFoldBySetLeavesTheRowsOfTheFoldByKey) {
     SalocitKustibas(c());
     c().shared().commitRetaining();
     {
         // the run's own fold is left to the test's hold
         KustibuSummasSalocitVelak velak(c());
-        Attirit(c(), QStringLiteral("ADMIN"), AttirisanasParametri{QDate(2024, 7, 1), true, true, true, 0, 1},
-                {}, ui::noProgress());
+        Attirit(c(), QStringLiteral("ADMIN"),
+                AttirisanasParametri{QDate(2024, 7, 1), true, true, false, 0, 1}, {}, ui::noProgress());
     }
     salidzinat(std::nullopt);
 }
