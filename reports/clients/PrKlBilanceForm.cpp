@@ -17,7 +17,7 @@ namespace {
 // table whose approval and department the conditions read, and the line values it carries.
 struct Dala {
     int flag;
-    const char* no;        // FROM … WHERE … (the fixed part)
+    const char* no;        // FROM … WHERE … (the fixed part; %K the client's join condition)
     const char* datums;    // the row's date
     const char* atslega;   // the row's key
     const char* klients;   // the row's client column
@@ -40,15 +40,15 @@ struct Dala {
     "COALESCE((SELECT AK.BANKAKASECITS FROM O_APMKONTI AK WHERE AK.ISN = O_APMAKS.ISAPMAKSVEIDS), 0)"
 
 const Dala Dalas[] = {
-    {1, "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM < " LIDZ,
-     "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN", "O_PAVADZ.ISKLIENT", "O_PAVADZ",
+    {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
+     "O_PAVADZ.ISKLIENT", "O_PAVADZ",
      "O_PAVADZ.DAT_SANEM, CAST(TRIM(COALESCE(O_PAVADZ.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
      "O_PAVADZ.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
      "COALESCE(O_PAVADZ.NR_PAVADZ, '') AS VARCHAR(60)), "
      "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    {2, "O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS < " LIDZ,
-     "O_PAVOUT.DATUMS", "O_PAVOUT.ISN", "O_PAVOUT.ISKLIENT", "O_PAVOUT",
+    {2, "O_PAVOUT JOIN N_KLIENT ON %K WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN",
+     "O_PAVOUT.ISKLIENT", "O_PAVOUT",
      "O_PAVOUT.DATUMS, CAST(TRIM(COALESCE(O_PAVOUT.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
      "O_PAVOUT.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
      "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
@@ -56,14 +56,14 @@ const Dala Dalas[] = {
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // returns without a split
     {3,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ
      " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN)",
      "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // returns with a split up to the end: what their splits up to then leave
     {10,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ
      " AND EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
      "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
@@ -72,8 +72,8 @@ const Dala Dalas[] = {
               "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // splits of returns to suppliers whose receiving waybill is gone
     {8,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     " AND O_ATGSADAL.DATUMS < " LIDZ
      " AND O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
      "O_ATGSADAL.ISPAVADZ)",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
@@ -81,8 +81,7 @@ const Dala Dalas[] = {
               ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // splits of returns from buyers whose sales waybill is gone
     {8,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
      " AND O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 "
      "FROM O_PAVOUT P WHERE P.ISN = O_ATGSADAL.ISPAVADZ)",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
@@ -91,15 +90,15 @@ const Dala Dalas[] = {
     // splits after the end of returns up to it: shown in the breakdown, counted nowhere, since their
     // return's line still holds what is not split by the end
     {9,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS >= " LIDZ,
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     " AND O_ATGSADAL.DATUMS >= " LIDZ,
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
     // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
     // period's payments, each with its links
     {4,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     "O_APMAKS JOIN N_KLIENT ON %K " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
      " AND (O_APMPAV.ISN IS NULL OR (O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
      "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND "
      "NOT "
@@ -112,9 +111,7 @@ const Dala Dalas[] = {
               "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
      "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
     // the unallocated remainders
-    {6,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
-     " AND O_APMAKS.PARPALIKUM > 0.005",
+    {6, "O_APMAKS JOIN N_KLIENT ON %K WHERE O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.PARPALIKUM > 0.005",
      "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
@@ -123,8 +120,8 @@ const Dala Dalas[] = {
     // end, which are few, each joined to its payment; the payment's date kept off its index, which
     // would walk every payment of the period
     {7,
-     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
-     "O_APMAKS.ISKLIENT WHERE O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
+     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON %K WHERE "
+     "O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
      "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
@@ -344,6 +341,15 @@ void TPrKlBilance::PirmsVaicajuma() {
                                               "O_ATGSADAL S ON S.ISATGPAV = R.ISN WHERE R.DATUMS >= :DATNO "
                                               "AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + "
                                               "1) NK ON NK.ISPAVADZ = %1.ISN WHERE ");
+    // Over every client, a part of many rows matches its rows to the clients read once into a hash:
+    // looking each row's client up by its key cost as much as reading the row. The parts of few rows
+    // (the waybills before the period, the splits, the later waybills' links) and a selection of
+    // clients keep the key, where a hash would read every client for a handful of rows.
+    const auto saite = [this](const Dala& d, bool daudz) {
+        const QString k = QString::fromLatin1(d.klients);
+        return daudz && KlientuWhere.isEmpty() ? QStringLiteral("N_KLIENT.ISN + 0 = %1 + 0").arg(k)
+                                               : QStringLiteral("N_KLIENT.ISN = %1").arg(k);
+    };
     for (const Dala& d : Dalas) {
         const QString dok = QString::fromLatin1(d.dokuments);
         const QString datums = QString::fromLatin1(d.datums);
@@ -360,11 +366,15 @@ void TPrKlBilance::PirmsVaicajuma() {
                          periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
         };
-        const QString no = QString::fromLatin1(d.no);
-        dala(no, QStringLiteral(" AND %1 >= :DATNO"));
-        if (d.flag == 1 || d.flag == 2)
-            dala(QString(no).replace(no.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
+        const auto no = [&](bool daudz) {
+            return QString::fromLatin1(d.no).replace(QLatin1String("%K"), saite(d, daudz));
+        };
+        dala(no(d.flag != 8 && d.flag != 9 && d.flag != 7), QStringLiteral(" AND %1 >= :DATNO"));
+        if (d.flag == 1 || d.flag == 2) {
+            QString pirms = no(false);
+            dala(pirms.replace(pirms.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
                  QStringLiteral(" AND %1 < :DATNO"));
+        }
     }
     {
         // the clients with documents before the period only (on the same approval and conditions)
