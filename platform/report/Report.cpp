@@ -408,7 +408,9 @@ struct ReportRunner {
         QString fieldMask;
         QString numberMask;
         QHash<quint64, QString> numbers; // by the value's bits: -0 and NaN stay apart
-        MeasureRef measure;              // of the element's font
+        QString dateMask;
+        QHash<qint64, QString> dates; // by the day and the time of day the text shows
+        MeasureRef measure;           // of the element's font
     };
     QHash<const Band*, std::vector<ElementRun>> elementRuns;
     std::vector<FieldRef> sumFields;                // one per sum of the report
@@ -445,6 +447,22 @@ struct ReportRunner {
         if (it != run.numbers.constEnd()) return *it;
         if (run.numbers.size() >= 4096) run.numbers.clear();
         return *run.numbers.insert(bits, formatNumber(v, mask));
+    }
+
+    // The text of a moment under a mask: a date column prints the few days of its period again and
+    // again, and a date's text is dear to make. A mask shows the day and the time of day only.
+    static QString dateText(ElementRun& run, const QVariant& v, const QString& mask) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) return formatValue(v, mask);
+        if (run.dateMask != mask) {
+            run.dateMask = mask;
+            run.dates.clear();
+        }
+        const qint64 key = dt.date().toJulianDay() * 86400000 + dt.time().msecsSinceStartOfDay();
+        auto it = run.dates.constFind(key);
+        if (it != run.dates.constEnd()) return *it;
+        if (run.dates.size() >= 4096) run.dates.clear();
+        return *run.dates.insert(key, formatValue(v, mask));
     }
 
     Page& page() { return doc.pages.back(); }
@@ -501,6 +519,7 @@ struct ReportRunner {
         }
         if (mask) *mask = m;
         if (v.isValid() && !v.isNull() && isNumber(v)) return numberText(run, v.toDouble(), m);
+        if (v.typeId() == QMetaType::QDateTime && !v.isNull()) return dateText(run, v, m);
         return formatValue(v, m);
     }
 

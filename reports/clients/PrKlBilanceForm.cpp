@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,14 +31,15 @@ struct Dala {
 #define TUKSS_PZ                                                                                             \
     "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "         \
     "PRECISION)"
-#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), 0"
+#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
 #define LIDZ "CAST(:DATLIDZ AS TIMESTAMP) + 1"
 // the returns' splits reached from the returns of the period's dates, never read whole
 // and the payments' links from the payments
 #define SAITES "LEFT JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN"
 #define SADALE "LEFT JOIN O_ATGSADAL ON O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN"
-#define KLASE                                                                                                \
-    "COALESCE((SELECT AK.BANKAKASECITS FROM O_APMKONTI AK WHERE AK.ISN = O_APMAKS.ISAPMAKSVEIDS), 0)"
+// the payment's kind, whose class is found in the few kinds read once (a look-up per row cost a fifth
+// of reading the payments)
+#define KLASE "O_APMAKS.ISAPMAKSVEIDS"
 
 const Dala Dalas[] = {
     {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
@@ -135,6 +137,15 @@ const Dala Dalas[] = {
 #undef SAITES
 #undef LIDZ
 
+// An amount as "%.2f" writes it (the printed "%10.2f" without its leading blanks), made without the
+// C library's formatting, which is dear on every line of a long run.
+QString Divas(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (r.ec != std::errc()) return QString::asprintf("%.2f", v);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
 // A breakdown entry: the amount, "-" and the date, then a blank.
 QString Ieraksts(double summa, const QDateTime& datums) {
     return QString::asprintf("%8.2f", summa) + QLatin1Char('-') +
@@ -143,6 +154,12 @@ QString Ieraksts(double summa, const QDateTime& datums) {
 
 bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
+}
+
+// A date field's value, invalid when empty: an empty one read as a date makes the zero date anew,
+// which costs a time-zone look-up on each of the many lines that have none.
+QDateTime Datums(const db::DataField& f) {
+    return f.isNull() ? QDateTime() : f.asDateTime();
 }
 
 } // namespace
@@ -194,9 +211,8 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     const double tekX = t.x;
     QRBand3->addLabel(QStringLiteral("KopAtlikumsTitle"), tekX, 5, 16, 8, QStringLiteral("Kopējais atlikums"))
         ->font = rep::defaultFont(7, true);
-    rep::Element* tek = QRBand2->addExpression(QStringLiteral("KopejaisAtlikums"), tekX, 0.5, 16, 4, [this] {
-        return QVariant(QString::asprintf("%10.2f", m_tekosais).trimmed());
-    });
+    rep::Element* tek = QRBand2->addExpression(QStringLiteral("KopejaisAtlikums"), tekX, 0.5, 16, 4,
+                                               [this] { return QVariant(Divas(m_tekosais)); });
     tek->font = rep::defaultFont(8);
     tek->align = Qt::AlignRight | Qt::AlignTop;
     t.x += 17;
@@ -268,21 +284,20 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
 
     // the printing rules of the columns
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
-        const QDate d = ReportSQL.field(u"PZdatums").asDate();
-        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) || d < DatumsNo || d > DatumsLidz)
-            t = QLatin1Char('(') +
-                (IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) ? t.trimmed() : QString()) +
-                QLatin1Char(')');
+        const QDateTime pz = Datums(ReportSQL.field(u"PZdatums"));
+        const QDate d = pz.date();
+        if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
+            t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
         QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
-            if (!IrDatums(ReportSQL.field(u"ApmAtgrdat").asDateTime())) t.clear();
+            if (!IrDatums(Datums(ReportSQL.field(u"ApmAtgrdat")))) t.clear();
         };
     QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"ApmLidz").asDateTime())) t.clear();
+        if (!IrDatums(Datums(ReportSQL.field(u"ApmLidz")))) t.clear();
     };
     QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime())) t.clear();
+        if (!IrDatums(Datums(ReportSQL.field(u"PZdatums")))) t.clear();
     };
 }
 
@@ -312,6 +327,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     m_sakAtlikumi.clear();
     m_adreses.clear();
     m_rekviziti.clear();
+    m_klases.clear();
     m_lauki.clear();
     m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
@@ -389,7 +405,8 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-                   "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
+                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), "
+                   "CAST(NULL AS DOUBLE "
                    "PRECISION) "
                    "FROM N_KLIENT WHERE ") +
                    IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
@@ -402,23 +419,23 @@ void TPrKlBilance::PirmsVaicajuma() {
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-    dalas
-        << QStringLiteral(
-               "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
-               "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
-               "TIMESTAMP), "
-               "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-               "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION) "
-               "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
-               Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
+    dalas << QStringLiteral(
+                 "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
+                 "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
+                 "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
+                 "TIMESTAMP), "
+                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
+                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL "
+                 "AS DOUBLE PRECISION) "
+                 "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
+                 Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql =
-        QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
-                       "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
-                       "R_ATGR, R_PIEZ)");
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+            QStringLiteral(
+                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
+                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_APMVEIDS, "
+                "R_ATGR, R_PIEZ)");
     // the rows are put in order once read (kartot): the engine's sort would carry every row's client
     // name, a long text, through work files
     m_orderBy.clear();
@@ -557,6 +574,13 @@ void TPrKlBilance::Sagatavot() {
         }
     }
     {
+        // the payment kinds' classes: 0 bank, 1 cash, any other value other; an empty one is bank
+        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, COALESCE(BANKAKASECITS, 0) FROM O_APMKONTI"),
+                    &Lasisana());
+        for (q.open(); !q.eof(); q.next())
+            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
+    }
+    {
         // the addresses of the rows' clients: a few by their keys, many in one read of the clients
         QSet<qint64> klienti;
         for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
@@ -626,7 +650,7 @@ enum BilancesLauks {
     lR_AADAT,
     lR_AANR,
     lR_SUMMA,
-    lR_KLASE,
+    lR_APMVEIDS,
     lR_ATGR,
     lR_PIEZ,
     lPZdatums,
@@ -661,7 +685,7 @@ const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
                                                  "R_AADAT",
                                                  "R_AANR",
                                                  "R_SUMMA",
-                                                 "R_KLASE",
+                                                 "R_APMVEIDS",
                                                  "R_ATGR",
                                                  "R_PIEZ",
                                                  "PZdatums",
@@ -708,9 +732,9 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     QDateTime pzDat, apmLidz, aaDat;
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
-        pzDat = f(lR_PZDAT).asDateTime();
+        pzDat = Datums(f(lR_PZDAT));
         pzNr = f(lR_PZNR).asString();
-        apmLidz = f(lR_APMLIDZ).asDateTime();
+        apmLidz = Datums(f(lR_APMLIDZ));
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});
         if (i != m_nokartots.end()) {
@@ -725,10 +749,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
     } else if (flag < 20) {
-        aaDat = f(lR_AADAT).asDateTime();
+        aaDat = Datums(f(lR_AADAT));
         aaNr = f(lR_AANR).asString();
         const double s = f(lR_SUMMA).asDouble();
-        const int klase = f(lR_KLASE).asInt();
+        const int klase = f(lR_APMVEIDS).isNull() ? 0 : m_klases.value(f(lR_APMVEIDS).asInt64());
         (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
         atgr = f(lR_ATGR).asDouble();
         if (!f(lR_PIEZ).isNull()) piezimes = Ieraksts(f(lR_PIEZ).asDouble(), aaDat);
@@ -777,8 +801,7 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
 
 bool TPrKlBilance::drukat() {
     // a line wholly before the period only moved the opening balance
-    const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime(),
-                    aa = ReportSQL.field(u"ApmAtgrdat").asDateTime();
+    const QDateTime pz = Datums(ReportSQL.field(u"PZdatums")), aa = Datums(ReportSQL.field(u"ApmAtgrdat"));
     const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
     if (pirms(pz) && pirms(aa)) return false;
     m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();
