@@ -194,6 +194,10 @@ struct Measure {
     };
     friend size_t qHash(const Wrap& w, size_t seed = 0) { return qHashMulti(seed, w.text, w.px, w.flags); }
     QHash<Wrap, double> wrapped; // device pixels of a wrapped text's height
+    // Wrapped texts that hardly come again (a document number per line) are not kept: a window of
+    // look-ups that found few decides that the next window keeps nothing, and then one keeps again.
+    int wrapLookups = 0, wrapFound = 0;
+    bool keepWrapped = true;
     // How a text that may not fit its slot is printed: all a slot needs, found in one look-up.
     struct Fit {
         bool shrunk = false, wrap = false;
@@ -269,20 +273,26 @@ double wrappedHeightMm(Measure& m, double widthMm, Qt::Alignment align, const QS
     const bool oneLine = m.letters.surelyOneOwnLine(m.metrics, text, px);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
     const int flags = int(align) | Qt::TextWordWrap;
-    if (!keep) {
-        const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
-        if (oneLine) m.lineHeight = h;
-        return h * 25.4 / kMeasureDpi;
-    }
     Measure::Wrap key{text, px, flags};
-    auto it = m.wrapped.constFind(key);
-    if (it == m.wrapped.constEnd()) {
-        keepBounded(m.wrapped);
-        it = m.wrapped.insert(std::move(key),
-                              m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height());
+    if (keep) {
+        const auto it = m.wrapped.constFind(key);
+        if (++m.wrapLookups == 4096) {
+            m.keepWrapped = !m.keepWrapped || m.wrapFound >= m.wrapLookups / 4;
+            m.wrapLookups = m.wrapFound = 0;
+        }
+        if (it != m.wrapped.constEnd()) {
+            ++m.wrapFound;
+            if (oneLine) m.lineHeight = *it;
+            return *it * 25.4 / kMeasureDpi;
+        }
     }
-    if (oneLine) m.lineHeight = *it;
-    return *it * 25.4 / kMeasureDpi;
+    const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
+    if (keep && m.keepWrapped) {
+        keepBounded(m.wrapped);
+        m.wrapped.insert(std::move(key), h);
+    }
+    if (oneLine) m.lineHeight = h;
+    return h * 25.4 / kMeasureDpi;
 }
 
 // Device pixels of the widest line, shaped now.

@@ -752,3 +752,29 @@ TEST(ReportEngine, DateColumnsPrintEachMomentUnderItsMask) {
               (QStringList{"05.03.2024 10:15", "05.03.2024 16:40", "05.03.2024 16:40", "05.03.2024",
                            "06.03.2024 10:15", "", "", "05.03.2024"}));
 }
+
+// Thousands of wrapped texts that never come again, then texts that do: every band is as tall as its
+// own text's lines, whether the measures keep the texts or have stopped keeping them.
+TEST(ReportEngine, WrappedTextsAreMeasuredWhetherKeptOrNot) {
+    MemRows rows({"T"});
+    const int vieni = 9000;
+    for (int i = 0; i < vieni; ++i)
+        rows.append({QStringLiteral("MK-%1-%2 divas").arg(i).arg(i % 7)});
+    for (int i = 0; i < 3; ++i)
+        rows.append({QStringLiteral("Atkārtots teksts trijās rindās")});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 1);
+    det->addField("t", 0, 0, 14, 1, "T")->stretch = true;
+    std::vector<double> h;
+    for (const Page& p : r.prepare().pages)
+        for (const PlacedBand& b : p.bands)
+            h.push_back(b.height);
+    ASSERT_EQ(h.size(), size_t(vieni + 3));
+    EXPECT_GT(h.front(), 1.0);
+    for (int i = 1; i < vieni; ++i)
+        ASSERT_DOUBLE_EQ(h[size_t(i)], h.front()) << i;
+    EXPECT_GT(h[vieni], h.front());
+    EXPECT_DOUBLE_EQ(h[vieni + 1], h[vieni]);
+    EXPECT_DOUBLE_EQ(h[vieni + 2], h[vieni]);
+}
