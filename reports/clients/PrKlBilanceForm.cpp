@@ -148,8 +148,25 @@ QString Divas(double v) {
 
 // A breakdown entry: the amount, "-" and the date, then a blank.
 QString Ieraksts(double summa, const QDateTime& datums) {
-    return QString::asprintf("%8.2f", summa) + QLatin1Char('-') +
-           datums.date().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
+    QString t = Divas(summa);
+    if (t.size() < 8) t.prepend(QString(8 - t.size(), QLatin1Char(' ')));
+    const QDate d = datums.date();
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return t + QLatin1Char('-') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
+    // dd.mm.yyyy by hand: the locale's date writer is dear on every line of a long run
+    char b[12];
+    const auto divi = [&](int i, int v) {
+        b[i] = char('0' + v / 10);
+        b[i + 1] = char('0' + v % 10);
+    };
+    divi(0, d.day());
+    b[2] = '.';
+    divi(3, d.month());
+    b[5] = '.';
+    divi(6, d.year() / 100);
+    divi(8, d.year() % 100);
+    b[10] = ' ';
+    return t + QLatin1Char('-') + QLatin1String(b, 11);
 }
 
 bool IrDatums(const QDateTime& d) {
