@@ -56,10 +56,11 @@ const Dala Dalas[] = {
      "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
      "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // returns without a split
+    // returns without a split up to the end: split later or never, they count whole, as the client's
+    // balance counts them; with one, the part below counts what is left
     {3,
      "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ
-     " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN)",
+     " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
      "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
