@@ -56,23 +56,16 @@ const Dala Dalas[] = {
      "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
      "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // returns without a split up to the end: split later or never, they count whole, as the client's
-    // balance counts them; with one, the part below counts what is left
-    {3,
-     "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ
-     " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
-     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // returns with a split up to the end: what their splits up to then leave
-    {10,
-     "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ
-     " AND EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
-     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+    // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
+    // 3 when it has none (split later or never, it counts whole, as the client's balance counts it)
+    {3, "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ, "O_ATGPAV.DATUMS", "O_ATGPAV.ISN",
+     "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
               "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
-              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
+     "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
+     "), 10, 3)"},
     // splits of returns to suppliers whose receiving waybill is gone
     {8,
      "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
