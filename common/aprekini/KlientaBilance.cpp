@@ -209,11 +209,13 @@ QHash<qint64, double> KlientuBilances(db::Connection& c, const std::vector<qint6
         const QString tabula = QLatin1String(v.tabula), dat = QStringLiteral("D.") + QLatin1String(v.datums);
         // `visiem`: the pass over every client's documents, which leaves out those with an opening date
         const auto lasit = [&](const QString& no, bool visiem) {
-            QString sql = QStringLiteral("SELECT D.ISKLIENT, SUM(%1), SUM(%2) FROM ")
+            // grouped by a sort of the rows read by date: walking the client's index instead reads
+            // them in the clients' order, page after page again
+            QString sql = QStringLiteral("SELECT D.ISKLIENT + 0, SUM(%1), SUM(%2) FROM ")
                               .arg(summa(g.v[0]), summa(g.v[1])) +
                           no;
             if (tikaiLegalie) sql += QStringLiteral(" AND (D.NELEGALIZ IS NULL OR D.NELEGALIZ <> 'T')");
-            sql += *g.nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT");
+            sql += *g.nosacijums + QStringLiteral(" GROUP BY D.ISKLIENT + 0");
             db::Query q(c, sql, t);
             kuri.bind(q);
             papildus.bind(q, QStringLiteral("BIL"));

@@ -194,6 +194,10 @@ struct Measure {
     };
     friend size_t qHash(const Wrap& w, size_t seed = 0) { return qHashMulti(seed, w.text, w.px, w.flags); }
     QHash<Wrap, double> wrapped; // device pixels of a wrapped text's height
+    // Wrapped texts that hardly come again (a document number per line) are not kept: a window of
+    // look-ups that found few decides that the next window keeps nothing, and then one keeps again.
+    int wrapLookups = 0, wrapFound = 0;
+    bool keepWrapped = true;
     // How a text that may not fit its slot is printed: all a slot needs, found in one look-up.
     struct Fit {
         bool shrunk = false, wrap = false;
@@ -269,20 +273,26 @@ double wrappedHeightMm(Measure& m, double widthMm, Qt::Alignment align, const QS
     const bool oneLine = m.letters.surelyOneOwnLine(m.metrics, text, px);
     if (oneLine && m.lineHeight >= 0) return m.lineHeight * 25.4 / kMeasureDpi;
     const int flags = int(align) | Qt::TextWordWrap;
-    if (!keep) {
-        const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
-        if (oneLine) m.lineHeight = h;
-        return h * 25.4 / kMeasureDpi;
-    }
     Measure::Wrap key{text, px, flags};
-    auto it = m.wrapped.constFind(key);
-    if (it == m.wrapped.constEnd()) {
-        keepBounded(m.wrapped);
-        it = m.wrapped.insert(std::move(key),
-                              m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height());
+    if (keep) {
+        const auto it = m.wrapped.constFind(key);
+        if (++m.wrapLookups == 4096) {
+            m.keepWrapped = !m.keepWrapped || m.wrapFound >= m.wrapLookups / 4;
+            m.wrapLookups = m.wrapFound = 0;
+        }
+        if (it != m.wrapped.constEnd()) {
+            ++m.wrapFound;
+            if (oneLine) m.lineHeight = *it;
+            return *it * 25.4 / kMeasureDpi;
+        }
     }
-    if (oneLine) m.lineHeight = *it;
-    return *it * 25.4 / kMeasureDpi;
+    const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
+    if (keep && m.keepWrapped) {
+        keepBounded(m.wrapped);
+        m.wrapped.insert(std::move(key), h);
+    }
+    if (oneLine) m.lineHeight = h;
+    return h * 25.4 / kMeasureDpi;
 }
 
 // Device pixels of the widest line, shaped now.
@@ -408,7 +418,9 @@ struct ReportRunner {
         QString fieldMask;
         QString numberMask;
         QHash<quint64, QString> numbers; // by the value's bits: -0 and NaN stay apart
-        MeasureRef measure;              // of the element's font
+        QString dateMask;
+        QHash<qint64, QString> dates; // by the day and the time of day the text shows
+        MeasureRef measure;           // of the element's font
     };
     QHash<const Band*, std::vector<ElementRun>> elementRuns;
     std::vector<FieldRef> sumFields;                // one per sum of the report
@@ -445,6 +457,22 @@ struct ReportRunner {
         if (it != run.numbers.constEnd()) return *it;
         if (run.numbers.size() >= 4096) run.numbers.clear();
         return *run.numbers.insert(bits, formatNumber(v, mask));
+    }
+
+    // The text of a moment under a mask: a date column prints the few days of its period again and
+    // again, and a date's text is dear to make. A mask shows the day and the time of day only.
+    static QString dateText(ElementRun& run, const QVariant& v, const QString& mask) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) return formatValue(v, mask);
+        if (run.dateMask != mask) {
+            run.dateMask = mask;
+            run.dates.clear();
+        }
+        const qint64 key = dt.date().toJulianDay() * 86400000 + dt.time().msecsSinceStartOfDay();
+        auto it = run.dates.constFind(key);
+        if (it != run.dates.constEnd()) return *it;
+        if (run.dates.size() >= 4096) run.dates.clear();
+        return *run.dates.insert(key, formatValue(v, mask));
     }
 
     Page& page() { return doc.pages.back(); }
@@ -501,6 +529,7 @@ struct ReportRunner {
         }
         if (mask) *mask = m;
         if (v.isValid() && !v.isNull() && isNumber(v)) return numberText(run, v.toDouble(), m);
+        if (v.typeId() == QMetaType::QDateTime && !v.isNull()) return dateText(run, v, m);
         return formatValue(v, m);
     }
 

@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // table whose approval and department the conditions read, and the line values it carries.
 struct Dala {
     int flag;
-    const char* no;        // FROM … WHERE … (the fixed part)
+    const char* no;        // FROM … WHERE … (the fixed part; %K the client's join condition)
     const char* datums;    // the row's date
     const char* atslega;   // the row's key
     const char* klients;   // the row's client column
@@ -30,50 +31,45 @@ struct Dala {
 #define TUKSS_PZ                                                                                             \
     "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "         \
     "PRECISION)"
-#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), 0"
+#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
 #define LIDZ "CAST(:DATLIDZ AS TIMESTAMP) + 1"
 // the returns' splits reached from the returns of the period's dates, never read whole
 // and the payments' links from the payments
 #define SAITES "LEFT JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN"
 #define SADALE "LEFT JOIN O_ATGSADAL ON O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN"
-#define KLASE                                                                                                \
-    "COALESCE((SELECT AK.BANKAKASECITS FROM O_APMKONTI AK WHERE AK.ISN = O_APMAKS.ISAPMAKSVEIDS), 0)"
+// the payment's kind, whose class is found in the few kinds read once (a look-up per row cost a fifth
+// of reading the payments)
+#define KLASE "O_APMAKS.ISAPMAKSVEIDS"
 
 const Dala Dalas[] = {
-    {1, "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM < " LIDZ,
-     "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN", "O_PAVADZ.ISKLIENT", "O_PAVADZ",
+    {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
+     "O_PAVADZ.ISKLIENT", "O_PAVADZ",
      "O_PAVADZ.DAT_SANEM, CAST(TRIM(COALESCE(O_PAVADZ.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
      "O_PAVADZ.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
      "COALESCE(O_PAVADZ.NR_PAVADZ, '') AS VARCHAR(60)), "
      "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    {2, "O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS < " LIDZ,
-     "O_PAVOUT.DATUMS", "O_PAVOUT.ISN", "O_PAVOUT.ISKLIENT", "O_PAVOUT",
+    {2, "O_PAVOUT JOIN N_KLIENT ON %K WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN",
+     "O_PAVOUT.ISKLIENT", "O_PAVOUT",
      "O_PAVOUT.DATUMS, CAST(TRIM(COALESCE(O_PAVOUT.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
      "O_PAVOUT.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
      "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
      "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // returns without a split
-    {3,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
-     " AND NOT EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN)",
-     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // returns with a split up to the end: what their splits up to then leave
-    {10,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS < " LIDZ
-     " AND EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ ")",
-     "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
+    // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
+    // 3 when it has none (split later or never, it counts whole, as the client's balance counts it)
+    {3, "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ, "O_ATGPAV.DATUMS", "O_ATGPAV.ISN",
+     "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
               "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
-              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
+     "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
+     "), 10, 3)"},
     // splits of returns to suppliers whose receiving waybill is gone
     {8,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     " AND O_ATGSADAL.DATUMS < " LIDZ
      " AND O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
      "O_ATGSADAL.ISPAVADZ)",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
@@ -81,8 +77,7 @@ const Dala Dalas[] = {
               ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // splits of returns from buyers whose sales waybill is gone
     {8,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
      " AND O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 "
      "FROM O_PAVOUT P WHERE P.ISN = O_ATGSADAL.ISPAVADZ)",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
@@ -91,15 +86,15 @@ const Dala Dalas[] = {
     // splits after the end of returns up to it: shown in the breakdown, counted nowhere, since their
     // return's line still holds what is not split by the end
     {9,
-     "O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT " SADALE
-     " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ " AND O_ATGSADAL.DATUMS >= " LIDZ,
+     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     " AND O_ATGSADAL.DATUMS >= " LIDZ,
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
     // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
     // period's payments, each with its links
     {4,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
+     "O_APMAKS JOIN N_KLIENT ON %K " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
      " AND (O_APMPAV.ISN IS NULL OR (O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
      "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND "
      "NOT "
@@ -112,9 +107,7 @@ const Dala Dalas[] = {
               "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
      "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
     // the unallocated remainders
-    {6,
-     "O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < " LIDZ
-     " AND O_APMAKS.PARPALIKUM > 0.005",
+    {6, "O_APMAKS JOIN N_KLIENT ON %K WHERE O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.PARPALIKUM > 0.005",
      "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
@@ -123,8 +116,8 @@ const Dala Dalas[] = {
     // end, which are few, each joined to its payment; the payment's date kept off its index, which
     // would walk every payment of the period
     {7,
-     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
-     "O_APMAKS.ISKLIENT WHERE O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
+     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON %K WHERE "
+     "O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
      "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
@@ -138,14 +131,46 @@ const Dala Dalas[] = {
 #undef SAITES
 #undef LIDZ
 
+// An amount as "%.2f" writes it (the printed "%10.2f" without its leading blanks), made without the
+// C library's formatting, which is dear on every line of a long run.
+QString Divas(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    if (r.ec != std::errc()) return QString::asprintf("%.2f", v);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
 // A breakdown entry: the amount, "-" and the date, then a blank.
 QString Ieraksts(double summa, const QDateTime& datums) {
-    return QString::asprintf("%8.2f", summa) + QLatin1Char('-') +
-           datums.date().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
+    QString t = Divas(summa);
+    if (t.size() < 8) t.prepend(QString(8 - t.size(), QLatin1Char(' ')));
+    const QDate d = datums.date();
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return t + QLatin1Char('-') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
+    // dd.mm.yyyy by hand: the locale's date writer is dear on every line of a long run
+    char b[12];
+    const auto divi = [&](int i, int v) {
+        b[i] = char('0' + v / 10);
+        b[i + 1] = char('0' + v % 10);
+    };
+    divi(0, d.day());
+    b[2] = '.';
+    divi(3, d.month());
+    b[5] = '.';
+    divi(6, d.year() / 100);
+    divi(8, d.year() % 100);
+    b[10] = ' ';
+    return t + QLatin1Char('-') + QLatin1String(b, 11);
 }
 
 bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
+}
+
+// A date field's value, invalid when empty: an empty one read as a date makes the zero date anew,
+// which costs a time-zone look-up on each of the many lines that have none.
+QDateTime Datums(const db::DataField& f) {
+    return f.isNull() ? QDateTime() : f.asDateTime();
 }
 
 } // namespace
@@ -197,9 +222,8 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     const double tekX = t.x;
     QRBand3->addLabel(QStringLiteral("KopAtlikumsTitle"), tekX, 5, 16, 8, QStringLiteral("Kopējais atlikums"))
         ->font = rep::defaultFont(7, true);
-    rep::Element* tek = QRBand2->addExpression(QStringLiteral("KopejaisAtlikums"), tekX, 0.5, 16, 4, [this] {
-        return QVariant(QString::asprintf("%10.2f", m_tekosais).trimmed());
-    });
+    rep::Element* tek = QRBand2->addExpression(QStringLiteral("KopejaisAtlikums"), tekX, 0.5, 16, 4,
+                                               [this] { return QVariant(Divas(m_tekosais)); });
     tek->font = rep::defaultFont(8);
     tek->align = Qt::AlignRight | Qt::AlignTop;
     t.x += 17;
@@ -271,21 +295,20 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
 
     // the printing rules of the columns
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
-        const QDate d = ReportSQL.field(u"PZdatums").asDate();
-        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) || d < DatumsNo || d > DatumsLidz)
-            t = QLatin1Char('(') +
-                (IrDatums(ReportSQL.field(u"PZdatums").asDateTime()) ? t.trimmed() : QString()) +
-                QLatin1Char(')');
+        const QDateTime pz = Datums(ReportSQL.field(u"PZdatums"));
+        const QDate d = pz.date();
+        if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
+            t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
         QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
-            if (!IrDatums(ReportSQL.field(u"ApmAtgrdat").asDateTime())) t.clear();
+            if (!IrDatums(Datums(ReportSQL.field(u"ApmAtgrdat")))) t.clear();
         };
     QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"ApmLidz").asDateTime())) t.clear();
+        if (!IrDatums(Datums(ReportSQL.field(u"ApmLidz")))) t.clear();
     };
     QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime())) t.clear();
+        if (!IrDatums(Datums(ReportSQL.field(u"PZdatums")))) t.clear();
     };
 }
 
@@ -315,6 +338,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     m_sakAtlikumi.clear();
     m_adreses.clear();
     m_rekviziti.clear();
+    m_klases.clear();
     m_lauki.clear();
     m_gatavs = false;
     KavetasDatums = KavetasUzSodien != 0 ? core::today() : DatumsLidz;
@@ -344,6 +368,15 @@ void TPrKlBilance::PirmsVaicajuma() {
                                               "O_ATGSADAL S ON S.ISATGPAV = R.ISN WHERE R.DATUMS >= :DATNO "
                                               "AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + "
                                               "1) NK ON NK.ISPAVADZ = %1.ISN WHERE ");
+    // Over every client, a part of many rows matches its rows to the clients read once into a hash:
+    // looking each row's client up by its key cost as much as reading the row. The parts of few rows
+    // (the waybills before the period, the splits, the later waybills' links) and a selection of
+    // clients keep the key, where a hash would read every client for a handful of rows.
+    const auto saite = [this](const Dala& d, bool daudz) {
+        const QString k = QString::fromLatin1(d.klients);
+        return daudz && KlientuWhere.isEmpty() ? QStringLiteral("N_KLIENT.ISN + 0 = %1 + 0").arg(k)
+                                               : QStringLiteral("N_KLIENT.ISN = %1").arg(k);
+    };
     for (const Dala& d : Dalas) {
         const QString dok = QString::fromLatin1(d.dokuments);
         const QString datums = QString::fromLatin1(d.datums);
@@ -360,11 +393,15 @@ void TPrKlBilance::PirmsVaicajuma() {
                          periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
         };
-        const QString no = QString::fromLatin1(d.no);
-        dala(no, QStringLiteral(" AND %1 >= :DATNO"));
-        if (d.flag == 1 || d.flag == 2)
-            dala(QString(no).replace(no.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
+        const auto no = [&](bool daudz) {
+            return QString::fromLatin1(d.no).replace(QLatin1String("%K"), saite(d, daudz));
+        };
+        dala(no(d.flag != 8 && d.flag != 9 && d.flag != 7), QStringLiteral(" AND %1 >= :DATNO"));
+        if (d.flag == 1 || d.flag == 2) {
+            QString pirms = no(false);
+            dala(pirms.replace(pirms.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
                  QStringLiteral(" AND %1 < :DATNO"));
+        }
     }
     {
         // the clients with documents before the period only (on the same approval and conditions)
@@ -379,7 +416,8 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-                   "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE "
+                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), "
+                   "CAST(NULL AS DOUBLE "
                    "PRECISION) "
                    "FROM N_KLIENT WHERE ") +
                    IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
@@ -392,23 +430,23 @@ void TPrKlBilance::PirmsVaicajuma() {
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-    dalas
-        << QStringLiteral(
-               "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-               "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
-               "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
-               "TIMESTAMP), "
-               "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-               "CAST(0 AS DOUBLE PRECISION), 0, CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION) "
-               "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
-               Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
+    dalas << QStringLiteral(
+                 "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
+                 "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
+                 "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
+                 "TIMESTAMP), "
+                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
+                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL "
+                 "AS DOUBLE PRECISION) "
+                 "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
+                 Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql =
-        QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
-                       "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_KLASE, "
-                       "R_ATGR, R_PIEZ)");
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
+            QStringLiteral(
+                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
+                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_APMVEIDS, "
+                "R_ATGR, R_PIEZ)");
     // the rows are put in order once read (kartot): the engine's sort would carry every row's client
     // name, a long text, through work files
     m_orderBy.clear();
@@ -547,6 +585,13 @@ void TPrKlBilance::Sagatavot() {
         }
     }
     {
+        // the payment kinds' classes: 0 bank, 1 cash, any other value other; an empty one is bank
+        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, COALESCE(BANKAKASECITS, 0) FROM O_APMKONTI"),
+                    &Lasisana());
+        for (q.open(); !q.eof(); q.next())
+            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
+    }
+    {
         // the addresses of the rows' clients: a few by their keys, many in one read of the clients
         QSet<qint64> klienti;
         for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
@@ -616,7 +661,7 @@ enum BilancesLauks {
     lR_AADAT,
     lR_AANR,
     lR_SUMMA,
-    lR_KLASE,
+    lR_APMVEIDS,
     lR_ATGR,
     lR_PIEZ,
     lPZdatums,
@@ -651,7 +696,7 @@ const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
                                                  "R_AADAT",
                                                  "R_AANR",
                                                  "R_SUMMA",
-                                                 "R_KLASE",
+                                                 "R_APMVEIDS",
                                                  "R_ATGR",
                                                  "R_PIEZ",
                                                  "PZdatums",
@@ -698,9 +743,9 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     QDateTime pzDat, apmLidz, aaDat;
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
-        pzDat = f(lR_PZDAT).asDateTime();
+        pzDat = Datums(f(lR_PZDAT));
         pzNr = f(lR_PZNR).asString();
-        apmLidz = f(lR_APMLIDZ).asDateTime();
+        apmLidz = Datums(f(lR_APMLIDZ));
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});
         if (i != m_nokartots.end()) {
@@ -715,10 +760,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
     } else if (flag < 20) {
-        aaDat = f(lR_AADAT).asDateTime();
+        aaDat = Datums(f(lR_AADAT));
         aaNr = f(lR_AANR).asString();
         const double s = f(lR_SUMMA).asDouble();
-        const int klase = f(lR_KLASE).asInt();
+        const int klase = f(lR_APMVEIDS).isNull() ? 0 : m_klases.value(f(lR_APMVEIDS).asInt64());
         (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
         atgr = f(lR_ATGR).asDouble();
         if (!f(lR_PIEZ).isNull()) piezimes = Ieraksts(f(lR_PIEZ).asDouble(), aaDat);
@@ -767,8 +812,7 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
 
 bool TPrKlBilance::drukat() {
     // a line wholly before the period only moved the opening balance
-    const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime(),
-                    aa = ReportSQL.field(u"ApmAtgrdat").asDateTime();
+    const QDateTime pz = Datums(ReportSQL.field(u"PZdatums")), aa = Datums(ReportSQL.field(u"ApmAtgrdat"));
     const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
     if (pirms(pz) && pirms(aa)) return false;
     m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();

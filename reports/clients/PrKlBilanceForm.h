@@ -54,6 +54,7 @@ private:
     QHash<QString, double> m_sakAtlikumi;
     QHash<qint64, QString> m_adreses;   // each row's client's address
     QHash<qint64, QString> m_rekviziti; // each client's heading text
+    QHash<qint64, int> m_klases;        // each payment kind's class
     std::vector<int> m_lauki;           // the line fields' places, found at the run's first row
     double m_tekosais = 0;              // running balance of the group being printed
     bool m_gatavs = false;              // the settling of the waybills is read

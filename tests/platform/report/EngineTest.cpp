@@ -211,8 +211,8 @@ TEST(ReportEngine, GroupAndSubDetailHeadersRepeatOnEveryPageTheyGoOnTo) {
     EXPECT_EQ(bandSequence(doc).toStdString(),
               ("p1: ph ch grp inner linesHeader " + lines(14) +
                " | p2: ph ch grp linesHeader lines linesFooter linesHeader lines lines linesFooter grpFooter"
-               " grp inner linesHeader " + lines(5) +
-               " | p3: ph ch grp linesHeader " + lines(10) + " linesFooter grpFooter sum")
+               " grp inner linesHeader " +
+               lines(5) + " | p3: ph ch grp linesHeader " + lines(10) + " linesFooter grpFooter sum")
                   .toStdString());
     EXPECT_EQ(textsOf(doc, "grpNos"), (QStringList{"A", "A", "B", "B"}));
     EXPECT_EQ(textsOf(doc, "blokaNr"), (QStringList{"1", "1", "2", "3", "3"}));
@@ -726,4 +726,55 @@ TEST(ReportEngine, FontsChangedByAHandlerAreMeasuredAsChanged) {
         alone += layout({s}, false);
     EXPECT_EQ(layout(sizes, true), alone);
     EXPECT_EQ(layout(sizes, false), alone);
+}
+
+// A date column repeats its moments: each still prints under the mask it has at that row, the same day
+// at another time of day as that time, and an empty or invalid moment as nothing.
+TEST(ReportEngine, DateColumnsPrintEachMomentUnderItsMask) {
+    const QDate d(2024, 3, 5);
+    MemRows rows({"D"});
+    for (const QVariant& v : {QVariant(QDateTime(d, QTime(10, 15))), QVariant(QDateTime(d, QTime(16, 40))),
+                              QVariant(QDateTime(d, QTime(16, 40))), QVariant(QDateTime(d, QTime(10, 15))),
+                              QVariant(QDateTime(d.addDays(1), QTime(10, 15))), QVariant(QDateTime()),
+                              QVariant(), QVariant(QDateTime(d, QTime(10, 15)))})
+        rows.append({v});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 5);
+    Element* e = det->addField("d", 0, 0, 40, 5, "D");
+    int row = 0;
+    det->beforePrint = [&] {
+        ++row;
+        e->mask = row == 4 || row == 8 ? QStringLiteral("dd.mm.yyyy") : QStringLiteral("dd.mm.yyyy hh:nn");
+        return true;
+    };
+    EXPECT_EQ(textsOf(r.prepare(), "d"),
+              (QStringList{"05.03.2024 10:15", "05.03.2024 16:40", "05.03.2024 16:40", "05.03.2024",
+                           "06.03.2024 10:15", "", "", "05.03.2024"}));
+}
+
+// Thousands of wrapped texts that never come again, then texts that do: every band is as tall as its
+// own text's lines, whether the measures keep the texts or have stopped keeping them.
+TEST(ReportEngine, WrappedTextsAreMeasuredWhetherKeptOrNot) {
+    MemRows rows({"T"});
+    const int vieni = 9000;
+    for (int i = 0; i < vieni; ++i)
+        rows.append({QStringLiteral("MK-%1-%2 divas").arg(i).arg(i % 7)});
+    for (int i = 0; i < 3; ++i)
+        rows.append({QStringLiteral("Atkārtots teksts trijās rindās")});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 1);
+    det->addField("t", 0, 0, 14, 1, "T")->stretch = true;
+    std::vector<double> h;
+    for (const Page& p : r.prepare().pages)
+        for (const PlacedBand& b : p.bands)
+            h.push_back(b.height);
+    ASSERT_EQ(h.size(), size_t(vieni + 3));
+    EXPECT_GT(h.front(), 1.0);
+    for (int i = 1; i < vieni; ++i)
+        ASSERT_DOUBLE_EQ(h[size_t(i)], h.front()) << i;
+    EXPECT_GT(h[vieni], h.front());
+    EXPECT_DOUBLE_EQ(h[vieni + 1], h[vieni]);
+    EXPECT_DOUBLE_EQ(h[vieni + 2], h[vieni]);
 }

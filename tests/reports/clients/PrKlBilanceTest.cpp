@@ -240,6 +240,26 @@ TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
                                                        QDateTime(marts31, QTime(0, 0)))));
 }
 
+// A return of the period split only after the end is not yet split at all: its own line holds the whole
+// of it, the later split is shown and counted nowhere, so the return counts once.
+TEST_F(KlBilanceTests, ReturnSplitOnlyAfterThePeriodCountsWhole) {
+    saglabat(
+        QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.50, "
+                       "'05.04.2024')")
+            .arg(atgriezta)
+            .arg(pzApstiprinata));
+    const rep::Document d = testlib::arSesiju(*f).prepare();
+    const QStringList nr = textsOf(d, "ApmAtgrNr"), atgr = textsOf(d, "Atgr"), piez = textsOf(d, "Piezimes");
+    QStringList atgriezums;
+    for (int i = 0; i < nr.size(); ++i)
+        if (nr[i] == QLatin1String("A-1")) atgriezums << atgr.value(i) + QLatin1Char('|') + piez.value(i);
+    atgriezums.sort();
+    EXPECT_EQ(atgriezums, (QStringList{"0.00|    0.50-12.03.2024 ", "2.00|"}));
+    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
+              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
+                                                       QDateTime(marts31, QTime(0, 0)))));
+}
+
 } // namespace
 
 namespace {
