@@ -65,6 +65,13 @@ void TApgrozijumaForma::Vaicat(const ApgrozijumaPieprasijums& p, const SakumaBaz
         e->caption = ApstiprinasanasTeksts(p.ApstiprinasanasVeids);
     m_sql = {};
     m_sql = ApgrozijumaVaicajums(p, b);
+    // the rows folded per goods item as they are read; per department the one statement gives them
+    ReportSQL.loadRows = nullptr;
+    if (ApgrozijumsPaNodalam(p)) return;
+    ReportSQL.loadRows = [this, p, b](std::vector<db::FieldDef>& lauki,
+                                      std::vector<std::vector<db::Value>>& rindas) {
+        LasitApgrozijumu(Savienojums(), &Lasisana(), p, b, lauki, rindas);
+    };
 }
 
 void TApgrozijumaForma::Parametri() {

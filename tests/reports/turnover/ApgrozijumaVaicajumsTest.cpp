@@ -59,6 +59,35 @@ protected:
         p.NodalaUzWhere = db::Condition().add("ISNODALAUZ", db::Op::Equal, {nodala});
     }
 
+    // The rows folded as they are read are the statement's: the same columns, rows and order, the
+    // same figures.
+    void vienadiLasijumi(db::Query& q, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+        std::vector<db::FieldDef> lauki;
+        std::vector<std::vector<db::Value>> rindas;
+        if (!LasitApgrozijumu(z.conn(), nullptr, p, b, lauki, rindas)) {
+            EXPECT_TRUE(ApgrozijumsPaNodalam(p));
+            return;
+        }
+        ASSERT_EQ(int(lauki.size()), q.fieldCount());
+        for (int i = 0; i < q.fieldCount(); ++i)
+            EXPECT_EQ(lauki[size_t(i)].name, q.fieldName(i).toUpper());
+        size_t n = 0;
+        for (; !q.eof(); q.next(), ++n) {
+            ASSERT_LT(n, rindas.size()) << "fewer rows folded than the statement gives";
+            const std::vector<db::Value>& r = rindas[n];
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const db::Value v = q.field(i).value();
+                if (v.isDouble() || r[size_t(i)].isDouble())
+                    EXPECT_NEAR(r[size_t(i)].toDouble(), v.toDouble(), 1e-9)
+                        << "row " << n << ", " << lauki[size_t(i)].name.toStdString();
+                else
+                    EXPECT_EQ(r[size_t(i)].toString(), v.toString())
+                        << "row " << n << ", " << lauki[size_t(i)].name.toStdString();
+            }
+        }
+        EXPECT_EQ(n, rindas.size());
+    }
+
     // The folded rows summed per PRECE, in the query's order of first appearance.
     std::vector<std::pair<QString, ApgrozijumaKolonnas>> izpildit(const ApgrozijumaPieprasijums& p,
                                                                   bool atbilde, int* jautajumi = nullptr) {
@@ -71,6 +100,9 @@ protected:
         for (const auto& [n, v] : sql.parametri.items())
             q.setParam(n, v);
         q.open();
+        q.fetchAll();
+        vienadiLasijumi(q, p, b);
+        q.first();
         std::vector<std::pair<QString, ApgrozijumaKolonnas>> r;
         std::set<std::pair<QString, int>> redzeti;
         for (; !q.eof(); q.next()) {
@@ -491,8 +523,12 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
         db::Query q(z.conn(), sql.teksts);
         q.setParams(sql.parametri);
+        q.open();
+        q.fetchAll();
+        vienadiLasijumi(q, p, b);
+        q.first();
         std::map<std::pair<QString, int>, std::vector<double>> r;
-        for (q.open(); !q.eof(); q.next()) {
+        for (; !q.eof(); q.next()) {
             auto& v = r[{q.field(u"PRECE").asString(), q.field(u"ISPRECE").asInt()}];
             for (int f = 1; f <= ApgrozijumaZari; ++f) {
                 v.push_back(q.field(ApgrozijumaDaudzums(f)).asDouble());
