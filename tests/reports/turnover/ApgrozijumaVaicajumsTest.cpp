@@ -505,8 +505,16 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
                      .arg(t)
                      .arg(udens));
         }
+        // salt, sold in the shop only before the unapproved act that counts it: with only the approved
+        // operations nothing of it is left, not even a line of noughts
+        const qint64 sals = prece("Sāls", "S-1", "", "kg", 0, "F");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = (SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN = "
+                            "%1), NODOKLIS = 21 WHERE ISN = %2")
+                 .arg(maize)
+                 .arg(sals));
+        rinda(pavadzime("10.02.2024", veikals, pircejs, "F"), sals, 1, 1.00, 0.50);
         // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
-        akts("27.02.2024", "F", {{maize, 6}, {koks, 1}}, veikals, "T");
+        akts("27.02.2024", "F", {{maize, 6}, {koks, 1}, {sals, 2}}, veikals, "T");
         // earlier years: water sold in the shop, which no act counts; bread sold in the warehouse
         // before the act that counts it
         rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
