@@ -559,15 +559,15 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
         QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
-    // unsummed, with each row's count, which the reader sums per goods item, kind and period itself
-    // (never with the department grouping, which names its rows here)
+    // read as they are folded, each row keeps its kind and period as a code, and the reader gives it
+    // its branch and sign
     if (arKodiem)
-        return QStringLiteral("SELECT G.ISPRECE ISPRECE, G.D DAUDZUMS") +
-               (arSummu ? QStringLiteral(", G.S SUMMA") : QString()) +
-               QStringLiteral(", %1 + G.PER * 10 + G.VEIDS FLAG").arg(Virsgramata::kods) +
-               (arKarte ? QStringLiteral(", G.SK SK, G.SD SD") : QString()) +
-               QStringLiteral(", G.N N FROM (") + visas + QStringLiteral(" UNION ALL ") + lidzAktam +
-               QStringLiteral(") G");
+        return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
+               QStringLiteral("H.ISPRECE ISPRECE, H.D DAUDZUMS") +
+               (arSummu ? QStringLiteral(", H.S SUMMA") : QString()) +
+               QStringLiteral(", %1 + H.PER * 10 + H.VEIDS FLAG").arg(Virsgramata::kods) +
+               (arKarte ? QStringLiteral(", H.SK SK, H.SD SD") : QString()) + QStringLiteral(" FROM (") +
+               summeti + QStringLiteral(") H");
     return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
            QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
            flag + (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
@@ -643,9 +643,6 @@ struct Sastavs {
     QString zari;
     KartesFlagi karte;
     bool arSummu = true;
-    // the rows end with a count N: the ledger's rows unsummed, to be summed per goods item, kind and
-    // period and kept where their count is above nought
-    bool arSkaitu = false;
     QString precem; // " WHERE …" on the goods card, or empty
     ApgrozijumaSql r;
 };
@@ -668,10 +665,7 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
             ? QString()
             : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte, arKodiem);
     const bool arKarte = karte.any();
-    // read as they are folded, the ledger's rows come with their counts, and every other row counts
-    s.arSkaitu = arKodiem && !virsgramata.isEmpty();
-    const QString bezKartes = (arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString()) +
-                              (s.arSkaitu ? QStringLiteral(", 1 N") : QString());
+    const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
         // the act form's optimised variant reads everything up to the act date before the period
@@ -894,60 +888,28 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
     QHash<int, size_t> vietas;
     std::vector<double> summas;
-    const auto vieta = [&](int prece) {
-        auto v = vietas.constFind(prece);
-        if (v == vietas.cend()) {
-            v = vietas.insert(prece, summas.size());
-            summas.resize(summas.size() + rinda, 0.0);
-        }
-        return *v;
-    };
-    // the ledger's rows per goods item and code: their sums and their count
-    QHash<qint64, size_t> grupas;
-    std::vector<double> grupuSummas;
     {
         db::Query u(c,
                     QStringLiteral("SELECT U.ISPRECE, U.FLAG, U.DAUDZUMS") +
                         (s.arSummu ? QStringLiteral(", U.SUMMA") : QString()) +
-                        (arKarte ? QStringLiteral(", U.SK, U.SD") : QString()) +
-                        (s.arSkaitu ? QStringLiteral(", U.N") : QString()) + QStringLiteral(" FROM (") +
+                        (arKarte ? QStringLiteral(", U.SK, U.SD") : QString()) + QStringLiteral(" FROM (") +
                         s.zari + QStringLiteral(") U"),
                     tr);
         Piesaistit(u, s.r.parametri);
         for (u.open(); !u.eof(); u.next()) {
             const int prece = u.field(0).asInt();
-            const int flag = u.field(1).asInt();
-            if (flag >= Virsgramata::kods) {
-                const qint64 atslega = (qint64(prece) << 8) | (flag - Virsgramata::kods);
-                auto g = grupas.constFind(atslega);
-                if (g == grupas.cend()) {
-                    g = grupas.insert(atslega, grupuSummas.size());
-                    grupuSummas.resize(grupuSummas.size() + size_t(platums) + 1, 0.0);
-                }
-                double* x = grupuSummas.data() + *g;
-                for (int i = 0; i < platums; ++i)
-                    x[i] += u.field(2 + i).asDouble();
-                x[platums] += u.field(2 + platums).asDouble();
-                continue;
+            int flag = u.field(1).asInt(), zime = 1;
+            if (flag >= Virsgramata::kods) std::tie(flag, zime) = Virsgramata::noKoda(flag);
+            auto v = vietas.constFind(prece);
+            if (v == vietas.cend()) {
+                v = vietas.insert(prece, summas.size());
+                summas.resize(summas.size() + rinda, 0.0);
             }
-            const size_t v = vieta(prece);
             if (flag < 1 || flag > ApgrozijumaZari) continue;
-            double* x = summas.data() + v + size_t(flag) * size_t(platums);
+            double* x = summas.data() + *v + size_t(flag) * size_t(platums);
             for (int i = 0; i < platums; ++i)
-                x[i] += u.field(2 + i).asDouble();
+                x[i] += zime * u.field(2 + i).asDouble();
         }
-    }
-    // a kind and period of a goods item whose rows leave no count (the rows up to an act taken from
-    // those before the period) has no row; the others give their branch, signed as the branches
-    for (auto g = grupas.cbegin(); g != grupas.cend(); ++g) {
-        const double* y = grupuSummas.data() + *g;
-        if (y[platums] <= 0) continue;
-        const auto [flag, zime] = Virsgramata::noKoda(int(g.key() & 0xff) + Virsgramata::kods);
-        const size_t v = vieta(int(g.key() >> 8));
-        if (flag < 1 || flag > ApgrozijumaZari) continue;
-        double* x = summas.data() + v + size_t(flag) * size_t(platums);
-        for (int i = 0; i < platums; ++i)
-            x[i] += zime * y[i];
     }
     // each goods item named once from its card, group and supplier, in the report's order (its head's
     // columns and the goods key, which leaves no two rows alike); those without rows are passed over
