@@ -62,7 +62,7 @@ void salidzinatArRindam(const char* nosaukums, const Rezultats& musu,
 }
 
 // The rows as the forms read them: through a data set that folds each goods item's branch rows as
-// they come (LasitApgrozijumu), or, per department, the one statement.
+// they come (LasitApgrozijumu), or the one statement where the forms read that.
 struct Lasijums {
     db::DataSet ds;
     Lasijums(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) : ds(c) {
@@ -78,7 +78,7 @@ struct Lasijums {
         ds.setSelectSql(sql.teksts);
         for (const auto& [n, v] : sql.parametri.items())
             ds.setParam(n, v);
-        if (!ApgrozijumsPaNodalam(p))
+        if (ApgrozijumuLasitSalocot(p))
             ds.loadRows = [&c, p, b](std::vector<db::FieldDef>& l, std::vector<std::vector<db::Value>>& r) {
                 LasitApgrozijumu(c, nullptr, p, b, l, r);
             };

@@ -65,9 +65,9 @@ void TApgrozijumaForma::Vaicat(const ApgrozijumaPieprasijums& p, const SakumaBaz
         e->caption = ApstiprinasanasTeksts(p.ApstiprinasanasVeids);
     m_sql = {};
     m_sql = ApgrozijumaVaicajums(p, b);
-    // the rows folded per goods item as they are read; per department the one statement gives them
+    // the rows folded per goods item as they are read, or the one statement
     ReportSQL.loadRows = nullptr;
-    if (ApgrozijumsPaNodalam(p)) return;
+    if (!ApgrozijumuLasitSalocot(p)) return;
     ReportSQL.loadRows = [this, p, b](std::vector<db::FieldDef>& lauki,
                                       std::vector<std::vector<db::Value>>& rindas) {
         LasitApgrozijumu(Savienojums(), &Lasisana(), p, b, lauki, rindas);

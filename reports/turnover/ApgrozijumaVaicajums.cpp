@@ -877,6 +877,11 @@ bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p) {
     return p.GrupesanasVeids == 4 && !p.TikaiDaudzumi && !p.AktaForma && !p.SummaraForma;
 }
 
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p) {
+    return !ApgrozijumsPaNodalam(p) && p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() &&
+           p.NodalaUzWhere.isEmpty();
+}
+
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas) {

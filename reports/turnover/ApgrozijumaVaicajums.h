@@ -75,6 +75,10 @@ inline constexpr int ApgrozijumaZari = 14;
 // With the department grouping the rows are named per department: false, nothing read.
 // Whether the request names its rows per department (the department grouping).
 bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
+// Whether the forms read the request through LasitApgrozijumu: over every department, where nearly
+// every goods item has rows and one read of all the cards names them more cheaply than the
+// statement's lookup per item; over chosen departments the statement names the fewer items it has.
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p);
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas);
