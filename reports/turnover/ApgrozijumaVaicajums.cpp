@@ -636,6 +636,34 @@ SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
 
 namespace {
 
+// A branch's money that is its lines' values times, or divided by, the goods card's VAT rate: summed
+// without the rate (the base), the goods item's line applies it once, so the branch reads no goods
+// card per line. `veids` 0: the rate stands elsewhere in the expression, or there is none.
+struct KartesLikme {
+    QString baze;
+    int veids = 0; // 1 times the rate, 2 divided by it
+};
+KartesLikme KartesLikmeNo(const QString& nauda) {
+    static const char* const reizinat[] = {"*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
+                                           "*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
+                                           "*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"};
+    static const char* const dalit = "/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)";
+    const auto bez = [&](const char* beigas, int veids) -> KartesLikme {
+        const QLatin1String b(beigas);
+        if (!nauda.endsWith(b)) return {};
+        const QString baze = nauda.left(nauda.size() - b.size());
+        if (baze.contains(QLatin1String("N_KLPREC."), Qt::CaseInsensitive)) return {};
+        return {baze, veids};
+    };
+    for (const char* b : reizinat)
+        if (const KartesLikme k = bez(b, 1); k.veids) return k;
+    return bez(dalit, 2);
+}
+
+} // namespace
+
+namespace {
+
 // The query's parts: the union of its branches, each row [NOD_GNOS,] ISPRECE, DAUDZUMS[, SUMMA], FLAG[,
 // SK, SD], the select head that names the goods, the goods conditions and every parameter.
 struct Sastavs {
@@ -664,15 +692,25 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
         baze.optimizets || baze.noDokumentiem
             ? QString()
             : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte, arKodiem);
+    const auto izlaists = [&](const Zars& z) {
+        // the act form's optimised variant reads everything up to the act date before the period
+        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) return true;
+        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) return true;
+        // and the latest acts' counts before the period with them
+        return !virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts;
+    };
+    // the branches whose money takes the goods card's rate once on the goods item's line
+    for (const Zars& z : Zari) {
+        if (izlaists(z) || p.TikaiDaudzumi) continue;
+        const int veids = KartesLikmeNo(Nauda(z.avots, p)).veids;
+        if (veids == 1) karte.reizinat.set(z.flag);
+        if (veids == 2) karte.dalit.set(z.flag);
+    }
     const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
-        // the act form's optimised variant reads everything up to the act date before the period
-        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
-        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
-        // and the latest acts' counts before the period with them
-        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts) continue;
+        if (izlaists(z)) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
@@ -752,9 +790,17 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
             kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                           : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const QString nauda = p.TikaiDaudzumi ? QString() : Nauda(z.avots, p);
-        const QString summa =
-            nauda.isEmpty() ? QString() : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
+        const KartesLikme likme = p.TikaiDaudzumi ? KartesLikme() : KartesLikmeNo(Nauda(z.avots, p));
+        const QString nauda = p.TikaiDaudzumi ? QString() : likme.veids ? likme.baze : Nauda(z.avots, p);
+        // the base summed beside a SUMMA of nought where the line applies the rate
+        const QString summa = nauda.isEmpty() ? QString()
+                              : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                                              : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
+        const auto kartei = [&](const QString& suma) {
+            if (!likme.veids) return bezKartes;
+            return likme.veids == 1 ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
+                                    : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
+        };
         // the goods card only where the money takes its VAT rate from it
         const QString prece0 =
             nauda.contains(QLatin1String("N_KLPREC."))
@@ -776,8 +822,10 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
             zari << QStringLiteral("SELECT ") +
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
-                        (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
+                        (summa.isEmpty() ? QString()
+                         : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                                         : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + kartei(QStringLiteral("W.SUMMA")) +
                         QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
                         lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
@@ -793,7 +841,7 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
                     QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
-                    bezKartes + no + QStringLiteral(" GROUP BY ") +
+                    kartei(nauda) + no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
     s.zari = zari.join(QStringLiteral(" UNION ALL "));
