@@ -78,7 +78,7 @@ struct Lasijums {
         ds.setSelectSql(sql.teksts);
         for (const auto& [n, v] : sql.parametri.items())
             ds.setParam(n, v);
-        if (ApgrozijumuLasitSalocot(p))
+        if (ApgrozijumuLasitSalocot(p, b))
             ds.loadRows = [&c, p, b](std::vector<db::FieldDef>& l, std::vector<std::vector<db::Value>>& r) {
                 LasitApgrozijumu(c, nullptr, p, b, l, r);
             };

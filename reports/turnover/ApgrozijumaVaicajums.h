@@ -75,10 +75,11 @@ inline constexpr int ApgrozijumaZari = 14;
 // With the department grouping the rows are named per department: false, nothing read.
 // Whether the request names its rows per department (the department grouping).
 bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
-// Whether the forms read the request through LasitApgrozijumu: over every department, where nearly
-// every goods item has rows and one read of all the cards names them more cheaply than the
-// statement's lookup per item; over chosen departments the statement names the fewer items it has.
-bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p);
+// Whether the forms read the request through LasitApgrozijumu: where nearly every goods item has rows
+// (over every department, or from a base per goods item, which reads each item's whole history), so
+// that one read of all the cards names them more cheaply than the statement's lookup per item; the
+// optimised base over chosen departments has the statement name the fewer items it has.
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas);
