@@ -9,6 +9,7 @@
 // bench_report_turnover [database [nodalas|visas]]  ("nodalas": the turnover by departments alone;
 // "visas": the per-goods readings over every department alone)
 #include "../reportdata/ReportData.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "reports/turnover/ApgrozijumaVaicajums.h"
 #include "reports/turnover/PrApgrPaNodCrastelForm.h"
@@ -60,20 +61,39 @@ void salidzinatArRindam(const char* nosaukums, const Rezultats& musu,
     std::fflush(stdout);
 }
 
+// The rows as the forms read them: through a data set that folds each goods item's branch rows as
+// they come (LasitApgrozijumu), or the one statement where the forms read that.
+struct Lasijums {
+    db::DataSet ds;
+    Lasijums(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) : ds(c) {
+        const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+        // BENCH_PLAN=1: each reading's statement and plan, once
+        static QSet<QString> paraditi;
+        if (qEnvironmentVariableIsSet("BENCH_PLAN") && !paraditi.contains(sql.teksts)) {
+            paraditi.insert(sql.teksts);
+            db::Query q(c, sql.teksts);
+            q.setParams(sql.parametri);
+            std::printf("%s\n%s\n", qPrintable(sql.teksts), qPrintable(q.plan()));
+        }
+        ds.setSelectSql(sql.teksts);
+        for (const auto& [n, v] : sql.parametri.items())
+            ds.setParam(n, v);
+        if (ApgrozijumuLasitSalocot(p, b))
+            ds.loadRows = [&c, p, b](std::vector<db::FieldDef>& l, std::vector<std::vector<db::Value>>& r) {
+                LasitApgrozijumu(c, nullptr, p, b, l, r);
+            };
+        ds.open();
+        ds.fetchAll();
+    }
+};
+
 // The report's reading: every row fetched and folded into its goods item's line.
 Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
-    const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
-    db::Query q(c, sql.teksts);
-    q.setParams(sql.parametri);
-    // BENCH_PLAN=1: each reading's statement and plan, once
-    static QSet<QString> paraditi;
-    if (qEnvironmentVariableIsSet("BENCH_PLAN") && !paraditi.contains(sql.teksts)) {
-        paraditi.insert(sql.teksts);
-        std::printf("%s\n%s\n", qPrintable(sql.teksts), qPrintable(q.plan()));
-    }
+    Lasijums l(c, p, b);
+    db::DataSet& q = l.ds;
     QHash<int, ApgrozijumaKolonnas> linijas;
     Rezultats r;
-    for (q.open(); !q.eof(); q.next()) {
+    for (q.first(); !q.eof(); q.next()) {
         ++r.rindas;
         const double litraza = q.field(u"LITRAZA").asDouble(), svars = q.field(u"BRUTOSVARS").asDouble();
         const int prece = q.field(u"ISPRECE").asInt();
@@ -92,12 +112,11 @@ Rezultats atskaite(db::Connection& c, const ApgrozijumaPieprasijums& p, const Sa
 
 // A form's query read and folded by its own folding; rows and lines.
 Rezultats formasLasisana(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
-    const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
-    db::Query q(c, sql.teksts);
-    q.setParams(sql.parametri);
+    Lasijums l(c, p, b);
+    db::DataSet& q = l.ds;
     QHash<int, std::pair<double, double>> linijas;
     Rezultats r;
-    for (q.open(); !q.eof(); q.next()) {
+    for (q.first(); !q.eof(); q.next()) {
         ++r.rindas;
         auto& l = linijas[q.field(u"ISPRECE").asInt()];
         if (p.TikaiDaudzumi) {

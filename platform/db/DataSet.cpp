@@ -197,6 +197,10 @@ std::unique_ptr<Query> DataSet::openCursor() {
 }
 
 void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
+    if (loadRows) {
+        loadRows(defs, rows);
+        return;
+    }
     m_cursor = openCursor();
     m_cursorRows = 0;
     const Query& q = *m_cursor;

@@ -114,6 +114,10 @@ public:
     std::function<void(DataSet&)> afterPost;
     std::function<void(DataSet&)> afterScroll;
     std::function<void(DataSet&)> afterOpen;
+    // Where set, opening takes the fields and rows from here instead of running the select: for
+    // rows the program makes itself from statements of its own (summed or merged as they are read)
+    // where one select would make the engine do that work far more slowly. Calculated fields follow.
+    std::function<void(std::vector<FieldDef>& fields, std::vector<std::vector<Value>>& rows)> loadRows;
 
     void open();
     void close();

@@ -65,6 +65,13 @@ void TApgrozijumaForma::Vaicat(const ApgrozijumaPieprasijums& p, const SakumaBaz
         e->caption = ApstiprinasanasTeksts(p.ApstiprinasanasVeids);
     m_sql = {};
     m_sql = ApgrozijumaVaicajums(p, b);
+    // the rows folded per goods item as they are read, or the one statement
+    ReportSQL.loadRows = nullptr;
+    if (!ApgrozijumuLasitSalocot(p, b)) return;
+    ReportSQL.loadRows = [this, p, b](std::vector<db::FieldDef>& lauki,
+                                      std::vector<std::vector<db::Value>>& rindas) {
+        LasitApgrozijumu(Savienojums(), &Lasisana(), p, b, lauki, rindas);
+    };
 }
 
 void TApgrozijumaForma::Parametri() {

@@ -140,6 +140,12 @@ struct Galva {
     bool nodalasNosaukums = false;
 };
 
+// How many columns the head names before the goods key: the names, and the litres and gross weight
+// but for the forms without them.
+int GalvasKolonnas(const ApgrozijumaPieprasijums& p) {
+    return p.TikaiDaudzumi || p.AktaForma || p.SummaraForma ? 2 : 4;
+}
+
 Galva Galvas(const ApgrozijumaPieprasijums& p) {
     const QString art = Artikuls(p);
     if (p.TikaiDaudzumi || p.AktaForma || p.SummaraForma) {
@@ -246,6 +252,17 @@ struct Virsgramata {
         static const int flagi[2][7] = {{0, 3, 5, 13, 11, 7, 9}, {0, 4, 6, 14, 12, 8, 10}};
         return flagi[periods][veids];
     }
+    // Read as they are folded, the ledger's rows carry their kind and period as a code of their own,
+    // 100 + period * 10 + kind, signed as the ledger signs them: the reader gives them their FLAG and
+    // sign, so the engine works out neither per row.
+    static constexpr int kods = 100;
+    // The FLAG of a code and the sign that makes its figures the branches' (unsigned); 0 for none.
+    static std::pair<int, int> noKoda(int k) {
+        const int veids = (k - kods) % 10, periods = (k - kods) / 10;
+        if (veids == 7) return {periods == 0 ? 1 : 0, 1};
+        if (veids < 1 || veids > 6 || periods < 0 || periods > 1) return {0, 1};
+        return {flag(veids, periods), veids == 2 || veids == 3 || veids == 5 ? -1 : 1};
+    }
 };
 
 // The FLAGs whose money still takes the goods card's VAT rate on the goods item's line.
@@ -296,7 +313,7 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 // card's VAT rate, and those with a sum SD still to be divided by it; the goods item's line applies the
 // rate once, and only to those FLAGs, so that the other FLAGs sum no column of noughts.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
-                         db::Params& parametri, KartesFlagi& karte) {
+                         db::Params& parametri, KartesFlagi& karte, bool arKodiem) {
     // the ledger's kinds and the sources whose money they carry
     struct Veids {
         int veids;
@@ -542,6 +559,15 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         (nodalasNosaukums ? QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = G.ISNODALA") : QString()) +
         QStringLiteral(" GROUP BY ") + (nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) +
         QStringLiteral("G.ISPRECE, G.VEIDS, G.PER HAVING SUM(G.N) > 0");
+    // read as they are folded, each row keeps its kind and period as a code, and the reader gives it
+    // its branch and sign
+    if (arKodiem)
+        return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
+               QStringLiteral("H.ISPRECE ISPRECE, H.D DAUDZUMS") +
+               (arSummu ? QStringLiteral(", H.S SUMMA") : QString()) +
+               QStringLiteral(", %1 + H.PER * 10 + H.VEIDS FLAG").arg(Virsgramata::kods) +
+               (arKarte ? QStringLiteral(", H.SK SK, H.SD SD") : QString()) + QStringLiteral(" FROM (") +
+               summeti + QStringLiteral(") H");
     return QStringLiteral("SELECT ") + (nodalasNosaukums ? QStringLiteral("H.NOD_GNOS, ") : QString()) +
            QStringLiteral("H.ISPRECE ISPRECE, %1 * H.D DAUDZUMS").arg(zime) + nauda + QStringLiteral(", ") +
            flag + (arKarte ? QStringLiteral(", %1 * H.SK SK, %1 * H.SD SD").arg(zime) : QString()) +
@@ -608,9 +634,52 @@ SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
     return b;
 }
 
-ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
-    const Galva g = Galvas(p);
+namespace {
+
+// A branch's money that is its lines' values times, or divided by, the goods card's VAT rate: summed
+// without the rate (the base), the goods item's line applies it once, so the branch reads no goods
+// card per line. `veids` 0: the rate stands elsewhere in the expression, or there is none.
+struct KartesLikme {
+    QString baze;
+    int veids = 0; // 1 times the rate, 2 divided by it
+};
+KartesLikme KartesLikmeNo(const QString& nauda) {
+    static const char* const reizinat[] = {"*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
+                                           "*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
+                                           "*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"};
+    static const char* const dalit = "/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)";
+    const auto bez = [&](const char* beigas, int veids) -> KartesLikme {
+        const QLatin1String b(beigas);
+        if (!nauda.endsWith(b)) return {};
+        const QString baze = nauda.left(nauda.size() - b.size());
+        if (baze.contains(QLatin1String("N_KLPREC."), Qt::CaseInsensitive)) return {};
+        return {baze, veids};
+    };
+    for (const char* b : reizinat)
+        if (const KartesLikme k = bez(b, 1); k.veids) return k;
+    return bez(dalit, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The query's parts: the union of its branches, each row [NOD_GNOS,] ISPRECE, DAUDZUMS[, SUMMA], FLAG[,
+// SK, SD], the select head that names the goods, the goods conditions and every parameter.
+struct Sastavs {
+    Galva g;
+    QString zari;
+    KartesFlagi karte;
+    bool arSummu = true;
+    QString precem; // " WHERE …" on the goods card, or empty
     ApgrozijumaSql r;
+};
+
+Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool arKodiem = false) {
+    Sastavs s;
+    s.g = Galvas(p);
+    const Galva& g = s.g;
+    ApgrozijumaSql& r = s.r;
     // The plan is fixed, whatever the statistics: each branch drives from its header's date (or
     // department and date) index and reaches the lines by header key; the "+ 0" keeps the optimizer
     // from starting at the goods or departments and reaching millions of lines from there.
@@ -619,18 +688,29 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
     // and, without conditions on clients (which it does not hold), the period's movements as well
     const bool arPeriodu = p.PiegadatajiWhere.isEmpty() && p.PircejiWhere.isEmpty();
     KartesFlagi karte;
-    const QString virsgramata = baze.optimizets || baze.noDokumentiem
-                                    ? QString()
-                                    : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte);
+    const QString virsgramata =
+        baze.optimizets || baze.noDokumentiem
+            ? QString()
+            : VirsgramatasZars(p, g.nodalasNosaukums, arPeriodu, r.parametri, karte, arKodiem);
+    const auto izlaists = [&](const Zars& z) {
+        // the act form's optimised variant reads everything up to the act date before the period
+        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) return true;
+        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) return true;
+        // and the latest acts' counts before the period with them
+        return !virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts;
+    };
+    // the branches whose money takes the goods card's rate once on the goods item's line
+    for (const Zars& z : Zari) {
+        if (izlaists(z) || p.TikaiDaudzumi) continue;
+        const int veids = KartesLikmeNo(Nauda(z.avots, p)).veids;
+        if (veids == 1) karte.reizinat.set(z.flag);
+        if (veids == 2) karte.dalit.set(z.flag);
+    }
     const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
     if (!virsgramata.isEmpty()) zari << virsgramata;
     for (const Zars& z : Zari) {
-        // the act form's optimised variant reads everything up to the act date before the period
-        if (p.AktaForma && baze.optimizets && !z.pirmsPerioda && z.avots != Avots::Akts) continue;
-        if (!virsgramata.isEmpty() && (z.pirmsPerioda || arPeriodu) && z.avots != Avots::Akts) continue;
-        // and the latest acts' counts before the period with them
-        if (!virsgramata.isEmpty() && z.pirmsPerioda && z.avots == Avots::Akts) continue;
+        if (izlaists(z)) continue;
         QString rindas, galva, saite, datums;
         switch (z.avots) {
         case Avots::Akts:
@@ -710,9 +790,17 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                           : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const QString nauda = p.TikaiDaudzumi ? QString() : Nauda(z.avots, p);
-        const QString summa =
-            nauda.isEmpty() ? QString() : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
+        const KartesLikme likme = p.TikaiDaudzumi ? KartesLikme() : KartesLikmeNo(Nauda(z.avots, p));
+        const QString nauda = p.TikaiDaudzumi ? QString() : likme.veids ? likme.baze : Nauda(z.avots, p);
+        // the base summed beside a SUMMA of nought where the line applies the rate
+        const QString summa = nauda.isEmpty() ? QString()
+                              : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                                              : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
+        const auto kartei = [&](const QString& suma) {
+            if (!likme.veids) return bezKartes;
+            return likme.veids == 1 ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
+                                    : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
+        };
         // the goods card only where the money takes its VAT rate from it
         const QString prece0 =
             nauda.contains(QLatin1String("N_KLPREC."))
@@ -734,8 +822,10 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
             zari << QStringLiteral("SELECT ") +
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
-                        (summa.isEmpty() ? QString() : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
-                        QStringLiteral(" %1 FLAG").arg(z.flag) + bezKartes +
+                        (summa.isEmpty() ? QString()
+                         : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                                         : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
+                        QStringLiteral(" %1 FLAG").arg(z.flag) + kartei(QStringLiteral("W.SUMMA")) +
                         QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
                         lAlias + QStringLiteral(".DAUDZUMS DAUDZUMS, ") +
                         (summa.isEmpty() ? QString() : nauda + QStringLiteral(" SUMMA, ")) +
@@ -751,26 +841,54 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         }
         zari << QStringLiteral("SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, SUM(") + lAlias +
                     QStringLiteral(".DAUDZUMS) DAUDZUMS,") + summa + QStringLiteral(" %1 FLAG").arg(z.flag) +
-                    bezKartes + no + QStringLiteral(" GROUP BY ") +
+                    kartei(nauda) + no + QStringLiteral(" GROUP BY ") +
                     (g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS, ") : QString()) + prece;
     }
+    s.zari = zari.join(QStringLiteral(" UNION ALL "));
+    s.karte = karte;
+    s.arSummu = !p.TikaiDaudzumi;
+    const db::Condition precem = PrecuNosacijumi(p);
+    if (!precem.isEmpty()) {
+        s.precem = QStringLiteral(" WHERE ") + precem.sql(PrecuKolonnas(), QStringLiteral("G_"));
+        const db::Params vertibas = precem.params(QStringLiteral("G_"));
+        for (const auto& [n, v] : vertibas.items())
+            r.parametri.set(n, v);
+    }
+    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
+    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
+    if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));
+    return s;
+}
+
+// The goods card's join under the select head, as the rows are named.
+const QString PrecesKartei = QStringLiteral(" JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0");
+
+QString Kartosana(const ApgrozijumaPieprasijums& p) {
+    return p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3") : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+}
+
+} // namespace
+
+ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
+    Sastavs s = Sastadit(p, baze);
+    const Galva& g = s.g;
+    const bool arKarte = s.karte.any();
     // The branches sum their lines per goods item (and department name) on small keys, and their rows
     // are summed once more into one row per goods item, a column pair per FLAG; only then is each item
     // named from its goods card, group and supplier, and the goods conditions apply there. Naming and
     // ordering by names per item rather than per branch row keeps the wide sort small.
-    const bool arSummu = !p.TikaiDaudzumi;
     QString kolonnas, saraksts;
     for (int f = 1; f <= ApgrozijumaZari; ++f) {
         kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.DAUDZUMS, 0)) D%1").arg(f);
         saraksts += QStringLiteral(", X.D%1").arg(f);
-        if (arSummu) {
+        if (s.arSummu) {
             kolonnas += QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SUMMA, 0)) S%1").arg(f);
             if (arKarte) {
-                kolonnas += (karte.reizinat[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1")
-                                               : QStringLiteral(", 0 SK%1"))
+                kolonnas += (s.karte.reizinat[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SK, 0)) SK%1")
+                                                 : QStringLiteral(", 0 SK%1"))
                                 .arg(f);
-                kolonnas += (karte.dalit[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
-                                            : QStringLiteral(", 0 SD%1"))
+                kolonnas += (s.karte.dalit[f] ? QStringLiteral(", SUM(IIF(U.FLAG = %1, U.SD, 0)) SD%1")
+                                              : QStringLiteral(", 0 SD%1"))
                                 .arg(f);
                 saraksts += QStringLiteral(
                                 ", X.S%1 + X.SK%1 * (1 + COALESCE(N_KLPREC.NODOKLIS, 0) / 100.0) + X.SD%1 / "
@@ -782,28 +900,114 @@ ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const Saku
         }
     }
     const QString nodGrupa = g.nodalasNosaukums ? QStringLiteral("U.NOD_GNOS") : QString();
-    QString teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE") + saraksts +
-                     QStringLiteral(" FROM (SELECT ") +
-                     (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(" NOD_GNOS, ")) +
-                     QStringLiteral("U.ISPRECE ISPRECE") + kolonnas + QStringLiteral(" FROM (") +
-                     zari.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY ") +
-                     (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(", ")) +
-                     QStringLiteral("U.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE JOIN N_PRGRUP ON "
-                                    "N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA + 0") +
-                     g.pievienot;
-    const db::Condition precem = PrecuNosacijumi(p);
-    if (!precem.isEmpty()) {
-        teksts += QStringLiteral(" WHERE ") + precem.sql(PrecuKolonnas(), QStringLiteral("G_"));
-        const db::Params vertibas = precem.params(QStringLiteral("G_"));
-        for (const auto& [n, v] : vertibas.items())
-            r.parametri.set(n, v);
-    }
-    r.teksts = teksts + (p.TikaiDaudzumi ? QStringLiteral(" ORDER BY 1, 2, 3")
-                                         : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
-    r.parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.DatNo, QTime(0, 0)));
-    r.parametri.set(QStringLiteral("DAT_LIDZ"), QDateTime(p.DatLidz, QTime(0, 0)));
-    if (baze.optimizets) r.parametri.set(QStringLiteral("PEDATLDAT"), QDateTime(baze.datums, QTime(0, 0)));
+    ApgrozijumaSql r = std::move(s.r);
+    r.teksts = g.select + QStringLiteral("X.ISPRECE ISPRECE") + saraksts + QStringLiteral(" FROM (SELECT ") +
+               (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(" NOD_GNOS, ")) +
+               QStringLiteral("U.ISPRECE ISPRECE") + kolonnas + QStringLiteral(" FROM (") + s.zari +
+               QStringLiteral(") U GROUP BY ") +
+               (nodGrupa.isEmpty() ? QString() : nodGrupa + QStringLiteral(", ")) +
+               QStringLiteral("U.ISPRECE) X JOIN N_KLPREC ON N_KLPREC.ISN = X.ISPRECE") + PrecesKartei +
+               g.pievienot + s.precem + Kartosana(p);
     return r;
+}
+
+namespace {
+
+// The parameters a statement names, out of the query's whole set.
+void Piesaistit(db::Query& q, const db::Params& parametri) {
+    for (const auto& [n, v] : parametri.items())
+        if (q.paramIndex(n) >= 0) q.setParam(n, v);
+}
+
+} // namespace
+
+bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p) {
+    return p.GrupesanasVeids == 4 && !p.TikaiDaudzumi && !p.AktaForma && !p.SummaraForma;
+}
+
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
+    return !ApgrozijumsPaNodalam(p) &&
+           (!baze.optimizets ||
+            (p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() && p.NodalaUzWhere.isEmpty()));
+}
+
+bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
+                      const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
+                      std::vector<std::vector<db::Value>>& rindas) {
+    if (ApgrozijumsPaNodalam(p)) return false;
+    const Sastavs s = Sastadit(p, baze, true);
+    const bool arKarte = s.karte.any();
+    // per goods item and FLAG its quantity, and its money with the sums still to take the card's rate
+    const int platums = s.arSummu ? (arKarte ? 4 : 2) : 1;
+    const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
+    QHash<int, size_t> vietas;
+    std::vector<double> summas;
+    {
+        db::Query u(c,
+                    QStringLiteral("SELECT U.ISPRECE, U.FLAG, U.DAUDZUMS") +
+                        (s.arSummu ? QStringLiteral(", U.SUMMA") : QString()) +
+                        (arKarte ? QStringLiteral(", U.SK, U.SD") : QString()) + QStringLiteral(" FROM (") +
+                        s.zari + QStringLiteral(") U"),
+                    tr);
+        Piesaistit(u, s.r.parametri);
+        for (u.open(); !u.eof(); u.next()) {
+            const int prece = u.field(0).asInt();
+            int flag = u.field(1).asInt(), zime = 1;
+            if (flag >= Virsgramata::kods) std::tie(flag, zime) = Virsgramata::noKoda(flag);
+            auto v = vietas.constFind(prece);
+            if (v == vietas.cend()) {
+                v = vietas.insert(prece, summas.size());
+                summas.resize(summas.size() + rinda, 0.0);
+            }
+            if (flag < 1 || flag > ApgrozijumaZari) continue;
+            double* x = summas.data() + *v + size_t(flag) * size_t(platums);
+            for (int i = 0; i < platums; ++i)
+                x[i] += zime * u.field(2 + i).asDouble();
+        }
+    }
+    // each goods item named once from its card, group and supplier, in the report's order (its head's
+    // columns and the goods key, which leaves no two rows alike); those without rows are passed over
+    QString kartosana = QStringLiteral("1");
+    for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
+        kartosana += QStringLiteral(", %1").arg(i);
+    db::Query n(c,
+                s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") +
+                    PrecesKartei + s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
+                tr);
+    Piesaistit(n, s.r.parametri);
+    n.open();
+    const int vardi = n.fieldCount() - 1; // the head and the goods key; the VAT rate is read, not shown
+    lauki.clear();
+    for (int i = 0; i < vardi; ++i) {
+        db::FieldDef d;
+        d.name = n.fieldName(i).toUpper();
+        d.type = n.fieldType(i);
+        if (d.type == db::FieldType::Text) d.size = n.fieldSize(i);
+        lauki.push_back(d);
+    }
+    for (int f = 1; f <= ApgrozijumaZari; ++f) {
+        lauki.push_back({ApgrozijumaDaudzums(f), db::FieldType::Real});
+        if (s.arSummu) lauki.push_back({ApgrozijumaSumma(f), db::FieldType::Real});
+    }
+    const int precesLauks = vardi - 1;
+    rindas.reserve(size_t(vietas.size()));
+    for (; !n.eof(); n.next()) {
+        const auto v = vietas.constFind(n.field(precesLauks).asInt());
+        if (v == vietas.cend()) continue;
+        std::vector<db::Value> r = n.rowValues();
+        r.pop_back();
+        const double nodoklis = arKarte ? n.field(vardi).asDouble() : 0.0;
+        const double* x = summas.data() + *v;
+        for (int f = 1; f <= ApgrozijumaZari; ++f) {
+            const double* y = x + size_t(f) * size_t(platums);
+            r.emplace_back(y[0]);
+            if (!s.arSummu) continue;
+            r.emplace_back(arKarte ? y[1] + y[2] * (1 + nodoklis / 100.0) + y[3] / (1 + nodoklis / 100)
+                                   : y[1]);
+        }
+        rindas.push_back(std::move(r));
+    }
+    return true;
 }
 
 ApgrozijumaKolonnas& ApgrozijumaKolonnas::operator+=(const ApgrozijumaKolonnas& o) {

@@ -219,6 +219,33 @@ TEST_F(DataSetDb, CalculatedFieldsMasksAndLocate) {
     EXPECT_EQ(ds.field(u"AR_PVN").displayText(), QStringLiteral("4.500"));
 }
 
+// Rows the program makes itself stand in for the select's: no statement runs, the calculated fields
+// follow them, every row is read at once, and a reopen asks the maker again.
+TEST_F(DataSetDb, RowsFromTheProgramInPlaceOfTheSelect) {
+    DataSet ds;
+    ds.setSelectSql(QStringLiteral("SELECT NAV FROM NAV"));
+    ds.addCalcField(QStringLiteral("DIVREIZ"), db::FieldType::Real);
+    ds.onCalcFields = [](DataSet& d) { d.field(u"DIVREIZ").setValue(d.field(u"D").asDouble() * 2); };
+    int reizes = 0;
+    ds.loadRows = [&](std::vector<db::FieldDef>& lauki, std::vector<std::vector<Value>>& rindas) {
+        ++reizes;
+        lauki = {{QStringLiteral("GNOS"), db::FieldType::Text}, {QStringLiteral("D"), db::FieldType::Real}};
+        rindas = {{QStringLiteral("Ābols"), 1.5}, {QStringLiteral("Citrons"), 4.0 * reizes}};
+    };
+    ds.open();
+    EXPECT_TRUE(ds.allFetched());
+    ASSERT_EQ(ds.count(), 2);
+    EXPECT_EQ(ds.field(u"GNOS").asString(), QStringLiteral("Ābols"));
+    EXPECT_EQ(ds.field(u"DIVREIZ").asDouble(), 3.0);
+    ds.last();
+    EXPECT_EQ(ds.field(u"DIVREIZ").asDouble(), 8.0);
+    ds.close();
+    ds.open();
+    ds.last();
+    EXPECT_EQ(ds.field(u"DIVREIZ").asDouble(), 16.0);
+    EXPECT_EQ(reizes, 2);
+}
+
 // A name asked again is found again where it stands: after reopening with other columns, in any case,
 // and a buffer reused for another name finds that one.
 TEST_F(DataSetDb, NamesAskedAgainFollowReopenedColumns) {

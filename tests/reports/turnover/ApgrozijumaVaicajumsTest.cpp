@@ -59,6 +59,35 @@ protected:
         p.NodalaUzWhere = db::Condition().add("ISNODALAUZ", db::Op::Equal, {nodala});
     }
 
+    // The rows folded as they are read are the statement's: the same columns, rows and order, the
+    // same figures.
+    void vienadiLasijumi(db::Query& q, const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+        std::vector<db::FieldDef> lauki;
+        std::vector<std::vector<db::Value>> rindas;
+        if (!LasitApgrozijumu(z.conn(), nullptr, p, b, lauki, rindas)) {
+            EXPECT_TRUE(ApgrozijumsPaNodalam(p));
+            return;
+        }
+        ASSERT_EQ(int(lauki.size()), q.fieldCount());
+        for (int i = 0; i < q.fieldCount(); ++i)
+            EXPECT_EQ(lauki[size_t(i)].name, q.fieldName(i).toUpper());
+        size_t n = 0;
+        for (; !q.eof(); q.next(), ++n) {
+            ASSERT_LT(n, rindas.size()) << "fewer rows folded than the statement gives";
+            const std::vector<db::Value>& r = rindas[n];
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const db::Value v = q.field(i).value();
+                if (v.isDouble() || r[size_t(i)].isDouble())
+                    EXPECT_NEAR(r[size_t(i)].toDouble(), v.toDouble(), 1e-9)
+                        << "row " << n << ", " << lauki[size_t(i)].name.toStdString();
+                else
+                    EXPECT_EQ(r[size_t(i)].toString(), v.toString())
+                        << "row " << n << ", " << lauki[size_t(i)].name.toStdString();
+            }
+        }
+        EXPECT_EQ(n, rindas.size());
+    }
+
     // The folded rows summed per PRECE, in the query's order of first appearance.
     std::vector<std::pair<QString, ApgrozijumaKolonnas>> izpildit(const ApgrozijumaPieprasijums& p,
                                                                   bool atbilde, int* jautajumi = nullptr) {
@@ -71,6 +100,9 @@ protected:
         for (const auto& [n, v] : sql.parametri.items())
             q.setParam(n, v);
         q.open();
+        q.fetchAll();
+        vienadiLasijumi(q, p, b);
+        q.first();
         std::vector<std::pair<QString, ApgrozijumaKolonnas>> r;
         std::set<std::pair<QString, int>> redzeti;
         for (; !q.eof(); q.next()) {
@@ -473,8 +505,16 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
                      .arg(t)
                      .arg(udens));
         }
+        // salt, sold in the shop only before the unapproved act that counts it: with only the approved
+        // operations nothing of it is left, not even a line of noughts
+        const qint64 sals = prece("Sāls", "S-1", "", "kg", 0, "F");
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = (SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN = "
+                            "%1), NODOKLIS = 21 WHERE ISN = %2")
+                 .arg(maize)
+                 .arg(sals));
+        rinda(pavadzime("10.02.2024", veikals, pircejs, "F"), sals, 1, 1.00, 0.50);
         // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
-        akts("27.02.2024", "F", {{maize, 6}, {koks, 1}}, veikals, "T");
+        akts("27.02.2024", "F", {{maize, 6}, {koks, 1}, {sals, 2}}, veikals, "T");
         // earlier years: water sold in the shop, which no act counts; bread sold in the warehouse
         // before the act that counts it
         rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
@@ -491,8 +531,12 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
         db::Query q(z.conn(), sql.teksts);
         q.setParams(sql.parametri);
+        q.open();
+        q.fetchAll();
+        vienadiLasijumi(q, p, b);
+        q.first();
         std::map<std::pair<QString, int>, std::vector<double>> r;
-        for (q.open(); !q.eof(); q.next()) {
+        for (; !q.eof(); q.next()) {
             auto& v = r[{q.field(u"PRECE").asString(), q.field(u"ISPRECE").asInt()}];
             for (int f = 1; f <= ApgrozijumaZari; ++f) {
                 v.push_back(q.field(ApgrozijumaDaudzums(f)).asDouble());
