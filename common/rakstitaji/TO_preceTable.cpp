@@ -116,7 +116,8 @@ SanemsanasGalvasDati sanemsanasGalva(db::Connection& c, int pavadzime) {
 
 void TO_preceTable::O_PRECEInsert() {
     if (!GalvaIr(ISPAVADZ)) return;
-    if (!SaucejaVieniba) m_dokuments.sakt(AtlikumiPedejie);
+    // a line of the caller's unit starts no document, but one the header started takes the mode
+    if (!SaucejaVieniba || m_dokuments.sakta()) m_dokuments.sakt(AtlikumiPedejie);
 
     RindasPrece prece;
     bool nolasita = true; // the catch-all goods put in for nothing found is not read

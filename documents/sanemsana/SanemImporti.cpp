@@ -195,6 +195,8 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
 }
 
 void IerakstitImportaRindu(TO_preceTable& w) {
+    // nothing reads the stock between the line and its save
+    w.AtlikumiPedejie = true;
     w.O_PRECEInsert();
     if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
     w.Saglabat();

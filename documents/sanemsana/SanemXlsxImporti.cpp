@@ -159,6 +159,7 @@ int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lieto
             const PavXlsxGalva& h = galvas[n];
             if (jauIr(h)) continue;
             TO_preceTable w(c, l, f);
+            w.AtlikumiPedejie = true;
             w.BezKludasLoga = true;
             w.ISKLIENT = klients;
             w.ISNODALA = nodala;

@@ -63,6 +63,7 @@ bool D365PardosanuRakstitajs::Rakstit(const QJsonObject& o) {
                           D365Skaitlis(r, QStringLiteral("SalesPrice"))});
     }
     TO_prcoutTable w(c, v.lietotajs);
+    w.AtlikumiPedejie = true;
     w.MekletArtikuls5 = true;
     w.KustetAtlikumu = true;
     w.PZ_BLOK = true;
@@ -147,6 +148,7 @@ int GetTransfers(D365Vide& v) {
                               SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")), sertifikatiLidz)});
         }
         TO_parpavTable w(c, v.lietotajs);
+        w.AtlikumiPedejie = true;
         w.MekletArtikuls5 = true;
         w.KustetAtlikumu = true;
         w.PZ_BLOK = true;
@@ -213,6 +215,7 @@ int GetPurchaseOrders(D365Vide& v) {
                                 D365Skaitlis(l.toObject(), QStringLiteral("Qty")));
         if (atgriezums) {
             TO_atgpavTable w(c, v.lietotajs);
+            w.AtlikumiPedejie = true;
             w.MekletArtikuls5 = true;
             w.KustetAtlikumu = true;
             w.ISNODALA = nodala;
@@ -240,6 +243,7 @@ int GetPurchaseOrders(D365Vide& v) {
             return;
         }
         TO_preceTable w(c, v.lietotajs, v.firma);
+        w.AtlikumiPedejie = true;
         w.MekletArtikuls5 = true;
         w.KustetAtlikumu = true;
         w.PZ_BLOK = true;

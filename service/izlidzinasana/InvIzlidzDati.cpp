@@ -124,7 +124,9 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
         TO_prcoutTable pard(c, l);
+        pard.AtlikumiPedejie = true;
         TO_preceTable san(c, l, f);
+        san.AtlikumiPedejie = true;
         for (const Starpiba& s : starpibas) {
             const AktaCenas a = cenas(s.prece);
             if (s.daudzums < 0) {

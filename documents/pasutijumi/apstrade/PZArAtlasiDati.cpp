@@ -152,6 +152,7 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
 int sanemt(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const PZArAtlasiGalva& g,
            const std::vector<PasutijumaRinda>& rindas) {
     TO_preceTable w(c, l, f);
+    w.AtlikumiPedejie = true;
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
     const int nodala = rindas.front().nodala;
