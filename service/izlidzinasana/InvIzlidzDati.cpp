@@ -127,6 +127,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
         pard.AtlikumiPedejie = true;
         TO_preceTable san(c, l, f);
         san.AtlikumiPedejie = true;
+        bool pardosanaPirma = false; // the sale started before the receipt, its save around the receipt's
         for (const Starpiba& s : starpibas) {
             const AktaCenas a = cenas(s.prece);
             if (s.daudzums < 0) {
@@ -136,6 +137,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                     pard.DATUMS = diena;
                     pard.NR_PAVADZ = akts.numurs;
                     pard.OperacijuPiezimes = piezimes;
+                    pardosanaPirma = !r.sanemsana;
                     r.pardosana = pard.O_PAVOUTInsert();
                     if (r.pardosana <= 0)
                         throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
@@ -175,8 +177,14 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                 ++r.sanemtasRindas;
             }
         }
-        if (r.pardosana) pard.Saglabat();
-        if (r.sanemsana) san.Saglabat();
+        // the writers' saves close in the reverse of the order they opened
+        if (pardosanaPirma) {
+            san.Saglabat();
+            pard.Saglabat();
+        } else {
+            pard.Saglabat();
+            san.Saglabat();
+        }
     });
     return r;
 }
