@@ -214,6 +214,32 @@ TEST_F(DokumentuSaglabasana, AConflictWritesTheWholeDocumentAgainWithNothingHeld
     }
 }
 
+// Inside a caller's own save, without the whole-document retry, a held stock row is waited for as a
+// line's row is: after short pauses the waybill is saved whole once the row is free; alike with the
+// stock moved as the save's last step.
+TEST_F(DokumentuSaglabasana, InsideACallersSaveAHeldRowIsWaitedFor) {
+    for (const bool pedejie : {false, true}) {
+        SCOPED_TRACE(pedejie);
+        aiznemt(*cits, p1);
+        pauzes.clear();
+        rakstitaji::Pauze() = [&](int ms) {
+            pauzes << ms;
+            if (pauzes.size() == 2) cits->shared().commitRetaining();
+        };
+        int isn = 0;
+        {
+            db::SaveScope save(c());
+            isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}, pedejie);
+            save.commit();
+        }
+        ASSERT_EQ(pauzes.size(), 2);
+        for (int ms : pauzes)
+            EXPECT_LT(ms, 500);
+        EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 2);
+        atlikumiSaskan();
+    }
+}
+
 // A row that stays held fails the waybill whole, with a message naming the goods and not the
 // engine's text, inside the whole-document retry and in a writer used on its own alike, with the
 // stock moved as each line is written or as the save's last step.
