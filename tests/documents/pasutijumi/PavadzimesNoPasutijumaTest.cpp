@@ -104,6 +104,20 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     krajumsSaskan();
 }
 
+// Goods on two order lines: the second moves what the first left of the stock.
+TEST_F(PZNoPasutijuma, TransferOfTheSameGoodsAgainMovesWhatTheLineBeforeLeft) {
+    const int h = veids(3, "T-2");
+    izpildit("UPDATE O_PASPAV SET ISNODALAUZ=:B WHERE ISN=:H", {{"B", nodB}, {"H", h}});
+    const int r1 = rinda(h, pb, 2, 20, 0, 21, 2), r2 = rinda(h, pb, 2, 20, 0, 21, 2); // B: 3 in stock
+    commit();
+    const int g = MakeParvPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, ParvPZParametri{}, zinot);
+    ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPARVPAV=:G", {{"G", g}}), 3);
+    EXPECT_EQ(atkr(r1), 2);
+    EXPECT_EQ(atkr(r2), 1);
+    krajumsSaskan();
+}
+
 TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
     const int pc = prece("ART-C");
     sanemt(pc, nodA, 5, QDate(2026, 12, 1), "F", 1);
