@@ -133,7 +133,6 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                 atlikumi.emplace(prece, TekosaisAtlikums(c, prece, iz.nodalaNo, QStringLiteral("K")));
         }
         TO_parpavTable w(c, lietotajs);
-        w.AtlikumiPedejie = true;
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = iz.datums;

@@ -171,11 +171,6 @@ void DokumentaSaglabasana::sakt() {
     m_summas = std::make_unique<SummasVelak>(m_c);
 }
 
-void DokumentaSaglabasana::sakt(bool atlikumiPedejie) {
-    m_atlikumiPedejie = atlikumiPedejie;
-    sakt();
-}
-
 void DokumentaSaglabasana::Atlikt(const std::vector<Kustiba>& kustibas) {
     m_kustibas.insert(m_kustibas.end(), kustibas.begin(), kustibas.end());
 }

@@ -118,7 +118,6 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
         const std::vector<PpRinda> rindas = ppRindas(c, atgriezsana);
         PpPieejams pieejams(c, g.nodala);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
         w.ISAGENTS = agents;
@@ -204,7 +203,6 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
         PpPieejams pieejams(c, nodala);
         std::map<int, double> cenas; // the goods' sale price without VAT, read once
         TO_parpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = nodalaUz;
         w.DATUMS = core::today();

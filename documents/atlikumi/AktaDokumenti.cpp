@@ -128,7 +128,6 @@ int AtgrieztAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs
         sesija, c, d, false,
         [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
             TO_atgpavTable w(c, l);
-            w.AtlikumiPedejie = true;
             w.FROM_WHAT = 1;
             w.ISKLIENT = d.klients;
             w.ISNODALA = a.nodala;
@@ -165,7 +164,6 @@ int PardotAktaRindas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& 
     return adRakstit(sesija, c, d, true,
                      [&](const AktaInfo& a, const std::vector<AdRinda>& rindas, const QString& numurs) {
                          TO_prcoutTable w(c, l);
-                         w.AtlikumiPedejie = true;
                          w.ISKLIENT = d.klients;
                          w.ISNODALA = a.nodala;
                          w.DATUMS = d.datums;

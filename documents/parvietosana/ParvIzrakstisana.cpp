@@ -175,7 +175,6 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             }
             std::map<std::pair<int, int>, double> panemts;
             TO_prcoutTable w(c, l);
-            w.AtlikumiPedejie = true;
             w.ISKLIENT = p.Klients;
             w.ISNODALA = nodala;
             w.ISMASINA = masina > 0 ? masina : 1;

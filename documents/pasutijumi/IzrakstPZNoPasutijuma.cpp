@@ -305,7 +305,6 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                     return a - panemts[{r.prece, r.nodala}];
                 };
                 TO_prcoutTable w(c, lietotajs);
-                w.AtlikumiPedejie = true;
                 w.SaglabatCenu = true;
                 QDate datums;
                 int skaits = 0;

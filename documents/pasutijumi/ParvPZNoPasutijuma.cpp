@@ -88,7 +88,6 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                         atlikumi.emplace(g.field(0).asInt(), PieejamsAtlikums(c, g.field(0).asInt(), no));
                 }
                 TO_parpavTable w(c, lietotajs);
-                w.AtlikumiPedejie = true;
                 w.ISNODALANO = no;
                 w.ISNODALAUZ = uz;
                 w.ISMASINA = masina;

@@ -112,7 +112,6 @@ int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIesta
         rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
             TO_preceTable w(c, lietotajs, firma);
-            w.AtlikumiPedejie = true;
             w.ISNODALA = h.field(u"ISNODALA").asInt();
             w.ISKLIENT = h.field(u"ISKLIENT").asInt();
             w.ISAGENTS = h.field(u"ISAGENTS").asInt();
@@ -209,7 +208,6 @@ int MakeAtgrPZ(db::Connection& c, const Lietotajs& lietotajs, int pasutijums, co
         rakstitaji::SaglabatAtkartojot(c, [&] {
             galva = 0;
             TO_atgpavTable w(c, lietotajs);
-            w.AtlikumiPedejie = true;
             w.DATUMS = datums;
             w.NR_PAVADZ = h.field(u"NR_PAVADZ").asString();
             w.ISNODALA = h.field(u"ISNODALA").asInt();

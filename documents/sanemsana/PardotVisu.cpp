@@ -133,7 +133,6 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, c
         }
 
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISKLIENT = pircejs;
         w.ISNODALA = nodala;
         w.ISAGENTS = agents;

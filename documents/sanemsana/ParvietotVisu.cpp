@@ -113,7 +113,6 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
         }
 
         TO_parpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISNODALANO = nodala;
         w.ISNODALAUZ = iz.nodalaUz;
         w.DATUMS = core::today();

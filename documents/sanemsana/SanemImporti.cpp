@@ -195,8 +195,6 @@ std::vector<int> ImportaPreces(db::Connection& c, const QStringList& artikuli,
 }
 
 void IerakstitImportaRindu(TO_preceTable& w) {
-    // nothing reads the stock between the line and its save
-    w.AtlikumiPedejie = true;
     w.O_PRECEInsert();
     if (w.RindasISN == 0) throw core::Error(w.KludasTeksts);
     w.Saglabat();

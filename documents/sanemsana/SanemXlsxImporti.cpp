@@ -159,7 +159,6 @@ int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lieto
             const PavXlsxGalva& h = galvas[n];
             if (jauIr(h)) continue;
             TO_preceTable w(c, l, f);
-            w.AtlikumiPedejie = true;
             w.BezKludasLoga = true;
             w.ISKLIENT = klients;
             w.ISNODALA = nodala;

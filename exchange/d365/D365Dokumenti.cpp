@@ -63,7 +63,6 @@ bool D365PardosanuRakstitajs::Rakstit(const QJsonObject& o) {
                           D365Skaitlis(r, QStringLiteral("SalesPrice"))});
     }
     TO_prcoutTable w(c, v.lietotajs);
-    w.AtlikumiPedejie = true;
     w.MekletArtikuls5 = true;
     w.KustetAtlikumu = true;
     w.PZ_BLOK = true;
@@ -148,7 +147,6 @@ int GetTransfers(D365Vide& v) {
                               SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")), sertifikatiLidz)});
         }
         TO_parpavTable w(c, v.lietotajs);
-        w.AtlikumiPedejie = true;
         w.MekletArtikuls5 = true;
         w.KustetAtlikumu = true;
         w.PZ_BLOK = true;
@@ -215,7 +213,6 @@ int GetPurchaseOrders(D365Vide& v) {
                                 D365Skaitlis(l.toObject(), QStringLiteral("Qty")));
         if (atgriezums) {
             TO_atgpavTable w(c, v.lietotajs);
-            w.AtlikumiPedejie = true;
             w.MekletArtikuls5 = true;
             w.KustetAtlikumu = true;
             w.ISNODALA = nodala;
@@ -243,7 +240,6 @@ int GetPurchaseOrders(D365Vide& v) {
             return;
         }
         TO_preceTable w(c, v.lietotajs, v.firma);
-        w.AtlikumiPedejie = true;
         w.MekletArtikuls5 = true;
         w.KustetAtlikumu = true;
         w.PZ_BLOK = true;

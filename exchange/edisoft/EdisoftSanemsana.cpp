@@ -362,7 +362,6 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
         const DarbaSledzene slegs = edisoftSledzene(c, l);
         db::SaveScope save(c);
         TO_preceTable w(c, l, f);
-        w.AtlikumiPedejie = true;
         w.BezKludasLoga = true;
         if (w.AtrastPavadzimi(piegadatajs, numurs.left(15)) > 0) {
             zurnals(QStringLiteral("    pavadzīme Nr %1 no %2 jau ielasīta, netiek rakstīta vēlreiz")

@@ -160,7 +160,6 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
         const int piegadatajs = KlientsAtrastVaiIevietot(c, r.nosaukums, r.piegadatajs, r.pvnNr, r.adrese,
                                                          r.konts, r.bankasKods, 1);
         TO_preceTable w(c, l, f);
-        w.AtlikumiPedejie = true;
         w.BezKludasLoga = true;
         if (w.AtrastPavadzimi(piegadatajs, r.numurs) > 0) {
             zurnals(QStringLiteral("    klientam jau ir šāda pavadzīme Nr.") + r.numurs +

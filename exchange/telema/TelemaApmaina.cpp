@@ -306,7 +306,6 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                 artKolonna.clear();
             }
             TO_preceTable w(c, v.lietotajs, v.firma);
-            w.AtlikumiPedejie = true;
             w.BezKludasLoga = true;
             if (w.AtrastPavadzimi(klients, numurs) > 0) {
                 // delivered again: written before, so only confirmed

@@ -175,7 +175,6 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
     db::SaveScope save(c);
     db::Transaction& tr = save.transaction();
     TO_prcoutTable rakstitajs(c, l);
-    rakstitajs.AtlikumiPedejie = true;
     std::vector<int> mainitas;
     for (int n = 1; n <= int(fails.rindas.size()); ++n) {
         const Via3lRinda& fr = fails.rindas[size_t(n - 1)];

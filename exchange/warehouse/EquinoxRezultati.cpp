@@ -224,7 +224,6 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
         const int no = Nodala(partneris).value_or(0);
         const QString nr = numurs.left(15);
         TO_parpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         bool rakstits = false;
         for (int n = 1;; ++n) {
             const QString noliktava = z.v("erp_wh_code", n).trimmed();
@@ -288,7 +287,6 @@ bool Nosutisana(db::Connection& c, const Lietotajs& l, const Zinojums& z, const 
     const QString vaditajs = z.utf8("driver_name");
     const int masina = vaditajs.isEmpty() ? 1 : MasinaAtrastVaiIevietot(c, vaditajs, vaditajs);
     TO_parpavTable w(c, l);
-    w.AtlikumiPedejie = true;
     bool rakstits = false;
     for (int n = 1;; ++n) {
         const QString nr = z.v("outbound_order_no", n).left(15);
@@ -350,7 +348,6 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
     };
     if (no != uz) {
         TO_parpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.NR_PAVADZ = numurs;
         w.PASUT_NR = QString();
         w.DATUMS = datums;
@@ -388,7 +385,6 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
         if (daudzums > 0) {
             if (!sanem) {
                 sanem.emplace(c, l, f);
-                sanem->AtlikumiPedejie = true;
                 sanem->NR_PAVADZ = numurs;
                 sanem->DAT_SANEM = datums;
                 sanem->KOMENTARS = iemesls;
@@ -424,7 +420,6 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             const double izdots = -daudzums;
             if (!izr) {
                 izr.emplace(c, l);
-                izr->AtlikumiPedejie = true;
                 izr->NR_PAVADZ = numurs;
                 izr->DATUMS = datums;
                 izr->INTRA_DARV = iemesls;

@@ -284,7 +284,6 @@ void Lasitajs::AD(const std::vector<VisionKorekcija>& ieraksti, Vieta v) {
             continue;
         }
         TO_parpavTable w(m_c, m_l);
-        w.AtlikumiPedejie = true;
         w.ISNODALANO = iemesls->ienak ? m_i.zudumi : m_i.noliktava;
         w.ISNODALAUZ = iemesls->ienak ? m_i.noliktava : m_i.zudumi;
         if (w.AtrastPavadzimi(w.ISNODALANO, w.ISNODALAUZ, numurs) > 0) continue;
@@ -312,7 +311,6 @@ const Pasutijums::Rinda* Lasitajs::Parvietosana(const Pasutijums& p, const QStri
                                                 const QString& artikuls, double daudzums, bool pardCena,
                                                 const Vieta& v) {
     TO_parpavTable w(m_c, m_l);
-    w.AtlikumiPedejie = true;
     if (w.AtrastPavadzimi(p.nodala, p.nodalaUz, numurs) == 0) {
         w.ISNODALANO = p.nodala;
         w.ISNODALAUZ = p.nodalaUz;
@@ -377,7 +375,6 @@ void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
             AtjaunotAtkrauto(m_c, pr->isn, daudzums);
         } else {
             TO_preceTable w(m_c, m_l, m_f);
-            w.AtlikumiPedejie = true;
             w.PASUT_NR = numurs;
             if (w.AtrastPavadzimi(p.klients, numurs) == 0) {
                 w.ISKLIENT = p.klients;
@@ -438,7 +435,6 @@ VisionPiegade Lasitajs::DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta 
             if (!Parvietosana(p, numurs, datums, false, prece, artikuls, daudzums, false, v)) continue;
         } else {
             TO_prcoutTable w(m_c, m_l);
-            w.AtlikumiPedejie = true;
             // the order's price stands even when it is 0: the goods' own prices never replace it
             w.SaglabatCenu = true;
             w.PASUT_NR = numurs;

@@ -124,9 +124,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
         TO_prcoutTable pard(c, l);
-        pard.AtlikumiPedejie = true;
         TO_preceTable san(c, l, f);
-        san.AtlikumiPedejie = true;
         bool pardosanaPirma = false; // the sale started before the receipt, its save around the receipt's
         for (const Starpiba& s : starpibas) {
             const AktaCenas a = cenas(s.prece);

@@ -251,7 +251,6 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                     atlikumi.emplace(prece, TekosaisAtlikums(sesija, prece, nodala, QStringLiteral("K")));
             }
             TO_prcoutTable w(c, l);
-            w.AtlikumiPedejie = true;
             galva(w);
             w.ISMASINA = masina;
             if (irVieta)

@@ -323,7 +323,6 @@ IzrXlsRezultats ImportetIzrXlsVienaPavadzime(db::Connection& c, const Lietotajs&
         rez = {};
         IzrVieniba save(c);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = h.g.Klients;
         w.NR_PAVADZ = h.g.Numurs;
@@ -359,7 +358,6 @@ IzrXlsRezultats ImportetIzrXlsArDalijumu(db::Connection& c, TMainFormDati& sesij
         rez = {};
         IzrVieniba save(c);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.OperacijuPiezimes = QStringLiteral("IZRAKST NO EXCEL");
         bool pirma = true, galvaDerga = false, galvaGaida = false;
         QString iepDatums, iepNumurs, iepSerija, iepKlients;

@@ -194,7 +194,6 @@ BrioRezultats ImportetBrio(db::Connection& c, const Lietotajs& l, qint64 pavadzi
         rez = {};
         IzrVieniba save(c);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IMP NO *.FIN"));
         w.SaglabatCenu = true;
         progress.setRange(int(rindas.size()));

@@ -155,7 +155,6 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, const Lietotajs& l, 
         rakstitaji::SummasVelak summas(c);
         summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO CHD POS");

@@ -182,7 +182,6 @@ GremoltRezultats GramatotGremolt(db::Connection& c, const Lietotajs& l, qint64 p
         IzrVieniba save(c);
         if (sakt) sakt();
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = QStringLiteral("NO GREMOLT");

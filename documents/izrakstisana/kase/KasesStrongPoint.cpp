@@ -125,7 +125,6 @@ StrongPointRezultats GramatotStrongPoint(db::Connection& c, const Lietotajs& l, 
         IzrVieniba save(c);
         if (sakt) sakt();
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients; // the client's own price for goods the writer prices
         w.NR_PAVADZ = numurs;

@@ -457,7 +457,6 @@ void TikiTakaImport(db::Connection& c, qint64 pavadzime, const QString& mape, co
         saraksts.clear();
         IzrVieniba save(c);
         TO_prcoutTable w(c, v.lietotajs);
-        w.AtlikumiPedejie = true;
         w.ISPAVOUT = int(pavadzime);
         w.ISKLIENT = klients;
         w.NR_PAVADZ = numurs;

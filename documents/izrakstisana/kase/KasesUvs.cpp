@@ -80,13 +80,11 @@ UvsRezultats GramatotUvsJauno(db::Connection& c, const Lietotajs& l, const Firma
         rez = {};
         IzrVieniba save(c);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.SaglabatCenu = true;
         w.KustetAtlikumu = true;
         w.OperacijuPiezimes = piezime;
         w.ISPAVOUT = int(pavadzime);
         TO_preceTable s(c, l, firma);
-        s.AtlikumiPedejie = true;
         s.OperacijuPiezimes = piezime;
         bool rindasSaktas = false, sanemsanaPirma = false;
         QString kods;

@@ -50,7 +50,6 @@ qint64 AtgrieztVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Lie
     // a lock conflict on a stock row writes the whole return again from its start
     rakstitaji::SaglabatAtkartojot(c, [&] {
         TO_atgpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISNODALA = h.field(0).asInt();
         w.ISAGENTS = h.field(1).asInt();
         w.ISKLIENT = h.field(2).asInt();
@@ -133,7 +132,6 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Li
     qint64 galva = 0;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         TO_parpavTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISNODALANO = nodalaNo;
         w.ISNODALAUZ = nodalaUz;
         w.NR_PAVADZ = numurs;

@@ -31,7 +31,6 @@ QString arPrecesKluda(db::Connection& c, const AutoRekinuIestatijumi& i) {
 int arRekins(db::Connection& c, const Lietotajs& l, const AutoRekinuIestatijumi& i, int numurs, int klients,
              const QString& komentars, double cena, double piecenojums, bool bezPvn) {
     TO_prcoutTable w(c, l);
-    w.AtlikumiPedejie = true;
     w.ISKLIENT = klients;
     w.ISNODALA = i.nodala;
     w.ISAGENTS = i.agents;

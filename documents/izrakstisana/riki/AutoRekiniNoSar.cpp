@@ -139,7 +139,6 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, TMainFormDati& se
                 periodi += (periodi.isEmpty() ? QString() : QStringLiteral(", ")) + p.teksts;
         }
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISKLIENT = pirma.klients;
         w.ISAGENTS = i.agents;
         w.ISMASINA = i.masina;

@@ -90,7 +90,6 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, TMainFormDati& sesija, 
         }
         // one invoice for the client's run of items
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         w.ISNODALA = i.nodala;
         w.ISAGENTS = i.agents;
         w.ISKLIENT = atzimeti[n].klients;

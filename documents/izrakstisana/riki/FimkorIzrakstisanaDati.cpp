@@ -345,10 +345,8 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l
         }
 
         TO_preceTable sanem(c, l, f);
-        sanem.AtlikumiPedejie = true;
         TO_parpavTable uz(c, l), atpakal(c, l);
         for (TO_parpavTable* w : {&uz, &atpakal}) {
-            w->AtlikumiPedejie = true;
             w->DATUMS = s.SanemDatums;
             w->NR_PAVADZ = s.SanemNr;
             w->KustetAtlikumu = true;

@@ -54,7 +54,6 @@ qint64 SanemtIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const Fi
     // a lock conflict on a stock row writes the whole waybill again from its start
     rakstitaji::SaglabatAtkartojot(c, [&] {
         TO_preceTable w(c, l, f);
-        w.AtlikumiPedejie = true;
         w.BezKludasLoga = true;
         w.SaucejaVieniba = true;
         w.ISKLIENT = piegadatajs;

@@ -46,7 +46,6 @@ TarasRezultats RegistretTaru(db::Connection& c, const Lietotajs& l, const TarasI
         r.Rindas = 0;
         IzrVieniba save(c);
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("Taras reģistrācija"));
         for (const auto& [prece, daudzums] : {std::pair{i.Tara1, d1}, std::pair{i.Tara2, d2}}) {
             if (daudzums == 0) continue;

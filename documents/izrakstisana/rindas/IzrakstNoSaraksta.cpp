@@ -55,7 +55,6 @@ int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lieto
                 atlikumi.emplace(e.prece, TekosaisAtlikums(sesija, e.prece, g.Nodala,
                                                            kopa ? QStringLiteral("K") : g.Nelegaliz));
         TO_prcoutTable w(c, l);
-        w.AtlikumiPedejie = true;
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
         for (const IzrSarakstaIeraksts& e : ieraksti) {

@@ -177,7 +177,6 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, con
             atlikumi.emplace(a.Prece, TekosaisAtlikums(sesija, a.Prece, g.Nodala,
                                                        kopa ? QStringLiteral("K") : g.Nelegaliz));
     TO_prcoutTable w(c, l);
-    w.AtlikumiPedejie = true;
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {
         if (a.Daudzums <= 0) continue;

@@ -134,7 +134,6 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 }
                 if (likme == -1) likme = defPvn;
                 w.emplace(c, lietotajs);
-                w->AtlikumiPedejie = true;
                 w->SaglabatCenu = true;
                 w->KustetAtlikumu = true;
                 w->OperacijuPiezimes = ApstiprinPiezimes;

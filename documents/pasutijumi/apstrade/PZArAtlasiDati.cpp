@@ -109,7 +109,6 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
         if (!pieejami.contains(r.isprece))
             pieejami.emplace(r.isprece, IzrakstamaisAtlikums(c, r.isprece, nodala));
     TO_prcoutTable w(c, l);
-    w.AtlikumiPedejie = true;
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
     int galva = db::scalar<int>(
@@ -161,7 +160,6 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
 int sanemt(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const PZArAtlasiGalva& g,
            const std::vector<PasutijumaRinda>& rindas) {
     TO_preceTable w(c, l, f);
-    w.AtlikumiPedejie = true;
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
     const int nodala = rindas.front().nodala;

@@ -22,6 +22,17 @@ protected:
     int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
     int vienaNo(const char* sql) { return db::scalar<int>(c(), QString::fromLatin1(sql)); }
     double gramata(int prece, int nodala) { return AktaGramatasAtlikums(c(), nullptr, prece, nodala, kAkts); }
+    // The first `n` goods items that are not services.
+    std::vector<int> preces(int n) {
+        std::vector<int> r;
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST %1 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL "
+                                   "OR PAKALPOJ <> 'T') ORDER BY ISN")
+                        .arg(n));
+        for (q.open(); !q.eof(); q.next())
+            r.push_back(q.field(0).asInt());
+        return r;
+    }
     // An act of the department counting each goods item at its book stock plus the difference given,
     // the item's first line carrying the act's prices.
     void Akts(int nodala, const std::vector<std::pair<int, double>>& starpibas) {
@@ -59,14 +70,7 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     const int n1 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1");
     const int n2 =
         vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > (SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1)");
-    std::vector<int> preces;
-    {
-        db::Query q(c(),
-                    QStringLiteral("SELECT FIRST 3 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL OR "
-                                   "PAKALPOJ <> 'T') ORDER BY ISN"));
-        for (q.open(); !q.eof(); q.next())
-            preces.push_back(q.field(0).asInt());
-    }
+    const std::vector<int> preces = this->preces(3);
     ASSERT_EQ(preces.size(), 3u);
     ASSERT_GT(n2, n1);
     {
@@ -186,14 +190,7 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
 TEST_F(InvIzlidzCels, AShortageBeforeASurplusWritesBothWaybills) {
     DemoDiena();
     const int n1 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1");
-    std::vector<int> preces;
-    {
-        db::Query q(c(),
-                    QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL OR "
-                                   "PAKALPOJ <> 'T') ORDER BY ISN"));
-        for (q.open(); !q.eof(); q.next())
-            preces.push_back(q.field(0).asInt());
-    }
+    const std::vector<int> preces = this->preces(2);
     ASSERT_EQ(preces.size(), 2u);
     Akts(n1, {{preces[0], -1.5}, {preces[1], 2}});
     const double skaitits0 = gramata(preces[0], n1) - 1.5, skaitits1 = gramata(preces[1], n1) + 2;
