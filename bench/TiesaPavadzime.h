@@ -1,9 +1,9 @@
 #pragma once
 // The bare SQL of one sales or receiving waybill as the writers write it, for the benchmarks that
-// compare the writers with it: the header, then per line the goods row, the line, its stock movement
-// and its "J" log row (in the name of `lietotajs`) with prepared statements, the header totals once; with
-// `atlikumiPedejie` the stock movements instead come after the lines, in the goods' order, as the
-// writers then make them. The caller's save scope holds it; throws what the database throws.
+// compare the writers with it: the header, then per line the goods row, the line and its "J" log row (in
+// the name of `lietotajs`) with prepared statements, then the lines' stock movements in the goods' order,
+// as the writers make them, and the header totals once. The caller's save scope holds it; throws what
+// the database throws.
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "platform/db/Sql.h"
@@ -16,7 +16,6 @@ struct TiesaPavadzime {
     QDate datums;
     QString numurs;
     double daudzums = 1; // of each line; sales take it out of stock
-    bool atlikumiPedejie = false;
 };
 
 inline int IerakstitTiesi(db::Connection& c, const QString& lietotajs, const TiesaPavadzime& p,
@@ -58,24 +57,16 @@ inline int IerakstitTiesi(db::Connection& c, const QString& lietotajs, const Tie
         rinda.open();
         const int isn = rinda.field(0).asInt();
         rinda.close();
-        if (!p.atlikumiPedejie) {
-            atlikums.setParam(u"P", x)
-                .setParam(u"N", p.nodala)
-                .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
-            atlikums.exec();
-        }
         InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), p.numurs, tabula, p.datums, isn, artikuls, {},
                           x);
     }
-    if (p.atlikumiPedejie) {
-        std::vector<int> sakartotas = preces;
-        std::sort(sakartotas.begin(), sakartotas.end());
-        for (int x : sakartotas) {
-            atlikums.setParam(u"P", x)
-                .setParam(u"N", p.nodala)
-                .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
-            atlikums.exec();
-        }
+    std::vector<int> sakartotas = preces;
+    std::sort(sakartotas.begin(), sakartotas.end());
+    for (int x : sakartotas) {
+        atlikums.setParam(u"P", x)
+            .setParam(u"N", p.nodala)
+            .setParam(u"Q", p.izrakstisana ? -p.daudzums : p.daudzums);
+        atlikums.exec();
     }
     summas.Pievienot(tabula, int(galva));
     summas.Aprekinat();

@@ -12,6 +12,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include <map>
 
 namespace {
 
@@ -123,6 +124,14 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
     // its start: the stock it checks may have changed meanwhile.
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
+        // the stock read before the waybill starts, less what its lines take, so goods twice move only
+        // what is there: the lines' stock rows move only as the save's last step
+        std::map<int, double> atlikumi;
+        for (const int i : rindas) {
+            const int prece = atlasitie.value(i, QStringLiteral("ISN")).toInt();
+            if (!atlikumi.contains(prece))
+                atlikumi.emplace(prece, TekosaisAtlikums(c, prece, iz.nodalaNo, QStringLiteral("K")));
+        }
         TO_parpavTable w(c, lietotajs);
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;
@@ -142,9 +151,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                                 {{"P", prece}})
                     .toString()
                     .trimmed() == QLatin1String("T");
-            // the stock after the lines written before, so goods twice move only what is there
-            const double ir =
-                pakalpojums ? 9999999999.99 : TekosaisAtlikums(c, prece, iz.nodalaNo, QStringLiteral("K"));
+            const double ir = pakalpojums ? 9999999999.99 : atlikumi[prece];
             if (ir - daudzums < 0) {
                 r.izlaistas << QStringLiteral("Prece ") +
                                    atlasitie.value(i, QStringLiteral("ARTIKULS")).toString() +
@@ -163,6 +170,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
             w.O_PARPRCInsert();
             if (w.RindasISN == 0)
                 throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
+            atlikumi[prece] -= daudzums;
             ++r.rindas;
         }
         w.Saglabat();

@@ -90,7 +90,6 @@ int rakstitaji_(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int
         ++meginajumi;
         if (izr) {
             TO_prcoutTable w(c, m.LietotajaDati());
-            w.AtlikumiPedejie = true;
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DATUMS = diena;
@@ -107,7 +106,6 @@ int rakstitaji_(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int
             pardosanasNumurs(c, isn);
         } else {
             TO_preceTable w(c, m.LietotajaDati(), m.FirmasDati());
-            w.AtlikumiPedejie = true;
             w.ISKLIENT = d.klients;
             w.ISNODALA = d.nodala;
             w.DAT_SANEM = diena;
@@ -136,8 +134,8 @@ int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, 
         meginajumi = meginajums;
         try {
             db::SaveScope save(c);
-            const int galva = IerakstitTiesi(
-                c, m.LietotajaVards, {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1, true}, p);
+            const int galva = IerakstitTiesi(c, m.LietotajaVards,
+                                             {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
             if (izr) pardosanasNumurs(c, galva);
             save.commit();
             return galva;

@@ -171,11 +171,6 @@ void DokumentaSaglabasana::sakt() {
     m_summas = std::make_unique<SummasVelak>(m_c);
 }
 
-void DokumentaSaglabasana::sakt(bool atlikumiPedejie) {
-    m_atlikumiPedejie = atlikumiPedejie;
-    sakt();
-}
-
 void DokumentaSaglabasana::Atlikt(const std::vector<Kustiba>& kustibas) {
     m_kustibas.insert(m_kustibas.end(), kustibas.begin(), kustibas.end());
 }
@@ -198,10 +193,10 @@ bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
 void DokumentaSaglabasana::Saglabat() {
     if (!m_save) return;
     m_summas->Aprekinat();
-    // On its own the document holds only rows it made, which no other workstation waits for: a held
-    // stock row is waited for with the movements undone. Inside a caller's save the conflict goes up
-    // to whoever can undo the whole unit.
-    const int meginajumi = m_save->nested() || atkartojamas > 0 ? 1 : KonfliktaMeginajumi;
+    // A held stock row is waited for with the movements undone, as a line's row is outside the
+    // whole-document retry (also inside a caller's own save, which nothing else would write again);
+    // inside that retry the conflict goes up to it, which undoes the whole unit before its pause.
+    const int meginajumi = atkartojamas > 0 ? 1 : KonfliktaMeginajumi;
     for (int meginajums = 1; !m_kustibas.empty(); ++meginajums) {
         try {
             // all or none of them, so a refused save can be saved again with the same movements

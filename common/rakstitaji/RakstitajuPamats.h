@@ -72,12 +72,11 @@ public:
     ~DokumentaSaglabasana();
     DokumentaSaglabasana(const DokumentaSaglabasana&) = delete;
     DokumentaSaglabasana& operator=(const DokumentaSaglabasana&) = delete;
+    // Starts the document. Its lines' stock rows are moved together as the save's last step, in the
+    // order of the goods keys, so another workstation finds them held only while the save commits and
+    // two saves never hold each other's rows crosswise: a caller that caps its lines at the stock left
+    // reads the current stock before it starts and counts what its lines take itself.
     void sakt();
-    // Starts the document for a line; `atlikumiPedejie`: the lines' stock rows are moved together as
-    // the save's last step, in the order of the goods keys, so another workstation finds them held
-    // only while the save commits and two saves never hold each other's rows crosswise. Without it a
-    // line moves its stock as it is written, for a caller that reads the current stock between lines.
-    void sakt(bool atlikumiPedejie);
     void Saglabat();
     bool sakta() const { return m_save.has_value(); }
     db::Connection& savienojums() const { return m_c; }
@@ -91,7 +90,8 @@ public:
     // asked once per document: its lines share department and date.
     bool AktiIespejami(int nodala, const QDate& datums);
     // Whether the movement of a row written now waits for Saglabat().
-    bool KustibasVelak() const { return m_atlikumiPedejie && sakta(); }
+    // Not started, the line belongs to its caller's own unit and moves its stock as it is written.
+    bool KustibasVelak() const { return sakta(); }
     // The movements of a written row, kept for Saglabat().
     void Atlikt(const std::vector<Kustiba>& kustibas);
 
@@ -102,7 +102,6 @@ private:
     std::optional<db::SaveScope> m_save;
     std::unique_ptr<SummasVelak> m_summas;
     std::map<std::pair<int, QDate>, bool> m_akti;
-    bool m_atlikumiPedejie = false;
     std::vector<Kustiba> m_kustibas;
 };
 
@@ -137,8 +136,9 @@ void SaglabatAtkartojot(db::Connection& c, const std::function<void()>& dokument
 void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vieniba,
                           const std::function<int()>& prece = {});
 
-// One row a writer writes: its INSERT, its "J" row, `pec` (the line's stock movement or price
-// changes) and then `kustibas` as one unit.
+// One row a writer writes: its INSERT, its "J" row and `pec` (the line's stock movement or price
+// changes) as one unit; its `kustibas` are kept for the document's save, or made in the unit when no
+// started document holds the row.
 struct Rinda {
     QString tabula; // also names the insert in reports: "O_PAVOUT" -> "O_PAVOUTInsert"
     Kolonnas kolonnas;

@@ -36,7 +36,7 @@ int TO_atgpavTable::O_ATGPAVInsert() {
 
 void TO_atgpavTable::O_ATGPRCInsert() {
     if (!GalvaIr(ISATGPAV)) return;
-    m_dokuments.sakt(AtlikumiPedejie);
+    m_dokuments.sakt();
 
     RindasPrece prece;
     if (ISPRECE > 0) {
@@ -82,7 +82,8 @@ void TO_atgpavTable::O_ATGPRCInsert() {
         {"IEVDAT", core::now()},
         {"IEVKODS", m_dokuments.lietotajs()},
     };
-    // The line and its stock movement are one unit: a failing movement undoes the line.
+    // The line's stock movement is made at the save, with the document's others, in the goods' order (a
+    // movement refused there fails the save whole); a line of a caller's unit makes it with the line.
     auto kustiba = [&](int) {
         if (KustetAtlikumu)
             ZovadeKustibaProc(m_dokuments.savienojums(), prece.ISN, ISNODALA, 1,

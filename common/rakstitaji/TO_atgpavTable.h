@@ -47,9 +47,6 @@ public:
     double IEP_CENA = 0;
     double NODOKLIS = 0;
     bool KustetAtlikumu = false;
-    // The lines' stock rows are moved together as Saglabat()'s last step, in the goods' order, rather
-    // than as each line is written: for a caller that reads no current stock between its lines.
-    bool AtlikumiPedejie = false;
     bool MekletArtikuls5 = false;
 
 private:

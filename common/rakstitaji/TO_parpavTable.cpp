@@ -60,7 +60,8 @@ Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
         {"ISSERTIF", sertifikats}, {"PRECKOMENT", PRECKOMENT},
         {"IEVDAT", core::now()},   {"IEVKODS", m_dokuments.lietotajs()},
     };
-    // The line and both stock movements are one unit: a failing movement undoes the line.
+    // Both stock movements are made at the save, with the document's others, in the goods' order (a
+    // movement refused there fails the save whole).
     Rinda r{QStringLiteral("O_PARPRC"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
     if (KustetAtlikumu) {
         r.kustibas.push_back({prece.ISN, ISNODALANO, -DAUDZUMS, TF(NELEGALIZ), DATUMS});
@@ -73,7 +74,7 @@ void TO_parpavTable::O_PARPRCInsert() {
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
-    m_dokuments.sakt(AtlikumiPedejie);
+    m_dokuments.sakt();
 
     RindasPrece prece;
     if (ISPRECE != 0)
@@ -94,7 +95,7 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
-    m_dokuments.sakt(AtlikumiPedejie);
+    m_dokuments.sakt();
     m_rindas.push_back(rinda(prece));
 }
 

@@ -41,9 +41,6 @@ public:
     bool NELEGALIZ = false;
     bool SaglabatPardCenu = false;
     bool KustetAtlikumu = false;
-    // The lines' stock rows are moved together as Saglabat()'s last step, in the goods' order, rather
-    // than as each line is written: for a caller that reads no current stock between its lines.
-    bool AtlikumiPedejie = false;
     bool PZ_BLOK = false;
     bool MekletArtikuls5 = false;
     QDate DATUMS = rakstitaji::NullesDatums();

@@ -150,7 +150,8 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
         {"IEVKODS", m_dokuments.lietotajs()},
     };
     if (NR_PAVADZ.isEmpty()) NolasitGalvu(ISPAVOUT);
-    // The line and its stock movement are one unit: a failing movement undoes the line.
+    // The line's stock movement is made at the save, with the document's others, in the goods' order (a
+    // movement refused there fails the save whole); a line of a caller's unit makes it with the line.
     Rinda r{QStringLiteral("O_PRCOUT"), kolonnas, NR_PAVADZ, DATUMS, prece.ISN, OperacijuPiezimes, {}, {}};
     if (KustetAtlikumu) r.kustibas.push_back({prece.ISN, ISNODALA, -DAUDZUMS, NELEGALIZ, DATUMS});
     return r;
@@ -158,7 +159,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
 
 void TO_prcoutTable::O_PRCOUTInsert() {
     if (!GalvaIr(ISPAVOUT)) return;
-    m_dokuments.sakt(AtlikumiPedejie);
+    m_dokuments.sakt();
 
     RindasPrece prece;
     if (ARTIKULS.isEmpty() && ARTIKULS2.isEmpty() && ISPRECE != 0) {
@@ -181,7 +182,7 @@ void TO_prcoutTable::O_PRCOUTInsert() {
 
 void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
     if (!GalvaIr(ISPAVOUT)) return;
-    m_dokuments.sakt(AtlikumiPedejie);
+    m_dokuments.sakt();
     if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
     ISNODALA = m_galva->nodala;
     DATUMS = m_galva->datums;

@@ -95,9 +95,6 @@ public:
     double CENA_NOCEN = 0;
     bool SaglabatCenu = false;
     bool KustetAtlikumu = false;
-    // The lines' stock rows are moved together as Saglabat()'s last step, in the goods' order, rather
-    // than as each line is written: for a caller that reads no current stock between its lines.
-    bool AtlikumiPedejie = false;
     bool PZ_BLOK = false;
     bool MekletArtikuls5 = false;
 

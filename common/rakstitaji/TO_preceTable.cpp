@@ -116,7 +116,7 @@ SanemsanasGalvasDati sanemsanasGalva(db::Connection& c, int pavadzime) {
 
 void TO_preceTable::O_PRECEInsert() {
     if (!GalvaIr(ISPAVADZ)) return;
-    if (!SaucejaVieniba) m_dokuments.sakt(AtlikumiPedejie);
+    if (!SaucejaVieniba) m_dokuments.sakt();
 
     RindasPrece prece;
     bool nolasita = true; // the catch-all goods put in for nothing found is not read
@@ -217,7 +217,8 @@ void TO_preceTable::O_PRECEInsert() {
                                   ? prece.ARTIKULS
                                   : GetNotUseString(m_dokuments.savienojums(), QStringLiteral("N_KLPREC"),
                                                     prece.ISN, QStringLiteral("ARTIKULS")));
-    // The line and its stock movement are one unit: a failing movement undoes the line.
+    // The line's stock movement is made at the save, with the document's others, in the goods' order (a
+    // movement refused there fails the save whole); a line of a caller's unit makes it with the line.
     auto kustiba = [&](int) {
         if (!KustetAtlikumu) return;
         // a waybill's lines share department and date: with no act after them no goods needs its check

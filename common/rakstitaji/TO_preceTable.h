@@ -91,9 +91,6 @@ public:
     double APMAKS_SUM = 0;
     bool NELEGALIZ = false;
     bool KustetAtlikumu = true;
-    // The lines' stock rows are moved together as Saglabat()'s last step, in the goods' order, rather
-    // than as each line is written: for a caller that reads no current stock between its lines.
-    bool AtlikumiPedejie = false;
     bool BezKludasLoga = false;
     bool PZ_BLOK = false;
     bool MekletArtikuls5 = false;

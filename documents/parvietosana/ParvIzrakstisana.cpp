@@ -15,6 +15,7 @@
 #include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -158,6 +159,21 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             }
             if (p.NumuraAvots != 1 && !serija.isEmpty() && numurs.size() < 6)
                 numurs = numurs.rightJustified(6, QLatin1Char('0'));
+            // The stock read before the waybill starts, less what its lines take, as their stock rows move
+            // only as the save's last step: a certificate's stock where the settings say so (less its own
+            // lines), else the goods' whole stock (less all its lines).
+            const auto sertifikatam = [&](const PRinda& r) { return p.SertAtlikums && r.Sertifikats > 0; };
+            std::map<std::pair<int, int>, double> atlikumi;
+            for (const PRinda& r : rindas) {
+                if (r.Pakalpojums) continue;
+                const std::pair<int, int> k{r.Prece, sertifikatam(r) ? r.Sertifikats : 0};
+                if (!atlikumi.contains(k))
+                    atlikumi.emplace(k, k.second > 0
+                                            ? ZovadeAtlikumsSertifProc(c, nullptr, r.Prece, nodala,
+                                                                       r.Sertifikats, p.Sodien)
+                                            : TekosaisAtlikums(c, r.Prece, nodala, QStringLiteral("K")));
+            }
+            std::map<std::pair<int, int>, double> panemts;
             TO_prcoutTable w(c, l);
             w.ISKLIENT = p.Klients;
             w.ISNODALA = nodala;
@@ -169,11 +185,8 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             const int pav = w.O_PAVOUTInsert();
             if (pav <= 0) throw PardosanaAtteikta(QString());
             for (const PRinda& r : rindas) {
-                const double s =
-                    r.Pakalpojums ? 9999999999.99
-                    : p.SertAtlikums && r.Sertifikats > 0
-                        ? ZovadeAtlikumsSertifProc(c, nullptr, r.Prece, nodala, r.Sertifikats, p.Sodien)
-                        : TekosaisAtlikums(c, r.Prece, nodala, QStringLiteral("K"));
+                const std::pair<int, int> k{r.Prece, sertifikatam(r) ? r.Sertifikats : 0};
+                const double s = r.Pakalpojums ? 9999999999.99 : atlikumi[k] - panemts[k];
                 if (s <= 0) {
                     iz.Mazak << QStringLiteral("%1: 0 no %2")
                                     .arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
@@ -192,6 +205,9 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
                 w.OperacijuPiezimes = QStringLiteral("IZRAKST NO O_PARPRC Isn=%1").arg(r.Isn);
                 w.KustetAtlikumu = true;
                 w.O_PRCOUTInsert();
+                if (w.RindasISN == 0) continue; // refused alone: it moves no stock
+                panemts[{r.Prece, 0}] += daudzums;
+                panemts[{r.Prece, w.ISSERTIF}] += daudzums; // the certificate the line was written with
             }
             w.Saglabat();
             db::Query u(c,

@@ -13,6 +13,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QSet>
+#include <map>
 #include <set>
 
 namespace {
@@ -271,14 +272,6 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
         QLatin1String("T");
     const QString darijums = p.darijumaVeids.isEmpty() ? QStringLiteral("Preču piegāde") : p.darijumaVeids;
 
-    // a line with a certificate takes that certificate's stock where the settings say so
-    const auto pieejams = [&](const IzrRinda& r) {
-        const double a = PieejamsAtlikums(c, r.prece, r.nodala);
-        if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
-            return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats, core::today());
-        return a;
-    };
-
     size_t i = 0;
     int pakomats = 0;
     while (i < rindas.size()) {
@@ -293,6 +286,24 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                 beigas = i;
                 nakamais = sakums;
                 galva = 0;
+                // The stock of the waybill's goods, read and locked in the goods' order before the waybill
+                // starts, less what its lines take, as their stock rows move only as the save's last step; a
+                // line with a certificate takes that certificate's stock where the settings say so, from
+                // the documents, which hold the lines written.
+                std::map<std::pair<int, int>, double> atlikumi, panemts; // goods and department
+                for (size_t j = i; j < rindas.size() && rindas[j].pasutijums == pirma.pasutijums &&
+                                   rindas[j].nelegaliz == pirma.nelegaliz;
+                     ++j)
+                    atlikumi.emplace(std::pair{rindas[j].prece, rindas[j].nodala}, 0.0);
+                for (auto& [k, a] : atlikumi)
+                    a = PieejamsAtlikums(c, k.first, k.second);
+                const auto pieejams = [&](const IzrRinda& r) {
+                    const double a = atlikumi[{r.prece, r.nodala}];
+                    if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
+                        return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats,
+                                                        core::today());
+                    return a - panemts[{r.prece, r.nodala}];
+                };
                 TO_prcoutTable w(c, lietotajs);
                 w.SaglabatCenu = true;
                 QDate datums;
@@ -364,6 +375,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                     w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPRC");
                     w.O_PRCOUTInsert();
                     if (w.RindasISN <= 0) continue; // refused alone: its order line stays open
+                    panemts[{r.prece, r.nodala}] += w.DAUDZUMS;
                     AtzimetPasutijumaRindu(c, r.isn, atkr + w.DAUDZUMS, datums, w.RindasISN);
                     if (skaits++ == 0) IeliekNodalasKontejumus(c, galva);
                 }

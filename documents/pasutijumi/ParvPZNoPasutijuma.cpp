@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include <map>
 
 namespace {
 
@@ -75,6 +76,17 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                 }
                 const QDate datums = PZDatumsPecRezima(p.rezims, h.field(u"DATUMS").asDate(),
                                                        h.field(u"DAT_PIEGADE").asDate());
+                // the stock of the order's goods, read and locked in the goods' order before the waybill
+                // starts, less what its lines take: their stock rows move only as the save's last step
+                std::map<int, double> atlikumi;
+                {
+                    db::Query g(c, QStringLiteral(
+                                       "SELECT DISTINCT ISPRECE FROM O_PASPRC WHERE ISPASPAV = :H AND "
+                                       "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0) ORDER BY 1"));
+                    g.setParam(u"H", pasutijums);
+                    for (g.open(); !g.eof(); g.next())
+                        atlikumi.emplace(g.field(0).asInt(), PieejamsAtlikums(c, g.field(0).asInt(), no));
+                }
                 TO_parpavTable w(c, lietotajs);
                 w.ISNODALANO = no;
                 w.ISNODALAUZ = uz;
@@ -96,7 +108,7 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                     const int prece = l.field(u"ISPRECE").asInt();
                     const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
                     const double atvertais = l.field(u"APSTIPRIN_DAUDZ").asDouble() - atkr;
-                    const double ir = PieejamsAtlikums(c, prece, no);
+                    const double ir = atlikumi[prece];
                     if (ir <= 0) continue;
                     w.ISPRECE = prece;
                     w.ARTIKULS.clear();
@@ -137,9 +149,10 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                     }
                     w.KustetAtlikumu = true;
                     w.O_PARPRCInsert();
-                    if (w.RindasISN > 0)
-                        AtzimetPasutijumaRindu(c, l.field(u"ISN").asInt(), atkr + w.DAUDZUMS, datums,
-                                               w.RindasISN);
+                    if (w.RindasISN <= 0) continue;
+                    atlikumi[prece] -= w.DAUDZUMS;
+                    AtzimetPasutijumaRindu(c, l.field(u"ISN").asInt(), atkr + w.DAUDZUMS, datums,
+                                           w.RindasISN);
                 }
                 w.Saglabat();
                 galva = w.ISPARVPAV;

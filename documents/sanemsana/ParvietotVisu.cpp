@@ -5,14 +5,12 @@
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
-#include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
-#include "sesija/Atlikumi.h"
 #include "sesija/Tiesibas.h"
-#include <set>
+#include <map>
 #include <vector>
 
 namespace {
@@ -126,14 +124,11 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
                 if (isn == 0)
                     throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
         };
-        std::set<int> redzetas;
+        // the same goods again: the stock read with the lines less what the lines before it took, as the
+        // lines' stock rows move only as the save's last step
+        std::map<int, double> panemts;
         for (const PvvRinda& r : rindas) {
-            double ir = r.pakalpojums ? 9999999999.99 : r.ir;
-            if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
-                // the same goods again: its stock after the lines before it
-                ierakstit();
-                ir = TekosaisAtlikums(sesija, r.prece, nodala, QStringLiteral("K"));
-            }
+            const double ir = r.pakalpojums ? 9999999999.99 : r.ir - panemts[r.prece];
             if (ir < r.daudz) {
                 rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
                                      QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
@@ -158,6 +153,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
             w.ISSERTIF = r.sertif;
             w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
             w.O_PARPRCPievienot(r.prece1);
+            panemts[r.prece] += r.daudz;
             ++rez.rindas;
         }
         ierakstit();

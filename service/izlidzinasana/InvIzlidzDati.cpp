@@ -125,6 +125,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
         r = {};
         TO_prcoutTable pard(c, l);
         TO_preceTable san(c, l, f);
+        bool pardosanaPirma = false; // the sale started before the receipt, its save around the receipt's
         for (const Starpiba& s : starpibas) {
             const AktaCenas a = cenas(s.prece);
             if (s.daudzums < 0) {
@@ -134,6 +135,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                     pard.DATUMS = diena;
                     pard.NR_PAVADZ = akts.numurs;
                     pard.OperacijuPiezimes = piezimes;
+                    pardosanaPirma = !r.sanemsana;
                     r.pardosana = pard.O_PAVOUTInsert();
                     if (r.pardosana <= 0)
                         throw core::Error(QStringLiteral("Neizdevās izveidot pavadzīmi !!!"));
@@ -173,8 +175,14 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                 ++r.sanemtasRindas;
             }
         }
-        if (r.pardosana) pard.Saglabat();
-        if (r.sanemsana) san.Saglabat();
+        // the writers' saves close in the reverse of the order they opened
+        if (pardosanaPirma) {
+            san.Saglabat();
+            pard.Saglabat();
+        } else {
+            pard.Saglabat();
+            san.Saglabat();
+        }
     });
     return r;
 }

@@ -14,6 +14,7 @@
 #include "sesija/Atlikumi.h"
 #include "sesija/Tiesibas.h"
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -122,17 +123,18 @@ struct FmRinda {
     double nodoklis = 0, cena = 0, piecenojums = 0;
 };
 
-std::optional<FmRinda> fmRinda(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
-                               const FirmasIestatijumi& f, const AtminasPrece& p, int klients, int nodala,
-                               bool parbauditAtlikumu, QStringList& zinas) {
+std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                               const AtminasPrece& p, int klients, int nodala,
+                               const std::map<int, double>* atlikumi, QStringList& zinas) {
     TN_KlprecInfo info(c, l, f, p.artikuls, 1);
     if (info.ISN == 0) {
         zinas << fmTulkot("VeidotProcess5", "Artikuls") + QLatin1Char(' ') + p.artikuls + QLatin1Char(' ') +
                      fmTulkot("VeidotProcess4", "nav atrasts!!!");
         return std::nullopt;
     }
-    if (parbauditAtlikumu && info.PAKALPOJ != QLatin1String("T")) {
-        const double s = TekosaisAtlikums(sesija, info.ISN, nodala, QStringLiteral("K"));
+    if (atlikumi && info.PAKALPOJ != QLatin1String("T")) {
+        const auto a = atlikumi->find(info.ISN);
+        const double s = a != atlikumi->end() ? a->second : 0;
         if (s - p.daudzums < -0.0001) {
             zinas << QStringLiteral("%1 Nepietiekošs atlikums = %2").arg(info.GNOS).arg(s, 10, 'f', 2);
             return std::nullopt;
@@ -190,12 +192,12 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
         const bool irVieta = !g.strukturvieniba.isEmpty() && g.strukturvieniba != QLatin1String("0");
         const QDate ievadits = g.ievadits.isValid() ? g.ievadits : sodien;
 
-        // each line is checked when the lines before it have moved the stock
-        auto rindas = [&](const std::function<void(const FmRinda&, const AtminasPrece&)>& rakstit) {
+        // each line is checked against `atlikumi` as the lines before it left it (none: no check)
+        auto rindas = [&](const std::map<int, double>* atlikumi,
+                          const std::function<void(const FmRinda&, const AtminasPrece&)>& rakstit) {
             for (const AtminasPrece& p : t.preces)
                 if (p.nr == g.nr)
-                    if (auto x = fmRinda(c, sesija, l, f, p, klients, nodala, !pasutijumi, r.zinas))
-                        rakstit(*x, p);
+                    if (auto x = fmRinda(c, l, f, p, klients, nodala, atlikumi, r.zinas)) rakstit(*x, p);
         };
 
         // the entry date the record names; the table is one of the two fixed above
@@ -223,7 +225,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
             w.ISKLSTRV = irVieta ? g.strukturvieniba.toInt() : 0;
             w.O_PASPAVInsert();
             atslega = w.ISPASPAV;
-            rindas([&](const FmRinda& x, const AtminasPrece& p) {
+            rindas(nullptr, [&](const FmRinda& x, const AtminasPrece& p) {
                 w.ARTIKULS.clear();
                 w.ARTIKULS2.clear();
                 w.ISPRECE = x.prece;
@@ -239,6 +241,15 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
+            // the goods' stock read before the waybill starts, less what its lines take: their stock rows
+            // move only as the save's last step
+            std::map<int, double> atlikumi;
+            for (const AtminasPrece& p : t.preces) {
+                if (p.nr != g.nr) continue;
+                const int prece = TN_KlprecInfo(c, l, f, p.artikuls, 1).ISN;
+                if (prece != 0 && !atlikumi.contains(prece))
+                    atlikumi.emplace(prece, TekosaisAtlikums(sesija, prece, nodala, QStringLiteral("K")));
+            }
             TO_prcoutTable w(c, l);
             galva(w);
             w.ISMASINA = masina;
@@ -248,7 +259,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                                         {{"S", g.strukturvieniba.toInt()}});
             w.O_PAVOUTInsert();
             atslega = w.ISPAVOUT;
-            rindas([&](const FmRinda& x, const AtminasPrece& p) {
+            rindas(&atlikumi, [&](const FmRinda& x, const AtminasPrece& p) {
                 w.ARTIKULS.clear();
                 w.ARTIKULS2.clear();
                 w.ISPRECE = x.prece;
@@ -260,7 +271,9 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                 w.PRECKOMENT = p.komentars;
                 w.KustetAtlikumu = true;
                 w.O_PRCOUTInsert();
-                if (w.RindasISN != 0) ++r.rindas;
+                if (w.RindasISN == 0) return; // refused alone: it moves no stock
+                atlikumi[x.prece] -= p.daudzums;
+                ++r.rindas;
             });
             ievadit(QStringLiteral("O_PAVOUT"), atslega);
             w.Saglabat();

@@ -9,7 +9,6 @@
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Tiesibas.h"
-#include <map>
 #include <vector>
 
 namespace {
@@ -143,18 +142,16 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Li
             throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi !!!"));
         w.KustetAtlikumu = true;
         w.SaglabatPardCenu = true;
-        // the stock a goods item still has after the earlier lines of this transfer took theirs
-        std::map<int, double> panemts;
+        // the stock a goods item still has after the earlier lines of this transfer took theirs: the
+        // stock from the documents, read in the transaction that already holds those lines
         for (const Rinda& r : rindas) {
             double pieejams = 9999999999.99;
-            if (!r.pakalpojums)
-                pieejams = ZovadeAtlikumsProc(sesija, r.prece, nodalaNo, sodien) - panemts[r.prece];
+            if (!r.pakalpojums) pieejams = ZovadeAtlikumsProc(sesija, r.prece, nodalaNo, sodien);
             if (pieejams <= 0) continue;
             w.ISPRECE = r.prece;
             w.PARD_CENA = r.cena / (1 + r.nodoklis / 100);
             w.CENA = 0;
             w.DAUDZUMS = pieejams > r.daudzums ? r.daudzums : pieejams;
-            panemts[r.prece] += w.DAUDZUMS;
             w.O_PARPRCInsert();
             if (w.RindasISN == 0)
                 throw core::Error(QStringLiteral("Neizdevās ievietot pārvietošanas rindu !!!"));

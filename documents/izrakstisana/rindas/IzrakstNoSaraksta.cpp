@@ -10,6 +10,7 @@
 #include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
+#include <map>
 
 int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime) {
     const int grupa =
@@ -46,6 +47,13 @@ int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lieto
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         IzrVieniba save(c);
+        // the stock read before the waybill's lines, less what they take: their stock rows move only as
+        // the save's last step
+        std::map<int, double> atlikumi;
+        for (const IzrSarakstaIeraksts& e : ieraksti)
+            if (e.prece > 0 && !atlikumi.contains(e.prece))
+                atlikumi.emplace(e.prece, TekosaisAtlikums(sesija, e.prece, g.Nodala,
+                                                           kopa ? QStringLiteral("K") : g.Nelegaliz));
         TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
@@ -57,9 +65,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lieto
             if (q.eof()) continue;
             const bool pakalpojums = q.field(0).asString().trimmed() == QLatin1String("T");
             const double nodoklis = q.field(1).asDouble();
-            const double atlikums = pakalpojums ? 100000.0
-                                                : TekosaisAtlikums(sesija, e.prece, g.Nodala,
-                                                                   kopa ? QStringLiteral("K") : g.Nelegaliz);
+            const double atlikums = pakalpojums ? 100000.0 : atlikumi[e.prece];
             if (atlikums - e.daudzums <= -0.0001) continue;
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();
@@ -71,6 +77,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lieto
             w.O_PRCOUTInsert();
             if (w.RindasISN == 0)
                 throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
+            atlikumi[e.prece] -= e.daudzums;
             ++rindas;
         }
         if (rindas > 0) w.Saglabat();

@@ -169,15 +169,18 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, con
     const bool kopa = db::scalarValue(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"))
                           .toString()
                           .trimmed() == QLatin1String("T");
+    // the stock read before the lines, less what the copied lines take: their stock rows move only as the
+    // save's last step
+    std::map<int, double> atlikumi;
+    for (const Avots& a : avoti)
+        if (!a.Pakalpojums && !atlikumi.contains(a.Prece))
+            atlikumi.emplace(a.Prece, TekosaisAtlikums(sesija, a.Prece, g.Nodala,
+                                                       kopa ? QStringLiteral("K") : g.Nelegaliz));
     TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {
         if (a.Daudzums <= 0) continue;
-        // the writer's own stock movements of earlier lines count: the check reads the shared transaction
-        if (!a.Pakalpojums &&
-            TekosaisAtlikums(sesija, a.Prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz) -
-                    a.Daudzums <
-                0.001) {
+        if (!a.Pakalpojums && atlikumi[a.Prece] - a.Daudzums < 0.001) {
             r.Zinas << QStringLiteral("Precei ") + a.Nosaukums.trimmed() +
                            QStringLiteral(" nav pietiekošā atlikumā !!!");
             continue;
@@ -192,7 +195,9 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, con
         w.OperacijuPiezimes = QStringLiteral("KOPĒT NO O_PRCOUT Isn=") + QString::number(a.Isn);
         w.KustetAtlikumu = true;
         w.O_PRCOUTInsert();
-        if (w.RindasISN != 0) ++r.Kopetas;
+        if (w.RindasISN == 0) continue; // refused alone: it moves no stock
+        if (!a.Pakalpojums) atlikumi[a.Prece] -= a.Daudzums;
+        ++r.Kopetas;
     }
     w.Saglabat();
     return r;

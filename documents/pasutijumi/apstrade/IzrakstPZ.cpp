@@ -10,6 +10,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include <map>
 #include <optional>
 
 namespace {
@@ -72,6 +73,13 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
     const double defPvn = firma.DEF_PVN;
     bool apturets = false;
     for (const Pircejs& p : pirceji) {
+        // the stock read before the buyer's waybill starts, less what its lines take: their stock rows
+        // move only as the save's last step
+        std::map<std::pair<int, int>, double> atlikumi;
+        for (const ApstiprinasanasRinda* r : p.rindas)
+            if (!atlikumi.contains({r->isprece, r->isnodala}))
+                atlikumi.emplace(std::pair{r->isprece, r->isnodala},
+                                 IzrakstamaisAtlikums(c, r->isprece, r->isnodala));
         std::optional<TO_prcoutTable> w;
         int galva = 0;
         QString galvasNumurs;
@@ -86,7 +94,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 apturets = true;
                 break;
             }
-            const double atlikums = IzrakstamaisAtlikums(c, r->isprece, r->isnodala);
+            const double atlikums = atlikumi[{r->isprece, r->isnodala}];
             if (atlikums <= 0) continue;
             if (!w) {
                 QString numurs, pzSerija = serija;
@@ -173,6 +181,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
             w->ATLAIDE = r->atlaide;
             w->O_PRCOUTInsert();
             if (w->RindasISN <= 0) continue; // a refused line ships nothing
+            atlikumi[{r->isprece, r->isnodala}] -= daudz;
             UzstaditAtkrauto(c, r->isn, r->atkrDaudz + daudz);
             daudzumi.iestatit(r->isklient, r->isprece, 0);
         }

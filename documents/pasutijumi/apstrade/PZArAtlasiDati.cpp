@@ -12,6 +12,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include <map>
 #include <optional>
 
 std::vector<PZAtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,
@@ -100,10 +101,16 @@ QString atlikumaNav(const PasutijumaRinda& r) {
 
 int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
               const std::vector<PasutijumaRinda>& rindas) {
+    const int nodala = rindas.front().nodala;
+    // the stock of the department the lines leave, read before the waybill starts, less what its lines
+    // take: their stock rows move only as the save's last step
+    std::map<int, double> pieejami;
+    for (const PasutijumaRinda& r : rindas)
+        if (!pieejami.contains(r.isprece))
+            pieejami.emplace(r.isprece, IzrakstamaisAtlikums(c, r.isprece, nodala));
     TO_prcoutTable w(c, l);
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
-    const int nodala = rindas.front().nodala;
     int galva = db::scalar<int>(
         c,
         QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE NR_PAVADZ = :NR AND DATUMS = :D "
@@ -132,8 +139,7 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
     }
     for (const PasutijumaRinda& r : rindas) {
         const double atlikums = r.apstipr - r.atkr;
-        // the stock of the department the line leaves
-        const double pieejams = IzrakstamaisAtlikums(c, r.isprece, nodala);
+        const double pieejams = pieejami[r.isprece];
         if (pieejams <= 0) continue;
         const double daudz = qMin(atlikums, pieejams);
         w.ISPAVOUT = galva;
@@ -143,7 +149,9 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
         w.ATLAIDE = r.atlaide;
         w.ISSERTIF = r.issertif;
         w.O_PRCOUTInsert();
-        if (w.RindasISN > 0) UzstaditAtkrauto(c, r.isn, r.atkr + daudz);
+        if (w.RindasISN <= 0) continue;
+        pieejami[r.isprece] -= daudz;
+        UzstaditAtkrauto(c, r.isn, r.atkr + daudz);
     }
     w.Saglabat();
     return galva;

@@ -153,13 +153,16 @@ TEST_F(AtminasDokumenti, RepricingRefusalsWriteNothing) {
 TEST_F(AtminasDokumenti, TransferMovesWhatTheStockCoversAndAdvancesTheNumber) {
     rinda(x, "X1", 6);
     rinda(x, "X1", 4);  // exactly what the first left
+    rinda(x, "X1", 1);  // none left after the two: left out
     rinda(y, "Y1", 2);  // short: left out with its message
     rinda(s, "S1", 50); // a service always moves
     const ParvietotNoAtminasRezultats r =
         ParvietotNoAtminas(c(), atlasitie, {a, b, "125", QDate(2026, 12, 5), 0, 3, 40}, d.LietotajaDati());
     ASSERT_FALSE(r.atteikums) << r.atteikums.teksts.toStdString();
     EXPECT_EQ(r.rindas, 3);
-    EXPECT_EQ(r.izlaistas, QStringList{"Prece Y1 P\n netiks pārvietota.\nAtlikumā nav tik daudz preču !!!"});
+    EXPECT_EQ(r.izlaistas,
+              (QStringList{"Prece X1 P\n netiks pārvietota.\nAtlikumā nav tik daudz preču !!!",
+                           "Prece Y1 P\n netiks pārvietota.\nAtlikumā nav tik daudz preču !!!"}));
     // the purchase price of the latest receipt with its discount
     EXPECT_DOUBLE_EQ(skaitlis("SELECT MAX(CENA) FROM O_PARPRC WHERE ISPRECE = :X", {{"X", x}}), 3.30);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :P", {{"P", r.pavadzime}}), 3);

@@ -33,9 +33,8 @@ protected:
     std::vector<Rinda> paraugs() const {
         return {{p1, 2.675, 3, -10}, {p2, 0.125, 7, 0}, {p3, 1.005, 13, 5}, {p1, 4.99, 1, 0}};
     }
-    // The header of a sales waybill moving stock; `pedejie`: its stock rows moved as the save's last step.
-    void galva(TO_prcoutTable& w, const QString& numurs, bool pedejie) {
-        w.AtlikumiPedejie = pedejie;
+    // The header of a sales waybill moving stock.
+    void galva(TO_prcoutTable& w, const QString& numurs) {
         w.ISKLIENT = k;
         w.ISNODALA = n;
         w.DATUMS = QDate(2024, 3, 10);
@@ -43,9 +42,9 @@ protected:
         w.KustetAtlikumu = true;
         w.O_PAVOUTInsert();
     }
-    int pardot(const std::vector<Rinda>& r, bool pedejie = false) {
+    int pardot(const std::vector<Rinda>& r) {
         TO_prcoutTable w(c(), d.LietotajaDati());
-        galva(w, QStringLiteral("R-1"), pedejie);
+        galva(w, QStringLiteral("R-1"));
         for (const Rinda& x : r) {
             w.ISPRECE = x.prece;
             w.CENA = x.cena;
@@ -185,65 +184,78 @@ TEST_F(DokumentuSaglabasana, TotalsOnceEqualTheTriggersTotals) {
 }
 
 // Another workstation holds a stock row the waybill needs: the whole waybill is undone before each
-// pause, so it holds none of its rows while waiting, and is written again whole once the row is free;
-// alike with the stock moved as the save's last step.
+// pause, so it holds none of its rows while waiting, and is written again whole once the row is free.
 TEST_F(DokumentuSaglabasana, AConflictWritesTheWholeDocumentAgainWithNothingHeld) {
-    for (const bool pedejie : {false, true}) {
-        SCOPED_TRACE(pedejie);
-        aiznemt(*cits, p1);
-        pauzes.clear();
-        rakstitaji::Pauze() = [&](int ms) {
-            pauzes << ms;
-            EXPECT_TRUE(brivs(p2)) << "a row of the undone attempt is still held";
-            if (pauzes.size() == 2) cits->shared().commitRetaining();
-        };
-        int meginajumi = 0, isn = 0;
-        rakstitaji::SaglabatAtkartojot(c(), [&] {
-            ++meginajumi;
-            isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}, {p3, 1, 3, 0}}, pedejie);
-        });
-        EXPECT_EQ(meginajumi, 3);
-        ASSERT_EQ(pauzes.size(), 2);
-        for (int ms : pauzes)
-            EXPECT_LT(ms, 500);
-        EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 3);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 0);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'J' AND NUMURS = 'R-1'")),
-                  pedejie ? 8 : 4);
-        atlikumiSaskan();
+    aiznemt(*cits, p1);
+    pauzes.clear();
+    rakstitaji::Pauze() = [&](int ms) {
+        pauzes << ms;
+        EXPECT_TRUE(brivs(p2)) << "a row of the undone attempt is still held";
+        if (pauzes.size() == 2) cits->shared().commitRetaining();
+    };
+    int meginajumi = 0, isn = 0;
+    rakstitaji::SaglabatAtkartojot(c(), [&] {
+        ++meginajumi;
+        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}, {p3, 1, 3, 0}});
+    });
+    EXPECT_EQ(meginajumi, 3);
+    ASSERT_EQ(pauzes.size(), 2);
+    for (int ms : pauzes)
+        EXPECT_LT(ms, 500);
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 3);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 0);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'J' AND NUMURS = 'R-1'")), 4);
+    atlikumiSaskan();
+}
+
+// Inside a caller's own save, without the whole-document retry, a held stock row is waited for as a
+// line's row is: after short pauses the waybill is saved whole once the row is free.
+TEST_F(DokumentuSaglabasana, InsideACallersSaveAHeldRowIsWaitedFor) {
+    aiznemt(*cits, p1);
+    pauzes.clear();
+    rakstitaji::Pauze() = [&](int ms) {
+        pauzes << ms;
+        if (pauzes.size() == 2) cits->shared().commitRetaining();
+    };
+    int isn = 0;
+    {
+        db::SaveScope save(c());
+        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+        save.commit();
     }
+    ASSERT_EQ(pauzes.size(), 2);
+    for (int ms : pauzes)
+        EXPECT_LT(ms, 500);
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 2);
+    atlikumiSaskan();
 }
 
 // A row that stays held fails the waybill whole, with a message naming the goods and not the
-// engine's text, inside the whole-document retry and in a writer used on its own alike, with the
-// stock moved as each line is written or as the save's last step.
+// engine's text, inside the whole-document retry and in a writer used on its own alike.
 TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
     aiznemt(*cits, p1);
-    for (const bool pedejie : {false, true})
-        for (const bool atkartojot : {true, false}) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(pedejie).arg(atkartojot).toStdString());
-            pauzes.clear();
-            try {
-                if (atkartojot)
-                    rakstitaji::SaglabatAtkartojot(c(), [&] {
-                        pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}, pedejie);
-                    });
-                else
-                    pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}, pedejie);
-                ADD_FAILURE() << "saved over a held row";
-            } catch (const rakstitaji::Konflikts& e) {
-                EXPECT_EQ(e.prece(), p1);
-                EXPECT_TRUE(e.message().contains(QStringLiteral("\"A1 A1\""))) << e.message().toStdString();
-                EXPECT_FALSE(e.message().contains(QStringLiteral("conflict"), Qt::CaseInsensitive));
-                EXPECT_FALSE(e.message().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive));
-            }
-            EXPECT_EQ(pauzes.size(), rakstitaji::KonfliktaMeginajumi - 1);
-            EXPECT_TRUE(std::all_of(pauzes.begin(), pauzes.end(), [](int ms) { return ms < 500; }));
-            EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
-            EXPECT_EQ(skaits(c(), "O_PRCOUT"), 0);
-            EXPECT_EQ(skaits(c(), "O_OPERACIJAS"), 0);
-            EXPECT_TRUE(brivs(p2)) << "the failed save still holds a stock row";
+    for (const bool atkartojot : {true, false}) {
+        SCOPED_TRACE(atkartojot);
+        pauzes.clear();
+        try {
+            if (atkartojot)
+                rakstitaji::SaglabatAtkartojot(c(), [&] { pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}); });
+            else
+                pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+            ADD_FAILURE() << "saved over a held row";
+        } catch (const rakstitaji::Konflikts& e) {
+            EXPECT_EQ(e.prece(), p1);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\"A1 A1\""))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("conflict"), Qt::CaseInsensitive));
+            EXPECT_FALSE(e.message().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive));
         }
+        EXPECT_EQ(pauzes.size(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_TRUE(std::all_of(pauzes.begin(), pauzes.end(), [](int ms) { return ms < 500; }));
+        EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
+        EXPECT_EQ(skaits(c(), "O_PRCOUT"), 0);
+        EXPECT_EQ(skaits(c(), "O_OPERACIJAS"), 0);
+        EXPECT_TRUE(brivs(p2)) << "the failed save still holds a stock row";
+    }
 }
 
 // With the stock moved as the save's last step, two workstations whose waybills share goods write
@@ -252,7 +264,7 @@ TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
 // and the stock equals its rebuild.
 TEST_F(DokumentuSaglabasana, StockLastLetsTwoWorkstationsWriteSharedGoodsAtOnce) {
     TO_prcoutTable a(c(), d.LietotajaDati());
-    galva(a, QStringLiteral("R-A"), true);
+    galva(a, QStringLiteral("R-A"));
     for (const int p : {p3, p1, p2, p1}) {
         a.DAUDZUMS = 2;
         a.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(c(), p));
@@ -262,7 +274,6 @@ TEST_F(DokumentuSaglabasana, StockLastLetsTwoWorkstationsWriteSharedGoodsAtOnce)
         EXPECT_TRUE(brivs(p)) << "a written line holds the stock row of goods " << p;
 
     TO_preceTable b(*cits, d.LietotajaDati(), d.FirmasDati());
-    b.AtlikumiPedejie = true;
     b.ISKLIENT = k;
     b.ISNODALA = n;
     b.DAT_SANEM = QDate(2024, 3, 10);
@@ -295,9 +306,7 @@ TEST_F(DokumentuSaglabasana, StockLastMovesTheRowsInTheGoodsOrder) {
     aiznemt(*cits, p3);
     aiznemt(*cits, p1);
     try {
-        rakstitaji::SaglabatAtkartojot(c(), [&] {
-            pardot({{p3, 1, 1, 0}, {p2, 1, 1, 0}, {p1, 1, 1, 0}}, true);
-        });
+        rakstitaji::SaglabatAtkartojot(c(), [&] { pardot({{p3, 1, 1, 0}, {p2, 1, 1, 0}, {p1, 1, 1, 0}}); });
         ADD_FAILURE() << "saved over held rows";
     } catch (const rakstitaji::Konflikts& e) {
         EXPECT_EQ(e.prece(), p1) << "the rows were not moved in the goods order";
@@ -306,27 +315,18 @@ TEST_F(DokumentuSaglabasana, StockLastMovesTheRowsInTheGoodsOrder) {
 }
 
 // A line refused by its data is still refused alone: the waybill is written once, without it, and the
-// refused line moves no stock, also when the stock rows are moved as the save's last step.
+// refused line moves no stock.
 TEST_F(DokumentuSaglabasana, ALineRefusedByItsDataIsNotAConflict) {
     kludainas(QStringLiteral("O_PRCOUT"), rakstitaji::MeginajumuSkaits);
-    for (const bool pedejie : {false, true}) {
-        SCOPED_TRACE(pedejie);
-        if (pedejie) // the inserts fail again as many times
-            db::scalar<int>(c(),
-                            QStringLiteral("SELECT GEN_ID(ZV_K_O_PRCOUT, %1 - GEN_ID(ZV_K_O_PRCOUT, 0)) FROM "
-                                           "RDB$DATABASE")
-                                .arg(rakstitaji::MeginajumuSkaits));
-        pauzes.clear();
-        int meginajumi = 0, isn = 0;
-        rakstitaji::SaglabatAtkartojot(c(), [&] {
-            ++meginajumi;
-            isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}}, pedejie);
-        });
-        EXPECT_EQ(meginajumi, 1);
-        EXPECT_EQ(pauzes, QList<int>(rakstitaji::MeginajumuSkaits - 1, rakstitaji::MeginajumuPauze));
-        EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
-        EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)),
-                  pedejie ? 2 : 1);
-        atlikumiSaskan();
-    }
+    pauzes.clear();
+    int meginajumi = 0, isn = 0;
+    rakstitaji::SaglabatAtkartojot(c(), [&] {
+        ++meginajumi;
+        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+    });
+    EXPECT_EQ(meginajumi, 1);
+    EXPECT_EQ(pauzes, QList<int>(rakstitaji::MeginajumuSkaits - 1, rakstitaji::MeginajumuPauze));
+    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
+    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E' AND ISPRECE = %1").arg(p2)), 1);
+    atlikumiSaskan();
 }

@@ -40,7 +40,7 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     EXPECT_EQ(skaits(savs, "O_OPERACIJAS", "TAUSTINS = 'J' AND IEVKODS = 'NOLIKTAVA'"), 2);
     EXPECT_EQ(rindas(savs, QStringLiteral("SELECT IEVKODS FROM O_PAVOUT WHERE ISN = %1").arg(w.ISPAVOUT)),
               QStringList{"NOLIKTAVA"});
-    EXPECT_NE(tekAtlikumi(savs), atlikumiPirms);
+    EXPECT_EQ(tekAtlikumi(savs), atlikumiPirms); // the stock rows move at the save
 
     EXPECT_EQ(skaits(c(), "O_PAVOUT", QStringLiteral("ISN = %1").arg(w.ISPAVOUT)), 0);
     EXPECT_EQ(skaits(c(), "O_PRCOUT", sava), 0);
@@ -48,6 +48,7 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     EXPECT_EQ(tekAtlikumi(c()), atlikumiPirms);
 
     w.Saglabat();
+    EXPECT_NE(tekAtlikumi(savs), atlikumiPirms);
     EXPECT_EQ(skaits(c(), "O_PRCOUT", sava), 1);
     EXPECT_EQ(skaits(c(), "O_OPERACIJAS", "TAUSTINS = 'J' AND IEVKODS = 'NOLIKTAVA'"), 2);
     EXPECT_EQ(tekAtlikumi(c()), tekAtlikumi(savs));

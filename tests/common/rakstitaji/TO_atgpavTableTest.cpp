@@ -1,6 +1,7 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
 #include "sesija/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
@@ -79,6 +80,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
     };
     for (const Gadijums& g : {Gadijums{1, k, 5, 21}, Gadijums{2, k, 15, 21}, Gadijums{1, arpus, 5, 0}}) {
         SCOPED_TRACE(g.noKa);
+        db::SaveScope neturet(c()); // each case's waybill saved inside it and undone with it
         TO_atgpavTable w(c(), d.LietotajaDati());
         w.ISKLIENT = g.klients;
         w.ISNODALA = n;
@@ -93,6 +95,7 @@ TEST_F(AtgpavRakstitajs, MovesStockByDirectionWithTheHeadersDepartment) {
         w.O_ATGPRCInsert();
         EXPECT_EQ(w.ISNODALA, n);
         EXPECT_EQ(w.DATUMS, QDate(2024, 3, 10));
+        w.Saglabat();
         EXPECT_EQ(TekosaisAtlikums(d, p1, n, QStringLiteral("F")), g.atlikums);
         EXPECT_EQ(db::scalar<double>(c(), QStringLiteral("SELECT NODOKLIS FROM O_ATGPRC WHERE ISN = :I"),
                                      {{"I", w.RindasISN}}),
@@ -114,24 +117,26 @@ TEST_F(AtgpavRakstitajs, HeaderDefaultsUnknownReferencesAndDates) {
               QStringList{QStringLiteral("1|1|10.03.2024")});
 }
 
-// A failing stock movement undoes its line instead of leaving a line without its movement.
-TEST_F(AtgpavRakstitajs, AFailingMovementUndoesItsLine) {
-    TO_atgpavTable w(c(), d.LietotajaDati());
-    w.ISKLIENT = k;
-    w.ISNODALA = n;
-    w.FROM_WHAT = 1;
-    w.DATUMS = QDate(2024, 3, 10);
-    w.KustetAtlikumu = true;
-    w.O_ATGPAVInsert();
-    kludainas(QStringLiteral("O_TEKATLIK"), 5);
-    w.ISPRECE = p1;
-    w.DAUDZUMS = 5;
-    w.O_ATGPRCInsert();
-    EXPECT_EQ(w.RindasISN, 0);
-    ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_TRUE(zinas.shown[0].contains(QStringLiteral("TO_atgpavTable::O_ATGPRCInsert")));
-    w.Saglabat();
-    EXPECT_EQ(skaits(*cits, "O_ATGPRC"), 0);
-    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_ATGPRC'"), 0);
+// A stock movement the database refuses at the save fails the save whole: no line stays without its
+// movement, and nothing of the waybill stays.
+TEST_F(AtgpavRakstitajs, AFailingMovementFailsTheSaveWhole) {
+    kludainas(QStringLiteral("O_TEKATLIK"), 1);
+    {
+        TO_atgpavTable w(c(), d.LietotajaDati());
+        w.ISKLIENT = k;
+        w.ISNODALA = n;
+        w.FROM_WHAT = 1;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.KustetAtlikumu = true;
+        w.O_ATGPAVInsert();
+        w.ISPRECE = p1;
+        w.DAUDZUMS = 5;
+        w.O_ATGPRCInsert();
+        EXPECT_GT(w.RindasISN, 0);
+        EXPECT_THROW(w.Saglabat(), core::Error);
+    }
+    EXPECT_EQ(skaits(c(), "O_ATGPAV"), 0);
+    EXPECT_EQ(skaits(c(), "O_ATGPRC"), 0);
+    EXPECT_EQ(skaits(c(), "O_OPERACIJAS", "TAUSTINS = 'J'"), 0);
     EXPECT_EQ(TekosaisAtlikums(d, p1, n, QStringLiteral("F")), 10);
 }

@@ -1,6 +1,7 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/data/MainFormDati.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Error.h"
 #include "sesija/Atlikumi.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
@@ -188,14 +189,9 @@ TEST_F(ParpavRakstitajs, FindersCompareTheWholeNumber) {
     EXPECT_EQ(w.AtrastPecPasutijumaUnDatuma(QStringLiteral("123456789012345"), QDate(2024, 3, 10)), galva);
 }
 
-// A failing movement into the target department undoes the line and the movement out of the source.
-TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
-    TO_parpavTable w(c(), d.LietotajaDati());
-    w.ISNODALANO = no;
-    w.ISNODALAUZ = uz;
-    w.DATUMS = QDate(2024, 3, 10);
-    w.KustetAtlikumu = true;
-    w.O_PARPAVInsert();
+// A movement the database refuses (the receiving department's) at the save fails the save whole: the
+// line and both its movements go, nothing of the waybill stays.
+TEST_F(ParpavRakstitajs, AFailingMovementFailsTheSaveWhole) {
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_UZ 'ievadīta kļūda'"));
     commit();
     c().executeImmediate(
@@ -203,13 +199,21 @@ TEST_F(ParpavRakstitajs, AFailingMovementUndoesTheLineAndBothMovements) {
                        "BEGIN IF (NEW.ISNODALA = %1) THEN EXCEPTION ZV_UZ; END")
             .arg(uz));
     commit();
-    w.ISPRECE = p1;
-    w.DAUDZUMS = 4;
-    w.O_PARPRCInsert();
-    EXPECT_EQ(w.RindasISN, 0);
-    EXPECT_EQ(pauzes.size(), 4);
-    w.Saglabat();
-    EXPECT_EQ(skaits(*cits, "O_PARPRC"), 0);
+    {
+        TO_parpavTable w(c(), d.LietotajaDati());
+        w.ISNODALANO = no;
+        w.ISNODALAUZ = uz;
+        w.DATUMS = QDate(2024, 3, 10);
+        w.KustetAtlikumu = true;
+        w.O_PARPAVInsert();
+        w.ISPRECE = p1;
+        w.DAUDZUMS = 4;
+        w.O_PARPRCInsert();
+        EXPECT_GT(w.RindasISN, 0);
+        EXPECT_THROW(w.Saglabat(), core::Error);
+    }
+    EXPECT_EQ(skaits(c(), "O_PARPAV"), 0);
+    EXPECT_EQ(skaits(c(), "O_PARPRC"), 0);
     EXPECT_EQ(TekosaisAtlikums(d, p1, no, QStringLiteral("F")), 10);
-    EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PARPRC'"), 0);
+    EXPECT_EQ(skaits(c(), "O_OPERACIJAS", "TAUSTINS = 'J' AND BAZE = 'O_PARPRC'"), 0);
 }

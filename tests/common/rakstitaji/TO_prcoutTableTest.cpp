@@ -1,5 +1,6 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/data/MainFormDati.h"
+#include "platform/core/Error.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include "tests/testlib/Golden.h"
 #include <algorithm>
@@ -208,7 +209,32 @@ TEST_P(PrcoutAtteiktaRinda, InAGatheredBlockIsUndoneAloneAndReported) {
     atlikumiSaskan();
 }
 
-INSTANTIATE_TEST_SUITE_P(LineOrMovement, PrcoutAtteiktaRinda, ::testing::Values("O_PRCOUT", "O_TEKATLIK"));
+INSTANTIATE_TEST_SUITE_P(Line, PrcoutAtteiktaRinda, ::testing::Values("O_PRCOUT"));
+
+// A stock movement the database refuses at the save fails the save whole, gathered lines and lines
+// written one by one alike: no line stays without its movement.
+TEST_F(PrcoutRakstitajs, AFailingMovementFailsTheSaveWhole) {
+    kludainas(QStringLiteral("O_TEKATLIK"), 1);
+    {
+        TO_prcoutTable w(c(), d.LietotajaDati());
+        galva(w);
+        w.ISPRECE = p1;
+        w.DAUDZUMS = 1;
+        w.O_PRCOUTInsert();
+        EXPECT_GT(w.RindasISN, 0);
+        for (const int p : {p3, p2, p3, p1}) {
+            w.ISPRECE = p;
+            w.DAUDZUMS = 1;
+            w.O_PRCOUTPievienot(rakstitaji::PrecePecIsn(c(), p));
+        }
+        w.O_PRCOUTIerakstit();
+        EXPECT_THROW(w.Saglabat(), core::Error);
+    }
+    EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
+    EXPECT_EQ(skaits(c(), "O_PRCOUT"), 0);
+    EXPECT_EQ(skaits(c(), "O_OPERACIJAS", "TAUSTINS = 'J'"), 0);
+    atlikumiSaskan();
+}
 
 // Lines gathered and written together: more lines than one block holds, goods repeated, and a
 // stock-taking act of B1 after the date that stops B1's movements. They are the rows, "J" rows

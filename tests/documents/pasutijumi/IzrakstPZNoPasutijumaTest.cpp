@@ -72,6 +72,19 @@ TEST_F(IzrakstNoPasutijuma, SplitsStockCapsAndMarks) {
     EXPECT_EQ(atkr(rb), 4);
 }
 
+// Goods on two order lines: the second takes what the first left of the stock.
+TEST_F(IzrakstNoPasutijuma, TheSameGoodsAgainTakesWhatTheLineBeforeLeft) {
+    const int h = veids(2, "P-2");
+    const int r1 = atverta(h, pb, 2), r2 = atverta(h, pb, 2); // 3 in stock
+    commit();
+    const IzrakstPZIznakums r = izrakstit({}, h, sakums("30"));
+    ASSERT_FALSE(r.atteikts) << zinas.join("\n").toStdString();
+    EXPECT_EQ(izrakstisanas(), QStringList({"30||F|ART-Bx2 ART-Bx1"}));
+    EXPECT_EQ(atkr(r1), 2);
+    EXPECT_EQ(atkr(r2), 1);
+    krajumsSaskan();
+}
+
 TEST_F(IzrakstNoPasutijuma, NumberingChoices) {
     struct Gadijums {
         const char* nosaukums;

@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
 
@@ -103,6 +104,20 @@ TEST_F(PZNoPasutijuma, TransferPricesCounterAndStockLimit) {
     krajumsSaskan();
 }
 
+// Goods on two order lines: the second moves what the first left of the stock.
+TEST_F(PZNoPasutijuma, TransferOfTheSameGoodsAgainMovesWhatTheLineBeforeLeft) {
+    const int h = veids(3, "T-2");
+    izpildit("UPDATE O_PASPAV SET ISNODALAUZ=:B WHERE ISN=:H", {{"B", nodB}, {"H", h}});
+    const int r1 = rinda(h, pb, 2, 20, 0, 21, 2), r2 = rinda(h, pb, 2, 20, 0, 21, 2); // B: 3 in stock
+    commit();
+    const int g = MakeParvPZ(c(), d.LietotajaDati(), d.FirmasDati(), h, ParvPZParametri{}, zinot);
+    ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
+    EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS) FROM O_PARPRC WHERE ISPARVPAV=:G", {{"G", g}}), 3);
+    EXPECT_EQ(atkr(r1), 2);
+    EXPECT_EQ(atkr(r2), 1);
+    krajumsSaskan();
+}
+
 TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
     const int pc = prece("ART-C");
     sanemt(pc, nodA, 5, QDate(2026, 12, 1), "F", 1);
@@ -127,6 +142,53 @@ TEST_F(PZNoPasutijuma, TransferCostFifoOrAverage) {
         ASSERT_GT(pz, 0);
         EXPECT_NEAR(skaitlis("SELECT CENA FROM O_PARPRC WHERE ISPARVPAV=:G", {{"G", pz}}), g.cena, 1e-9);
     }
+}
+
+// The stock rows move as the save's last step: a line the database refuses is still left out alone, moving
+// no stock, and its order line stays open; the receipt's and the return's other lines are written.
+TEST_F(PZNoPasutijuma, ARefusedLineMovesNoStockAndStaysOpenOnTheOrder) {
+    // the refused line's attempts without their pauses
+    struct BezPauzem {
+        std::function<void(int)> bija = rakstitaji::Pauze();
+        BezPauzem() {
+            rakstitaji::Pauze() = [](int) {};
+        }
+        ~BezPauzem() { rakstitaji::Pauze() = bija; }
+    } bezPauzem;
+    c().executeImmediate("CREATE EXCEPTION ZV_E_RINDA 'ievadīta kļūda'");
+    commit();
+    for (const char* tabula : {"O_PRECE", "O_ATGPRC"})
+        c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_T_%1 FOR %1 BEFORE INSERT POSITION 32000 AS "
+                                            "BEGIN IF (NEW.ISPRECE = %2) THEN EXCEPTION ZV_E_RINDA; END")
+                                 .arg(QLatin1String(tabula))
+                                 .arg(pb));
+    commit();
+    const auto atlikums = [&](int p) {
+        return skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p}});
+    };
+    const int sanem = veids(1, "S-9");
+    const int sa = atverta(sanem, pa, 2), sb = atverta(sanem, pb, 1);
+    const int atgr = veids(4, "R-9");
+    const int ra = rinda(atgr, pa, 1, 5, 0, 21, 0), rb = rinda(atgr, pb, 1, 5, 0, 21, 0);
+    commit();
+    const double a = atlikums(pa), b = atlikums(pb);
+
+    const int g = MakeSanemPZ(c(), d.LietotajaDati(), d.FirmasDati(), sanem, 1, zinot);
+    ASSERT_GT(g, 0) << zinas.join("\n").toStdString();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :G", {{"G", g}}), 1);
+    EXPECT_EQ(atlikums(pa), a + 2);
+    EXPECT_EQ(atlikums(pb), b);
+    EXPECT_EQ(atkr(sa), 2);
+    EXPECT_EQ(atkr(sb), 0);
+
+    const int r = MakeAtgrPZ(c(), d.LietotajaDati(), atgr, zinot);
+    ASSERT_GT(r, 0) << zinas.join("\n").toStdString();
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGPRC WHERE ISATGPAV = :R", {{"R", r}}), 1);
+    EXPECT_EQ(atlikums(pa), a + 2 + 1); // taken back from the buyer
+    EXPECT_EQ(atlikums(pb), b);
+    EXPECT_EQ(atkr(ra), 1);
+    EXPECT_EQ(atkr(rb), 0);
+    krajumsSaskan();
 }
 
 TEST_F(PZNoPasutijuma, ReturnDirectionSignAndNoSecondRun) {

@@ -2,6 +2,7 @@
 #include "common/stock/Atlikumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include "service/izlidzinasana/InvIzlidzDati.h"
 #include "service/izlidzinasana/InvIzlidzForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -21,6 +22,17 @@ protected:
     int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
     int vienaNo(const char* sql) { return db::scalar<int>(c(), QString::fromLatin1(sql)); }
     double gramata(int prece, int nodala) { return AktaGramatasAtlikums(c(), nullptr, prece, nodala, kAkts); }
+    // The first `n` goods items that are not services.
+    std::vector<int> preces(int n) {
+        std::vector<int> r;
+        db::Query q(c(),
+                    QStringLiteral("SELECT FIRST %1 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL "
+                                   "OR PAKALPOJ <> 'T') ORDER BY ISN")
+                        .arg(n));
+        for (q.open(); !q.eof(); q.next())
+            r.push_back(q.field(0).asInt());
+        return r;
+    }
     // An act of the department counting each goods item at its book stock plus the difference given,
     // the item's first line carrying the act's prices.
     void Akts(int nodala, const std::vector<std::pair<int, double>>& starpibas) {
@@ -58,14 +70,7 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
     const int n1 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1");
     const int n2 =
         vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > (SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1)");
-    std::vector<int> preces;
-    {
-        db::Query q(c(),
-                    QStringLiteral("SELECT FIRST 3 ISN FROM N_KLPREC WHERE ISN > 1 AND (PAKALPOJ IS NULL OR "
-                                   "PAKALPOJ <> 'T') ORDER BY ISN"));
-        for (q.open(); !q.eof(); q.next())
-            preces.push_back(q.field(0).asInt());
-    }
+    const std::vector<int> preces = this->preces(3);
     ASSERT_EQ(preces.size(), 3u);
     ASSERT_GT(n2, n1);
     {
@@ -178,6 +183,31 @@ TEST_F(InvIzlidzCels, LevelsTheChosenDepartmentsActOnly) {
                   skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
               pav);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+}
+
+// The act's first goods item short and a later one over: the sale is started before the receipt, and
+// both are written with their lines and stock.
+TEST_F(InvIzlidzCels, AShortageBeforeASurplusWritesBothWaybills) {
+    DemoDiena();
+    const int n1 = vienaNo("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1");
+    const std::vector<int> preces = this->preces(2);
+    ASSERT_EQ(preces.size(), 2u);
+    Akts(n1, {{preces[0], -1.5}, {preces[1], 2}});
+    const double skaitits0 = gramata(preces[0], n1) - 1.5, skaitits1 = gramata(preces[1], n1) + 2;
+    const int pircejs = vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIRCEJS = 'T' AND ISN > 1");
+    const int piegadatajs = vienaNo("SELECT FIRST 1 ISN FROM N_KLIENT WHERE PIEGADAT = 'T' AND ISN > 1");
+    InventarizacijasAkts akts;
+    akts.datums = kAkts;
+    akts.numurs = kNumurs;
+    akts.nodala = n1;
+    const IzlidzinasanasRezultats r = Izlidzinat(c(), z->dati.LietotajaDati(), z->dati.FirmasDati(), akts,
+                                                 pircejs, piegadatajs, ui::noProgress());
+    EXPECT_GT(r.pardosana, 0);
+    EXPECT_GT(r.sanemsana, 0);
+    EXPECT_EQ(r.pardotasRindas, 1);
+    EXPECT_EQ(r.sanemtasRindas, 1);
+    EXPECT_NEAR(gramata(preces[0], n1), skaitits0, 1e-6);
+    EXPECT_NEAR(gramata(preces[1], n1), skaitits1, 1e-6);
 }
 
 // A difference is weighed in the quantities' thousandths: one thousandth either way writes nothing,

@@ -178,6 +178,18 @@ TEST_F(FromMemoryTests, SalesWaybillsWithFallbacksStockAndMessages) {
     IzrSaskanoti(c(), d);
 }
 
+// Goods on two lines of a waybill: the second is checked against what the first left of the stock.
+TEST_F(FromMemoryTests, TheSameGoodsAgainIsCheckedAgainstWhatTheLineBeforeLeft) {
+    // P11 holds 20 in the department
+    const AtminasRezultats r = veidot(
+        QStringLiteral("1,LV101,A-15,Veikals,01.02.2024 10:30,N2,A7#1,P11,12,0,0,;1,P11,12,0,0,#"), false);
+    EXPECT_EQ(r.kluda, QString());
+    EXPECT_EQ(r.rindas, 1);
+    EXPECT_EQ(r.zinas, QStringList{"P Nepietiekošs atlikums =       8.00"});
+    EXPECT_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", p11}}), 8);
+    IzrSaskanoti(c(), d);
+}
+
 // Stopped at the second header, the first waybill stays whole with its stock and nothing follows.
 TEST_F(FromMemoryTests, AStopKeepsTheDocumentsBeforeIt) {
     ui::RecordingProgress stop;

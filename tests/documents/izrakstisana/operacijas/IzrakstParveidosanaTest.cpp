@@ -111,6 +111,20 @@ TEST_F(IzrakstParveidosanaTests, TransferCappedAtTheSourceStock) {
               QStringList{"GAB1 1 9.00"});
 }
 
+// The stock read for a goods item's second line already counts what its first line moved out.
+TEST_F(IzrakstParveidosanaTests, TheSameGoodsAgainTakesWhatTheLineBeforeLeft) {
+    const int divas = pavadzime("L2");
+    rinda(divas, gab, 3, 2);
+    rinda(divas, gab, 3, 2);
+    commit();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    commit();
+    const qint64 t = ParvietotVisuPavadzimi(c(), d, d, divas, 102, kPavadzimesCenas, QDate(2024, 6, 1));
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(parvietotas(t), (QStringList{"GAB 3 2.00", "GAB 1 2.00"}));
+    vienotiba();
+}
+
 TEST_F(IzrakstParveidosanaTests, TransferRefusalsWriteNothing) {
     const int tuksa = pavadzime("T0");
     commit();

@@ -23,6 +23,7 @@ TEST_F(IzrakstNoSarakstaTests, StockDecidesEachEntryAndPricesLoseTheirVat) {
     // stock after the first waybill: GAB 15, KG 13, GAB1 4, a service none
     const int n = IerakstitIzrNoSaraksta(c(), d, d, jauna,
                                          {{gab, 0, 15, 12.1},  // exactly the stock: taken
+                                          {gab, 0, 1, 12.1},   // none left after it: passed over
                                           {kg, 0, 13.001, 3},  // short of stock: passed over
                                           {pak, 0, 100, 24.2}, // a service always
                                           {maz, 0, 0, 1},      // no quantity

@@ -129,6 +129,22 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     vienotiba();
 }
 
+// Goods on two copied lines: the second is checked against what the first left of the stock.
+TEST_F(IzrakstRinduParnesanaTests, CopyChecksTheSameGoodsAgainstWhatItsFirstLineLeft) {
+    testlib::PrecuAizstajejs preces;
+    // GAB holds 15 in department 101; both lines come from L4 of department 102
+    const int a = rinda(l4, gab, 10, 2), b = rinda(l4, gab, 10, 2);
+    PavadzimesSummuProc(c(), l4);
+    commit();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    commit();
+    const RinduKopesana k = KopetIezimetasRindas(c(), d, d, l2, {qint64(a), qint64(b)});
+    EXPECT_EQ(k.Kopetas, 1);
+    EXPECT_EQ(k.Zinas, QStringList{"Precei P nav pietiekošā atlikumā !!!"});
+    EXPECT_EQ(rindas(l2), QStringList{"GABx10"});
+    vienotiba();
+}
+
 TEST_F(IzrakstRinduParnesanaTests, MoveFromTwoWaybillsMovesStockAndTotals) {
     EXPECT_EQ(ParvietotIezimetasRindas(c(), d, l2, {}),
               QStringLiteral("Nav iezīmētas zovade, kuras pārvieto !!!"));

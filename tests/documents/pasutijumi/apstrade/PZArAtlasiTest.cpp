@@ -65,6 +65,20 @@ TEST_F(PZArAtlasi, SalesLinesTakeTheStockAndStayListedWithTheirRemainder) {
     krajumsSaskan();
 }
 
+// Goods on two order lines: the second takes what the first left of the stock.
+TEST_F(PZArAtlasi, TheSameGoodsAgainTakesWhatTheLineBeforeLeft) {
+    const int r1 = rinda(pasutijums("B1", QDate(2026, 12, 3)), pb, 2, 2, 0, 21, 2); // B: 3 in stock
+    const int r2 = rinda(pasutijums("B2", QDate(2026, 12, 3)), pb, 2, 2, 0, 21, 2);
+    commit();
+    izpildit("UPDATE N_KLIENT SET PIRCEJS='T' WHERE ISN=:K", {{"K", k1}});
+    const int pav = veidot({r1, r2});
+    ASSERT_GT(pav, 0);
+    EXPECT_DOUBLE_EQ(pardots(pav), 3);
+    EXPECT_DOUBLE_EQ(atkr(r1), 2);
+    EXPECT_DOUBLE_EQ(atkr(r2), 1);
+    krajumsSaskan();
+}
+
 TEST_F(PZArAtlasi, ReceivingLinesInFullWithTheRateAndTheirApprovedQuantityAsUnloaded) {
     izpildit("UPDATE N_KLIENT SET PIRCEJS='F', KONSIGN=10 WHERE ISN=:K", {{"K", k1}});
     const int h = pasutijums("S1", QDate(2026, 12, 3));
