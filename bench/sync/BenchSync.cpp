@@ -191,7 +191,7 @@ private:
         if (!m)
             m = std::make_shared<db::Query>(
                 m_uz,
-                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :V ORDER BY ISN")
+                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :V ORDER BY ISN + 0")
                     .arg(QLatin1String(tabula)),
                 m_tr.get());
         m->setParam(u"V", avots.field(u"GNOS").value());
@@ -298,6 +298,13 @@ void SaskanotSummas(db::Connection& avots, db::Connection& merkis) {
     }
 }
 
+// The machine's load of the last minute, as /proc/loadavg gives it.
+QString Slodze() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0);
+}
+
 // Rounds of each side, in turn: one round, ours first, measured the load of the moment and which
 // side warmed the source's cache.
 constexpr int reizes = 3;
@@ -389,6 +396,11 @@ int main(int argc, char** argv) {
             if (k == 0)
                 std::printf("rows added %d, both sides: %s; status lines %d\n", musuRindas, qPrintable(a),
                             statusaRindas);
+            // a round at full scale takes minutes: each is written as it ends, with the load beside it
+            std::printf("round %d: sync %.2f s, bare SQL %.2f s, longest time without a status line so far "
+                        "%.2f s, load %s\n",
+                        k + 1, pirmie.back(), pirmieBare.back(), ilgakaisKlusums, qPrintable(Slodze()));
+            std::fflush(stdout);
         }
         Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
         std::printf("bench_sync: longest time without a status line %.2f s\n", ilgakaisKlusums);

@@ -276,9 +276,11 @@ int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avot
         kolonna = QStringLiteral("REGNR");
     else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
         kolonna = QStringLiteral("IDKODS");
-    // the table is one of the fixed list and the column one of the three above
-    db::Query q(uz,
-                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN").arg(tabula, kolonna));
+    // the table is one of the fixed list and the column one of the three above; "ISN + 0": the few rows
+    // the column's index finds are sorted, where ordering by the key itself walks the table's whole key
+    // index, the goods of a large firm once for every goods item the run resolves
+    db::Query q(uz, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0")
+                        .arg(tabula, kolonna));
     q.setParam(u"V", avots.field(kolonna).value());
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
@@ -679,7 +681,7 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
         return db::scalar<qint64>(
             uz,
             QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE DATUMS = :D AND NR_PAVADZ = :NR "
-                           "AND ISKLIENT = :K ORDER BY ISN"),
+                           "AND ISKLIENT = :K ORDER BY ISN + 0"),
             {{QStringLiteral("D"), p.field(0).value()},
              {QStringLiteral("NR"), p.field(1).asString()},
              {QStringLiteral("K"), klients}},
@@ -691,7 +693,7 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
     return db::scalar<qint64>(
         uz,
         QStringLiteral(
-            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K ORDER BY ISN")
+            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K ORDER BY ISN + 0")
             .arg(piegadatajam ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT"),
                  piegadatajam ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS")),
         {{QStringLiteral("D"), sadale.field(u"DAT_PAVADZ").value()},
@@ -757,10 +759,14 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         }
         RinduIevietosana galvas(k, uz, tr.get(), galva), rinduIev(k, uz, tr.get(), rindas, d.rinduKolonnas),
             sadales(k, uz, tr.get(), QStringLiteral("O_ATGSADAL"));
-        // the lines of a document, read by one statement prepared once
-        db::Query r(no, QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
+        // the lines of a document, read by one statement prepared once, and the period's headers; in the
+        // source's order, the few rows the document's or the date's index finds sorted ("ISN + 0"): ordered
+        // by the key itself the engine walks the table's whole key index instead, once per document, the
+        // millions of lines of a large firm's sales for each sale copied
+        db::Query r(no,
+                    QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN + 0").arg(rindas, saite));
         const int rIsn = r.paramIndex(u"ISN");
-        db::Query a(no, sql + QStringLiteral(" ORDER BY ISN"));
+        db::Query a(no, sql + QStringLiteral(" ORDER BY ISN + 0"));
         a.setParams(nodalas);
         a.setParam(u"DAT_NO", o.datumsNo);
         a.setParam(u"DAT_LIDZ", o.datumsLidz);
@@ -806,7 +812,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 const QString blok =
                     kol.contains(QLatin1String("PZ_BLOK")) ? QStringLiteral("PZ_BLOK") : QStringLiteral("''");
                 db::Query t(uz,
-                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN")
+                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN + 0")
                                 .arg(summa, blok, galva, kur),
                             tr.get());
                 t.setParams(id);
@@ -926,7 +932,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 const QString pzDatums =
                     pz == QLatin1String("O_PAVADZ") ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS");
                 db::Query sd(no,
-                             QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN"));
+                             QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN + 0"));
                 sd.setParam(u"ISN", a.field(u"ISN").asInt64());
                 sd.open();
                 sd.fetchAll();
@@ -936,7 +942,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                         uz,
                         QStringLiteral(
                             "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K "
-                            "AND ISNODALA = :N ORDER BY ISN")
+                            "AND ISNODALA = :N ORDER BY ISN + 0")
                             .arg(pz, pzDatums),
                         {{QStringLiteral("D"), sd.field(u"DATUMS").value()},
                          {QStringLiteral("NR"), sd.field(u"NR_PAVADZ").asString()},
