@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -107,12 +108,41 @@ public:
             QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC WHERE "
                            "ISN IN (%1))")
                 .arg(Nosauktie("N_KLPREC")));
-        Klasifikators("N_KLIENT", QStringLiteral("SELECT * FROM N_KLIENT WHERE ISN IN (%1) OR ISN IN (SELECT "
-                                                 "ISPRKLIENT FROM N_KLPREC WHERE ISN IN (%2))")
-                                      .arg(Nosauktie("N_KLIENT"), Nosauktie("N_KLPREC")));
-        Klasifikators("N_KLPREC",
-                      QStringLiteral("SELECT * FROM N_KLPREC WHERE ISN IN (%1)").arg(Nosauktie("N_KLPREC")),
-                      {{"ISPRGRUPA", "N_PRGRUP"}, {"ISPRKLIENT", "N_KLIENT"}});
+        // the month's goods and clients as keys, each row then read by its key: a source row tested against
+        // the month's lines in a subquery costs a pass over its own lines, every goods item of the firm's
+        QSet<qint64> preces, klienti;
+        for (const Veids& v : kVeidi) {
+            db::Query l(m_no,
+                        QStringLiteral("SELECT L.ISPRECE FROM %1 H JOIN %2 L ON L.%3 = H.ISN WHERE H.%4 "
+                                       "BETWEEN :DAT_NO AND :DAT_LIDZ")
+                            .arg(QLatin1String(v.galva), QLatin1String(v.rindas), QLatin1String(v.saite),
+                                 QLatin1String(v.datums)));
+            l.setParams(Periods());
+            for (l.open(); !l.eof(); l.next())
+                preces.insert(l.field(0).asInt64());
+            for (const auto& [k, t] : v.atsauces)
+                if (QLatin1String(t) == QLatin1String("N_KLIENT")) {
+                    db::Query g(m_no,
+                                QStringLiteral("SELECT %2 FROM %1 WHERE %3 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                                    .arg(QLatin1String(v.galva), QLatin1String(k), QLatin1String(v.datums)));
+                    g.setParams(Periods());
+                    for (g.open(); !g.eof(); g.next())
+                        klienti.insert(g.field(0).asInt64());
+                }
+        }
+        std::vector<qint64> p(preces.cbegin(), preces.cend());
+        std::sort(p.begin(), p.end());
+        db::Query razotajs(m_no, QStringLiteral("SELECT ISPRKLIENT FROM N_KLPREC WHERE ISN = :ISN"));
+        for (qint64 k : p) {
+            razotajs.setParam(u"ISN", k);
+            razotajs.open();
+            if (!razotajs.eof()) klienti.insert(razotajs.field(0).asInt64());
+            razotajs.close();
+        }
+        std::vector<qint64> kl(klienti.cbegin(), klienti.cend());
+        std::sort(kl.begin(), kl.end());
+        Pec("N_KLIENT", kl, {});
+        Pec("N_KLPREC", p, {{"ISPRGRUPA", "N_PRGRUP"}, {"ISPRKLIENT", "N_KLIENT"}});
         for (const Veids& v : kVeidi) {
             QHash<qint64, qint64> galvas;
             db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
@@ -218,6 +248,24 @@ private:
     qint64 Karte(const char* tabula, qint64 avots) {
         if (avots == 0) return 1;
         return m_karte.value(QLatin1String(tabula)).value(avots, 1);
+    }
+
+    // The rows of `tabula` with the given keys, each read by its key and inserted.
+    void Pec(const char* tabula, const std::vector<qint64>& atslegas,
+             const std::vector<std::pair<const char*, const char*>>& atsauces) {
+        db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(QLatin1String(tabula)));
+        for (qint64 k : atslegas) {
+            if (k == 0) continue;
+            a.setParam(u"ISN", k);
+            a.open();
+            if (!a.eof()) {
+                QHash<QString, db::Value> m;
+                for (const auto& [kol, t] : atsauces)
+                    m.insert(QLatin1String(kol), Karte(t, a.field(QString::fromLatin1(kol)).asInt64()));
+                m_karte[QLatin1String(tabula)].insert(k, Ievietot(tabula, a, m));
+            }
+            a.close();
+        }
     }
 
     void Klasifikators(const char* tabula, const QString& sql,

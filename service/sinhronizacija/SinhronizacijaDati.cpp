@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 
 #include <QSet>
 #include <algorithm>
@@ -279,8 +280,8 @@ int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avot
     // the table is one of the fixed list and the column one of the three above; "ISN + 0": the few rows
     // the column's index finds are sorted, where ordering by the key itself walks the table's whole key
     // index, the goods of a large firm once for every goods item the run resolves
-    db::Query q(uz, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0")
-                        .arg(tabula, kolonna));
+    db::Query q(
+        uz, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0").arg(tabula, kolonna));
     q.setParam(u"V", avots.field(kolonna).value());
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
@@ -931,8 +932,8 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                                                                       : QStringLiteral("O_PAVOUT");
                 const QString pzDatums =
                     pz == QLatin1String("O_PAVADZ") ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS");
-                db::Query sd(no,
-                             QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN + 0"));
+                db::Query sd(
+                    no, QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN + 0"));
                 sd.setParam(u"ISN", a.field(u"ISN").asInt64());
                 sd.open();
                 sd.fetchAll();
@@ -965,19 +966,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         if (kustina && !preces.isEmpty()) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
                             QStringLiteral("Pārrēķinu tekošos atlikumus...")));
-            // a thousand goods a recount, each followed by a status line: the clerk sees the run go on and
-            // can stop it between them
-            std::vector<db::Value> visas(preces.cbegin(), preces.cend());
-            std::sort(visas.begin(), visas.end(),
-                      [](const db::Value& x, const db::Value& y) { return x.toInt64() < y.toInt64(); });
-            for (size_t no = 0; no < visas.size(); no += 1000) {
-                const std::vector<db::Value> dala(visas.begin() + qsizetype(no),
-                                                  visas.begin() +
-                                                      qsizetype(std::min(no + 1000, visas.size())));
-                db::Condition kuras;
-                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, dala);
-                TekAtlikumiNoKustibam(uz, *tr, kuras);
-                s(QStringLiteral("%1 %2/%3").arg(galva).arg(no + dala.size()).arg(visas.size()));
+            // each goods item recounted through its own lines, so the recount costs what the moved goods'
+            // lines are, where a recount of a set of goods reads the whole firm's ledger once per set; a
+            // status line every thousand goods: the clerk sees the run go on and can stop it between them
+            std::vector<int> visas(preces.cbegin(), preces.cend());
+            std::sort(visas.begin(), visas.end());
+            for (size_t n = 0; n < visas.size(); ++n) {
+                PrecesTekAtlikumi(uz, *tr, visas[n]);
+                if ((n + 1) % 1000 == 0 || n + 1 == visas.size())
+                    s(QStringLiteral("%1 %2/%3").arg(galva).arg(n + 1).arg(visas.size()));
             }
         }
         veids.commit();
@@ -1112,7 +1109,19 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
-    velak.salocit();
+    // the fold of the pass's stock sums reports as the kinds do: its lines are the status lines, where
+    // the clerk sees it go on and a stop is heard (the kinds are kept by then; what is left unfolded the
+    // saves fold as they come)
+    struct Statuss : ui::IProgress {
+        const StatusaRinda& s;
+        explicit Statuss(const StatusaRinda& r) : s(r) {}
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString& t, bool) override {
+            if (s) s(t);
+        }
+    } statuss(s);
+    velak.salocit(std::nullopt, &statuss);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
