@@ -400,13 +400,19 @@ int main(int argc, char** argv) {
         // point where its Cancel is heard), from the run's start to its end
         QElapsedTimer pedeja;
         double ilgakaisKlusums = 0;
-        const auto klusums = [&] {
-            ilgakaisKlusums = std::max(ilgakaisKlusums, pedeja.nsecsElapsed() / 1e9);
+        // the line the longest wait came after ("the end" when the run's end closed it), and the last one
+        QString klusumsPec, pedejaRinda;
+        const auto klusums = [&](const QString& nakama) {
+            if (pedeja.nsecsElapsed() / 1e9 > ilgakaisKlusums) {
+                ilgakaisKlusums = pedeja.nsecsElapsed() / 1e9;
+                klusumsPec = pedejaRinda + QStringLiteral(" -> ") + nakama;
+            }
+            pedejaRinda = nakama;
             pedeja.start();
         };
-        const StatusaRinda s = [&](const QString&) {
+        const StatusaRinda s = [&](const QString& t) {
             ++statusaRindas;
-            klusums();
+            klusums(t);
         };
         std::unique_ptr<db::Connection> musu, bare;
         std::unique_ptr<Bare> b;
@@ -428,8 +434,9 @@ int main(int argc, char** argv) {
                 if (puse == 0)
                     pirmie.push_back(sekundes([&] {
                         pedeja.start();
+                        pedejaRinda = QStringLiteral("the start");
                         SinhronizetPasu(avots, *musu, o, s, [](int) { return true; });
-                        klusums();
+                        klusums(QStringLiteral("the end"));
                     }));
                 else
                     pirmieBare.push_back(sekundes([&] { b->Sanemt(); }));
@@ -446,12 +453,14 @@ int main(int argc, char** argv) {
                             statusaRindas);
             // a round at full scale takes minutes: each is written as it ends, with the load beside it
             std::printf("round %d: sync %.2f s, bare SQL %.2f s, longest time without a status line so far "
-                        "%.2f s, load %s\n",
-                        k + 1, pirmie.back(), pirmieBare.back(), ilgakaisKlusums, qPrintable(Slodze()));
+                        "%.2f s (%s), load %s\n",
+                        k + 1, pirmie.back(), pirmieBare.back(), ilgakaisKlusums, qPrintable(klusumsPec),
+                        qPrintable(Slodze()));
             std::fflush(stdout);
         }
         Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
-        std::printf("bench_sync: longest time without a status line %.2f s\n", ilgakaisKlusums);
+        std::printf("bench_sync: longest time without a status line %.2f s, between \"%s\"\n",
+                    ilgakaisKlusums, qPrintable(klusumsPec));
         SaskanotSummas(avots, *musu);
         const qint64 atslegas = Atslegas(*musu);
         std::vector<double> otrie, otrieBare;

@@ -11,10 +11,12 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <ibase.h>
 #include <memory>
+#include <optional>
 
 QString KatalogaIeraksts::teksts() const {
     const QString ip = ipAdrese.trimmed().isEmpty() ? QString(11, QLatin1Char(' ')) : ipAdrese.trimmed();
@@ -263,32 +265,53 @@ QStringList TabulasKolonnas(db::Connection& c, const QString& tabula) {
     return k;
 }
 
-// The target row that stands for the source row: goods by article (by name without one), clients by
-// the chosen identity (by name when it is empty), every other table by name. 0 when none.
-int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
-    QString kolonna = QStringLiteral("GNOS");
+namespace {
+
+// The target column a source row of the table is matched by: goods by article (by name without one),
+// clients by the chosen identity (by name when it is empty), every other table by name.
+QString MeklesanasKolonna(const QString& tabula, const db::Query& avots, int klientuSalidz) {
     const auto ir = [&](const char* k) {
         const int i = avots.fieldIndex(QString::fromLatin1(k));
         return i >= 0 && !avots.field(i).asString().trimmed().isEmpty();
     };
-    if (tabula == QLatin1String("N_KLPREC") && ir("ARTIKULS"))
-        kolonna = QStringLiteral("ARTIKULS");
-    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 1 && ir("REGNR"))
-        kolonna = QStringLiteral("REGNR");
-    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
-        kolonna = QStringLiteral("IDKODS");
-    // the table is one of the fixed list and the column one of the three above; "ISN + 0": the few rows
-    // the column's index finds are sorted, where ordering by the key itself walks the table's whole key
-    // index, the goods of a large firm once for every goods item the run resolves
-    db::Query q(
-        uz, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0").arg(tabula, kolonna));
+    if (tabula == QLatin1String("N_KLPREC") && ir("ARTIKULS")) return QStringLiteral("ARTIKULS");
+    if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 1 && ir("REGNR"))
+        return QStringLiteral("REGNR");
+    if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
+        return QStringLiteral("IDKODS");
+    return QStringLiteral("GNOS");
+}
+
+// The table is one of the fixed list and the column one of MeklesanasKolonna's; "ISN + 0": the few rows
+// the column's index finds are sorted, where ordering by the key itself walks the table's whole key
+// index, the goods of a large firm once for every goods item the run resolves.
+QString MeklesanasSql(const QString& tabula, const QString& kolonna) {
+    return QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0").arg(tabula, kolonna);
+}
+
+int Meklesana(db::Query& q, const db::Query& avots, const QString& kolonna) {
     q.setParam(u"V", avots.field(kolonna).value());
     q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    const int r = q.eof() ? 0 : q.field(0).asInt();
+    q.close();
+    return r;
+}
+
+} // namespace
+
+int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
+    const QString kolonna = MeklesanasKolonna(tabula, avots, klientuSalidz);
+    db::Query q(uz, MeklesanasSql(tabula, kolonna));
+    return Meklesana(q, avots, kolonna);
 }
 
 int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
-    return AtrastMerki(m_uz, tabula, avots, m_o.klientuSalidz);
+    // one prepared statement per table and column for the whole pass: a large month resolves tens of
+    // thousands of goods one by one
+    const QString kolonna = MeklesanasKolonna(tabula, avots, m_o.klientuSalidz);
+    auto& q = m_meklet[tabula + QLatin1Char('.') + kolonna];
+    if (!q) q = std::make_shared<db::Query>(m_uz, MeklesanasSql(tabula, kolonna));
+    return Meklesana(*q, avots, kolonna);
 }
 
 std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz) {
@@ -306,7 +329,18 @@ std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connectio
 int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
     m_s(tabula + QStringLiteral(" Meklē ISN=") + QString::number(avotaIsn));
     try {
-        db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(tabula));
+        // the source row by its key, through one statement per table prepared once; while it is open a
+        // second row of the same table (none of the mapped tables names itself, but a reference met
+        // while this row is added could) takes a statement of its own
+        auto& kesa = m_avotaRindas[tabula];
+        std::shared_ptr<db::Query> q = kesa && kesa.use_count() == 1 ? kesa : nullptr;
+        if (!q) {
+            q = std::make_shared<db::Query>(m_no,
+                                            QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(tabula));
+            if (!kesa) kesa = q;
+        }
+        const auto aizvert = qScopeGuard([&] { q->close(); });
+        db::Query& a = *q;
         a.setParam(u"ISN", avotaIsn);
         a.open();
         if (a.eof()) {
@@ -1064,7 +1098,19 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
     DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
                         true);
-    KustibuSummasSalocitVelak velak(uz);
+    // the fold of the stock sums a kind's saves write reports as the kinds do: its lines are the status
+    // lines, where the clerk sees it go on and a stop is heard (the kinds before it are kept by then; what
+    // is left unfolded the saves fold as they come)
+    struct Statuss : ui::IProgress {
+        const StatusaRinda& s;
+        explicit Statuss(const StatusaRinda& r) : s(r) {}
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString& t, bool) override {
+            if (s) s(t);
+        }
+    } statuss(s);
+    std::optional<KustibuSummasSalocitVelak> velak(std::in_place, uz);
     AtslegasKarte k(no, uz, o, s);
     if (o.tikaiAtlasitie) {
         // the chosen rows alone, each with what it refers to; no documents
@@ -1107,21 +1153,15 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                                                   {o.atgriezt, "O_ATGPAV"},    {o.apmaksas, "O_APMAKS"},
                                                   {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
-        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
-    if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
-    // the fold of the pass's stock sums reports as the kinds do: its lines are the status lines, where
-    // the clerk sees it go on and a stop is heard (the kinds are kept by then; what is left unfolded the
-    // saves fold as they come)
-    struct Statuss : ui::IProgress {
-        const StatusaRinda& s;
-        explicit Statuss(const StatusaRinda& r) : s(r) {}
-        void setRange(int) override {}
-        void step(int) override {}
-        void line(const QString& t, bool) override {
-            if (s) s(t);
+        if (ieslegts) {
+            KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
+            // each kind's sums folded once the kind is kept, not inside it: a fold of the whole pass's
+            // sums at its end is one long statement when they open the target's year
+            velak->salocit(std::nullopt, &statuss);
+            velak.emplace(uz);
         }
-    } statuss(s);
-    velak.salocit(std::nullopt, &statuss);
+    if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
+    velak->salocit(std::nullopt, &statuss);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
