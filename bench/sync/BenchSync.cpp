@@ -3,9 +3,11 @@
 // a second run that finds everything in place; beside bare SQL reading the same rows and inserting them
 // with keys mapped in memory (and, for the second run, reading them and finding each in the target), in
 // one run: three rounds, the sides in turn, medians reported, and each round's two targets checked to
-// hold the same rows and quantities. Both targets are built without forced writes, so neither side measures
+// hold the same rows and quantities; besides, the longest wait for a status line and a run stopped in the
+// middle of the sales. Both targets are built without forced writes, so neither side measures
 // the disk. bench_sync [database]  (the data set of bench_reportdata; built first when missing)
 #include "../reportdata/ReportData.h"
+#include "platform/core/Cancelled.h"
 #include "schema/tool/Schema.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
@@ -94,6 +96,14 @@ QString Nosauktie(const char* tabula) {
     return d.join(QStringLiteral(" UNION "));
 }
 
+// The month's lines of a kind (alias L), their headers (H) found through their date.
+QString PeriodaRindas(const Veids& v, const char* kolonnas) {
+    return QStringLiteral(
+               "SELECT %1 FROM %2 L JOIN %3 H ON H.ISN = L.%4 WHERE H.%5 BETWEEN :DAT_NO AND :DAT_LIDZ")
+        .arg(QLatin1String(kolonnas), QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite),
+             QLatin1String(v.datums));
+}
+
 // Bare SQL: prepared inserts of every column both tables have, the keys mapped through hash maps.
 class Bare {
 public:
@@ -112,11 +122,7 @@ public:
         // the month's lines in a subquery costs a pass over its own lines, every goods item of the firm's
         QSet<qint64> preces, klienti;
         for (const Veids& v : kVeidi) {
-            db::Query l(m_no,
-                        QStringLiteral("SELECT L.ISPRECE FROM %1 H JOIN %2 L ON L.%3 = H.ISN WHERE H.%4 "
-                                       "BETWEEN :DAT_NO AND :DAT_LIDZ")
-                            .arg(QLatin1String(v.galva), QLatin1String(v.rindas), QLatin1String(v.saite),
-                                 QLatin1String(v.datums)));
+            db::Query l(m_no, PeriodaRindas(v, "L.ISPRECE"));
             l.setParams(Periods());
             for (l.open(); !l.eof(); l.next())
                 preces.insert(l.field(0).asInt64());
@@ -154,11 +160,7 @@ public:
                     m.insert(QLatin1String(k), Karte(t, a.field(QString::fromLatin1(k)).asInt64()));
                 galvas.insert(a.field(u"ISN").asInt64(), Ievietot(v.galva, a, m));
             }
-            db::Query r(m_no,
-                        QStringLiteral("SELECT L.* FROM %1 L JOIN %2 ON %2.ISN = L.%3 WHERE %2.%4 BETWEEN "
-                                       ":DAT_NO AND :DAT_LIDZ")
-                            .arg(QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite),
-                                 QLatin1String(v.datums)));
+            db::Query r(m_no, PeriodaRindas(v, "L.*"));
             r.setParams(Periods());
             for (r.open(); !r.eof(); r.next())
                 Ievietot(
@@ -461,6 +463,39 @@ int main(int argc, char** argv) {
         Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
         std::printf("bench_sync: longest time without a status line %.2f s, between \"%s\"\n",
                     ilgakaisKlusums, qPrintable(klusumsPec));
+        {
+            // the clerk's stop in the middle of the sales, into an empty target of its own: how long the
+            // run takes to end once the stop is heard, and what it leaves (the receiving waybills kept,
+            // no sale)
+            QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
+            auto apturets = Tuksa(mape.filePath(QStringLiteral("stop.fdb")));
+            QElapsedTimer beigas;
+            const StatusaRinda stop = [&](const QString& t) {
+                if (t.startsWith(QStringLiteral("O_PAVOUT 1000 "))) {
+                    beigas.start();
+                    throw core::Cancelled();
+                }
+            };
+            try {
+                SinhronizetPasu(avots, *apturets, o, stop, [](int) { return true; });
+                throw std::runtime_error("the stopped run was not stopped");
+            } catch (const core::Cancelled&) {
+            }
+            const double s = beigas.nsecsElapsed() / 1e9;
+            const int pavadzimes =
+                          db::scalar<int>(*apturets, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
+                      pardosanas =
+                          db::scalar<int>(*apturets, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+            if (pardosanas != 0 ||
+                pavadzimes != db::scalar<int>(*musu, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")))
+                throw std::runtime_error("the stopped run did not leave the kind under way out whole");
+            std::printf(
+                "bench_sync: stopped at the 1000th sale, the run ended %.2f s after the stop; receiving "
+                "waybills kept %d, sales %d\n",
+                s, pavadzimes, pardosanas);
+            apturets.reset();
+            QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
+        }
         SaskanotSummas(avots, *musu);
         const qint64 atslegas = Atslegas(*musu);
         std::vector<double> otrie, otrieBare;
