@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <ibase.h>
 #include <memory>
-#include <optional>
 
 QString KatalogaIeraksts::teksts() const {
     const QString ip = ipAdrese.trimmed().isEmpty() ? QString(11, QLatin1Char(' ')) : ipAdrese.trimmed();
@@ -1098,9 +1097,9 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
     DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
                         true);
-    // the fold of the stock sums a kind's saves write reports as the kinds do: its lines are the status
-    // lines, where the clerk sees it go on and a stop is heard (the kinds before it are kept by then; what
-    // is left unfolded the saves fold as they come)
+    // the fold of the stock sums the kinds' saves write reports as the kinds do: its lines are the status
+    // lines, where the clerk sees it go on and a stop is heard (the kinds are kept by then; what is left
+    // unfolded the saves fold as they come)
     struct Statuss : ui::IProgress {
         const StatusaRinda& s;
         explicit Statuss(const StatusaRinda& r) : s(r) {}
@@ -1110,7 +1109,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
             if (s) s(t);
         }
     } statuss(s);
-    std::optional<KustibuSummasSalocitVelak> velak(std::in_place, uz);
+    KustibuSummasSalocitVelak velak(uz);
     AtslegasKarte k(no, uz, o, s);
     if (o.tikaiAtlasitie) {
         // the chosen rows alone, each with what it refers to; no documents
@@ -1153,15 +1152,11 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                                                   {o.atgriezt, "O_ATGPAV"},    {o.apmaksas, "O_APMAKS"},
                                                   {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
-        if (ieslegts) {
-            KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
-            // each kind's sums folded once the kind is kept, not inside it: a fold of the whole pass's
-            // sums at its end is one long statement when they open the target's year
-            velak->salocit(std::nullopt, &statuss);
-            velak.emplace(uz);
-        }
+        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
-    velak->salocit(std::nullopt, &statuss);
+    // once, at the pass's end: a fold walks every key of the sums, so one after each kind would walk them
+    // once per kind
+    velak.salocit(std::nullopt, &statuss);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,

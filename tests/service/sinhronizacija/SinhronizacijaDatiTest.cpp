@@ -1050,10 +1050,10 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
     EXPECT_EQ(testlib::atskiribas(m, Nospiedums(d)), QStringList());
 }
 
-// The fold of the stock sums each kind's saves wrote reports in status lines, where the clerk's stop is
-// heard: a stop in the first kind's fold ends the pass with that kind kept and the stock equal to its
-// rebuild, and the pass run again ends as an uninterrupted one.
-TEST_F(SinhronizacijaDati, AStopInAFoldKeepsTheKindsBeforeIt) {
+// The closing fold of the pass's stock sums reports in status lines, where the clerk's stop is heard: a
+// stop there ends the pass with every kind kept and the stock equal to its rebuild, and the pass run
+// again changes no document.
+TEST_F(SinhronizacijaDati, AStopInTheClosingFoldKeepsTheKinds) {
     const SinhronizacijasOpcijas o = DokumentuOpcijas();
     bool apturets = false;
     EXPECT_THROW(SinhronizetPasu(avots.conn(), merkis.conn(), o,
@@ -1067,10 +1067,10 @@ TEST_F(SinhronizacijaDati, AStopInAFoldKeepsTheKindsBeforeIt) {
                  core::Cancelled);
     merkis.conn().shared().commitRetaining();
     ASSERT_TRUE(apturets) << statuss.join(QLatin1Char('\n')).toStdString();
-    const QStringList avota = Dokumenti(avots.conn());
-    EXPECT_EQ(Dokumenti(merkis.conn()), avota.filter(QRegularExpression(QStringLiteral("^O_PAVADZ\\|"))));
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), Dokumenti(avots.conn())), QStringList());
     testlib::atlikumiKaParbuve(merkis.conn());
+    const QStringList dokumenti = Dokumenti(merkis.conn());
     Pase(o);
-    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), avota), QStringList());
+    EXPECT_EQ(Dokumenti(merkis.conn()), dokumenti);
     testlib::atlikumiKaParbuve(merkis.conn());
 }
