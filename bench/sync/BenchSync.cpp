@@ -3,14 +3,17 @@
 // a second run that finds everything in place; beside bare SQL reading the same rows and inserting them
 // with keys mapped in memory (and, for the second run, reading them and finding each in the target), in
 // one run: three rounds, the sides in turn, medians reported, and each round's two targets checked to
-// hold the same rows and quantities. Both targets are built without forced writes, so neither side measures
+// hold the same rows and quantities; besides, the longest wait for a status line and a run stopped in the
+// middle of the sales. Both targets are built without forced writes, so neither side measures
 // the disk. bench_sync [database]  (the data set of bench_reportdata; built first when missing)
 #include "../reportdata/ReportData.h"
+#include "platform/core/Cancelled.h"
 #include "schema/tool/Schema.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -93,6 +96,14 @@ QString Nosauktie(const char* tabula) {
     return d.join(QStringLiteral(" UNION "));
 }
 
+// The month's lines of a kind (alias L), their headers (H) found through their date.
+QString PeriodaRindas(const Veids& v, const char* kolonnas) {
+    return QStringLiteral(
+               "SELECT %1 FROM %2 L JOIN %3 H ON H.ISN = L.%4 WHERE H.%5 BETWEEN :DAT_NO AND :DAT_LIDZ")
+        .arg(QLatin1String(kolonnas), QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite),
+             QLatin1String(v.datums));
+}
+
 // Bare SQL: prepared inserts of every column both tables have, the keys mapped through hash maps.
 class Bare {
 public:
@@ -107,12 +118,37 @@ public:
             QStringLiteral("SELECT * FROM N_PRGRUP WHERE ISN IN (SELECT ISPRGRUPA FROM N_KLPREC WHERE "
                            "ISN IN (%1))")
                 .arg(Nosauktie("N_KLPREC")));
-        Klasifikators("N_KLIENT", QStringLiteral("SELECT * FROM N_KLIENT WHERE ISN IN (%1) OR ISN IN (SELECT "
-                                                 "ISPRKLIENT FROM N_KLPREC WHERE ISN IN (%2))")
-                                      .arg(Nosauktie("N_KLIENT"), Nosauktie("N_KLPREC")));
-        Klasifikators("N_KLPREC",
-                      QStringLiteral("SELECT * FROM N_KLPREC WHERE ISN IN (%1)").arg(Nosauktie("N_KLPREC")),
-                      {{"ISPRGRUPA", "N_PRGRUP"}, {"ISPRKLIENT", "N_KLIENT"}});
+        // the month's goods and clients as keys, each row then read by its key: a source row tested against
+        // the month's lines in a subquery costs a pass over its own lines, every goods item of the firm's
+        QSet<qint64> preces, klienti;
+        for (const Veids& v : kVeidi) {
+            db::Query l(m_no, PeriodaRindas(v, "L.ISPRECE"));
+            l.setParams(Periods());
+            for (l.open(); !l.eof(); l.next())
+                preces.insert(l.field(0).asInt64());
+            for (const auto& [k, t] : v.atsauces)
+                if (QLatin1String(t) == QLatin1String("N_KLIENT")) {
+                    db::Query g(m_no,
+                                QStringLiteral("SELECT %2 FROM %1 WHERE %3 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                                    .arg(QLatin1String(v.galva), QLatin1String(k), QLatin1String(v.datums)));
+                    g.setParams(Periods());
+                    for (g.open(); !g.eof(); g.next())
+                        klienti.insert(g.field(0).asInt64());
+                }
+        }
+        std::vector<qint64> p(preces.cbegin(), preces.cend());
+        std::sort(p.begin(), p.end());
+        db::Query razotajs(m_no, QStringLiteral("SELECT ISPRKLIENT FROM N_KLPREC WHERE ISN = :ISN"));
+        for (qint64 k : p) {
+            razotajs.setParam(u"ISN", k);
+            razotajs.open();
+            if (!razotajs.eof()) klienti.insert(razotajs.field(0).asInt64());
+            razotajs.close();
+        }
+        std::vector<qint64> kl(klienti.cbegin(), klienti.cend());
+        std::sort(kl.begin(), kl.end());
+        Pec("N_KLIENT", kl, {});
+        Pec("N_KLPREC", p, {{"ISPRGRUPA", "N_PRGRUP"}, {"ISPRKLIENT", "N_KLIENT"}});
         for (const Veids& v : kVeidi) {
             QHash<qint64, qint64> galvas;
             db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
@@ -124,11 +160,7 @@ public:
                     m.insert(QLatin1String(k), Karte(t, a.field(QString::fromLatin1(k)).asInt64()));
                 galvas.insert(a.field(u"ISN").asInt64(), Ievietot(v.galva, a, m));
             }
-            db::Query r(m_no,
-                        QStringLiteral("SELECT L.* FROM %1 L JOIN %2 ON %2.ISN = L.%3 WHERE %2.%4 BETWEEN "
-                                       ":DAT_NO AND :DAT_LIDZ")
-                            .arg(QLatin1String(v.rindas), QLatin1String(v.galva), QLatin1String(v.saite),
-                                 QLatin1String(v.datums)));
+            db::Query r(m_no, PeriodaRindas(v, "L.*"));
             r.setParams(Periods());
             for (r.open(); !r.eof(); r.next())
                 Ievietot(
@@ -191,7 +223,7 @@ private:
         if (!m)
             m = std::make_shared<db::Query>(
                 m_uz,
-                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :V ORDER BY ISN")
+                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :V ORDER BY ISN + 0")
                     .arg(QLatin1String(tabula)),
                 m_tr.get());
         m->setParam(u"V", avots.field(u"GNOS").value());
@@ -218,6 +250,24 @@ private:
     qint64 Karte(const char* tabula, qint64 avots) {
         if (avots == 0) return 1;
         return m_karte.value(QLatin1String(tabula)).value(avots, 1);
+    }
+
+    // The rows of `tabula` with the given keys, each read by its key and inserted.
+    void Pec(const char* tabula, const std::vector<qint64>& atslegas,
+             const std::vector<std::pair<const char*, const char*>>& atsauces) {
+        db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(QLatin1String(tabula)));
+        for (qint64 k : atslegas) {
+            if (k == 0) continue;
+            a.setParam(u"ISN", k);
+            a.open();
+            if (!a.eof()) {
+                QHash<QString, db::Value> m;
+                for (const auto& [kol, t] : atsauces)
+                    m.insert(QLatin1String(kol), Karte(t, a.field(QString::fromLatin1(kol)).asInt64()));
+                m_karte[QLatin1String(tabula)].insert(k, Ievietot(tabula, a, m));
+            }
+            a.close();
+        }
     }
 
     void Klasifikators(const char* tabula, const QString& sql,
@@ -298,6 +348,13 @@ void SaskanotSummas(db::Connection& avots, db::Connection& merkis) {
     }
 }
 
+// The machine's load of the last minute, as /proc/loadavg gives it.
+QString Slodze() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0);
+}
+
 // Rounds of each side, in turn: one round, ours first, measured the load of the moment and which
 // side warmed the source's cache.
 constexpr int reizes = 3;
@@ -345,13 +402,19 @@ int main(int argc, char** argv) {
         // point where its Cancel is heard), from the run's start to its end
         QElapsedTimer pedeja;
         double ilgakaisKlusums = 0;
-        const auto klusums = [&] {
-            ilgakaisKlusums = std::max(ilgakaisKlusums, pedeja.nsecsElapsed() / 1e9);
+        // the line the longest wait came after ("the end" when the run's end closed it), and the last one
+        QString klusumsPec, pedejaRinda;
+        const auto klusums = [&](const QString& nakama) {
+            if (pedeja.nsecsElapsed() / 1e9 > ilgakaisKlusums) {
+                ilgakaisKlusums = pedeja.nsecsElapsed() / 1e9;
+                klusumsPec = pedejaRinda + QStringLiteral(" -> ") + nakama;
+            }
+            pedejaRinda = nakama;
             pedeja.start();
         };
-        const StatusaRinda s = [&](const QString&) {
+        const StatusaRinda s = [&](const QString& t) {
             ++statusaRindas;
-            klusums();
+            klusums(t);
         };
         std::unique_ptr<db::Connection> musu, bare;
         std::unique_ptr<Bare> b;
@@ -373,8 +436,9 @@ int main(int argc, char** argv) {
                 if (puse == 0)
                     pirmie.push_back(sekundes([&] {
                         pedeja.start();
+                        pedejaRinda = QStringLiteral("the start");
                         SinhronizetPasu(avots, *musu, o, s, [](int) { return true; });
-                        klusums();
+                        klusums(QStringLiteral("the end"));
                     }));
                 else
                     pirmieBare.push_back(sekundes([&] { b->Sanemt(); }));
@@ -389,9 +453,49 @@ int main(int argc, char** argv) {
             if (k == 0)
                 std::printf("rows added %d, both sides: %s; status lines %d\n", musuRindas, qPrintable(a),
                             statusaRindas);
+            // a round at full scale takes minutes: each is written as it ends, with the load beside it
+            std::printf("round %d: sync %.2f s, bare SQL %.2f s, longest time without a status line so far "
+                        "%.2f s (%s), load %s\n",
+                        k + 1, pirmie.back(), pirmieBare.back(), ilgakaisKlusums, qPrintable(klusumsPec),
+                        qPrintable(Slodze()));
+            std::fflush(stdout);
         }
         Rinda("a month into an empty database", pirmie, pirmieBare, musuRindas);
-        std::printf("bench_sync: longest time without a status line %.2f s\n", ilgakaisKlusums);
+        std::printf("bench_sync: longest time without a status line %.2f s, between \"%s\"\n",
+                    ilgakaisKlusums, qPrintable(klusumsPec));
+        {
+            // the clerk's stop in the middle of the sales, into an empty target of its own: how long the
+            // run takes to end once the stop is heard, and what it leaves (the receiving waybills kept,
+            // no sale)
+            QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
+            auto apturets = Tuksa(mape.filePath(QStringLiteral("stop.fdb")));
+            QElapsedTimer beigas;
+            const StatusaRinda stop = [&](const QString& t) {
+                if (t.startsWith(QStringLiteral("O_PAVOUT 1000 "))) {
+                    beigas.start();
+                    throw core::Cancelled();
+                }
+            };
+            try {
+                SinhronizetPasu(avots, *apturets, o, stop, [](int) { return true; });
+                throw std::runtime_error("the stopped run was not stopped");
+            } catch (const core::Cancelled&) {
+            }
+            const double s = beigas.nsecsElapsed() / 1e9;
+            const int pavadzimes =
+                          db::scalar<int>(*apturets, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")),
+                      pardosanas =
+                          db::scalar<int>(*apturets, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+            if (pardosanas != 0 ||
+                pavadzimes != db::scalar<int>(*musu, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")))
+                throw std::runtime_error("the stopped run did not leave the kind under way out whole");
+            std::printf(
+                "bench_sync: stopped at the 1000th sale, the run ended %.2f s after the stop; receiving "
+                "waybills kept %d, sales %d\n",
+                s, pavadzimes, pardosanas);
+            apturets.reset();
+            QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
+        }
         SaskanotSummas(avots, *musu);
         const qint64 atslegas = Atslegas(*musu);
         std::vector<double> otrie, otrieBare;

@@ -48,7 +48,15 @@ public:
                                                   {}, db::Value(), &m_tr);
         const db::Value vb = db::scalar<db::Value>(
             m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {}, db::Value(), &m_tr);
-        if (b.isNull() != vb.isNull() || (!b.isNull() && b.toInt64() != vb.toInt64())) {
+        // sums of one year alone leave no balance rows: no new year then, and a run of goods keys folds its
+        // own keys, where taking every key in one unit made a firm's first year one long fold
+        const bool vienigais =
+            !b.isNull() && vb.isNull() &&
+            db::scalar<int>(m_c,
+                            QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+                                           "O_KUSTIBU_GADI WHERE GADS < :B)"),
+                            {{"B", b}}, 0, &m_tr) == 0;
+        if (!vienigais && (b.isNull() != vb.isNull() || (!b.isNull() && b.toInt64() != vb.toInt64()))) {
             // a new newest year: every year sum goes into the balance rows anew, whoever wrote it
             izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"));
             izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL"));

@@ -9,7 +9,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <ibase.h>
@@ -262,30 +264,53 @@ QStringList TabulasKolonnas(db::Connection& c, const QString& tabula) {
     return k;
 }
 
-// The target row that stands for the source row: goods by article (by name without one), clients by
-// the chosen identity (by name when it is empty), every other table by name. 0 when none.
-int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
-    QString kolonna = QStringLiteral("GNOS");
+namespace {
+
+// The target column a source row of the table is matched by: goods by article (by name without one),
+// clients by the chosen identity (by name when it is empty), every other table by name.
+QString MeklesanasKolonna(const QString& tabula, const db::Query& avots, int klientuSalidz) {
     const auto ir = [&](const char* k) {
         const int i = avots.fieldIndex(QString::fromLatin1(k));
         return i >= 0 && !avots.field(i).asString().trimmed().isEmpty();
     };
-    if (tabula == QLatin1String("N_KLPREC") && ir("ARTIKULS"))
-        kolonna = QStringLiteral("ARTIKULS");
-    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 1 && ir("REGNR"))
-        kolonna = QStringLiteral("REGNR");
-    else if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
-        kolonna = QStringLiteral("IDKODS");
-    // the table is one of the fixed list and the column one of the three above
-    db::Query q(uz,
-                QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN").arg(tabula, kolonna));
+    if (tabula == QLatin1String("N_KLPREC") && ir("ARTIKULS")) return QStringLiteral("ARTIKULS");
+    if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 1 && ir("REGNR"))
+        return QStringLiteral("REGNR");
+    if (tabula == QLatin1String("N_KLIENT") && klientuSalidz == 2 && ir("IDKODS"))
+        return QStringLiteral("IDKODS");
+    return QStringLiteral("GNOS");
+}
+
+// The table is one of the fixed list and the column one of MeklesanasKolonna's; "ISN + 0": the few rows
+// the column's index finds are sorted, where ordering by the key itself walks the table's whole key
+// index, the goods of a large firm once for every goods item the run resolves.
+QString MeklesanasSql(const QString& tabula, const QString& kolonna) {
+    return QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0").arg(tabula, kolonna);
+}
+
+int Meklesana(db::Query& q, const db::Query& avots, const QString& kolonna) {
     q.setParam(u"V", avots.field(kolonna).value());
     q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    const int r = q.eof() ? 0 : q.field(0).asInt();
+    q.close();
+    return r;
+}
+
+} // namespace
+
+int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
+    const QString kolonna = MeklesanasKolonna(tabula, avots, klientuSalidz);
+    db::Query q(uz, MeklesanasSql(tabula, kolonna));
+    return Meklesana(q, avots, kolonna);
 }
 
 int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
-    return AtrastMerki(m_uz, tabula, avots, m_o.klientuSalidz);
+    // one prepared statement per table and column for the whole pass: a large month resolves tens of
+    // thousands of goods one by one
+    const QString kolonna = MeklesanasKolonna(tabula, avots, m_o.klientuSalidz);
+    auto& q = m_meklet[tabula + QLatin1Char('.') + kolonna];
+    if (!q) q = std::make_shared<db::Query>(m_uz, MeklesanasSql(tabula, kolonna));
+    return Meklesana(*q, avots, kolonna);
 }
 
 std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz) {
@@ -303,7 +328,18 @@ std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connectio
 int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
     m_s(tabula + QStringLiteral(" Meklē ISN=") + QString::number(avotaIsn));
     try {
-        db::Query a(m_no, QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(tabula));
+        // the source row by its key, through one statement per table prepared once; while it is open a
+        // second row of the same table (none of the mapped tables names itself, but a reference met
+        // while this row is added could) takes a statement of its own
+        auto& kesa = m_avotaRindas[tabula];
+        std::shared_ptr<db::Query> q = kesa && kesa.use_count() == 1 ? kesa : nullptr;
+        if (!q) {
+            q = std::make_shared<db::Query>(m_no,
+                                            QStringLiteral("SELECT * FROM %1 WHERE ISN = :ISN").arg(tabula));
+            if (!kesa) kesa = q;
+        }
+        const auto aizvert = qScopeGuard([&] { q->close(); });
+        db::Query& a = *q;
         a.setParam(u"ISN", avotaIsn);
         a.open();
         if (a.eof()) {
@@ -679,7 +715,7 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
         return db::scalar<qint64>(
             uz,
             QStringLiteral("SELECT FIRST 1 ISN FROM O_PASPAV WHERE DATUMS = :D AND NR_PAVADZ = :NR "
-                           "AND ISKLIENT = :K ORDER BY ISN"),
+                           "AND ISKLIENT = :K ORDER BY ISN + 0"),
             {{QStringLiteral("D"), p.field(0).value()},
              {QStringLiteral("NR"), p.field(1).asString()},
              {QStringLiteral("K"), klients}},
@@ -691,7 +727,7 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
     return db::scalar<qint64>(
         uz,
         QStringLiteral(
-            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K ORDER BY ISN")
+            "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K ORDER BY ISN + 0")
             .arg(piegadatajam ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT"),
                  piegadatajam ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS")),
         {{QStringLiteral("D"), sadale.field(u"DAT_PAVADZ").value()},
@@ -757,10 +793,14 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         }
         RinduIevietosana galvas(k, uz, tr.get(), galva), rinduIev(k, uz, tr.get(), rindas, d.rinduKolonnas),
             sadales(k, uz, tr.get(), QStringLiteral("O_ATGSADAL"));
-        // the lines of a document, read by one statement prepared once
-        db::Query r(no, QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN").arg(rindas, saite));
+        // the lines of a document, read by one statement prepared once, and the period's headers; in the
+        // source's order, the few rows the document's or the date's index finds sorted ("ISN + 0"): ordered
+        // by the key itself the engine walks the table's whole key index instead, once per document, the
+        // millions of lines of a large firm's sales for each sale copied
+        db::Query r(no,
+                    QStringLiteral("SELECT * FROM %1 WHERE %2 = :ISN ORDER BY ISN + 0").arg(rindas, saite));
         const int rIsn = r.paramIndex(u"ISN");
-        db::Query a(no, sql + QStringLiteral(" ORDER BY ISN"));
+        db::Query a(no, sql + QStringLiteral(" ORDER BY ISN + 0"));
         a.setParams(nodalas);
         a.setParam(u"DAT_NO", o.datumsNo);
         a.setParam(u"DAT_LIDZ", o.datumsLidz);
@@ -806,7 +846,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 const QString blok =
                     kol.contains(QLatin1String("PZ_BLOK")) ? QStringLiteral("PZ_BLOK") : QStringLiteral("''");
                 db::Query t(uz,
-                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN")
+                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN + 0")
                                 .arg(summa, blok, galva, kur),
                             tr.get());
                 t.setParams(id);
@@ -925,8 +965,8 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                                                                       : QStringLiteral("O_PAVOUT");
                 const QString pzDatums =
                     pz == QLatin1String("O_PAVADZ") ? QStringLiteral("DAT_SANEM") : QStringLiteral("DATUMS");
-                db::Query sd(no,
-                             QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN"));
+                db::Query sd(
+                    no, QStringLiteral("SELECT * FROM O_ATGSADAL WHERE ISATGPAV = :ISN ORDER BY ISN + 0"));
                 sd.setParam(u"ISN", a.field(u"ISN").asInt64());
                 sd.open();
                 sd.fetchAll();
@@ -936,7 +976,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                         uz,
                         QStringLiteral(
                             "SELECT FIRST 1 ISN FROM %1 WHERE %2 = :D AND NR_PAVADZ = :NR AND ISKLIENT = :K "
-                            "AND ISNODALA = :N ORDER BY ISN")
+                            "AND ISNODALA = :N ORDER BY ISN + 0")
                             .arg(pz, pzDatums),
                         {{QStringLiteral("D"), sd.field(u"DATUMS").value()},
                          {QStringLiteral("NR"), sd.field(u"NR_PAVADZ").asString()},
@@ -959,19 +999,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         if (kustina && !preces.isEmpty()) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
                             QStringLiteral("Pārrēķinu tekošos atlikumus...")));
-            // a thousand goods a recount, each followed by a status line: the clerk sees the run go on and
-            // can stop it between them
-            std::vector<db::Value> visas(preces.cbegin(), preces.cend());
-            std::sort(visas.begin(), visas.end(),
-                      [](const db::Value& x, const db::Value& y) { return x.toInt64() < y.toInt64(); });
-            for (size_t no = 0; no < visas.size(); no += 1000) {
-                const std::vector<db::Value> dala(visas.begin() + qsizetype(no),
-                                                  visas.begin() +
-                                                      qsizetype(std::min(no + 1000, visas.size())));
-                db::Condition kuras;
-                kuras.add(QStringLiteral("ISPRECE"), db::Op::In, dala);
-                TekAtlikumiNoKustibam(uz, *tr, kuras);
-                s(QStringLiteral("%1 %2/%3").arg(galva).arg(no + dala.size()).arg(visas.size()));
+            // each goods item recounted through its own lines, so the recount costs what the moved goods'
+            // lines are, where a recount of a set of goods reads the whole firm's ledger once per set; a
+            // status line every thousand goods: the clerk sees the run go on and can stop it between them
+            std::vector<int> visas(preces.cbegin(), preces.cend());
+            std::sort(visas.begin(), visas.end());
+            for (size_t n = 0; n < visas.size(); ++n) {
+                PrecesTekAtlikumi(uz, *tr, visas[n]);
+                if ((n + 1) % 1000 == 0 || n + 1 == visas.size())
+                    s(QStringLiteral("%1 %2/%3").arg(galva).arg(n + 1).arg(visas.size()));
             }
         }
         veids.commit();
@@ -1061,6 +1097,18 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
     DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
                         true);
+    // the fold of the stock sums the kinds' saves write reports as the kinds do: its lines are the status
+    // lines, where the clerk sees it go on and a stop is heard (the kinds are kept by then; what is left
+    // unfolded the saves fold as they come)
+    struct Statuss : ui::IProgress {
+        const StatusaRinda& s;
+        explicit Statuss(const StatusaRinda& r) : s(r) {}
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString& t, bool) override {
+            if (s) s(t);
+        }
+    } statuss(s);
     KustibuSummasSalocitVelak velak(uz);
     AtslegasKarte k(no, uz, o, s);
     if (o.tikaiAtlasitie) {
@@ -1106,7 +1154,9 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
     for (const auto& [ieslegts, galva] : veidi)
         if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
     if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
-    velak.salocit();
+    // once, at the pass's end: a fold walks every key of the sums, so one after each kind would walk them
+    // once per kind
+    velak.salocit(std::nullopt, &statuss);
 }
 
 int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,

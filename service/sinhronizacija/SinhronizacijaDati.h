@@ -110,6 +110,8 @@ private:
     QHash<QString, int> m_uzViens, m_pievienoti;
     // the insert of each table's added rows, prepared at its first row
     QHash<QString, std::shared_ptr<RinduIevietosana>> m_ievietot;
+    // the source row by its key, per table, and the target's match, per table and column
+    QHash<QString, std::shared_ptr<db::Query>> m_avotaRindas, m_meklet;
 };
 
 // The target row a source row of a mapped table stands for, by the run's match rules (goods by article,

@@ -254,3 +254,59 @@ TEST_F(KustibuSalocisana, AStoppedFoldLeavesTheSumsAsTheyWere) {
     c().shared().commitRetaining();
     EXPECT_EQ(rindas(), pirms);
 }
+
+// Sums of a single year leave no balance rows: a fold showing its progress still goes a run of goods keys
+// at a time, each run a unit of its own, where it took every key in one (a firm's first year, a
+// synchronisation into an empty database).
+TEST(KustibuSalocisanaGads, OneYearsSumsFoldARunOfGoodsAtATime) {
+    testlib::ZovadeDb z;
+    db::Connection& c = z.conn();
+    std::vector<db::Value> preces;
+    {
+        // two goods items far apart in key, each received twice in one year, their sums left unfolded
+        KustibuSummasSalocitVelak velak(c);
+        db::SaveScope save(c);
+        const db::Value nodala = db::insertReturning(
+            c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN"), {},
+            QStringLiteral("ISN"));
+        for (int atslega : {100, 9000}) {
+            db::Query(c, QStringLiteral("SET GENERATOR N_KLPRECGEN TO %1").arg(atslega)).exec();
+            preces.push_back(db::insertReturning(
+                c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Prece') RETURNING ISN"), {},
+                QStringLiteral("ISN")));
+        }
+        for (int diena : {3, 17}) {
+            const QDateTime d(QDate(2025, 4, diena), QTime(0, 0));
+            const db::Value h = db::insertReturning(
+                c,
+                QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                               "NELEGALIZ) VALUES (:D, :D, 'G', 1, :N, 'F') RETURNING ISN"),
+                {{"D", d}, {"N", nodala}}, QStringLiteral("ISN"));
+            for (const db::Value& p : preces)
+                db::Query(
+                    c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                      "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
+                    .setParams({{"H", h}, {"P", p}})
+                    .exec();
+        }
+        TekAtlikumiNoKustibam(c, c.shared());
+        save.commit();
+    }
+    c.shared().commitRetaining();
+    const auto vairakas = [&] {
+        return db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_MENESI GROUP BY "
+                              "ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1)"));
+    };
+    ASSERT_EQ(vairakas(), 2);
+    ASSERT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(DISTINCT GADS) FROM O_KUSTIBU_GADI")), 1);
+    ui::RecordingProgress progress;
+    EXPECT_GT(SalocitKustibasKopa(c, std::nullopt, &progress), 0);
+    c.shared().commitRetaining();
+    // each run's line takes the place of the one before: the last names the run that reached the far item
+    ASSERT_FALSE(progress.lines.isEmpty());
+    EXPECT_GE(progress.lines.last().section(QLatin1Char(' '), -1).toLongLong(), preces.back().toInt64())
+        << progress.lines.last().toStdString();
+    EXPECT_EQ(vairakas(), 0);
+    testlib::atlikumiKaParbuve(c);
+}

@@ -1,4 +1,5 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/AtlikumuParbuve.h"
@@ -1047,4 +1048,29 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
     sinhronizet();
     EXPECT_EQ(testlib::atskiribas(a, Nospiedums(avots.conn())), QStringList());
     EXPECT_EQ(testlib::atskiribas(m, Nospiedums(d)), QStringList());
+}
+
+// The closing fold of the pass's stock sums reports in status lines, where the clerk's stop is heard: a
+// stop there ends the pass with every kind kept and the stock equal to its rebuild, and the pass run
+// again changes no document.
+TEST_F(SinhronizacijaDati, AStopInTheClosingFoldKeepsTheKinds) {
+    const SinhronizacijasOpcijas o = DokumentuOpcijas();
+    bool apturets = false;
+    EXPECT_THROW(SinhronizetPasu(avots.conn(), merkis.conn(), o,
+                                 [&](const QString& t) {
+                                     statuss << t;
+                                     if (t.startsWith(QStringLiteral("Salieku noliktavas kustību summas"))) {
+                                         apturets = true;
+                                         throw core::Cancelled();
+                                     }
+                                 }),
+                 core::Cancelled);
+    merkis.conn().shared().commitRetaining();
+    ASSERT_TRUE(apturets) << statuss.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()), Dokumenti(avots.conn())), QStringList());
+    testlib::atlikumiKaParbuve(merkis.conn());
+    const QStringList dokumenti = Dokumenti(merkis.conn());
+    Pase(o);
+    EXPECT_EQ(Dokumenti(merkis.conn()), dokumenti);
+    testlib::atlikumiKaParbuve(merkis.conn());
 }
