@@ -233,6 +233,6 @@ int main(int argc, char** argv) {
         std::printf("one client's breakdown: %zu rows, each waybill's sales and bonus equal to the bare's\n",
                     detalas.size());
         atskaisuDati::rinda("bench_bonus_list", "one client's breakdown",
-                            laiki(reizes, breakdown, bareBreakdown));
+                            laikiPecIlguma(breakdown, bareBreakdown));
     });
 }
