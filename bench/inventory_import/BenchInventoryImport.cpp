@@ -112,23 +112,6 @@ void rinda(const char* ko, int n, double caur, double tiesi) {
                 tiesi > 0 ? caur / tiesi : 0.0);
 }
 
-// An act's lines, goods item, quantity and prices, in one order, for comparing two acts.
-QStringList aktaRindas(db::Connection& c, int akts) {
-    QStringList r;
-    db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, IEP_CENA FROM O_PRATL_PRC WHERE "
-                                  "ISPRATLPAV = :A ORDER BY 1, 2, 3, 4"));
-    q.setParam(u"A", akts);
-    for (q.open(); !q.eof(); q.next())
-        r << QStringLiteral("%1|%2|%3|%4")
-                 .arg(q.field(0).asInt())
-                 .arg(q.field(1).asDouble(), 0, 'f', 3)
-                 .arg(q.field(2).isNull() ? QStringLiteral("-")
-                                          : QString::number(q.field(2).asDouble(), 'f', 4))
-                 .arg(q.field(3).isNull() ? QStringLiteral("-")
-                                          : QString::number(q.field(3).asDouble(), 'f', 4));
-    return r;
-}
-
 // Throws where two acts' lines first differ.
 void salidzinat(const char* ko, const QStringList& a, const QStringList& b) {
     if (a == b) {
@@ -146,7 +129,7 @@ void salidzinat(const char* ko, const QStringList& a, const QStringList& b) {
                                  .toStdString());
 }
 void salidzinatAktus(db::Connection& c, const char* ko, int musu, int bare) {
-    salidzinat(ko, aktaRindas(c, musu), aktaRindas(c, bare));
+    salidzinat(ko, aktaRinduTeksti(c, musu), aktaRinduTeksti(c, bare));
 }
 
 } // namespace
@@ -211,11 +194,11 @@ int main(int argc, char** argv) {
                               .rindas;
         });
         // the acts' lines are taken away between the two, so each side's stock is the same
-        const QStringList aizpilditasRindas = aktaRindas(c, a5);
+        const QStringList aizpilditasRindas = aktaRinduTeksti(c, a5);
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
         const int a6 = jaunsAkts(c, nodala, QStringLiteral("B6"));
         const double aizpTiesi = tiesi(c, a6, nodala, pirma, aizpilditas, 0, true);
-        salidzinat("fill", aizpilditasRindas, aktaRindas(c, a6));
+        salidzinat("fill", aizpilditasRindas, aktaRinduTeksti(c, a6));
         rinda("fill goods", aizpilditas, aizpCaur, aizpTiesi);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

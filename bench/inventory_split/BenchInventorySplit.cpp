@@ -6,7 +6,6 @@
 #include "common/data/Operacijas.h"
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "platform/core/Error.h"
-#include "platform/core/Rounding.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Operacijas.h"
@@ -144,21 +143,7 @@ int main(int argc, char** argv) {
             [&] { rindas = atlikumi::SadalitPaIepirkumaCenam(dm.d, c, dm.d.LietotajaDati(), a1, false); });
         const double bare = tiesi(dm.d, c, a2, nodala);
         // both acts' lines after the split, goods item, quantity and prices, checked equal
-        const auto akta = [&c](int akts) {
-            QStringList r;
-            db::Query q(c,
-                        QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, IEP_CENA FROM O_PRATL_PRC WHERE "
-                                       "ISPRATLPAV = :A ORDER BY 1, 2, 3, 4"));
-            q.setParam(u"A", akts);
-            for (q.open(); !q.eof(); q.next())
-                r << QStringLiteral("%1|%2|%3|%4")
-                         .arg(q.field(0).asInt())
-                         .arg(q.field(1).asDouble(), 0, 'f', 3)
-                         .arg(core::moneyCents(q.field(2).asDouble()))
-                         .arg(q.field(3).asDouble(), 0, 'f', 4);
-            return r;
-        };
-        const QStringList musu = akta(a1), bareAkts = akta(a2);
+        const QStringList musu = aktaRinduTeksti(c, a1), bareAkts = aktaRinduTeksti(c, a2);
         const int bareRindas = int(bareAkts.size());
         if (musu != bareAkts)
             throw std::runtime_error(QStringLiteral("the split acts differ: %1 lines against %2 bare")
