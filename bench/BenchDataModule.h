@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +54,24 @@ inline int lasitVisas(db::Connection& c, const QString& sql, const db::Params& p
     for (q.open(); !q.eof(); q.next())
         ++n;
     return n;
+}
+
+// A stock-taking act's lines, goods item, quantity and prices, in one order, as text: two acts an
+// import or split wrote on each side compare equal line by line.
+inline QStringList aktaRinduTeksti(db::Connection& c, int akts) {
+    QStringList r;
+    db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS, PARD_CENA, IEP_CENA FROM O_PRATL_PRC WHERE "
+                                  "ISPRATLPAV = :A ORDER BY 1, 2, 3, 4"));
+    q.setParam(u"A", akts);
+    const auto cena = [&q](int k) {
+        return q.field(k).isNull() ? QStringLiteral("-") : QString::number(q.field(k).asDouble(), 'f', 4);
+    };
+    for (q.open(); !q.eof(); q.next())
+        r << QStringLiteral("%1|%2|%3|%4")
+                 .arg(q.field(0).asInt())
+                 .arg(q.field(1).asDouble(), 0, 'f', 3)
+                 .arg(cena(2), cena(3));
+    return r;
 }
 
 // How a benchmark takes a database named on its command line.

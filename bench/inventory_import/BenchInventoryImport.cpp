@@ -1,6 +1,7 @@
 // A 20,000-record count file and a 20,000-row workbook imported into a stock-taking act, and a fill
 // over 20,000 goods, each against the bare statements doing the same inserts, log rows and stock
-// statement, in the same run.
+// statement (the fill's from each goods item's stock read by hand), each into an act of its own, in the
+// same run; the two acts' lines checked equal after.
 // bench_inventory_import [database [records]]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "common/data/MainFormDati.h"
@@ -13,6 +14,7 @@
 #include "platform/office/XlsxWriter.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -53,20 +55,50 @@ int jaunsAkts(db::Connection& c, int nodala, const QString& nr) {
     return a;
 }
 
-// The bare statements of the same lines: insert with log row per line, the act's stock once.
-double tiesi(db::Connection& c, int akts, int nodala, int pirma, int ierakstu) {
+// The bare statements of the same lines: insert with log row per line, the act's stock once. Each
+// line counts 2 at the sale price 2 and the purchase price `iepCena` (none when not a number), or,
+// with `noAtlikumiem`, each goods item's stock on the act's day from every movement of the
+// department's five line tables, at the purchase price 0.
+double tiesi(db::Connection& c, int akts, int nodala, int pirma, int ierakstu, double iepCena = qQNaN(),
+             bool noAtlikumiem = false) {
     return sekundes([&] {
         db::SaveScope s(c);
-        db::Query ins(c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, ISAGENTS, "
-                                        "DAUDZUMS, PARD_CENA) VALUES (:A, :P, 1, 1, 2, 2) RETURNING ISN"));
+        QHash<int, double> atlikumi;
+        if (noAtlikumiem) {
+            db::Query q(
+                c, QStringLiteral(
+                       "SELECT ISPRECE, SUM(D) FROM (SELECT L.ISPRECE, L.DAUDZUMS D FROM O_PRECE L JOIN "
+                       "O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.ISNODALA = :N AND H.DAT_SANEM < :D UNION "
+                       "ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                       "L.ISPAVOUT WHERE H.ISNODALA = :N AND H.DATUMS < :D UNION ALL SELECT L.ISPRECE, "
+                       "-L.DAUDZUMS FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
+                       "H.ISNODALANO = :N AND H.DATUMS < :D UNION ALL SELECT L.ISPRECE, L.DAUDZUMS FROM "
+                       "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALAUZ = :N AND "
+                       "H.DATUMS < :D UNION ALL SELECT L.ISPRECE, -L.DAUDZUMS FROM O_ATGPRC L JOIN "
+                       "O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE H.ISNODALA = :N AND H.DATUMS < :D) GROUP "
+                       "BY 1 HAVING SUM(D) <> 0"));
+            q.setParams({{"N", nodala}, {"D", QDateTime(QDate(2026, 3, 10), QTime(0, 0))}});
+            for (q.open(); !q.eof(); q.next())
+                atlikumi.insert(q.field(0).asInt(), q.field(1).asDouble());
+        }
+        db::Query ins(
+            c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, ISAGENTS, "
+                              "DAUDZUMS, PARD_CENA, IEP_CENA) VALUES (:A, :P, 1, 1, :D, 2, :IC) RETURNING "
+                              "ISN"));
         db::Query log(c, OperacijasIevietosana({"'J'", "'BENCH'", "CAST('NOW' AS TIMESTAMP)", "'10.03.2026'",
                                                 "'B'", "'O_PRATL_PRC'", ":ISN", "'B'", ":P", "NULL"}));
         for (int i = 0; i < ierakstu; ++i) {
-            ins.setParams({{"A", akts}, {"P", pirma + i % precuSkaits}});
+            const int p = pirma + i % precuSkaits;
+            ins.setParams({{"A", akts},
+                           {"P", p},
+                           {"D", noAtlikumiem ? atlikumi.value(p) : 2.0},
+                           {"IC", noAtlikumiem      ? db::Value(0.0)
+                                  : qIsNaN(iepCena) ? db::Value()
+                                                    : db::Value(iepCena)}});
             ins.exec();
             const int isn = ins.field(0).asInt();
             ins.close();
-            log.setParams({{"ISN", isn}, {"P", pirma + i % precuSkaits}});
+            log.setParams({{"ISN", isn}, {"P", p}});
             log.exec();
         }
         db::execProcedure(c, QStringLiteral("TEKATLAKTAIESTATIT"),
@@ -78,6 +110,26 @@ double tiesi(db::Connection& c, int akts, int nodala, int pirma, int ierakstu) {
 void rinda(const char* ko, int n, double caur, double tiesi) {
     std::printf("%s: %d\nthrough the data code: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n", ko, n, caur, tiesi,
                 tiesi > 0 ? caur / tiesi : 0.0);
+}
+
+// Throws where two acts' lines first differ.
+void salidzinat(const char* ko, const QStringList& a, const QStringList& b) {
+    if (a == b) {
+        std::printf("%s: the act's %lld lines equal to the bare's\n", ko, qlonglong(a.size()));
+        return;
+    }
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    throw std::runtime_error(QStringLiteral("%1: %2 lines against %3 bare, line %4 against %5")
+                                 .arg(QLatin1String(ko))
+                                 .arg(a.size())
+                                 .arg(b.size())
+                                 .arg(a.value(i), b.value(i))
+                                 .toStdString());
+}
+void salidzinatAktus(db::Connection& c, const char* ko, int musu, int bare) {
+    salidzinat(ko, aktaRinduTeksti(c, musu), aktaRinduTeksti(c, bare));
 }
 
 } // namespace
@@ -108,8 +160,9 @@ int main(int argc, char** argv) {
             atlikumi::ImportetMirdexAkta(dm.d, c, dm.d.LietotajaDati(), atlikumi::LasitAktu(c, a1), bar,
                                          true);
         });
-        const double mirdexTiesi =
-            tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B2")), nodala, pirma, ierakstu);
+        const int a2 = jaunsAkts(c, nodala, QStringLiteral("B2"));
+        const double mirdexTiesi = tiesi(c, a2, nodala, pirma, ierakstu);
+        salidzinatAktus(c, "count file", a1, a2);
         rinda("count-file records", ierakstu, mirdexCaur, mirdexTiesi);
 
         const QString gramata = mape.filePath(QStringLiteral("bench.xlsx"));
@@ -126,8 +179,9 @@ int main(int argc, char** argv) {
             atlikumi::ImportetTabuluAkta(dm.d, c, dm.d.LietotajaDati(), dm.d.FirmasDati(),
                                          atlikumi::LasitAktu(c, a3), gramata, true);
         });
-        const double gramataTiesi =
-            tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B4")), nodala, pirma, ierakstu);
+        const int a4 = jaunsAkts(c, nodala, QStringLiteral("B4"));
+        const double gramataTiesi = tiesi(c, a4, nodala, pirma, ierakstu, 1.5);
+        salidzinatAktus(c, "workbook", a3, a4);
         rinda("workbook rows", ierakstu, gramataCaur, gramataTiesi);
 
         // the fill, on a department day of its own so the imports' lines do not count
@@ -139,12 +193,18 @@ int main(int argc, char** argv) {
                                                        atlikumi::LasitAktu(c, a5), {}, true)
                               .rindas;
         });
+        // the acts' lines are taken away between the two, so each side's stock is the same
+        const QStringList aizpilditasRindas = aktaRinduTeksti(c, a5);
         izpildit(c, QStringLiteral("DELETE FROM O_PRATL_PRC"));
-        const double aizpTiesi =
-            tiesi(c, jaunsAkts(c, nodala, QStringLiteral("B6")), nodala, pirma, aizpilditas);
+        const int a6 = jaunsAkts(c, nodala, QStringLiteral("B6"));
+        const double aizpTiesi = tiesi(c, a6, nodala, pirma, aizpilditas, 0, true);
+        salidzinat("fill", aizpilditasRindas, aktaRinduTeksti(c, a6));
         rinda("fill goods", aizpilditas, aizpCaur, aizpTiesi);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;

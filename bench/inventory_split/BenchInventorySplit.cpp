@@ -142,14 +142,24 @@ int main(int argc, char** argv) {
         const double caur = sekundes(
             [&] { rindas = atlikumi::SadalitPaIepirkumaCenam(dm.d, c, dm.d.LietotajaDati(), a1, false); });
         const double bare = tiesi(dm.d, c, a2, nodala);
-        const int bareRindas = db::scalar<int>(
-            c, QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A"), {{"A", a2}});
+        // both acts' lines after the split, goods item, quantity and prices, checked equal
+        const QStringList musu = aktaRinduTeksti(c, a1), bareAkts = aktaRinduTeksti(c, a2);
+        const int bareRindas = int(bareAkts.size());
+        if (musu != bareAkts)
+            throw std::runtime_error(QStringLiteral("the split acts differ: %1 lines against %2 bare")
+                                         .arg(musu.size())
+                                         .arg(bareAkts.size())
+                                         .toStdString());
+        std::printf("the split act's lines equal to the bare's, goods item, quantity and prices\n");
         std::printf(
             "act lines: %d\nlines written: %d (bare %d)\nthrough the data code: %.3f s\nbare SQL: %.3f s\n"
             "ratio: %.2f\n",
             rinduSkaits, rindas, bareRindas, caur, bare, bare > 0 ? caur / bare : 0.0);
     } catch (const core::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;

@@ -1,14 +1,15 @@
 // The unordered goods of a client with 5,000 orders and 100,000 order lines, and the unpaid waybills
-// among 100,000 sales waybills of one client, each beside bare SQL reading the same rows in one run.
+// among 100,000 sales waybills of one client, each beside bare SQL giving the same rows, checked equal
+// before timing, the sides in turn over five rounds, medians.
 // bench_order_lists [database]: the database is filled once and reused.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "documents/pasutijumi/NepasutitasZovadeForm.h"
 #include "documents/pasutijumi/NesamaksatasPZForm.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -51,76 +52,94 @@ END)")
                     .arg(pavadzimes));
 }
 
-// The best of three runs, so the first one's cold cache and the shared machine's bursts fall out.
-double labakais(const std::function<void()>& f) {
-    double t = sekundes(f);
-    for (int i = 0; i < 2; ++i)
-        t = std::min(t, sekundes(f));
-    return t;
+// Throws when the two sides' rows differ, naming the first that does.
+template <class Rinda>
+void salidzinat(const char* kas, const std::vector<Rinda>& musu, const std::vector<Rinda>& bare) {
+    if (musu == bare) return;
+    const auto m = std::mismatch(musu.begin(), musu.end(), bare.begin(), bare.end()).first;
+    throw std::runtime_error(QStringLiteral("%1: %2 rows against %3 bare, the first difference at row %4")
+                                 .arg(QLatin1String(kas))
+                                 .arg(musu.size())
+                                 .arg(bare.size())
+                                 .arg(m - musu.begin() + 1)
+                                 .toStdString());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("order_lists.fdb"), piepildit);
         db::Connection& c = dm.c();
         const int klients =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = 'Pircējs'"));
         const int pasreizejais = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM O_PASPAV"));
+        constexpr int reizes = 5;
 
-        // the bare loops read every value they fetch, as the lists do
-        volatile qint64 lasits = 0;
-        std::size_t n = 0;
-        const double tn = labakais([&] { n = NepasutitasPreces(c, klients, pasreizejais).size(); });
-        int m = 0;
-        const double tm = labakais([&] {
-            m = 0;
-            // the goods' names too, as the list shows them
-            db::Query q(
-                c, QStringLiteral("SELECT G.GNOS, G.ARTIKULS, S.N FROM (SELECT L.ISPRECE, COUNT(*) N FROM "
-                                  "O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE H.ISKLIENT = :K "
-                                  "AND NOT EXISTS (SELECT 1 FROM O_PASPRC T WHERE T.ISPASPAV = :H AND "
-                                  "T.ISPRECE = L.ISPRECE) GROUP BY L.ISPRECE) S JOIN N_KLPREC G ON G.ISN = "
-                                  "S.ISPRECE ORDER BY G.GNOS"));
+        // each goods item as both sides give it: key, name, article, orders with it and without it
+        using Prece = std::tuple<int, QString, QString, int, int>;
+        std::vector<Prece> musu, bare;
+        const auto saraksts = [&] {
+            musu.clear();
+            for (const NepasutitaPrece& p : NepasutitasPreces(c, klients, pasreizejais))
+                musu.emplace_back(p.isn, p.prece, p.artikuls, p.pasutSk, p.nepasutitsReizes);
+        };
+        const auto bareSaraksts = [&] {
+            // the client's orders counted, then its order lines counted per goods item missing from the
+            // current order, by name, with the names read
+            bare.clear();
+            const int pasutijumi = db::scalar<int>(
+                c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE ISKLIENT = :K"), {{"K", klients}}, 0);
+            db::Query q(c,
+                        QStringLiteral(
+                            "SELECT G.ISN, G.GNOS, G.ARTIKULS, S.N FROM (SELECT L.ISPRECE, COUNT(*) N FROM "
+                            "O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE H.ISKLIENT = :K "
+                            "AND NOT EXISTS (SELECT 1 FROM O_PASPRC T WHERE T.ISPASPAV = :H AND "
+                            "T.ISPRECE = L.ISPRECE) GROUP BY L.ISPRECE) S JOIN N_KLPREC G ON G.ISN = "
+                            "S.ISPRECE ORDER BY G.GNOS, G.ISN"));
             q.setParams({{"K", klients}, {"H", pasreizejais}});
-            for (q.open(); !q.eof(); q.next()) {
-                lasits =
-                    lasits + q.field(0).asString().size() + q.field(1).asString().size() + q.field(2).asInt();
-                ++m;
-            }
-        });
-        std::printf("unordered goods of a client with %d orders, %d lines: %zu goods\n"
-                    "through the list: %.3f s\nbare SQL: %.3f s (%d goods)\nratio: %.2f\n",
-                    pasutijumi, pasutijumi * rindasPasutijuma, n, tn, tm, m, tm > 0 ? tn / tm : 0.0);
+            for (q.open(); !q.eof(); q.next())
+                bare.emplace_back(q.field(0).asInt(), q.field(1).asString().trimmed(),
+                                  q.field(2).asString().trimmed(), q.field(3).asInt(),
+                                  pasutijumi - q.field(3).asInt());
+        };
+        saraksts();
+        bareSaraksts();
+        salidzinat("unordered goods", musu, bare);
+        std::printf(
+            "unordered goods of a client with %d orders, %d lines: %zu goods, each equal to the bare's\n",
+            pasutijumi, pasutijumi * rindasPasutijuma, musu.size());
+        atskaisuDati::rinda("bench_order_lists", "unordered goods", laiki(reizes, saraksts, bareSaraksts));
 
-        std::size_t u = 0;
-        const double tu = labakais([&] { u = NesamaksatasPavadzimes(c, klients).size(); });
-        int b = 0;
-        const double tb = labakais([&] {
-            b = 0;
+        // each waybill as both sides give it: date, number, total in cents
+        using Pavadzime = std::tuple<QDate, QString, qint64>;
+        std::vector<Pavadzime> neapmaksatas, bareNeapmaksatas;
+        const auto nesamaksatas = [&] {
+            neapmaksatas.clear();
+            for (const NesamaksataPavadzime& p : NesamaksatasPavadzimes(c, klients))
+                neapmaksatas.emplace_back(p.datums, p.numurs, core::moneyCents(p.kopsumma));
+        };
+        const auto bareNesamaksatas = [&] {
+            // a waybill short of its total by a cent or more, newest first
+            bareNeapmaksatas.clear();
             db::Query q(c,
                         QStringLiteral("SELECT DATUMS, NR_PAVADZ, KOPSUMMA, APMAKS_SUM FROM O_PAVOUT WHERE "
                                        "ISKLIENT = :K AND KOPSUMMA > COALESCE(APMAKS_SUM, 0) ORDER BY DATUMS "
                                        "DESC, ISN DESC"));
             q.setParam(u"K", klients);
             for (q.open(); !q.eof(); q.next()) {
-                lasits = lasits + q.field(0).asDate().day() + q.field(1).asString().size() +
-                         int(q.field(2).asDouble()) + int(q.field(3).asDouble());
-                ++b;
+                const qint64 kopsumma = core::moneyCents(q.field(2).asDouble());
+                if (kopsumma > core::moneyCents(q.field(3).isNull() ? 0.0 : q.field(3).asDouble()))
+                    bareNeapmaksatas.emplace_back(q.field(0).asDate(), q.field(1).asString().trimmed(),
+                                                  kopsumma);
             }
-        });
-        std::printf(
-            "unpaid waybills among %d: %zu listed\nthrough the list: %.3f s\nbare SQL: %.3f s (%d rows)\n"
-            "ratio: %.2f\n",
-            pavadzimes, u, tu, tb, b, tb > 0 ? tu / tb : 0.0);
-    } catch (const core::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        };
+        nesamaksatas();
+        bareNesamaksatas();
+        salidzinat("unpaid waybills", neapmaksatas, bareNeapmaksatas);
+        std::printf("unpaid waybills among %d: %zu listed, each equal to the bare's\n", pavadzimes,
+                    neapmaksatas.size());
+        atskaisuDati::rinda("bench_order_lists", "unpaid waybills",
+                            laiki(reizes, nesamaksatas, bareNesamaksatas));
+    });
 }

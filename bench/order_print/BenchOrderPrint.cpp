@@ -1,9 +1,11 @@
-// The order invoice of a 5,000-line order to PDF beside the bare SQL reading the same rows, and 1,000
-// orders of 3 lines each to PDF in a loop (pages per second and the peak memory) beside the bare SQL
-// reading their rows, in one run.
+// The order invoice of a 5,000-line order to PDF, and 1,000 orders of 3 lines each to PDF in a loop
+// (pages per second and the peak memory), each beside bare SQL reading the same rows and drawing each
+// as one text line with QPdfWriter onto as many pages; the lines printed checked against the rows the
+// bare drew before timing; three rounds in turn, medians.
 // bench_order_print [database]: a missing database is built and filled first; an existing one is reused.
-#include "../BenchDataModule.h"
+#include "../PdfBare.h"
 #include "../PeakMemory.h"
+#include "../reportdata/ReportData.h"
 #include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/druka/PrPasutijumiRekinsForm.h"
 #include "platform/db/Query.h"
@@ -48,20 +50,20 @@ void piepildit(db::Connection& c) {
 }
 
 // The invoice's rows as the form reads them, without the report.
-int lasitRindas(db::Connection& c, int pasutijums) {
-    db::Query q(
-        c, QStringLiteral(
-               "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS, O_PASPRC.CENA, O_PASPRC.DAUDZUMS, "
-               "O_PASPRC.ATLAIDE, O_PASPRC.NODOKLIS, O_PASPAV.KOPSUMMA, N_KLPREC.ARTIKULS, "
-               "N_KLPREC.MERVIENIBA, N_KLIENT.GNOS, N_DEPART.GNOS FROM O_PASPAV JOIN O_PASPRC ON "
-               "O_PASPRC.ISPASPAV = O_PASPAV.ISN JOIN N_KLPREC ON N_KLPREC.ISN = O_PASPRC.ISPRECE JOIN "
-               "N_KLIENT ON N_KLIENT.ISN = O_PASPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
-               "O_PASPAV.ISNODALA WHERE O_PASPAV.ISN = :H ORDER BY N_KLPREC.GNOS, O_PASPRC.ISN"));
-    q.setParam(u"H", pasutijums);
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
+const char* const rekinaRindas =
+    "SELECT O_PASPAV.DATUMS, O_PASPAV.NR_PAVADZ, N_KLPREC.GNOS, O_PASPRC.CENA, O_PASPRC.DAUDZUMS, "
+    "O_PASPRC.ATLAIDE, O_PASPRC.NODOKLIS, O_PASPAV.KOPSUMMA, N_KLPREC.ARTIKULS, N_KLPREC.MERVIENIBA, "
+    "N_KLIENT.GNOS, "
+    "N_DEPART.GNOS FROM O_PASPAV JOIN O_PASPRC ON O_PASPRC.ISPASPAV = O_PASPAV.ISN JOIN N_KLPREC ON "
+    "N_KLPREC.ISN = "
+    "O_PASPRC.ISPRECE JOIN N_KLIENT ON N_KLIENT.ISN = O_PASPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+    "O_PASPAV.ISNODALA WHERE O_PASPAV.ISN = :H ORDER BY N_KLPREC.GNOS, O_PASPRC.ISN";
+
+// Those rows, every field of each drawn as one text line onto `lapas` A4 pages of a PDF file; the
+// rows read.
+size_t bareRekins(db::Connection& c, int pasutijums, const QString& fails, size_t lapas) {
+    return teksaRindasPdf(c, QString::fromLatin1(rekinaRindas), {{QStringLiteral("H"), pasutijums}}, {},
+                          fails, lapas);
 }
 
 } // namespace
@@ -78,19 +80,31 @@ int main(int argc, char** argv) {
         const int gars =
             db::scalar<int>(c, QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = 'GARS'"), {});
         f->PasutijumaIsn = gars;
-        int lapas = 0;
-        const double pdf = sekundes([&] {
+        const QString pdfFails = izvade.filePath(QStringLiteral("gars.pdf")),
+                      bareFails = izvade.filePath(QStringLiteral("gars_bare.pdf"));
+        int lapas = 0, izdrukatas = 0;
+        size_t bareRindas = 0;
+        const auto garais = [&] {
             const rep::Document d = f->QuickRep1.prepare();
             lapas = int(d.pages.size());
-            rep::writeFile(d, izvade.filePath(QStringLiteral("gars.pdf")), rep::FileFormat::Pdf);
-        });
-        int n = 0;
-        const double lasit = sekundes([&] { n = lasitRindas(c, gars); });
-        if (n != opRindas) throw core::Error(QStringLiteral("lines missing"));
-        std::printf(
-            "order_print: %d-line order invoice to PDF %.2f s (%d pages, %.1f pages/s), its rows by bare "
-            "SQL %.3f s, ratio %.1f\n",
-            opRindas, pdf, lapas, lapas / pdf, lasit, pdf / lasit);
+            izdrukatas = atskaisuDati::izdrukatasDetalas(d);
+            rep::writeFile(d, pdfFails, rep::FileFormat::Pdf);
+        };
+        const auto bareGarais = [&] { bareRindas = bareRekins(c, gars, bareFails, size_t(lapas)); };
+        // each side once, untimed: the lines printed against the rows the bare drew
+        garais();
+        bareGarais();
+        if (izdrukatas != opRindas || bareRindas != size_t(opRindas))
+            throw std::runtime_error(
+                QStringLiteral("the order invoice printed %1 lines, the bare drew %2, of %3")
+                    .arg(izdrukatas)
+                    .arg(bareRindas)
+                    .arg(opRindas)
+                    .toStdString());
+        std::printf("order_print: %d-line order invoice, %d pages, every line printed as the bare drew it\n",
+                    opRindas, lapas);
+        atskaisuDati::rinda("bench_order_print", "5,000-line order invoice to PDF",
+                            laiki(3, garais, bareGarais));
 
         std::vector<int> pasutijumi;
         {
@@ -99,25 +113,56 @@ int main(int argc, char** argv) {
             for (q.open(); !q.eof(); q.next())
                 pasutijumi.push_back(q.field(0).asInt());
         }
-        lapas = 0;
-        double sagatavot = 0; // of it the runs (queries and layout), the rest writing the files
-        const double cilpa = sekundes([&] {
+        // each order's pages, as the form lays them out, for the bare's files of as many pages
+        std::vector<size_t> lapasPasutijumam;
+        int visasLapas = 0, visasIzdrukatas = 0;
+        size_t visasBare = 0;
+        const auto cilpa = [&] {
+            lapasPasutijumam.clear();
+            visasLapas = visasIzdrukatas = 0;
             for (int p : pasutijumi) {
                 f->PasutijumaIsn = p;
-                rep::Document d;
-                sagatavot += sekundes([&] { d = f->QuickRep1.prepare(); });
-                lapas += int(d.pages.size());
+                const rep::Document d = f->QuickRep1.prepare();
+                lapasPasutijumam.push_back(d.pages.size());
+                visasLapas += int(d.pages.size());
+                visasIzdrukatas += atskaisuDati::izdrukatasDetalas(d);
                 rep::writeFile(d, izvade.filePath(QStringLiteral("p.pdf")), rep::FileFormat::Pdf);
             }
-        });
-        const double bare = sekundes([&] {
-            for (int p : pasutijumi)
-                lasitRindas(c, p);
-        });
-        std::printf("order_print: %zu orders to PDF %.2f s (runs %.2f s, files %.2f s; %d pages, %.1f "
-                    "pages/s), their "
-                    "rows by bare SQL %.2f s, ratio %.1f; peak memory %ld MB\n",
-                    pasutijumi.size(), cilpa, sagatavot, cilpa - sagatavot, lapas, lapas / cilpa, bare,
-                    cilpa / bare, peakRssKb() / 1024);
+        };
+        const auto bareCilpa = [&] {
+            visasBare = 0;
+            for (size_t i = 0; i < pasutijumi.size(); ++i)
+                visasBare += bareRekins(c, pasutijumi[i], izvade.filePath(QStringLiteral("p_bare.pdf")),
+                                        lapasPasutijumam[i]);
+        };
+        cilpa();
+        bareCilpa();
+        if (size_t(visasIzdrukatas) != visasBare)
+            throw std::runtime_error(QStringLiteral("%1 orders printed %2 lines, the bare drew %3")
+                                         .arg(pasutijumi.size())
+                                         .arg(visasIzdrukatas)
+                                         .arg(visasBare)
+                                         .toStdString());
+        // the second bare: each order's rows read and its laid-out pages, made once untimed, drawn
+        // straight with QPainter into a file of its own: what Qt's writer costs for the same pages
+        std::vector<rep::Document> izkartotas;
+        for (int p : pasutijumi) {
+            f->PasutijumaIsn = p;
+            izkartotas.push_back(f->QuickRep1.prepare());
+        }
+        const auto taisni = [&] {
+            for (size_t i = 0; i < pasutijumi.size(); ++i) {
+                lasitVisas(c, QString::fromLatin1(rekinaRindas), {{QStringLiteral("H"), pasutijumi[i]}});
+                lapasElementi(izkartotas[i], izvade.filePath(QStringLiteral("p_el.pdf")));
+            }
+        };
+        const AbuLaiki l = laiki(3, cilpa, bareCilpa);
+        std::printf(
+            "order_print: %zu orders, %d pages, %d lines, every line printed as the bare drew it; %.1f "
+            "pages/s; peak memory %ld MB\n",
+            pasutijumi.size(), visasLapas, visasIzdrukatas, visasLapas / (l.medA / 1000), peakRssKb() / 1024);
+        atskaisuDati::rinda("bench_order_print", "1,000 orders to PDF, a file each", l);
+        atskaisuDati::rinda("bench_order_print", "the same, bare: their pages drawn straight",
+                            laiki(3, cilpa, taisni));
     });
 }

@@ -1,14 +1,20 @@
 // Project finance over a year of 100,000 payments and 100,000 orders of 100 clients with 50,000 of
 // them attached to a tree of 2,000 projects (one root, 40 projects under it, 49 under each of those,
 // every tenth an added-cost item): the candidate list of the year, and a totals refresh of the root
-// (its whole subtree), each beside the bare SQL that reads the same rows, the sides taken in turn.
+// (its whole subtree), each beside bare SQL giving the same documents and totals, checked equal before
+// timing, the sides taken in turn.
 // bench_projects [database]: a new database is built and filled each run; runs offscreen.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "reports/projekti/KopsummasDati.h"
 #include "reports/projekti/PiesaistesDati.h"
 #include "reports/projekti/ProjektiDati.h"
+#include <QHash>
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -51,7 +57,7 @@ BEGIN
     I = I + 1;
   END
 END)")
-                       .arg(dokumenti));
+                    .arg(dokumenti));
     // every fourth document of each kind attached, by a percentage or by an amount
     izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
 DECLARE I INTEGER = 0; DECLARE A INTEGER; DECLARE O INTEGER; DECLARE P INTEGER; DECLARE N INTEGER;
@@ -67,15 +73,124 @@ BEGIN
     I = I + 1;
   END
 END)")
-                       .arg(piesaistes));
+                    .arg(piesaistes));
     for (const char* i : {"O_PROJ_IZM_ISPROJEKTS", "O_PROJ_IZM_TABULA", "N_PROJEKTS_ISPARENT"})
         izpildit(c, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(i)));
 }
 
-void rinda(const char* nosaukums, int rindas, const AbuLaiki& l) {
-    std::printf("bench_projects: %-34s %7d rows  ours %8.1f / %8.1f ms  bare %8.1f / %8.1f ms (min / median)  "
-                "ratio of medians %.2fx\n",
-                nosaukums, rindas, l.minA, l.medA, l.minB, l.medB, l.medB > 0 ? l.medA / l.medB : 0.0);
+// The candidate list as bare SQL: the period's payments and orders, the attachments of the period's
+// documents summed per document and kind in one grouped read a table, each document's attached amount
+// worked out here; the unattached ones as (kind, key, unattached cents), sorted.
+using Kandidatam = std::tuple<int, qint64, qint64>;
+std::vector<Kandidatam> bareKandidati(db::Connection& c, const db::Params& p) {
+    QHash<QPair<int, qint64>, double> summas;
+    for (const auto& [veids, tabula, datums] :
+         std::initializer_list<std::tuple<int, const char*, const char*>>{{1, "O_APMAKS", "APMAKS_DAT"},
+                                                                          {2, "O_PASPAV", "DATUMS"}}) {
+        db::Query q(c, QStringLiteral(
+                           "SELECT I.ISTABULA, I.SUMMA_FLAG, SUM(I.SUMMAS_DALA) FROM O_PROJ_IZM I JOIN %1 D "
+                           "ON D.ISN = I.ISTABULA WHERE I.TABULA = '%1' AND D.%2 BETWEEN :N AND :L GROUP "
+                           "BY 1, 2")
+                           .arg(QLatin1String(tabula), QLatin1String(datums)));
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next())
+            summas[{veids * 2 + q.field(1).asInt(), q.field(0).asInt64()}] = q.field(2).asDouble();
+    }
+    std::vector<Kandidatam> r;
+    db::Query q(c,
+                QStringLiteral("SELECT K.GNOS, A.ISN, COALESCE(A.APMAKS_SUM, 0) + COALESCE(A.PARPALIKUM, 0), "
+                               "CAST(A.APMAKS_DOK AS VARCHAR(15)), A.APMAKS_DAT, A.SANEM_IZR, 1, "
+                               "K.ISPROJFIN_CONST, K.ISN FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
+                               "A.ISKLIENT WHERE A.APMAKS_DAT BETWEEN :N AND :L UNION SELECT K.GNOS, "
+                               "O.ISN, O.KOPSUMMA, O.NR_PAVADZ, O.DATUMS, O.PIEGADPIRCEJS, 2, "
+                               "K.ISPROJFIN_CONST, K.ISN FROM O_PASPAV O JOIN N_KLIENT K ON K.ISN = "
+                               "O.ISKLIENT WHERE O.DATUMS BETWEEN :N AND :L ORDER BY 5"));
+    q.setParams(p);
+    for (q.open(); !q.eof(); q.next()) {
+        const int veids = q.field(6).asInt();
+        const qint64 isn = q.field(1).asInt64();
+        const double summa = q.field(2).asDouble();
+        // a percentage (flag 0) of the document's total, or an amount
+        const double dala = summa / 100 * summas.value({veids * 2, isn}) + summas.value({veids * 2 + 1, isn});
+        if (summa - dala > 0.005) r.emplace_back(veids, isn, core::moneyCents(summa - dala));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A project's totals as bare SQL: its subtree, its attachments in the period signed, the added-cost
+// projects' subtrees, and the root tree's expenses and the added costs in the period and the one before.
+struct BareKopsummas {
+    int rindas = 0;
+    double ienakumiFakts = 0, ienakumiProj = 0, izdevumiFakts = 0, izdevumiProj = 0, attiecibaTek = 0,
+           attiecibaIepr = 0;
+};
+BareKopsummas bareKopsummas(db::Connection& c, qint64 sakne, const QDate& no, const QDate& lidz) {
+    const QString koks =
+        QStringLiteral("WITH RECURSIVE T (ISN) AS (SELECT ISN FROM N_PROJEKTS WHERE %1 UNION ALL "
+                       "SELECT P.ISN FROM N_PROJEKTS P JOIN T ON P.ISPARENT = T.ISN) ");
+    const QString apmaksa = QStringLiteral("IIF(I.SUMMA_FLAG = 0, (COALESCE(A.APMAKS_SUM, 0) + "
+                                           "COALESCE(A.PARPALIKUM, 0)) / 100 * I.SUMMAS_DALA, "
+                                           "I.SUMMAS_DALA) * IIF(A.SANEM_IZR = 1, -1, 1)");
+    const auto periods = [](const QDate& a, const QDate& b) {
+        return db::Params{{QStringLiteral("N"), QDateTime(a, QTime(0, 0))},
+                          {QStringLiteral("L"), QDateTime(b, QTime(23, 59, 59, 999))}};
+    };
+    BareKopsummas k;
+    db::Params p = periods(no, lidz);
+    p.set("S", sakne);
+    db::Query q(c, koks.arg(QStringLiteral("ISN = :S")) + QStringLiteral("SELECT 1, ") + apmaksa +
+                       QStringLiteral(
+                           ", K.GNOS, A.APMAKS_DAT, CAST(A.APMAKS_DOK AS VARCHAR(15)), I.ISN, "
+                           "K.ISPROJFIN_CONST, K.ISN, I.ISPROJEKTS, I.GNOS FROM T JOIN O_PROJ_IZM I ON "
+                           "I.ISPROJEKTS = T.ISN JOIN O_APMAKS A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON "
+                           "K.ISN = A.ISKLIENT WHERE I.TABULA = 'O_APMAKS' AND A.APMAKS_DAT BETWEEN :N AND "
+                           ":L UNION ALL SELECT 2, IIF(I.SUMMA_FLAG = 0, A.KOPSUMMA / 100 * I.SUMMAS_DALA, "
+                           "I.SUMMAS_DALA) * IIF(A.PIEGADPIRCEJS = 1, -1, 1), K.GNOS, A.DATUMS, "
+                           "A.NR_PAVADZ, I.ISN, K.ISPROJFIN_CONST, K.ISN, I.ISPROJEKTS, I.GNOS FROM T JOIN "
+                           "O_PROJ_IZM I ON "
+                           "I.ISPROJEKTS = T.ISN JOIN O_PASPAV A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON "
+                           "K.ISN = A.ISKLIENT WHERE I.TABULA = 'O_PASPAV' AND A.DATUMS BETWEEN :N AND :L"));
+    q.setParams(p);
+    for (q.open(); !q.eof(); q.next()) {
+        const double s = q.field(1).asDouble();
+        const bool apm = q.field(0).asInt() == 1;
+        (s > 0 ? (apm ? k.ienakumiFakts : k.ienakumiProj) : (apm ? k.izdevumiFakts : k.izdevumiProj)) += s;
+        ++k.rindas;
+    }
+    // the root's expenses and the added-cost trees' payments, each period in one read
+    const auto summa = [&](const QString& kas, bool izdevumi, const QDate& a, const QDate& b) {
+        db::Params pp = periods(a, b);
+        if (kas.contains(QLatin1String(":S"))) pp.set("S", sakne);
+        return db::scalar<double>(
+            c,
+            koks.arg(kas) + QStringLiteral("SELECT SUM(") + apmaksa +
+                QStringLiteral(") FROM (SELECT DISTINCT ISN FROM T) T JOIN O_PROJ_IZM I ON "
+                               "I.ISPROJEKTS = T.ISN JOIN O_APMAKS A ON A.ISN = I.ISTABULA "
+                               "WHERE I.TABULA = 'O_APMAKS' AND A.APMAKS_DAT BETWEEN :N AND :L") +
+                (izdevumi ? QStringLiteral(" AND A.SANEM_IZR = 1") : QString()),
+            pp, 0.0);
+    };
+    const auto attieciba = [&](const QDate& a, const QDate& b) {
+        const double izd = summa(QStringLiteral("ISN = :S"), true, a, b);
+        return izd != 0 ? summa(QStringLiteral("PIESK_IZMAKSA = 1"), false, a, b) / izd : 0.0;
+    };
+    const auto [ieprNo, ieprLidz] = IeprieksejaisPeriods(no, lidz);
+    k.attiecibaTek = attieciba(no, lidz);
+    k.attiecibaIepr = attieciba(ieprNo, ieprLidz);
+    return k;
+}
+
+// The first figure two sides give differently, named; empty when all are equal to the cent.
+std::string atskiriba(const std::vector<std::pair<const char*, std::pair<double, double>>>& skaitli) {
+    for (const auto& [nosaukums, v] : skaitli)
+        if (core::moneyCents(v.first) != core::moneyCents(v.second))
+            return QStringLiteral("%1: ours %2, bare %3")
+                .arg(QLatin1String(nosaukums))
+                .arg(v.first, 0, 'f', 4)
+                .arg(v.second, 0, 'f', 4)
+                .toStdString();
+    return {};
 }
 
 } // namespace
@@ -90,59 +205,60 @@ int main(int argc, char** argv) {
         KandidatuAtlase a;
         a.no = no;
         a.lidz = lidz;
-        size_t kandidati = 0;
-        int bare = 0;
+        std::vector<Kandidatam> musu, bare;
         const db::Params p{{QStringLiteral("N"), QDateTime(no, QTime(0, 0))},
-                           {QStringLiteral("L"), QDateTime(lidz, QTime(23, 59, 59))}};
-        const AbuLaiki k = laiki(
-            reizes, [&] { kandidati = Kandidati(c, a).size(); },
-            [&] {
-                bare = lasitVisas(c,
-                                  QStringLiteral("SELECT K.GNOS, A.ISN, COALESCE(A.APMAKS_SUM, 0) + COALESCE(A.PARPALIKUM, 0), "
-                                                 "CAST(A.APMAKS_DOK AS VARCHAR(15)), A.APMAKS_DAT, A.SANEM_IZR, 1, "
-                                                 "K.ISPROJFIN_CONST, K.ISN FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
-                                                 "A.ISKLIENT WHERE A.APMAKS_DAT BETWEEN :N AND :L UNION SELECT K.GNOS, "
-                                                 "O.ISN, O.KOPSUMMA, O.NR_PAVADZ, O.DATUMS, O.PIEGADPIRCEJS, 2, "
-                                                 "K.ISPROJFIN_CONST, K.ISN FROM O_PASPAV O JOIN N_KLIENT K ON K.ISN = "
-                                                 "O.ISKLIENT WHERE O.DATUMS BETWEEN :N AND :L ORDER BY 5"),
-                                  p);
-                for (const char* t : {"O_APMAKS", "O_PASPAV"})
-                    bare += lasitVisas(c,
-                                       QStringLiteral("SELECT I.ISTABULA, SUM(I.SUMMAS_DALA), I.SUMMA_FLAG, P.GNOS FROM "
-                                                      "O_PROJ_IZM I JOIN N_PROJEKTS P ON P.ISN = I.ISPROJEKTS WHERE "
-                                                      "I.TABULA = '%1' GROUP BY I.ISTABULA, I.SUMMA_FLAG, P.GNOS")
-                                           .arg(QLatin1String(t)));
-            });
-        std::printf("candidates listed: %zu\n", kandidati);
-        rinda("candidate list, a year", bare, k);
+                           {QStringLiteral("L"), QDateTime(lidz, QTime(23, 59, 59, 999))}};
+        const auto kandidati = [&] {
+            musu.clear();
+            for (const Kandidats& k : Kandidati(c, a))
+                musu.emplace_back(k.tabula == DokTabula::Apmaksa ? 1 : 2, k.isn,
+                                  core::moneyCents(k.nepiesaistits()));
+            std::sort(musu.begin(), musu.end());
+        };
+        const auto bareK = [&] { bare = bareKandidati(c, p); };
+        kandidati();
+        bareK();
+        if (musu != bare)
+            throw std::runtime_error(
+                QStringLiteral("the candidate lists differ: %1 documents against %2 bare")
+                    .arg(musu.size())
+                    .arg(bare.size())
+                    .toStdString());
+        std::printf("candidates listed: %zu, each document's unattached amount equal to the bare's\n",
+                    musu.size());
+        atskaisuDati::rinda("bench_projects", "candidate list, a year", laiki(reizes, kandidati, bareK));
 
         // a totals refresh of the root: its subtree, the attached list, added costs and ratios
-        const qint64 sakne = db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PROJEKTS WHERE GNOS = 'Sakne'"));
+        const qint64 sakne =
+            db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PROJEKTS WHERE GNOS = 'Sakne'"));
+        ProjektaKopsummas k;
         size_t piesaistitie = 0;
-        const AbuLaiki t = laiki(
-            reizes,
-            [&] {
-                const QList<qint64> saraksts = ProjektaApakskoks(c, sakne, {0});
-                const auto rindas = PiesaistitieDokumenti(c, saraksts, no, lidz, PiesaistuKartiba::Noklusejums);
-                Kopsummas(c, sakne, no, lidz, true, rindas, 10);
-                piesaistitie = rindas.size();
-            },
-            [&] {
-                bare = lasitVisas(c, QStringLiteral("WITH RECURSIVE T (ISN) AS (SELECT ISN FROM N_PROJEKTS WHERE ISN = "
-                                                    ":S UNION ALL SELECT P.ISN FROM N_PROJEKTS P JOIN T ON P.ISPARENT = "
-                                                    "T.ISN) SELECT ISN FROM T"),
-                                  {{QStringLiteral("S"), sakne}});
-                bare += lasitVisas(c,
-                                   QStringLiteral("SELECT K.GNOS, A.APMAKS_DAT, A.APMAKS_DOK, I.SUMMAS_DALA, I.ISN FROM "
-                                                  "O_PROJ_IZM I JOIN O_APMAKS A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON "
-                                                  "K.ISN = A.ISKLIENT WHERE I.TABULA = 'O_APMAKS' AND A.APMAKS_DAT "
-                                                  "BETWEEN :N AND :L UNION ALL SELECT K.GNOS, O.DATUMS, O.NR_PAVADZ, "
-                                                  "I.SUMMAS_DALA, I.ISN FROM O_PROJ_IZM I JOIN O_PASPAV O ON O.ISN = "
-                                                  "I.ISTABULA JOIN N_KLIENT K ON K.ISN = O.ISKLIENT WHERE I.TABULA = "
-                                                  "'O_PASPAV' AND O.DATUMS BETWEEN :N AND :L"),
-                                   p);
-            });
-        std::printf("attachments listed: %zu\n", piesaistitie);
-        rinda("totals refresh, 2,000 projects", bare, t);
+        BareKopsummas bk;
+        const auto kopsummas = [&] {
+            const QList<qint64> saraksts = ProjektaApakskoks(c, sakne, {0});
+            const auto rindas = PiesaistitieDokumenti(c, saraksts, no, lidz, PiesaistuKartiba::Noklusejums);
+            k = Kopsummas(c, sakne, no, lidz, true, rindas, 10);
+            piesaistitie = rindas.size();
+        };
+        const auto bareT = [&] { bk = bareKopsummas(c, sakne, no, lidz); };
+        kopsummas();
+        bareT();
+        const std::string d =
+            piesaistitie != size_t(bk.rindas)
+                ? QStringLiteral("%1 attachments against %2 bare")
+                      .arg(piesaistitie)
+                      .arg(bk.rindas)
+                      .toStdString()
+                : atskiriba({{"actual income", {k.ienakumiFakts, bk.ienakumiFakts}},
+                             {"projected income", {k.ienakumiProj, bk.ienakumiProj}},
+                             {"actual expenses", {k.izdevumiFakts, bk.izdevumiFakts}},
+                             {"projected expenses", {k.izdevumiProj, bk.izdevumiProj}},
+                             {"added costs' ratio x 10,000", {k.attiecibaTek * 1e4, bk.attiecibaTek * 1e4}},
+                             {"previous ratio x 10,000", {k.attiecibaIepr * 1e4, bk.attiecibaIepr * 1e4}}});
+        if (!d.empty()) throw std::runtime_error("the root's totals differ: " + d);
+        std::printf("attachments listed: %zu, the totals and added costs' ratios equal to the bare's\n",
+                    piesaistitie);
+        atskaisuDati::rinda("bench_projects", "totals refresh, 2,000 projects",
+                            laiki(reizes, kopsummas, bareT));
     });
 }

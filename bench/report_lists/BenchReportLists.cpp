@@ -1,11 +1,13 @@
 // The stock-only price list of 100,000 goods, the packaging tax of both waybill kinds over a quarter
 // (totals and per goods item) and the promotions report of 1,000 promotion lines, each prepared whole
-// (query, figures, pages) beside bare SQL reading the same rows, on the shared report data set
+// (query, figures, pages) beside bare SQL reading the same rows (the lines printed and the totals
+// checked against the bare's before timing), on the shared report data set
 // (bench_reportdata). The reports read in snapshots of their own, so what they need beyond the data
 // set (a stock row and a price per goods item, packaging quantities, the promotion acts) is committed
 // for the run and taken away again at its end (and at its start, after a run that did not finish).
 // bench_report_lists [database [name filter]]
 #include "../reportdata/ReportData.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "reports/goods/IepakojumaDati.h"
@@ -34,6 +36,17 @@ void novakt(db::Connection& c) {
         c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA1 = NULL, IEPAK_STIKLS = NULL, IEPAK_PET = NULL "
                           "WHERE ISN >= %1")
                .arg(atskaisuDati::pirmaPrece));
+}
+
+// Throws unless a form printed as many detail lines as the bare read rows.
+void vienadi(const char* kas, const rep::Document& d, int bare) {
+    const int izdrukatas = atskaisuDati::izdrukatasDetalas(d);
+    if (izdrukatas != bare)
+        throw std::runtime_error(QStringLiteral("%1: %2 lines printed, %3 bare")
+                                     .arg(QLatin1String(kas))
+                                     .arg(izdrukatas)
+                                     .arg(bare)
+                                     .toStdString());
 }
 
 } // namespace
@@ -80,13 +93,16 @@ int main(int argc, char** argv) {
             const QString sql = f->Vaicajums();
             const db::Params p = nodala.params();
             int lapas = 0, rindas = 0;
-            const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] {
-                    rindas = lasitVisas(c, sql, p,
-                                        c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
-                });
-            std::printf("price list of goods in stock: %d rows, %d pages\n", rindas, lapas);
+            const auto forma = [&] { lapas = int(f->QuickRep1.prepare().pages.size()); };
+            const auto bare = [&] {
+                rindas =
+                    lasitVisas(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+            };
+            bare();
+            vienadi("price list", f->QuickRep1.prepare(), rindas);
+            const AbuLaiki l = laiki(reizes, forma, bare);
+            std::printf("price list of goods in stock: %d rows, %d pages, as many lines printed\n", rindas,
+                        lapas);
             atskaisuDati::rinda(bench, "price list, stock only, 100,000 goods", l);
         }
         if (ietvert("packaging tax")) {
@@ -123,14 +139,42 @@ int main(int argc, char** argv) {
                                            QStringLiteral("ISPAVOUT"), QStringLiteral("DATUMS"));
             const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(a.no, QTime(0, 0))},
                                {QStringLiteral("DAT_LIDZ"), QDateTime(a.lidz, QTime(0, 0))}};
-            atskaisuDati::rinda(
-                bench, "packaging tax totals, both kinds, Q2 2024",
-                laiki(
-                    reizes, [&] { k->QuickRep1.prepare(); },
-                    [&] {
-                        const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                        (void)(lasitVisas(c, kopaS, p, tr.get()) + lasitVisas(c, kopaI, p, tr.get()));
-                    }));
+            std::array<double, 2 * IepakojumaMaterialuSkaits> bareSummas{};
+            const auto kopsummas = [&] {
+                const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                bareSummas.fill(0);
+                for (const QString& sql : {kopaS, kopaI}) {
+                    db::Query q(c, sql, tr.get());
+                    q.setParams(p);
+                    q.open();
+                    for (int i = 0; i < q.fieldCount(); ++i)
+                        bareSummas[size_t(i)] += q.field(i).isNull() ? 0.0 : q.field(i).asDouble();
+                }
+            };
+            // each side once, untimed: the twelve printed figures against the bare's
+            kopsummas();
+            {
+                const rep::Document dok = k->QuickRep1.prepare();
+                static const char* const vardi[IepakojumaMaterialuSkaits] = {
+                    "Stikls", "Plastmasa", "Pet", "Metals", "PapirsKompon", "Koks"};
+                for (int m = 0; m < IepakojumaMaterialuSkaits; ++m)
+                    for (const auto& [dala, i] :
+                         {std::pair{"Summa", 2 * m}, std::pair{"Daudzums", 2 * m + 1}}) {
+                        const QString e =
+                            QStringLiteral("lb%1%2").arg(QLatin1String(vardi[m]), QLatin1String(dala));
+                        const auto v = atskaisuDati::izdrukataisSkaitlis(dok, e);
+                        if (!v || core::moneyCents(*v) != core::moneyCents(bareSummas[size_t(i)]))
+                            throw std::runtime_error(
+                                QStringLiteral("packaging tax totals: %1 printed %2, bare %3")
+                                    .arg(e, v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
+                                    .arg(bareSummas[size_t(i)], 0, 'f', 2)
+                                    .toStdString());
+                    }
+            }
+            std::printf("packaging tax totals: the twelve figures equal to the bare's\n");
+            atskaisuDati::rinda(bench, "packaging tax totals, both kinds, Q2 2024",
+                                laiki(
+                                    reizes, [&] { k->QuickRep1.prepare(); }, kopsummas));
             const QString precuSql =
                 QStringLiteral("SELECT G.GNOS, G.ARTIKULS, SUM(L.DAUDZUMS), ") + s12 +
                 QStringLiteral(
@@ -200,13 +244,15 @@ int main(int argc, char** argv) {
             const db::Params p{{QStringLiteral("DAT_NO"), QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
                                {QStringLiteral("DAT_LIDZ"), QDateTime(QDate(2024, 6, 30), QTime(0, 0))}};
             int rindas = 0, lapas = 0;
-            const AbuLaiki l = laiki(
-                reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                [&] {
-                    rindas = lasitVisas(c, sql, p,
-                                        c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
-                });
-            std::printf("promotions: %d lines, %d pages\n", rindas, lapas);
+            const auto forma = [&] { lapas = int(f->QuickRep1.prepare().pages.size()); };
+            const auto bare = [&] {
+                rindas =
+                    lasitVisas(c, sql, p, c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot).get());
+            };
+            bare();
+            vienadi("promotions", f->QuickRep1.prepare(), rindas);
+            const AbuLaiki l = laiki(reizes, forma, bare);
+            std::printf("promotions: %d lines, %d pages, as many lines printed\n", rindas, lapas);
             atskaisuDati::rinda(bench, "promotions report, 1,000 lines, June 2024", l);
             const QString formasSql = f->Vaicajums();
             atskaisuDati::rinda(

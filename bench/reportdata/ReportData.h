@@ -10,10 +10,12 @@
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/report/Document.h"
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace atskaisuDati {
 
@@ -250,6 +252,32 @@ inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
         "%s: %-44s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), %.2fx of medians\n",
         bench, nosaukums, l.minA, l.medA, l.minB, l.medB, l.medB > 0 ? l.medA / l.medB : 0.0);
     std::fflush(stdout);
+}
+
+// The number the last item of `elements` in a laid-out form printed (a summary band's total), its text read
+// as a number with spaces between thousands and a decimal comma or point; nullopt when none was printed.
+inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const QString& elements) {
+    std::optional<double> r;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& i : b.items)
+                if (i.element == elements) {
+                    QString t = i.text;
+                    t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
+                    bool ok = false;
+                    const double v = t.toDouble(&ok);
+                    r = ok ? std::optional<double>(v) : std::nullopt;
+                }
+    return r;
+}
+
+// How many detail lines a laid-out form printed.
+inline int izdrukatasDetalas(const rep::Document& d) {
+    int n = 0;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            n += b.kind == rep::BandKind::Detail;
+    return n;
 }
 
 // One statement run and committed on its own, through a save scope.

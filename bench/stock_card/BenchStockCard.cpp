@@ -1,12 +1,14 @@
 // The stock card of one goods item with 50,000 movements (40,000 sales lines, 10,000 receipt lines in
 // one department over a year) among 2,000,000 sales lines of 1,000 goods, beside bare SQL reading the
-// same rows. The card: its nine selects opened and read whole, each row through the running balance;
-// then the whole report prepared, for the record.
+// same movements and the balance before them through a running balance, the movements and closing
+// balance checked equal before timing. The card: its nine selects opened and read whole, each row
+// through the running balance; then the whole report prepared, for the record.
 // bench_stock_card [database]: a missing database is built and filled first; an existing one is reused.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "Klasifikatori/preces/druka/PrPrecKartinaKlasifForm.h"
 #include "Klasifikatori/preces/druka/PrecesKartinaDati.h"
 #include "common/stock/Atlikumi.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
@@ -19,7 +21,9 @@ constexpr int reizes = 3, precuSkaits = 1000, galvas = 200000, rindasGalva = 10,
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
     t.start();
-    for (const char* tr : {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1"})
+    // the card reads the document lines; the stock ledger would hold nothing before its period, where the
+    // opening balance is read, so the filling leaves it unwritten
+    for (const char* tr : {"UPD_O_PAVADZ_SUM_1", "UPD_O_PAVOUT_SUM_1", "O_PRCOUT_KUSTIBA", "O_PRECE_KUSTIBA"})
         izpildit(c, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(tr)));
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, 'Noliktava')").arg(nodala));
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, 'Cita')").arg(nodala + 1));
@@ -72,7 +76,8 @@ END)")
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("stock_card.fdb"), piepildit);
+        // only read once filled: built without waiting for the disk at every page
+        BenchDataModule dm(argc, argv, QStringLiteral("stock_card.fdb"), piepildit, BenchDb::Reuse, true);
         db::Connection& c = dm.c();
         const QDate no(2024, 1, 1), lidz(2024, 12, 31);
         std::printf("sales lines %d, card movements %d\n",
@@ -84,49 +89,71 @@ int main(int argc, char** argv) {
                                .arg(prece)
                                .arg(nodala)));
         int rindas = 0, bareRindas = 0;
-        double atlikums = 0;
-        const auto [kartMs, bareMs] = medianas(
-            reizes,
-            [&] {
-                db::DataSet ds;
-                ds.setSelectSql(PrecesKartinasSQL({no, lidz, nodala, prece}));
-                ds.setConnection(c);
-                ds.setParam(QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0)));
-                ds.setParam(QStringLiteral("DATLIDZ"), QDateTime(lidz, QTime(23, 59, 59)));
-                ds.setParam(QStringLiteral("NODALA"), nodala);
-                ds.setParam(QStringLiteral("PRECE"), prece);
-                ds.open();
-                ds.fetchAll();
-                PrecesKartinasGaita g(
-                    [&](int p, int n, const QDate& diena) { return ZovadeAtlikumsProc(dm.d, p, n, diena); });
-                g.Sakt();
-                rindas = 0;
-                for (ds.first(); !ds.eof(); ds.next(), ++rindas)
-                    g.Rinda(ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
-                            ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(),
-                            ds.field(u"DATUMS").asDateTime(), no);
-                atlikums = g.Atlikums();
-            },
-            [&] {
-                db::Query q(
-                    c,
-                    QStringLiteral(
-                        "SELECT H.DATUMS, L.DAUDZUMS, L.ISN FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = "
-                        "H.ISN WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DATUMS BETWEEN :A AND :B "
-                        "UNION ALL SELECT H.DAT_SANEM, L.DAUDZUMS, L.ISN FROM O_PAVADZ H JOIN O_PRECE L ON "
-                        "L.ISPAVADZ = H.ISN WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DAT_SANEM "
-                        "BETWEEN :A AND :B ORDER BY 1, 3"));
+        double atlikums = 0, bareAtlikums = 0;
+        const auto kartina = [&] {
+            db::DataSet ds;
+            ds.setSelectSql(PrecesKartinasSQL({no, lidz, nodala, prece}));
+            ds.setConnection(c);
+            ds.setParam(QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0)));
+            ds.setParam(QStringLiteral("DATLIDZ"), QDateTime(lidz, QTime(23, 59, 59)));
+            ds.setParam(QStringLiteral("NODALA"), nodala);
+            ds.setParam(QStringLiteral("PRECE"), prece);
+            ds.open();
+            ds.fetchAll();
+            PrecesKartinasGaita g(
+                [&](int p, int n, const QDate& diena) { return ZovadeAtlikumsProc(dm.d, p, n, diena); });
+            g.Sakt();
+            rindas = 0;
+            for (ds.first(); !ds.eof(); ds.next(), ++rindas)
+                g.Rinda(ds.field(u"ISPRECE").asInt(), ds.field(u"ISNODALA").asInt(),
+                        ds.field(u"FLAG").asInt(), ds.field(u"DAUDZUMS").asDouble(),
+                        ds.field(u"DATUMS").asDateTime(), no);
+            atlikums = g.Atlikums();
+        };
+        const auto bare = [&] {
+            // the balance before the period from every movement before it, then the period's movements
+            // in date order, receipts in and sales out, through the running balance
+            const auto parametri = [&](db::Query& q, const QDateTime& a, const QDateTime& b) {
                 q.setParam(u"P", prece);
                 q.setParam(u"N", nodala);
-                q.setParam(u"A", QDateTime(no, QTime(0, 0)));
-                q.setParam(u"B", QDateTime(lidz, QTime(23, 59, 59)));
-                bareRindas = 0;
-                for (q.open(); !q.eof(); q.next())
-                    ++bareRindas;
-            });
-        std::printf(
-            "stock card of %d movements (balance %.0f): %.0f ms; bare SQL (%d rows) %.0f ms; ratio %.2f\n",
-            rindas, atlikums, kartMs, bareRindas, bareMs, kartMs / bareMs);
+                q.setParam(u"A", a);
+                q.setParam(u"B", b);
+            };
+            const QString kustibas = QStringLiteral("SELECT H.DATUMS, -L.DAUDZUMS D, L.ISN FROM O_PAVOUT H "
+                                                    "JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                                                    "L.ISPRECE = :P AND H.ISNODALA = :N AND H.DATUMS BETWEEN "
+                                                    ":A AND :B UNION ALL SELECT H.DAT_SANEM, "
+                                                    "L.DAUDZUMS, L.ISN FROM O_PAVADZ H JOIN O_PRECE L ON "
+                                                    "L.ISPAVADZ = H.ISN WHERE L.ISPRECE = :P AND "
+                                                    "H.ISNODALA = :N AND H.DAT_SANEM BETWEEN :A AND :B");
+            db::Query s(c, QStringLiteral("SELECT SUM(K.D) FROM (") + kustibas + QStringLiteral(") K"));
+            parametri(s, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QDateTime(no, QTime(0, 0)).addMSecs(-1));
+            s.open();
+            bareAtlikums = s.field(0).isNull() ? 0.0 : s.field(0).asDouble();
+            db::Query q(c, kustibas + QStringLiteral(" ORDER BY 1, 3"));
+            parametri(q, QDateTime(no, QTime(0, 0)), QDateTime(lidz, QTime(23, 59, 59)));
+            bareRindas = 0;
+            for (q.open(); !q.eof(); q.next()) {
+                bareAtlikums += q.field(1).asDouble();
+                (void)q.field(0).asDateTime();
+                ++bareRindas;
+            }
+        };
+        // each side once, untimed: the movements and the closing balance checked equal
+        kartina();
+        bare();
+        if (rindas != bareRindas || core::moneyCents(atlikums) != core::moneyCents(bareAtlikums))
+            throw std::runtime_error(
+                QStringLiteral("stock card: %1 movements, balance %2; bare %3 movements, "
+                               "balance %4")
+                    .arg(rindas)
+                    .arg(atlikums)
+                    .arg(bareRindas)
+                    .arg(bareAtlikums)
+                    .toStdString());
+        std::printf("stock card of %d movements (balance %.0f), both equal to the bare's\n", rindas,
+                    atlikums);
+        atskaisuDati::rinda("bench_stock_card", "stock card, a year", laiki(reizes, kartina, bare));
         TPrPrecKartinaKlasif forma(c);
         forma.DatumsNo = no;
         forma.DatumsLidz = lidz;

@@ -1,11 +1,11 @@
 // The trip reports over a month of sales: 100,000 goods (every tenth packaging) in 10 groups, 50
 // vehicles, 200 clients in 5 groups, 95,000 waybills of 20 lines and 5,000 transfers of 20 lines in
 // December 2024 (2 million lines). The four reports' queries as the forms run them (the trip summary
-// and the address part laid out into pages) beside the bare SQL reading the same rows, in one run
-// (best and median of three rounds taken in turn).
+// and the address part laid out into pages) beside the bare SQL reading the same rows, their counts
+// checked equal before timing, in one run (medians of three rounds taken in turn).
 // bench_trip_reports [database [waybills]]: a missing database is built and filled first (with the
 // number of waybills given, default 95,000); an existing one is reused.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "documents/izrakstisana/piegade/PrPavadzimjuKopsavAdresesForm.h"
 #include "documents/izrakstisana/piegade/PrReisiSummariForm.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
@@ -40,6 +40,9 @@ void piepildit(db::Connection& c) {
                .arg(trMasinas)
                .arg(trKlienti)
                .arg(trPreces));
+    // the reports read the lines alone: the stock ledger is not written while filling
+    for (const char* t : {"O_PRCOUT_KUSTIBA", "O_PARPRC_KUSTIBA"})
+        izpildit(c, QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(t)));
     // a day at a time, the header totals left to one update per day
     const int dienaPavadzimes = (g_pavadzimes + 30) / 31, dienaParv = (trParvietojumi + 30) / 31;
     for (int diena = 1; diena <= 31; ++diena)
@@ -69,12 +72,8 @@ void piepildit(db::Connection& c) {
                 .arg(trRindas)
                 .arg(trPreces)
                 .arg(dienaParv));
-}
-
-void rinda(const char* nosaukums, int rindas, const AbuLaiki& l) {
-    std::printf("trip_reports: %-34s %7d rows: report %9.1f ms (median %9.1f), bare SQL %9.1f ms (median "
-                "%9.1f), %.2fx\n",
-                nosaukums, rindas, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
+    for (const char* t : {"O_PRCOUT_KUSTIBA", "O_PARPRC_KUSTIBA"})
+        izpildit(c, QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(QLatin1String(t)));
 }
 
 // The query as a form opens it: built from the structured conditions, bound, fetched whole.
@@ -101,7 +100,8 @@ QString bareSql(const ReisuVaicajums& v) {
 int main(int argc, char** argv) {
     if (argc > 2) g_pavadzimes = QByteArray(argv[2]).toInt();
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("trip_reports.fdb"), piepildit);
+        // only read once filled: built without waiting for the disk at every page
+        BenchDataModule dm(argc, argv, QStringLiteral("trip_reports.fdb"), piepildit, BenchDb::Reuse, true);
         db::Connection& c = dm.c();
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         dm.d.ISIORGNOS = QStringLiteral("SIA Bench");
@@ -111,27 +111,47 @@ int main(int argc, char** argv) {
         d.DatumsLidz = QDate(2024, 12, 31);
         d.StarpsumPrecGrup = true;
 
+        // each reading once, untimed, its rows counted beside the bare's before it is timed
+        const auto vienadi = [](const char* nosaukums, int musu, int bare) {
+            if (musu != bare)
+                throw std::runtime_error(QStringLiteral("%1: %2 rows against %3 bare")
+                                             .arg(QLatin1String(nosaukums))
+                                             .arg(musu)
+                                             .arg(bare)
+                                             .toStdString());
+            std::printf("%s: %d lines, as many as the bare's rows\n", nosaukums, musu);
+        };
         for (const auto& [nosaukums, v] : {std::pair{"goods part query", PrecuDalasVaicajums(d)},
                                            std::pair{"goods summary query", PrecuSummarasVaicajums(d)}}) {
-            int n = 0;
-            const AbuLaiki l = laiki(
-                reizes, [&, &v = v] { n = atvertVisu(c, v); }, [&, &v = v] { lasitVisas(c, bareSql(v)); });
-            rinda(nosaukums, n, l);
+            int n = 0, bare = 0;
+            const auto musu = [&, &v = v] { n = atvertVisu(c, v); };
+            const auto bareLasit = [&, &v = v] { bare = lasitVisas(c, bareSql(v)); };
+            musu();
+            bareLasit();
+            vienadi(nosaukums, n, bare);
+            atskaisuDati::rinda("bench_trip_reports", nosaukums, laiki(reizes, musu, bareLasit));
         }
 
+        // the forms laid out into pages: the lines they print against the rows the bare reads
         const auto rs = std::make_unique<TPrReisiSummari>(c);
         rs->Dati = d;
         const ReisuVaicajums rv = ReisuSummaruVaicajums(d);
         int n = 0;
-        rinda("trip summary, pages", lasitVisas(c, bareSql(rv)),
-              laiki(
-                  reizes, [&] { rs->QuickRep1.prepare(); }, [&] { n = lasitVisas(c, bareSql(rv)); }));
+        vienadi("trip summary, pages", atskaisuDati::izdrukatasDetalas(rs->QuickRep1.prepare()),
+                lasitVisas(c, bareSql(rv)));
+        atskaisuDati::rinda(
+            "bench_trip_reports", "trip summary, pages",
+            laiki(
+                reizes, [&] { rs->QuickRep1.prepare(); }, [&] { n = lasitVisas(c, bareSql(rv)); }));
 
         const auto ad = std::make_unique<TPrPavadzimjuKopsavAdreses>(c);
         ad->Dati = d;
         const ReisuVaicajums av = AdresuDalasVaicajums(d);
-        rinda("address part, pages", lasitVisas(c, bareSql(av)),
-              laiki(
-                  reizes, [&] { ad->QuickRep1.prepare(); }, [&] { n = lasitVisas(c, bareSql(av)); }));
+        vienadi("address part, pages", atskaisuDati::izdrukatasDetalas(ad->QuickRep1.prepare()),
+                lasitVisas(c, bareSql(av)));
+        atskaisuDati::rinda(
+            "bench_trip_reports", "address part, pages",
+            laiki(
+                reizes, [&] { ad->QuickRep1.prepare(); }, [&] { n = lasitVisas(c, bareSql(av)); }));
     });
 }
