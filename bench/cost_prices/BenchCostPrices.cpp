@@ -1,10 +1,14 @@
 // The cost-price runs on the shared report data set (bench_reportdata), every department, transfers and
 // sales priced again (mode 2): the FIFO and the average run over one, three, six and twelve months of 2024,
-// each beside a set-based costing by its rule giving the same costs (checked equal to the cent). Three
-// rounds in turn, medians. Every write happens inside a save that is never committed, so the kept data
-// set stays as it was (the runs' own batches are savepoints inside it).
-// bench_cost_prices [database] (ZOVADE_COST_MONTHS="1,3,6,12": the period lengths, each ending in June
-// up to six, the whole year for twelve; ZOVADE_COST_RUNS="fifo,average": the runs)
+// each beside a set-based costing by its rule giving the same costs (checked equal to the cent), and the
+// longest the run's progress stays silent. Three rounds in turn, medians. Every write happens inside a save
+// that is never committed, so the kept data set stays as it was (the runs' own batches are savepoints
+// inside it).
+//
+// bench_cost_prices [database]
+// ZOVADE_COST_MONTHS="1,3,6,12": the period lengths, each ending in June up to six, the whole year for
+// twelve; ZOVADE_COST_RUNS="fifo,average": the runs; ZOVADE_COST_ROUNDS=3: the rounds a side, the checked
+// first one among them, 0 for the run alone once, unchecked.
 #include "../reportdata/ReportData.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
@@ -12,6 +16,7 @@
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <algorithm>
 #include <map>
@@ -367,6 +372,45 @@ int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
     return int(r.size());
 }
 
+// Progress that notes the longest time the window would go without a step, a range or a line (each of
+// which repaints it and takes the user's Stop) and the longest time from one of them to the job's next
+// asking whether it is stopped.
+struct Soli : ui::IProgress {
+    QElapsedTimer laiks;
+    qint64 pedejais = 0, garakaisKluss = 0, garakaisLidzJautajumam = 0;
+    bool jautats = true;
+    int soli = 0; // the steps since the last line
+    QString rinda, kur;
+    Soli() { laiks.start(); }
+    void redzams() {
+        const qint64 t = laiks.elapsed();
+        if (t - pedejais > garakaisKluss) {
+            garakaisKluss = t - pedejais;
+            kur = rinda + QStringLiteral(" @") + QString::number(soli);
+        }
+        pedejais = t;
+        jautats = false;
+    }
+    void setRange(int) override { redzams(); }
+    void step(int) override {
+        redzams();
+        ++soli;
+    }
+    void line(const QString& text, bool) override {
+        redzams();
+        rinda = text;
+        soli = 0;
+    }
+    bool cancelled() const override {
+        auto* s = const_cast<Soli*>(this);
+        if (!s->jautats) {
+            s->garakaisLidzJautajumam = std::max(s->garakaisLidzJautajumam, s->laiks.elapsed() - s->pedejais);
+            s->jautats = true;
+        }
+        return false;
+    }
+};
+
 // The period's transfer and sales costs in cents, by kind and key.
 std::map<qint64, qint64> centi(db::Connection& c, const QDate& no, const QDate& lidz) {
     std::map<qint64, qint64> m;
@@ -394,38 +438,66 @@ int main(int argc, char** argv) {
         };
         const QStringList menesi = vide("ZOVADE_COST_MONTHS", "1,3,6,12").split(QLatin1Char(','));
         const QStringList darbi = vide("ZOVADE_COST_RUNS", "fifo,average").split(QLatin1Char(','));
+        const int reizes = std::max(0, vide("ZOVADE_COST_ROUNDS", "3").toInt());
         IepCenSadParametri p;
         p.parvietosana = p.izrakstisana = 2;
         p.lietotajs = QStringLiteral("BENCH");
         db::SaveScope s(c); // never committed
         for (const QString& darbs : darbi) {
             const bool fifo = darbs == QLatin1String("fifo");
-            const auto musu = [&] {
+            const auto musu = [&](ui::IProgress& progress) {
                 if (fifo)
-                    PieskirtFIFO(c, p, ui::noProgress());
+                    PieskirtFIFO(c, p, progress);
                 else
-                    PieskirtVidejo(c, p, ui::noProgress());
+                    PieskirtVidejo(c, p, progress);
             };
             const auto bare = [&] { return fifo ? bareFifo(c, p.no, p.lidz) : bareAverage(c, p.no, p.lidz); };
             for (const QString& m : menesi) {
                 const int skaits = m.toInt();
                 p.lidz = skaits == 12 ? QDate(2024, 12, 31) : QDate(2024, 6, 30);
                 p.no = skaits == 12 ? QDate(2024, 1, 1) : QDate(2024, 7 - skaits, 1);
-                // both sides once first: their costs must agree to the cent
-                musu();
+                // both sides once first, the first round: their costs must agree to the cent, and the
+                // run's progress is watched for its longest silence
+                Soli soli;
+                std::vector<double> ma{sekundes([&] { musu(soli); }) * 1000};
+                if (reizes == 0) {
+                    std::printf(
+                        "%s %d month(s) alone: %.1f ms; progress shown at least every %.2f s (longest "
+                        "silence in \"%s\"), the stop asked %.2f s at most after it\n",
+                        fifo ? "FIFO" : "average", skaits, ma[0], soli.garakaisKluss / 1e3,
+                        qPrintable(soli.kur), soli.garakaisLidzJautajumam / 1e3);
+                    std::fflush(stdout);
+                    continue;
+                }
                 const std::map<qint64, qint64> musuCenti = centi(c, p.no, p.lidz);
-                int rindas = bare();
+                int rindas = 0;
+                std::vector<double> mb{sekundes([&] { rindas = bare(); }) * 1000};
                 const std::map<qint64, qint64> bara = centi(c, p.no, p.lidz);
                 int atskiras = 0;
                 for (const auto& [isn, v] : musuCenti)
                     atskiras += bara.at(isn) != v;
-                const AbuLaiki l = laiki(3, musu, [&] { rindas = bare(); });
+                // the further rounds in turn, the bare first in the second
+                for (int i = 1; i < reizes; ++i) {
+                    const auto a = [&] { ma.push_back(sekundes([&] { musu(ui::noProgress()); }) * 1000); };
+                    const auto b = [&] { mb.push_back(sekundes([&] { rindas = bare(); }) * 1000); };
+                    if (i % 2) {
+                        b();
+                        a();
+                    } else {
+                        a();
+                        b();
+                    }
+                }
+                const double medA = mediana(ma), medB = mediana(mb);
                 std::printf(
                     "%s %d month(s) %s..%s, every department: %d lines, %d costs apart; %.1f ms, bare "
-                    "(set-based, same costs) %.1f ms, medians of 3 rounds in turn; ratio %.2f\n",
+                    "(set-based, same costs) %.1f ms, medians of %d round(s) in turn; ratio %.2f; progress "
+                    "shown at least every %.2f s (longest silence in \"%s\"), the stop asked %.2f s at most "
+                    "after it\n",
                     fifo ? "FIFO" : "average", skaits, qPrintable(p.no.toString(Qt::ISODate)),
-                    qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, l.medA, l.medB,
-                    l.medA / l.medB);
+                    qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, medA, medB, reizes,
+                    medA / medB, soli.garakaisKluss / 1e3, qPrintable(soli.kur),
+                    soli.garakaisLidzJautajumam / 1e3);
                 std::fflush(stdout);
             }
         }

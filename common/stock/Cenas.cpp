@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include <QDebug>
 #include <QHash>
 #include <QMap>
@@ -510,7 +511,7 @@ void invPiesaistit(db::Query& q, const QList<int>& preces, qsizetype no) {
 // Each goods item's newest act in the department before the day (none: no act). The acts are
 // walked newest first while many goods are still open; the last few are looked up.
 QHash<int, QDateTime> invAtveres(db::Connection& db, int nodala, const QDate& datums, const QList<int>& vajag,
-                                 db::Transaction* tr) {
+                                 db::Transaction* tr, ui::IProgress* progress = nullptr) {
     QHash<int, QDateTime> atveres;
     QSet<int> atlikusas(vajag.cbegin(), vajag.cend());
     if (atlikusas.size() > invDala) {
@@ -528,6 +529,7 @@ QHash<int, QDateTime> invAtveres(db::Connection& db, int nodala, const QDate& da
         }
         for (const QDateTime& diena : dienas) {
             if (atlikusas.size() <= invDala) break;
+            if (progress) progress->tick(0);
             db::Query q(
                 db,
                 QStringLiteral("SELECT DISTINCT L.ISPRECE FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
@@ -568,7 +570,8 @@ const QDateTime invSakums(QDate(1900, 1, 1), QTime(0, 0));
 // order, so the walk never depends on how the server sorts ties.
 void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHash<int, QDateTime>& atveres,
               const QDate& lidz, const std::optional<QDateTime>& aktiNo,
-              QHash<int, std::vector<FifoSlanis>>& slani, db::Transaction* tr) {
+              QHash<int, std::vector<FifoSlanis>>& slani, db::Transaction* tr,
+              ui::IProgress* progress = nullptr) {
     static const QString slanuSql = QStringLiteral(
         "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
         "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
@@ -610,7 +613,10 @@ void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHa
         q.setParam(u"DATUMSNO", atvere);
         q.setParam(u"DATUMSLIDZ", lidz.addDays(1));
         if (aktiNo) q.setParam(u"AKTINO", std::max(*aktiNo, atvere));
+        if (progress) progress->tick(0);
+        int n = 0;
         for (q.open(); !q.eof(); q.next()) {
+            if (progress && ++n % 1000 == 0) progress->tick(0);
             const int p = q.field(4).asInt();
             if (!tikai || tikai->contains(p))
                 slani[p].push_back({q.field(0).asDateTime(), q.field(3).asDouble(), q.field(5).asInt(),
@@ -685,7 +691,7 @@ FifoSlani::FifoSlani(db::Connection& c, const QDate& no, const QDate& lidz)
 
 FifoSlani::~FifoSlani() = default;
 
-void FifoSlani::lasit(int nodala, const QList<int>& preces) {
+void FifoSlani::lasit(int nodala, const QList<int>& preces, ui::IProgress* progress) {
     QList<int> vajag;
     QSet<int> redzetas;
     for (int p : preces)
@@ -694,9 +700,9 @@ void FifoSlani::lasit(int nodala, const QList<int>& preces) {
             vajag << p;
         }
     if (vajag.isEmpty()) return;
-    const QHash<int, QDateTime> atveres = invAtveres(m_c, nodala, m_no, vajag, nullptr);
+    const QHash<int, QDateTime> atveres = invAtveres(m_c, nodala, m_no, vajag, nullptr, progress);
     QHash<int, std::vector<FifoSlanis>> slani;
-    invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr);
+    invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr, progress);
     for (int p : vajag) {
         FifoParis& pa = (*m_pari)[{p, nodala}];
         pa.atvere = atveres.value(p, invSakums);

@@ -13,6 +13,9 @@ namespace db {
 class Connection;
 class Transaction;
 } // namespace db
+namespace ui {
+struct IProgress;
+} // namespace ui
 
 // The VAT rate of a goods row as stored: a rate outside 1..100 counts as none.
 inline double PrecesPVNLikme(double nodoklis) {
@@ -99,8 +102,10 @@ public:
     FifoSlani(const FifoSlani&) = delete;
     FifoSlani& operator=(const FifoSlani&) = delete;
 
-    // Reads the layers of the goods in the department (those not read yet).
-    void lasit(int nodala, const QList<int>& preces);
+    // Reads the layers of the goods in the department (those not read yet), ticking `progress` (nothing
+    // stepped) at each statement and every thousand rows, so a long read keeps the window painted and
+    // can be stopped.
+    void lasit(int nodala, const QList<int>& preces, ui::IProgress* progress = nullptr);
     // InventarizacijasCena of the goods in the department on the day; goods not read yet are read first.
     InventarizacijasVertiba vertet(int prece, int nodala, const QDate& datums, double parlaistais,
                                    double rindasDaudzums, double vertejamais);

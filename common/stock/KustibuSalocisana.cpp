@@ -270,7 +270,9 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
         }
         // every key: a run of goods keys at a time, each in a transaction of its own (its scratch rows
         // gone with it), so the job shows how far it is and a stop undoes the run it is in; the run's
-        // width follows the time each one took
+        // width follows the time each one took, aimed at half a second, so that a run of denser keys
+        // (over a second at full size when aimed at one) still shows within two
+        constexpr qint64 kMerkis = 500; // ms
         int n = 0;
         qint64 no = std::numeric_limits<int>::min(), platums = 1000;
         QElapsedTimer laiks;
@@ -292,8 +294,8 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             tr->commit();
             n += k;
             if (dala.visas() || lidz >= std::numeric_limits<int>::max()) break;
-            platums = std::clamp<qint64>(platums * 1000 / std::max<qint64>(laiks.elapsed(), 100), platums / 2,
-                                         platums * 2);
+            platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 100),
+                                         platums / 2, platums * 2);
             no = lidz + 1;
         }
         return n;

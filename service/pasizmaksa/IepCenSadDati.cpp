@@ -12,6 +12,8 @@
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadKopejais.h"
 
+#include <algorithm>
+
 namespace iepcensad {
 
 QString No(const Veids& v) {
@@ -55,6 +57,30 @@ db::Params Periods(const IepCenSadParametri& p) {
             {"DAT_BEIG", QDateTime(p.lidz.addDays(1), QTime(0, 0))}};
 }
 
+std::vector<std::pair<QDate, QDate>> Menesi(const QDate& no, const QDate& lidz) {
+    std::vector<std::pair<QDate, QDate>> r;
+    for (QDate d = no; d.isValid() && d <= lidz;) {
+        const QDate beigas = std::min(QDate(d.year(), d.month(), 1).addMonths(1).addDays(-1), lidz);
+        r.emplace_back(d, beigas);
+        d = beigas.addDays(1);
+    }
+    return r;
+}
+
+void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda) {
+    int n = 0;
+    for (const auto& [no, lidz] : Menesi(v.p.no, v.p.lidz)) {
+        v.progress.tick(0);
+        q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+        q.setParam(u"DAT_BEIG", QDateTime(lidz.addDays(1), QTime(0, 0)));
+        for (q.open(); !q.eof(); q.next()) {
+            if (++n % 1000 == 0) v.progress.tick(0);
+            rinda(q);
+        }
+        q.close();
+    }
+}
+
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts) {
     const TAtlasesRezultati& a = v.p.atlase;
     const QString piezimes = QStringLiteral("Datums No=") + v.p.no.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -67,23 +93,24 @@ void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& g
 
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params) {
-    // a day at a time, so that a long period shows how far it is and can be stopped between days; all
-    // in one save, so a stop or a kill leaves every cost as it was
+    // the keys first, then a line at a time, so that a long period shows how far it is and can be
+    // stopped between lines (a statement over a busy day of the firm ran for seconds); all in one save,
+    // so a stop or a kill leaves every cost as it was
     db::SaveScope save(v.c);
-    db::Query q(v.c, QStringLiteral("MERGE INTO %1 T USING (SELECT L.ISN, %2 V")
-                             .arg(QLatin1String(veids.rindas), vertiba) +
-                         No(veids) + ierobezojumi +
-                         QStringLiteral(") S ON T.ISN = S.ISN WHEN MATCHED THEN UPDATE SET T.%1 = S.V")
-                             .arg(QLatin1String(veids.cena)));
-    q.setParams(params);
-    const qint64 dienas = v.p.no.daysTo(v.p.lidz) + 1;
-    v.progress.rows(0, int(dienas));
-    for (qint64 i = 0; i < dienas; ++i) {
-        q.setParam(u"DAT_NO", QDateTime(v.p.no.addDays(i), QTime(0, 0)));
-        q.setParam(u"DAT_BEIG", QDateTime(v.p.no.addDays(i + 1), QTime(0, 0)));
-        q.exec();
-        v.progress.rows(int(i + 1), int(dienas));
+    std::vector<qint64> atslegas;
+    db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(veids) + ierobezojumi);
+    k.setParams(params);
+    PaMenesiem(v, k, [&](const db::Query& r) { atslegas.push_back(r.field(0).asInt64()); });
+    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
+                                    "T.ISPRECE) WHERE T.ISN = :ISN")
+                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba));
+    const int n = int(atslegas.size());
+    for (int i = 0; i < n; ++i) {
+        v.progress.rows(i, n);
+        u.setParam(u"ISN", atslegas[i]);
+        u.exec();
     }
+    v.progress.rows(n, n);
     save.commit();
 }
 
@@ -110,11 +137,6 @@ using namespace iepcensad;
 
 namespace {
 
-void pievienot(QHash<PrecesDiena, double>& h, db::Query& q) {
-    for (q.open(); !q.eof(); q.next())
-        h[{q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()}] += q.field(3).asDouble();
-}
-
 // A day-quantity part: the kind's lines grouped by goods, department and date.
 void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildus,
                     QHash<PrecesDiena, double>& h) {
@@ -123,9 +145,10 @@ void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildu
         v.c,
         QStringLiteral("SELECT L.ISPRECE, H.%1, H.DATUMS, SUM(L.DAUDZUMS)").arg(QLatin1String(veids.nodala)) +
             No(veids) + papildus + a.sql + Pakalpojumi(v.p) + QStringLiteral(" GROUP BY 1, 2, 3"));
-    q.setParams(Periods(v.p));
     q.setParams(a.params);
-    pievienot(h, q);
+    PaMenesiem(v, q, [&](const db::Query& r) {
+        h[{r.field(0).asInt(), r.field(1).asInt(), r.field(2).asDate()}] += r.field(3).asDouble();
+    });
 }
 
 } // namespace
@@ -190,32 +213,35 @@ void SagatavotSarakstus(IepCenSadVide& v) {
             for (qint64 n : a.NodaluIsn.empty() ? a.LietotajaNodalas : a.NodaluIsn)
                 nodalas << QString::number(n);
         // the procedure works out one balance a row, most of the list's time: counted first, so the
-        // rows show how far it is and a stop between them ends the run before anything is written
-        const int n = db::scalar<int>(
+        // rows show how far it is and a stop between them ends the run before anything is written;
+        // both a month at a time, as each sorts the period's lines before its first row
+        db::Query skaits(
             v.c,
             QStringLiteral(
                 "SELECT COUNT(*) FROM (SELECT DISTINCT K.ISPRECE, K.ISNODALA, K.DIENA FROM ("
                 "SELECT L.ISPRECE, H.ISNODALANO ISNODALA, ZV_DIENA(H.DATUMS) DIENA FROM O_PARPAV H"
-                " JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.DATUMS >= :NO AND H.DATUMS < :BEIG"
+                " JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_BEIG"
                 " UNION ALL SELECT L.ISPRECE, H.ISNODALA, ZV_DIENA(H.DATUMS) FROM O_PAVOUT H"
-                " JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS >= :NO AND H.DATUMS < :BEIG"
+                " JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS >= :DAT_NO AND H.DATUMS < :DAT_BEIG"
                 ") K WHERE K.ISPRECE IS NOT NULL AND K.ISNODALA IS NOT NULL AND (CAST(:SARAKSTS AS"
-                " VARCHAR(8002)) = ',,' OR POSITION(',' || K.ISNODALA || ',' IN :SARAKSTS) > 0))"),
-            {{"NO", QDateTime(v.p.no, QTime(0, 0))},
-             {"BEIG", QDateTime(v.p.lidz.addDays(1), QTime(0, 0))},
-             {"SARAKSTS", QLatin1Char(',') + nodalas.join(QLatin1Char(',')) + QLatin1Char(',')}},
-            0);
+                " VARCHAR(8002)) = ',,' OR POSITION(',' || K.ISNODALA || ',' IN :SARAKSTS) > 0))"));
+        skaits.setParam(u"SARAKSTS", QLatin1Char(',') + nodalas.join(QLatin1Char(',')) + QLatin1Char(','));
+        int n = 0;
+        PaMenesiem(v, skaits, [&](const db::Query& r) { n += r.field(0).asInt(); });
         db::Query q(v.c, QStringLiteral("SELECT ISPRECE, ISNODALA, DATUMS, ATLIKUMS FROM "
                                         "ATLSARPASIZM(:DAT_NO, :DAT_LIDZ, :ISNODALALIST)"));
-        q.setParam(u"DAT_NO", QDateTime(v.p.no, QTime(0, 0)));
-        q.setParam(u"DAT_LIDZ", QDateTime(v.p.lidz, QTime(0, 0)));
         q.setParam(u"ISNODALALIST", nodalas.join(QLatin1Char(',')));
         v.progress.setRange(n);
         v.progress.check();
-        for (q.open(); !q.eof(); q.next()) {
-            v.saraksti.atlikumi.insert({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()},
-                                       q.field(3).asDouble());
-            v.progress.tick();
+        for (const auto& [no, lidz] : Menesi(v.p.no, v.p.lidz)) {
+            q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+            q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
+            for (q.open(); !q.eof(); q.next()) {
+                v.saraksti.atlikumi.insert({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDate()},
+                                           q.field(3).asDouble());
+                v.progress.tick();
+            }
+            q.close();
         }
         v.saraksti.irAtlikumi = true;
     }
@@ -305,7 +331,9 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
     if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    velak.salocit();
+    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
+    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(std::nullopt, &progress);
 }
 
 void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
@@ -321,5 +349,7 @@ void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgres
         if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
     }
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    velak.salocit();
+    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
+    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(std::nullopt, &progress);
 }

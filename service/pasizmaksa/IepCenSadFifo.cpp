@@ -4,6 +4,7 @@
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadKopejais.h"
 #include <QMap>
+#include <vector>
 
 using namespace iepcensad;
 
@@ -38,67 +39,77 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
                          ? QStringLiteral(" ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS DESC, L.ISN")
                          : QStringLiteral(" ORDER BY H.DATUMS, L.ISN")));
     q.setParams(params);
-    q.open();
-    const int n = q.fetchAll();
+    // a line as read: key, time, department, goods, quantity, serial unit, client, unit price, to
+    struct Rinda {
+        qint64 isn;
+        QDateTime laiks;
+        int nodala, prece;
+        double daudz;
+        int sert, klients;
+        double cena;
+        int uz;
+    };
+    std::vector<Rinda> rindas;
+    PaMenesiem(v, q, [&](const db::Query& r) {
+        rindas.push_back({r.field(0).asInt64(), r.field(1).asDateTime(), r.field(2).asInt(),
+                          r.field(3).asInt(), r.field(4).asDouble(), r.field(5).asInt(), r.field(6).asInt(),
+                          r.field(7).asDouble(), r.field(8).asInt()});
+    });
+    const int n = int(rindas.size());
     // what each line costs on: a serial unit, the last purchase price, a buyer's earlier sale, or the layers
     enum class Ka { Imei, Pedeja, Atgriezta, Slani };
-    const auto ka = [&](int sert, double daudz) {
-        if (v.p.imei && sert > 10 && daudz == 1) return Ka::Imei;
+    const auto ka = [&](const Rinda& r) {
+        if (v.p.imei && r.sert > 10 && r.daudz == 1) return Ka::Imei;
         if (v.p.pedejaCena) return Ka::Pedeja;
-        if (izrakstisana && daudz < 0) return Ka::Atgriezta;
+        if (izrakstisana && r.daudz < 0) return Ka::Atgriezta;
         return Ka::Slani;
     };
     // the layers of every goods item and department the lines cost on, read once for the period
     FifoSlani slani(v.c, v.p.no, v.p.lidz);
     {
         QMap<int, QList<int>> pecNodalam;
-        for (q.first(); !q.eof(); q.next())
-            if (ka(q.field(5).asInt(), q.field(4).asDouble()) == Ka::Slani)
-                pecNodalam[q.field(2).asInt()] << q.field(3).asInt();
+        for (const Rinda& r : rindas)
+            if (ka(r) == Ka::Slani) pecNodalam[r.nodala] << r.prece;
         for (auto it = pecNodalam.cbegin(); it != pecNodalam.cend(); ++it) {
-            v.progress.check();
-            slani.lasit(it.key(), it.value());
+            v.progress.tick(0);
+            slani.lasit(it.key(), it.value(), &v.progress);
         }
     }
-    q.first();
     db::Query u(v.c, QStringLiteral("UPDATE %1 SET %2 = :CENA WHERE ISN = :ISN")
                          .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena)));
     Partija partija(v.c);
-    for (int i = 0; !q.eof(); q.next(), ++i) {
+    for (int i = 0; i < n; ++i) {
         v.progress.rows(i, n);
-        const int prece = q.field(3).asInt(), nodala = q.field(2).asInt(), sert = q.field(5).asInt();
-        const double daudz = q.field(4).asDouble();
-        const QDateTime laiks = q.field(1).asDateTime();
-        const QDate d = laiks.date();
+        const Rinda& r = rindas[i];
+        const QDate d = r.laiks.date();
         double cena = 0;
-        switch (ka(sert, daudz)) {
+        switch (ka(r)) {
         case Ka::Imei:
-            cena = IepCenaPecIMEI(v.c, prece, sert);
+            cena = IepCenaPecIMEI(v.c, r.prece, r.sert);
             break;
         case Ka::Pedeja:
-            cena = ZovadeCenaArPVN(v.c, prece, nodala, 0, d);
+            cena = ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, d);
             break;
         case Ka::Atgriezta:
-            cena = PircejaAtgriezIepCena(v.c, prece, q.field(6).asInt(), q.field(7).asDouble(), d);
+            cena = PircejaAtgriezIepCena(v.c, r.prece, r.klients, r.cena, d);
             break;
         case Ka::Slani:
             // the day's whole issue valued below the stock left at its close
             cena = slani
-                       .vertet(prece, nodala, d, AtlikumsUzDatumu(v, prece, nodala, d), daudz,
-                               DienasDaudzums(v.saraksti.dienasDaudzumi, prece, d, nodala))
+                       .vertet(r.prece, r.nodala, d, AtlikumsUzDatumu(v, r.prece, r.nodala, d), r.daudz,
+                               DienasDaudzums(v.saraksti.dienasDaudzumi, r.prece, d, r.nodala))
                        .cena;
             break;
         }
         partija.pirms();
         u.setParam(u"CENA", cena);
-        u.setParam(u"ISN", q.field(0).asInt64());
+        u.setParam(u"ISN", r.isn);
         u.exec();
         partija.pec();
         // a priced transfer is a layer of the receiving department, a priced buyer's return one of its own
-        if (cena > 0 && !izrakstisana)
-            slani.pievienot(prece, q.field(8).asInt(), laiks, 3, cena * daudz, daudz);
-        if (cena > 0 && izrakstisana && daudz < 0)
-            slani.pievienot(prece, nodala, laiks, 2, -cena * daudz, -daudz);
+        if (cena > 0 && !izrakstisana) slani.pievienot(r.prece, r.uz, r.laiks, 3, cena * r.daudz, r.daudz);
+        if (cena > 0 && izrakstisana && r.daudz < 0)
+            slani.pievienot(r.prece, r.nodala, r.laiks, 2, -cena * r.daudz, -r.daudz);
     }
     partija.beigt();
     v.progress.rows(n, n);

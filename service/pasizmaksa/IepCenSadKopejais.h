@@ -5,7 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // What the cost-price steps share: the document kinds' tables, the period and selection SQL and
 // the batched save.
@@ -44,12 +47,21 @@ Ierobezojumi Atlase(const IepCenSadParametri& p, const Veids& v, Kopa kopa);
 // The period's parameters DAT_NO and DAT_BEIG (the day after the last).
 db::Params Periods(const IepCenSadParametri& p);
 
+// The period a calendar month at a time, the first and the last month cut to the period.
+std::vector<std::pair<QDate, QDate>> Menesi(const QDate& no, const QDate& lidz);
+
+// Runs `q` over the period a month at a time (its DAT_NO and DAT_BEIG bound to each month), `rinda` for
+// each row, ticking the progress at each month and every thousand rows: one statement over a year of
+// the firm's lines sorts for many seconds before its first row, with the window unpainted and deaf to
+// Stop. A statement ordered by the date first gives its rows in the order of one over the whole period.
+void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda);
+
 // The step's operation-log row: its tag and mode, the period and the selection's names.
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);
 
-// One statement a day of the period over the kind's selected lines, all in one save, a row of progress
-// a day: every line (L.ISN) the restrictions give gets `vertiba` (an SQL expression over N_KLPREC) as
-// its cost.
+// Every line (L.ISN) of the kind the restrictions give gets `vertiba` (an SQL expression over N_KLPREC)
+// as its cost: the keys read a month at a time, then a line at a time with a row of progress each, all
+// in one save.
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params);
 

@@ -36,7 +36,7 @@ std::unique_ptr<TVidSvGajiens> gajiens(IepCenSadVide& v, const std::vector<VidRi
     for (const VidRinda& r : rindas)
         pecNodalam[r.nodala] << r.prece;
     for (auto it = pecNodalam.cbegin(); it != pecNodalam.cend(); ++it) {
-        v.progress.check();
+        v.progress.tick(0);
         g->lasit(it.key(), it.value(), &v.progress);
     }
     return g;
@@ -59,13 +59,15 @@ void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, cons
         g->skaitits(r.prece, r.nodala, r.isn, c);
 }
 
-std::vector<VidRinda> rindas(db::Query& q, bool arFlag) {
-    const int n = q.fetchAll();
+VidRinda rinda(const db::Query& q, bool arFlag) {
+    return {q.field(0).asInt64(), q.field(1).asDateTime(), q.field(3).asInt(),
+            q.field(2).asInt(),   q.field(4).asInt(),      arFlag ? q.field(5).asInt() : 0};
+}
+
+// The lines of a statement ordered by the date first, read a month at a time.
+std::vector<VidRinda> rindas(IepCenSadVide& v, db::Query& q, bool arFlag) {
     std::vector<VidRinda> r;
-    r.reserve(n);
-    for (q.first(); !q.eof(); q.next())
-        r.push_back({q.field(0).asInt64(), q.field(1).asDateTime(), q.field(3).asInt(), q.field(2).asInt(),
-                     q.field(4).asInt(), arFlag ? q.field(5).asInt() : 0});
+    PaMenesiem(v, q, [&](const db::Query& x) { r.push_back(rinda(x, arFlag)); });
     return r;
 }
 
@@ -101,9 +103,8 @@ void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool taj
                                   parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0")) +
                          No(veids) + BezCenas(veids) + (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) +
                          a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
-    q.setParams(ar(Periods(v.p), a.params));
-    q.open();
-    const std::vector<VidRinda> r = rindas(q, false);
+    q.setParams(a.params);
+    const std::vector<VidRinda> r = rindas(v, q, false);
     pieskirt(v, r, veids, tajaPasaDiena);
 }
 
@@ -156,8 +157,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
                          No(kIzrakstisana) + BezCenas(kIzrakstisana) + Pakalpojumi(v.p) + izrSql +
                          QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
     q.setParams(params);
-    q.open();
-    const std::vector<VidRinda> r = rindas(q, true);
+    const std::vector<VidRinda> r = rindas(v, q, true);
     const int n = int(r.size());
     const std::unique_ptr<TVidSvGajiens> g = gajiens(v, r);
     db::Query up(v.c, QStringLiteral("UPDATE O_PARPRC SET CENA = :CENA WHERE ISN = :ISN"));
@@ -195,6 +195,11 @@ void AtlikumiVidejie(IepCenSadVide& v) {
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0") + No(kAtlikumi) +
                          BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
     q.setParams(ar(Periods(v.p), a.params));
+    // in the key's order over the whole period, so in one statement
+    std::vector<VidRinda> r;
     q.open();
-    pieskirt(v, rindas(q, false), kAtlikumi, false);
+    r.reserve(q.fetchAll());
+    for (q.first(); !q.eof(); q.next())
+        r.push_back(rinda(q, false));
+    pieskirt(v, r, kAtlikumi, false);
 }

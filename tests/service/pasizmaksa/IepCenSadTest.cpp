@@ -5,6 +5,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
+#include "service/pasizmaksa/IepCenSadKopejais.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/DrukasFixture.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -394,6 +395,63 @@ TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
     }
 }
 
+// A period is read a calendar month at a time: whole months, the first and the last cut to the period.
+TEST(IepCenSadMenesi, ThePeriodInCalendarMonths) {
+    using D = QDate;
+    const struct {
+        D no, lidz;
+        std::vector<std::pair<D, D>> menesi;
+    } gadijumi[] = {
+        {D(2024, 3, 5), D(2024, 3, 20), {{D(2024, 3, 5), D(2024, 3, 20)}}},
+        {D(2024, 3, 1), D(2024, 3, 1), {{D(2024, 3, 1), D(2024, 3, 1)}}},
+        {D(2024, 1, 31),
+         D(2024, 3, 1),
+         {{D(2024, 1, 31), D(2024, 1, 31)}, {D(2024, 2, 1), D(2024, 2, 29)}, {D(2024, 3, 1), D(2024, 3, 1)}}},
+        {D(2023, 12, 15),
+         D(2024, 1, 31),
+         {{D(2023, 12, 15), D(2023, 12, 31)}, {D(2024, 1, 1), D(2024, 1, 31)}}},
+        {D(2024, 3, 2), D(2024, 3, 1), {}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.no.toString(Qt::ISODate).toStdString() + ".." +
+                     g.lidz.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(iepcensad::Menesi(g.no, g.lidz), g.menesi);
+    }
+}
+
+// Over several months, read a month at a time, each line is priced as the runs over its months in turn
+// price it, those on the months' first and last days included.
+TEST_F(IepCenSadTests, PeriodOfSeveralMonthsPricesItsLinesAsMonthByMonth) {
+    {
+        db::SaveScope save(z.conn());
+        linijas["SF"] = rinda(pavadzime("29.02.2024 23:30"), g, 1, 5.00);
+        linijas["SA"] = rinda(pavadzime("01.04.2024"), g, 1, 5.00);
+        linijas["SB"] = rinda(pavadzime("30.04.2024 18:00"), g, 1, 5.00);
+        save.commit();
+    }
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "average");
+        const auto pieskirt = [&](const QDate& no, const QDate& lidz) {
+            IepCenSadParametri x = p;
+            x.no = no;
+            x.lidz = lidz;
+            x.izrakstisana = x.parvietosana = 2;
+            if (fifo)
+                PieskirtFIFO(z.conn(), x, progress);
+            else
+                PieskirtVidejo(z.conn(), x, progress);
+        };
+        pieskirt(QDate(2024, 2, 1), QDate(2024, 2, 29));
+        pieskirt(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        pieskirt(QDate(2024, 4, 1), QDate(2024, 4, 30));
+        const std::map<std::string, double> paMenesiem = izmaksas();
+        for (const char* nos : {"SF", "SA", "SB", "T1"})
+            EXPECT_GT(paMenesiem.at(nos), 0) << nos;
+        pieskirt(QDate(2024, 2, 1), QDate(2024, 4, 30));
+        EXPECT_EQ(izmaksas(), paMenesiem);
+    }
+}
+
 // A run stopped halfway keeps its saved batches; a rerun for the lines without a cost ends where an
 // uninterrupted run ends.
 // A second workstation starting a run while one runs is told who runs it and changes no cost, by
@@ -434,8 +492,8 @@ struct ApturetPecRindas : ui::RecordingProgress {
     int poSoliem, sakums = -1;
 };
 
-// A stop while the balance list is read, or among the days pricing everything again clears (a day at a
-// time in one save), leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
+// A stop while the balance list is read, or among the lines pricing everything again clears (all in one
+// save), leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
 TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     daudzasRindas();
     IepCenSadParametri x = p;
@@ -458,7 +516,7 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
         const int zurnalaPirms = zurnalaRindas();
         EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
         EXPECT_EQ(zurnalaRindas() - zurnalaPirms, zurnala);
-        EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // the list's 28 rows, the month's 31 days
+        EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // among the list's 28 rows, the cleared lines
         EXPECT_EQ(izmaksuSaraksts(), mainitas);
         PieskirtFIFO(z.conn(), x, progress);
         EXPECT_EQ(izmaksuSaraksts(), pilna);
@@ -483,9 +541,18 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
         pieskirt(x, progress);
         const QString pilna = izmaksuSaraksts();
 
-        ui::RecordingProgress aptureta;
-        aptureta.cancelAfter = 300;
+        // the 300th of the lines priced, after as many cleared
+        struct PecNotirisanas : ui::RecordingProgress {
+            explicit PecNotirisanas(int rindas) : rindas(rindas) {}
+            void setRange(int m) override {
+                RecordingProgress::setRange(m);
+                if (m == rindas) ++reizes;
+            }
+            bool cancelled() const override { return reizes == 2 && position >= 300; }
+            int rindas, reizes = 0;
+        } aptureta(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
         EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
+        EXPECT_EQ(aptureta.reizes, 2);
         const int bez =
             db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
         EXPECT_GT(bez, 100);
