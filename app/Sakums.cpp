@@ -71,8 +71,11 @@ void UztvertBeiguSignalus() {
 
 void UztvertLoguKludas() {
     ui::setEventErrorHandler([](const QString& kur, const QString& zinojums, const QString& sikak) {
-        // before there is a session there is no error table to write to
-        if (TMainFormDati* d = ProgrammasLogi().DatiJaIr())
+        // the sign-in and start windows run before the registry is handed the shell's session,
+        // which is connected already; before either there is no error table to write to
+        TMainFormDati* d = ProgrammasLogi().DatiJaIr();
+        if (!d) d = MainFormDati;
+        if (d)
             MyErrorHandle(*d, kur, zinojums, sikak);
         else
             RaditKludu(kur, zinojums);

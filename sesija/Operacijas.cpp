@@ -17,12 +17,6 @@ void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& n
     InsertOperacija(sesija, key, number, table, core::today(), rowKey, note);
 }
 
-std::future<void> InsertOperacijaFona(TMainFormDati& sesija, const QString& key, const QString& note) {
-    if (!sesija.ZOVADE_DB) return {};
-    return InsertOperacijaFona(sesija.ZurnalaSavienojums(), sesija.AutoSavienojums(), sesija.LietotajaVards,
-                               key, note);
-}
-
 QString IzmainuSaraksts(TMainFormDati& sesija, const QString& table, int rowKey,
                         const LaukuVertibas& edited) {
     if (!sesija.ZOVADE_DB) return {};

@@ -14,11 +14,6 @@ void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& n
 // Shortcut used where the date is today's and no row is concerned.
 void InsertOperacija(TMainFormDati& sesija, const QString& key, const QString& number, const QString& table,
                      int rowKey, const QString& note);
-// The same row for a print run, keyed `key` with today's date, committed on the operation log's own
-// connection by a thread of its own, so the run reads its data meanwhile. The future is ready once the
-// row is committed or its write has failed; it is already done, the row written as above, when there
-// is no such connection.
-std::future<void> InsertOperacijaFona(TMainFormDati& sesija, const QString& key, const QString& note);
 // The change list that an "L" row would record now, read on the self-committing connection, so a save
 // can take it before its post and log it after its commit.
 QString IzmainuSaraksts(TMainFormDati& sesija, const QString& table, int rowKey, const LaukuVertibas& edited);

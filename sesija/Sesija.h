@@ -5,6 +5,5 @@
 #include "sesija/Cenas.h"
 #include "sesija/Kludas.h"
 #include "sesija/Operacijas.h"
-#include "sesija/Saraksti.h"
 #include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"

@@ -1,7 +1,5 @@
 #include "settings/LietotajaIzvelne.h"
 #include "common/data/Kludas.h"
-#include "common/data/LoguRegistrs.h"
-#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/SavienojumaPieeja.h"

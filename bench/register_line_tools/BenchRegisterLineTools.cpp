@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
             "split of 1,000 lines by three kinds", [&] { SadalitPavadzimiReversa(c, dm.d, dm.d, avots); },
             [&] { tiesiSadalit(c); }, [&] { parbaudit("split", rindas - rindas / 3, -1); });
         parSoli(
-            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, dm.d, dm.d, tuksa, r); },
+            "copy of 1,000 lines", [&] { KopetIezimetasRindas(c, dm.d, tuksa, r); },
             [&] { tiesiKopet(c, r); }, [&] { parbaudit("copy", rindas, tuksa); });
         parSoli(
             "move of 1,000 lines to another department", [&] { ParvietotIezimetasRindas(c, dm.d, otra, r); },

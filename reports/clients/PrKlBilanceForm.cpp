@@ -459,7 +459,7 @@ void TPrKlBilance::PirmsVaicajuma() {
 void TPrKlBilance::kartot() {
     const int n = ReportSQL.fetchedCount();
     const auto vietas = [&](int kolonna) {
-        std::vector<std::pair<QString, int>> vardi; // the text as compared, the first row holding it
+        std::vector<QString> vardi; // the texts as compared, each once
         QHash<QString, int> kuri;
         std::vector<int> rindas(size_t(n), -1);
         for (int r = 0; r < n; ++r) {
@@ -473,7 +473,7 @@ void TPrKlBilance::kartot() {
             auto i = kuri.find(t);
             if (i == kuri.end()) {
                 i = kuri.insert(t, int(vardi.size()));
-                vardi.emplace_back(t, 0);
+                vardi.push_back(t);
             }
             rindas[size_t(r)] = *i;
         }
@@ -481,8 +481,8 @@ void TPrKlBilance::kartot() {
         std::vector<int> seciba(vardi.size());
         std::vector<QByteArray> baiti;
         baiti.reserve(vardi.size());
-        for (const auto& v : vardi)
-            baiti.push_back(v.first.toUtf8());
+        for (const QString& v : vardi)
+            baiti.push_back(v.toUtf8());
         for (size_t i = 0; i < seciba.size(); ++i)
             seciba[i] = int(i);
         std::sort(seciba.begin(), seciba.end(),

@@ -2,6 +2,7 @@
 
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 
 void TApgrozijumaForma::UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) {
@@ -70,7 +71,10 @@ void TApgrozijumaForma::Vaicat(const ApgrozijumaPieprasijums& p, const SakumaBaz
     if (!ApgrozijumuLasitSalocot(p, b)) return;
     ReportSQL.loadRows = [this, p, b](std::vector<db::FieldDef>& lauki,
                                       std::vector<std::vector<db::Value>>& rindas) {
-        LasitApgrozijumu(Savienojums(), &Lasisana(), p, b, lauki, rindas);
+        // the department grouping is never read so (ApgrozijumuLasitSalocot): an empty report
+        // would otherwise pass for a result
+        if (!LasitApgrozijumu(Savienojums(), &Lasisana(), p, b, lauki, rindas))
+            throw core::Error(QStringLiteral("Apgrozījumu pa nodaļām nevar nolasīt salokot"));
     };
 }
 

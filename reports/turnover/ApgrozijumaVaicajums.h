@@ -69,10 +69,6 @@ struct ApgrozijumaSql {
 ApgrozijumaSql ApgrozijumaVaicajums(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
 inline constexpr int ApgrozijumaZari = 14;
 
-// The statement's rows, with its columns and in its order, read as two statements: the branches' rows
-// summed here into each goods item's column pairs as they come, then the goods named and ordered by one
-// read of their cards. The engine sums a conditional column per row many times more slowly than this.
-// With the department grouping the rows are named per department: false, nothing read.
 // Whether the request names its rows per department (the department grouping).
 bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
 // Whether the forms read the request through LasitApgrozijumu: where nearly every goods item has rows
@@ -80,6 +76,10 @@ bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
 // that one read of all the cards names them more cheaply than the statement's lookup per item; the
 // optimised base over chosen departments has the statement name the fewer items it has.
 bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
+// The statement's rows, with its columns and in its order, read as two statements: the branches' rows
+// summed here into each goods item's column pairs as they come, then the goods named and ordered by one
+// read of their cards. The engine sums a conditional column per row many times more slowly than this.
+// With the department grouping the rows are named per department: false, nothing read.
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas);

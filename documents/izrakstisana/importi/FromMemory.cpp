@@ -248,7 +248,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                 if (p.nr != g.nr) continue;
                 const int prece = TN_KlprecInfo(c, l, f, p.artikuls, 1).ISN;
                 if (prece != 0 && !atlikumi.contains(prece))
-                    atlikumi.emplace(prece, TekosaisAtlikums(sesija, prece, nodala, QStringLiteral("K")));
+                    atlikumi.emplace(prece, TekosaisAtlikums(c, prece, nodala, QStringLiteral("K")));
             }
             TO_prcoutTable w(c, l);
             galva(w);

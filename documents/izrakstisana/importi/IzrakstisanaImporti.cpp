@@ -375,7 +375,7 @@ void TIzrakstisana::veidotImportus() {
                 for (const IzveletaPrece& i : s->Izvele.Izvele())
                     ieraksti.push_back({i.ZovadeISN, 0, i.Daudzums, i.Cena});
                 s->NotiritSarakstu();
-                IerakstitIzrNoSaraksta(c, Sesija, Sesija, k, ieraksti);
+                IerakstitIzrNoSaraksta(c, Sesija, k, ieraksti);
             } catch (const core::Error& e) {
                 ui::msg().show(e.message());
                 return;

@@ -81,8 +81,7 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         const qint64 p = f.Dati->TekosaPavadzime();
         if (p == 0) return;
         try {
-            const RinduKopesana r =
-                KopetIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija, f.Sesija, p, f.IezimetasRindas);
+            const RinduKopesana r = KopetIezimetasRindas(*f.Sesija.ZOVADE_DB, f.Sesija, p, f.IezimetasRindas);
             for (const QString& z : r.Zinas)
                 ui::msg().show(z);
         } catch (const core::Error& e) {

@@ -26,7 +26,7 @@ int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime) {
         {{"P", pavadzime}}, 0);
 }
 
-int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                            const std::vector<IzrSarakstaIeraksts>& ieraksti) {
     BlokaTeksti t = LabosanasBlokaTeksti();
     t.Diena = TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),
@@ -52,7 +52,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lieto
         std::map<int, double> atlikumi;
         for (const IzrSarakstaIeraksts& e : ieraksti)
             if (e.prece > 0 && !atlikumi.contains(e.prece))
-                atlikumi.emplace(e.prece, TekosaisAtlikums(sesija, e.prece, g.Nodala,
+                atlikumi.emplace(e.prece, TekosaisAtlikums(c, e.prece, g.Nodala,
                                                            kopa ? QStringLiteral("K") : g.Nelegaliz));
         TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));

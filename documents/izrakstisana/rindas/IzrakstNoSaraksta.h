@@ -26,5 +26,5 @@ int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime);
 // stock moved. Entries short of stock are passed over without a word. All lines or none; the day's
 // and waybill's locks throw core::Error with their texts before anything is written. Returns the
 // lines written.
-int IerakstitIzrNoSaraksta(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, qint64 pavadzime,
+int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                            const std::vector<IzrSarakstaIeraksts>& ieraksti);

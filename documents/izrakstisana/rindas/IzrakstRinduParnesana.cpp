@@ -136,8 +136,8 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesi
     return r;
 }
 
-RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
-                                   qint64 merkis, const std::vector<qint64>& rindas) {
+RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64 merkis,
+                                   const std::vector<qint64>& rindas) {
     RinduKopesana r;
     if (merkis == 0 || rindas.empty()) return r;
     const RindasGalva g = SaglabatasRindasGalva(c, merkis);
@@ -174,8 +174,8 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, con
     std::map<int, double> atlikumi;
     for (const Avots& a : avoti)
         if (!a.Pakalpojums && !atlikumi.contains(a.Prece))
-            atlikumi.emplace(a.Prece, TekosaisAtlikums(sesija, a.Prece, g.Nodala,
-                                                       kopa ? QStringLiteral("K") : g.Nelegaliz));
+            atlikumi.emplace(
+                a.Prece, TekosaisAtlikums(c, a.Prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz));
     TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {

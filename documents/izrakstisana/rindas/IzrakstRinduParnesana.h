@@ -33,8 +33,8 @@ struct RinduKopesana {
 };
 // Copies the remembered lines into the waybill through the sales writer, moving its stock. A line of
 // no quantity is left out; goods other than services need stock at least 0.001 above the quantity.
-RinduKopesana KopetIezimetasRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
-                                   qint64 merkis, const std::vector<qint64>& rindas);
+RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64 merkis,
+                                   const std::vector<qint64>& rindas);
 
 // Moves the remembered lines into the waybill; a line from a waybill of another department, approval
 // or date moves its stock. Returns the message when there is nothing to move, else empty.

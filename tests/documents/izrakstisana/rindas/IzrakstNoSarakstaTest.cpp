@@ -21,7 +21,7 @@ protected:
 
 TEST_F(IzrakstNoSarakstaTests, StockDecidesEachEntryAndPricesLoseTheirVat) {
     // stock after the first waybill: GAB 15, KG 13, GAB1 4, a service none
-    const int n = IerakstitIzrNoSaraksta(c(), d, d, jauna,
+    const int n = IerakstitIzrNoSaraksta(c(), d, jauna,
                                          {{gab, 0, 15, 12.1},  // exactly the stock: taken
                                           {gab, 0, 1, 12.1},   // none left after it: passed over
                                           {kg, 0, 13.001, 3},  // short of stock: passed over
@@ -45,7 +45,7 @@ TEST_F(IzrakstNoSarakstaTests, LockedWaybillOrDayWritesNothing) {
     izpildit("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = " + QString::number(jauna));
     commit();
     try {
-        IerakstitIzrNoSaraksta(c(), d, d, jauna, {{gab, 0, 1, 1}});
+        IerakstitIzrNoSaraksta(c(), d, jauna, {{gab, 0, 1, 1}});
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Pavadzīme ir bloķēta, datus pievienot nedrīkst !!!"));
@@ -54,7 +54,7 @@ TEST_F(IzrakstNoSarakstaTests, LockedWaybillOrDayWritesNothing) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-05-02', 'T')");
     commit();
     try {
-        IerakstitIzrNoSaraksta(c(), d, d, jauna, {{gab, 0, 1, 1}});
+        IerakstitIzrNoSaraksta(c(), d, jauna, {{gab, 0, 1, 1}});
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Datums ir bloķēts, izrakstīt nedrīkst !!!"));

@@ -108,8 +108,7 @@ TEST_F(IzrakstRinduParnesanaTests, SplitAndMoveRefuseALockedWaybill) {
 TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     testlib::PrecuAizstajejs preces; // the writer's goods lookup
     // approved GAB1 holds exactly 4 (5 received, 1 sold; L3's 4 are unapproved): a line of 4 needs more
-    RinduKopesana k =
-        KopetIezimetasRindas(c(), d, d, l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
+    RinduKopesana k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, pak), rindaPec(pav, gab)});
     EXPECT_EQ(k.Kopetas, 2);
     EXPECT_EQ(k.Zinas, QStringList{"Precei P nav pietiekošā atlikumā !!!"});
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10"}));
@@ -122,7 +121,7 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksStockButNotOfServices) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    k = KopetIezimetasRindas(c(), d, d, l2, {qint64(x3), rindaPec(pav, kg)});
+    k = KopetIezimetasRindas(c(), d, l2, {qint64(x3), rindaPec(pav, kg)});
     EXPECT_EQ(k.Kopetas, 1);
     EXPECT_EQ(k.Zinas, QStringList());
     EXPECT_EQ(rindas(l2), (QStringList{"PAKx2", "GABx10", "GAB1x4"}));
@@ -138,7 +137,7 @@ TEST_F(IzrakstRinduParnesanaTests, CopyChecksTheSameGoodsAgainstWhatItsFirstLine
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    const RinduKopesana k = KopetIezimetasRindas(c(), d, d, l2, {qint64(a), qint64(b)});
+    const RinduKopesana k = KopetIezimetasRindas(c(), d, l2, {qint64(a), qint64(b)});
     EXPECT_EQ(k.Kopetas, 1);
     EXPECT_EQ(k.Zinas, QStringList{"Precei P nav pietiekošā atlikumā !!!"});
     EXPECT_EQ(rindas(l2), QStringList{"GABx10"});
