@@ -43,10 +43,12 @@ qint64 SaglabatRinduArZurnalu(TMainFormDati& sesija, db::DataSet& ds, const QStr
     if (ds.state() == db::DataSet::State::Insert) {
         ds.post();
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, tabula, core::today(), int(isn), QString());
+        InsertOperacijaIB(*ds.connection(), sesija.LietotajaVards, QStringLiteral("J"), numurs, tabula,
+                          core::today(), int(isn), QString());
     } else {
         isn = ds.field(u"ISN").asInt64();
-        InsertOperacijaIB(sesija, QStringLiteral("L"), numurs, tabula, core::today(), int(isn), QString(),
+        InsertOperacijaIB(*ds.connection(), sesija.LietotajaVards, QStringLiteral("L"), numurs, tabula,
+                          core::today(), int(isn), QString(),
                           [&ds](const QString& k) -> std::optional<db::Value> {
                               if (!ds.hasField(k)) return std::nullopt;
                               return ds.field(k).value();

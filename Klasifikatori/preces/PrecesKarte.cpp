@@ -311,8 +311,8 @@ int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, con
                                 QStringLiteral("INSERT INTO N_KLPREC (%1) VALUES (%2) RETURNING ISN")
                                     .arg(kol.join(QLatin1Char(',')), vert.join(QLatin1Char(','))),
                                 p);
-        InsertOperacijaIB(sesija, QStringLiteral("J"), k.t(QStringLiteral("GNOS")), kartesTabula,
-                          core::today(), int(isn), piezime, {}, int(isn));
+        InsertOperacijaIB(c, sesija.LietotajaVards, QStringLiteral("J"), k.t(QStringLiteral("GNOS")),
+                          kartesTabula, core::today(), int(isn), piezime, {}, int(isn));
         if (s.visuPrecuGrupu) {
             db::Query q(
                 c, QStringLiteral(
@@ -331,8 +331,8 @@ int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, con
     } else {
         const PrecesKarte& kk = k;
         InsertOperacijaIB(
-            sesija, QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula, core::today(),
-            int(k.isn()), piezime,
+            c, sesija.LietotajaVards, QStringLiteral("L"), k.t(QStringLiteral("GNOS")), kartesTabula,
+            core::today(), int(k.isn()), piezime,
             [&kk](const QString& kol) -> std::optional<db::Value> {
                 if (!kk.vertibas.contains(kol.toUpper())) return std::nullopt;
                 return kk.v(kol.toUpper());

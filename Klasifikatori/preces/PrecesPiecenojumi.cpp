@@ -122,8 +122,9 @@ int ParrekinatGrupasPiecenojumus(TMainFormDati& sesija, db::Connection& c, qint6
         }
     }
     db::SaveScope save(c);
-    InsertOperacijaIB(sesija, QStringLiteral("L"), grupasNosaukums, QStringLiteral("N_KLPREC"), core::today(),
-                      int(grupa), QStringLiteral("Maina piecenojumu visai grupai"));
+    InsertOperacijaIB(c, sesija.LietotajaVards, QStringLiteral("L"), grupasNosaukums,
+                      QStringLiteral("N_KLPREC"), core::today(), int(grupa),
+                      QStringLiteral("Maina piecenojumu visai grupai"));
     PiecenojumaBazes b(c);
     progress.setRange(int(preces.size()));
     for (qint64 p : preces) {

@@ -20,9 +20,9 @@ void pgmTiesibas(bool tiesLabot) {
 }
 
 // The log row of one goods in the command's own transaction, so an undone command leaves none.
-void pgmZurnals(TMainFormDati& sesija, qint64 prece, const QString& piezime,
+void pgmZurnals(db::Connection& c, const QString& lietotajs, qint64 prece, const QString& piezime,
                 const LaukuVertibas& izmainas = {}) {
-    InsertOperacijaIB(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
+    InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(),
                       int(prece), piezime, izmainas, int(prece));
 }
 
@@ -52,7 +52,7 @@ int pgmKopetCitam(TMainFormDati& sesija, db::Connection& c, const char* kur, qin
         p.set(k, vertibas[i - 1]);
     }
     for (qint64 k : preces)
-        pgmZurnals(sesija, k, piezime);
+        pgmZurnals(c, sesija.LietotajaVards, k, piezime);
     db::Query u(c, QStringLiteral("UPDATE N_KLPREC SET ") + set.join(QLatin1Char(',')) + kurTeksts);
     u.setParams(p);
     u.exec();
@@ -76,7 +76,8 @@ int KopetPardCenuUzMinCenu(TMainFormDati& sesija, db::Connection& c, const Grupa
     const std::vector<qint64> preces =
         pgmAtslegas(c, QStringLiteral("SELECT ISN FROM N_KLPREC WHERE ISPRGRUPA=:G"), {{"G", a.grupa}});
     for (qint64 k : preces)
-        pgmZurnals(sesija, k, QStringLiteral("Kopēts PARDCENA uz MINCENA visai preču grupai"));
+        pgmZurnals(c, sesija.LietotajaVards, k,
+                   QStringLiteral("Kopēts PARDCENA uz MINCENA visai preču grupai"));
     // each goods its own stored price, not the one edited on the card
     db::Query u(
         c, QStringLiteral("UPDATE N_KLPREC SET MINCENA=COALESCE(PARDCENA%1, 0) WHERE ISPRGRUPA=:G").arg(n));
@@ -100,7 +101,8 @@ int KopetPapildgrupasGrupai(TMainFormDati& sesija, db::Connection& c, const Grup
     if (!kluda.isEmpty()) throw core::Error(kluda);
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
-    pgmZurnals(sesija, a.prece, QStringLiteral("Kopēts PREČU PAP.GRUPAS visām šīs grupas precēm"));
+    pgmZurnals(c, sesija.LietotajaVards, a.prece,
+               QStringLiteral("Kopēts PREČU PAP.GRUPAS visām šīs grupas precēm"));
     db::Query u(c,
                 QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP1=:G1, ISPAPILDGRUP2=:G2, ISPAPILDGRUP3=:G3 "
                                "WHERE ISPRGRUPA=:G"));
@@ -114,7 +116,8 @@ int KopetPapildgrupasGrupai(TMainFormDati& sesija, db::Connection& c, const Grup
 int KopetMinimumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a) {
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
-    pgmZurnals(sesija, a.prece, QStringLiteral("Kopēts MIN un MAX visām šīs grupas precēm"));
+    pgmZurnals(c, sesija.LietotajaVards, a.prece,
+               QStringLiteral("Kopēts MIN un MAX visām šīs grupas precēm"));
     struct Rinda {
         db::Value nodala, daudzums, maksimums;
     };
@@ -179,7 +182,7 @@ int MainitPrecuGrupu(TMainFormDati& sesija, db::Connection& c, const std::vector
     int n = 0;
     for (qint64 k : preces) {
         // the change list is taken before the row changes
-        pgmZurnals(sesija, k, QStringLiteral("Mainīta preču grupa"), jauna);
+        pgmZurnals(c, sesija.LietotajaVards, k, QStringLiteral("Mainīta preču grupa"), jauna);
         u.setParams({{"G", grupa}, {"K", k}});
         u.exec();
         n += u.rowsAffected();
