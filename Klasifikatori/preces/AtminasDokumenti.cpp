@@ -7,12 +7,12 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
-#include <map>
 
 namespace {
 
@@ -126,11 +126,14 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
         r = {};
         // the stock read before the waybill starts, less what its lines take, so goods twice move only
         // what is there: the lines' stock rows move only as the save's last step
-        std::map<int, double> atlikumi;
-        for (const int i : rindas) {
-            const int prece = atlasitie.value(i, QStringLiteral("ISN")).toInt();
-            if (!atlikumi.contains(prece))
-                atlikumi.emplace(prece, TekosaisAtlikums(c, prece, iz.nodalaNo, QStringLiteral("K")));
+        PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
+            return TekosaisAtlikums(c, k.prece, iz.nodalaNo, QStringLiteral("K"));
+        });
+        {
+            std::vector<PieejamieAtlikumi::Atslega> preces;
+            for (const int i : rindas)
+                preces.push_back({atlasitie.value(i, QStringLiteral("ISN")).toInt()});
+            pieejamie.nolasit(std::move(preces));
         }
         TO_parpavTable w(c, lietotajs);
         w.ISNODALANO = iz.nodalaNo;
@@ -151,7 +154,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                                 {{"P", prece}})
                     .toString()
                     .trimmed() == QLatin1String("T");
-            const double ir = pakalpojums ? 9999999999.99 : atlikumi[prece];
+            const double ir = pakalpojums ? 9999999999.99 : pieejamie.ir({prece});
             if (ir - daudzums < 0) {
                 r.izlaistas << QStringLiteral("Prece ") +
                                    atlasitie.value(i, QStringLiteral("ARTIKULS")).toString() +
@@ -170,7 +173,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
             w.O_PARPRCInsert();
             if (w.RindasISN == 0)
                 throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!"));
-            atlikumi[prece] -= daudzums;
+            if (!pakalpojums) pieejamie.panemt({prece}, daudzums);
             ++r.rindas;
         }
         w.Saglabat();

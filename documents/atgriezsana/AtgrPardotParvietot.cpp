@@ -6,6 +6,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -28,26 +29,14 @@ struct PpRinda {
     int pvnReverss = 0;
 };
 
-// What the department holds of the goods, less what this document took already; services without end.
-class PpPieejams {
-public:
-    PpPieejams(db::Connection& c, int nodala) : m_c(c), m_nodala(nodala) {}
-    double ir(const PpRinda& r) {
-        if (r.pakalpojums) return 9999999999.99;
-        auto it = m_ir.find(r.prece);
-        if (it == m_ir.end())
-            it = m_ir.emplace(r.prece, TekosaisAtlikums(m_c, r.prece, m_nodala, QStringLiteral("K"))).first;
-        return it->second;
-    }
-    void nemts(const PpRinda& r, double d) {
-        if (!r.pakalpojums) m_ir[r.prece] -= d;
-    }
+constexpr double ppPakalpojumam = 9999999999.99; // services without end
 
-private:
-    db::Connection& m_c;
-    int m_nodala;
-    std::map<int, double> m_ir;
-};
+// What the department holds of the goods, less what this document took already.
+PieejamieAtlikumi ppPieejamie(db::Connection& c, int nodala) {
+    return PieejamieAtlikumi([&c, nodala](const PieejamieAtlikumi::Atslega& k) {
+        return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
+    });
+}
 
 rakstitaji::RindasPrece ppPrece(const PpRinda& r) {
     rakstitaji::RindasPrece p;
@@ -116,7 +105,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         const std::vector<PpRinda> rindas = ppRindas(c, atgriezsana);
-        PpPieejams pieejams(c, g.nodala);
+        PieejamieAtlikumi pieejamie = ppPieejamie(c, g.nodala);
         TO_prcoutTable w(c, l);
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
@@ -125,7 +114,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
         w.NR_PAVADZ = g.numurs;
         w.OperacijuPiezimes = QStringLiteral("O_ATGPAV(%1)->O_PAVOUT").arg(atgriezsana);
         for (const PpRinda& r : rindas) {
-            const double ir = pieejams.ir(r);
+            const double ir = r.pakalpojums ? ppPakalpojumam : pieejamie.ir({r.prece});
             if (ir <= 0) continue;
             if (rez.dokuments == 0) {
                 rez.dokuments = w.O_PAVOUTInsert();
@@ -142,7 +131,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
             w.OperacijuPiezimes = QStringLiteral("O_ATGPRC(%1)->O_PRCOUT").arg(r.isn);
             w.KustetAtlikumu = true;
             w.O_PRCOUTPievienot(ppPrece(r));
-            pieejams.nemts(r, w.DAUDZUMS);
+            if (!r.pakalpojums) pieejamie.panemt({r.prece}, w.DAUDZUMS);
             ++rez.rindas;
         }
         for (const int isn : w.O_PRCOUTIerakstit())
@@ -200,7 +189,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
     AtgrDokumentaRezultats rez;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
-        PpPieejams pieejams(c, nodala);
+        PieejamieAtlikumi pieejamie = ppPieejamie(c, nodala);
         std::map<int, double> cenas; // the goods' sale price without VAT, read once
         TO_parpavTable w(c, l);
         w.ISNODALANO = nodala;
@@ -211,7 +200,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
         w.SaglabatPardCenu = true;
         for (const AtgrRindasGalva& g : galvas)
             for (const PpRinda& r : ppRindas(c, g.isn)) {
-                const double ir = pieejams.ir(r);
+                const double ir = r.pakalpojums ? ppPakalpojumam : pieejamie.ir({r.prece});
                 if (ir <= 0) continue;
                 if (rez.dokuments == 0) {
                     w.OperacijuPiezimes =
@@ -236,7 +225,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
                 w.ISSERTIF = r.sertifikats;
                 w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_ATGPRC Isn=%1").arg(r.isn);
                 w.O_PARPRCPievienot(ppPrece(r));
-                pieejams.nemts(r, w.DAUDZUMS);
+                if (!r.pakalpojums) pieejamie.panemt({r.prece}, w.DAUDZUMS);
                 ++rez.rindas;
             }
         for (const int isn : w.O_PARPRCIerakstit())

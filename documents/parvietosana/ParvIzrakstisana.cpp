@@ -6,6 +6,7 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -15,7 +16,6 @@
 #include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -162,18 +162,21 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             // The stock read before the waybill starts, less what its lines take, as their stock rows move
             // only as the save's last step: a certificate's stock where the settings say so (less its own
             // lines), else the goods' whole stock (less all its lines).
-            const auto sertifikatam = [&](const PRinda& r) { return p.SertAtlikums && r.Sertifikats > 0; };
-            std::map<std::pair<int, int>, double> atlikumi;
-            for (const PRinda& r : rindas) {
-                if (r.Pakalpojums) continue;
-                const std::pair<int, int> k{r.Prece, sertifikatam(r) ? r.Sertifikats : 0};
-                if (!atlikumi.contains(k))
-                    atlikumi.emplace(k, k.second > 0
-                                            ? ZovadeAtlikumsSertifProc(c, nullptr, r.Prece, nodala,
-                                                                       r.Sertifikats, p.Sodien)
-                                            : TekosaisAtlikums(c, r.Prece, nodala, QStringLiteral("K")));
+            const auto atslega = [&](const PRinda& r) {
+                return PieejamieAtlikumi::Atslega{r.Prece, 0,
+                                                  p.SertAtlikums && r.Sertifikats > 0 ? r.Sertifikats : 0};
+            };
+            PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
+                return k.sertifikats > 0
+                           ? ZovadeAtlikumsSertifProc(c, nullptr, k.prece, nodala, k.sertifikats, p.Sodien)
+                           : TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
+            });
+            {
+                std::vector<PieejamieAtlikumi::Atslega> atslegas;
+                for (const PRinda& r : rindas)
+                    if (!r.Pakalpojums) atslegas.push_back(atslega(r));
+                pieejamie.nolasit(std::move(atslegas));
             }
-            std::map<std::pair<int, int>, double> panemts;
             TO_prcoutTable w(c, l);
             w.ISKLIENT = p.Klients;
             w.ISNODALA = nodala;
@@ -185,8 +188,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             const int pav = w.O_PAVOUTInsert();
             if (pav <= 0) throw PardosanaAtteikta(QString());
             for (const PRinda& r : rindas) {
-                const std::pair<int, int> k{r.Prece, sertifikatam(r) ? r.Sertifikats : 0};
-                const double s = r.Pakalpojums ? 9999999999.99 : atlikumi[k] - panemts[k];
+                const double s = r.Pakalpojums ? 9999999999.99 : pieejamie.ir(atslega(r));
                 if (s <= 0) {
                     iz.Mazak << QStringLiteral("%1: 0 no %2")
                                     .arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));
@@ -206,8 +208,11 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
                 w.KustetAtlikumu = true;
                 w.O_PRCOUTInsert();
                 if (w.RindasISN == 0) continue; // refused alone: it moves no stock
-                panemts[{r.Prece, 0}] += daudzums;
-                panemts[{r.Prece, w.ISSERTIF}] += daudzums; // the certificate the line was written with
+                // the goods' whole stock and the stock of the certificate the line was written with, each
+                // once, where this waybill's lines read them
+                if (pieejamie.nolasits({r.Prece})) pieejamie.panemt({r.Prece}, daudzums);
+                if (w.ISSERTIF > 0 && pieejamie.nolasits({r.Prece, 0, w.ISSERTIF}))
+                    pieejamie.panemt({r.Prece, 0, w.ISSERTIF}, daudzums);
             }
             w.Saglabat();
             db::Query u(c,

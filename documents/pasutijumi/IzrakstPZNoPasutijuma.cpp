@@ -1,4 +1,5 @@
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 
@@ -13,7 +14,6 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QSet>
-#include <map>
 #include <set>
 
 namespace {
@@ -287,22 +287,32 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                 nakamais = sakums;
                 galva = 0;
                 // The stock of the waybill's goods, read and locked in the goods' order before the waybill
-                // starts, less what its lines take, as their stock rows move only as the save's last step; a
-                // line with a certificate takes that certificate's stock where the settings say so, from
+                // starts, less what its lines take, as their stock rows move only as the save's last step;
+                // a line with a certificate takes that certificate's stock where the settings say so, from
                 // the documents, which hold the lines written.
-                std::map<std::pair<int, int>, double> atlikumi, panemts; // goods and department
-                for (size_t j = i; j < rindas.size() && rindas[j].pasutijums == pirma.pasutijums &&
-                                   rindas[j].nelegaliz == pirma.nelegaliz;
-                     ++j)
-                    atlikumi.emplace(std::pair{rindas[j].prece, rindas[j].nodala}, 0.0);
-                for (auto& [k, a] : atlikumi)
-                    a = PieejamsAtlikums(c, k.first, k.second);
+                PieejamieAtlikumi atlikumi([&c](const PieejamieAtlikumi::Atslega& k) {
+                    return PieejamsAtlikums(c, k.prece, k.nodala);
+                });
+                const auto sava = [&](size_t j) {
+                    return j < rindas.size() && rindas[j].pasutijums == pirma.pasutijums &&
+                           rindas[j].nelegaliz == pirma.nelegaliz;
+                };
+                // Only the rows the waybill can still take, up to the line limit: a long order's later
+                // waybills' goods stay free while this one is saved. Rows passed over make the waybill
+                // reach further, and the rows after them are read and locked then.
+                const auto nolasit = [&](size_t no, int cik) {
+                    std::vector<PieejamieAtlikumi::Atslega> atslegas;
+                    for (size_t j = no; sava(j) && cik > 0; ++j, --cik)
+                        atslegas.push_back({rindas[j].prece, rindas[j].nodala});
+                    atlikumi.nolasit(std::move(atslegas));
+                };
+                nolasit(i, limits);
                 const auto pieejams = [&](const IzrRinda& r) {
-                    const double a = atlikumi[{r.prece, r.nodala}];
-                    if (sertAtlikums && r.sertifikats > 0 && a < PakalpojumaAtlikums)
+                    const PieejamieAtlikumi::Atslega k{r.prece, r.nodala};
+                    if (sertAtlikums && r.sertifikats > 0 && atlikumi.nolasitais(k) < PakalpojumaAtlikums)
                         return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats,
                                                         core::today());
-                    return a - panemts[{r.prece, r.nodala}];
+                    return atlikumi.ir(k);
                 };
                 TO_prcoutTable w(c, lietotajs);
                 w.SaglabatCenu = true;
@@ -323,6 +333,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                     const double atvertais = o.field(0).asDouble() - atkr;
                     o.close();
                     if (atvertais <= 0) continue;
+                    if (!atlikumi.nolasits({r.prece, r.nodala})) nolasit(beigas, limits - skaits);
                     const double ir = pieejams(r);
                     if (ir <= 0) continue;
                     if (galva == 0) {
@@ -375,7 +386,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                     w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPRC");
                     w.O_PRCOUTInsert();
                     if (w.RindasISN <= 0) continue; // refused alone: its order line stays open
-                    panemts[{r.prece, r.nodala}] += w.DAUDZUMS;
+                    atlikumi.panemt({r.prece, r.nodala}, w.DAUDZUMS);
                     AtzimetPasutijumaRindu(c, r.isn, atkr + w.DAUDZUMS, datums, w.RindasISN);
                     if (skaits++ == 0) IeliekNodalasKontejumus(c, galva);
                 }

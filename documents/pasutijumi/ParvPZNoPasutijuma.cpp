@@ -6,10 +6,10 @@
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
-#include <map>
 
 namespace {
 
@@ -78,14 +78,18 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                                                        h.field(u"DAT_PIEGADE").asDate());
                 // the stock of the order's goods, read and locked in the goods' order before the waybill
                 // starts, less what its lines take: their stock rows move only as the save's last step
-                std::map<int, double> atlikumi;
+                PieejamieAtlikumi atlikumi([&c, no](const PieejamieAtlikumi::Atslega& k) {
+                    return PieejamsAtlikums(c, k.prece, no);
+                });
                 {
-                    db::Query g(c, QStringLiteral(
-                                       "SELECT DISTINCT ISPRECE FROM O_PASPRC WHERE ISPASPAV = :H AND "
-                                       "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0) ORDER BY 1"));
+                    std::vector<PieejamieAtlikumi::Atslega> preces;
+                    db::Query g(
+                        c, QStringLiteral("SELECT DISTINCT ISPRECE FROM O_PASPRC WHERE ISPASPAV = :H AND "
+                                          "COALESCE(APSTIPRIN_DAUDZ, 0) > COALESCE(ATKR_DAUDZ, 0)"));
                     g.setParam(u"H", pasutijums);
                     for (g.open(); !g.eof(); g.next())
-                        atlikumi.emplace(g.field(0).asInt(), PieejamsAtlikums(c, g.field(0).asInt(), no));
+                        preces.push_back({g.field(0).asInt()});
+                    atlikumi.nolasit(std::move(preces));
                 }
                 TO_parpavTable w(c, lietotajs);
                 w.ISNODALANO = no;
@@ -108,7 +112,7 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                     const int prece = l.field(u"ISPRECE").asInt();
                     const double atkr = l.field(u"ATKR_DAUDZ").asDouble();
                     const double atvertais = l.field(u"APSTIPRIN_DAUDZ").asDouble() - atkr;
-                    const double ir = atlikumi[prece];
+                    const double ir = atlikumi.ir({prece});
                     if (ir <= 0) continue;
                     w.ISPRECE = prece;
                     w.ARTIKULS.clear();
@@ -150,7 +154,7 @@ int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestat
                     w.KustetAtlikumu = true;
                     w.O_PARPRCInsert();
                     if (w.RindasISN <= 0) continue;
-                    atlikumi[prece] -= w.DAUDZUMS;
+                    atlikumi.panemt({prece}, w.DAUDZUMS);
                     AtzimetPasutijumaRindu(c, l.field(u"ISN").asInt(), atkr + w.DAUDZUMS, datums,
                                            w.RindasISN);
                 }

@@ -6,11 +6,11 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "sesija/Tiesibas.h"
-#include <map>
 #include <vector>
 
 namespace {
@@ -126,9 +126,11 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
         };
         // the same goods again: the stock read with the lines less what the lines before it took, as the
         // lines' stock rows move only as the save's last step
-        std::map<int, double> panemts;
+        PieejamieAtlikumi pieejamie;
+        for (const PvvRinda& r : rindas)
+            pieejamie.zinams({r.prece}, r.ir);
         for (const PvvRinda& r : rindas) {
-            const double ir = r.pakalpojums ? 9999999999.99 : r.ir - panemts[r.prece];
+            const double ir = r.pakalpojums ? 9999999999.99 : pieejamie.ir({r.prece});
             if (ir < r.daudz) {
                 rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
                                      QStringLiteral("\n netiks pārvietots no pavadzīmes ") +
@@ -153,7 +155,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
             w.ISSERTIF = r.sertif;
             w.OperacijuPiezimes = QStringLiteral("PARV.VISU P/Z NO O_PRECE Isn=%1").arg(r.isn);
             w.O_PARPRCPievienot(r.prece1);
-            panemts[r.prece] += r.daudz;
+            if (!r.pakalpojums) pieejamie.panemt({r.prece}, r.daudz);
             ++rez.rindas;
         }
         ierakstit();

@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -14,7 +15,6 @@
 #include "sesija/Atlikumi.h"
 #include "sesija/Tiesibas.h"
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -124,8 +124,8 @@ struct FmRinda {
 };
 
 std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                               const AtminasPrece& p, int klients, int nodala,
-                               const std::map<int, double>* atlikumi, QStringList& zinas) {
+                               const AtminasPrece& p, int klients, int nodala, PieejamieAtlikumi* atlikumi,
+                               QStringList& zinas) {
     TN_KlprecInfo info(c, l, f, p.artikuls, 1);
     if (info.ISN == 0) {
         zinas << fmTulkot("VeidotProcess5", "Artikuls") + QLatin1Char(' ') + p.artikuls + QLatin1Char(' ') +
@@ -133,8 +133,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const Firm
         return std::nullopt;
     }
     if (atlikumi && info.PAKALPOJ != QLatin1String("T")) {
-        const auto a = atlikumi->find(info.ISN);
-        const double s = a != atlikumi->end() ? a->second : 0;
+        const double s = atlikumi->ir({info.ISN});
         if (s - p.daudzums < -0.0001) {
             zinas << QStringLiteral("%1 Nepietiekošs atlikums = %2").arg(info.GNOS).arg(s, 10, 'f', 2);
             return std::nullopt;
@@ -193,7 +192,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
         const QDate ievadits = g.ievadits.isValid() ? g.ievadits : sodien;
 
         // each line is checked against `atlikumi` as the lines before it left it (none: no check)
-        auto rindas = [&](const std::map<int, double>* atlikumi,
+        auto rindas = [&](PieejamieAtlikumi* atlikumi,
                           const std::function<void(const FmRinda&, const AtminasPrece&)>& rakstit) {
             for (const AtminasPrece& p : t.preces)
                 if (p.nr == g.nr)
@@ -241,15 +240,12 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
-            // the goods' stock read before the waybill starts, less what its lines take: their stock rows
-            // move only as the save's last step
-            std::map<int, double> atlikumi;
-            for (const AtminasPrece& p : t.preces) {
-                if (p.nr != g.nr) continue;
-                const int prece = TN_KlprecInfo(c, l, f, p.artikuls, 1).ISN;
-                if (prece != 0 && !atlikumi.contains(prece))
-                    atlikumi.emplace(prece, TekosaisAtlikums(c, prece, nodala, QStringLiteral("K")));
-            }
+            // the goods' stock as it was before the waybill, less what its lines take: their stock rows
+            // move only as the save's last step, so a goods item's stock read at its first line is still
+            // the stock from before the waybill
+            PieejamieAtlikumi atlikumi([&](const PieejamieAtlikumi::Atslega& k) {
+                return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
+            });
             TO_prcoutTable w(c, l);
             galva(w);
             w.ISMASINA = masina;
@@ -272,7 +268,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                 w.KustetAtlikumu = true;
                 w.O_PRCOUTInsert();
                 if (w.RindasISN == 0) return; // refused alone: it moves no stock
-                atlikumi[x.prece] -= p.daudzums;
+                atlikumi.panemt({x.prece}, p.daudzums);
                 ++r.rindas;
             });
             ievadit(QStringLiteral("O_PAVOUT"), atslega);

@@ -6,11 +6,11 @@
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
 #include "documents/izrakstisana/operacijas/IzrakstVieniba.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
-#include <map>
 
 int IzrSarakstaCenasNr(db::Connection& c, qint64 pavadzime) {
     const int grupa =
@@ -49,11 +49,13 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
         IzrVieniba save(c);
         // the stock read before the waybill's lines, less what they take: their stock rows move only as
         // the save's last step
-        std::map<int, double> atlikumi;
+        PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
+            return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
+        });
+        std::vector<PieejamieAtlikumi::Atslega> preces;
         for (const IzrSarakstaIeraksts& e : ieraksti)
-            if (e.prece > 0 && !atlikumi.contains(e.prece))
-                atlikumi.emplace(e.prece, TekosaisAtlikums(c, e.prece, g.Nodala,
-                                                           kopa ? QStringLiteral("K") : g.Nelegaliz));
+            if (e.prece > 0) preces.push_back({e.prece});
+        pieejamie.nolasit(std::move(preces));
         TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0
@@ -65,7 +67,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
             if (q.eof()) continue;
             const bool pakalpojums = q.field(0).asString().trimmed() == QLatin1String("T");
             const double nodoklis = q.field(1).asDouble();
-            const double atlikums = pakalpojums ? 100000.0 : atlikumi[e.prece];
+            const double atlikums = pakalpojums ? 100000.0 : pieejamie.ir({e.prece});
             if (atlikums - e.daudzums <= -0.0001) continue;
             w.ARTIKULS.clear();
             w.ARTIKULS2.clear();
@@ -77,7 +79,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
             w.O_PRCOUTInsert();
             if (w.RindasISN == 0)
                 throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!"));
-            atlikumi[e.prece] -= e.daudzums;
+            if (!pakalpojums) pieejamie.panemt({e.prece}, e.daudzums);
             ++rindas;
         }
         if (rindas > 0) w.Saglabat();

@@ -5,6 +5,7 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -171,16 +172,20 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
                           .trimmed() == QLatin1String("T");
     // the stock read before the lines, less what the copied lines take: their stock rows move only as the
     // save's last step
-    std::map<int, double> atlikumi;
-    for (const Avots& a : avoti)
-        if (!a.Pakalpojums && !atlikumi.contains(a.Prece))
-            atlikumi.emplace(
-                a.Prece, TekosaisAtlikums(c, a.Prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz));
+    PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
+        return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
+    });
+    {
+        std::vector<PieejamieAtlikumi::Atslega> preces;
+        for (const Avots& a : avoti)
+            if (!a.Pakalpojums) preces.push_back({a.Prece});
+        pieejamie.nolasit(std::move(preces));
+    }
     TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {
         if (a.Daudzums <= 0) continue;
-        if (!a.Pakalpojums && atlikumi[a.Prece] - a.Daudzums < 0.001) {
+        if (!a.Pakalpojums && pieejamie.ir({a.Prece}) - a.Daudzums < 0.001) {
             r.Zinas << QStringLiteral("Precei ") + a.Nosaukums.trimmed() +
                            QStringLiteral(" nav pietiekošā atlikumā !!!");
             continue;
@@ -196,7 +201,7 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
         w.KustetAtlikumu = true;
         w.O_PRCOUTInsert();
         if (w.RindasISN == 0) continue; // refused alone: it moves no stock
-        if (!a.Pakalpojums) atlikumi[a.Prece] -= a.Daudzums;
+        if (!a.Pakalpojums) pieejamie.panemt({a.Prece}, a.Daudzums);
         ++r.Kopetas;
     }
     w.Saglabat();

@@ -5,12 +5,12 @@
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "documents/izrakstisana/operacijas/IzrakstNumuri.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
-#include <map>
 #include <optional>
 
 namespace {
@@ -75,11 +75,14 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
     for (const Pircejs& p : pirceji) {
         // the stock read before the buyer's waybill starts, less what its lines take: their stock rows
         // move only as the save's last step
-        std::map<std::pair<int, int>, double> atlikumi;
-        for (const ApstiprinasanasRinda* r : p.rindas)
-            if (!atlikumi.contains({r->isprece, r->isnodala}))
-                atlikumi.emplace(std::pair{r->isprece, r->isnodala},
-                                 IzrakstamaisAtlikums(c, r->isprece, r->isnodala));
+        PieejamieAtlikumi pieejamie(
+            [&c](const PieejamieAtlikumi::Atslega& k) { return IzrakstamaisAtlikums(c, k.prece, k.nodala); });
+        {
+            std::vector<PieejamieAtlikumi::Atslega> atslegas;
+            for (const ApstiprinasanasRinda* r : p.rindas)
+                atslegas.push_back({r->isprece, r->isnodala});
+            pieejamie.nolasit(std::move(atslegas));
+        }
         std::optional<TO_prcoutTable> w;
         int galva = 0;
         QString galvasNumurs;
@@ -94,7 +97,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 apturets = true;
                 break;
             }
-            const double atlikums = atlikumi[{r->isprece, r->isnodala}];
+            const double atlikums = pieejamie.ir({r->isprece, r->isnodala});
             if (atlikums <= 0) continue;
             if (!w) {
                 QString numurs, pzSerija = serija;
@@ -181,7 +184,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
             w->ATLAIDE = r->atlaide;
             w->O_PRCOUTInsert();
             if (w->RindasISN <= 0) continue; // a refused line ships nothing
-            atlikumi[{r->isprece, r->isnodala}] -= daudz;
+            pieejamie.panemt({r->isprece, r->isnodala}, daudz);
             UzstaditAtkrauto(c, r->isn, r->atkrDaudz + daudz);
             daudzumi.iestatit(r->isklient, r->isprece, 0);
         }

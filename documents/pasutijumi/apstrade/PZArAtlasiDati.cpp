@@ -8,6 +8,7 @@
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
@@ -104,10 +105,15 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
     const int nodala = rindas.front().nodala;
     // the stock of the department the lines leave, read before the waybill starts, less what its lines
     // take: their stock rows move only as the save's last step
-    std::map<int, double> pieejami;
-    for (const PasutijumaRinda& r : rindas)
-        if (!pieejami.contains(r.isprece))
-            pieejami.emplace(r.isprece, IzrakstamaisAtlikums(c, r.isprece, nodala));
+    PieejamieAtlikumi pieejamie([&c, nodala](const PieejamieAtlikumi::Atslega& k) {
+        return IzrakstamaisAtlikums(c, k.prece, nodala);
+    });
+    {
+        std::vector<PieejamieAtlikumi::Atslega> preces;
+        for (const PasutijumaRinda& r : rindas)
+            preces.push_back({r.isprece});
+        pieejamie.nolasit(std::move(preces));
+    }
     TO_prcoutTable w(c, l);
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
@@ -139,7 +145,7 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
     }
     for (const PasutijumaRinda& r : rindas) {
         const double atlikums = r.apstipr - r.atkr;
-        const double pieejams = pieejami[r.isprece];
+        const double pieejams = pieejamie.ir({r.isprece});
         if (pieejams <= 0) continue;
         const double daudz = qMin(atlikums, pieejams);
         w.ISPAVOUT = galva;
@@ -150,7 +156,7 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
         w.ISSERTIF = r.issertif;
         w.O_PRCOUTInsert();
         if (w.RindasISN <= 0) continue;
-        pieejami[r.isprece] -= daudz;
+        pieejamie.panemt({r.isprece}, daudz);
         UzstaditAtkrauto(c, r.isn, r.atkr + daudz);
     }
     w.Saglabat();

@@ -1,3 +1,4 @@
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
 
 namespace {
@@ -82,6 +83,36 @@ TEST_F(IzrakstNoPasutijuma, TheSameGoodsAgainTakesWhatTheLineBeforeLeft) {
     EXPECT_EQ(izrakstisanas(), QStringList({"30||F|ART-Bx2 ART-Bx1"}));
     EXPECT_EQ(atkr(r1), 2);
     EXPECT_EQ(atkr(r2), 1);
+    krajumsSaskan();
+}
+
+// A long order split into waybills by the line limit: while the first waybill is saved, the goods of
+// the second are free for another workstation, and only the second waybill meets its hold and waits.
+TEST_F(IzrakstNoPasutijuma, AWaybillOfASplitOrderLocksOnlyItsOwnGoodsStock) {
+    izpildit("UPDATE N_ISI SET MAX_PZ_GARUMS = 1");
+    const int h = veids(2, "P-3");
+    const int bez = atverta(h, prece("ART-C"), 1); // no stock: passed over, the first waybill reaches on
+    const int ra = atverta(h, pa, 2), rb = atverta(h, pb, 1);
+    commit();
+    std::unique_ptr<db::Connection> cita = tdb.connect();
+    db::Query(*cita, "UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P")
+        .setParam(u"P", pb)
+        .exec();
+    const auto pauze = rakstitaji::Pauze();
+    QList<int> saglabatas; // the waybills saved when a waybill met the hold
+    rakstitaji::Pauze() = [&](int) {
+        saglabatas << skaitlis("SELECT COUNT(*) FROM O_PAVOUT");
+        cita->shared().rollback();
+    };
+    const IzrakstPZIznakums r = izrakstit({}, h, sakums("40"));
+    rakstitaji::Pauze() = pauze;
+    ASSERT_FALSE(r.atteikts) << zinas.join("\n").toStdString();
+    EXPECT_TRUE(zinas.isEmpty()) << zinas.join("\n").toStdString();
+    EXPECT_EQ(saglabatas, QList<int>{1}) << "the first waybill waited on the second waybill's goods";
+    EXPECT_EQ(izrakstisanas(), QStringList({"40||F|ART-Ax2", "41||F|ART-Bx1"}));
+    EXPECT_EQ(atkr(ra), 2);
+    EXPECT_EQ(atkr(rb), 1);
+    EXPECT_EQ(atkr(bez), 0);
     krajumsSaskan();
 }
 
