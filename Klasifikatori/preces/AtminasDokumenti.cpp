@@ -124,17 +124,12 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
     // its start: the stock it checks may have changed meanwhile.
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
-        // the stock read before the waybill starts, less what its lines take, so goods twice move only
-        // what is there: the lines' stock rows move only as the save's last step
+        // the current stock less what the waybill's lines take, so goods twice move only what is there:
+        // the lines' stock rows move only as the save's last step, so a goods item's stock read at its
+        // first line is its stock from before them
         PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
             return TekosaisAtlikums(c, k.prece, iz.nodalaNo, QStringLiteral("K"));
         });
-        {
-            std::vector<PieejamieAtlikumi::Atslega> preces;
-            for (const int i : rindas)
-                preces.push_back({atlasitie.value(i, QStringLiteral("ISN")).toInt()});
-            pieejamie.nolasit(std::move(preces));
-        }
         TO_parpavTable w(c, lietotajs);
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;

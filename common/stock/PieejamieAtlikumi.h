@@ -8,9 +8,11 @@
 // take. The writers move a document's stock rows only as the save's last step, so the current stock
 // read while a document is being written never shows the document's own lines; the saver counts
 // them here instead. A key is a goods item and, where the saver tells them apart, its department or
-// certificate. A key is read at its first question (`ir`, `panemt`), or, for a reader that locks the
-// stock rows it reads, all of a document's keys at once in the goods' order (`nolasit`), so two saves
-// lock the same rows in the same order and never hold each other's rows crosswise.
+// certificate. A key is read at its first question (`ir`, `panemt`): the current stock read then is
+// still the stock from before the document. All of a document's keys are read at once before its first
+// line (`nolasit`) for a reader that locks the stock rows it reads, in the goods' order, so two saves
+// lock the same rows in the same order and never hold each other's rows crosswise, and for a reader of
+// the stock from the documents, which hold the lines written.
 //
 //     PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
 //         return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));

@@ -171,6 +171,8 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
                            ? ZovadeAtlikumsSertifProc(c, nullptr, k.prece, nodala, k.sertifikats, p.Sodien)
                            : TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
             });
+            // all before the first line: a certificate's stock comes from the documents, which would
+            // hold the lines written
             {
                 std::vector<PieejamieAtlikumi::Atslega> atslegas;
                 for (const PRinda& r : rindas)

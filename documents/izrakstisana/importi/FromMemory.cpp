@@ -240,9 +240,8 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
-            // the goods' stock as it was before the waybill, less what its lines take: their stock rows
-            // move only as the save's last step, so a goods item's stock read at its first line is still
-            // the stock from before the waybill
+            // the current stock less what the waybill's lines take: their stock rows move only as the
+            // save's last step, so a goods item's stock read at its first line is its stock from before them
             PieejamieAtlikumi atlikumi([&](const PieejamieAtlikumi::Atslega& k) {
                 return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
             });

@@ -47,15 +47,11 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rindas = 0;
         IzrVieniba save(c);
-        // the stock read before the waybill's lines, less what they take: their stock rows move only as
-        // the save's last step
+        // the current stock less what the waybill's lines take: their stock rows move only as the save's
+        // last step, so a goods item's stock read at its first line is its stock from before them
         PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
             return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
         });
-        std::vector<PieejamieAtlikumi::Atslega> preces;
-        for (const IzrSarakstaIeraksts& e : ieraksti)
-            if (e.prece > 0) preces.push_back({e.prece});
-        pieejamie.nolasit(std::move(preces));
         TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0

@@ -170,17 +170,11 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
     const bool kopa = db::scalarValue(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"))
                           .toString()
                           .trimmed() == QLatin1String("T");
-    // the stock read before the lines, less what the copied lines take: their stock rows move only as the
-    // save's last step
+    // the current stock less what the copied lines take: their stock rows move only as the save's last
+    // step, so a goods item's stock read at its first line is its stock from before them
     PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
         return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
     });
-    {
-        std::vector<PieejamieAtlikumi::Atslega> preces;
-        for (const Avots& a : avoti)
-            if (!a.Pakalpojums) preces.push_back({a.Prece});
-        pieejamie.nolasit(std::move(preces));
-    }
     TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {

@@ -73,16 +73,10 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
     const double defPvn = firma.DEF_PVN;
     bool apturets = false;
     for (const Pircejs& p : pirceji) {
-        // the stock read before the buyer's waybill starts, less what its lines take: their stock rows
-        // move only as the save's last step
+        // the current stock less what the buyer's waybill's lines take: their stock rows move only as the
+        // save's last step, so a goods item's stock read at its first line is its stock from before them
         PieejamieAtlikumi pieejamie(
             [&c](const PieejamieAtlikumi::Atslega& k) { return IzrakstamaisAtlikums(c, k.prece, k.nodala); });
-        {
-            std::vector<PieejamieAtlikumi::Atslega> atslegas;
-            for (const ApstiprinasanasRinda* r : p.rindas)
-                atslegas.push_back({r->isprece, r->isnodala});
-            pieejamie.nolasit(std::move(atslegas));
-        }
         std::optional<TO_prcoutTable> w;
         int galva = 0;
         QString galvasNumurs;

@@ -103,17 +103,12 @@ QString atlikumaNav(const PasutijumaRinda& r) {
 int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
               const std::vector<PasutijumaRinda>& rindas) {
     const int nodala = rindas.front().nodala;
-    // the stock of the department the lines leave, read before the waybill starts, less what its lines
-    // take: their stock rows move only as the save's last step
+    // the current stock of the department the lines leave, less what the waybill's lines take: their
+    // stock rows move only as the save's last step, so a goods item's stock read at its first line is its
+    // stock from before them
     PieejamieAtlikumi pieejamie([&c, nodala](const PieejamieAtlikumi::Atslega& k) {
         return IzrakstamaisAtlikums(c, k.prece, nodala);
     });
-    {
-        std::vector<PieejamieAtlikumi::Atslega> preces;
-        for (const PasutijumaRinda& r : rindas)
-            preces.push_back({r.isprece});
-        pieejamie.nolasit(std::move(preces));
-    }
     TO_prcoutTable w(c, l);
     w.KustetAtlikumu = true;
     w.OperacijuPiezimes = AtlasesPiezimes;
