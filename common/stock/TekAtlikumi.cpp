@@ -133,6 +133,15 @@ void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& p
     SalocitKustibasKopa(m_c, preces, progress);
 }
 
+void KustibuSummasSalocitVelak::rakstits() {
+    auto tr = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+    db::scalar<int>(
+        m_c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', '1') FROM "
+                       "RDB$DATABASE"),
+        {}, 0, tr.get());
+}
+
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     db::SaveScope save(tr ? *tr : c.shared());
     const int n = db::scalar<int>(c, QStringLiteral("SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT"), {}, 0, tr);

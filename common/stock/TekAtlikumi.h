@@ -53,6 +53,9 @@ public:
     // job wrote, when it knows them; every key otherwise.
     void salocit(const std::optional<std::vector<int>>& preces = std::nullopt,
                  ui::IProgress* progress = nullptr);
+    // Tells the fold that the job wrote or emptied sums past their trigger, which tells it itself: a job
+    // that makes the sums of many keys by set (the data reduction's days before its cut) has its fold too.
+    void rakstits();
 
 private:
     void iestatit(bool ieslegts);
