@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 // While it is set, the ledger's rows leave the month sums to the rebuild, which counts them in one
@@ -172,17 +173,31 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     save.commit();
 }
 
-void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece) {
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& filtrs) {
+    // an item named twice is counted once
+    std::vector<int> preces = filtrs;
+    std::sort(preces.begin(), preces.end());
+    preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
+    if (preces.empty()) return;
     db::SaveScope save(tr);
-    const db::Params p{{"P", prece}};
-    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
-    q.setParams(p);
-    q.exec();
-    q.setSql(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
-                            "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
-                            ":P) GROUP BY ISNODALA, NELEGALIZ"));
-    q.setParams(p);
-    q.exec();
+    db::Condition kuras;
+    kuras.add(QStringLiteral("ISPRECE"), db::Op::In, std::vector<db::Value>(preces.begin(), preces.end()));
+    db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ") + kuras.sql({QStringLiteral("ISPRECE")}),
+                &tr);
+    kuras.bind(d);
+    d.exec();
+    // an item's rows through its lines' goods index, one statement bound per item: the list of every
+    // item's rows (ATLIKUMUSARAKSTSAPSTNEAPST) takes no goods to start from
+    db::Query q(
+        c,
+        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
+                       "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
+                       ":P) GROUP BY ISNODALA, NELEGALIZ"),
+        &tr);
+    for (int prece : preces) {
+        q.setParam(u"P", prece);
+        q.exec();
+    }
     save.commit();
 }
 
