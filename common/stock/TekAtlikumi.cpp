@@ -180,21 +180,31 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::ve
     preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
     if (preces.empty()) return;
     db::SaveScope save(tr);
-    db::Condition kuras;
-    kuras.add(QStringLiteral("ISPRECE"), db::Op::In, std::vector<db::Value>(preces.begin(), preces.end()));
-    db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ") + kuras.sql({QStringLiteral("ISPRECE")}),
-                &tr);
-    kuras.bind(d);
-    d.exec();
-    // an item's rows through its lines' goods index, one statement bound per item: the list of every
-    // item's rows (ATLIKUMUSARAKSTSAPSTNEAPST) takes no goods to start from
+    // the ledger rows of one item through its goods index, two statements prepared once and bound per
+    // item (a list of thousands of keys in one statement cost more to prepare than the rows to read), by
+    // the rule of the list of every item: per department and approval every movement, less those up to
+    // the latest act day of that approval, and that day's counts
+    db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
+    const QString akti = QStringLiteral(
+        "(SELECT ISNODALA, NELEGALIZ, ZV_NAKAMA_DIENA(MAX(DATUMS)) NAK FROM O_KUSTIBAS WHERE ISPRECE = :P "
+        "AND VEIDS = 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = A.ISNODALA "
+        "AND K.NELEGALIZ = A.NELEGALIZ");
     db::Query q(
         c,
         QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
-                       "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
-                       ":P) GROUP BY ISNODALA, NELEGALIZ"),
+                       "G.ISNODALA, SUM(G.D), G.NELEGALIZ FROM (SELECT ISNODALA, NELEGALIZ, "
+                       "SUM(DAUDZUMS) D FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS BETWEEN 1 AND 6 "
+                       "GROUP BY 1, 2 UNION ALL SELECT K.ISNODALA, K.NELEGALIZ, -SUM(K.DAUDZUMS) FROM ") +
+            akti +
+            QStringLiteral(" AND K.DATUMS < A.NAK WHERE K.VEIDS BETWEEN 1 AND 6 GROUP BY 1, 2 UNION ALL "
+                           "SELECT K.ISNODALA, K.NELEGALIZ, SUM(K.DAUDZUMS) FROM ") +
+            akti +
+            QStringLiteral(" AND (A.NAK IS NULL OR (K.DATUMS >= DATEADD(-1 DAY TO A.NAK) AND K.DATUMS < "
+                           "A.NAK)) WHERE K.VEIDS = 7 GROUP BY 1, 2) G GROUP BY G.ISNODALA, G.NELEGALIZ"),
         &tr);
     for (int prece : preces) {
+        d.setParam(u"P", prece);
+        d.exec();
         q.setParam(u"P", prece);
         q.exec();
     }

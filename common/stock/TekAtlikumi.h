@@ -21,9 +21,9 @@ void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Co
 // Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
 // whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
-// The same for the goods items `preces` in every department, reading only these items' rows through the
-// goods indexes: a job that moved some thousands of goods items (a synchronisation, a goods merge) pays
-// for their rows, where the list of every goods item filtered afterwards read the whole firm's.
+// The same for the goods items `preces` in every department, reading only these items' ledger rows
+// through its goods index: a job that moved some thousands of goods items (a synchronisation, a goods
+// merge) pays for their rows, where the list of every goods item filtered afterwards read the whole firm's.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& preces);
 // Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
 // goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild

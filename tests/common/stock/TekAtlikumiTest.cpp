@@ -215,6 +215,14 @@ TEST_F(TekAtlikumiTest, AGoodsRecountTouchesOnlyItsGoods) {
     sagatavot(5, 3);
     QRandomGenerator g(20261231);
     nejausiDokumenti(g, 120);
+    // an unapproved count among movements of both approvals: it counts for the unapproved ones alone, up to
+    // the close of its day
+    sanemt(preces[3], nodalas[0], 5, QDate(2024, 1, 3), QStringLiteral("F"));
+    sanemt(preces[3], nodalas[0], 4, QDate(2024, 1, 3), QStringLiteral("T"));
+    akts(preces[3], nodalas[0], 7, QDate(2024, 1, 10), QStringLiteral("T"));
+    pardot(preces[3], nodalas[0], 2, QDate(2024, 1, 10), QStringLiteral("T"));
+    pardot(preces[3], nodalas[0], 1, QDate(2024, 1, 12), QStringLiteral("F"));
+    pardot(preces[3], nodalas[0], 3, QDate(2024, 1, 11), QStringLiteral("T"));
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
