@@ -287,17 +287,20 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
 // left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
 // rebuild.
 namespace {
-struct ApturDzesot : ui::RecordingProgress {
+// Stops the run once its log has shown the line `pie`.
+struct ApturPieRindas : ui::RecordingProgress {
+    explicit ApturPieRindas(const QString& rinda) : pie(rinda) {}
+    QString pie;
     bool stop = false;
     void line(const QString& teksts, bool aizstat) override {
         RecordingProgress::line(teksts, aizstat);
-        if (teksts == QStringLiteral("Dzēšu izrakstītās zovade")) stop = true;
+        if (teksts == pie) stop = true;
     }
     bool cancelled() const override { return stop; }
 };
 } // namespace
 TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
-    ApturDzesot a;
+    ApturPieRindas a(QStringLiteral("Dzēšu izrakstītās zovade"));
     EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
     c().shared().commitRetaining();
     const QString bezRindas = QStringLiteral(
@@ -318,16 +321,6 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
 // A run that only deletes, the stock carried by a run before it, leaves the balance rows of the years
 // before the newest one as a run that carries and deletes at once leaves them, not for the next fold;
 // so does one stopped at its closing fold, the sums of the deleted days made, and started again.
-namespace {
-struct ApturotPieSalocisanas : ui::RecordingProgress {
-    bool stop = false;
-    void line(const QString& teksts, bool aizstat) override {
-        RecordingProgress::line(teksts, aizstat);
-        if (teksts == QStringLiteral("Salieku noliktavas kustību summas ...")) stop = true;
-    }
-    bool cancelled() const override { return stop; }
-};
-} // namespace
 TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarries) {
     const auto lidz = [&] {
         QStringList r;
@@ -366,7 +359,7 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
         AttirisanasParametri dzest = p;
         dzest.preces = dzest.klienti = false;
         if (apturets) {
-            ApturotPieSalocisanas a;
+            ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
             EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, a), core::Cancelled);
             c().shared().commitRetaining();
             ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '16.12.2025'")),
