@@ -18,8 +18,10 @@ struct IProgress;
 // as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
-// Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
-// whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
+// Recomputes the filtered rows of O_TEKATLIK, in `tr`, from the stock list of every goods item and
+// department (ATLIKUMUSARAKSTSAPSTNEAPST, read from the document lines whole and filtered afterwards),
+// which the ledger the documents' own triggers keep gives alike: for a job after which only the current
+// stock is left to follow them.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
 // The same for the goods items `preces` in every department, reading only these items' ledger rows
 // through its goods index: a job that moved some thousands of goods items (a synchronisation, a goods
