@@ -470,8 +470,12 @@ int main(int argc, char** argv) {
             QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
             auto apturets = Tuksa(mape.filePath(QStringLiteral("stop.fdb")));
             QElapsedTimer beigas;
+            // the 1000th sale, or the middle one of a month with fewer (a tenth of the data set has 240)
+            const int pie = std::clamp(
+                db::scalar<int>(*musu, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")) / 2, 1, 1000);
+            const QString pieRinda = QStringLiteral("O_PAVOUT %1 ").arg(pie);
             const StatusaRinda stop = [&](const QString& t) {
-                if (t.startsWith(QStringLiteral("O_PAVOUT 1000 "))) {
+                if (t.startsWith(pieRinda)) {
                     beigas.start();
                     throw core::Cancelled();
                 }
@@ -489,10 +493,9 @@ int main(int argc, char** argv) {
             if (pardosanas != 0 ||
                 pavadzimes != db::scalar<int>(*musu, QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")))
                 throw std::runtime_error("the stopped run did not leave the kind under way out whole");
-            std::printf(
-                "bench_sync: stopped at the 1000th sale, the run ended %.2f s after the stop; receiving "
-                "waybills kept %d, sales %d\n",
-                s, pavadzimes, pardosanas);
+            std::printf("bench_sync: stopped at sale %d, the run ended %.2f s after the stop; receiving "
+                        "waybills kept %d, sales %d\n",
+                        pie, s, pavadzimes, pardosanas);
             apturets.reset();
             QFile::remove(mape.filePath(QStringLiteral("stop.fdb")));
         }

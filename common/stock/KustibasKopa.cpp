@@ -5,6 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
+#include <QDateTime>
+
 namespace {
 
 void Izpildit(db::Connection& c, const QString& sql, const db::Params& p) {
@@ -62,4 +64,14 @@ void KustibasKopa::SanemtasRindas(int pavadzime) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
     Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS(:H)"), {{"H", pavadzime}});
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
+}
+
+int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums) {
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
+    db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
+    q.setParams({{"N", nodala}, {"D", datums}});
+    q.exec();
+    const int dzesti = q.field(0).asInt();
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
+    return dzesti;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QDateTime;
+
 namespace db {
 class Connection;
 }
@@ -33,6 +35,9 @@ public:
     // and their month and year sums, one row a key, in a few statements (ZV_KUSTIBAS_SANEMTAS); the job's
     // fold folds them with the rest.
     void SanemtasRindas(int pavadzime);
+    // Deletes the ledger rows of department `nodala` dated before `datums` without touching their sums
+    // (ZV_KUSTIBAS_DZEST_PIRMS), for a job that makes the sums of those days itself; the rows deleted.
+    int DzestPirms(int nodala, const QDateTime& datums);
 
 private:
     void iestatit(const char* mainigais, bool ieslegts);

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 // While it is set, the ledger's rows leave the month sums to the rebuild, which counts them in one
@@ -133,6 +134,15 @@ void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& p
     SalocitKustibasKopa(m_c, preces, progress);
 }
 
+void KustibuSummasSalocitVelak::rakstits() {
+    auto tr = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+    db::scalar<int>(
+        m_c,
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', '1') FROM "
+                       "RDB$DATABASE"),
+        {}, 0, tr.get());
+}
+
 int SalocitKustibas(db::Connection& c, db::Transaction* tr) {
     db::SaveScope save(tr ? *tr : c.shared());
     const int n = db::scalar<int>(c, QStringLiteral("SELECT SALOKTS FROM ZV_KUSTIBU_SALOKT"), {}, 0, tr);
@@ -163,17 +173,41 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     save.commit();
 }
 
-void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece) {
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& filtrs) {
+    // an item named twice is counted once
+    std::vector<int> preces = filtrs;
+    std::sort(preces.begin(), preces.end());
+    preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
+    if (preces.empty()) return;
     db::SaveScope save(tr);
-    const db::Params p{{"P", prece}};
-    db::Query q(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
-    q.setParams(p);
-    q.exec();
-    q.setSql(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
-                            "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_PRECES_ATLIKUMU_RINDAS('31.12.9999', "
-                            ":P) GROUP BY ISNODALA, NELEGALIZ"));
-    q.setParams(p);
-    q.exec();
+    // the ledger rows of one item through its goods index, two statements prepared once and bound per
+    // item (a list of thousands of keys in one statement cost more to prepare than the rows to read), by
+    // the rule of the list of every item: per department and approval every movement, less those up to
+    // the latest act day of that approval, and that day's counts
+    db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
+    const QString akti = QStringLiteral(
+        "(SELECT ISNODALA, NELEGALIZ, ZV_NAKAMA_DIENA(MAX(DATUMS)) NAK FROM O_KUSTIBAS WHERE ISPRECE = :P "
+        "AND VEIDS = 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = A.ISNODALA "
+        "AND K.NELEGALIZ = A.NELEGALIZ");
+    db::Query q(
+        c,
+        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
+                       "G.ISNODALA, SUM(G.D), G.NELEGALIZ FROM (SELECT ISNODALA, NELEGALIZ, "
+                       "SUM(DAUDZUMS) D FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS BETWEEN 1 AND 6 "
+                       "GROUP BY 1, 2 UNION ALL SELECT K.ISNODALA, K.NELEGALIZ, -SUM(K.DAUDZUMS) FROM ") +
+            akti +
+            QStringLiteral(" AND K.DATUMS < A.NAK WHERE K.VEIDS BETWEEN 1 AND 6 GROUP BY 1, 2 UNION ALL "
+                           "SELECT K.ISNODALA, K.NELEGALIZ, SUM(K.DAUDZUMS) FROM ") +
+            akti +
+            QStringLiteral(" AND (A.NAK IS NULL OR (K.DATUMS >= DATEADD(-1 DAY TO A.NAK) AND K.DATUMS < "
+                           "A.NAK)) WHERE K.VEIDS = 7 GROUP BY 1, 2) G GROUP BY G.ISNODALA, G.NELEGALIZ"),
+        &tr);
+    for (int prece : preces) {
+        d.setParam(u"P", prece);
+        d.exec();
+        q.setParam(u"P", prece);
+        q.exec();
+    }
     save.commit();
 }
 

@@ -18,12 +18,15 @@ struct IProgress;
 // as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
-// Recomputes the filtered rows of O_TEKATLIK from the stock ledger as it stands, in `tr`: for a job
-// whose documents' own triggers kept the ledger, so only the current stock is left to follow them.
+// Recomputes the filtered rows of O_TEKATLIK, in `tr`, from the stock list of every goods item and
+// department (ATLIKUMUSARAKSTSAPSTNEAPST, read from the document lines whole and filtered afterwards),
+// which the ledger the documents' own triggers keep gives alike: for a job after which only the current
+// stock is left to follow them.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
-// The current stock of one goods item recounted from its documents in every department, in `tr`, as
-// TekAtlikumiNoKustibam filtered on it leaves it, through the lines of that item alone.
-void PrecesTekAtlikumi(db::Connection& c, db::Transaction& tr, int prece);
+// The same for the goods items `preces` in every department, reading only these items' ledger rows
+// through its goods index: a job that moved some thousands of goods items (a synchronisation, a goods
+// merge) pays for their rows, where the list of every goods item filtered afterwards read the whole firm's.
+void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& preces);
 // Rewrites the stock ledger (O_KUSTIBAS), its month sums and its per-goods year sums for the filtered
 // goods and departments (columns ISPRECE and ISNODALA) from the documents, in `tr`; the current-stock rebuild
 // runs it first.
@@ -53,6 +56,9 @@ public:
     // job wrote, when it knows them; every key otherwise.
     void salocit(const std::optional<std::vector<int>>& preces = std::nullopt,
                  ui::IProgress* progress = nullptr);
+    // Tells the fold that the job wrote or emptied sums past their trigger, which tells it itself: a job
+    // that makes the sums of many keys by set (the data reduction's days before its cut) has its fold too.
+    void rakstits();
 
 private:
     void iestatit(bool ieslegts);

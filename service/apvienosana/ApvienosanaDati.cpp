@@ -211,8 +211,8 @@ void DzestAtvasinatas(db::Connection& c, ApvienosanasVeids v, const db::Params& 
 void ApvienotTekAtlikumus(db::Connection& c, const char* kolonna, int no, int uz) {
     Izpildit(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE %1 = :NO").arg(QLatin1String(kolonna)),
              {{"NO", no}});
-    // a goods item's stock through its own lines: the list of every item read every line of the firm
-    if (qstrcmp(kolonna, "ISPRECE") == 0) return PrecesTekAtlikumi(c, c.shared(), uz);
+    // a goods item's stock through its own rows: the list of every item read every line of the firm
+    if (qstrcmp(kolonna, "ISPRECE") == 0) return TekAtlikumiNoKustibam(c, c.shared(), std::vector<int>{uz});
     db::Condition merkis;
     merkis.add(QLatin1String(kolonna), db::Op::Equal, {uz});
     TekAtlikumiNoKustibam(c, c.shared(), merkis);

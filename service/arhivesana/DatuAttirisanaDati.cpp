@@ -287,12 +287,13 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
              c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA > :N"), {{"N", n}})) {
         progress.check();
         db::SaveScope save(c);
-        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
-        q.setParams({{"N", n}, {"D", Diena(d)}});
-        q.exec();
+        int dzesti = 0;
+        {
+            KustibasKopa kopa(c);
+            dzesti = kopa.DzestPirms(n.toInt(), Diena(d));
+        }
         save.commit();
-        progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(q.field(0).asInt()),
-                      true);
+        progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(dzesti), true);
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
@@ -518,6 +519,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (visiDzesti && !soli.padarits(kSummas)) DzestKustibas(c, soli, d, log, progress);
     // The opening waybills add the stock the deleted documents took away, unit by unit: the current
     // stock follows the ledger once the run's units are all kept, however often it was started.
+    // the sums of the deleted days, made in this run or in one stopped before its end, have their balance
+    // rows made anew by this fold, as a run carrying the stock has: a run that only deletes writes no sum
+    // through the trigger that would tell the fold so
+    if (soli.padarits(kSummas) && !soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins)) {

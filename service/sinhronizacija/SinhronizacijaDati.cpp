@@ -15,6 +15,7 @@
 #include <QSet>
 #include <algorithm>
 #include <ibase.h>
+#include <map>
 #include <memory>
 
 QString KatalogaIeraksts::teksts() const {
@@ -319,9 +320,15 @@ std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connectio
     a.open();
     a.fetchAll();
     a.first();
-    for (; !a.eof(); a.next())
-        if (AtrastMerki(darba, QStringLiteral("N_KLIENT"), a, klientuSalidz) < 1)
-            r.push_back(a.field(0).asInt64());
+    // one statement per column a client is matched by, prepared once and bound per client: a catalogue
+    // of thousands of clients prepared as many statements
+    std::map<QString, std::unique_ptr<db::Query>> meklet;
+    for (; !a.eof(); a.next()) {
+        const QString kolonna = MeklesanasKolonna(QStringLiteral("N_KLIENT"), a, klientuSalidz);
+        auto& q = meklet[kolonna];
+        if (!q) q = std::make_unique<db::Query>(darba, MeklesanasSql(QStringLiteral("N_KLIENT"), kolonna));
+        if (Meklesana(*q, a, kolonna) < 1) r.push_back(a.field(0).asInt64());
+    }
     return r;
 }
 
@@ -999,15 +1006,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         if (kustina && !preces.isEmpty()) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus2"),
                             QStringLiteral("Pārrēķinu tekošos atlikumus...")));
-            // each goods item recounted through its own lines, so the recount costs what the moved goods'
-            // lines are, where a recount of a set of goods reads the whole firm's ledger once per set; a
-            // status line every thousand goods: the clerk sees the run go on and can stop it between them
+            // the moved goods' rows only, a thousand goods a recount with a status line after each: the
+            // clerk sees the run go on and can stop it between them
             std::vector<int> visas(preces.cbegin(), preces.cend());
             std::sort(visas.begin(), visas.end());
-            for (size_t n = 0; n < visas.size(); ++n) {
-                PrecesTekAtlikumi(uz, *tr, visas[n]);
-                if ((n + 1) % 1000 == 0 || n + 1 == visas.size())
-                    s(QStringLiteral("%1 %2/%3").arg(galva).arg(n + 1).arg(visas.size()));
+            constexpr size_t kVienaReize = 1000;
+            for (size_t n = 0; n < visas.size(); n += kVienaReize) {
+                const size_t lidz = std::min(visas.size(), n + kVienaReize);
+                TekAtlikumiNoKustibam(uz, *tr, std::vector<int>(visas.begin() + n, visas.begin() + lidz));
+                s(QStringLiteral("%1 %2/%3").arg(galva).arg(lidz).arg(visas.size()));
             }
         }
         veids.commit();

@@ -209,6 +209,49 @@ TEST_F(TekAtlikumiTest, FilterTouchesOnlyItsDepartment) {
     }
 }
 
+// A recount of some goods items gives them their documents' stock, one row per department and approval
+// whatever the rows it found, an item named twice counted once, and leaves every other item's rows alone.
+TEST_F(TekAtlikumiTest, AGoodsRecountTouchesOnlyItsGoods) {
+    sagatavot(5, 3);
+    QRandomGenerator g(20261231);
+    nejausiDokumenti(g, 120);
+    // an unapproved count among movements of both approvals: it counts for the unapproved ones alone, up to
+    // the close of its day
+    sanemt(preces[3], nodalas[0], 5, QDate(2024, 1, 3), QStringLiteral("F"));
+    sanemt(preces[3], nodalas[0], 4, QDate(2024, 1, 3), QStringLiteral("T"));
+    akts(preces[3], nodalas[0], 7, QDate(2024, 1, 10), QStringLiteral("T"));
+    pardot(preces[3], nodalas[0], 2, QDate(2024, 1, 10), QStringLiteral("T"));
+    pardot(preces[3], nodalas[0], 1, QDate(2024, 1, 12), QStringLiteral("F"));
+    pardot(preces[3], nodalas[0], 3, QDate(2024, 1, 11), QStringLiteral("T"));
+    commit();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
+    izpildit(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                            "ISNODALA, 1, NELEGALIZ FROM O_TEKATLIK"));
+    commit();
+    const AtlikumuKarte pirms = tekosie(c()), dok = noDokumentiem();
+    const std::vector<int> parrekinatas{preces[3], preces[1], preces[3]};
+    TekAtlikumiNoKustibam(GalvenaisSavienojums(d), d.TRAN_APREKINS(), parrekinatas);
+    TekAtlikumiNoKustibam(GalvenaisSavienojums(d), d.TRAN_APREKINS(), std::vector<int>{});
+    commit();
+    const AtlikumuKarte pec = tekosie(c());
+    AtlikumuKarte gaidits;
+    for (const auto& [k, v] : pirms)
+        if (std::get<0>(k) != preces[1] && std::get<0>(k) != preces[3]) gaidits[k] = v;
+    for (const auto& [k, v] : dok)
+        if (std::get<0>(k) == preces[1] || std::get<0>(k) == preces[3]) gaidits[k] = v;
+    ASSERT_TRUE(std::any_of(dok.begin(), dok.end(),
+                            [&](const auto& r) { return std::get<0>(r.first) == preces[3]; }));
+    EXPECT_EQ(pec, gaidits);
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM (SELECT ISPRECE FROM O_TEKATLIK WHERE "
+                                            "ISPRECE IN (%1, %2) GROUP BY ISPRECE, ISNODALA, NELEGALIZ "
+                                            "HAVING COUNT(*) > 1)")
+                                 .arg(preces[1])
+                                 .arg(preces[3])),
+        0);
+}
+
 // The delete and the insert are one transaction: a failing insert leaves the old rows.
 TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     sagatavot(3, 2);

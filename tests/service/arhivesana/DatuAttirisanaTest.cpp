@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Condition.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -286,17 +287,20 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
 // left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
 // rebuild.
 namespace {
-struct ApturDzesot : ui::RecordingProgress {
+// Stops the run once its log has shown the line `pie`.
+struct ApturPieRindas : ui::RecordingProgress {
+    explicit ApturPieRindas(const QString& rinda) : pie(rinda) {}
+    QString pie;
     bool stop = false;
     void line(const QString& teksts, bool aizstat) override {
         RecordingProgress::line(teksts, aizstat);
-        if (teksts == QStringLiteral("Dzēšu izrakstītās zovade")) stop = true;
+        if (teksts == pie) stop = true;
     }
     bool cancelled() const override { return stop; }
 };
 } // namespace
 TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
-    ApturDzesot a;
+    ApturPieRindas a(QStringLiteral("Dzēšu izrakstītās zovade"));
     EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
     c().shared().commitRetaining();
     const QString bezRindas = QStringLiteral(
@@ -308,6 +312,92 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
     Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(bezRindas), 0);
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
+}
+
+// A run that only deletes, the stock carried by a run before it, leaves the balance rows of the years
+// before the newest one as a run that carries and deletes at once leaves them, not for the next fold;
+// so does one stopped at its closing fold, the sums of the deleted days made, and started again.
+TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarries) {
+    const auto lidz = [&] {
+        QStringList r;
+        db::Query q(c(),
+                    QStringLiteral("SELECT ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, "
+                                   "PARD_SUMMA FROM O_KUSTIBU_LIDZ ORDER BY 1, 2, 3, 4"));
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asInt())
+                     .arg(q.field(2).asInt())
+                     .arg(q.field(3).asString())
+                     .arg(q.field(4).asInt())
+                     .arg(q.field(5).asDouble(), 0, 'f', 3)
+                     .arg(q.field(6).asDouble(), 0, 'f', 2)
+                     .arg(q.field(7).asDouble(), 0, 'f', 2);
+        return r;
+    };
+    // mid-December: the year sums keep two years, so the older one has balance rows
+    AttirisanasParametri p = Parametri();
+    p.datums = QDate(2025, 12, 16);
+    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    c().shared().commitRetaining();
+    const QStringList vienaReize = lidz();
+    ASSERT_FALSE(vienaReize.isEmpty());
+
+    for (bool apturets : {false, true}) {
+        SCOPED_TRACE(apturets ? "stopped at its fold" : "uninterrupted");
+        z.reset();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        AttirisanasParametri nest = p;
+        nest.dzest = false;
+        Attirit(c(), QStringLiteral("ADMIN"), nest, {}, ui::noProgress());
+        AttirisanasParametri dzest = p;
+        dzest.preces = dzest.klienti = false;
+        if (apturets) {
+            ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
+            EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, a), core::Cancelled);
+            c().shared().commitRetaining();
+            ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '16.12.2025'")),
+                      0);
+            ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_LIDZ")), 0);
+        }
+        Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, ui::noProgress());
+        c().shared().commitRetaining();
+        EXPECT_EQ(lidz(), vienaReize);
+        EXPECT_EQ(
+            skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS = 2025 AND IEKLAUTS IS "
+                                  "NULL")),
+            0)
+            << "year sums left out of the balance rows";
+        testlib::atlikumiKaParbuve(c());
+    }
+}
+
+// The ledger deletion refused by the database fails the run and leaves no trigger standing aside in the
+// transaction that goes on; started again, the run ends with the ledger and its sums as their rebuild.
+TEST_F(DatuAttirisana_, ARefusedLedgerDeletionLeavesNoTriggerStandingAside) {
+    const auto stav = [&](const char* mainigais) {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', "
+                                                       "'%1'), '') FROM RDB$DATABASE")
+                                            .arg(QLatin1String(mainigais)));
+    };
+    c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_TESTA_KLUDA 'refused'"));
+    c().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_TESTA_ATTEIKT FOR O_KUSTIBAS BEFORE DELETE AS BEGIN IF "
+                       "(RDB$GET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE') IS NOT NULL) THEN "
+                       "EXCEPTION ZV_TESTA_KLUDA; END"));
+    c().shared().commitRetaining();
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress()), db::Error);
+    EXPECT_EQ(stav("ZOVADE_KUSTIBAS_PARBUVE"), QString());
+    EXPECT_EQ(stav("ZOVADE_KUSTIBAS_KOPA"), QString());
+    c().shared().commitRetaining();
+    c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_TESTA_ATTEIKT"));
+    c().shared().commitRetaining();
     Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
