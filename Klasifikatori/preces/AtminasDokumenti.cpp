@@ -127,9 +127,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
         // the current stock less what the waybill's lines take, so goods twice move only what is there:
         // the lines' stock rows move only as the save's last step, so a goods item's stock read at its
         // first line is its stock from before them
-        PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
-            return TekosaisAtlikums(c, k.prece, iz.nodalaNo, QStringLiteral("K"));
-        });
+        PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, iz.nodalaNo);
         TO_parpavTable w(c, lietotajs);
         w.ISNODALANO = iz.nodalaNo;
         w.ISNODALAUZ = iz.nodalaUz;
@@ -149,7 +147,7 @@ ParvietotNoAtminasRezultats ParvietotNoAtminas(db::Connection& c, db::DataSet& a
                                 {{"P", prece}})
                     .toString()
                     .trimmed() == QLatin1String("T");
-            const double ir = pakalpojums ? 9999999999.99 : pieejamie.ir({prece});
+            const double ir = pakalpojums ? PakalpojumaAtlikums : pieejamie.ir({prece});
             if (ir - daudzums < 0) {
                 r.izlaistas << QStringLiteral("Prece ") +
                                    atlasitie.value(i, QStringLiteral("ARTIKULS")).toString() +

@@ -1,4 +1,5 @@
 #include "common/stock/PieejamieAtlikumi.h"
+#include "common/stock/Atlikumi.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -31,4 +32,10 @@ double PieejamieAtlikumi::panemt(const Atslega& k, double daudzums) {
     Ieraksts& i = ieraksts(k);
     i.panemts += daudzums;
     return i.nolasits - i.panemts;
+}
+
+PieejamieAtlikumi TekosieAtlikumi(db::Connection& c, int nodala, const QString& apstiprinajums) {
+    return PieejamieAtlikumi([&c, nodala, apstiprinajums](const PieejamieAtlikumi::Atslega& k) {
+        return TekosaisAtlikums(c, k.prece, nodala, apstiprinajums);
+    });
 }

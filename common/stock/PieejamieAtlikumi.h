@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <compare>
 #include <functional>
 #include <map>
@@ -14,12 +15,17 @@
 // lock the same rows in the same order and never hold each other's rows crosswise, and for a reader of
 // the stock from the documents, which hold the lines written.
 //
-//     PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
-//         return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
-//     });
+//     PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, nodala);
 //     const double ir = pieejamie.ir({prece});
 //     ... a line of min(ir, wanted) is written ...
 //     pieejamie.panemt({prece}, written);
+namespace db {
+class Connection;
+}
+
+// What a saver counts as a service's stock: without end.
+inline constexpr double PakalpojumaAtlikums = 9999999999.99;
+
 class PieejamieAtlikumi {
 public:
     struct Atslega {
@@ -52,3 +58,8 @@ private:
     Lasitajs m_lasit;
     std::map<Atslega, Ieraksts> m_atlikumi;
 };
+
+// One department's current stock of the approval given, each goods item read at its first question:
+// for the savers that neither lock the rows they read nor read the stock from the documents.
+PieejamieAtlikumi TekosieAtlikumi(db::Connection& c, int nodala,
+                                  const QString& apstiprinajums = QStringLiteral("K"));

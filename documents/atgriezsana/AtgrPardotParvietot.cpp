@@ -29,15 +29,6 @@ struct PpRinda {
     int pvnReverss = 0;
 };
 
-constexpr double ppPakalpojumam = 9999999999.99; // services without end
-
-// What the department holds of the goods, less what this document took already.
-PieejamieAtlikumi ppPieejamie(db::Connection& c, int nodala) {
-    return PieejamieAtlikumi([&c, nodala](const PieejamieAtlikumi::Atslega& k) {
-        return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
-    });
-}
-
 rakstitaji::RindasPrece ppPrece(const PpRinda& r) {
     rakstitaji::RindasPrece p;
     p.ISN = r.prece;
@@ -105,7 +96,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
         const std::vector<PpRinda> rindas = ppRindas(c, atgriezsana);
-        PieejamieAtlikumi pieejamie = ppPieejamie(c, g.nodala);
+        PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, g.nodala);
         TO_prcoutTable w(c, l);
         w.ISKLIENT = pircejs;
         w.ISNODALA = g.nodala;
@@ -114,7 +105,7 @@ AtgrDokumentaRezultats AtgrPardotVisu(db::Connection& c, const Lietotajs& l, int
         w.NR_PAVADZ = g.numurs;
         w.OperacijuPiezimes = QStringLiteral("O_ATGPAV(%1)->O_PAVOUT").arg(atgriezsana);
         for (const PpRinda& r : rindas) {
-            const double ir = r.pakalpojums ? ppPakalpojumam : pieejamie.ir({r.prece});
+            const double ir = r.pakalpojums ? PakalpojumaAtlikums : pieejamie.ir({r.prece});
             if (ir <= 0) continue;
             if (rez.dokuments == 0) {
                 rez.dokuments = w.O_PAVOUTInsert();
@@ -189,7 +180,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
     AtgrDokumentaRezultats rez;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         rez = {};
-        PieejamieAtlikumi pieejamie = ppPieejamie(c, nodala);
+        PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, nodala);
         std::map<int, double> cenas; // the goods' sale price without VAT, read once
         TO_parpavTable w(c, l);
         w.ISNODALANO = nodala;
@@ -200,7 +191,7 @@ AtgrDokumentaRezultats AtgrParvietotVisas(db::Connection& c, const Lietotajs& l,
         w.SaglabatPardCenu = true;
         for (const AtgrRindasGalva& g : galvas)
             for (const PpRinda& r : ppRindas(c, g.isn)) {
-                const double ir = r.pakalpojums ? ppPakalpojumam : pieejamie.ir({r.prece});
+                const double ir = r.pakalpojums ? PakalpojumaAtlikums : pieejamie.ir({r.prece});
                 if (ir <= 0) continue;
                 if (rez.dokuments == 0) {
                     w.OperacijuPiezimes =

@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -18,8 +19,6 @@
 namespace atlikumi {
 
 namespace {
-
-constexpr double kPakalpojumaAtlikums = 9999999999.99;
 
 struct AdRinda {
     int isn = 0, prece = 0, sertifikats = 1;
@@ -48,7 +47,7 @@ std::vector<AdRinda> adRindas(db::Connection& c, const AktaDokuments& d) {
 }
 
 double adPieejams(TMainFormDati& sesija, const AdRinda& r, int nodala) {
-    return r.pakalpojums ? kPakalpojumaAtlikums : ZovadeAtlikumsProc(sesija, r.prece, nodala, core::today());
+    return r.pakalpojums ? PakalpojumaAtlikums : ZovadeAtlikumsProc(sesija, r.prece, nodala, core::today());
 }
 
 bool adIrKoRakstit(TMainFormDati& sesija, const std::vector<AdRinda>& rindas, int nodala, bool pardot) {

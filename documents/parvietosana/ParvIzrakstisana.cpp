@@ -190,7 +190,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             const int pav = w.O_PAVOUTInsert();
             if (pav <= 0) throw PardosanaAtteikta(QString());
             for (const PRinda& r : rindas) {
-                const double s = r.Pakalpojums ? 9999999999.99 : pieejamie.ir(atslega(r));
+                const double s = r.Pakalpojums ? PakalpojumaAtlikums : pieejamie.ir(atslega(r));
                 if (s <= 0) {
                     iz.Mazak << QStringLiteral("%1: 0 no %2")
                                     .arg(r.Artikuls, core::shortestText(r.Daudzums, u'.'));

@@ -281,119 +281,134 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
         std::optional<qint64> nakamais = sakums;
         int galva = 0;
         QString kluda;
+        // How many rows from `i` the waybill's stock is read for: only the rows it can still take, up to
+        // the line limit, so a long order's later waybills' goods stay free while this one is saved.
+        // Rows passed over (nothing open, no stock) make the waybill reach further: it is then begun
+        // again with the wider window, so its stock rows are still locked all at once in the goods'
+        // order, as every other saver locks them.
+        struct Platak {};
+        size_t lasit = static_cast<size_t>(limits);
         try {
-            rakstitaji::SaglabatAtkartojot(c, [&] {
-                beigas = i;
-                nakamais = sakums;
-                galva = 0;
-                // The stock of the waybill's goods, read and locked in the goods' order before the waybill
-                // starts, less what its lines take, as their stock rows move only as the save's last step;
-                // a line with a certificate takes that certificate's stock where the settings say so, from
-                // the documents, which hold the lines written.
-                PieejamieAtlikumi atlikumi([&c](const PieejamieAtlikumi::Atslega& k) {
-                    return PieejamsAtlikums(c, k.prece, k.nodala);
-                });
-                const auto sava = [&](size_t j) {
-                    return j < rindas.size() && rindas[j].pasutijums == pirma.pasutijums &&
-                           rindas[j].nelegaliz == pirma.nelegaliz;
-                };
-                // Only the rows the waybill can still take, up to the line limit: a long order's later
-                // waybills' goods stay free while this one is saved. Rows passed over make the waybill
-                // reach further, and the rows after them are read and locked then.
-                const auto nolasit = [&](size_t no, int cik) {
-                    std::vector<PieejamieAtlikumi::Atslega> atslegas;
-                    for (size_t j = no; sava(j) && cik > 0; ++j, --cik)
-                        atslegas.push_back({rindas[j].prece, rindas[j].nodala});
-                    atlikumi.nolasit(std::move(atslegas));
-                };
-                nolasit(i, limits);
-                const auto pieejams = [&](const IzrRinda& r) {
-                    const PieejamieAtlikumi::Atslega k{r.prece, r.nodala};
-                    if (sertAtlikums && r.sertifikats > 0 && atlikumi.nolasitais(k) < PakalpojumaAtlikums)
-                        return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats,
-                                                        core::today());
-                    return atlikumi.ir(k);
-                };
-                TO_prcoutTable w(c, lietotajs);
-                w.SaglabatCenu = true;
-                QDate datums;
-                int skaits = 0;
-                for (; beigas < rindas.size() && skaits < limits; ++beigas) {
-                    const IzrRinda& r = rindas[beigas];
-                    if (r.pasutijums != pirma.pasutijums || r.nelegaliz != pirma.nelegaliz) break;
-                    pakomats = r.pakomats;
-                    // the order line under a lock: its open quantity is not taken twice
-                    db::Query o(
-                        c, QStringLiteral("SELECT APSTIPRIN_DAUDZ, ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :ISN "
-                                          "WITH LOCK"));
-                    o.setParam(u"ISN", r.isn);
-                    o.open();
-                    if (o.eof()) continue;
-                    const double atkr = o.field(1).asDouble();
-                    const double atvertais = o.field(0).asDouble() - atkr;
-                    o.close();
-                    if (atvertais <= 0) continue;
-                    if (!atlikumi.nolasits({r.prece, r.nodala})) nolasit(beigas, limits - skaits);
-                    const double ir = pieejams(r);
-                    if (ir <= 0) continue;
-                    if (galva == 0) {
-                        const Numurs n =
-                            pieskirtNumuru(c, num, nakamais, r.nelegaliz, r.nr, r.serija, r.nodala);
-                        datums = PZDatumsPecRezima(p.rezims, r.datums, r.piegade);
-                        w.ISNODALA = r.nodala;
-                        w.ISKLIENT = r.klients;
-                        w.ISAGENTS = r.agents;
-                        w.ISMASINA = r.masina;
-                        w.ISAPMAKSVEIDS = r.apmVeids;
-                        if (r.apmDat.isValid()) w.APMAKS_DAT = r.apmDat;
-                        w.APMAKS_DOK = r.apmDok;
-                        w.APMAKS_SUM = r.apmSumma;
-                        if (r.apmLidz.isValid()) w.APM_LIDZ = r.apmLidz;
-                        w.PVN_REVERSS = r.pvnReverss;
-                        w.NELEGALIZ = r.nelegaliz;
-                        w.DATUMS = datums;
-                        w.NR_PAVADZ = n.nr;
-                        w.PZ_SERIJA = n.serija;
-                        w.PASUT_NR = r.nr;
-                        w.BANK_NR = r.rekvizitiNo;
-                        w.PZSANEMPERS = r.sanemPersona;
-                        w.KOMENTARS = r.komentars;
-                        w.INTRA_DARV = darijums;
-                        w.DAT_ATKR = !r.piegade.isValid() || r.piegade < Datums1970 ? datums : r.piegade;
-                        if (r.klStrv > 1) {
-                            w.ISKLSTRV = r.klStrv;
-                            w.ADRESEFREE = db::scalar<QString>(
-                                c, QStringLiteral("SELECT ADRESE FROM N_KL_STRV WHERE ISN = :ISN"),
-                                {{"ISN", r.klStrv}});
+            for (;;)
+                try {
+                    rakstitaji::SaglabatAtkartojot(c, [&] {
+                        beigas = i;
+                        nakamais = sakums;
+                        galva = 0;
+                        // The stock of the waybill's goods, read and locked in the goods' order before the
+                        // waybill starts (`lasit` rows of them), less what its lines take, as their stock
+                        // rows move only as the save's last step; a line with a certificate takes that
+                        // certificate's stock where the settings say so, from the documents, which hold the
+                        // lines written.
+                        PieejamieAtlikumi atlikumi([&c](const PieejamieAtlikumi::Atslega& k) {
+                            return PieejamsAtlikums(c, k.prece, k.nodala);
+                        });
+                        const auto sava = [&](size_t j) {
+                            return j < rindas.size() && rindas[j].pasutijums == pirma.pasutijums &&
+                                   rindas[j].nelegaliz == pirma.nelegaliz;
+                        };
+                        {
+                            std::vector<PieejamieAtlikumi::Atslega> atslegas;
+                            for (size_t j = i; sava(j) && j - i < lasit; ++j)
+                                atslegas.push_back({rindas[j].prece, rindas[j].nodala});
+                            atlikumi.nolasit(std::move(atslegas));
                         }
-                        w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPAV");
-                        galva = w.O_PAVOUTInsert();
-                        if (galva <= 0) throw core::Error(QString()); // told by the writer
-                        PasutijumaPiesaistesUzPavadzimi(c, r.pasutijums, galva);
-                    }
-                    w.ISPAVOUT = galva;
-                    w.ISPRECE = r.prece;
-                    w.ARTIKULS.clear();
-                    w.ARTIKULS2.clear();
-                    w.ISSERTIF = r.sertifikats;
-                    w.ISPRECAGENTS = r.precAgents;
-                    w.CENA = r.cena;
-                    w.VARAIZVIETOT = r.varAizvietot;
-                    w.DAUDZUMS = atvertais < ir ? atvertais : ir;
-                    w.ATLAIDE = r.atlaide;
-                    w.PRECKOMENT = r.piezimes;
-                    w.KustetAtlikumu = true;
-                    w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPRC");
-                    w.O_PRCOUTInsert();
-                    if (w.RindasISN <= 0) continue; // refused alone: its order line stays open
-                    atlikumi.panemt({r.prece, r.nodala}, w.DAUDZUMS);
-                    AtzimetPasutijumaRindu(c, r.isn, atkr + w.DAUDZUMS, datums, w.RindasISN);
-                    if (skaits++ == 0) IeliekNodalasKontejumus(c, galva);
+                        const auto pieejams = [&](const IzrRinda& r) {
+                            const PieejamieAtlikumi::Atslega k{r.prece, r.nodala};
+                            if (sertAtlikums && r.sertifikats > 0 &&
+                                atlikumi.nolasitais(k) < PakalpojumaAtlikums)
+                                return ZovadeAtlikumsSertifProc(c, nullptr, r.prece, r.nodala, r.sertifikats,
+                                                                core::today());
+                            return atlikumi.ir(k);
+                        };
+                        TO_prcoutTable w(c, lietotajs);
+                        w.SaglabatCenu = true;
+                        QDate datums;
+                        int skaits = 0;
+                        for (; beigas < rindas.size() && skaits < limits; ++beigas) {
+                            const IzrRinda& r = rindas[beigas];
+                            if (r.pasutijums != pirma.pasutijums || r.nelegaliz != pirma.nelegaliz) break;
+                            pakomats = r.pakomats;
+                            // the order line under a lock: its open quantity is not taken twice
+                            db::Query o(
+                                c, QStringLiteral(
+                                       "SELECT APSTIPRIN_DAUDZ, ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :ISN "
+                                       "WITH LOCK"));
+                            o.setParam(u"ISN", r.isn);
+                            o.open();
+                            if (o.eof()) continue;
+                            const double atkr = o.field(1).asDouble();
+                            const double atvertais = o.field(0).asDouble() - atkr;
+                            o.close();
+                            if (atvertais <= 0) continue;
+                            if (!atlikumi.nolasits({r.prece, r.nodala})) {
+                                lasit = beigas - i + static_cast<size_t>(limits - skaits);
+                                throw Platak{}; // undone whole, its locks released, begun again wider
+                            }
+                            const double ir = pieejams(r);
+                            if (ir <= 0) continue;
+                            if (galva == 0) {
+                                const Numurs n =
+                                    pieskirtNumuru(c, num, nakamais, r.nelegaliz, r.nr, r.serija, r.nodala);
+                                datums = PZDatumsPecRezima(p.rezims, r.datums, r.piegade);
+                                w.ISNODALA = r.nodala;
+                                w.ISKLIENT = r.klients;
+                                w.ISAGENTS = r.agents;
+                                w.ISMASINA = r.masina;
+                                w.ISAPMAKSVEIDS = r.apmVeids;
+                                if (r.apmDat.isValid()) w.APMAKS_DAT = r.apmDat;
+                                w.APMAKS_DOK = r.apmDok;
+                                w.APMAKS_SUM = r.apmSumma;
+                                if (r.apmLidz.isValid()) w.APM_LIDZ = r.apmLidz;
+                                w.PVN_REVERSS = r.pvnReverss;
+                                w.NELEGALIZ = r.nelegaliz;
+                                w.DATUMS = datums;
+                                w.NR_PAVADZ = n.nr;
+                                w.PZ_SERIJA = n.serija;
+                                w.PASUT_NR = r.nr;
+                                w.BANK_NR = r.rekvizitiNo;
+                                w.PZSANEMPERS = r.sanemPersona;
+                                w.KOMENTARS = r.komentars;
+                                w.INTRA_DARV = darijums;
+                                w.DAT_ATKR =
+                                    !r.piegade.isValid() || r.piegade < Datums1970 ? datums : r.piegade;
+                                if (r.klStrv > 1) {
+                                    w.ISKLSTRV = r.klStrv;
+                                    w.ADRESEFREE = db::scalar<QString>(
+                                        c, QStringLiteral("SELECT ADRESE FROM N_KL_STRV WHERE ISN = :ISN"),
+                                        {{"ISN", r.klStrv}});
+                                }
+                                w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPAV");
+                                galva = w.O_PAVOUTInsert();
+                                if (galva <= 0) throw core::Error(QString()); // told by the writer
+                                PasutijumaPiesaistesUzPavadzimi(c, r.pasutijums, galva);
+                            }
+                            w.ISPAVOUT = galva;
+                            w.ISPRECE = r.prece;
+                            w.ARTIKULS.clear();
+                            w.ARTIKULS2.clear();
+                            w.ISSERTIF = r.sertifikats;
+                            w.ISPRECAGENTS = r.precAgents;
+                            w.CENA = r.cena;
+                            w.VARAIZVIETOT = r.varAizvietot;
+                            w.DAUDZUMS = atvertais < ir ? atvertais : ir;
+                            w.ATLAIDE = r.atlaide;
+                            w.PRECKOMENT = r.piezimes;
+                            w.KustetAtlikumu = true;
+                            w.OperacijuPiezimes = QStringLiteral("IZRAKST.VISU P/Z NO O_PASPRC");
+                            w.O_PRCOUTInsert();
+                            if (w.RindasISN <= 0) continue; // refused alone: its order line stays open
+                            atlikumi.panemt({r.prece, r.nodala}, w.DAUDZUMS);
+                            AtzimetPasutijumaRindu(c, r.isn, atkr + w.DAUDZUMS, datums, w.RindasISN);
+                            if (skaits++ == 0) IeliekNodalasKontejumus(c, galva);
+                        }
+                        if (galva == 0) return;
+                        w.Saglabat();
+                        CheckIzrUDF(c, galva); // a mismatch undoes this waybill alone
+                    });
+                    break;
+                } catch (const Platak&) {
                 }
-                if (galva == 0) return;
-                w.Saglabat();
-                CheckIzrUDF(c, galva); // a mismatch undoes this waybill alone
-            });
         } catch (const core::Error& e) {
             // the waybill is undone whole; its rows are passed over and the run goes on
             if (!e.message().isEmpty()) zinot(e.message());

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,6 @@ void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const
 // the current stock over both approval states, read under a lock on the goods' stock rows so that
 // another workstation writing the same goods waits instead of taking the same stock.
 double PieejamsAtlikums(db::Connection& c, int prece, int nodala);
-inline constexpr double PakalpojumaAtlikums = 9999999999.99;
 
 // What a run from orders of kind `veids` (1 to 4) left, for telling the clerk: the numbers of the
 // waybills `pavadzimes` it made (the series in front where there is one), how many lines they hold,

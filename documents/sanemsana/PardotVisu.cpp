@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
@@ -147,7 +148,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, c
         };
         std::set<int> redzetas;
         for (const PvRinda& r : rindas) {
-            double ir = r.pakalpojums ? 9999999999.99 : r.ir;
+            double ir = r.pakalpojums ? PakalpojumaAtlikums : r.ir;
             if (!r.pakalpojums && !redzetas.insert(r.prece).second) {
                 // the same goods again: its stock after the lines before it
                 ierakstit();

@@ -130,7 +130,7 @@ ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connect
         for (const PvvRinda& r : rindas)
             pieejamie.zinams({r.prece}, r.ir);
         for (const PvvRinda& r : rindas) {
-            const double ir = r.pakalpojums ? 9999999999.99 : pieejamie.ir({r.prece});
+            const double ir = r.pakalpojums ? PakalpojumaAtlikums : pieejamie.ir({r.prece});
             if (ir < r.daudz) {
                 rez.izlaistas << QStringLiteral("Prece ") + r.artikuls + QLatin1Char(' ') + r.nosaukums +
                                      QStringLiteral("\n netiks pārvietots no pavadzīmes ") +

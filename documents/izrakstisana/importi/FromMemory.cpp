@@ -120,6 +120,7 @@ FmKlients fmKlients(db::Connection& c, int klients) {
 // What a goods record's line gets: the goods, its price without VAT and markup, or why not.
 struct FmRinda {
     int prece = 0, sertifikats = 1;
+    bool pakalpojums = false;
     double nodoklis = 0, cena = 0, piecenojums = 0;
 };
 
@@ -143,6 +144,7 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const Firm
     r.prece = info.ISN;
     r.nodoklis = info.NODOKLIS;
     r.sertifikats = info.ISSERTIF1 >= 11 ? info.ISSERTIF1 : 1;
+    r.pakalpojums = info.PAKALPOJ == QLatin1String("T");
     info.ISKLIENT = klients;
     info.KLIENTNODALAFLAG = 1;
     info.ISNODALA = nodala;
@@ -242,9 +244,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
         } else {
             // the current stock less what the waybill's lines take: their stock rows move only as the
             // save's last step, so a goods item's stock read at its first line is its stock from before them
-            PieejamieAtlikumi atlikumi([&](const PieejamieAtlikumi::Atslega& k) {
-                return TekosaisAtlikums(c, k.prece, nodala, QStringLiteral("K"));
-            });
+            PieejamieAtlikumi atlikumi = TekosieAtlikumi(c, nodala);
             TO_prcoutTable w(c, l);
             galva(w);
             w.ISMASINA = masina;
@@ -267,7 +267,7 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
                 w.KustetAtlikumu = true;
                 w.O_PRCOUTInsert();
                 if (w.RindasISN == 0) return; // refused alone: it moves no stock
-                atlikumi.panemt({x.prece}, p.daudzums);
+                if (!x.pakalpojums) atlikumi.panemt({x.prece}, p.daudzums);
                 ++r.rindas;
             });
             ievadit(QStringLiteral("O_PAVOUT"), atslega);

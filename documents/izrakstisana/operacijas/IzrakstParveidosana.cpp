@@ -5,6 +5,7 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
+#include "common/stock/PieejamieAtlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
@@ -145,7 +146,7 @@ qint64 ParvietotVisuPavadzimi(db::Connection& c, TMainFormDati& sesija, const Li
         // the stock a goods item still has after the earlier lines of this transfer took theirs: the
         // stock from the documents, read in the transaction that already holds those lines
         for (const Rinda& r : rindas) {
-            double pieejams = 9999999999.99;
+            double pieejams = PakalpojumaAtlikums;
             if (!r.pakalpojums) pieejams = ZovadeAtlikumsProc(sesija, r.prece, nodalaNo, sodien);
             if (pieejams <= 0) continue;
             w.ISPRECE = r.prece;

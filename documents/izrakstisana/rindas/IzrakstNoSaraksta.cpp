@@ -49,9 +49,7 @@ int IerakstitIzrNoSaraksta(db::Connection& c, const Lietotajs& l, qint64 pavadzi
         IzrVieniba save(c);
         // the current stock less what the waybill's lines take: their stock rows move only as the save's
         // last step, so a goods item's stock read at its first line is its stock from before them
-        PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
-            return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
-        });
+        PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
         TO_prcoutTable w(c, l);
         SaglabatasPavadzimesRakstitajs(w, g, QStringLiteral("IZR NO SARAKSTA"));
         w.SaglabatCenu = true; // the picked price, also 0

@@ -172,9 +172,7 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
                           .trimmed() == QLatin1String("T");
     // the current stock less what the copied lines take: their stock rows move only as the save's last
     // step, so a goods item's stock read at its first line is its stock from before them
-    PieejamieAtlikumi pieejamie([&](const PieejamieAtlikumi::Atslega& k) {
-        return TekosaisAtlikums(c, k.prece, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
-    });
+    PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
     TO_prcoutTable w(c, l);
     w.ISPAVOUT = int(merkis);
     for (const Avots& a : avoti) {

@@ -13,7 +13,6 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
-#include <map>
 #include <optional>
 
 std::vector<PZAtlasesRinda> PZArAtlasiSaraksts(db::Connection& c, int klients, int nodala,

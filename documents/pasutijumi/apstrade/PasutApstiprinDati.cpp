@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
+#include "common/stock/PieejamieAtlikumi.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Atlikumi.h"
@@ -18,7 +19,7 @@ double BrivaisDaudzums(db::Connection& c, int prece, int nodala) {
 double IzrakstamaisAtlikums(db::Connection& c, int prece, int nodala) {
     if (GetNotUseString(c, QStringLiteral("N_KLPREC"), prece, QStringLiteral("PAKALPOJ")) ==
         QStringLiteral("T"))
-        return 9999999999.99;
+        return PakalpojumaAtlikums;
     return TekosaisAtlikums(c, prece, nodala, QStringLiteral("K"));
 }
 
