@@ -182,25 +182,20 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::ve
     db::SaveScope save(tr);
     // the ledger rows of one item through its goods index, two statements prepared once and bound per
     // item (a list of thousands of keys in one statement cost more to prepare than the rows to read), by
-    // the rule of the list of every item: per department and approval every movement, less those up to
-    // the latest act day of that approval, and that day's counts
+    // the rule of the list of every item: per department and approval the movements after the latest act
+    // day of that approval and that day's counts, summed as they are (not all less the earlier ones, which
+    // leaves a residue of the floating sums where the stock is none)
     db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
-    const QString akti = QStringLiteral(
-        "(SELECT ISNODALA, NELEGALIZ, ZV_NAKAMA_DIENA(MAX(DATUMS)) NAK FROM O_KUSTIBAS WHERE ISPRECE = :P "
-        "AND VEIDS = 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = A.ISNODALA "
-        "AND K.NELEGALIZ = A.NELEGALIZ");
     db::Query q(
         c,
-        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
-                       "G.ISNODALA, SUM(G.D), G.NELEGALIZ FROM (SELECT ISNODALA, NELEGALIZ, "
-                       "SUM(DAUDZUMS) D FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS BETWEEN 1 AND 6 "
-                       "GROUP BY 1, 2 UNION ALL SELECT K.ISNODALA, K.NELEGALIZ, -SUM(K.DAUDZUMS) FROM ") +
-            akti +
-            QStringLiteral(" AND K.DATUMS < A.NAK WHERE K.VEIDS BETWEEN 1 AND 6 GROUP BY 1, 2 UNION ALL "
-                           "SELECT K.ISNODALA, K.NELEGALIZ, SUM(K.DAUDZUMS) FROM ") +
-            akti +
-            QStringLiteral(" AND (A.NAK IS NULL OR (K.DATUMS >= DATEADD(-1 DAY TO A.NAK) AND K.DATUMS < "
-                           "A.NAK)) WHERE K.VEIDS = 7 GROUP BY 1, 2) G GROUP BY G.ISNODALA, G.NELEGALIZ"),
+        QStringLiteral(
+            "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, K.ISNODALA, "
+            "SUM(K.DAUDZUMS), K.NELEGALIZ FROM O_KUSTIBAS K LEFT JOIN (SELECT ISNODALA, NELEGALIZ, "
+            "ZV_NAKAMA_DIENA(MAX(DATUMS)) NAK FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS = 7 GROUP BY 1, "
+            "2) A "
+            "ON A.ISNODALA = K.ISNODALA AND A.NELEGALIZ = K.NELEGALIZ WHERE K.ISPRECE = :P AND K.VEIDS "
+            "BETWEEN 1 AND 7 AND (A.NAK IS NULL OR (K.VEIDS < 7 AND K.DATUMS >= A.NAK) OR (K.VEIDS = 7 AND "
+            "K.DATUMS >= DATEADD(-1 DAY TO A.NAK) AND K.DATUMS < A.NAK)) GROUP BY K.ISNODALA, K.NELEGALIZ"),
         &tr);
     for (int prece : preces) {
         d.setParam(u"P", prece);

@@ -522,7 +522,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     // the sums of the deleted days, made in this run or in one stopped before its end, have their balance
     // rows made anew by this fold, as a run carrying the stock has: a run that only deletes writes no sum
     // through the trigger that would tell the fold so
-    if (soli.padarits(kSummas) && !soli.padarits(kParrekins)) velak.rakstits();
+    if (!soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins)) {

@@ -299,12 +299,6 @@ int Meklesana(db::Query& q, const db::Query& avots, const QString& kolonna) {
 
 } // namespace
 
-int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz) {
-    const QString kolonna = MeklesanasKolonna(tabula, avots, klientuSalidz);
-    db::Query q(uz, MeklesanasSql(tabula, kolonna));
-    return Meklesana(q, avots, kolonna);
-}
-
 int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
     // one prepared statement per table and column for the whole pass: a large month resolves tens of
     // thousands of goods one by one

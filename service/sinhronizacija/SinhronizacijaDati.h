@@ -114,9 +114,6 @@ private:
     QHash<QString, std::shared_ptr<db::Query>> m_avotaRindas, m_meklet;
 };
 
-// The target row a source row of a mapped table stands for, by the run's match rules (goods by article,
-// clients by `klientuSalidz`, the rest by name); 0 when the target has none.
-int AtrastMerki(db::Connection& uz, const QString& tabula, const db::Query& avots, int klientuSalidz);
 // The clients of the catalogue database the working database has no match for: those a receiving run
 // that copies clients would add. Keys of the catalogue, by name.
 std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz);

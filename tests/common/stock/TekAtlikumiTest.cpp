@@ -252,6 +252,31 @@ TEST_F(TekAtlikumiTest, AGoodsRecountTouchesOnlyItsGoods) {
         0);
 }
 
+// Nothing left is exactly nothing: the movements after the count and the count itself are summed, not
+// every movement less the earlier ones, whose floating sums leave a residue that reads as stock.
+TEST_F(TekAtlikumiTest, AGoodsRecountOfNothingLeftIsExactlyNothing) {
+    const std::vector<std::pair<std::vector<double>, double>> gadijumi{
+        {{28.46, 40.11}, 1.28}, {{3.3, 1.1}, 0.3}, {{12.34, 5.55, 7.77}, 2.49}, {{0.1, 0.2, 0.7}, 0.3}};
+    sagatavot(int(gadijumi.size()), 1);
+    std::vector<int> visas;
+    for (size_t i = 0; i < gadijumi.size(); ++i) {
+        for (double q : gadijumi[i].first)
+            sanemt(preces[i], nodalas[0], q, QDate(2024, 1, 2));
+        akts(preces[i], nodalas[0], gadijumi[i].second, QDate(2024, 1, 10));
+        pardot(preces[i], nodalas[0], gadijumi[i].second, QDate(2024, 1, 11));
+        visas.push_back(preces[i]);
+    }
+    commit();
+    TekAtlikumiNoKustibam(GalvenaisSavienojums(d), d.TRAN_APREKINS(), visas);
+    commit();
+    for (size_t i = 0; i < gadijumi.size(); ++i)
+        EXPECT_EQ(
+            db::scalar<double>(c(), QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P"),
+                               {{"P", preces[i]}}),
+            0.0)
+            << "case " << i;
+}
+
 // The delete and the insert are one transaction: a failing insert leaves the old rows.
 TEST_F(TekAtlikumiTest, FailedRebuildLeavesTheOldRows) {
     sagatavot(3, 2);

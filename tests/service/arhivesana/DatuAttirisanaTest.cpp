@@ -347,18 +347,32 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
     const QStringList vienaReize = lidz();
     ASSERT_FALSE(vienaReize.isEmpty());
 
-    for (bool apturets : {false, true}) {
-        SCOPED_TRACE(apturets ? "stopped at its fold" : "uninterrupted");
+    const auto neieklauti = [&] {
+        return skaits(
+            QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS = 2025 AND IEKLAUTS IS NULL"));
+    };
+    // 0: uninterrupted; 1: the run that only deletes stopped at its fold; 2: the run that only carries
+    for (int apturets : {0, 1, 2}) {
+        SCOPED_TRACE(apturets == 0   ? "uninterrupted"
+                     : apturets == 1 ? "deleting stopped at its fold"
+                                     : "carrying stopped at its fold");
         z.reset();
         z = std::make_unique<testlib::ZovadeDb>();
         schema::fillDemo(c());
         c().shared().commitRetaining();
         AttirisanasParametri nest = p;
         nest.dzest = false;
+        if (apturets == 2) {
+            ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
+            EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), nest, {}, a), core::Cancelled);
+            c().shared().commitRetaining();
+        }
         Attirit(c(), QStringLiteral("ADMIN"), nest, {}, ui::noProgress());
+        c().shared().commitRetaining();
+        EXPECT_EQ(neieklauti(), 0) << "the carried stock's year sums left out of the balance rows";
         AttirisanasParametri dzest = p;
         dzest.preces = dzest.klienti = false;
-        if (apturets) {
+        if (apturets == 1) {
             ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
             EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, a), core::Cancelled);
             c().shared().commitRetaining();
@@ -369,11 +383,7 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
         Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, ui::noProgress());
         c().shared().commitRetaining();
         EXPECT_EQ(lidz(), vienaReize);
-        EXPECT_EQ(
-            skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS = 2025 AND IEKLAUTS IS "
-                                  "NULL")),
-            0)
-            << "year sums left out of the balance rows";
+        EXPECT_EQ(neieklauti(), 0) << "year sums left out of the balance rows";
         testlib::atlikumiKaParbuve(c());
     }
 }
