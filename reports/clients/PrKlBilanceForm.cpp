@@ -2,6 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/clients/KlientuIzkartojums.h"
@@ -144,33 +145,11 @@ QString Divas(double v) {
 QString Ieraksts(double summa, const QDateTime& datums) {
     QString t = Divas(summa);
     if (t.size() < 8) t.prepend(QString(8 - t.size(), QLatin1Char(' ')));
-    const QDate d = datums.date();
-    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
-        return t + QLatin1Char('-') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
-    // dd.mm.yyyy by hand: the locale's date writer is dear on every line of a long run
-    char b[12];
-    const auto divi = [&](int i, int v) {
-        b[i] = char('0' + v / 10);
-        b[i + 1] = char('0' + v % 10);
-    };
-    divi(0, d.day());
-    b[2] = '.';
-    divi(3, d.month());
-    b[5] = '.';
-    divi(6, d.year() / 100);
-    divi(8, d.year() % 100);
-    b[10] = ' ';
-    return t + QLatin1Char('-') + QLatin1String(b, 11);
+    return t + QLatin1Char('-') + core::dateText(datums.date()) + QLatin1Char(' ');
 }
 
 bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
-}
-
-// A date field's value, invalid when empty: an empty one read as a date makes the zero date anew,
-// which costs a time-zone look-up on each of the many lines that have none.
-QDateTime Datums(const db::DataField& f) {
-    return f.isNull() ? QDateTime() : f.asDateTime();
 }
 
 } // namespace
@@ -295,20 +274,20 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
 
     // the printing rules of the columns
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
-        const QDateTime pz = Datums(ReportSQL.field(u"PZdatums"));
+        const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime();
         const QDate d = pz.date();
         if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
             t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
         QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
-            if (!IrDatums(Datums(ReportSQL.field(u"ApmAtgrdat")))) t.clear();
+            if (!IrDatums(ReportSQL.field(u"ApmAtgrdat").asDateTime())) t.clear();
         };
     QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
-        if (!IrDatums(Datums(ReportSQL.field(u"ApmLidz")))) t.clear();
+        if (!IrDatums(ReportSQL.field(u"ApmLidz").asDateTime())) t.clear();
     };
     QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
-        if (!IrDatums(Datums(ReportSQL.field(u"PZdatums")))) t.clear();
+        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime())) t.clear();
     };
 }
 
@@ -529,6 +508,12 @@ void TPrKlBilance::Sagatavot() {
     m_gatavs = false;
     if (!ReportSQL.active()) return;
     kartot();
+    {
+        // the payment kinds' classes, read once for the waybills' payments and the statement's rows
+        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, BANKAKASECITS FROM O_APMKONTI"), &Lasisana());
+        for (q.open(); !q.eof(); q.next())
+            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
+    }
     // what settles each waybill within the period: its payments, then its returned goods, in date order
     const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
     {
@@ -536,10 +521,9 @@ void TPrKlBilance::Sagatavot() {
             Savienojums(),
             QStringLiteral(
                 "SELECT O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMAKS.APMAKS_DAT, "
-                "O_APMPAV.SUMMA, COALESCE(AK.BANKAKASECITS, 0), O_APMAKS.APMAKS_DOK FROM O_APMAKS "
-                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN LEFT JOIN O_APMKONTI AK ON "
-                "AK.ISN = O_APMAKS.ISAPMAKSVEIDS WHERE O_APMAKS.APMAKS_DAT >= :DATNO AND "
-                "O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                "O_APMPAV.SUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.APMAKS_DOK FROM O_APMAKS "
+                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN WHERE O_APMAKS.APMAKS_DAT >= :DATNO "
+                "AND O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
                 "ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN, O_APMPAV.ISN"),
             &Lasisana());
         q.setParam(u"DATNO", DatumsNo);
@@ -548,8 +532,7 @@ void TPrKlBilance::Sagatavot() {
             Nokartots& n =
                 m_nokartots[{sanem(q.field(2).value()), q.field(0).asInt64(), q.field(1).asInt64()}];
             const double s = q.field(4).asDouble();
-            const int klase = q.field(5).asInt();
-            (klase == 0 ? n.banka : klase == 1 ? n.kase : n.cits) += s;
+            apmaksasKolonna(q.field(5).value(), n.banka, n.kase, n.cits) += s;
             n.piezimes += Ieraksts(s, q.field(3).asDateTime());
             if (!n.irApmaksa) {
                 n.pirmaisDat = q.field(3).asDateTime();
@@ -583,13 +566,6 @@ void TPrKlBilance::Sagatavot() {
             n.atgrDat = q.field(3).asDateTime();
             n.atgrNr = q.field(5).asString();
         }
-    }
-    {
-        // the payment kinds' classes: 0 bank, 1 cash, any other value other; an empty one is bank
-        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, COALESCE(BANKAKASECITS, 0) FROM O_APMKONTI"),
-                    &Lasisana());
-        for (q.open(); !q.eof(); q.next())
-            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
     }
     {
         // the addresses of the rows' clients: a few by their keys, many in one read of the clients
@@ -717,6 +693,14 @@ const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
 
 } // namespace
 
+double& TPrKlBilance::apmaksasKolonna(const db::Value& veids, double& banka, double& kase,
+                                      double& cits) const {
+    // the kind's class: 0 bank, 1 cash, any other value other; no kind, a kind that is gone or one
+    // without a class is bank
+    const int klase = veids.isNull() ? 0 : m_klases.value(veids.toInt64());
+    return klase == 0 ? banka : klase == 1 ? kase : cits;
+}
+
 void TPrKlBilance::aprekinat(db::DataSet& ds) {
     // the rows are worked out once, when what settles the waybills is known
     if (!m_gatavs) return;
@@ -743,9 +727,9 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     QDateTime pzDat, apmLidz, aaDat;
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
-        pzDat = Datums(f(lR_PZDAT));
+        pzDat = f(lR_PZDAT).asDateTime();
         pzNr = f(lR_PZNR).asString();
-        apmLidz = Datums(f(lR_APMLIDZ));
+        apmLidz = f(lR_APMLIDZ).asDateTime();
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});
         if (i != m_nokartots.end()) {
@@ -760,11 +744,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
     } else if (flag < 20) {
-        aaDat = Datums(f(lR_AADAT));
+        aaDat = f(lR_AADAT).asDateTime();
         aaNr = f(lR_AANR).asString();
         const double s = f(lR_SUMMA).asDouble();
-        const int klase = f(lR_APMVEIDS).isNull() ? 0 : m_klases.value(f(lR_APMVEIDS).asInt64());
-        (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
+        apmaksasKolonna(f(lR_APMVEIDS).value(), banka, kase, cits) += s;
         atgr = f(lR_ATGR).asDouble();
         if (!f(lR_PIEZ).isNull()) piezimes = Ieraksts(f(lR_PIEZ).asDouble(), aaDat);
     }
@@ -812,7 +795,8 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
 
 bool TPrKlBilance::drukat() {
     // a line wholly before the period only moved the opening balance
-    const QDateTime pz = Datums(ReportSQL.field(u"PZdatums")), aa = Datums(ReportSQL.field(u"ApmAtgrdat"));
+    const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime(),
+                    aa = ReportSQL.field(u"ApmAtgrdat").asDateTime();
     const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
     if (pirms(pz) && pirms(aa)) return false;
     m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();
