@@ -152,6 +152,78 @@ bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
 }
 
+// The fields a line's values are worked from and into, found once per run: by name in each of the
+// statement's rows they cost more than the values themselves.
+enum BilancesLauks {
+    lShKlientaRekviziti,
+    lKLIENTS,
+    lREGNR,
+    lISKLIENT,
+    lMAXPARADS,
+    lFLAG,
+    lISN,
+    lSODPROC,
+    lR_PZDAT,
+    lR_PZNR,
+    lR_APMLIDZ,
+    lR_PZSUMMA,
+    lR_AADAT,
+    lR_AANR,
+    lR_SUMMA,
+    lR_APMVEIDS,
+    lR_ATGR,
+    lR_PIEZ,
+    lPZdatums,
+    lApmLidz,
+    lApmAtgrdat,
+    lPZNumurs,
+    lApmAtgrNr,
+    lPiezimes,
+    lPZAtlikums,
+    lPZSummaPerioda,
+    lSodaNauda,
+    lPZSumma,
+    lBanka,
+    lKase,
+    lCits,
+    lAtgr,
+    lKavetasDienas,
+    lLaukuSkaits
+};
+const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
+                                                 "KLIENTS",
+                                                 "REGNR",
+                                                 "ISKLIENT",
+                                                 "MAXPARADS",
+                                                 "FLAG",
+                                                 "ISN",
+                                                 "SODPROC",
+                                                 "R_PZDAT",
+                                                 "R_PZNR",
+                                                 "R_APMLIDZ",
+                                                 "R_PZSUMMA",
+                                                 "R_AADAT",
+                                                 "R_AANR",
+                                                 "R_SUMMA",
+                                                 "R_APMVEIDS",
+                                                 "R_ATGR",
+                                                 "R_PIEZ",
+                                                 "PZdatums",
+                                                 "ApmLidz",
+                                                 "ApmAtgrdat",
+                                                 "PZNumurs",
+                                                 "ApmAtgrNr",
+                                                 "Piezimes",
+                                                 "PZAtlikums",
+                                                 "PZSummaPerioda",
+                                                 "SodaNauda",
+                                                 "PZSumma",
+                                                 "Banka",
+                                                 "Kase",
+                                                 "Cits",
+                                                 "Atgr",
+                                                 "KavetasDienas"};
+
 } // namespace
 
 TPrKlBilance::TPrKlBilance(db::Connection& db)
@@ -274,20 +346,20 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
 
     // the printing rules of the columns
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
-        const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime();
+        const QDateTime pz = lauks(lPZdatums).asDateTime();
         const QDate d = pz.date();
         if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
             t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
         QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
-            if (!IrDatums(ReportSQL.field(u"ApmAtgrdat").asDateTime())) t.clear();
+            if (!IrDatums(lauks(lApmAtgrdat).asDateTime())) t.clear();
         };
     QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"ApmLidz").asDateTime())) t.clear();
+        if (!IrDatums(lauks(lApmLidz).asDateTime())) t.clear();
     };
     QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
-        if (!IrDatums(ReportSQL.field(u"PZdatums").asDateTime())) t.clear();
+        if (!IrDatums(lauks(lPZdatums).asDateTime())) t.clear();
     };
 }
 
@@ -306,8 +378,8 @@ bool TPrKlBilance::Opcija(const QString& n, const QVariant& v) {
 }
 
 QString TPrKlBilance::grupasAtslega() const {
-    auto& ds = const_cast<db::DataSet&>(ReportSQL);
-    return SummetPec == 1 ? ds.field(u"REGNR").asString() : ds.field(u"KLIENTS").asString();
+    auto& f = const_cast<TPrKlBilance&>(*this);
+    return (SummetPec == 1 ? f.lauks(lREGNR) : f.lauks(lKLIENTS)).asString();
 }
 
 void TPrKlBilance::PirmsVaicajuma() {
@@ -617,82 +689,6 @@ void TPrKlBilance::Sagatavot() {
     ReportSQL.first();
 }
 
-namespace {
-
-// The fields a line's values are worked from and into, found once per run: by name in each of the
-// statement's rows they cost more than the values themselves.
-enum BilancesLauks {
-    lShKlientaRekviziti,
-    lKLIENTS,
-    lREGNR,
-    lISKLIENT,
-    lMAXPARADS,
-    lFLAG,
-    lISN,
-    lSODPROC,
-    lR_PZDAT,
-    lR_PZNR,
-    lR_APMLIDZ,
-    lR_PZSUMMA,
-    lR_AADAT,
-    lR_AANR,
-    lR_SUMMA,
-    lR_APMVEIDS,
-    lR_ATGR,
-    lR_PIEZ,
-    lPZdatums,
-    lApmLidz,
-    lApmAtgrdat,
-    lPZNumurs,
-    lApmAtgrNr,
-    lPiezimes,
-    lPZAtlikums,
-    lPZSummaPerioda,
-    lSodaNauda,
-    lPZSumma,
-    lBanka,
-    lKase,
-    lCits,
-    lAtgr,
-    lKavetasDienas,
-    lLaukuSkaits
-};
-const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
-                                                 "KLIENTS",
-                                                 "REGNR",
-                                                 "ISKLIENT",
-                                                 "MAXPARADS",
-                                                 "FLAG",
-                                                 "ISN",
-                                                 "SODPROC",
-                                                 "R_PZDAT",
-                                                 "R_PZNR",
-                                                 "R_APMLIDZ",
-                                                 "R_PZSUMMA",
-                                                 "R_AADAT",
-                                                 "R_AANR",
-                                                 "R_SUMMA",
-                                                 "R_APMVEIDS",
-                                                 "R_ATGR",
-                                                 "R_PIEZ",
-                                                 "PZdatums",
-                                                 "ApmLidz",
-                                                 "ApmAtgrdat",
-                                                 "PZNumurs",
-                                                 "ApmAtgrNr",
-                                                 "Piezimes",
-                                                 "PZAtlikums",
-                                                 "PZSummaPerioda",
-                                                 "SodaNauda",
-                                                 "PZSumma",
-                                                 "Banka",
-                                                 "Kase",
-                                                 "Cits",
-                                                 "Atgr",
-                                                 "KavetasDienas"};
-
-} // namespace
-
 double& TPrKlBilance::apmaksasKolonna(const db::Value& veids, double& banka, double& kase,
                                       double& cits) const {
     // the kind's class: 0 bank, 1 cash, any other value other; no kind, a kind that is gone or one
@@ -701,17 +697,24 @@ double& TPrKlBilance::apmaksasKolonna(const db::Value& veids, double& banka, dou
     return klase == 0 ? banka : klase == 1 ? kase : cits;
 }
 
-void TPrKlBilance::aprekinat(db::DataSet& ds) {
-    // the rows are worked out once, when what settles the waybills is known
-    if (!m_gatavs) return;
-    if (m_lauki.empty())
+db::DataField TPrKlBilance::lauks(int kurs) {
+    if (m_lauki.empty()) {
+        std::vector<int> vietas;
         for (const char* n : BilancesLauki) {
             const QString vards = QString::fromLatin1(n);
-            const int i = ds.fieldIndex(vards);
-            if (i < 0) ds.field(vards); // says which is missing
-            m_lauki.push_back(i);
+            const int i = ReportSQL.fieldIndex(vards);
+            if (i < 0) ReportSQL.field(vards); // says which is missing
+            vietas.push_back(i);
         }
-    const auto f = [&](BilancesLauks l) { return ds.field(m_lauki[size_t(l)]); };
+        m_lauki = std::move(vietas);
+    }
+    return ReportSQL.field(m_lauki[size_t(kurs)]);
+}
+
+void TPrKlBilance::aprekinat(db::DataSet&) {
+    // the rows are worked out once, when what settles the waybills is known
+    if (!m_gatavs) return;
+    const auto f = [&](BilancesLauks l) { return lauks(l); };
     const qint64 isn = f(lISN).asInt64(), klients = f(lISKLIENT).asInt64();
     // one client's heading is the same on each of his lines
     auto rekviziti = m_rekviziti.find(klients);
@@ -795,11 +798,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
 
 bool TPrKlBilance::drukat() {
     // a line wholly before the period only moved the opening balance
-    const QDateTime pz = ReportSQL.field(u"PZdatums").asDateTime(),
-                    aa = ReportSQL.field(u"ApmAtgrdat").asDateTime();
+    const QDateTime pz = lauks(lPZdatums).asDateTime(), aa = lauks(lApmAtgrdat).asDateTime();
     const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
     if (pirms(pz) && pirms(aa)) return false;
-    m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();
+    m_tekosais += lauks(lPZAtlikums).asDouble();
     return true;
 }
 
