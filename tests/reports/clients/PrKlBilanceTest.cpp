@@ -241,23 +241,40 @@ TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
 }
 
 // A return of the period split only after the end is not yet split at all: its own line holds the whole
-// of it, the later split is shown and counted nowhere, so the return counts once.
+// of it, the later split is shown and counted nowhere, so the return counts once, whether the split's
+// waybill is there or gone; a split within the period to a waybill that is gone is a line of its own
+// beside what the return's line still holds.
 TEST_F(KlBilanceTests, ReturnSplitOnlyAfterThePeriodCountsWhole) {
-    saglabat(
-        QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.50, "
-                       "'05.04.2024')")
-            .arg(atgriezta)
-            .arg(pzApstiprinata));
-    const rep::Document d = testlib::arSesiju(*f).prepare();
-    const QStringList nr = textsOf(d, "ApmAtgrNr"), atgr = textsOf(d, "Atgr"), piez = textsOf(d, "Piezimes");
-    QStringList atgriezums;
-    for (int i = 0; i < nr.size(); ++i)
-        if (nr[i] == QLatin1String("A-1")) atgriezums << atgr.value(i) + QLatin1Char('|') + piez.value(i);
-    atgriezums.sort();
-    EXPECT_EQ(atgriezums, (QStringList{"0.00|    0.50-12.03.2024 ", "2.00|"}));
-    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
-              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
-                                                       QDateTime(marts31, QTime(0, 0)))));
+    const qint64 nav = 987654321;
+    const struct {
+        qint64 pavadzime;
+        const char* datums;
+        QStringList rindas; // the return's lines: returned amount and breakdown
+    } gadijumi[] = {
+        {pzApstiprinata, "05.04.2024", {"0.00|    0.50-12.03.2024 ", "2.00|"}},
+        {nav, "05.04.2024", {"0.00|    0.50-12.03.2024 ", "2.00|"}},
+        {nav, "20.03.2024", {"0.50|", "1.50|"}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.pavadzime == nav ? "its waybill gone, split " : "split ") + g.datums);
+        saglabat(QStringLiteral("DELETE FROM O_ATGSADAL"));
+        saglabat(QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, "
+                                "0.50, '%3')")
+                     .arg(atgriezta)
+                     .arg(g.pavadzime)
+                     .arg(QLatin1String(g.datums)));
+        const rep::Document d = testlib::arSesiju(*f).prepare();
+        const QStringList nr = textsOf(d, "ApmAtgrNr"), atgr = textsOf(d, "Atgr"),
+                          piez = textsOf(d, "Piezimes");
+        QStringList atgriezums;
+        for (int i = 0; i < nr.size(); ++i)
+            if (nr[i] == QLatin1String("A-1")) atgriezums << atgr.value(i) + QLatin1Char('|') + piez.value(i);
+        atgriezums.sort();
+        EXPECT_EQ(atgriezums, g.rindas);
+        EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
+                  QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
+                                                           QDateTime(marts31, QTime(0, 0)))));
+    }
 }
 
 } // namespace
