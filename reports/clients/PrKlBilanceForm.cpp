@@ -25,7 +25,8 @@ struct Dala {
     const char* klients;   // the row's client column
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
     const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
-                           // number, amount, class; returned amount; breakdown amount
+                           // number, amount, class; returned amount; breakdown amount (a waybill's series
+                           // comes after them all, put before its number as each row is read)
     const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
 };
 
@@ -45,16 +46,12 @@ struct Dala {
 const Dala Dalas[] = {
     {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
      "O_PAVADZ.ISKLIENT", "O_PAVADZ",
-     "O_PAVADZ.DAT_SANEM, CAST(TRIM(COALESCE(O_PAVADZ.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
-     "O_PAVADZ.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
-     "COALESCE(O_PAVADZ.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, "
      "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     {2, "O_PAVOUT JOIN N_KLIENT ON %K WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN",
      "O_PAVOUT.ISKLIENT", "O_PAVOUT",
-     "O_PAVOUT.DATUMS, CAST(TRIM(COALESCE(O_PAVOUT.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
-     "O_PAVOUT.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
-     "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, "
      "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
@@ -143,6 +140,16 @@ QString Ieraksts(double summa, const QDateTime& datums) {
     return t + QLatin1Char('-') + core::dateText(datums.date()) + QLatin1Char(' ');
 }
 
+// The text without the blanks at its ends, as the database's TRIM takes them (blanks only).
+QString BezMalejamAtstarpem(const QString& t) {
+    qsizetype no = 0, lidz = t.size();
+    while (no < lidz && t.at(no) == QLatin1Char(' '))
+        ++no;
+    while (lidz > no && t.at(lidz - 1) == QLatin1Char(' '))
+        --lidz;
+    return t.mid(no, lidz - no);
+}
+
 bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
 }
@@ -168,6 +175,7 @@ enum BilancesLauks {
     lR_APMVEIDS,
     lR_ATGR,
     lR_PIEZ,
+    lR_PZSER,
     lPZdatums,
     lApmLidz,
     lApmAtgrdat,
@@ -203,6 +211,7 @@ const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
                                                  "R_APMVEIDS",
                                                  "R_ATGR",
                                                  "R_PIEZ",
+                                                 "R_PZSER",
                                                  "PZdatums",
                                                  "ApmLidz",
                                                  "ApmAtgrdat",
@@ -404,6 +413,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
         "N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
     QStringList dalas;
+    const QString bezSerijas = QStringLiteral("CAST(NULL AS VARCHAR(30))");
     // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
     // return of the period settles. A client whose rows all lie before the period keeps its group (its
     // opening balance and footer) through a row of its own (21) that prints nothing.
@@ -435,8 +445,9 @@ void TPrKlBilance::PirmsVaicajuma() {
                 .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
             dalas << kopejas.arg(d.flagi ? QString::fromLatin1(d.flagi) : QString::number(d.flag), datums,
                                  QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
-                         QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
-                         periods.arg(datums) + apstiprinasana(dok) +
+                         QString::fromLatin1(d.vertibas) + QStringLiteral(", ") +
+                         (d.flag == 1 || d.flag == 2 ? dok + QStringLiteral(".PZ_SERIJA") : bezSerijas) +
+                         QStringLiteral(" FROM ") + no + periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
         };
         const auto no = [&](bool daudz) {
@@ -463,8 +474,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), "
-                   "CAST(NULL AS DOUBLE "
-                   "PRECISION) "
+                   "CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
                    "FROM N_KLIENT WHERE ") +
                    IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
                    veids;
@@ -483,7 +493,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                  "TIMESTAMP), "
                  "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                  "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL "
-                 "AS DOUBLE PRECISION) "
+                 "AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
                  "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
                  Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
@@ -492,7 +502,7 @@ void TPrKlBilance::PirmsVaicajuma() {
             QStringLiteral(
                 ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
                 "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_APMVEIDS, "
-                "R_ATGR, R_PIEZ)");
+                "R_ATGR, R_PIEZ, R_PZSER)");
     // the rows are put in order once read (kartot): the engine's sort would carry every row's client
     // name, a long text, through work files
     m_orderBy.clear();
@@ -726,7 +736,9 @@ void TPrKlBilance::aprekinat(db::DataSet&) {
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
         pzDat = f(lR_PZDAT).asDateTime();
-        pzNr = f(lR_PZNR).asString();
+        // the series and the number, a blank between them when there is a series
+        const QString serija = BezMalejamAtstarpem(f(lR_PZSER).asString());
+        pzNr = serija.isEmpty() ? f(lR_PZNR).asString() : serija + QLatin1Char(' ') + f(lR_PZNR).asString();
         apmLidz = f(lR_APMLIDZ).asDateTime();
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});

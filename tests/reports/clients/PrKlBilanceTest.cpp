@@ -73,6 +73,45 @@ TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
     EXPECT_EQ(textsOf(d, "shBeiguAtlikums"), QStringList{"121.69"});
 }
 
+// A waybill's number prints after its series and a blank, the series without the blanks at its ends
+// and none when it has none, cut to the column's twenty letters, on the sales and the receiving side.
+TEST_F(KlBilanceTests, WaybillNumbersFollowTheirSeries) {
+    qint64 sanemta = 0;
+    {
+        db::SaveScope save(z.conn());
+        sanemta = sanemsana("15.03.2024", maize, 1);
+        save.commit();
+    }
+    const QString s =
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = :K"),
+                            {{"K", sanemta}}, QString());
+    const struct {
+        const char* serija; // null: none
+        QString pardots, sanemts;
+    } gadijumi[] = {
+        {nullptr, "P-4", s},
+        {"   ", "P-4", s},
+        {" AB ", "AB P-4", "AB " + s},
+        {"ŅĀ", "ŅĀ P-4", "ŅĀ " + s},
+        {"GARA SERIJA PAR DIVDESMIT", "GARA SERIJA PAR DIVD", "GARA SERIJA PAR DIVD"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.serija ? g.serija : "(none)");
+        for (const char* t : {"O_PAVOUT", "O_PAVADZ"}) {
+            db::SaveScope save(z.conn());
+            db::Query q(z.conn(),
+                        QStringLiteral("UPDATE %1 SET PZ_SERIJA = :S WHERE ISN = :K").arg(QLatin1String(t)));
+            q.setParam(u"S", g.serija ? db::Value(QString::fromUtf8(g.serija)) : db::Value());
+            q.setParam(u"K", QLatin1String(t) == QLatin1String("O_PAVOUT") ? pz : sanemta);
+            q.exec();
+            save.commit();
+        }
+        const QStringList numuri = textsOf(testlib::arSesiju(*f).prepare(), "PZNumurs");
+        EXPECT_TRUE(numuri.contains(g.pardots)) << numuri.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(numuri.contains(g.sanemts)) << numuri.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // Every client's closing balance is its balance at the period's end, for each approval choice.
 TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
     for (int apst : {0, 1, 2}) {
