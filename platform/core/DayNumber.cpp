@@ -39,7 +39,25 @@ QDate dateFromDayNumber(double days) {
 }
 
 QString dateText(QDate date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (!date.isValid()) return {};
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    // Qt's format writer parses its pattern on every call, dear on a report of many lines; the years
+    // it writes otherwise (before year 1, after 9999) stay with it
+    if (y < 1 || y > 9999) return date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString t(10, Qt::Uninitialized);
+    QChar* p = t.data();
+    const auto digits = [&p](int v, int n) {
+        for (int i = n - 1; i >= 0; --i, v /= 10)
+            p[i] = QChar(u'0' + v % 10);
+        p += n;
+    };
+    digits(d, 2);
+    *p++ = u'.';
+    digits(m, 2);
+    *p++ = u'.';
+    digits(y, 4);
+    return t;
 }
 
 QDate parseDate(QStringView text) {

@@ -19,7 +19,10 @@ bool sameStoredValue(const Value& stored, const Value& written) {
 }
 
 QDateTime zeroDateTime() {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // made once: a local date-time looks its offset up in the time zone, and every empty date read as
+    // a date comes here
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    return zero;
 }
 
 QString Value::toString() const {

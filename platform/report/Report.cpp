@@ -182,10 +182,11 @@ const QImage& measureDevice() {
 struct Measure {
     QFont font;
     QFontMetricsF metrics;
-    LetterWidths letters;          // device pixels
-    double lineHeight = -1;        // device pixels of one wrapped line; unknown while negative
-    QHash<QString, double> widths; // device pixels of a text's widest line
-    QHash<QString, double> widest; // millimetres of a text's widest word
+    LetterWidths letters;             // device pixels
+    double lineHeight = -1;           // device pixels of one wrapped line; unknown while negative
+    std::vector<double> linesHeights; // device pixels of a text of 2, 3, … lines; negative while unknown
+    QHash<QString, double> widths;    // device pixels of a text's widest line
+    QHash<QString, double> widest;    // millimetres of a text's widest word
     struct Wrap {
         QString text;
         double px;
@@ -239,7 +240,7 @@ Measure& measureOf(const QFont& font) {
         ++measureGeneration;
     }
     cache.push_back(std::make_unique<Measure>(
-        Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}, {}}));
+        Measure{font, QFontMetricsF(textFont(font), &measureDevice()), {}, -1, {}, {}, {}, {}, {}}));
     return *(last = cache.back().get());
 }
 
@@ -286,7 +287,22 @@ double wrappedHeightMm(Measure& m, double widthMm, Qt::Alignment align, const QS
             return *it * 25.4 / kMeasureDpi;
         }
     }
-    const double h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
+    // A text of many lines that each come once (a document number per line) is not shaped where its
+    // letters tell its lines: the height of that many lines is the font's, laid out once.
+    const int lines = oneLine ? 1 : m.letters.surelyWrappedLines(m.metrics, text, px);
+    double h = 0;
+    if (lines > 1) {
+        if (m.linesHeights.size() < size_t(lines - 1)) m.linesHeights.resize(size_t(lines - 1), -1);
+        double& known = m.linesHeights[size_t(lines - 2)];
+        if (known < 0) {
+            QString x = QStringLiteral("x");
+            for (int i = 1; i < lines; ++i)
+                x += QStringLiteral("\nx");
+            known = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, x).height();
+        }
+        h = known;
+    } else
+        h = m.metrics.boundingRect(QRectF(0, 0, px, 1e6), flags, text).height();
     if (keep && m.keepWrapped) {
         keepBounded(m.wrapped);
         m.wrapped.insert(std::move(key), h);

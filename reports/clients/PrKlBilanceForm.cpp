@@ -2,6 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/clients/KlientuIzkartojums.h"
@@ -24,7 +25,8 @@ struct Dala {
     const char* klients;   // the row's client column
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
     const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
-                           // number, amount, class; returned amount; breakdown amount
+                           // number, amount, class; returned amount; breakdown amount (a waybill's series
+                           // comes after them all, put before its number as each row is read)
     const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
 };
 
@@ -44,16 +46,12 @@ struct Dala {
 const Dala Dalas[] = {
     {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
      "O_PAVADZ.ISKLIENT", "O_PAVADZ",
-     "O_PAVADZ.DAT_SANEM, CAST(TRIM(COALESCE(O_PAVADZ.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
-     "O_PAVADZ.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
-     "COALESCE(O_PAVADZ.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, "
      "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     {2, "O_PAVOUT JOIN N_KLIENT ON %K WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN",
      "O_PAVOUT.ISKLIENT", "O_PAVOUT",
-     "O_PAVOUT.DATUMS, CAST(TRIM(COALESCE(O_PAVOUT.PZ_SERIJA, '')) || CASE WHEN TRIM(COALESCE("
-     "O_PAVOUT.PZ_SERIJA, '')) <> '' THEN CAST(' ' AS VARCHAR(1)) ELSE CAST('' AS VARCHAR(1)) END || "
-     "COALESCE(O_PAVOUT.NR_PAVADZ, '') AS VARCHAR(60)), "
+     "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, "
      "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
      "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
     // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
@@ -66,20 +64,15 @@ const Dala Dalas[] = {
               "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
      "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
      "), 10, 3)"},
-    // splits of returns to suppliers whose receiving waybill is gone
+    // splits up to the end of returns whose waybill is gone: a supplier's receiving waybill, a buyer's
+    // sales waybill (a split after the end is not yet made: its return's line holds it)
     {8,
      "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
      " AND O_ATGSADAL.DATUMS < " LIDZ
-     " AND O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
-     "O_ATGSADAL.ISPAVADZ)",
-     "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // splits of returns from buyers whose sales waybill is gone
-    {8,
-     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
-     " AND O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 "
-     "FROM O_PAVOUT P WHERE P.ISN = O_ATGSADAL.ISPAVADZ)",
+     " AND ((O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
+     "O_ATGSADAL.ISPAVADZ)) OR (O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P WHERE P.ISN "
+     "= "
+     "O_ATGSADAL.ISPAVADZ)))",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
               ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
@@ -144,34 +137,96 @@ QString Divas(double v) {
 QString Ieraksts(double summa, const QDateTime& datums) {
     QString t = Divas(summa);
     if (t.size() < 8) t.prepend(QString(8 - t.size(), QLatin1Char(' ')));
-    const QDate d = datums.date();
-    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
-        return t + QLatin1Char('-') + d.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
-    // dd.mm.yyyy by hand: the locale's date writer is dear on every line of a long run
-    char b[12];
-    const auto divi = [&](int i, int v) {
-        b[i] = char('0' + v / 10);
-        b[i + 1] = char('0' + v % 10);
-    };
-    divi(0, d.day());
-    b[2] = '.';
-    divi(3, d.month());
-    b[5] = '.';
-    divi(6, d.year() / 100);
-    divi(8, d.year() % 100);
-    b[10] = ' ';
-    return t + QLatin1Char('-') + QLatin1String(b, 11);
+    return t + QLatin1Char('-') + core::dateText(datums.date()) + QLatin1Char(' ');
+}
+
+// The text without the blanks at its ends, as the database's TRIM takes them (blanks only).
+QString BezMalejamAtstarpem(const QString& t) {
+    qsizetype no = 0, lidz = t.size();
+    while (no < lidz && t.at(no) == QLatin1Char(' '))
+        ++no;
+    while (lidz > no && t.at(lidz - 1) == QLatin1Char(' '))
+        --lidz;
+    return t.mid(no, lidz - no);
 }
 
 bool IrDatums(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30);
 }
 
-// A date field's value, invalid when empty: an empty one read as a date makes the zero date anew,
-// which costs a time-zone look-up on each of the many lines that have none.
-QDateTime Datums(const db::DataField& f) {
-    return f.isNull() ? QDateTime() : f.asDateTime();
-}
+// The fields a line's values are worked from and into, found once per run: by name in each of the
+// statement's rows they cost more than the values themselves.
+enum BilancesLauks {
+    lShKlientaRekviziti,
+    lKLIENTS,
+    lREGNR,
+    lISKLIENT,
+    lMAXPARADS,
+    lFLAG,
+    lISN,
+    lSODPROC,
+    lR_PZDAT,
+    lR_PZNR,
+    lR_APMLIDZ,
+    lR_PZSUMMA,
+    lR_AADAT,
+    lR_AANR,
+    lR_SUMMA,
+    lR_APMVEIDS,
+    lR_ATGR,
+    lR_PIEZ,
+    lR_PZSER,
+    lPZdatums,
+    lApmLidz,
+    lApmAtgrdat,
+    lPZNumurs,
+    lApmAtgrNr,
+    lPiezimes,
+    lPZAtlikums,
+    lPZSummaPerioda,
+    lSodaNauda,
+    lPZSumma,
+    lBanka,
+    lKase,
+    lCits,
+    lAtgr,
+    lKavetasDienas,
+    lLaukuSkaits
+};
+const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
+                                                 "KLIENTS",
+                                                 "REGNR",
+                                                 "ISKLIENT",
+                                                 "MAXPARADS",
+                                                 "FLAG",
+                                                 "ISN",
+                                                 "SODPROC",
+                                                 "R_PZDAT",
+                                                 "R_PZNR",
+                                                 "R_APMLIDZ",
+                                                 "R_PZSUMMA",
+                                                 "R_AADAT",
+                                                 "R_AANR",
+                                                 "R_SUMMA",
+                                                 "R_APMVEIDS",
+                                                 "R_ATGR",
+                                                 "R_PIEZ",
+                                                 "R_PZSER",
+                                                 "PZdatums",
+                                                 "ApmLidz",
+                                                 "ApmAtgrdat",
+                                                 "PZNumurs",
+                                                 "ApmAtgrNr",
+                                                 "Piezimes",
+                                                 "PZAtlikums",
+                                                 "PZSummaPerioda",
+                                                 "SodaNauda",
+                                                 "PZSumma",
+                                                 "Banka",
+                                                 "Kase",
+                                                 "Cits",
+                                                 "Atgr",
+                                                 "KavetasDienas"};
 
 } // namespace
 
@@ -295,20 +350,20 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
 
     // the printing rules of the columns
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
-        const QDateTime pz = Datums(ReportSQL.field(u"PZdatums"));
+        const QDateTime pz = lauks(lPZdatums).asDateTime();
         const QDate d = pz.date();
         if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
             t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})
         QRBand2->element(QString::fromLatin1(n))->onPrint = [this](QString& t) {
-            if (!IrDatums(Datums(ReportSQL.field(u"ApmAtgrdat")))) t.clear();
+            if (!IrDatums(lauks(lApmAtgrdat).asDateTime())) t.clear();
         };
     QRBand2->element(QStringLiteral("ApmLidz"))->onPrint = [this](QString& t) {
-        if (!IrDatums(Datums(ReportSQL.field(u"ApmLidz")))) t.clear();
+        if (!IrDatums(lauks(lApmLidz).asDateTime())) t.clear();
     };
     QRBand2->element(QStringLiteral("PZdatums"))->onPrint = [this](QString& t) {
-        if (!IrDatums(Datums(ReportSQL.field(u"PZdatums")))) t.clear();
+        if (!IrDatums(lauks(lPZdatums).asDateTime())) t.clear();
     };
 }
 
@@ -327,8 +382,8 @@ bool TPrKlBilance::Opcija(const QString& n, const QVariant& v) {
 }
 
 QString TPrKlBilance::grupasAtslega() const {
-    auto& ds = const_cast<db::DataSet&>(ReportSQL);
-    return SummetPec == 1 ? ds.field(u"REGNR").asString() : ds.field(u"KLIENTS").asString();
+    auto& f = const_cast<TPrKlBilance&>(*this);
+    return (SummetPec == 1 ? f.lauks(lREGNR) : f.lauks(lKLIENTS)).asString();
 }
 
 void TPrKlBilance::PirmsVaicajuma() {
@@ -358,6 +413,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
         "N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
     QStringList dalas;
+    const QString bezSerijas = QStringLiteral("CAST(NULL AS VARCHAR(30))");
     // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
     // return of the period settles. A client whose rows all lie before the period keeps its group (its
     // opening balance and footer) through a row of its own (21) that prints nothing.
@@ -389,8 +445,9 @@ void TPrKlBilance::PirmsVaicajuma() {
                 .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
             dalas << kopejas.arg(d.flagi ? QString::fromLatin1(d.flagi) : QString::number(d.flag), datums,
                                  QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
-                         QString::fromLatin1(d.vertibas) + QStringLiteral(" FROM ") + no +
-                         periods.arg(datums) + apstiprinasana(dok) +
+                         QString::fromLatin1(d.vertibas) + QStringLiteral(", ") +
+                         (d.flag == 1 || d.flag == 2 ? dok + QStringLiteral(".PZ_SERIJA") : bezSerijas) +
+                         QStringLiteral(" FROM ") + no + periods.arg(datums) + apstiprinasana(dok) +
                          Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
         };
         const auto no = [&](bool daudz) {
@@ -417,8 +474,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                    "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), "
-                   "CAST(NULL AS DOUBLE "
-                   "PRECISION) "
+                   "CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
                    "FROM N_KLIENT WHERE ") +
                    IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
                    veids;
@@ -437,7 +493,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                  "TIMESTAMP), "
                  "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
                  "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL "
-                 "AS DOUBLE PRECISION) "
+                 "AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
                  "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
                  Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
@@ -446,7 +502,7 @@ void TPrKlBilance::PirmsVaicajuma() {
             QStringLiteral(
                 ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
                 "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_APMVEIDS, "
-                "R_ATGR, R_PIEZ)");
+                "R_ATGR, R_PIEZ, R_PZSER)");
     // the rows are put in order once read (kartot): the engine's sort would carry every row's client
     // name, a long text, through work files
     m_orderBy.clear();
@@ -529,6 +585,12 @@ void TPrKlBilance::Sagatavot() {
     m_gatavs = false;
     if (!ReportSQL.active()) return;
     kartot();
+    {
+        // the payment kinds' classes, read once for the waybills' payments and the statement's rows
+        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, BANKAKASECITS FROM O_APMKONTI"), &Lasisana());
+        for (q.open(); !q.eof(); q.next())
+            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
+    }
     // what settles each waybill within the period: its payments, then its returned goods, in date order
     const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
     {
@@ -536,10 +598,9 @@ void TPrKlBilance::Sagatavot() {
             Savienojums(),
             QStringLiteral(
                 "SELECT O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMAKS.APMAKS_DAT, "
-                "O_APMPAV.SUMMA, COALESCE(AK.BANKAKASECITS, 0), O_APMAKS.APMAKS_DOK FROM O_APMAKS "
-                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN LEFT JOIN O_APMKONTI AK ON "
-                "AK.ISN = O_APMAKS.ISAPMAKSVEIDS WHERE O_APMAKS.APMAKS_DAT >= :DATNO AND "
-                "O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
+                "O_APMPAV.SUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.APMAKS_DOK FROM O_APMAKS "
+                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN WHERE O_APMAKS.APMAKS_DAT >= :DATNO "
+                "AND O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
                 "ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN, O_APMPAV.ISN"),
             &Lasisana());
         q.setParam(u"DATNO", DatumsNo);
@@ -548,8 +609,7 @@ void TPrKlBilance::Sagatavot() {
             Nokartots& n =
                 m_nokartots[{sanem(q.field(2).value()), q.field(0).asInt64(), q.field(1).asInt64()}];
             const double s = q.field(4).asDouble();
-            const int klase = q.field(5).asInt();
-            (klase == 0 ? n.banka : klase == 1 ? n.kase : n.cits) += s;
+            apmaksasKolonna(q.field(5).value(), n.banka, n.kase, n.cits) += s;
             n.piezimes += Ieraksts(s, q.field(3).asDateTime());
             if (!n.irApmaksa) {
                 n.pirmaisDat = q.field(3).asDateTime();
@@ -583,13 +643,6 @@ void TPrKlBilance::Sagatavot() {
             n.atgrDat = q.field(3).asDateTime();
             n.atgrNr = q.field(5).asString();
         }
-    }
-    {
-        // the payment kinds' classes: 0 bank, 1 cash, any other value other; an empty one is bank
-        db::Query q(Savienojums(), QStringLiteral("SELECT ISN, COALESCE(BANKAKASECITS, 0) FROM O_APMKONTI"),
-                    &Lasisana());
-        for (q.open(); !q.eof(); q.next())
-            m_klases.insert(q.field(0).asInt64(), q.field(1).asInt());
     }
     {
         // the addresses of the rows' clients: a few by their keys, many in one read of the clients
@@ -641,93 +694,32 @@ void TPrKlBilance::Sagatavot() {
     ReportSQL.first();
 }
 
-namespace {
+double& TPrKlBilance::apmaksasKolonna(const db::Value& veids, double& banka, double& kase,
+                                      double& cits) const {
+    // the kind's class: 0 bank, 1 cash, any other value other; no kind, a kind that is gone or one
+    // without a class is bank
+    const int klase = veids.isNull() ? 0 : m_klases.value(veids.toInt64());
+    return klase == 0 ? banka : klase == 1 ? kase : cits;
+}
 
-// The fields a line's values are worked from and into, found once per run: by name in each of the
-// statement's rows they cost more than the values themselves.
-enum BilancesLauks {
-    lShKlientaRekviziti,
-    lKLIENTS,
-    lREGNR,
-    lISKLIENT,
-    lMAXPARADS,
-    lFLAG,
-    lISN,
-    lSODPROC,
-    lR_PZDAT,
-    lR_PZNR,
-    lR_APMLIDZ,
-    lR_PZSUMMA,
-    lR_AADAT,
-    lR_AANR,
-    lR_SUMMA,
-    lR_APMVEIDS,
-    lR_ATGR,
-    lR_PIEZ,
-    lPZdatums,
-    lApmLidz,
-    lApmAtgrdat,
-    lPZNumurs,
-    lApmAtgrNr,
-    lPiezimes,
-    lPZAtlikums,
-    lPZSummaPerioda,
-    lSodaNauda,
-    lPZSumma,
-    lBanka,
-    lKase,
-    lCits,
-    lAtgr,
-    lKavetasDienas,
-    lLaukuSkaits
-};
-const char* const BilancesLauki[lLaukuSkaits] = {"ShKlientaRekviziti",
-                                                 "KLIENTS",
-                                                 "REGNR",
-                                                 "ISKLIENT",
-                                                 "MAXPARADS",
-                                                 "FLAG",
-                                                 "ISN",
-                                                 "SODPROC",
-                                                 "R_PZDAT",
-                                                 "R_PZNR",
-                                                 "R_APMLIDZ",
-                                                 "R_PZSUMMA",
-                                                 "R_AADAT",
-                                                 "R_AANR",
-                                                 "R_SUMMA",
-                                                 "R_APMVEIDS",
-                                                 "R_ATGR",
-                                                 "R_PIEZ",
-                                                 "PZdatums",
-                                                 "ApmLidz",
-                                                 "ApmAtgrdat",
-                                                 "PZNumurs",
-                                                 "ApmAtgrNr",
-                                                 "Piezimes",
-                                                 "PZAtlikums",
-                                                 "PZSummaPerioda",
-                                                 "SodaNauda",
-                                                 "PZSumma",
-                                                 "Banka",
-                                                 "Kase",
-                                                 "Cits",
-                                                 "Atgr",
-                                                 "KavetasDienas"};
-
-} // namespace
-
-void TPrKlBilance::aprekinat(db::DataSet& ds) {
-    // the rows are worked out once, when what settles the waybills is known
-    if (!m_gatavs) return;
-    if (m_lauki.empty())
+db::DataField TPrKlBilance::lauks(int kurs) {
+    if (m_lauki.empty()) {
+        std::vector<int> vietas;
         for (const char* n : BilancesLauki) {
             const QString vards = QString::fromLatin1(n);
-            const int i = ds.fieldIndex(vards);
-            if (i < 0) ds.field(vards); // says which is missing
-            m_lauki.push_back(i);
+            const int i = ReportSQL.fieldIndex(vards);
+            if (i < 0) ReportSQL.field(vards); // says which is missing
+            vietas.push_back(i);
         }
-    const auto f = [&](BilancesLauks l) { return ds.field(m_lauki[size_t(l)]); };
+        m_lauki = std::move(vietas);
+    }
+    return ReportSQL.field(m_lauki[size_t(kurs)]);
+}
+
+void TPrKlBilance::aprekinat(db::DataSet&) {
+    // the rows are worked out once, when what settles the waybills is known
+    if (!m_gatavs) return;
+    const auto f = [&](BilancesLauks l) { return lauks(l); };
     const qint64 isn = f(lISN).asInt64(), klients = f(lISKLIENT).asInt64();
     // one client's heading is the same on each of his lines
     auto rekviziti = m_rekviziti.find(klients);
@@ -743,9 +735,11 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
     QDateTime pzDat, apmLidz, aaDat;
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
-        pzDat = Datums(f(lR_PZDAT));
-        pzNr = f(lR_PZNR).asString();
-        apmLidz = Datums(f(lR_APMLIDZ));
+        pzDat = f(lR_PZDAT).asDateTime();
+        // the series and the number, a blank between them when there is a series
+        const QString serija = BezMalejamAtstarpem(f(lR_PZSER).asString());
+        pzNr = serija.isEmpty() ? f(lR_PZNR).asString() : serija + QLatin1Char(' ') + f(lR_PZNR).asString();
+        apmLidz = f(lR_APMLIDZ).asDateTime();
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});
         if (i != m_nokartots.end()) {
@@ -760,11 +754,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
             if (n.irAtgriesana) aaDat = n.atgrDat, aaNr = n.atgrNr;
         }
     } else if (flag < 20) {
-        aaDat = Datums(f(lR_AADAT));
+        aaDat = f(lR_AADAT).asDateTime();
         aaNr = f(lR_AANR).asString();
         const double s = f(lR_SUMMA).asDouble();
-        const int klase = f(lR_APMVEIDS).isNull() ? 0 : m_klases.value(f(lR_APMVEIDS).asInt64());
-        (klase == 0 ? banka : klase == 1 ? kase : cits) += s;
+        apmaksasKolonna(f(lR_APMVEIDS).value(), banka, kase, cits) += s;
         atgr = f(lR_ATGR).asDouble();
         if (!f(lR_PIEZ).isNull()) piezimes = Ieraksts(f(lR_PIEZ).asDouble(), aaDat);
     }
@@ -812,10 +805,10 @@ void TPrKlBilance::aprekinat(db::DataSet& ds) {
 
 bool TPrKlBilance::drukat() {
     // a line wholly before the period only moved the opening balance
-    const QDateTime pz = Datums(ReportSQL.field(u"PZdatums")), aa = Datums(ReportSQL.field(u"ApmAtgrdat"));
+    const QDateTime pz = lauks(lPZdatums).asDateTime(), aa = lauks(lApmAtgrdat).asDateTime();
     const auto pirms = [this](const QDateTime& d) { return !IrDatums(d) || d.date() < DatumsNo; };
     if (pirms(pz) && pirms(aa)) return false;
-    m_tekosais += ReportSQL.field(u"PZAtlikums").asDouble();
+    m_tekosais += lauks(lPZAtlikums).asDouble();
     return true;
 }
 

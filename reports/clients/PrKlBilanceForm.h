@@ -46,6 +46,11 @@ private:
     };
     using Atslega = std::tuple<int, qint64, qint64>; // waybill side (1 receiving, 2 sales), key, client
     void aprekinat(db::DataSet& ds);
+    // The run's field of that place in the list of the line's fields, whose places are found once per
+    // run: found by name on every row they cost more than the values themselves.
+    db::DataField lauks(int kurs);
+    // Of a payment of that kind (ISAPMAKSVEIDS), the one of the three columns its kind's class fills.
+    double& apmaksasKolonna(const db::Value& veids, double& banka, double& kase, double& cits) const;
     QString grupasAtslega() const;
     void kartot();
     bool drukat();
@@ -54,8 +59,8 @@ private:
     QHash<QString, double> m_sakAtlikumi;
     QHash<qint64, QString> m_adreses;   // each row's client's address
     QHash<qint64, QString> m_rekviziti; // each client's heading text
-    QHash<qint64, int> m_klases;        // each payment kind's class
-    std::vector<int> m_lauki;           // the line fields' places, found at the run's first row
+    QHash<qint64, int> m_klases;        // each payment kind's class (BANKAKASECITS), read once
+    std::vector<int> m_lauki;           // the line fields' places, found at their first use in a run
     double m_tekosais = 0;              // running balance of the group being printed
     bool m_gatavs = false;              // the settling of the waybills is read
 };

@@ -52,6 +52,10 @@ TEST(DayNumber, EdgesAndInvalidValues) {
 TEST(DateText, FormatsAndParsesStrictly) {
     EXPECT_EQ(core::dateText(QDate(2024, 2, 5)), "05.02.2024");
     EXPECT_EQ(core::dateText(QDate()), "");
+    // the same text as Qt's dd.MM.yyyy, years of fewer digits and the edges of the four-digit ones too
+    for (const QDate d : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(1899, 12, 30), QDate(2024, 10, 9),
+                          QDate(9999, 12, 31), QDate(10000, 1, 2), QDate(-1, 3, 4)})
+        EXPECT_EQ(core::dateText(d), d.toString(QStringLiteral("dd.MM.yyyy"))) << d.toJulianDay();
     struct {
         const char* text;
         QDate date;

@@ -2,9 +2,12 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/Format.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "tests/testlib/TempDir.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -777,4 +780,66 @@ TEST(ReportEngine, WrappedTextsAreMeasuredWhetherKeptOrNot) {
     EXPECT_GT(h[vieni], h.front());
     EXPECT_DOUBLE_EQ(h[vieni + 1], h[vieni]);
     EXPECT_DOUBLE_EQ(h[vieni + 2], h[vieni]);
+}
+
+// A wrapped text is as tall as the text layout makes it, whether the engine lays it out or tells its
+// lines from its letters: words that break near the width and far from it, at blanks and hyphens, too
+// wide for any line, in Latvian and Russian, in the families the forms name, at several widths.
+TEST(ReportEngine, WrappedTextsAreAsTallAsTheirLaidOutLines) {
+    const QStringList texts{"BENCH-AP-2999-12",
+                            "BENCH-AP-7-1",
+                            "MK-123-4 divas",
+                            "PZ/2024/00017 2024-05-03",
+                            "25.00-15.01.2024 25.00-15.02.2024 25.00-15.03.2024 125.50-30.04.2024 ",
+                            "Ķīmiskā tīrītava Ņ. Ļūļa, Rīga",
+                            "Жёлтый грузовик 0123456789 Ёжик",
+                            "a b c d e f g h i j k l m n o",
+                            "vārds  divas   atstarpes",
+                            "WWWWWWWWWWWWWWWWWWWWWWWW",
+                            "WWWWWW WWWWWWWWWWWWWWWWWW i",
+                            "1,2;3.4:5!6?7(8)9[0]{1}",
+                            "e-pasts: info@firma.lv www.firma.lv/lapa?x=1&y=2",
+                            "Apmaksa pēc rēķina Nr. 17/2024-B (avanss) un pārējais — līdz mēneša beigām",
+                            "x",
+                            "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii iiiiiiii"};
+    const QList<QFont> fonts{defaultFont(8), defaultFont(8, true),
+                             QFont(QStringLiteral("Times New Roman"), 9),
+                             QFont(QStringLiteral("Courier New"), 10)};
+    const double widths[] = {6, 14, 18, 20, 33, 60};
+    MemRows rows({"T"});
+    for (const QString& t : texts)
+        rows.append({t});
+    Report r;
+    r.rows = &rows;
+    Band* det = r.addBand(BandKind::Detail, "det", 1);
+    double left = 0;
+    for (const QFont& f : fonts)
+        for (const double w : widths) {
+            Element* e = det->addField(QStringLiteral("w%1").arg(det->elements().size()), left, 0, w, 1, "T");
+            e->font = f;
+            e->stretch = true;
+            left += 0.5;
+        }
+    // the engine's measuring device: an image of 300 dots an inch
+    QImage device(4, 4, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(int(300 / 0.0254 + 0.5));
+    device.setDotsPerMeterY(int(300 / 0.0254 + 0.5));
+    int checked = 0;
+    for (const Page& p : r.prepare().pages)
+        for (const PlacedBand& b : p.bands)
+            for (const Item& it : b.items) {
+                const Element* e = det->element(it.element);
+                ASSERT_NE(e, nullptr);
+                const double px = e->width * 300 / 25.4;
+                const double h =
+                    QFontMetricsF(textFont(e->font), &device)
+                        .boundingRect(QRectF(0, 0, px, 1e6), int(e->align) | Qt::TextWordWrap, it.text)
+                        .height() *
+                    25.4 / 300;
+                EXPECT_DOUBLE_EQ(it.mm.height(), std::max(1.0, h))
+                    << qPrintable(it.text) << " in " << e->width << " mm of "
+                    << qPrintable(e->font.toString());
+                ++checked;
+            }
+    EXPECT_EQ(checked, int(texts.size() * fonts.size() * std::size(widths)));
 }

@@ -73,6 +73,45 @@ TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
     EXPECT_EQ(textsOf(d, "shBeiguAtlikums"), QStringList{"121.69"});
 }
 
+// A waybill's number prints after its series and a blank, the series without the blanks at its ends
+// and none when it has none, cut to the column's twenty letters, on the sales and the receiving side.
+TEST_F(KlBilanceTests, WaybillNumbersFollowTheirSeries) {
+    qint64 sanemta = 0;
+    {
+        db::SaveScope save(z.conn());
+        sanemta = sanemsana("15.03.2024", maize, 1);
+        save.commit();
+    }
+    const QString s =
+        db::scalar<QString>(z.conn(), QStringLiteral("SELECT NR_PAVADZ FROM O_PAVADZ WHERE ISN = :K"),
+                            {{"K", sanemta}}, QString());
+    const struct {
+        const char* serija; // null: none
+        QString pardots, sanemts;
+    } gadijumi[] = {
+        {nullptr, "P-4", s},
+        {"   ", "P-4", s},
+        {" AB ", "AB P-4", "AB " + s},
+        {"ŅĀ", "ŅĀ P-4", "ŅĀ " + s},
+        {"GARA SERIJA PAR DIVDESMIT", "GARA SERIJA PAR DIVD", "GARA SERIJA PAR DIVD"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.serija ? g.serija : "(none)");
+        for (const char* t : {"O_PAVOUT", "O_PAVADZ"}) {
+            db::SaveScope save(z.conn());
+            db::Query q(z.conn(),
+                        QStringLiteral("UPDATE %1 SET PZ_SERIJA = :S WHERE ISN = :K").arg(QLatin1String(t)));
+            q.setParam(u"S", g.serija ? db::Value(QString::fromUtf8(g.serija)) : db::Value());
+            q.setParam(u"K", QLatin1String(t) == QLatin1String("O_PAVOUT") ? pz : sanemta);
+            q.exec();
+            save.commit();
+        }
+        const QStringList numuri = textsOf(testlib::arSesiju(*f).prepare(), "PZNumurs");
+        EXPECT_TRUE(numuri.contains(g.pardots)) << numuri.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(numuri.contains(g.sanemts)) << numuri.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // Every client's closing balance is its balance at the period's end, for each approval choice.
 TEST_F(KlBilanceTests, ClosingIsTheClientBalanceForEachApproval) {
     for (int apst : {0, 1, 2}) {
@@ -241,23 +280,40 @@ TEST_F(KlBilanceTests, ReturnSplitAfterThePeriodCountsOnce) {
 }
 
 // A return of the period split only after the end is not yet split at all: its own line holds the whole
-// of it, the later split is shown and counted nowhere, so the return counts once.
+// of it, the later split is shown and counted nowhere, so the return counts once, whether the split's
+// waybill is there or gone; a split within the period to a waybill that is gone is a line of its own
+// beside what the return's line still holds.
 TEST_F(KlBilanceTests, ReturnSplitOnlyAfterThePeriodCountsWhole) {
-    saglabat(
-        QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, 0.50, "
-                       "'05.04.2024')")
-            .arg(atgriezta)
-            .arg(pzApstiprinata));
-    const rep::Document d = testlib::arSesiju(*f).prepare();
-    const QStringList nr = textsOf(d, "ApmAtgrNr"), atgr = textsOf(d, "Atgr"), piez = textsOf(d, "Piezimes");
-    QStringList atgriezums;
-    for (int i = 0; i < nr.size(); ++i)
-        if (nr[i] == QLatin1String("A-1")) atgriezums << atgr.value(i) + QLatin1Char('|') + piez.value(i);
-    atgriezums.sort();
-    EXPECT_EQ(atgriezums, (QStringList{"0.00|    0.50-12.03.2024 ", "2.00|"}));
-    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
-              QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
-                                                       QDateTime(marts31, QTime(0, 0)))));
+    const qint64 nav = 987654321;
+    const struct {
+        qint64 pavadzime;
+        const char* datums;
+        QStringList rindas; // the return's lines: returned amount and breakdown
+    } gadijumi[] = {
+        {pzApstiprinata, "05.04.2024", {"0.00|    0.50-12.03.2024 ", "2.00|"}},
+        {nav, "05.04.2024", {"0.00|    0.50-12.03.2024 ", "2.00|"}},
+        {nav, "20.03.2024", {"0.50|", "1.50|"}},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.pavadzime == nav ? "its waybill gone, split " : "split ") + g.datums);
+        saglabat(QStringLiteral("DELETE FROM O_ATGSADAL"));
+        saglabat(QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, SUMMA, DATUMS) VALUES (%1, %2, "
+                                "0.50, '%3')")
+                     .arg(atgriezta)
+                     .arg(g.pavadzime)
+                     .arg(QLatin1String(g.datums)));
+        const rep::Document d = testlib::arSesiju(*f).prepare();
+        const QStringList nr = textsOf(d, "ApmAtgrNr"), atgr = textsOf(d, "Atgr"),
+                          piez = textsOf(d, "Piezimes");
+        QStringList atgriezums;
+        for (int i = 0; i < nr.size(); ++i)
+            if (nr[i] == QLatin1String("A-1")) atgriezums << atgr.value(i) + QLatin1Char('|') + piez.value(i);
+        atgriezums.sort();
+        EXPECT_EQ(atgriezums, g.rindas);
+        EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Piegādātājs")),
+                  QString::asprintf("%.2f", KlientaBilance(z.conn(), int(klients), false, false, {},
+                                                           QDateTime(marts31, QTime(0, 0)))));
+    }
 }
 
 } // namespace
