@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
                                    "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
                                    "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
                     periods + neatkrauts +
-                    QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7");
+                    QStringLiteral(
+                        " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7");
                 const QString atlikumi =
                     QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM (SELECT DISTINCT "
                                    "O_PASPRC.ISPRECE, O_PASPAV.ISNODALA") +
@@ -148,37 +149,42 @@ int main(int argc, char** argv) {
                      "shSanemts", "shBrivais"},
                     [&](db::Transaction& tr, const QStringList& maskas) {
                         QHash<qint64, double> pasutits, neapstiprin, izrakstits, sanemts;
-                        for (const auto& r : atskaisuDati::lasitRindas(
-                                 c,
-                                 QStringLiteral(
-                                     "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
-                                     "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
-                                     "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
-                                     pasutijumuRindas +
-                                     QStringLiteral("WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = "
-                                                    ":NODALA GROUP BY O_PASPRC.ISPRECE"),
-                                 tikaiNodala, &tr)) {
+                        for (
+                            const auto& r : atskaisuDati::lasitRindas(
+                                c,
+                                QStringLiteral(
+                                    "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
+                                    "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
+                                    "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
+                                    pasutijumuRindas +
+                                    QStringLiteral("WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = "
+                                                   ":NODALA GROUP BY O_PASPRC.ISPRECE"),
+                                tikaiNodala, &tr)) {
                             pasutits.insert(r[0].toInt64(), r[1].toDouble());
                             neapstiprin.insert(r[0].toInt64(), r[2].toDouble());
                         }
                         for (const auto& [sql, kur] :
-                             {std::pair{"SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
-                                        "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < "
-                                        ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
-                                        &izrakstits},
-                              std::pair{"SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
-                                        "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
-                                        ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
-                                        &sanemts}})
-                            for (const auto& r : atskaisuDati::lasitRindas(c, QString::fromLatin1(sql), np, &tr))
+                             {std::pair{
+                                  "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
+                                  "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < "
+                                  ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
+                                  &izrakstits},
+                              std::pair{
+                                  "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
+                                  "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
+                                  ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
+                                  &sanemts}})
+                            for (const auto& r :
+                                 atskaisuDati::lasitRindas(c, QString::fromLatin1(sql), np, &tr))
                                 kur->insert(r[0].toInt64(), r[1].toDouble());
                         QStringList out;
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
-                                 QStringLiteral("SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
-                                                "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = "
-                                                "A.ISPRECE GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY "
-                                                "G.ARTIKULS, A.ISPRECE"),
+                                 QStringLiteral(
+                                     "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
+                                     "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = "
+                                     "A.ISPRECE GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY "
+                                     "G.ARTIKULS, A.ISPRECE"),
                                  ap, &tr)) {
                             const qint64 k = r[2].toInt64();
                             const double atlikums = r[3].toDouble();
@@ -216,24 +222,27 @@ int main(int argc, char** argv) {
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
                                  QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
-                                     QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
+                                     QStringLiteral(
+                                         " GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
                                  gp, &tr))
                             preces.push_back(r[0].toInt64());
                         std::vector<std::pair<qint64, QString>> klienti;
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
                                  QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
-                                     QStringLiteral(" GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
+                                     QStringLiteral(
+                                         " GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
                                  gp, &tr)) {
                             const QString kods = r[2].toString();
-                            klienti.emplace_back(r[0].toInt64(),
-                                                 (kods.isEmpty() ? r[1].toString() : kods + u' ' + r[1].toString())
-                                                     .left(50));
+                            klienti.emplace_back(
+                                r[0].toInt64(),
+                                (kods.isEmpty() ? r[1].toString() : kods + u' ' + r[1].toString()).left(50));
                         }
                         QHash<QPair<qint64, qint64>, double> sunas;
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
-                                 QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
+                                 QStringLiteral(
+                                     "SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
                                      no + QStringLiteral(" GROUP BY 1, 2"),
                                  gp, &tr))
                             sunas.insert({r[0].toInt64(), r[1].toInt64()}, r[2].toDouble());

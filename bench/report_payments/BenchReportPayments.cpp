@@ -96,15 +96,19 @@ int main(int argc, char** argv) {
                                  c,
                                  QStringLiteral(
                                      "SELECT A.APMAKS_DAT, A.APMAKS_DOK, COALESCE(A.APMAKS_SUM, 0) + "
-                                     "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, G.GNOS, "
-                                     "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
-                                     "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN O_APMKONTI "
+                                     "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, "
+                                     "G.GNOS, "
+                                     "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN "
+                                     "= "
+                                     "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN "
+                                     "O_APMKONTI "
                                      "V ON V.ISN = A.ISAPMAKSVEIDS WHERE A.APMAKS_DAT >= :DATNO AND "
-                                     "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT DESC"),
+                                     "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT "
+                                     "DESC"),
                                  pp, &tr))
                             out << atskaisuDati::drukasRinda(maskas, {r[1].toString(), r[5].toString(),
-                                                                      r[9].toString().left(30), r[2].toDouble(),
-                                                                      r[6].toString()});
+                                                                      r[9].toString().left(30),
+                                                                      r[2].toDouble(), r[6].toString()});
                         return out;
                     });
             }
@@ -118,18 +122,20 @@ int main(int argc, char** argv) {
                     [&](db::Transaction& tr, const QStringList& maskas) {
                         const auto sakums = atskaisuDati::lasitRindas(
                             c,
-                            QStringLiteral("SELECT SUM(IIF(O_APMAKS.SANEM_IZR = 2, %1, 0)), "
-                                           "SUM(IIF(O_APMAKS.SANEM_IZR = 1, %1, 0)) FROM O_APMAKS JOIN N_KLIENT "
-                                           "K ON K.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < :DATNO")
+                            QStringLiteral(
+                                "SELECT SUM(IIF(O_APMAKS.SANEM_IZR = 2, %1, 0)), "
+                                "SUM(IIF(O_APMAKS.SANEM_IZR = 1, %1, 0)) FROM O_APMAKS JOIN N_KLIENT "
+                                "K ON K.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < :DATNO")
                                 .arg(summa),
                             {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))}}, &tr);
                         double atlikums = sakums[0][0].toDouble() - sakums[0][1].toDouble();
                         QStringList out;
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
-                                 QStringLiteral("SELECT O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_DAT, K.GNOS, %1, "
-                                                "O_APMAKS.SANEM_IZR FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = "
-                                                "O_APMAKS.ISKLIENT WHERE ")
+                                 QStringLiteral(
+                                     "SELECT O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_DAT, K.GNOS, %1, "
+                                     "O_APMAKS.SANEM_IZR FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = "
+                                     "O_APMAKS.ISKLIENT WHERE ")
                                          .arg(summa) +
                                      periods +
                                      QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.APMAKS_DOK"),
@@ -138,8 +144,8 @@ int main(int argc, char** argv) {
                             const double s = r[3].toDouble();
                             atlikums += izmaksats ? -s : s;
                             out << atskaisuDati::drukasRinda(maskas, {r[0].toString(), r[2].toString(),
-                                                                      izmaksats ? 0.0 : s, izmaksats ? s : 0.0,
-                                                                      QString()});
+                                                                      izmaksats ? 0.0 : s,
+                                                                      izmaksats ? s : 0.0, QString()});
                         }
                         out << QStringLiteral("||||") + core::formatFloat(u"0.00", atlikums);
                         return out;
@@ -152,8 +158,9 @@ int main(int argc, char** argv) {
                     QStringLiteral(" FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT");
                 const QString kur =
                     QStringLiteral(" WHERE ") + periods + QStringLiteral(" AND O_APMAKS.SANEM_IZR = 2");
-                const QStringList lauki{"ShGnos", "Banka", "Kase",      "AvKase", "Tara", "Barters", "AvBanka",
-                                        "Konign", "Realiz", "Zaudejumi", "Nav",    "Nav2", "Nav3",    "Kopa"};
+                const QStringList lauki{"ShGnos",  "Banka",   "Kase",   "AvKase", "Tara",
+                                        "Barters", "AvBanka", "Konign", "Realiz", "Zaudejumi",
+                                        "Nav",     "Nav2",    "Nav3",   "Kopa"};
                 // a line per client: its sums of the first eleven kinds by key, the rest in the twelfth
                 // column, and their total
                 atskaisuDati::salidzinat(
@@ -203,7 +210,8 @@ int main(int argc, char** argv) {
                 db::Params kp = pp;
                 kp.set(QStringLiteral("KAVDIENAS"), 0);
                 // each late payment's waybill link: the payment, the waybill, the sum, the days late, the
-                // penalty and the waybill's first four goods
+                // penalty (none printed for a client without a penalty rate) and the waybill's first four
+                // goods
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "overdue payments",
                     {"APMAKS_DOK", "NR_PAVADZ", "APMAKS_SUM", "KAV_DIENAS", "KAV_SUMMA", "PrecePavadzime"},
@@ -212,9 +220,11 @@ int main(int argc, char** argv) {
                         for (const auto& r : atskaisuDati::lasitRindas(
                                  c,
                                  QStringLiteral(
-                                     "SELECT R.ISPAVOUT, G.GNOS FROM (SELECT DISTINCT L.ISPAVADZ FROM O_APMAKS A "
+                                     "SELECT R.ISPAVOUT, G.GNOS FROM (SELECT DISTINCT L.ISPAVADZ FROM "
+                                     "O_APMAKS A "
                                      "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN + 0 WHERE A.SANEM_IZR = 2 AND "
-                                     "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATBEIGAS) W JOIN O_PRCOUT R ON "
+                                     "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATBEIGAS) W JOIN O_PRCOUT "
+                                     "R ON "
                                      "R.ISPAVOUT = W.ISPAVADZ JOIN N_KLPREC G ON G.ISN = R.ISPRECE ORDER BY "
                                      "R.ISPAVOUT, R.ISN"),
                                  pp, &tr)) {
@@ -231,13 +241,16 @@ int main(int argc, char** argv) {
                                      "K.KLKOMENT, K.SODPROC, L.ISN FROM O_APMAKS A JOIN O_APMPAV L ON "
                                      "L.ISAPMAKS = A.ISN + 0 JOIN O_PAVOUT P ON P.ISN = L.ISPAVADZ JOIN "
                                      "N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.SANEM_IZR = 2 AND "
-                                     "FLOOR(A.APMAKS_DAT - P.APM_LIDZ) > :KAVDIENAS AND A.APMAKS_DAT >= :DATNO "
-                                     "AND A.APMAKS_DAT < :DATBEIGAS ORDER BY K.GNOS, A.ISKLIENT, A.APMAKS_DAT, "
+                                     "FLOOR(A.APMAKS_DAT - P.APM_LIDZ) > :KAVDIENAS AND A.APMAKS_DAT >= "
+                                     ":DATNO "
+                                     "AND A.APMAKS_DAT < :DATBEIGAS ORDER BY K.GNOS, A.ISKLIENT, "
+                                     "A.APMAKS_DAT, "
                                      "L.ISN"),
                                  kp, &tr))
                             out << atskaisuDati::drukasRinda(
                                 maskas, {r[1].toString(), r[4].toString(), r[2].toDouble(), r[6].toInt64(),
-                                         r[7].toDouble(), preces.value(r[8].toInt64()).second.left(200)});
+                                         r[7].isNull() ? QVariant(QString()) : QVariant(r[7].toDouble()),
+                                         preces.value(r[8].toInt64()).second.left(200)});
                         return out;
                     });
             }

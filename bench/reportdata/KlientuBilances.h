@@ -1,10 +1,10 @@
 #pragma once
 // Each client's balance line as a client report prints it, and the same lines by hand, for the client
 // report benches.
+#include "ReportData.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Document.h"
-#include "ReportData.h"
 
 #include <QDate>
 #include <QHash>

@@ -394,14 +394,24 @@ inline QString drukasRinda(const QStringList& maskas, const QVariantList& vertib
     QStringList t;
     for (qsizetype k = 0; k < vertibas.size(); ++k) {
         const QVariant& v = vertibas[k];
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+            v.typeId() == QMetaType::LongLong)
             t << (maskas.value(k).isEmpty() ? core::shortestText(v.toDouble())
-                                             : core::formatFloat(maskas.value(k), v.toDouble()))
+                                            : core::formatFloat(maskas.value(k), v.toDouble()))
                      .trimmed();
         else
             t << v.toString().trimmed();
     }
     return t.join(QLatin1Char('|'));
+}
+
+// A value read by hand as drukasRinda takes it: none as an empty text (a form prints nothing for it), a
+// number as a number, anything else as its text.
+inline QVariant drukasVertiba(const db::Value& v) {
+    if (v.isNull()) return QString();
+    if (v.isInt()) return v.toInt64();
+    if (v.isDouble()) return v.toDouble();
+    return v.toString();
 }
 
 // Every row of a statement with its parameters, its values taken, in `tr`.
