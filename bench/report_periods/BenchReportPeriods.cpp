@@ -21,6 +21,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -198,19 +199,55 @@ int main(int argc, char** argv) {
         {
             TPrZovadeABC f(c);
             f.UzstaditPeriodu(apr1, jun30);
-            salidzinat(dm->d, "goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
-                return lasit(
-                    c, tr,
-                    QStringLiteral(
-                        "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
-                        "SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*(1+L.NODOKLIS/"
-                        "100)*(1+COALESCE(L.SKONTO_ATL,0)/100)), P.GNOS FROM O_PAVOUT H JOIN "
-                        "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
-                        "JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
-                        "H.ISKLIENT LEFT JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT WHERE H.DATUMS "
-                        "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3, 4, 5, 8 ORDER BY 6 DESC, 4"),
-                    apr1, jun30);
-            });
+            // each goods item sold in the quarter, most pieces first: its quantity, mean price and sum,
+            // its group, and the running sum, its share of the whole, the place and its share of the
+            // places
+            if (ietvert("goods ABC, Q2 2024"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "goods ABC, Q2 2024",
+                    {"ARTIKULS", "QRDBText8", "DAUDZUMS", "Cena", "QRDBText3", "GRUPA", "QRLabel15",
+                     "QRLabel17", "QRSysData4", "QRLabel20"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        const auto rindas = atskaisuDati::lasitRindas(
+                            c,
+                            QStringLiteral(
+                                "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
+                                "SUM(L.DAUDZUMS), "
+                                "SUM((L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/"
+                                "100)*(1+COALESCE(L.NODOKLIS,0)/"
+                                "100))*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)), P.GNOS FROM O_PAVOUT H JOIN "
+                                "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN "
+                                "N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT "
+                                "LEFT "
+                                "JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT AND K.ISPRKLIENT > 1 WHERE H.DATUMS "
+                                "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3, 4, 5, 8 ORDER BY 6 DESC, 4"),
+                            {{QStringLiteral("DAT_NO"), QDateTime(apr1, QTime(0, 0))},
+                             {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}},
+                            &tr);
+                        double kopa = 0, kumulativa = 0;
+                        for (const auto& r : rindas)
+                            kopa += r[6].toDouble();
+                        QStringList out;
+                        int vieta = 0;
+                        for (const auto& r : rindas) {
+                            const double daudzums = r[5].toDouble(), summa = r[6].toDouble();
+                            kumulativa += summa;
+                            ++vieta;
+                            const QString piegadatajs = r[7].toString();
+                            out << atskaisuDati::drukasRinda(
+                                maskas,
+                                {r[0].toString(),
+                                 piegadatajs.isEmpty()
+                                     ? r[1].toString()
+                                     : r[1].toString() + QStringLiteral(" / ") + piegadatajs,
+                                 daudzums, daudzums != 0 ? QVariant(summa / daudzums) : QVariant(QString()),
+                                 summa, r[2].toString(), QString::number(kumulativa, 'f', 2),
+                                 kopa != 0 ? QString::number(kumulativa * 100 / kopa, 'f', 3) : QString(),
+                                 QString::number(vieta),
+                                 QString::number(vieta * 100.0 / double(rindas.size()), 'f', 3)});
+                        }
+                        return out;
+                    });
         }
         {
             TPrPrecuPietiekamiba f(c);
@@ -247,22 +284,52 @@ int main(int argc, char** argv) {
             const QString w = QStringLiteral(" BETWEEN %1 AND %2")
                                   .arg(atskaisuDati::pirmaNodala)
                                   .arg(atskaisuDati::pirmaNodala + 13);
-            salidzinat(dm->d, "sales by 14 departments with stock, June 2024", f, [&](db::Transaction& tr) {
-                return lasit(c, tr,
-                             QStringLiteral(
-                                 "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
-                                 "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, 2, "
-                                 "3 ORDER BY 1")
-                                 .arg(w),
-                             jun1, jun30) +
-                       lasit(c, tr,
-                             QStringLiteral(
-                                 "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
-                                 "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                                 ":DAT_LIDZ AND H.ISNODALA%1 GROUP BY 1, 2")
-                                 .arg(w),
-                             jun1, jun30);
-            });
+            const db::Params par{{QStringLiteral("DAT_NO"), QDateTime(jun1, QTime(0, 0))},
+                                 {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}};
+            QStringList elementi{"ARTIKULS", "PRECE", "ATLIKUMS"};
+            for (int i = 1; i <= TPrRealizPaNodalamQuorvel::NodKolonnas; ++i)
+                elementi << QStringLiteral("Realiz_%1").arg(i);
+            elementi << QStringLiteral("KopaRealiz");
+            // each goods item in stock in the fourteen departments: its stock, its sales of the month in
+            // each department's column by key (nothing printed for none) and their total
+            if (ietvert("sales by 14 departments with stock, June 2024"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "sales by 14 departments with stock, June 2024",
+                    elementi, [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<qint64, std::array<double, TPrRealizPaNodalamQuorvel::NodKolonnas>> realizacija;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
+                                     "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                                     ":DAT_LIDZ AND H.ISNODALA%1 GROUP BY 1, 2")
+                                     .arg(w),
+                                 par, &tr)) {
+                            auto i = realizacija.find(r[0].toInt64());
+                            if (i == realizacija.end()) i = realizacija.insert(r[0].toInt64(), {});
+                            (*i)[size_t(r[1].toInt64() - atskaisuDati::pirmaNodala)] += r[2].toDouble();
+                        }
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
+                                     "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, "
+                                     "2, 3 ORDER BY 1")
+                                     .arg(w),
+                                 {}, &tr)) {
+                            QVariantList v{r[0].toString(), r[1].toString(), r[3].toDouble()};
+                            const auto d = realizacija.value(r[2].toInt64());
+                            double kopa = 0;
+                            for (double x : d) {
+                                v << (x != 0 ? QVariant(x) : QVariant(QString()));
+                                kopa += x;
+                            }
+                            v << kopa;
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                        return out;
+                    });
         }
         if (ietvert("sales by days")) {
             // the window's two reads: the department's goods in stock and their sales by day
