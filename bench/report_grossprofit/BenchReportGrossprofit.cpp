@@ -209,6 +209,9 @@ int main(int argc, char** argv) {
                         QStringLiteral("SELECT D.ISN, D.GNOS%1GROUP BY 1, 2 ORDER BY 2|H.ISNODALA"),
                         "JOIN N_DEPART D ON D.ISN = H.ISNODALA", 5, true);
         }
+        // June's days, as the structural units and the mark-ups take them
+        const db::Params junijs{{QStringLiteral("DATNO"), QDateTime(jun1, QTime(0, 0))},
+                                {QStringLiteral("DATLIDZ"), QDateTime(jun30, QTime(0, 0))}};
         if (ietvert("gross profit by structural units, June 2024")) {
             TPrBruttoPelnaStrukturv f(c);
             f.UzstaditPeriodu(jun1, jun30);
@@ -233,9 +236,7 @@ int main(int argc, char** argv) {
                                  "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2, 3 ORDER BY 8, 2, "
                                  "3, 5")
                                  .arg(pardosana),
-                             {{QStringLiteral("DATNO"), QDateTime(jun1, QTime(0, 0))},
-                              {QStringLiteral("DATLIDZ"), QDateTime(jun30, QTime(0, 0))}},
-                             &tr)) {
+                             junijs, &tr)) {
                         const double realizets = r[9].toDouble(), iep = r[10].toDouble();
                         out << atskaisuDati::drukasRinda(
                             maskas, {r[3].toString(), r[4].toString(), r[11].toDouble(),
@@ -276,9 +277,7 @@ int main(int argc, char** argv) {
                                  "= L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G ON "
                                  "G.ISN = K.ISPRGRUPA WHERE H.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ ORDER BY "
                                  "2, 1"),
-                             {{QStringLiteral("DATNO"), QDateTime(jun1, QTime(0, 0))},
-                              {QStringLiteral("DATLIDZ"), QDateTime(jun30, QTime(0, 0))}},
-                             &tr)) {
+                             junijs, &tr)) {
                         QVariantList v{r[0].toString(), r[1].toString(), atskaisuDati::drukasVertiba(r[3]),
                                        atskaisuDati::drukasVertiba(r[16])};
                         const db::Value& cena = r[3];

@@ -363,12 +363,14 @@ inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& e
     return out;
 }
 
-// Where two sorted lists of printed lines first differ, or empty.
+// Where two sorted lists of printed lines first differ, or empty; a line only one side has is named so.
 inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
     for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
         if (musu.value(i) != bare.value(i))
             return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
-                    musu.value(i) + QStringLiteral(" against ") + bare.value(i))
+                    (i >= musu.size()   ? QStringLiteral("none against ") + bare.value(i)
+                     : i >= bare.size() ? musu.value(i) + QStringLiteral(" against none")
+                                        : musu.value(i) + QStringLiteral(" against ") + bare.value(i)))
                 .toStdString();
     return {};
 }
