@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         atskaisuDati::AtskaisuMape mape;
         db::Connection& c = dm->c();
         novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         QElapsedTimer t;
         t.start();
         piepildit(c);
@@ -259,6 +260,5 @@ int main(int argc, char** argv) {
                     });
             }
         }
-        novakt(c);
     });
 }

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         atskaisuDati::AtskaisuMape mape;
         db::Connection& c = dm->c();
         novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         QElapsedTimer t;
         t.start();
         piepildit(c);
@@ -356,6 +357,5 @@ int main(int argc, char** argv) {
                     return out;
                 });
         }
-        novakt(c);
     });
 }

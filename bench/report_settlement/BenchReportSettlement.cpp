@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         db::Connection& c = dm->c();
         atskaisuDati::AtskaisuMape mape;
         novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         izpilditSaglabajot(
             c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
                               "INSERT INTO N_AGENTS (GNOS) VALUES ('BENCH-' || :I); I = I + 1; END END"));
@@ -285,6 +286,5 @@ int main(int argc, char** argv) {
                 },
                 true);
         }
-        novakt(c);
     });
 }

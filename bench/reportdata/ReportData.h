@@ -313,6 +313,26 @@ private:
     int m_grupa;
 };
 
+// Takes a run's rows away again when the run ends, also when a mismatch or a failure stops it, so that
+// none stays in the shared data set for the next bench to read; a failure of the taking away is left to
+// the next run's start, which takes them away too.
+class RindasAtdot {
+public:
+    explicit RindasAtdot(std::function<void()> atdot) : m_atdot(std::move(atdot)) {}
+    ~RindasAtdot() {
+        try {
+            m_atdot();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the run's rows were not taken away: %s\n", e.what());
+        }
+    }
+    RindasAtdot(const RindasAtdot&) = delete;
+    RindasAtdot& operator=(const RindasAtdot&) = delete;
+
+private:
+    std::function<void()> m_atdot;
+};
+
 // A run's payments whose document number starts with `prefikss` (a bench's own constant), taken away
 // with their waybill links.
 inline void atdotApmaksas(db::Connection& c, const char* prefikss) {
