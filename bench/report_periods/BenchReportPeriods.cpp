@@ -22,7 +22,9 @@
 #include <QFileInfo>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -254,27 +256,86 @@ int main(int argc, char** argv) {
             f.UzstaditPeriodu(apr1, jun30);
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), nodalas(QStringLiteral("ISNODALANO"), 5));
-            PietiekamibasPieprasijums p;
-            p.NodaluWhere = nodalas(QStringLiteral("ISNODALA"), 5);
-            p.NodaluNoWhere = nodalas(QStringLiteral("ISNODALANO"), 5);
-            // the same statement by hand: its parameters set as the form sets them
-            const RealizSql s = PietiekamibasSql(p);
-            salidzinat(dm->d, "goods sufficiency, Q2 2024, 5 departments", f, [&](db::Transaction& tr) {
-                db::Query q(c, s.teksts, &tr);
-                for (const auto& [n, v] : s.parametri.items())
-                    q.setParam(n, v);
-                q.setParam(u"DAT_NO", QDateTime(apr1, QTime(0, 0)));
-                q.setParam(u"DAT_LIDZ", QDateTime(jun30, QTime(0, 0)));
-                for (int n = 1; n <= 3; ++n) {
-                    const auto [no, lidz] = PietiekamibasNedela(jun30, n);
-                    q.setParam(QStringLiteral("DAT_NO%1").arg(n), QDateTime(no, QTime(0, 0)));
-                    q.setParam(QStringLiteral("DAT_LIDZ%1").arg(n), QDateTime(lidz, QTime(0, 0)));
-                }
-                int n = 0;
-                for (q.open(); !q.eof(); q.next())
-                    ++n;
-                return n;
-            });
+            // each goods item sold or transferred out of the five departments in the quarter: its stock
+            // there now, its minimum order, what left by transfer and by sale, both together, how many
+            // weeks its stock lasts at the quarter's pace (nought when nothing left, none without a
+            // stock row) and what left in each of the last three weeks before the quarter's end
+            db::Params par{{QStringLiteral("DAT_NO"), QDateTime(apr1, QTime(0, 0))},
+                           {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}};
+            for (int n = 1; n <= 3; ++n) {
+                par.set(QStringLiteral("NO%1").arg(n), QDateTime(jun30.addDays(-7 * n), QTime(0, 0)));
+                par.set(QStringLiteral("LIDZ%1").arg(n), QDateTime(jun30.addDays(-7 * n + 6), QTime(0, 0)));
+            }
+            const QString nodalasNo = QStringLiteral(" BETWEEN %1 AND %2")
+                                          .arg(atskaisuDati::pirmaNodala)
+                                          .arg(atskaisuDati::pirmaNodala + 4);
+            if (ietvert("goods sufficiency, Q2 2024, 5 departments"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "goods sufficiency, Q2 2024, 5 departments",
+                    {"ARTIKULS", "PRECE", "ATLIKUMS", "MIN_PASUT", "PARV_NO", "IZRAKSTITS", "ParvIzrakstKopa",
+                     "PIETIEKAMIBA_NEDELAM", "PARVIZRAKST3", "PARVIZRAKST2", "PARVIZRAKST1"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        struct Prece {
+                            QString artikuls, nosaukums;
+                            db::Value minimums;
+                            double parvietots = 0, izrakstits = 0;
+                            std::array<double, 3> nedelas{};
+                        };
+                        std::map<qint64, Prece> preces;
+                        for (const auto& [galva, rindas, saite, nodala, parvietosana] :
+                             {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "ISNODALA", false},
+                              std::tuple{"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALANO", true}})
+                            for (const auto& r : atskaisuDati::lasitRindas(
+                                     c,
+                                     QStringLiteral(
+                                         "SELECT L.ISPRECE, K.ARTIKULS, K.GNOS, K.MIN_PASUT, "
+                                         "SUM(L.DAUDZUMS), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO1 AND :LIDZ1, L.DAUDZUMS, 0)), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO2 AND :LIDZ2, L.DAUDZUMS, 0)), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO3 AND :LIDZ3, L.DAUDZUMS, 0)) FROM %1 "
+                                         "H JOIN "
+                                         "%2 L ON L.%3 = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
+                                         "H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND H.%4%5 GROUP BY 1, 2, "
+                                         "3, 4")
+                                         .arg(QLatin1String(galva), QLatin1String(rindas),
+                                              QLatin1String(saite), QLatin1String(nodala), nodalasNo),
+                                     par, &tr)) {
+                                Prece& p = preces[r[0].toInt64()];
+                                p.artikuls = r[1].toString();
+                                p.nosaukums = r[2].toString();
+                                p.minimums = r[3];
+                                (parvietosana ? p.parvietots : p.izrakstits) += r[4].toDouble();
+                                for (size_t n = 0; n < 3; ++n)
+                                    p.nedelas[n] += r[5 + n].toDouble();
+                            }
+                        QHash<qint64, double> atlikumi;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA%1 GROUP "
+                                     "BY 1")
+                                     .arg(nodalasNo),
+                                 {}, &tr))
+                            atlikumi.insert(r[0].toInt64(), r[1].toDouble());
+                        const double dienas = double(apr1.daysTo(jun30));
+                        QStringList out;
+                        for (const auto& [k, p] : preces) {
+                            const auto atl = atlikumi.constFind(k);
+                            const double izeja = p.parvietots + p.izrakstits;
+                            const QVariant atlikums =
+                                atl == atlikumi.cend() ? QVariant(QString()) : QVariant(*atl);
+                            out << atskaisuDati::drukasRinda(maskas,
+                                                             {p.artikuls, p.nosaukums, atlikums,
+                                                              atskaisuDati::drukasVertiba(p.minimums),
+                                                              p.parvietots, p.izrakstits, izeja,
+                                                              izeja == 0 ? QVariant(0.0)
+                                                              : dienas == 0 || atl == atlikumi.cend()
+                                                                  ? QVariant(QString())
+                                                                  : QVariant(*atl / (7 * izeja / dienas)),
+                                                              p.nedelas[2], p.nedelas[1], p.nedelas[0]});
+                        }
+                        return out;
+                    });
         }
         {
             TPrRealizPaNodalamQuorvel f(c);
