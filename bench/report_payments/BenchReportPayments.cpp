@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                         out << QStringLiteral("||||") + core::formatFloat(u"0.00", atlikums);
                         return out;
                     },
-                    true);
+                    {rep::BandKind::Detail, rep::BandKind::Summary});
             }
             if (ietvert("kinds")) {
                 TPrApmaksaPaVeidiem f(c);

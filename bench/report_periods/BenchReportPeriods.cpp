@@ -140,8 +140,48 @@ int main(int argc, char** argv) {
         {
             TPrRealizPrecGrup f(c);
             f.UzstaditPeriodu(gads, dec31);
-            salidzinat(dm->d, "sales by groups and months, 2024, all departments at once", f,
-                       [&](db::Transaction& tr) { return lasit(c, tr, realizacijaBare({}), gads, dec31); });
+            // a line per goods item sold in 2024: its article and name, its sales of each month and of
+            // the year (the form's lines are its goods items' group footers)
+            QStringList elementi{"Nosaukums"};
+            for (int k = 1; k <= TPrRealizPrecGrup::Menesi; ++k)
+                elementi << QStringLiteral("GrMEN_%1").arg(k);
+            elementi << QStringLiteral("GrKOPA");
+            if (ietvert("sales by groups and months, 2024, all departments at once"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f,
+                    "sales by groups and months, 2024, all departments at once", elementi,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        struct Prece {
+                            QString nosaukums;
+                            std::array<double, TPrRealizPrecGrup::Menesi> menesi{};
+                        };
+                        std::map<qint64, Prece> preces;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c, realizacijaBare({}),
+                                 {{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
+                                  {QStringLiteral("DAT_LIDZ"), QDateTime(dec31, QTime(0, 0))}},
+                                 &tr)) {
+                            Prece& p = preces[r[1].toInt64()];
+                            p.nosaukums = r[6].toString().trimmed() + u' ' + r[5].toString();
+                            const QDate d = r[0].toDateTime().date();
+                            const int k = (d.year() - gads.year()) * 12 + d.month() - gads.month();
+                            if (k >= 0 && k < TPrRealizPrecGrup::Menesi)
+                                p.menesi[size_t(k)] += r[4].toDouble();
+                        }
+                        QStringList out;
+                        for (const auto& [k, p] : preces) {
+                            QVariantList v{p.nosaukums};
+                            double kopa = 0;
+                            for (double x : p.menesi) {
+                                v << x;
+                                kopa += x;
+                            }
+                            v << kopa;
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                        return out;
+                    },
+                    {rep::BandKind::GroupFooter});
             f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
             f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);

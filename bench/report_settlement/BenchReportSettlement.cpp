@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
                     out << QStringLiteral("|||||||||") + saraksts.join(u'\n').trimmed();
                     return out;
                 },
-                true);
+                {rep::BandKind::Detail, rep::BandKind::Summary});
         }
     });
 }

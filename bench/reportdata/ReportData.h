@@ -359,17 +359,19 @@ inline db::Params periodaParametri(const Periods& p) {
     return periodaParametri(p.no, p.lidz);
 }
 
-// The detail lines a form printed (sub-detail lines too, and with `arKopsavilkumu` its summary as a line
-// of its own), each the trimmed texts of those elements joined by "|", sorted so that two sides compare
-// whatever order each gives lines of one name.
+// The bands whose lines a comparison reads: the detail lines and sub-detail lines; a form whose lines
+// are its groups' footers, or that prints its summary as one more line, names those.
+using Joslas = std::vector<rep::BandKind>;
+inline const Joslas detalas{rep::BandKind::Detail, rep::BandKind::SubDetail};
+
+// The lines of `joslas` a form printed, each the trimmed texts of those elements joined by "|", sorted
+// so that two sides compare whatever order each gives lines of one name.
 inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& elementi,
-                                    bool arKopsavilkumu = false) {
+                                    const Joslas& joslas = detalas) {
     QStringList out;
     for (const rep::Page& lapa : d.pages)
         for (const rep::PlacedBand& b : lapa.bands) {
-            if (b.kind != rep::BandKind::Detail && b.kind != rep::BandKind::SubDetail &&
-                (!arKopsavilkumu || b.kind != rep::BandKind::Summary))
-                continue;
+            if (std::find(joslas.begin(), joslas.end(), b.kind) == joslas.end()) continue;
             QStringList t(elementi.size());
             bool ir = false;
             for (const rep::Item& i : b.items)
@@ -452,20 +454,20 @@ inline std::vector<std::vector<db::Value>> lasitRindas(db::Connection& c, const 
 using BareRindas = std::function<QStringList(db::Transaction&, const QStringList& maskas)>;
 
 // One line of figures: the form's whole run `reizes` times beside the bare, each in a read-only snapshot
-// of its own, both sides making their printed lines of `elementi` (the form's from its pages, its summary
-// band as one more line with `arKopsavilkumu`). Before
+// of its own, both sides making their printed lines of `elementi` (the form's from the bands `joslas` of
+// its pages). Before
 // timing, one run of each: the two sides' lines, every figure of them, must be equal, else the bench
 // stops naming the first line that differs. The lines and pages first, the ratio of medians last.
 template <class Forma>
 void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const char* nosaukums,
-                const QStringList& elementi, const BareRindas& bare, bool arKopsavilkumu = false) {
+                const QStringList& elementi, const BareRindas& bare, const Joslas& joslas = detalas) {
     int lapas = 0;
     QStringList musu, bareRindas;
     QStringList maskas;
     const auto forma = [&] {
         const rep::Document d = f.QuickRep1.prepare();
         lapas = int(d.pages.size());
-        musu = izdrukatasRindas(d, elementi, arKopsavilkumu);
+        musu = izdrukatasRindas(d, elementi, joslas);
         if (maskas.isEmpty()) maskas = izdrukatasMaskas(d, elementi);
     };
     const auto tiesi = [&] {
@@ -487,11 +489,11 @@ void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, cons
 template <class Forma>
 void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const Periods& p,
                 const char* atskaite, const QStringList& elementi, const BareRindas& bare,
-                bool arKopsavilkumu = false) {
+                const Joslas& joslas = detalas) {
     f.UzstaditPeriodu(p.no, p.lidz);
     const QByteArray nosaukums =
         QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
-    salidzinat(bench, reizes, c, f, nosaukums.constData(), elementi, bare, arKopsavilkumu);
+    salidzinat(bench, reizes, c, f, nosaukums.constData(), elementi, bare, joslas);
 }
 
 } // namespace atskaisuDati
