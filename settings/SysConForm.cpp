@@ -10,6 +10,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
 #include "platform/core/Error.h"
@@ -152,7 +153,7 @@ TSysCon::TSysCon(QWidget* owner, TMainFormDati& dati)
     l->addLayout(apaksa);
 
     // the firm's name, address and number are mandatory: the user's colour of mandatory fields
-    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
+    const QColor obligats = ObligatoKrasa(Sesija.ObligatoLaukuKrasa);
     for (const char* k : {"ISIORGNOS", "ISIORGADR", "ISIREGNR"})
         if (QWidget* w = vadiklas.value(QString::fromLatin1(k)))
             w->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(obligats.name()));

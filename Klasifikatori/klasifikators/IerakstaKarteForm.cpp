@@ -1,6 +1,7 @@
 #include "Klasifikatori/klasifikators/IerakstaKarteForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/logi/ObligatieLauki.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Kludas.h"
@@ -42,11 +43,7 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
     } catch (const std::exception& x) {
         MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
-    if (Sesija.ObligatoLaukuKrasa.isValid()) {
-        QPalette p = edGNOS->palette();
-        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
-        edGNOS->setPalette(p);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {edGNOS});
     edGNOS->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
@@ -44,11 +45,7 @@ void Tn_atlaides::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     AtvertAtlaidi(N_ATLAID, AtlaidesISN);
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
-    if (Sesija.ObligatoLaukuKrasa.isValid()) {
-        QPalette p = gnos->palette();
-        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
-        gnos->setPalette(p);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {gnos});
     gnos->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -139,9 +140,7 @@ void TO_AUTOREKINI_Edit::Atvert() {
         chkMenesis[m]->setChecked(ds.field(arMenesis(m + 1)).asInt() == 1);
     rgPERIODS_FLAG->setItemIndex(ds.field(u"PERIODS_FLAG").asInt());
     raditPreci();
-    QPalette pal = lbPrece->palette();
-    pal.setColor(QPalette::Window, Sesija.ObligatoLaukuKrasa);
-    lbPrece->setPalette(pal);
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {lbPrece});
 }
 
 void TO_AUTOREKINI_Edit::raditPreci() {

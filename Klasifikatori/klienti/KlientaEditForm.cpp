@@ -13,6 +13,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/KrasuKaste.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
@@ -834,11 +835,7 @@ void Tn_klientEdit::paradit() {
     db::DataSet& ds = d.EditN_KLIENT;
     pcKlients->setCurrentIndex(0);
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
-    if (gnos && Sesija.ObligatoLaukuKrasa.isValid()) {
-        QPalette p = gnos->palette();
-        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
-        gnos->setPalette(p);
-    }
+    if (gnos) IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {gnos});
     for (const char* k : {"PILSETA", "STATUS"}) {
         QStringList vertibas;
         db::Query q(d.savienojums(),

@@ -7,6 +7,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -225,9 +226,7 @@ void TN_kl_strvEdit::Atvert() {
     findChild<QPushButton*>(QStringLiteral("btSaglabat"))
         ->setEnabled(IrTiesibas(Sesija, QStringLiteral("72"), 1));
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
-    QPalette p = gnos->palette();
-    p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
-    gnos->setPalette(p);
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {gnos});
     gnos->setFocus();
 }
 

@@ -2,6 +2,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
@@ -97,7 +98,7 @@ bool TKlasifikatoraKarte::skaitliLasami() {
 void TKlasifikatoraKarte::obligatsNosaukums() {
     QWidget* nos = Lauki.value(QStringLiteral("GNOS"));
     nos->setFocus();
-    nos->setStyleSheet(QStringLiteral("background-color: %1").arg(Sesija.ObligatoLaukuKrasa.name()));
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {nos}, ObligatoKrasojums::Stils);
 }
 
 QString TKlasifikatoraKarte::lauks(const QString& kolonna) const {

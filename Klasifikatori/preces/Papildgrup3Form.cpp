@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/Papildgrup3Form.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/output/Excelexport.h"
 
 #include "Klasifikatori/koki/KokaDati.h"
@@ -95,7 +96,7 @@ void Tn_papildgrup3::showEvent(QShowEvent* e) {
     m_bilde = r.value(QStringLiteral("BILDE")).toBytes();
     raditAttelu();
     edGNOS->setFocus();
-    edGNOS->setStyleSheet(QStringLiteral("background-color: %1").arg(Sesija.ObligatoLaukuKrasa.name()));
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {edGNOS}, ObligatoKrasojums::Stils);
 }
 
 bool Tn_papildgrup3::eventFilter(QObject* o, QEvent* e) {

@@ -15,6 +15,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TreeN_PRGRUP.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/NodaluAtlaseForm.h"
@@ -514,15 +515,9 @@ void Tn_klprec::FormShow() {
     TiesCenuAlgoritmi = IrTiesibas(Sesija, QStringLiteral("89"), 0);
     // name, unit and group are mandatory: the user's colour of mandatory fields, read at each
     // showing since the rights window may change it in the running session
-    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{KartesLauki.value(QStringLiteral("GNOS")), MERVIENIBA, cmbGrupa}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, obligats);
-        // a closed list box paints its face with the button colour
-        p.setColor(QPalette::Button, obligats);
-        w->setPalette(p);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                      {KartesLauki.value(QStringLiteral("GNOS")), MERVIENIBA, cmbGrupa},
+                      ObligatoKrasojums::FonsUnVirsma);
     shNodala->setText(nodaluNosaukumi());
     if (TreeView1->topLevelItemCount() > 0) {
         AtjaunotPrecuSarakstu();

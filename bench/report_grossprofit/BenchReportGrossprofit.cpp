@@ -13,6 +13,7 @@
 #include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -77,22 +78,6 @@ int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircej
     return n;
 }
 
-// The goods groups, the columns and the cells of the cross table.
-int grupasBare(db::Connection& c, const QDate& no, const QDate& lidz, const QString& kolonna) {
-    const QString no_ =
-        QStringLiteral(" FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON "
-                       "K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.DATUMS "
-                       "BETWEEN :DAT_NO AND :DAT_LIDZ ");
-    int n = lasit(c, QStringLiteral("SELECT DISTINCT %1").arg(kolonna) + no_, no, lidz);
-    n += lasit(c, QStringLiteral("SELECT K.ISPRGRUPA") + no_ + QStringLiteral("GROUP BY K.ISPRGRUPA"), no,
-               lidz);
-    n += lasit(c,
-               QStringLiteral("SELECT K.ISPRGRUPA, %1, %2").arg(kolonna, pardosana) + no_ +
-                   QStringLiteral("GROUP BY 1, 2"),
-               no, lidz);
-    return n;
-}
-
 template <class F>
 void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
                 const QDate& no, const QDate& lidz) {
@@ -136,50 +121,183 @@ int main(int argc, char** argv) {
                 },
                 [&, v, no = no] { return brutoBare(c, no, jun30, v == 12); }, no, jun30);
         }
-        salidzinat(
-            c, "goods-group sums by months, 2024", [&c] { return new TPrGrupuSummasPaMenesiem(c); },
-            [&] {
-                return grupasBare(
-                    c, gads, dec31,
-                    QStringLiteral("EXTRACT(YEAR FROM H.DATUMS) * 12 + EXTRACT(MONTH FROM H.DATUMS)"));
-            },
-            gads, dec31);
-        salidzinat(
-            c, "goods-group sums by the 20 departments, Q2 2024",
-            [&c] { return new TPrGrupuSummasPaNodalam(c); },
-            [&] { return grupasBare(c, apr1, jun30, QStringLiteral("H.ISNODALA")); }, apr1, jun30);
-        salidzinat(
-            c, "gross profit by structural units, June 2024", [&c] { return new TPrBruttoPelnaStrukturv(c); },
-            [&] {
-                return lasit(
-                    c,
-                    // with the names the form prints, in its order
-                    QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, MAX(K.ARTIKULS), MAX(K.GNOS), "
-                                   "MAX(K.MERVIENIBA), MAX(K.NERIEPCENUUSER), MAX(C.GNOS), MAX(S.GNOS), %1, "
-                                   "SUM(K.BRUTOSVARS*L.DAUDZUMS), "
-                                   "SUM(K.NETTO*L.DAUDZUMS) "
-                                   "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K "
-                                   "ON K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN "
-                                   "N_KL_STRV S ON S.ISN = H.ISKLSTRV WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                                   ":DAT_LIDZ GROUP BY 1, 2, 3 ORDER BY 8, 2, 3, 5")
-                        .arg(pardosana),
-                    jun1, jun30);
-            },
-            jun1, jun30);
-        salidzinat(
-            c, "mark-ups of purchased goods, June 2024", [&c] { return new TPrUzcenojums(c); },
-            [&] {
-                return lasit(
-                    c,
-                    QStringLiteral("SELECT DISTINCT K.ARTIKULS, K.GNOS, G.GNOS, L.CENA*(1+L.ATLAIDE/100), "
-                                   "L.PARD_CENA, K.PARDCENA1, K.PARDCENA2, K.PARDCENA3, K.PARDCENA4, "
-                                   "K.PARDCENA5, K.PARDCENA6, K.PARDCENA7, K.PARDCENA8, K.PARDCENA9, "
-                                   "K.PARDCENA10, K.NODOKLIS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
-                                   "L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G "
-                                   "ON G.ISN = K.ISPRGRUPA WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ "
-                                   "ORDER BY 2, 1"),
-                    jun1, jun30);
-            },
-            jun1, jun30);
+        // a page per block of columns (the twelve months, five departments by name; the columns'
+        // statement has the period's lines, with one more table joined, where it names %1): for each goods
+        // group sold in the period a line of each column's cost, [sales] and gross profit; a block's
+        // columns past its last print nothing
+        const auto grupuSummas = [&](auto& f, const char* nosaukums, const QDate& no, const QDate& lidz,
+                                     const QString& kolonnas, const char* kolonnuTabula, int bloks,
+                                     bool arPardosanu) {
+            if (!ietvert(nosaukums)) return;
+            f.UzstaditPeriodu(no, lidz);
+            QStringList elementi{"GNOS"};
+            for (int i = 1; i <= bloks; ++i)
+                for (const char* l : {"IepSumma", "PardSumma", "Brutto"})
+                    if (arPardosanu || l[0] != 'P') elementi << QLatin1String(l) + QString::number(i);
+            const QString no_ =
+                QStringLiteral(" FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON "
+                               "K.ISN = L.ISPRECE JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.DATUMS "
+                               "BETWEEN :DAT_NO AND :DAT_LIDZ ");
+            // the lines of the period with one more table joined
+            const auto arTabulu = [&no_](const char* tabula) {
+                return no_.section(QStringLiteral(" WHERE"), 0, 0) + QLatin1Char(' ') +
+                       QLatin1String(tabula) + QStringLiteral(" WHERE") +
+                       no_.section(QStringLiteral(" WHERE"), 1);
+            };
+            const db::Params par{{QStringLiteral("DAT_NO"), QDateTime(no, QTime(0, 0))},
+                                 {QStringLiteral("DAT_LIDZ"), QDateTime(lidz, QTime(0, 0))}};
+            atskaisuDati::salidzinat(
+                "bench_report_grossprofit", reizes, c, f, nosaukums, elementi,
+                [&](db::Transaction& tr, const QStringList& maskas) {
+                    std::vector<qint64> kolonnuAtslegas;
+                    for (const auto& r : atskaisuDati::lasitRindas(
+                             c,
+                             kolonnas.section(u'|', 0, 0)
+                                 .replace(QStringLiteral("%1"), arTabulu(kolonnuTabula)),
+                             par, &tr))
+                        kolonnuAtslegas.push_back(r[0].toInt64());
+                    QHash<QPair<qint64, qint64>, std::pair<double, double>> sunas;
+                    for (const auto& r : atskaisuDati::lasitRindas(
+                             c,
+                             QStringLiteral("SELECT K.ISPRGRUPA, %1, SUM(L.IEP_CENA*L.DAUDZUMS), %2")
+                                     .arg(kolonnas.section(u'|', 1),
+                                          pardosana.section(QStringLiteral(", "), 0, 0)) +
+                                 no_ + QStringLiteral("GROUP BY 1, 2"),
+                             par, &tr))
+                        sunas.insert({r[0].toInt64(), r[1].toInt64()}, {r[2].toDouble(), r[3].toDouble()});
+                    const auto grupas =
+                        atskaisuDati::lasitRindas(c,
+                                                  QStringLiteral("SELECT G.ISN, G.GNOS") +
+                                                      arTabulu("JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA") +
+                                                      QStringLiteral("GROUP BY 1, 2 ORDER BY 2"),
+                                                  par, &tr);
+                    QStringList out;
+                    for (size_t b = 0; b < kolonnuAtslegas.size(); b += size_t(bloks))
+                        for (const auto& g : grupas) {
+                            QVariantList v{g[1].toString()};
+                            for (size_t i = b; i < b + size_t(bloks); ++i) {
+                                const bool ir = i < kolonnuAtslegas.size();
+                                const auto s = ir ? sunas.value({g[0].toInt64(), kolonnuAtslegas[i]})
+                                                  : std::pair<double, double>{};
+                                if (!ir) {
+                                    for (int n = arPardosanu ? 3 : 2; n > 0; --n)
+                                        v << QString();
+                                    continue;
+                                }
+                                v << s.first;
+                                if (arPardosanu) v << s.second;
+                                v << s.second - s.first;
+                            }
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                    return out;
+                });
+        };
+        {
+            TPrGrupuSummasPaMenesiem f(c);
+            // the months of the period's waybills, then (after "|") a month's key over the lines' waybill
+            grupuSummas(f, "goods-group sums by months, 2024", gads, dec31,
+                        QStringLiteral(
+                            "SELECT DISTINCT EXTRACT(YEAR FROM H.DATUMS) * 12 + EXTRACT(MONTH FROM "
+                            "H.DATUMS) FROM O_PAVOUT H WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ ORDER BY "
+                            "1|EXTRACT(YEAR FROM H.DATUMS) * 12 + EXTRACT(MONTH FROM H.DATUMS)"),
+                        "", 12, false);
+        }
+        {
+            TPrGrupuSummasPaNodalam f(c);
+            grupuSummas(f, "goods-group sums by the 20 departments, Q2 2024", apr1, jun30,
+                        QStringLiteral("SELECT D.ISN, D.GNOS%1GROUP BY 1, 2 ORDER BY 2|H.ISNODALA"),
+                        "JOIN N_DEPART D ON D.ISN = H.ISNODALA", 5, true);
+        }
+        // June's days, as the structural units and the mark-ups take them
+        const db::Params junijs{{QStringLiteral("DATNO"), QDateTime(jun1, QTime(0, 0))},
+                                {QStringLiteral("DATLIDZ"), QDateTime(jun30, QTime(0, 0))}};
+        if (ietvert("gross profit by structural units, June 2024")) {
+            TPrBruttoPelnaStrukturv f(c);
+            f.UzstaditPeriodu(jun1, jun30);
+            // each goods item per buyer and structural unit: the quantity, gross and net weights (none
+            // printed for a card without them), cost, sales, their difference and the mark-up (none
+            // where either sum is about nought)
+            atskaisuDati::salidzinat(
+                "bench_report_grossprofit", reizes, c, f, "gross profit by structural units, June 2024",
+                {"ARTIKULS", "PRECE", "shSkaits", "BRUTTO", "NETTO", "shIepSumma", "shRealizetaSumma",
+                 "shStarpiba", "PiecenProc"},
+                [&](db::Transaction& tr, const QStringList& maskas) {
+                    QStringList out;
+                    for (const auto& r : atskaisuDati::lasitRindas(
+                             c,
+                             QStringLiteral(
+                                 "SELECT L.ISPRECE, H.ISKLIENT, H.ISKLSTRV, MAX(K.ARTIKULS), MAX(K.GNOS), "
+                                 "MAX(K.MERVIENIBA), MAX(K.NERIEPCENUUSER), MAX(C.GNOS), MAX(S.GNOS), %1, "
+                                 "SUM(K.BRUTOSVARS*L.DAUDZUMS), SUM(K.NETTO*L.DAUDZUMS) FROM O_PAVOUT H JOIN "
+                                 "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN "
+                                 "N_KLIENT C ON C.ISN = H.ISKLIENT LEFT JOIN N_KL_STRV S ON S.ISN = "
+                                 "H.ISKLSTRV "
+                                 "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2, 3 ORDER BY 8, 2, "
+                                 "3, 5")
+                                 .arg(pardosana),
+                             junijs, &tr)) {
+                        const double realizets = r[9].toDouble(), iep = r[10].toDouble();
+                        out << atskaisuDati::drukasRinda(
+                            maskas, {r[3].toString(), r[4].toString(), r[11].toDouble(),
+                                     atskaisuDati::drukasVertiba(r[12]), atskaisuDati::drukasVertiba(r[13]),
+                                     iep, realizets, realizets - iep,
+                                     std::abs(iep) <= 0.001 || std::abs(realizets) <= 0.001
+                                         ? QVariant(QString())
+                                         : QVariant((realizets / iep - 1) * 100)});
+                    }
+                    return out;
+                });
+        }
+        if (ietvert("mark-ups of purchased goods, June 2024")) {
+            TPrUzcenojums f(c);
+            f.UzstaditPeriodu(jun1, jun30);
+            QStringList elementi{"ARTIKULS", "PRECE", "CENA", "PIECEN_GR"};
+            for (int n = 1; n <= 10; ++n)
+                elementi << QStringLiteral("PIECEN_%1").arg(n);
+            // each distinct purchase of the month: the goods item, its net purchase price, the mark-up of
+            // the line's sale price over it and of each of the card's ten sale prices (without VAT; 0
+            // for a price of 0 or none, nothing printed where the VAT rate is unknown)
+            atskaisuDati::salidzinat(
+                "bench_report_grossprofit", reizes, c, f, "mark-ups of purchased goods, June 2024", elementi,
+                [&](db::Transaction& tr, const QStringList& maskas) {
+                    QStringList out;
+                    for (const auto& r : atskaisuDati::lasitRindas(
+                             c,
+                             QStringLiteral(
+                                 "SELECT DISTINCT K.ARTIKULS, K.GNOS, G.GNOS, "
+                                 "L.CENA*(1.00+COALESCE(L.ATLAIDE,0)/"
+                                 "100.00), L.PARD_CENA, K.PARDCENA1, K.PARDCENA2, K.PARDCENA3, K.PARDCENA4, "
+                                 "K.PARDCENA5, K.PARDCENA6, K.PARDCENA7, K.PARDCENA8, K.PARDCENA9, "
+                                 "K.PARDCENA10, "
+                                 "K.NODOKLIS, IIF(L.CENA*(1.00+COALESCE(L.ATLAIDE,0)/100.00) = 0, 0, "
+                                 "((L.PARD_CENA/(1.00+COALESCE(L.NODOKLIS,0)/100.00))*100.00)/(L.CENA*(1.00+"
+                                 "COALESCE(L.ATLAIDE,0)/100.00))-100.00) FROM O_PRECE L JOIN O_PAVADZ H ON "
+                                 "H.ISN "
+                                 "= L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G ON "
+                                 "G.ISN = K.ISPRGRUPA WHERE H.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ ORDER BY "
+                                 "2, 1"),
+                             junijs, &tr)) {
+                        QVariantList v{r[0].toString(), r[1].toString(), atskaisuDati::drukasVertiba(r[3]),
+                                       atskaisuDati::drukasVertiba(r[16])};
+                        const db::Value& cena = r[3];
+                        const db::Value& nodoklis = r[15];
+                        for (int n = 0; n < 10; ++n) {
+                            const db::Value& cenaN = r[size_t(5 + n)];
+                            if ((!cena.isNull() && cena.toDouble() == 0) || cenaN.isNull() ||
+                                cenaN.toDouble() == 0)
+                                v << 0.0;
+                            else if (!cena.isNull() && !nodoklis.isNull())
+                                v << ((cenaN.toDouble() / (1.00 + nodoklis.toDouble() / 100.00)) * 100.00) /
+                                             cena.toDouble() -
+                                         100.00;
+                            else
+                                v << QString();
+                        }
+                        out << atskaisuDati::drukasRinda(maskas, v);
+                    }
+                    return out;
+                });
+        }
     });
 }

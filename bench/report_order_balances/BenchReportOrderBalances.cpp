@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         atskaisuDati::AtskaisuMape mape;
         db::Connection& c = dm->c();
         novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         QElapsedTimer t;
         t.start();
         piepildit(c);
@@ -91,64 +92,110 @@ int main(int argc, char** argv) {
                 TPrNeizpildPasutijumi f(c);
                 const QString neatkrauts = QStringLiteral(
                     " AND COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0) > 0");
+                const QString rindas =
+                    QStringLiteral(
+                        "SELECT K.GNOS, K.ISN, O_PASPAV.ISKLSTRV, G.ARTIKULS, G.ARTIKULS7, G.GNOS, "
+                        "O_PASPAV.ISNODALA, O_PASPRC.ISPRECE, G.ISPRKLIENT, S.GNOS, V.GNOS, "
+                        "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), "
+                        "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0))") +
+                    pasutijumuRindas +
+                    QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
+                                   "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
+                                   "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
+                    periods + neatkrauts +
+                    QStringLiteral(
+                        " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7");
+                const QString atlikumi =
+                    QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM (SELECT DISTINCT "
+                                   "O_PASPRC.ISPRECE, O_PASPAV.ISNODALA") +
+                    pasutijumuRindas + QStringLiteral("WHERE ") + periods + neatkrauts +
+                    QStringLiteral(") P JOIN O_TEKATLIK T ON T.ISPRECE = P.ISPRECE AND T.ISNODALA = "
+                                   "P.ISNODALA GROUP BY 1, 2");
+                // each line: its goods, the stock of its goods in its department, ordered, shipped and
+                // unshipped, the free stock and what is missing
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "unfulfilled orders",
-                    {{QStringLiteral(
-                          "SELECT K.GNOS, K.ISN, O_PASPAV.ISKLSTRV, G.ARTIKULS, G.ARTIKULS7, G.GNOS, "
-                          "O_PASPAV.ISNODALA, O_PASPRC.ISPRECE, G.ISPRKLIENT, S.GNOS, V.GNOS, "
-                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.ATKR_DAUDZ, "
-                          "0)), "
-                          "SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - COALESCE(O_PASPRC.ATKR_DAUDZ, 0))") +
-                          pasutijumuRindas +
-                          QStringLiteral(
-                              "JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
-                              "O_PASPRC.ISPRECE LEFT JOIN N_KLIENT S ON S.ISN = G.ISPRKLIENT LEFT JOIN "
-                              "N_KL_STRV V ON V.ISN = O_PASPAV.ISKLSTRV WHERE ") +
-                          periods + neatkrauts +
-                          QStringLiteral(
-                              " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 6, 8, 7"),
-                      pp},
-                     {QStringLiteral("SELECT T.ISPRECE, T.ISNODALA, SUM(T.ATLIKUMS) FROM (SELECT DISTINCT "
-                                     "O_PASPRC.ISPRECE, O_PASPAV.ISNODALA") +
-                          pasutijumuRindas + QStringLiteral("WHERE ") + periods + neatkrauts +
-                          QStringLiteral(") P JOIN O_TEKATLIK T ON T.ISPRECE = P.ISPRECE AND T.ISNODALA = "
-                                         "P.ISNODALA GROUP BY 1, 2"),
-                      pp}});
+                    {"QRDBText1", "QRDBText3", "shTekAtlikums", "QRDBText5", "QRDBText6", "QRDBText7",
+                     "shBrivaisAtlikums", "shTrukstosais"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<QPair<qint64, qint64>, double> tek;
+                        for (const auto& r : atskaisuDati::lasitRindas(c, atlikumi, pp, &tr))
+                            tek.insert({r[0].toInt64(), r[1].toInt64()}, r[2].toDouble());
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(c, rindas, pp, &tr)) {
+                            const double t = tek.value({r[7].toInt64(), r[6].toInt64()}),
+                                         neatkr = r[13].toDouble();
+                            out << atskaisuDati::drukasRinda(
+                                maskas, {r[3].toString(), r[5].toString(), t, r[11].toDouble(),
+                                         r[12].toDouble(), neatkr, t - neatkr, std::max(neatkr - t, 0.0)});
+                        }
+                        return out;
+                    });
             }
             if (ietvert("free balance")) {
                 TPrPasutAtlikRealiz f(c);
                 const qint64 nodala = atskaisuDati::pirmaNodala;
                 f.UzstaditOpciju(QStringLiteral("IzveletasNodalas"), nodala);
                 f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), atskaisuDati::nodalasNo(1));
-                db::Params ap{{QStringLiteral("NODALA"), nodala},
-                              {QStringLiteral("STDATUMS"), QDateTime(p.lidz, QTime(0, 0))}};
+                const db::Params ap{{QStringLiteral("NODALA"), nodala},
+                                    {QStringLiteral("STDATUMS"), QDateTime(p.lidz, QTime(0, 0))}};
                 db::Params np = pp;
                 np.set(QStringLiteral("NODALA"), nodala);
+                const db::Params tikaiNodala{{QStringLiteral("NODALA"), nodala}};
+                // each goods item of the department's stock list: its stock, the buyers' unapproved and
+                // approved but unshipped quantities, the period's sales and receipts, the free stock
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "ordered, issued and free balance",
-                    {{QStringLiteral(
-                          "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
-                          "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
-                          "GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY G.ARTIKULS, A.ISPRECE"),
-                      ap},
-                     {QStringLiteral(
-                          "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
-                          "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
-                          "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
-                          pasutijumuRindas +
-                          QStringLiteral(
-                              "WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = :NODALA GROUP "
-                              "BY O_PASPRC.ISPRECE"),
-                      {{QStringLiteral("NODALA"), nodala}}},
-                     {QStringLiteral(
-                          "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
-                          "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < :DATBEIGAS "
-                          "AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
-                      np},
-                     {QStringLiteral("SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
-                                     "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
-                                     ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE"),
-                      np}});
+                    {"QRDBText1", "QRDBText2", "QRDBText3", "shNeapstiprin", "shPasutits", "shIzrakstits",
+                     "shSanemts", "shBrivais"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<qint64, double> pasutits, neapstiprin, izrakstits, sanemts;
+                        for (
+                            const auto& r : atskaisuDati::lasitRindas(
+                                c,
+                                QStringLiteral(
+                                    "SELECT O_PASPRC.ISPRECE, SUM(COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0) - "
+                                    "COALESCE(O_PASPRC.ATKR_DAUDZ, 0)), SUM(COALESCE(O_PASPRC.DAUDZUMS, 0) - "
+                                    "COALESCE(O_PASPRC.APSTIPRIN_DAUDZ, 0))") +
+                                    pasutijumuRindas +
+                                    QStringLiteral("WHERE O_PASPAV.PIEGADPIRCEJS = 2 AND O_PASPAV.ISNODALA = "
+                                                   ":NODALA GROUP BY O_PASPRC.ISPRECE"),
+                                tikaiNodala, &tr)) {
+                            pasutits.insert(r[0].toInt64(), r[1].toDouble());
+                            neapstiprin.insert(r[0].toInt64(), r[2].toDouble());
+                        }
+                        for (const auto& [sql, kur] :
+                             {std::pair{
+                                  "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVOUT P JOIN O_PRCOUT R ON "
+                                  "R.ISPAVOUT = P.ISN + 0 WHERE P.DATUMS >= :DATNO AND P.DATUMS < "
+                                  ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
+                                  &izrakstits},
+                              std::pair{
+                                  "SELECT R.ISPRECE, SUM(R.DAUDZUMS) FROM O_PAVADZ P JOIN O_PRECE R ON "
+                                  "R.ISPAVADZ = P.ISN + 0 WHERE P.DAT_SANEM >= :DATNO AND P.DAT_SANEM < "
+                                  ":DATBEIGAS AND P.ISNODALA = :NODALA GROUP BY R.ISPRECE",
+                                  &sanemts}})
+                            for (const auto& r :
+                                 atskaisuDati::lasitRindas(c, QString::fromLatin1(sql), np, &tr))
+                                kur->insert(r[0].toInt64(), r[1].toDouble());
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT G.ARTIKULS, G.GNOS, A.ISPRECE, SUM(A.DAUDZUMS) FROM "
+                                     "ATLSARNODALA(:NODALA, :STDATUMS) A JOIN N_KLPREC G ON G.ISN = "
+                                     "A.ISPRECE GROUP BY G.ARTIKULS, G.GNOS, A.ISPRECE ORDER BY "
+                                     "G.ARTIKULS, A.ISPRECE"),
+                                 ap, &tr)) {
+                            const qint64 k = r[2].toInt64();
+                            const double atlikums = r[3].toDouble();
+                            out << atskaisuDati::drukasRinda(
+                                maskas, {r[0].toString(), r[1].toString(), atlikums, neapstiprin.value(k),
+                                         pasutits.value(k), izrakstits.value(k), sanemts.value(k),
+                                         atlikums - pasutits.value(k)});
+                        }
+                        return out;
+                    });
             }
             if (ietvert("by clients")) {
                 // one goods group: every client of the period in each block of its goods
@@ -164,19 +211,54 @@ int main(int argc, char** argv) {
                     QStringLiteral("JOIN N_KLIENT K ON K.ISN = O_PASPAV.ISKLIENT JOIN N_KLPREC G "
                                    "ON G.ISN = O_PASPRC.ISPRECE WHERE ") +
                     periods + QStringLiteral(" AND G.ISPRGRUPA = :GRUPA");
+                QStringList elementi{QStringLiteral("ShKlients")};
+                for (int n = 1; n <= TPrPasutPaKlientiemDaudz::BlokaPreces; ++n)
+                    elementi << QStringLiteral("Prece%1").arg(n);
+                // the goods in blocks of eleven by name, the clients by name, and a line per block and
+                // client: its quantity of each of the block's goods (0 in a column past the last goods)
                 atskaisuDati::salidzinat(
-                    bench, reizes, c, f, p, "ordered goods by clients",
-                    {{QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
-                          QStringLiteral(" GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
-                      gp},
-                     {QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
-                          QStringLiteral(" GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
-                      gp},
-                     {QStringLiteral("SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
-                          no + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
-                      gp}});
+                    bench, reizes, c, f, p, "ordered goods by clients", elementi,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        std::vector<qint64> preces;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral("SELECT G.ISN, G.GNOS, G.ARTIKULS") + no +
+                                     QStringLiteral(
+                                         " GROUP BY G.ISN, G.GNOS, G.ARTIKULS ORDER BY G.GNOS, G.ISN"),
+                                 gp, &tr))
+                            preces.push_back(r[0].toInt64());
+                        std::vector<std::pair<qint64, QString>> klienti;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral("SELECT K.ISN, K.GNOS, K.IDKODS") + no +
+                                     QStringLiteral(
+                                         " GROUP BY K.GNOS, K.ISN, K.IDKODS ORDER BY K.GNOS, K.ISN"),
+                                 gp, &tr)) {
+                            const QString kods = r[2].toString();
+                            klienti.emplace_back(
+                                r[0].toInt64(),
+                                (kods.isEmpty() ? r[1].toString() : kods + u' ' + r[1].toString()).left(50));
+                        }
+                        QHash<QPair<qint64, qint64>, double> sunas;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT O_PASPAV.ISKLIENT, O_PASPRC.ISPRECE, SUM(O_PASPRC.DAUDZUMS)") +
+                                     no + QStringLiteral(" GROUP BY 1, 2"),
+                                 gp, &tr))
+                            sunas.insert({r[0].toInt64(), r[1].toInt64()}, r[2].toDouble());
+                        QStringList out;
+                        const size_t bloks = TPrPasutPaKlientiemDaudz::BlokaPreces;
+                        for (size_t b = 0; b < preces.size(); b += bloks)
+                            for (const auto& [k, teksts] : klienti) {
+                                QVariantList v{teksts};
+                                for (size_t n = b; n < b + bloks; ++n)
+                                    v << (n < preces.size() ? sunas.value({k, preces[n]}) : 0.0);
+                                out << atskaisuDati::drukasRinda(maskas, v);
+                            }
+                        return out;
+                    });
             }
         }
-        novakt(c);
     });
 }

@@ -6,11 +6,14 @@
 // after a run that did not finish).
 // bench_report_payments [database [name filter]]
 #include "../reportdata/ReportData.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrIzdarApmForm.h"
 #include "reports/payment-reports/PrKasesGramataForm.h"
 #include "reports/payment-reports/PrKavetasApmForm.h"
+
+#include <array>
 
 namespace {
 
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         atskaisuDati::AtskaisuMape mape;
         db::Connection& c = dm->c();
         novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         QElapsedTimer t;
         t.start();
         piepildit(c);
@@ -83,33 +87,71 @@ int main(int argc, char** argv) {
             const db::Params pp = periodaParametri(p);
             if (ietvert("register")) {
                 TPrIzdarApm f(c);
+                // each payment received: its document, client, kind, sum and agent
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "payments register",
-                    {{QStringLiteral(
-                          "SELECT A.APMAKS_DAT, A.APMAKS_DOK, COALESCE(A.APMAKS_SUM, 0) + "
-                          "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, G.GNOS, "
-                          "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN = "
-                          "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN O_APMKONTI "
-                          "V ON V.ISN = A.ISAPMAKSVEIDS WHERE A.APMAKS_DAT >= :DATNO AND "
-                          "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT DESC"),
-                      pp}});
+                    {"APMAKS_DOK", "GNOS", "ApmaksVeidTXT", "APMAKS_SUM", "AGENTS"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT A.APMAKS_DAT, A.APMAKS_DOK, COALESCE(A.APMAKS_SUM, 0) + "
+                                     "COALESCE(A.PARPALIKUM, 0), A.PARPALIKUM, A.ISAPMAKSVEIDS, K.GNOS, "
+                                     "G.GNOS, "
+                                     "A.IEVDAT, A.ISN, V.NOSAUKUMS FROM O_APMAKS A JOIN N_KLIENT K ON K.ISN "
+                                     "= "
+                                     "A.ISKLIENT LEFT JOIN N_AGENTS G ON G.ISN = A.ISAGENTS LEFT JOIN "
+                                     "O_APMKONTI "
+                                     "V ON V.ISN = A.ISAPMAKSVEIDS WHERE A.APMAKS_DAT >= :DATNO AND "
+                                     "A.APMAKS_DAT < :DATBEIGAS AND A.SANEM_IZR = 2 ORDER BY A.APMAKS_DAT "
+                                     "DESC"),
+                                 pp, &tr))
+                            out << atskaisuDati::drukasRinda(maskas, {r[1].toString(), r[5].toString(),
+                                                                      r[9].toString().left(30),
+                                                                      r[2].toDouble(), r[6].toString()});
+                        return out;
+                    });
             }
             if (ietvert("cash book")) {
                 TPrKasesGramata f(c);
+                // each payment of the period, received or paid out, and the closing balance: the one
+                // before the period from every payment before it, and the period's turnover
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "cash book",
-                    {{QStringLiteral("SELECT O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_DAT, K.GNOS, %1, "
+                    {"APMAKS_DOK", "GNOS", "SANEMTS", "IZMAKSATS", "Atlikums"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        const auto sakums = atskaisuDati::lasitRindas(
+                            c,
+                            QStringLiteral(
+                                "SELECT SUM(IIF(O_APMAKS.SANEM_IZR = 2, %1, 0)), "
+                                "SUM(IIF(O_APMAKS.SANEM_IZR = 1, %1, 0)) FROM O_APMAKS JOIN N_KLIENT "
+                                "K ON K.ISN = O_APMAKS.ISKLIENT WHERE O_APMAKS.APMAKS_DAT < :DATNO")
+                                .arg(summa),
+                            {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))}}, &tr);
+                        double atlikums = sakums[0][0].toDouble() - sakums[0][1].toDouble();
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT O_APMAKS.APMAKS_DOK, O_APMAKS.APMAKS_DAT, K.GNOS, %1, "
                                      "O_APMAKS.SANEM_IZR FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = "
                                      "O_APMAKS.ISKLIENT WHERE ")
-                              .arg(summa) +
-                          periods + QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.APMAKS_DOK"),
-                      pp},
-                     {QStringLiteral(
-                          "SELECT SUM(IIF(O_APMAKS.SANEM_IZR = 2, %1, 0)), SUM(IIF(O_APMAKS.SANEM_IZR "
-                          "= 1, %1, 0)) FROM O_APMAKS JOIN N_KLIENT K ON K.ISN = O_APMAKS.ISKLIENT WHERE "
-                          "O_APMAKS.APMAKS_DAT < :DATNO")
-                          .arg(summa),
-                      {{QStringLiteral("DATNO"), QDateTime(p.no, QTime(0, 0))}}}});
+                                         .arg(summa) +
+                                     periods +
+                                     QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.APMAKS_DOK"),
+                                 pp, &tr)) {
+                            const bool izmaksats = r[4].toInt() == 1;
+                            const double s = r[3].toDouble();
+                            atlikums += izmaksats ? -s : s;
+                            out << atskaisuDati::drukasRinda(maskas, {r[0].toString(), r[2].toString(),
+                                                                      izmaksats ? 0.0 : s,
+                                                                      izmaksats ? s : 0.0, QString()});
+                        }
+                        out << QStringLiteral("||||") + core::formatFloat(u"0.00", atlikums);
+                        return out;
+                    },
+                    {rep::BandKind::Detail, rep::BandKind::Summary});
             }
             if (ietvert("kinds")) {
                 TPrApmaksaPaVeidiem f(c);
@@ -117,42 +159,102 @@ int main(int argc, char** argv) {
                     QStringLiteral(" FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT");
                 const QString kur =
                     QStringLiteral(" WHERE ") + periods + QStringLiteral(" AND O_APMAKS.SANEM_IZR = 2");
+                const QStringList lauki{"ShGnos",  "Banka",   "Kase",   "AvKase", "Tara",
+                                        "Barters", "AvBanka", "Konign", "Realiz", "Zaudejumi",
+                                        "Nav",     "Nav2",    "Nav3",   "Kopa"};
+                // a line per client: its sums of the first eleven kinds by key, the rest in the twelfth
+                // column, and their total
                 atskaisuDati::salidzinat(
-                    bench, reizes, c, f, p, "payments by kinds",
-                    {{QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ISN") + no + kur +
-                          QStringLiteral(" GROUP BY N_KLIENT.GNOS, N_KLIENT.ISN ORDER BY 1, 2"),
-                      pp},
-                     {QStringLiteral("SELECT DISTINCT O_APMKONTI.ISN, O_APMKONTI.NOSAUKUMS") + no +
-                          QStringLiteral(" JOIN O_APMKONTI ON O_APMKONTI.ISN = O_APMAKS.ISAPMAKSVEIDS") +
-                          kur + QStringLiteral(" ORDER BY 1"),
-                      pp},
-                     {QStringLiteral("SELECT O_APMAKS.ISKLIENT, O_APMAKS.ISAPMAKSVEIDS, SUM(%1)").arg(summa) +
-                          no + kur + QStringLiteral(" GROUP BY 1, 2"),
-                      pp}});
+                    bench, reizes, c, f, p, "payments by kinds", lauki,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<qint64, int> kolonna;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral("SELECT DISTINCT O_APMKONTI.ISN, O_APMKONTI.NOSAUKUMS") + no +
+                                     QStringLiteral(
+                                         " JOIN O_APMKONTI ON O_APMKONTI.ISN = O_APMAKS.ISAPMAKSVEIDS") +
+                                     kur + QStringLiteral(" ORDER BY 1"),
+                                 pp, &tr))
+                            if (kolonna.size() < 11) kolonna.insert(r[0].toInt64(), int(kolonna.size()));
+                        QHash<qint64, std::array<double, 12>> summas;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral("SELECT O_APMAKS.ISKLIENT, O_APMAKS.ISAPMAKSVEIDS, SUM(%1)")
+                                         .arg(summa) +
+                                     no + kur + QStringLiteral(" GROUP BY 1, 2"),
+                                 pp, &tr)) {
+                            auto i = summas.find(r[0].toInt64());
+                            if (i == summas.end()) i = summas.insert(r[0].toInt64(), {});
+                            (*i)[size_t(kolonna.value(r[1].toInt64(), 11))] += r[2].toDouble();
+                        }
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral("SELECT N_KLIENT.GNOS, N_KLIENT.ISN") + no + kur +
+                                     QStringLiteral(" GROUP BY N_KLIENT.GNOS, N_KLIENT.ISN ORDER BY 1, 2"),
+                                 pp, &tr)) {
+                            const std::array<double, 12> s = summas.value(r[1].toInt64());
+                            QVariantList v{r[0].toString()};
+                            double kopa = 0;
+                            for (double x : s) {
+                                v << x;
+                                kopa += x;
+                            }
+                            v << kopa;
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                        return out;
+                    });
             }
             if (ietvert("overdue")) {
                 TPrKavetasApm f(c);
                 db::Params kp = pp;
                 kp.set(QStringLiteral("KAVDIENAS"), 0);
+                // each late payment's waybill link: the payment, the waybill, the sum, the days late, the
+                // penalty (none printed for a client without a penalty rate) and the waybill's first four
+                // goods
                 atskaisuDati::salidzinat(
                     bench, reizes, c, f, p, "overdue payments",
-                    {{QStringLiteral(
-                          "SELECT A.APMAKS_DAT, A.APMAKS_DOK, L.SUMMA, K.GNOS, L.NR_PAVADZ, P.APM_LIDZ, "
-                          "FLOOR(A.APMAKS_DAT - P.APM_LIDZ), L.SUMMA / 100.00 * K.SODPROC * "
-                          "FLOOR(A.APMAKS_DAT - P.APM_LIDZ), L.ISPAVADZ, A.ISKLIENT, K.KLKOMENT, K.SODPROC, "
-                          "L.ISN FROM O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN + 0 JOIN O_PAVOUT P "
-                          "ON P.ISN = L.ISPAVADZ JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.SANEM_IZR = 2 "
-                          "AND FLOOR(A.APMAKS_DAT - P.APM_LIDZ) > :KAVDIENAS AND A.APMAKS_DAT >= :DATNO AND "
-                          "A.APMAKS_DAT < :DATBEIGAS ORDER BY K.GNOS, A.ISKLIENT, A.APMAKS_DAT, L.ISN"),
-                      kp},
-                     {QStringLiteral(
-                          "SELECT R.ISPAVOUT, G.GNOS FROM (SELECT DISTINCT L.ISPAVADZ FROM O_APMAKS A JOIN "
-                          "O_APMPAV L ON L.ISAPMAKS = A.ISN + 0 WHERE A.SANEM_IZR = 2 AND A.APMAKS_DAT >= "
-                          ":DATNO AND A.APMAKS_DAT < :DATBEIGAS) W JOIN O_PRCOUT R ON R.ISPAVOUT = "
-                          "W.ISPAVADZ JOIN N_KLPREC G ON G.ISN = R.ISPRECE ORDER BY R.ISPAVOUT, R.ISN"),
-                      pp}});
+                    {"APMAKS_DOK", "NR_PAVADZ", "APMAKS_SUM", "KAV_DIENAS", "KAV_SUMMA", "PrecePavadzime"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<qint64, std::pair<int, QString>> preces;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT R.ISPAVOUT, G.GNOS FROM (SELECT DISTINCT L.ISPAVADZ FROM "
+                                     "O_APMAKS A "
+                                     "JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN + 0 WHERE A.SANEM_IZR = 2 AND "
+                                     "A.APMAKS_DAT >= :DATNO AND A.APMAKS_DAT < :DATBEIGAS) W JOIN O_PRCOUT "
+                                     "R ON "
+                                     "R.ISPAVOUT = W.ISPAVADZ JOIN N_KLPREC G ON G.ISN = R.ISPRECE ORDER BY "
+                                     "R.ISPAVOUT, R.ISN"),
+                                 pp, &tr)) {
+                            auto& [n, t] = preces[r[0].toInt64()];
+                            if (++n <= 4) t += r[1].toString() + u';';
+                        }
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT A.APMAKS_DAT, A.APMAKS_DOK, L.SUMMA, K.GNOS, L.NR_PAVADZ, "
+                                     "P.APM_LIDZ, FLOOR(A.APMAKS_DAT - P.APM_LIDZ), L.SUMMA / 100.00 * "
+                                     "K.SODPROC * FLOOR(A.APMAKS_DAT - P.APM_LIDZ), L.ISPAVADZ, A.ISKLIENT, "
+                                     "K.KLKOMENT, K.SODPROC, L.ISN FROM O_APMAKS A JOIN O_APMPAV L ON "
+                                     "L.ISAPMAKS = A.ISN + 0 JOIN O_PAVOUT P ON P.ISN = L.ISPAVADZ JOIN "
+                                     "N_KLIENT K ON K.ISN = A.ISKLIENT WHERE A.SANEM_IZR = 2 AND "
+                                     "FLOOR(A.APMAKS_DAT - P.APM_LIDZ) > :KAVDIENAS AND A.APMAKS_DAT >= "
+                                     ":DATNO "
+                                     "AND A.APMAKS_DAT < :DATBEIGAS ORDER BY K.GNOS, A.ISKLIENT, "
+                                     "A.APMAKS_DAT, "
+                                     "L.ISN"),
+                                 kp, &tr))
+                            out << atskaisuDati::drukasRinda(
+                                maskas, {r[1].toString(), r[4].toString(), r[2].toDouble(), r[6].toInt64(),
+                                         r[7].isNull() ? QVariant(QString()) : QVariant(r[7].toDouble()),
+                                         preces.value(r[8].toInt64()).second.left(200)});
+                        return out;
+                    });
             }
         }
-        novakt(c);
     });
 }

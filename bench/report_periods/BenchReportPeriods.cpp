@@ -21,7 +21,10 @@
 
 #include <QFileInfo>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -137,8 +140,48 @@ int main(int argc, char** argv) {
         {
             TPrRealizPrecGrup f(c);
             f.UzstaditPeriodu(gads, dec31);
-            salidzinat(dm->d, "sales by groups and months, 2024, all departments at once", f,
-                       [&](db::Transaction& tr) { return lasit(c, tr, realizacijaBare({}), gads, dec31); });
+            // a line per goods item sold in 2024: its article and name, its sales of each month and of
+            // the year (the form's lines are its goods items' group footers)
+            QStringList elementi{"Nosaukums"};
+            for (int k = 1; k <= TPrRealizPrecGrup::Menesi; ++k)
+                elementi << QStringLiteral("GrMEN_%1").arg(k);
+            elementi << QStringLiteral("GrKOPA");
+            if (ietvert("sales by groups and months, 2024, all departments at once"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f,
+                    "sales by groups and months, 2024, all departments at once", elementi,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        struct Prece {
+                            QString nosaukums;
+                            std::array<double, TPrRealizPrecGrup::Menesi> menesi{};
+                        };
+                        std::map<qint64, Prece> preces;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c, realizacijaBare({}),
+                                 {{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
+                                  {QStringLiteral("DAT_LIDZ"), QDateTime(dec31, QTime(0, 0))}},
+                                 &tr)) {
+                            Prece& p = preces[r[1].toInt64()];
+                            p.nosaukums = r[6].toString().trimmed() + u' ' + r[5].toString();
+                            const QDate d = r[0].toDateTime().date();
+                            const int k = (d.year() - gads.year()) * 12 + d.month() - gads.month();
+                            if (k >= 0 && k < TPrRealizPrecGrup::Menesi)
+                                p.menesi[size_t(k)] += r[4].toDouble();
+                        }
+                        QStringList out;
+                        for (const auto& [k, p] : preces) {
+                            QVariantList v{p.nosaukums};
+                            double kopa = 0;
+                            for (double x : p.menesi) {
+                                v << x;
+                                kopa += x;
+                            }
+                            v << kopa;
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                        return out;
+                    },
+                    {rep::BandKind::GroupFooter});
             f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
             f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);
@@ -198,46 +241,141 @@ int main(int argc, char** argv) {
         {
             TPrZovadeABC f(c);
             f.UzstaditPeriodu(apr1, jun30);
-            salidzinat(dm->d, "goods ABC, Q2 2024", f, [&](db::Transaction& tr) {
-                return lasit(
-                    c, tr,
-                    QStringLiteral(
-                        "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
-                        "SUM(L.DAUDZUMS), SUM(L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100)*(1+L.NODOKLIS/"
-                        "100)*(1+COALESCE(L.SKONTO_ATL,0)/100)), P.GNOS FROM O_PAVOUT H JOIN "
-                        "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
-                        "JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
-                        "H.ISKLIENT LEFT JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT WHERE H.DATUMS "
-                        "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3, 4, 5, 8 ORDER BY 6 DESC, 4"),
-                    apr1, jun30);
-            });
+            // each goods item sold in the quarter, most pieces first: its quantity, mean price and sum,
+            // its group, and the running sum, its share of the whole, the place and its share of the
+            // places
+            if (ietvert("goods ABC, Q2 2024"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "goods ABC, Q2 2024",
+                    {"ARTIKULS", "QRDBText8", "DAUDZUMS", "Cena", "QRDBText3", "GRUPA", "QRLabel15",
+                     "QRLabel17", "QRSysData4", "QRLabel20"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        const auto rindas = atskaisuDati::lasitRindas(
+                            c,
+                            QStringLiteral(
+                                "SELECT K.ARTIKULS, K.GNOS, G.GNOS, L.ISPRECE, K.ISPRKLIENT, "
+                                "SUM(L.DAUDZUMS), "
+                                "SUM((L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/"
+                                "100)*(1+COALESCE(L.NODOKLIS,0)/"
+                                "100))*(1.00+COALESCE(L.SKONTO_ATL,0)/100.00)), P.GNOS FROM O_PAVOUT H JOIN "
+                                "O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN "
+                                "N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT "
+                                "LEFT "
+                                "JOIN N_KLIENT P ON P.ISN = K.ISPRKLIENT AND K.ISPRKLIENT > 1 WHERE H.DATUMS "
+                                "BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2, 3, 4, 5, 8 ORDER BY 6 DESC, 4"),
+                            {{QStringLiteral("DAT_NO"), QDateTime(apr1, QTime(0, 0))},
+                             {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}},
+                            &tr);
+                        double kopa = 0, kumulativa = 0;
+                        for (const auto& r : rindas)
+                            kopa += r[6].toDouble();
+                        QStringList out;
+                        int vieta = 0;
+                        for (const auto& r : rindas) {
+                            const double daudzums = r[5].toDouble(), summa = r[6].toDouble();
+                            kumulativa += summa;
+                            ++vieta;
+                            const QString piegadatajs = r[7].toString();
+                            out << atskaisuDati::drukasRinda(
+                                maskas,
+                                {r[0].toString(),
+                                 piegadatajs.isEmpty()
+                                     ? r[1].toString()
+                                     : r[1].toString() + QStringLiteral(" / ") + piegadatajs,
+                                 daudzums, daudzums != 0 ? QVariant(summa / daudzums) : QVariant(QString()),
+                                 summa, r[2].toString(), QString::number(kumulativa, 'f', 2),
+                                 kopa != 0 ? QString::number(kumulativa * 100 / kopa, 'f', 3) : QString(),
+                                 QString::number(vieta),
+                                 QString::number(vieta * 100.0 / double(rindas.size()), 'f', 3)});
+                        }
+                        return out;
+                    });
         }
         {
             TPrPrecuPietiekamiba f(c);
             f.UzstaditPeriodu(apr1, jun30);
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditNosacijumu(QStringLiteral("NodaluNoWhere"), nodalas(QStringLiteral("ISNODALANO"), 5));
-            PietiekamibasPieprasijums p;
-            p.NodaluWhere = nodalas(QStringLiteral("ISNODALA"), 5);
-            p.NodaluNoWhere = nodalas(QStringLiteral("ISNODALANO"), 5);
-            // the same statement by hand: its parameters set as the form sets them
-            const RealizSql s = PietiekamibasSql(p);
-            salidzinat(dm->d, "goods sufficiency, Q2 2024, 5 departments", f, [&](db::Transaction& tr) {
-                db::Query q(c, s.teksts, &tr);
-                for (const auto& [n, v] : s.parametri.items())
-                    q.setParam(n, v);
-                q.setParam(u"DAT_NO", QDateTime(apr1, QTime(0, 0)));
-                q.setParam(u"DAT_LIDZ", QDateTime(jun30, QTime(0, 0)));
-                for (int n = 1; n <= 3; ++n) {
-                    const auto [no, lidz] = PietiekamibasNedela(jun30, n);
-                    q.setParam(QStringLiteral("DAT_NO%1").arg(n), QDateTime(no, QTime(0, 0)));
-                    q.setParam(QStringLiteral("DAT_LIDZ%1").arg(n), QDateTime(lidz, QTime(0, 0)));
-                }
-                int n = 0;
-                for (q.open(); !q.eof(); q.next())
-                    ++n;
-                return n;
-            });
+            // each goods item sold or transferred out of the five departments in the quarter: its stock
+            // there now, its minimum order, what left by transfer and by sale, both together, how many
+            // weeks its stock lasts at the quarter's pace (nought when nothing left, none without a
+            // stock row) and what left in each of the last three weeks before the quarter's end
+            db::Params par{{QStringLiteral("DAT_NO"), QDateTime(apr1, QTime(0, 0))},
+                           {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}};
+            for (int n = 1; n <= 3; ++n) {
+                par.set(QStringLiteral("NO%1").arg(n), QDateTime(jun30.addDays(-7 * n), QTime(0, 0)));
+                par.set(QStringLiteral("LIDZ%1").arg(n), QDateTime(jun30.addDays(-7 * n + 6), QTime(0, 0)));
+            }
+            const QString nodalasNo = QStringLiteral(" BETWEEN %1 AND %2")
+                                          .arg(atskaisuDati::pirmaNodala)
+                                          .arg(atskaisuDati::pirmaNodala + 4);
+            if (ietvert("goods sufficiency, Q2 2024, 5 departments"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "goods sufficiency, Q2 2024, 5 departments",
+                    {"ARTIKULS", "PRECE", "ATLIKUMS", "MIN_PASUT", "PARV_NO", "IZRAKSTITS", "ParvIzrakstKopa",
+                     "PIETIEKAMIBA_NEDELAM", "PARVIZRAKST3", "PARVIZRAKST2", "PARVIZRAKST1"},
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        struct Prece {
+                            QString artikuls, nosaukums;
+                            db::Value minimums;
+                            double parvietots = 0, izrakstits = 0;
+                            std::array<double, 3> nedelas{};
+                        };
+                        std::map<qint64, Prece> preces;
+                        for (const auto& [galva, rindas, saite, nodala, parvietosana] :
+                             {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "ISNODALA", false},
+                              std::tuple{"O_PARPAV", "O_PARPRC", "ISPARVPAV", "ISNODALANO", true}})
+                            for (const auto& r : atskaisuDati::lasitRindas(
+                                     c,
+                                     QStringLiteral(
+                                         "SELECT L.ISPRECE, K.ARTIKULS, K.GNOS, K.MIN_PASUT, "
+                                         "SUM(L.DAUDZUMS), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO1 AND :LIDZ1, L.DAUDZUMS, 0)), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO2 AND :LIDZ2, L.DAUDZUMS, 0)), "
+                                         "SUM(IIF(H.DATUMS BETWEEN :NO3 AND :LIDZ3, L.DAUDZUMS, 0)) FROM %1 "
+                                         "H JOIN "
+                                         "%2 L ON L.%3 = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
+                                         "H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND H.%4%5 GROUP BY 1, 2, "
+                                         "3, 4")
+                                         .arg(QLatin1String(galva), QLatin1String(rindas),
+                                              QLatin1String(saite), QLatin1String(nodala), nodalasNo),
+                                     par, &tr)) {
+                                Prece& p = preces[r[0].toInt64()];
+                                p.artikuls = r[1].toString();
+                                p.nosaukums = r[2].toString();
+                                p.minimums = r[3];
+                                (parvietosana ? p.parvietots : p.izrakstits) += r[4].toDouble();
+                                for (size_t n = 0; n < 3; ++n)
+                                    p.nedelas[n] += r[5 + n].toDouble();
+                            }
+                        QHash<qint64, double> atlikumi;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA%1 GROUP "
+                                     "BY 1")
+                                     .arg(nodalasNo),
+                                 {}, &tr))
+                            atlikumi.insert(r[0].toInt64(), r[1].toDouble());
+                        const double dienas = double(apr1.daysTo(jun30));
+                        QStringList out;
+                        for (const auto& [k, p] : preces) {
+                            const auto atl = atlikumi.constFind(k);
+                            const double izeja = p.parvietots + p.izrakstits;
+                            const QVariant atlikums =
+                                atl == atlikumi.cend() ? QVariant(QString()) : QVariant(*atl);
+                            out << atskaisuDati::drukasRinda(maskas,
+                                                             {p.artikuls, p.nosaukums, atlikums,
+                                                              atskaisuDati::drukasVertiba(p.minimums),
+                                                              p.parvietots, p.izrakstits, izeja,
+                                                              izeja == 0 ? QVariant(0.0)
+                                                              : dienas == 0 || atl == atlikumi.cend()
+                                                                  ? QVariant(QString())
+                                                                  : QVariant(*atl / (7 * izeja / dienas)),
+                                                              p.nedelas[2], p.nedelas[1], p.nedelas[0]});
+                        }
+                        return out;
+                    });
         }
         {
             TPrRealizPaNodalamQuorvel f(c);
@@ -247,22 +385,52 @@ int main(int argc, char** argv) {
             const QString w = QStringLiteral(" BETWEEN %1 AND %2")
                                   .arg(atskaisuDati::pirmaNodala)
                                   .arg(atskaisuDati::pirmaNodala + 13);
-            salidzinat(dm->d, "sales by 14 departments with stock, June 2024", f, [&](db::Transaction& tr) {
-                return lasit(c, tr,
-                             QStringLiteral(
-                                 "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
-                                 "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, 2, "
-                                 "3 ORDER BY 1")
-                                 .arg(w),
-                             jun1, jun30) +
-                       lasit(c, tr,
-                             QStringLiteral(
-                                 "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
-                                 "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
-                                 ":DAT_LIDZ AND H.ISNODALA%1 GROUP BY 1, 2")
-                                 .arg(w),
-                             jun1, jun30);
-            });
+            const db::Params par{{QStringLiteral("DAT_NO"), QDateTime(jun1, QTime(0, 0))},
+                                 {QStringLiteral("DAT_LIDZ"), QDateTime(jun30, QTime(0, 0))}};
+            QStringList elementi{"ARTIKULS", "PRECE", "ATLIKUMS"};
+            for (int i = 1; i <= TPrRealizPaNodalamQuorvel::NodKolonnas; ++i)
+                elementi << QStringLiteral("Realiz_%1").arg(i);
+            elementi << QStringLiteral("KopaRealiz");
+            // each goods item in stock in the fourteen departments: its stock, its sales of the month in
+            // each department's column by key (nothing printed for none) and their total
+            if (ietvert("sales by 14 departments with stock, June 2024"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f, "sales by 14 departments with stock, June 2024",
+                    elementi, [&](db::Transaction& tr, const QStringList& maskas) {
+                        QHash<qint64, std::array<double, TPrRealizPaNodalamQuorvel::NodKolonnas>> realizacija;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN "
+                                     "O_PRCOUT L ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND "
+                                     ":DAT_LIDZ AND H.ISNODALA%1 GROUP BY 1, 2")
+                                     .arg(w),
+                                 par, &tr)) {
+                            auto i = realizacija.find(r[0].toInt64());
+                            if (i == realizacija.end()) i = realizacija.insert(r[0].toInt64(), {});
+                            (*i)[size_t(r[1].toInt64() - atskaisuDati::pirmaNodala)] += r[2].toDouble();
+                        }
+                        QStringList out;
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
+                                 QStringLiteral(
+                                     "SELECT K.ARTIKULS, K.GNOS, T.ISPRECE, SUM(T.ATLIKUMS) FROM N_KLPREC K "
+                                     "JOIN O_TEKATLIK T ON K.ISN = T.ISPRECE WHERE T.ISNODALA%1 GROUP BY 1, "
+                                     "2, 3 ORDER BY 1")
+                                     .arg(w),
+                                 {}, &tr)) {
+                            QVariantList v{r[0].toString(), r[1].toString(), r[3].toDouble()};
+                            const auto d = realizacija.value(r[2].toInt64());
+                            double kopa = 0;
+                            for (double x : d) {
+                                v << (x != 0 ? QVariant(x) : QVariant(QString()));
+                                kopa += x;
+                            }
+                            v << kopa;
+                            out << atskaisuDati::drukasRinda(maskas, v);
+                        }
+                        return out;
+                    });
         }
         if (ietvert("sales by days")) {
             // the window's two reads: the department's goods in stock and their sales by day

@@ -1,6 +1,7 @@
 #pragma once
 // Each client's balance line as a client report prints it, and the same lines by hand, for the client
 // report benches.
+#include "ReportData.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Document.h"
@@ -133,36 +134,6 @@ inline Bilances bilancesLidz(db::Connection& c, db::Transaction* t, const QDate&
         out[vards] = {QString::asprintf("%10.2f", core::roundMoney(v.first)).trimmed(),
                       QString::asprintf("%10.2f", v.second + v.first).trimmed()};
     return out;
-}
-
-// The detail lines a form printed, each the trimmed texts of those elements joined by "|", sorted so
-// that two sides compare whatever order each gives lines of one name.
-inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& elementi) {
-    QStringList out;
-    for (const rep::Page& lapa : d.pages)
-        for (const rep::PlacedBand& b : lapa.bands) {
-            if (b.kind != rep::BandKind::Detail) continue;
-            QStringList t(elementi.size());
-            bool ir = false;
-            for (const rep::Item& i : b.items)
-                if (const qsizetype k = elementi.indexOf(i.element); k >= 0) {
-                    t[k] = i.text.trimmed();
-                    ir = true;
-                }
-            if (ir) out << t.join(QLatin1Char('|'));
-        }
-    out.sort();
-    return out;
-}
-
-// Where two sorted lists of printed lines first differ, or empty.
-inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
-    for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
-        if (musu.value(i) != bare.value(i))
-            return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
-                    musu.value(i) + QStringLiteral(" against ") + bare.value(i))
-                .toStdString();
-    return {};
 }
 
 // Where two sets of lines first differ, or empty.

@@ -7,6 +7,7 @@
 // shrinks the documents and the acts' lines alike.
 #include "../BenchDataModule.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -312,6 +313,26 @@ private:
     int m_grupa;
 };
 
+// Takes a run's rows away again when the run ends, also when a mismatch or a failure stops it, so that
+// none stays in the shared data set for the next bench to read; a failure of the taking away is left to
+// the next run's start, which takes them away too.
+class RindasAtdot {
+public:
+    explicit RindasAtdot(std::function<void()> atdot) : m_atdot(std::move(atdot)) {}
+    ~RindasAtdot() {
+        try {
+            m_atdot();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the run's rows were not taken away: %s\n", e.what());
+        }
+    }
+    RindasAtdot(const RindasAtdot&) = delete;
+    RindasAtdot& operator=(const RindasAtdot&) = delete;
+
+private:
+    std::function<void()> m_atdot;
+};
+
 // A run's payments whose document number starts with `prefikss` (a bench's own constant), taken away
 // with their waybill links.
 inline void atdotApmaksas(db::Connection& c, const char* prefikss) {
@@ -338,32 +359,141 @@ inline db::Params periodaParametri(const Periods& p) {
     return periodaParametri(p.no, p.lidz);
 }
 
-// One line of figures: the form's whole run `reizes` times beside the bare statements, each in a
-// read-only snapshot of its own; the rows read bare and the pages first, the ratio of medians last.
+// The bands whose lines a comparison reads: the detail lines and sub-detail lines; a form whose lines
+// are its groups' footers, or that prints its summary as one more line, names those.
+using Joslas = std::vector<rep::BandKind>;
+inline const Joslas detalas{rep::BandKind::Detail, rep::BandKind::SubDetail};
+
+// The lines of `joslas` a form printed, each the trimmed texts of those elements joined by "|", sorted
+// so that two sides compare whatever order each gives lines of one name.
+inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& elementi,
+                                    const Joslas& joslas = detalas) {
+    QStringList out;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands) {
+            if (std::find(joslas.begin(), joslas.end(), b.kind) == joslas.end()) continue;
+            QStringList t(elementi.size());
+            bool ir = false;
+            for (const rep::Item& i : b.items)
+                if (const qsizetype k = elementi.indexOf(i.element); k >= 0) {
+                    t[k] = i.text.trimmed();
+                    ir = true;
+                }
+            if (ir) out << t.join(QLatin1Char('|'));
+        }
+    out.sort();
+    return out;
+}
+
+// Where two sorted lists of printed lines first differ, or empty; a line only one side has is named so.
+inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
+    for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
+        if (musu.value(i) != bare.value(i))
+            return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
+                    (i >= musu.size()   ? QStringLiteral("none against ") + bare.value(i)
+                     : i >= bare.size() ? musu.value(i) + QStringLiteral(" against none")
+                                        : musu.value(i) + QStringLiteral(" against ") + bare.value(i)))
+                .toStdString();
+    return {};
+}
+
+// The display format each of `elementi` was printed with (empty for one never printed or printed
+// without one), so that the bare writes its figures as the form writes them.
+inline QStringList izdrukatasMaskas(const rep::Document& d, const QStringList& elementi) {
+    QStringList m(elementi.size());
+    QList<bool> ir(elementi.size(), false);
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& i : b.items)
+                if (const qsizetype k = elementi.indexOf(i.element); k >= 0 && !ir[k]) {
+                    m[k] = i.mask;
+                    ir[k] = true;
+                }
+    return m;
+}
+
+// One bare line as the form prints it: a number through the element's display format (its shortest
+// text without one), any other value as its trimmed text, joined by "|" as izdrukatasRindas joins.
+inline QString drukasRinda(const QStringList& maskas, const QVariantList& vertibas) {
+    QStringList t;
+    for (qsizetype k = 0; k < vertibas.size(); ++k) {
+        const QVariant& v = vertibas[k];
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+            v.typeId() == QMetaType::LongLong)
+            t << (maskas.value(k).isEmpty() ? core::shortestText(v.toDouble())
+                                            : core::formatFloat(maskas.value(k), v.toDouble()))
+                     .trimmed();
+        else
+            t << v.toString().trimmed();
+    }
+    return t.join(QLatin1Char('|'));
+}
+
+// A value read by hand as drukasRinda takes it: none as an empty text (a form prints nothing for it), a
+// number as a number, anything else as its text.
+inline QVariant drukasVertiba(const db::Value& v) {
+    if (v.isNull()) return QString();
+    if (v.isInt()) return v.toInt64();
+    if (v.isDouble()) return v.toDouble();
+    return v.toString();
+}
+
+// Every row of a statement with its parameters, its values taken, in `tr`.
+inline std::vector<std::vector<db::Value>> lasitRindas(db::Connection& c, const QString& sql,
+                                                       const db::Params& p, db::Transaction* tr) {
+    db::Query q(c, sql, tr);
+    q.setParams(p);
+    std::vector<std::vector<db::Value>> r;
+    for (q.open(); !q.eof(); q.next())
+        r.push_back(q.rowValues());
+    return r;
+}
+
+// The bare side of a form's line: its statements read by hand in the snapshot given, their rows made
+// into the lines the form prints (through the display formats given, one per element compared).
+using BareRindas = std::function<QStringList(db::Transaction&, const QStringList& maskas)>;
+
+// One line of figures: the form's whole run `reizes` times beside the bare, each in a read-only snapshot
+// of its own, both sides making their printed lines of `elementi` (the form's from the bands `joslas` of
+// its pages). Before
+// timing, one run of each: the two sides' lines, every figure of them, must be equal, else the bench
+// stops naming the first line that differs. The lines and pages first, the ratio of medians last.
 template <class Forma>
 void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const char* nosaukums,
-                const std::vector<std::pair<QString, db::Params>>& bare) {
-    int lapas = 0, rindas = 0;
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
-        [&] {
-            const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-            rindas = 0;
-            for (const auto& [sql, parametri] : bare)
-                rindas += lasitVisas(c, sql, parametri, tr.get());
-        });
-    std::printf("%s: %d rows read bare, %d pages\n", nosaukums, rindas, lapas);
+                const QStringList& elementi, const BareRindas& bare, const Joslas& joslas = detalas) {
+    int lapas = 0;
+    QStringList musu, bareRindas;
+    QStringList maskas;
+    const auto forma = [&] {
+        const rep::Document d = f.QuickRep1.prepare();
+        lapas = int(d.pages.size());
+        musu = izdrukatasRindas(d, elementi, joslas);
+        if (maskas.isEmpty()) maskas = izdrukatasMaskas(d, elementi);
+    };
+    const auto tiesi = [&] {
+        const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+        bareRindas = bare(*tr, maskas);
+        bareRindas.sort();
+    };
+    forma();
+    tiesi();
+    if (const std::string a = atskiriba(musu, bareRindas); !a.empty())
+        throw std::runtime_error(std::string(nosaukums) + ": the form's lines and the bare's differ at " + a);
+    const AbuLaiki l = laiki(reizes, forma, tiesi);
+    std::printf("%s: %d lines equal to the bare's in every figure, %d pages\n", nosaukums, int(musu.size()),
+                lapas);
     rinda(bench, nosaukums, l);
 }
 
 // The same over period `p`, the line named by the report and the period.
 template <class Forma>
 void salidzinat(const char* bench, int reizes, db::Connection& c, Forma& f, const Periods& p,
-                const char* atskaite, const std::vector<std::pair<QString, db::Params>>& bare) {
+                const char* atskaite, const QStringList& elementi, const BareRindas& bare,
+                const Joslas& joslas = detalas) {
     f.UzstaditPeriodu(p.no, p.lidz);
     const QByteArray nosaukums =
         QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(p.nosaukums)).toUtf8();
-    salidzinat(bench, reizes, c, f, nosaukums.constData(), bare);
+    salidzinat(bench, reizes, c, f, nosaukums.constData(), elementi, bare, joslas);
 }
 
 } // namespace atskaisuDati

@@ -5,6 +5,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -630,13 +631,8 @@ void TApmaksas::activated() {
     if (!m_nakamaisDatums.isValid()) m_nakamaisDatums = core::today();
     raditNosaukumus();
     // the fields a payment needs are painted in the user's mandatory-field colour
-    if (Sesija.ObligatoLaukuKrasa.isValid())
-        for (QWidget* w : std::initializer_list<QWidget*>{APMAKS_DAT, APMAKS_SUM, APMAKS_DOK, shNodala,
-                                                          shKlients, shAgents}) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa);
-            w->setPalette(p);
-        }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                      {APMAKS_DAT, APMAKS_SUM, APMAKS_DOK, shNodala, shKlients, shAgents});
 }
 
 void TApmaksas::ieladetReg() {

@@ -7,6 +7,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
@@ -451,8 +452,8 @@ void TAtgriezsana::activated() {
         IestatitPavadzimesPogas();
     else
         O_PAVADZAfterScroll();
-    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
-                             {DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina});
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {DATUMS, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina},
+                      ObligatoKrasojums::Stils);
 }
 
 bool TAtgriezsana::eventFilter(QObject* o, QEvent* e) {

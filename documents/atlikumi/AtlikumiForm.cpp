@@ -6,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/SakumaNumurs.h"
@@ -557,8 +558,8 @@ void TAtlikumi::activated() {
     TiesibasAtgriezt = IrTiesibas(Sesija, QStringLiteral("16"), 2);
     TiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     // the mandatory fields in the user's colour, their look reduced to it
-    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
-                             {EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS},
+                      ObligatoKrasojums::Stils);
     IestatitAktuPogas();
     IestatitRinduPogas();
     Iestatit3DPogas();

@@ -6,6 +6,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/Transports.h"
@@ -182,15 +183,7 @@ TParcenosana::TParcenosana(QWidget* owner, TMainFormDati& dati)
     // FormCreate
     IeladetAkcijuVeidus();
     UzstaditFontu(this);
-    const QColor obligats =
-        Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : QColor(0xC0, 0xDC, 0xC0);
-    for (QWidget* w : {static_cast<QWidget*>(DATUMS), static_cast<QWidget*>(shNodala),
-                       static_cast<QWidget*>(EditNR_PAVADZ), static_cast<QWidget*>(shPrece),
-                       static_cast<QWidget*>(DAUDZUMS)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, obligats);
-        w->setPalette(p);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {DATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS});
     IestatitGalvasPogas();
     IestatitRindasPogas();
     grdO_PARCPV->setFocus();

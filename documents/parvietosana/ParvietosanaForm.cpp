@@ -8,6 +8,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
@@ -398,12 +399,8 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
     CitasZinas = new To_parpavCitasZinas(this, Sesija);
     Sertif = new To_parpavSertif(this, Sesija);
     ParvAizpilditMasinas(Sesija, ISMASINA);
-    for (QLineEdit* e : {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS}) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa
-                                                                       : QColor(0xC0, 0xDC, 0xC0));
-        e->setPalette(p);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                      {DATUMS, EditNR_PAVADZ, shNodalaNo, shNodalaUz, shZovadeNosaukums, DAUDZUMS});
     grdO_PARPAV->bind(O_PARPAV);
     grdO_PARPRC->bind(O_PARPRC);
     MakeO_PAVADZSQL(0, false);

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "common/data/Vaicajumi.h"
+#include "common/logi/ObligatieLauki.h"
 #include "documents/pasutijumi/MenedzeruEpasti.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "documents/pasutijumi/PasutRindas.h"
@@ -1092,16 +1093,8 @@ void TPasutijumi::created() {
         MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::FormCreate"), e.message(), e.detail());
     }
     // mandatory fields in the user's colour, whatever the style paints around them
-    const QColor obligats = Sesija.ObligatoLaukuKrasa.isValid() ? Sesija.ObligatoLaukuKrasa : NaudasZala();
-    for (QWidget* w :
-         {static_cast<QWidget*>(edDatums), static_cast<QWidget*>(NR_PAVADZ), static_cast<QWidget*>(shNodala),
-          static_cast<QWidget*>(shKlients), static_cast<QWidget*>(shAgents), static_cast<QWidget*>(shMasina),
-          static_cast<QWidget*>(shPrece), static_cast<QWidget*>(cmbDaudzums)}) {
-        QPalette pal = w->palette();
-        for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setColor(grupa, QPalette::Base, obligats);
-        w->setPalette(pal);
-    }
+    IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
+                      {edDatums, NR_PAVADZ, shNodala, shKlients, shAgents, shMasina, shPrece, cmbDaudzums});
     UzstaditFontu(this);
 }
 

@@ -18,12 +18,6 @@ bool IrNodotsD365(const db::Value& sent, const QString& id) {
     return irDiena || !id.trimmed().isEmpty();
 }
 
-void IekrasotObligatos(const QColor& krasa, std::initializer_list<QWidget*> lauki) {
-    const QColor obl = krasa.isValid() ? krasa : NaudasZala();
-    for (QWidget* w : lauki)
-        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(obl.name()));
-}
-
 void RindasKrievuFonts(db::Connection& c, ui::Grid* rindas) {
     QFont f = rindas->font();
     try {

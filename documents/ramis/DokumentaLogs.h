@@ -3,9 +3,7 @@
 
 #include <QString>
 #include <QStringView>
-#include <initializer_list>
 
-class QColor;
 class QWidget;
 namespace db {
 class Connection;
@@ -21,10 +19,6 @@ namespace ramis {
 // A document handed to the accounting peer: it carries the day it was sent (an empty date counts
 // as none) or the peer's id. Such a document is no longer edited or deleted here.
 bool IrNodotsD365(const db::Value& sent, const QString& id);
-
-// The fields a document header or line must have, in the firm's colour for them, `krasa` (else, when
-// it is not set, the money green).
-void IekrasotObligatos(const QColor& krasa, std::initializer_list<QWidget*> lauki);
 
 // The lines grid in a face with Cyrillic letters where the firm's goods are named in Russian; an
 // unreadable setting leaves the grid's face. The setting is read on `c`.

@@ -9,6 +9,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/stock/Cenas.h"
@@ -702,8 +703,10 @@ void To_pavadz::activated() {
         IestatitGalvasPogas();
     else
         GalvaPaskrulleta();
-    ramis::IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs,
-                                                         shNodala, shAgents, shPrece, DAUDZUMS});
+    IekrasotObligatos(
+        Sesija.ObligatoLaukuKrasa,
+        {DAT_SANEM, DAT_PAVADZ, EditNR_PAVADZ, shPiegadatajs, shNodala, shAgents, shPrece, DAUDZUMS},
+        ObligatoKrasojums::Stils);
 }
 
 bool To_pavadz::eventFilter(QObject* o, QEvent* e) {
