@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <optional>
 
 namespace atskaisuDati {
@@ -269,6 +270,61 @@ inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const Q
                     r = ok ? std::optional<double>(v) : std::nullopt;
                 }
     return r;
+}
+
+// The numbers every item of `elements` printed over a laid-out form (a group footer's figure on each of
+// its lines), added up, and how many it printed.
+inline std::pair<int, double> izdrukatoKopsumma(const rep::Document& d, const QString& elements) {
+    int n = 0;
+    double summa = 0;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& i : b.items)
+                if (i.element == elements) {
+                    QString t = i.text;
+                    t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
+                    bool ok = false;
+                    const double v = t.toDouble(&ok);
+                    if (!ok) continue;
+                    summa += v;
+                    ++n;
+                }
+    return {n, summa};
+}
+
+// How many items of `elements` a laid-out form printed (a group footer's field once per group).
+inline int izdrukatoSkaits(const rep::Document& d, const QString& elements) {
+    int n = 0;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& i : b.items)
+                n += i.element == elements;
+    return n;
+}
+
+// One figure of a bench's two sides: what it is, ours, the bare's, and the decimals they agree to.
+struct Skaitlis {
+    QString kas;
+    double musu, bare;
+    int decimalas = 2;
+};
+
+// Stops the bench at the first figure whose two sides differ at its decimals, naming the report, the
+// figure and both values; says on one line that they are alike otherwise.
+inline void parbauditSkaitlus(const char* nosaukums, const std::vector<Skaitlis>& skaitli) {
+    for (const Skaitlis& s : skaitli) {
+        const double k = std::pow(10.0, s.decimalas);
+        if (std::llround(s.musu * k) != std::llround(s.bare * k))
+            throw std::runtime_error(QStringLiteral("%1: %2 is %3, the bare's %4")
+                                         .arg(QString::fromUtf8(nosaukums), s.kas)
+                                         .arg(s.musu, 0, 'f', s.decimalas)
+                                         .arg(s.bare, 0, 'f', s.decimalas)
+                                         .toStdString());
+    }
+    QStringList t;
+    for (const Skaitlis& s : skaitli)
+        t << QStringLiteral("%1 %2").arg(s.kas).arg(s.musu, 0, 'f', s.decimalas);
+    std::printf("%s: %s, equal to the bare's\n", nosaukums, qPrintable(t.join(QStringLiteral(", "))));
 }
 
 // How many detail lines a laid-out form printed.
