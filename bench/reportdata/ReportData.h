@@ -11,6 +11,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Document.h"
+#include "platform/report/Report.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -300,6 +301,15 @@ inline int izdrukatoSkaits(const rep::Document& d, const QString& elements) {
             for (const rep::Item& i : b.items)
                 n += i.element == elements;
     return n;
+}
+
+// The name of the element of a report's detail band (or its children) that prints field `lauks`; empty
+// when none does.
+inline QString laukaElements(const rep::Report& r, const QString& lauks) {
+    for (const rep::Band* b = r.band(rep::BandKind::Detail); b; b = b->child())
+        for (const auto& e : b->elements())
+            if (e->enabled && e->field.compare(lauks, Qt::CaseInsensitive) == 0) return e->name;
+    return {};
 }
 
 // One figure of a bench's two sides: what it is, ours, the bare's, and the decimals they agree to.
