@@ -256,10 +256,10 @@ inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
     std::fflush(stdout);
 }
 
-// The number the last item of `elements` in a laid-out form printed (a summary band's total), its text read
-// as a number with spaces between thousands and a decimal comma or point; nullopt when none was printed.
-inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const QString& elements) {
-    std::optional<double> r;
+// The numbers the items of `elements` printed over a laid-out form, in order, each text read as a number
+// with spaces between thousands and a decimal comma or point; nullopt for a text that is none.
+inline std::vector<std::optional<double>> izdrukatieSkaitli(const rep::Document& d, const QString& elements) {
+    std::vector<std::optional<double>> r;
     for (const rep::Page& lapa : d.pages)
         for (const rep::PlacedBand& b : lapa.bands)
             for (const rep::Item& i : b.items)
@@ -268,28 +268,27 @@ inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const Q
                     t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
                     bool ok = false;
                     const double v = t.toDouble(&ok);
-                    r = ok ? std::optional<double>(v) : std::nullopt;
+                    r.push_back(ok ? std::optional<double>(v) : std::nullopt);
                 }
     return r;
 }
 
-// The numbers every item of `elements` printed over a laid-out form (a group footer's figure on each of
-// its lines), added up, and how many it printed.
+// The number the last item of `elements` printed (a summary band's total); nullopt when none was printed.
+inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const QString& elements) {
+    const auto v = izdrukatieSkaitli(d, elements);
+    return v.empty() ? std::nullopt : v.back();
+}
+
+// The numbers every item of `elements` printed (a group footer's figure on each of its lines), added up,
+// and how many it printed.
 inline std::pair<int, double> izdrukatoKopsumma(const rep::Document& d, const QString& elements) {
     int n = 0;
     double summa = 0;
-    for (const rep::Page& lapa : d.pages)
-        for (const rep::PlacedBand& b : lapa.bands)
-            for (const rep::Item& i : b.items)
-                if (i.element == elements) {
-                    QString t = i.text;
-                    t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
-                    bool ok = false;
-                    const double v = t.toDouble(&ok);
-                    if (!ok) continue;
-                    summa += v;
-                    ++n;
-                }
+    for (const std::optional<double>& v : izdrukatieSkaitli(d, elements))
+        if (v) {
+            summa += *v;
+            ++n;
+        }
     return {n, summa};
 }
 
