@@ -87,17 +87,11 @@ int main(int argc, char** argv) {
 
         using atskaisuDati::Skaitlis;
         // a line whose figures are checked: each side once, untimed, the printed figures against the bare's
-        const auto parbauditMerit =
-            [&](const char* nosaukums, const std::function<rep::Document()>& f,
-                const std::function<std::vector<double>()>& bare,
-                const std::function<std::vector<Skaitlis>(const rep::Document&, const std::vector<double>&)>&
-                    skaitli) {
-                if (!ietvert(nosaukums)) return;
-                const rep::Document dok = f();
-                atskaisuDati::parbauditSkaitlus(nosaukums, skaitli(dok, bare()));
-                rinda(nosaukums, laiki(
-                                     reizes, [&] { (void)f(); }, [&] { (void)bare(); }));
-            };
+        const auto parbauditMerit = [&](const char* nosaukums, const std::function<rep::Document()>& forma,
+                                        const std::function<std::vector<double>()>& bare,
+                                        const atskaisuDati::DrukasSkaitli& skaitli) {
+            atskaisuDati::parbauditaRinda("minimum_reports", nosaukums, reizes, forma, bare, skaitli);
+        };
         const auto drukatais = [](const rep::Document& dok, const char* e) {
             return atskaisuDati::izdrukataisSkaitlis(dok, QString::fromLatin1(e)).value_or(-1);
         };

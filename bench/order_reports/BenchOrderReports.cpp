@@ -27,17 +27,10 @@ constexpr int nodalas = 10, pirmaNodala = 100, klienti = 1000, pirmaisKlients = 
 // a month: 10,000 orders and 100,000 sales waybills of 20 lines each at scale 1
 constexpr int pasutijumi = 10000, pavadzimes = 100000;
 
-// One line of figures, when the command line's name part lets it run: each side once, untimed, the form's
-// printed figures checked equal to the bare's, then the rounds.
+// One line of figures, checked and timed over about a second of rounds.
 void merit(const char* nosaukums, const std::function<rep::Document()>& forma,
-           const std::function<std::vector<double>()>& sql,
-           const std::function<std::vector<atskaisuDati::Skaitlis>(const rep::Document&,
-                                                                   const std::vector<double>&)>& skaitli) {
-    if (!ietvert(nosaukums)) return;
-    const rep::Document d = forma();
-    atskaisuDati::parbauditSkaitlus(nosaukums, skaitli(d, sql()));
-    atskaisuDati::rinda("bench_order_reports", nosaukums,
-                        laikiPecIlguma([&] { (void)forma(); }, [&] { (void)sql(); }));
+           const std::function<std::vector<double>()>& sql, const atskaisuDati::DrukasSkaitli& skaitli) {
+    atskaisuDati::parbauditaRinda("bench_order_reports", nosaukums, 0, forma, sql, skaitli);
 }
 
 // A statement's rows read whole, every value taken: how many, and the sums of the columns `kolonnas`.

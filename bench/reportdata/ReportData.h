@@ -345,6 +345,22 @@ inline int izdrukatasDetalas(const rep::Document& d) {
     return n;
 }
 
+// What a checked line takes from the form's laid-out document and the bare's result to compare.
+using DrukasSkaitli = std::function<std::vector<Skaitlis>(const rep::Document&, const std::vector<double>&)>;
+
+// A report bench's checked line, when the command line's name part lets it run: the form and the bare once
+// each, untimed, the figures `skaitli` takes from both checked equal (the bench stops at the first that
+// differs), then `reizes` rounds of each in turn (0: about a second of rounds), through the shared line.
+inline void parbauditaRinda(const char* bench, const char* nosaukums, int reizes,
+                            const std::function<rep::Document()>& forma,
+                            const std::function<std::vector<double>()>& bare, const DrukasSkaitli& skaitli) {
+    if (!ietvert(nosaukums)) return;
+    parbauditSkaitlus(nosaukums, skaitli(forma(), bare()));
+    const auto a = [&] { (void)forma(); };
+    const auto b = [&] { (void)bare(); };
+    rinda(bench, nosaukums, reizes > 0 ? laiki(reizes, a, b) : laikiPecIlguma(a, b));
+}
+
 // One statement run and committed on its own, through a save scope.
 inline void izpilditSaglabajot(db::Connection& c, const QString& sql) {
     db::SaveScope s(c);

@@ -75,18 +75,11 @@ int main(int argc, char** argv) {
         BenchAtlase(argc, argv);
         using atskaisuDati::Skaitlis;
         // one line: each side once, untimed, its figures checked equal to the bare's, then the rounds
-        const auto merit =
-            [&](const char* nosaukums, const std::function<rep::Document()>& forma,
-                const std::function<std::vector<double>()>& bare,
-                const std::function<std::vector<Skaitlis>(const rep::Document&, const std::vector<double>&)>&
-                    skaitli) {
-                if (!ietvert(nosaukums)) return;
-                const rep::Document d = forma();
-                atskaisuDati::parbauditSkaitlus(nosaukums, skaitli(d, bare()));
-                atskaisuDati::rinda("bench_stock_reports", nosaukums,
-                                    laiki(
-                                        reizes, [&] { (void)forma(); }, [&] { (void)bare(); }));
-            };
+        const auto merit = [&](const char* nosaukums, const std::function<rep::Document()>& forma,
+                               const std::function<std::vector<double>()>& bare,
+                               const atskaisuDati::DrukasSkaitli& skaitli) {
+            atskaisuDati::parbauditaRinda("bench_stock_reports", nosaukums, reizes, forma, bare, skaitli);
+        };
         // a statement's rows read whole: how many, and the sums of the columns `kolonnas` names (a pair
         // of column numbers is the sum of their product)
         const auto lasit = [&](const QString& sql, const std::vector<std::pair<int, int>>& kolonnas) {
