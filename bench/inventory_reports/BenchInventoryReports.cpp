@@ -6,7 +6,7 @@
 // three rounds taken in turn).
 // bench_inventory_reports [database [name part]]: a missing database is built and filled first; an existing
 // one is reused.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "reports/stock/PrInvAktsSadalIepCenForm.h"
@@ -65,13 +65,6 @@ void piepildit(db::Connection& c) {
                "SELECT :H, ISN, 0, 1.05, 2.42, 2 FROM N_KLPREC WHERE MOD(ISN, 3) = 0; END"));
 }
 
-void rinda(const char* nosaukums, const AbuLaiki& l) {
-    std::printf("inventory_reports: %-40s report %8.1f ms (median %8.1f), bare SQL %8.1f ms (median %8.1f), "
-                "%.2fx\n",
-                nosaukums, l.minA, l.medA, l.minB, l.medB, l.minB > 0 ? l.minA / l.minB : 0.0);
-    std::fflush(stdout);
-}
-
 const QString aktaRindas = QStringLiteral(
     "SELECT K.ARTIKULS, K.GNOS, A.ISNODALA, L.ISPRECE, A.DATUMS, L.AUTO_FLAG, SUM(L.DAUDZUMS), "
     "SUM(L.IEP_CENA * L.DAUDZUMS), SUM(L.PARD_CENA * L.DAUDZUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON "
@@ -119,8 +112,26 @@ int main(int argc, char** argv) {
         const QDate no(2024, 3, 1), lidz(2024, 3, 31);
         constexpr int reizes = 3;
         BenchAtlase(argc, argv);
-        const auto merit = [&](const char* nosaukums, const auto& forma, const auto& sql) {
-            if (ietvert(nosaukums)) rinda(nosaukums, laiki(reizes, forma, sql));
+        using atskaisuDati::Skaitlis;
+        // one line: each side once, untimed, the printed figures checked equal to the bare's, then the rounds
+        const auto merit = [&](const char* nosaukums, const std::function<rep::Document()>& forma,
+                               const std::function<std::vector<double>()>& bare,
+                               const atskaisuDati::DrukasSkaitli& skaitli) {
+            atskaisuDati::parbauditaRinda("bench_inventory_reports", nosaukums, reizes, forma, bare, skaitli);
+        };
+        // a statement's rows read whole: how many, and the sums of the columns `kolonnas`
+        const auto lasit = [&](const QString& sql, const std::vector<int>& kolonnas) {
+            std::vector<double> r(kolonnas.size() + 1, 0.0);
+            db::Query q(c, sql);
+            for (q.open(); !q.eof(); q.next()) {
+                r[0] += 1;
+                for (size_t k = 0; k < kolonnas.size(); ++k)
+                    r[k + 1] += q.field(kolonnas[k]).asDouble();
+            }
+            return r;
+        };
+        const auto drukatais = [](const rep::Document& d, const char* e) {
+            return atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(e)).value_or(-1);
         };
 
         TPrInvSalidzAkts* s = new TPrInvSalidzAkts(c);
@@ -131,17 +142,29 @@ int main(int argc, char** argv) {
             merit(
                 cenas == 1 ? "comparison act, average purchase prices"
                            : "comparison act, last purchase prices",
-                [&] { s->QuickRep1.prepare(); },
+                [&] { return s->QuickRep1.prepare(); },
                 [&] {
-                    lasitVisas(c, aktaRindas);
+                    // the act's lines and counted quantity, the books' quantity of every goods item (from the
+                    // previous act and the movements since for the average prices, from the balance procedure
+                    // for the last ones), the prices read beside them
+                    std::vector<double> r = lasit(aktaRindas, {6});
                     if (cenas == 1) {
-                        lasitVisas(c, gramatvediba);
+                        r.push_back(lasit(gramatvediba, {1})[1]);
                     } else {
                         lasitVisas(c, pedejasCenas);
                         lasitVisas(c, parvietotasCenas);
-                        lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
-                                                     "'30.03.2024') GROUP BY 1"));
+                        r.push_back(
+                            lasit(QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
+                                                 "'30.03.2024') GROUP BY 1"),
+                                  {1})[1]);
                     }
+                    return r;
+                },
+                [&](const rep::Document& d, const std::vector<double>& b) {
+                    return std::vector<Skaitlis>{
+                        {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                        {QStringLiteral("counted quantity"), drukatais(d, "QRExpr1"), b[1]},
+                        {QStringLiteral("book quantity"), drukatais(d, "QRExpr4"), b[2]}};
                 });
         }
 
@@ -150,27 +173,46 @@ int main(int argc, char** argv) {
         k->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         k->UzstaditOpciju(QStringLiteral("CenuTips"), 1);
         merit(
-            "inventory summary", [&] { k->QuickRep1.prepare(); },
+            "inventory summary", [&] { return k->QuickRep1.prepare(); },
             [&] {
+                // the act's goods groups, and what the summary reads beside them
+                std::vector<double> r{double(db::scalar<int>(
+                    c,
+                    QStringLiteral("SELECT COUNT(DISTINCT K.ISPRGRUPA) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L "
+                                   "ON L.ISPRATLPAV = A.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
+                                   "A.NR_PAVADZ = 'INV-2'")))};
                 lasitVisas(c, aktaRindas);
-                lasitVisas(c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM "
-                                             "ATLSARNODALA(101, '30.03.2024') GROUP BY 1"));
+                lasitVisas(
+                    c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, '30.03.2024') "
+                                      "GROUP BY 1"));
                 lasitVisas(c, gramatvediba);
                 lasitVisas(c, realizacija);
+                return r;
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("goods groups"),
+                     double(atskaisuDati::izdrukatoSkaits(d, QStringLiteral("QRExpr1"))), b[0], 0}};
             });
 
         TPrInvNeievadits* n = new TPrInvNeievadits(c);
         n->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         n->UzstaditOpciju(QStringLiteral("AktaDatums"), lidz);
         merit(
-            "goods not entered", [&] { n->QuickRep1.prepare(); },
+            "goods not entered", [&] { return n->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, SUM(ATL.DAUDZUMS) "
-                                             "FROM ATLSARNODALA(101, '31.03.2024') ATL JOIN N_KLPREC K ON "
-                                             "K.ISN = ATL.ISPRECE WHERE NOT EXISTS (SELECT 1 FROM "
-                                             "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
-                                             "WHERE A.NR_PAVADZ = 'INV-2' AND L.ISPRECE = ATL.ISPRECE) "
-                                             "GROUP BY 1, 2, 3 ORDER BY 2"));
+                return lasit(QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, K.ARTIKULS, SUM(ATL.DAUDZUMS) "
+                                            "FROM ATLSARNODALA(101, '31.03.2024') ATL JOIN N_KLPREC K ON "
+                                            "K.ISN = ATL.ISPRECE WHERE NOT EXISTS (SELECT 1 FROM "
+                                            "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV "
+                                            "WHERE A.NR_PAVADZ = 'INV-2' AND L.ISPRECE = ATL.ISPRECE) "
+                                            "GROUP BY 1, 2, 3 ORDER BY 2"),
+                             {3});
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("balance"), b[0] > 0 ? drukatais(d, "QRExpr1") : 0.0, b[1]}};
             });
 
         TPrInvAktsSadalIepCen* p = new TPrInvAktsSadalIepCen(c);
@@ -179,12 +221,13 @@ int main(int argc, char** argv) {
         p->UzstaditNosacijumu(QStringLiteral("PrecuGrupuWhere"),
                               db::Condition().add(QStringLiteral("ISPRGRUPA"), db::Op::Equal, {qint64(12)}));
         merit(
-            "split by purchase prices, 2,000 goods", [&] { p->QuickRep1.prepare(); },
+            "split by purchase prices, 2,000 goods", [&] { return p->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(
-                    c, QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
-                                      "'30.03.2024', 101) ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE WHERE "
-                                      "K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 2"));
+                std::vector<double> r = lasit(
+                    QStringLiteral("SELECT ATL.ISPRECE, K.GNOS, SUM(ATL.DAUDZUMS) FROM ATLIKUMUSARAKSTS("
+                                   "'30.03.2024', 101) ATL JOIN N_KLPREC K ON K.ISN = ATL.ISPRECE WHERE "
+                                   "K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 2"),
+                    {2});
                 // the layers start with the lines of the act before the day
                 lasitVisas(
                     c, QStringLiteral(
@@ -198,6 +241,12 @@ int main(int argc, char** argv) {
                            "O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ JOIN N_KLPREC K ON K.ISN = "
                            "L.ISPRECE WHERE H.ISNODALA = 101 AND K.ISPRGRUPA = 12 GROUP BY 1, 2 ORDER BY 1, "
                            "2 DESC"));
+                return r;
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("balance"), drukatais(d, "QRExpr3"), b[1]}};
             });
         DokumentuIzvade::AtskaisuKatalogs.clear();
     });

@@ -85,16 +85,43 @@ int main(int argc, char** argv) {
             return f;
         };
 
+        using atskaisuDati::Skaitlis;
+        // a line whose figures are checked: each side once, untimed, the printed figures against the bare's
+        const auto parbauditMerit = [&](const char* nosaukums, const std::function<rep::Document()>& forma,
+                                        const std::function<std::vector<double>()>& bare,
+                                        const atskaisuDati::DrukasSkaitli& skaitli) {
+            atskaisuDati::parbauditaRinda("minimum_reports", nosaukums, reizes, forma, bare, skaitli);
+        };
+        const auto drukatais = [](const rep::Document& dok, const char* e) {
+            return atskaisuDati::izdrukataisSkaitlis(dok, QString::fromLatin1(e)).value_or(-1);
+        };
+
         TPrMinAtl* min = forma(new TPrMinAtl(c), {});
-        merit(
-            "minimum report, all departments", [&] { min->QuickRep1.prepare(); },
+        parbauditMerit(
+            "minimum report, all departments", [&] { return min->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT A.ISPRECE, A.ISNODALA, SUM(A.DAUDZUMS), K.GNOS, "
-                                             "K.ARTIKULS, G.GNOS, K.MINIMUMS FROM ATLIKUMUSARAKSTS(%1, 0) A "
-                                             "JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G ON "
-                                             "G.ISN = K.ISPRGRUPA WHERE K.MINIMUMS > 0 GROUP BY 1, 2, 4, 5, "
-                                             "6, 7 ORDER BY 4, 5")
-                                  .arg(d));
+                // every goods item and department with a minimum: those at or under it print
+                std::vector<double> r{0, 0, 0};
+                db::Query q(c, QStringLiteral("SELECT A.ISPRECE, A.ISNODALA, SUM(A.DAUDZUMS), K.GNOS, "
+                                              "K.ARTIKULS, G.GNOS, K.MINIMUMS FROM ATLIKUMUSARAKSTS(%1, 0) A "
+                                              "JOIN N_KLPREC K ON K.ISN = A.ISPRECE LEFT JOIN N_PRGRUP G ON "
+                                              "G.ISN = K.ISPRGRUPA WHERE K.MINIMUMS > 0 GROUP BY 1, 2, 4, 5, "
+                                              "6, 7 ORDER BY 4, 5")
+                                   .arg(d));
+                for (q.open(); !q.eof(); q.next()) {
+                    const double atlikums = q.field(2).asDouble(), minimums = q.field(6).asDouble();
+                    if (atlikums > minimums) continue;
+                    r[0] += 1;
+                    r[1] += minimums;
+                    r[2] += atlikums;
+                }
+                return r;
+            },
+            [&](const rep::Document& dok, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(dok)), b[0], 0},
+                    {QStringLiteral("minimums"), drukatais(dok, "QRExpr1"), b[1], 3},
+                    {QStringLiteral("balances"), drukatais(dok, "QRExpr2"), b[2], 3}};
             });
 
         TPrMinAtlOmberlin* centr = forma(new TPrMinAtlOmberlin(c), nodalasNo(4));
@@ -145,18 +172,38 @@ int main(int argc, char** argv) {
             });
 
         TPrAtlikUnRezervets* rez = forma(new TPrAtlikUnRezervets(c), nodalasNo(3));
-        merit(
-            "reserved quantities, three departments", [&] { rez->QuickRep1.prepare(); },
+        parbauditMerit(
+            "reserved quantities, three departments", [&] { return rez->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.DAUDZUMS), "
-                                             "K.PARDCENA1 FROM ATLIKUMUSARAKSTS(%1, 0) A JOIN N_KLPREC K ON "
-                                             "K.ISN = A.ISPRECE WHERE A.ISNODALA IN (%2) GROUP BY 1, 2, 3, "
-                                             "5 ORDER BY 2, 3")
-                                  .arg(d, sarakstsNo(3)));
-                lasitVisas(c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ - L.ATKR_DAUDZ) FROM "
-                                             "O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE "
-                                             "H.PIEGADPIRCEJS = 2 AND H.ISNODALA IN (%1) GROUP BY 1")
-                                  .arg(sarakstsNo(3)));
+                // each goods item's balance in the three departments and what their buyers' orders reserve;
+                // the goods with a balance print
+                QHash<int, double> rezervets;
+                db::Query z(c, QStringLiteral("SELECT L.ISPRECE, SUM(L.APSTIPRIN_DAUDZ - L.ATKR_DAUDZ) FROM "
+                                              "O_PASPAV H JOIN O_PASPRC L ON L.ISPASPAV = H.ISN WHERE "
+                                              "H.PIEGADPIRCEJS = 2 AND H.ISNODALA IN (%1) GROUP BY 1")
+                                   .arg(sarakstsNo(3)));
+                for (z.open(); !z.eof(); z.next())
+                    rezervets.insert(z.field(0).asInt(), z.field(1).asDouble());
+                std::vector<double> r{0, 0, 0};
+                db::Query q(c, QStringLiteral("SELECT A.ISPRECE, K.GNOS, K.ARTIKULS, SUM(A.DAUDZUMS), "
+                                              "K.PARDCENA1 FROM ATLIKUMUSARAKSTS(%1, 0) A JOIN N_KLPREC K ON "
+                                              "K.ISN = A.ISPRECE WHERE A.ISNODALA IN (%2) GROUP BY 1, 2, 3, "
+                                              "5 ORDER BY 2, 3")
+                                   .arg(d, sarakstsNo(3)));
+                for (q.open(); !q.eof(); q.next()) {
+                    const double atlikums = q.field(3).asDouble();
+                    if (atlikums == 0) continue;
+                    r[0] += 1;
+                    r[1] += atlikums;
+                    r[2] += rezervets.value(q.field(0).asInt());
+                }
+                return r;
+            },
+            [&](const rep::Document& dok, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(dok)), b[0], 0},
+                    {QStringLiteral("balances"), drukatais(dok, "QRExpr4"), b[1]},
+                    {QStringLiteral("reserved"), drukatais(dok, "QRExpr3"), b[2], 0}};
             });
 
         TPrPasivPrec* pas = forma(new TPrPasivPrec(c), nodalasNo(1));

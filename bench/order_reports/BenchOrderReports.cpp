@@ -1,8 +1,9 @@
 // Four order reports over a month of 200,000 order lines and 2,000,000 sales lines: the price-deviation
 // report of one department, the list with goods groups of one department and client, the orders made by
 // goods of one supplier over all departments and the supplier-order suggestion of one supplier's goods
-// (each line with its month's sales over all departments), each prepared beside the bare SQL reading
-// the same rows, in one run (best and median of three rounds).
+// (each line with its month's sales over all departments), each prepared beside a bare reading the same
+// rows and working out the same figures (the deviations against the defined price, the quantities, the
+// month's sales), the printed lines and totals checked equal before timing; rounds in turn, medians.
 // bench_order_reports [database]: the data set is built when missing (ZOVADE_ORDER_REPORTS_SCALE shrinks
 // the documents), and reused.
 #include "../BenchDataModule.h"
@@ -26,14 +27,24 @@ constexpr int nodalas = 10, pirmaNodala = 100, klienti = 1000, pirmaisKlients = 
 // a month: 10,000 orders and 100,000 sales waybills of 20 lines each at scale 1
 constexpr int pasutijumi = 10000, pavadzimes = 100000;
 
-void rinda(const char* nosaukums, const AbuLaiki& l) {
-    atskaisuDati::rinda("order_reports", nosaukums, l);
+// One line of figures, checked and timed over about a second of rounds.
+void merit(const char* nosaukums, const std::function<rep::Document()>& forma,
+           const std::function<std::vector<double>()>& sql, const atskaisuDati::DrukasSkaitli& skaitli) {
+    atskaisuDati::parbauditaRinda("bench_order_reports", nosaukums, 0, forma, sql, skaitli);
 }
 
-// One line of figures, when the command line's name part lets it run.
-void merit(const char* nosaukums, const std::function<void()>& forma, const std::function<void()>& sql) {
-    if (!ietvert(nosaukums)) return;
-    rinda(nosaukums, laikiPecIlguma(forma, sql));
+// A statement's rows read whole, every value taken: how many, and the sums of the columns `kolonnas`.
+std::vector<double> lasitSummas(db::Connection& c, const QString& sql, const std::vector<int>& kolonnas) {
+    std::vector<double> r(kolonnas.size() + 1, 0.0);
+    db::Query q(c, sql);
+    for (q.open(); !q.eof(); q.next()) {
+        for (int i = 0; i < q.fieldCount(); ++i)
+            (void)q.field(i).value();
+        r[0] += 1;
+        for (size_t k = 0; k < kolonnas.size(); ++k)
+            r[k + 1] += q.field(kolonnas[k]).asDouble();
+    }
+    return r;
 }
 
 double merogs() {
@@ -133,18 +144,42 @@ int main(int argc, char** argv) {
             db::Condition()
                 .add(QStringLiteral("O_PASPAV.DATUMS"), db::Op::Between, {db::Value(no), db::Value(lidz)})
                 .add(QStringLiteral("O_PASPAV.ISNODALA"), db::Op::Equal, {db::Value(nodala)});
+        using atskaisuDati::Skaitlis;
+        const auto drukatais = [](const rep::Document& d, const QString& e) {
+            return atskaisuDati::izdrukataisSkaitlis(d, e).value_or(-1);
+        };
+        const auto kopsumma = [](const rep::Document& d, const QString& e) {
+            return atskaisuDati::izdrukatoKopsumma(d, e).second;
+        };
         merit(
-            "price deviations, one department", [&] { nob->QuickRep1.prepare(); },
+            "price deviations, one department", [&] { return nob->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT H.ISNODALA, H.DATUMS, H.NR_PAVADZ, H.ISKLIENT, "
-                                             "G.ARTIKULS, G.GNOS, L.CENA*(1+L.NODOKLIS/100)*(1+L.ATLAIDE/"
-                                             "100), L.DAUDZUMS, L.ISPRECE, L.ATLAIDE, K.ATLAIDE, K.GNOS, "
-                                             "G.PARDCENA1, G.NODOKLIS FROM O_PASPAV H JOIN O_PASPRC L ON "
-                                             "H.ISN = L.ISPASPAV JOIN N_KLIENT K ON K.ISN = H.ISKLIENT "
-                                             "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN "
-                                             "'01.12.2026' AND '31.12.2026' AND H.ISNODALA = %1 ORDER BY "
-                                             "H.DATUMS, H.NR_PAVADZ, G.ARTIKULS, L.ISN")
-                                  .arg(nodala));
+                // each line's price with VAT and discount against its goods' defined price: the lines a
+                // cent or more off print, every line counts in the totals (the deviation times the quantity)
+                std::vector<double> r{0, 0, 0};
+                db::Query q(
+                    c, QStringLiteral("SELECT H.ISNODALA, H.DATUMS, H.NR_PAVADZ, H.ISKLIENT, G.ARTIKULS, "
+                                      "G.GNOS, L.CENA*(1+L.NODOKLIS/100)*(1+L.ATLAIDE/100), L.DAUDZUMS, "
+                                      "L.ISPRECE, L.ATLAIDE, K.ATLAIDE, K.GNOS, G.PARDCENA1, G.NODOKLIS "
+                                      "FROM O_PASPAV H JOIN O_PASPRC L ON H.ISN = L.ISPASPAV JOIN "
+                                      "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_KLPREC G ON G.ISN = "
+                                      "L.ISPRECE WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' "
+                                      "AND H.ISNODALA = %1 ORDER BY H.DATUMS, H.NR_PAVADZ, G.ARTIKULS, "
+                                      "L.ISN")
+                           .arg(nodala));
+                for (q.open(); !q.eof(); q.next()) {
+                    const double nobide = q.field(6).asDouble() - q.field(12).asDouble();
+                    r[0] += std::abs(nobide) >= 0.01;
+                    r[1] += nobide * q.field(7).asDouble();
+                    r[2] += q.field(7).asDouble();
+                }
+                return r;
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("deviation total"), drukatais(d, QStringLiteral("KopaNobide")), b[1]},
+                    {QStringLiteral("quantity"), drukatais(d, QStringLiteral("KopaDaudzums")), b[2]}};
             });
 
         // the order list with goods groups of one department and client in the month
@@ -157,29 +192,44 @@ int main(int argc, char** argv) {
         rav->IzpildesStatuss = -1;
         rav->NodalaIsn = nodala;
         rav->KlientaIsn = klients;
+        const auto rindasUnDaudzums = [&](const rep::Report& r) {
+            const QString e = atskaisuDati::laukaElements(r, QStringLiteral("DAUDZUMS"));
+            return [e, &kopsumma](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("quantity"), kopsumma(d, e), b[1], 3}};
+            };
+        };
         merit(
-            "order list with goods groups", [&] { rav->QuickRep1.prepare(); },
+            "order list with goods groups", [&] { return rav->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, H.DAT_PIEGADE, K.GNOS, "
-                                             "L.DAUDZUMS, L.CENA, G.GNOS, P.GNOS FROM O_PASPAV H JOIN "
-                                             "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN O_PASPRC L ON "
-                                             "L.ISPASPAV = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN "
-                                             "N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE H.DATUMS BETWEEN "
-                                             "'01.12.2026' AND '31.12.2026' AND H.DAT_PIEGADE BETWEEN "
-                                             "'01.12.2026' AND '02.01.2027' AND H.ISNODALA = %1 AND "
-                                             "H.ISKLIENT = %2 ORDER BY H.DATUMS, H.NR_PAVADZ, L.ISN")
-                                  .arg(nodala)
-                                  .arg(klients));
-            });
+                return lasitSummas(
+                    c,
+                    QStringLiteral("SELECT H.DATUMS, H.NR_PAVADZ, H.DAT_PIEGADE, K.GNOS, "
+                                   "L.DAUDZUMS, L.CENA, G.GNOS, P.GNOS FROM O_PASPAV H JOIN "
+                                   "N_KLIENT K ON K.ISN = H.ISKLIENT JOIN O_PASPRC L ON "
+                                   "L.ISPASPAV = H.ISN JOIN N_KLPREC G ON G.ISN = L.ISPRECE JOIN "
+                                   "N_PRGRUP P ON P.ISN = G.ISPRGRUPA WHERE H.DATUMS BETWEEN "
+                                   "'01.12.2026' AND '31.12.2026' AND H.DAT_PIEGADE BETWEEN "
+                                   "'01.12.2026' AND '02.01.2027' AND H.ISNODALA = %1 AND "
+                                   "H.ISKLIENT = %2 ORDER BY H.DATUMS, H.NR_PAVADZ, L.ISN")
+                        .arg(nodala)
+                        .arg(klients),
+                    {4});
+            },
+            rindasUnDaudzums(rav->QuickRep1));
 
         // what every run costs whatever its rows: the report-run log row, the settings and one page
         rav->KlientaIsn = pirmaisKlients + klienti + 1;
         merit(
-            "fixed part of a run (the list, no rows)", [&] { rav->QuickRep1.prepare(); },
+            "fixed part of a run (the list, no rows)", [&] { return rav->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT H.ISN FROM O_PASPAV H WHERE H.ISKLIENT = %1")
-                                  .arg(pirmaisKlients + klienti + 1));
-            });
+                return lasitSummas(c,
+                                   QStringLiteral("SELECT H.ISN, H.ISN FROM O_PASPAV H WHERE H.ISKLIENT = %1")
+                                       .arg(pirmaisKlients + klienti + 1),
+                                   {1});
+            },
+            rindasUnDaudzums(rav->QuickRep1));
 
         // the orders made of one supplier's goods over all departments, goods by goods
         const auto izd = std::make_unique<TPrIzdarPasutVirsel>(dm.c());
@@ -188,15 +238,23 @@ int main(int argc, char** argv) {
         izd->DatumsNo = no;
         izd->DatumsLidz = lidz;
         merit(
-            "orders made by goods, one supplier", [&] { izd->QuickRep1.prepare(); },
+            "orders made by goods, one supplier", [&] { return izd->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c, QStringLiteral("SELECT D.GNOS, L.APSTIPRIN_DAUDZ, H.ISNODALA, L.ISN, G.GNOS, "
-                                             "G.ARTIKULS, G.GNOS4, L.ISPRECE, G.SKKASTE FROM N_DEPART D, "
-                                             "O_PASPAV H, O_PASPRC L, N_KLPREC G WHERE H.ISN = L.ISPASPAV "
-                                             "AND H.ISNODALA = D.ISN AND L.ISPRECE = G.ISN AND H.DATUMS "
-                                             "BETWEEN '01.12.2026' AND '31.12.2026' AND G.ISPRKLIENT = %1 "
-                                             "ORDER BY G.GNOS, L.ISPRECE, D.KARTIBA, D.GNOS, L.ISN")
-                                  .arg(piegadatajs));
+                return lasitSummas(
+                    c,
+                    QStringLiteral("SELECT D.GNOS, L.APSTIPRIN_DAUDZ, H.ISNODALA, L.ISN, G.GNOS, "
+                                   "G.ARTIKULS, G.GNOS4, L.ISPRECE, G.SKKASTE FROM N_DEPART D, "
+                                   "O_PASPAV H, O_PASPRC L, N_KLPREC G WHERE H.ISN = L.ISPASPAV "
+                                   "AND H.ISNODALA = D.ISN AND L.ISPRECE = G.ISN AND H.DATUMS "
+                                   "BETWEEN '01.12.2026' AND '31.12.2026' AND G.ISPRKLIENT = %1 "
+                                   "ORDER BY G.GNOS, L.ISPRECE, D.KARTIBA, D.GNOS, L.ISN")
+                        .arg(piegadatajs),
+                    {1});
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("approved quantity"), kopsumma(d, QStringLiteral("KopaDaudzums")), b[1]}};
             });
 
         // the suggestion of the supplier's goods as the ordering window lists them, each line with what
@@ -230,14 +288,26 @@ int main(int argc, char** argv) {
         pieg->Ievade.Lidz = lidz;
         std::printf("suggestion lines: %d\n", saraksts.count());
         merit(
-            "supplier-order suggestion, sales per line", [&] { pieg->QuickRep1.prepare(); },
+            "supplier-order suggestion, sales per line", [&] { return pieg->QuickRep1.prepare(); },
             [&] {
-                lasitVisas(c,
-                           QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT "
-                                          "L ON H.ISN = L.ISPAVOUT JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
-                                          "WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' AND "
-                                          "G.ISPRKLIENT = %1 GROUP BY L.ISPRECE")
-                               .arg(piegadatajs));
+                // each listed goods item's sales of the month over all departments
+                std::vector<double> r{double(saraksts.count()), 0};
+                db::Query q(c,
+                            QStringLiteral("SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_PAVOUT H JOIN O_PRCOUT "
+                                           "L ON H.ISN = L.ISPAVOUT JOIN N_KLPREC G ON G.ISN = L.ISPRECE "
+                                           "WHERE H.DATUMS BETWEEN '01.12.2026' AND '31.12.2026' AND "
+                                           "G.ISPRKLIENT = %1 GROUP BY L.ISPRECE")
+                                .arg(piegadatajs));
+                for (q.open(); !q.eof(); q.next())
+                    r[1] += q.field(1).asDouble();
+                return r;
+            },
+            [&](const rep::Document& d, const std::vector<double>& b) {
+                return std::vector<Skaitlis>{
+                    {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
+                    {QStringLiteral("sold in the period"),
+                     kopsumma(d, atskaisuDati::laukaElements(pieg->QuickRep1, QStringLiteral("IzdotsVisas"))),
+                     b[1], 3}};
             });
     });
 }

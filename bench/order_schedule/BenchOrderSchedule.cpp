@@ -1,8 +1,10 @@
 // The order schedule board rebuilt over 2,000 schedule rows, 20 assortment departments and 200,000
-// orders, and one scheduled order prepared from 20,000 buyers' order lines, each beside bare SQL
-// doing the same reads (and, for the preparation, the same writes) in the same run.
+// orders, and one scheduled order prepared from 20,000 buyers' order lines, each beside a bare doing the
+// same work: the board's reads with every department's status worked out by hand, the preparation's
+// reads and writes by hand on the same lines (each side inside a save never committed). The statuses and
+// the order written are checked equal before timing; rounds in turn, medians.
 // bench_order_schedule [database]: the preparation writes, so each run builds its data afresh.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
 #include "documents/pasutijumi/piegadatajiem/PasutGrafiksDati.h"
 #include "platform/core/Error.h"
@@ -11,6 +13,7 @@
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,12 +102,29 @@ END)")
                     .arg(preces));
 }
 
-// Reads every value of the current row, as a list that shows them does; 1 for the row.
-int lasit(const db::Query& q) {
-    int n = 0;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        n += q.field(i).value().isNull() ? 0 : 1;
-    return n >= 0 ? 1 : 0;
+// The statuses of a board, counted: rows, then the cells of each status 0 to 5.
+std::vector<double> statusuSkaiti(const std::vector<std::vector<int>>& rindas) {
+    std::vector<double> r(7, 0.0);
+    for (const auto& x : rindas) {
+        r[0] += 1;
+        for (int st : x)
+            r[size_t(1 + std::clamp(st, 0, 5))] += 1;
+    }
+    return r;
+}
+
+// What a preparation leaves: the new order's lines and quantity and the buyers' lines linked to it.
+std::vector<double> sagatavotais(db::Connection& c, int grafiks) {
+    const auto sk = [&](const char* sql) {
+        return db::scalar<double>(c, QString::fromLatin1(sql), {{"G", QString::number(grafiks)}}, 0.0);
+    };
+    return {
+        sk("SELECT COUNT(*) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE H.APMNOTEIKUMI = :G "
+           "AND H.PIEGADPIRCEJS = 1 AND H.DATUMS = '15.12.2026'"),
+        sk("SELECT SUM(L.APSTIPRIN_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE "
+           "H.APMNOTEIKUMI = :G AND H.PIEGADPIRCEJS = 1 AND H.DATUMS = '15.12.2026'"),
+        sk("SELECT COUNT(*) FROM O_PASPRC L JOIN O_PASPRC S ON S.ISN = L.ISPASPRC_SAIST JOIN O_PASPAV H ON "
+           "H.ISN = S.ISPASPAV WHERE H.APMNOTEIKUMI = :G AND H.DATUMS = '15.12.2026'")};
 }
 
 } // namespace
@@ -115,47 +135,93 @@ int main(int argc, char** argv) {
         db::Connection& c = dm.c();
         // the order writer finds goods as the program's goods object would
         testlib::PrecuAizstajejs precuAvots;
+        using atskaisuDati::Skaitlis;
 
         GrafikaAtlase a;
         a.No = a.Lidz = diena;
         a.Tagad = QDateTime(diena, QTime(13, 0));
         a.IsNodala =
             db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE SORTIMENTS = 'T'"));
-        std::size_t n = 0;
-        int bare = 0;
-        const AbuLaiki l = laiki(
-            5, [&] { n = VeidotGrafikaSarakstu(c, a).Rindas.size(); },
-            [&] {
-                // the same reads: departments, schedule rows with their clients, the period's orders
-                bare = 0;
-                db::Query d(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T'"));
-                for (d.open(); !d.eof(); d.next())
-                    bare += lasit(d);
-                db::Query g(
-                    c, QStringLiteral("SELECT G.ISN, K.GNOS, G.TERMINS_FLAG, G.DIENA_DATUMS, G.PASUT_LAIKS, "
-                                      "G.ISKLIENT, G.NODALAS, G.PIEGAD_VEIDS, G.PASUT_VEIDS, K.TELEFONS, "
-                                      "G.KOMENTARS FROM N_KLPASGRAF G JOIN N_KLIENT K ON K.ISN = G.ISKLIENT "
-                                      "ORDER BY G.PASUT_LAIKS, K.GNOS"));
-                // the department list and the comment are large texts, fetched when read
-                for (g.open(); !g.eof(); g.next())
-                    bare += lasit(g) + int(g.field(6).asString().size() + g.field(10).asString().size() < 0);
-                db::Query o(
-                    c, QStringLiteral("SELECT H.ISN, H.ISKLIENT, H.DATUMS, H.APMNOTEIKUMI, H.ISNODALA, "
-                                      "H.FTP_DATUMS, H.ATKR_FLAG, D.GALV_NODALA FROM O_PASPAV H LEFT JOIN "
-                                      "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DATUMS >= :NO AND H.DATUMS "
-                                      "< :LIDZ AND H.APMNOTEIKUMI IS NOT NULL"));
-                o.setParam(u"NO", diena);
-                o.setParam(u"LIDZ", diena.addDays(1));
-                for (o.open(); !o.eof(); o.next())
-                    bare += lasit(o);
-            });
-        std::printf("board: %d schedule rows, %d departments, %d orders: %zu rows listed\n"
-                    "through the board: %.1f ms (median %.1f)\nbare SQL: %.1f ms (median %.1f, %d rows)\n"
-                    "ratio: %.2f\n",
-                    grafiki, nodalas, pasutijumi, n, l.minA, l.medA, l.minB, l.medB, bare,
-                    l.medB > 0 ? l.medA / l.medB : 0.0);
+        std::vector<std::vector<int>> musu, bare;
+        const auto tafele = [&] {
+            const GrafikaSaraksts s = VeidotGrafikaSarakstu(c, a);
+            musu.clear();
+            for (const GrafikaSarakstaRinda& r : s.Rindas)
+                musu.push_back(r.STATUS_FLAG);
+        };
+        const auto tiesi = [&] {
+            // the departments, the schedule rows with their clients (every row is daily, so due on the day),
+            // the day's orders made from schedule rows; each department's status worked out by hand
+            std::vector<int> nodalas;
+            db::Query d(c,
+                        QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS = 'T' ORDER BY GNOS, "
+                                       "ISN"));
+            for (d.open(); !d.eof(); d.next())
+                nodalas.push_back(d.field(0).asInt());
+            struct Pas {
+                int isn, nodala, atkr;
+                QDateTime ftp;
+                bool galvena;
+            };
+            QHash<QPair<int, int>, std::vector<Pas>> pasutijumi;
+            db::Query o(c,
+                        QStringLiteral("SELECT H.ISN, H.ISKLIENT, H.APMNOTEIKUMI, H.ISNODALA, H.FTP_DATUMS, "
+                                       "H.ATKR_FLAG, D.GALV_NODALA FROM O_PASPAV H LEFT JOIN N_DEPART D ON "
+                                       "D.ISN = H.ISNODALA WHERE H.DATUMS >= :NO AND H.DATUMS < :LIDZ AND "
+                                       "H.APMNOTEIKUMI IS NOT NULL"));
+            o.setParam(u"NO", diena);
+            o.setParam(u"LIDZ", diena.addDays(1));
+            for (o.open(); !o.eof(); o.next())
+                pasutijumi[{o.field(1).asInt(), o.field(2).asString().trimmed().toInt()}].push_back(
+                    {o.field(0).asInt(), o.field(3).asInt(), o.field(5).asInt(), o.field(4).asDateTime(),
+                     o.field(6).asString().trimmed() == QLatin1String("T")});
+            bare.clear();
+            db::Query g(c,
+                        QStringLiteral("SELECT G.ISN, K.GNOS, G.PASUT_LAIKS, G.ISKLIENT, G.NODALAS, "
+                                       "G.KOMENTARS FROM N_KLPASGRAF G JOIN N_KLIENT K ON K.ISN = G.ISKLIENT "
+                                       "ORDER BY G.PASUT_LAIKS, K.GNOS, G.ISN"));
+            for (g.open(); !g.eof(); g.next()) {
+                (void)g.field(4).asString();
+                (void)g.field(5).asString();
+                const auto i = pasutijumi.constFind({g.field(3).asInt(), g.field(0).asInt()});
+                const std::vector<Pas> tuksi;
+                const std::vector<Pas>& x = i == pasutijumi.cend() ? tuksi : *i;
+                const bool kopejais = std::any_of(x.begin(), x.end(), [](const Pas& p) { return p.galvena; });
+                const QTime laiks =
+                    QTime::fromString(g.field(2).asString().trimmed(), QStringLiteral("HH:mm"));
+                const bool nokavets = !laiks.isValid() || laiks < a.Tagad.time();
+                std::vector<int> st;
+                for (int n : nodalas) {
+                    const Pas* pirmais = nullptr;
+                    for (const Pas& p : x)
+                        if (p.nodala == n && (!pirmais || p.isn < pirmais->isn)) pirmais = &p;
+                    st.push_back(kopejais   ? 4
+                                 : !pirmais ? (nokavets ? 2 : 0)
+                                 : pirmais->ftp.isValid() && pirmais->ftp.date() > QDate(1900, 1, 9) ? 3
+                                 : pirmais->atkr == 4                                                ? 5
+                                                                                                     : 1);
+                }
+                bare.push_back(std::move(st));
+            }
+        };
+        // each side once, untimed: the rows and every department's status counted against the bare's
+        tafele();
+        tiesi();
+        {
+            const std::vector<double> m = statusuSkaiti(musu), b = statusuSkaiti(bare);
+            std::vector<Skaitlis> sk{{QStringLiteral("rows"), m[0], b[0], 0}};
+            for (int i = 0; i <= 5; ++i)
+                sk.push_back(
+                    {QStringLiteral("cells of status %1").arg(i), m[size_t(i + 1)], b[size_t(i + 1)], 0});
+            atskaisuDati::parbauditSkaitlus("order board", sk);
+            if (musu != bare)
+                throw std::runtime_error("order board: the rows' statuses differ from the bare's");
+        }
+        atskaisuDati::rinda("bench_order_schedule", "order board, 2,000 rows, 20 departments",
+                            laiki(5, tafele, tiesi));
 
-        // the preparation: bare SQL first, rolled back, then the preparation itself on the same rows
+        // the preparation of one row's order from the buyers' lines, each side on the same lines inside a
+        // save that is never committed
         GrafikaRinda r;
         r.isn = db::scalar<int>(
             c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPASGRAF WHERE PIEGAD_VEIDS = 'Kuģis'"));
@@ -164,9 +230,13 @@ int main(int argc, char** argv) {
         r.nodala = a.IsNodala;
         r.datums = QDate(2026, 12, 15);
         const QDate no(2026, 12, 1), lidz(2026, 12, 14);
-        int rakstitas = 0;
-        const double tb = sekundes([&] {
-            db::SaveScope s(c);
+        const auto sagatavosana = [&] {
+            int tek = 1;
+            const GrafikaRezultats g =
+                GrafikaPiegadatajaPasutijums(c, dm.d.LietotajaDati(), r, no, lidz, tek);
+            if (!g.kluda.isEmpty()) throw core::Error(g.kluda);
+        };
+        const auto sagatavosanaTiesi = [&] {
             const qint64 h = db::insertReturning(
                 c,
                 QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, PIEGADPIRCEJS, "
@@ -193,35 +263,51 @@ int main(int argc, char** argv) {
                 c, QStringLiteral("UPDATE O_PASPRC SET ISPASPRC_SAIST = :S, APSTIPRIN_DAUDZ = :Q WHERE "
                                   "ISN = :ISN"));
             for (const auto& [prece, daudz] : sums) {
+                if (daudz == 0) continue;
                 const double pal = palete.value(prece);
-                const double q2 = pal * std::ceil(daudz / pal);
+                const double q2 = pal > 0 ? pal * std::ceil(daudz / pal) : daudz;
                 const qint64 l2 = db::insertReturning(
                     c,
                     QStringLiteral(
                         "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, CENA) "
                         "VALUES (:H, :P, :Q, :Q, 2) RETURNING ISN"),
                     {{"H", h}, {"P", prece}, {"Q", q2}});
-                ++rakstitas;
                 rin.setParams(p);
                 rin.setParam(u"P", prece);
                 std::vector<std::pair<int, double>> l;
                 for (rin.open(); !rin.eof(); rin.next())
                     l.push_back({rin.field(0).asInt(), rin.field(1).asDouble()});
                 rin.close();
-                for (const auto& [isn, d] : l) {
-                    upd.setParams({{"S", l2}, {"Q", std::nearbyint(d * q2 / daudz)}, {"ISN", isn}});
+                // each buyer's line its share, the last what remains
+                double dots = 0;
+                for (size_t i = 0; i < l.size(); ++i) {
+                    const double dala =
+                        i + 1 == l.size() ? q2 - dots : std::nearbyint(l[i].second * q2 / daudz);
+                    dots += dala;
+                    upd.setParams({{"S", l2}, {"Q", dala}, {"ISN", l[i].first}});
                     upd.exec();
                 }
             }
-            // not committed: the save scope rolls it all back for the preparation to do it again
-        });
-        int tek = 1;
-        GrafikaRezultats g;
-        const double tp =
-            sekundes([&] { g = GrafikaPiegadatajaPasutijums(c, dm.d.LietotajaDati(), r, no, lidz, tek); });
-        if (!g.kluda.isEmpty()) throw core::Error(g.kluda);
-        std::printf("preparation from %d buyers' lines: %d lines written\nthrough the preparation: %.3f s\n"
-                    "bare SQL: %.3f s (%d lines)\nratio: %.2f\n",
-                    pircejuRindas, g.rindas, tp, tb, rakstitas, tb > 0 ? tp / tb : 0.0);
+        };
+        std::vector<double> m, b;
+        const auto nepaliekosi = [&](const std::function<void()>& f, std::vector<double>* rez) {
+            db::SaveScope s(c);
+            f();
+            const std::vector<double> v = sagatavotais(c, r.isn);
+            if (rez)
+                *rez = v;
+            else if (v != m)
+                throw std::runtime_error("order preparation: a round wrote another order");
+        };
+        nepaliekosi(sagatavosana, &m);
+        nepaliekosi(sagatavosanaTiesi, &b);
+        atskaisuDati::parbauditSkaitlus("order preparation from 20,000 buyers' lines",
+                                        {{QStringLiteral("lines"), m[0], b[0], 0},
+                                         {QStringLiteral("quantity"), m[1], b[1], 3},
+                                         {QStringLiteral("buyers' lines linked"), m[2], b[2], 0}});
+        atskaisuDati::rinda("bench_order_schedule", "order preparation from 20,000 buyers' lines",
+                            laiki(
+                                3, [&] { nepaliekosi(sagatavosana, nullptr); },
+                                [&] { nepaliekosi(sagatavosanaTiesi, nullptr); }));
     });
 }

@@ -12,10 +12,12 @@
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Document.h"
+#include "platform/report/Report.h"
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <optional>
 
 namespace atskaisuDati {
@@ -255,10 +257,10 @@ inline void rinda(const char* bench, const char* nosaukums, const AbuLaiki& l) {
     std::fflush(stdout);
 }
 
-// The number the last item of `elements` in a laid-out form printed (a summary band's total), its text read
-// as a number with spaces between thousands and a decimal comma or point; nullopt when none was printed.
-inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const QString& elements) {
-    std::optional<double> r;
+// The numbers the items of `elements` printed over a laid-out form, in order, each text read as a number
+// with spaces between thousands and a decimal comma or point; nullopt for a text that is none.
+inline std::vector<std::optional<double>> izdrukatieSkaitli(const rep::Document& d, const QString& elements) {
+    std::vector<std::optional<double>> r;
     for (const rep::Page& lapa : d.pages)
         for (const rep::PlacedBand& b : lapa.bands)
             for (const rep::Item& i : b.items)
@@ -267,9 +269,72 @@ inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const Q
                     t.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
                     bool ok = false;
                     const double v = t.toDouble(&ok);
-                    r = ok ? std::optional<double>(v) : std::nullopt;
+                    r.push_back(ok ? std::optional<double>(v) : std::nullopt);
                 }
     return r;
+}
+
+// The number the last item of `elements` printed (a summary band's total); nullopt when none was printed.
+inline std::optional<double> izdrukataisSkaitlis(const rep::Document& d, const QString& elements) {
+    const auto v = izdrukatieSkaitli(d, elements);
+    return v.empty() ? std::nullopt : v.back();
+}
+
+// The numbers every item of `elements` printed (a group footer's figure on each of its lines), added up,
+// and how many it printed.
+inline std::pair<int, double> izdrukatoKopsumma(const rep::Document& d, const QString& elements) {
+    int n = 0;
+    double summa = 0;
+    for (const std::optional<double>& v : izdrukatieSkaitli(d, elements))
+        if (v) {
+            summa += *v;
+            ++n;
+        }
+    return {n, summa};
+}
+
+// How many items of `elements` a laid-out form printed (a group footer's field once per group).
+inline int izdrukatoSkaits(const rep::Document& d, const QString& elements) {
+    int n = 0;
+    for (const rep::Page& lapa : d.pages)
+        for (const rep::PlacedBand& b : lapa.bands)
+            for (const rep::Item& i : b.items)
+                n += i.element == elements;
+    return n;
+}
+
+// The name of the element of a report's detail band (or its children) that prints field `lauks`; empty
+// when none does.
+inline QString laukaElements(const rep::Report& r, const QString& lauks) {
+    for (const rep::Band* b = r.band(rep::BandKind::Detail); b; b = b->child())
+        for (const auto& e : b->elements())
+            if (e->enabled && e->field.compare(lauks, Qt::CaseInsensitive) == 0) return e->name;
+    return {};
+}
+
+// One figure of a bench's two sides: what it is, ours, the bare's, and the decimals they agree to.
+struct Skaitlis {
+    QString kas;
+    double musu, bare;
+    int decimalas = 2;
+};
+
+// Stops the bench at the first figure whose two sides differ at its decimals, naming the report, the
+// figure and both values; says on one line that they are alike otherwise.
+inline void parbauditSkaitlus(const char* nosaukums, const std::vector<Skaitlis>& skaitli) {
+    for (const Skaitlis& s : skaitli) {
+        const double k = std::pow(10.0, s.decimalas);
+        if (std::llround(s.musu * k) != std::llround(s.bare * k))
+            throw std::runtime_error(QStringLiteral("%1: %2 is %3, the bare's %4")
+                                         .arg(QString::fromUtf8(nosaukums), s.kas)
+                                         .arg(s.musu, 0, 'f', s.decimalas)
+                                         .arg(s.bare, 0, 'f', s.decimalas)
+                                         .toStdString());
+    }
+    QStringList t;
+    for (const Skaitlis& s : skaitli)
+        t << QStringLiteral("%1 %2").arg(s.kas).arg(s.musu, 0, 'f', s.decimalas);
+    std::printf("%s: %s, equal to the bare's\n", nosaukums, qPrintable(t.join(QStringLiteral(", "))));
 }
 
 // How many detail lines a laid-out form printed.
@@ -279,6 +344,22 @@ inline int izdrukatasDetalas(const rep::Document& d) {
         for (const rep::PlacedBand& b : lapa.bands)
             n += b.kind == rep::BandKind::Detail;
     return n;
+}
+
+// What a checked line takes from the form's laid-out document and the bare's result to compare.
+using DrukasSkaitli = std::function<std::vector<Skaitlis>(const rep::Document&, const std::vector<double>&)>;
+
+// A report bench's checked line, when the command line's name part lets it run: the form and the bare once
+// each, untimed, the figures `skaitli` takes from both checked equal (the bench stops at the first that
+// differs), then `reizes` rounds of each in turn (0: about a second of rounds), through the shared line.
+inline void parbauditaRinda(const char* bench, const char* nosaukums, int reizes,
+                            const std::function<rep::Document()>& forma,
+                            const std::function<std::vector<double>()>& bare, const DrukasSkaitli& skaitli) {
+    if (!ietvert(nosaukums)) return;
+    parbauditSkaitlus(nosaukums, skaitli(forma(), bare()));
+    const auto a = [&] { (void)forma(); };
+    const auto b = [&] { (void)bare(); };
+    rinda(bench, nosaukums, reizes > 0 ? laiki(reizes, a, b) : laikiPecIlguma(a, b));
 }
 
 // One statement run and committed on its own, through a save scope.

@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
 #include <cmath>
 #include <memory>
@@ -31,7 +32,11 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
             if (u.rowsAffected() > 0) return;
         } catch (const db::Error& e) {
             if (!e.isLockConflict() || t.elapsed() > 20000) throw core::Error(aiznemts);
-            QThread::msleep(5);
+            // A workstation that asked again every few milliseconds while another held the range now and
+            // then left the holder's save stalled inside the engine (its header waiting for a page of the
+            // number index this one had read) until this one gave up: asking a fifth of a second apart,
+            // give or take, lets the holder's save finish and let go of the range.
+            QThread::msleep(150 + QRandomGenerator::global()->bounded(100));
             continue;
         }
         if (t.elapsed() > 20000) throw core::Error(aiznemts);

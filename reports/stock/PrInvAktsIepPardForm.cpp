@@ -60,6 +60,7 @@ QString TPrInvAktsIepPard::OrderBy(int kartosana) const {
 void TPrInvAktsIepPard::Sagatavot() {
     TPrKrajumuAtskaite::Sagatavot();
     m_iepCenas.clear();
+    m_iepCenasLasitas = false;
 }
 
 void TPrInvAktsIepPard::Aprekinat(db::DataSet& ds) {
@@ -67,20 +68,22 @@ void TPrInvAktsIepPard::Aprekinat(db::DataSet& ds) {
     double atlikums = ds.field(u"DAUDZUMS").asDouble();
     if (TikaiNegativie && atlikums >= 0) atlikums = 0;
     const bool arPvn = AtskaitesVeids == 8;
-    auto c = m_iepCenas.constFind(prece);
-    if (c == m_iepCenas.constEnd())
-        c = m_iepCenas.insert(
-            prece, arPvn
-                       ? PedejaIepirkumaCena(Savienojums(), prece, 0,
-                                             QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
-                                             QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz)
-                       : PedejaIepirkumaCena(Savienojums(), prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                             QStringLiteral("CENA"), DatumsLidz));
+    // every goods item's last purchase price read at the first line in two statements, not one pair of
+    // statements per line
+    if (!m_iepCenasLasitas) {
+        m_iepCenas = arPvn ? PedejasIepirkumaCenas(Savienojums(), 0,
+                                                   QStringLiteral("CENA*(1+ATLAIDE/100)*(1+NODOKLIS/100)"),
+                                                   QStringLiteral("CENA*(1+NODOKLIS/100)"), DatumsLidz)
+                           : PedejasIepirkumaCenas(Savienojums(), 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                                   QStringLiteral("CENA"), DatumsLidz);
+        m_iepCenasLasitas = true;
+    }
+    const double iepCena = m_iepCenas.value(prece, 0.0);
     const double pard = ds.field(u"PARDCENA").asDouble();
     const double pardCena = arPvn ? pard : pard / (ds.field(u"NODOKLIS").asDouble() / 100 + 1);
     ds.field(u"Atlikums").setValue(atlikums);
-    ds.field(u"IepCena").setValue(*c);
-    ds.field(u"IepSumma").setValue(*c * atlikums);
+    ds.field(u"IepCena").setValue(iepCena);
+    ds.field(u"IepSumma").setValue(iepCena * atlikums);
     ds.field(u"CalcPardCena").setValue(pardCena);
     ds.field(u"PardSumma").setValue(pardCena * atlikums);
 }

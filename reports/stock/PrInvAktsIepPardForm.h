@@ -18,4 +18,5 @@ private:
     void Aprekinat(db::DataSet& ds);
     // the last purchase price of each goods item, read once per run
     QHash<int, double> m_iepCenas;
+    bool m_iepCenasLasitas = false;
 };
