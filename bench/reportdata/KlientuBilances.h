@@ -1,6 +1,7 @@
 #pragma once
 // Each client's balance line as a client report prints it, and the same lines by hand, for the client
 // report benches.
+#include "../BenchDataModule.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/report/Document.h"
@@ -155,15 +156,8 @@ inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& e
     return out;
 }
 
-// Where two sorted lists of printed lines first differ, or empty.
-inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
-    for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
-        if (musu.value(i) != bare.value(i))
-            return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
-                    musu.value(i) + QStringLiteral(" against ") + bare.value(i))
-                .toStdString();
-    return {};
-}
+// Where two sorted lists of printed lines first differ (BenchDataModule.h), or empty.
+using ::atskiriba;
 
 // Where two sets of lines first differ, or empty.
 inline std::string atskiriba(const Bilances& musu, const Bilances& bare) {
