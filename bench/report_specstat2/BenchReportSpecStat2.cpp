@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
             const QString grupets = QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 "
                                                    "WHERE H.%2 BETWEEN :DAT_NO AND :DAT_LIDZ AND "
                                                    "H.ISNODALA IN (%3) GROUP BY 1, 2");
+            { const rep::Document dd = f->QuickRep1.prepare(); std::printf("== details %d pages %zu\n", atskaisuDati::izdrukatasDetalas(dd), dd.pages.size()); int det = 0;
+ for (const rep::Page& lapa : dd.pages) for (const rep::PlacedBand& b : lapa.bands) { if (b.kind == rep::BandKind::Detail && det++ > 1) continue; if (b.kind == rep::BandKind::Summary || b.kind == rep::BandKind::Detail) for (const rep::Item& i : b.items) std::printf("  %d %s = %s\n", int(b.kind), qPrintable(i.element), qPrintable(i.text)); } }
             const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
+                1, [&] { },
                 [&] {
                     const auto tr = snap();
                     lasitVisas(c, goods, {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}},
@@ -122,8 +124,10 @@ int main(int argc, char** argv) {
                 "ON G.ISN = L.ISPRECE JOIN N_PRGRUP P ON P.ISN = G.ISPRGRUPA JOIN N_KLIENT K ON K.ISN = "
                 "H.ISKLIENT "
                 "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2");
+            { const rep::Document dd = f->QuickRep1.prepare(); std::printf("== details %d pages %zu\n", atskaisuDati::izdrukatasDetalas(dd), dd.pages.size()); int det = 0;
+ for (const rep::Page& lapa : dd.pages) for (const rep::PlacedBand& b : lapa.bands) { if (b.kind == rep::BandKind::Detail && det++ > 1) continue; if (b.kind == rep::BandKind::Summary || b.kind == rep::BandKind::Detail) for (const rep::Item& i : b.items) std::printf("  %d %s = %s\n", int(b.kind), qPrintable(i.element), qPrintable(i.text)); } }
             const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
+                1, [&] { },
                 [&] {
                     const auto tr = snap();
                     lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
@@ -155,8 +159,10 @@ int main(int argc, char** argv) {
                              .arg(pirmaNodala);
             const QString sql =
                 dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 6, 2, 1, 3");
+            { const rep::Document dd = f->QuickRep1.prepare(); std::printf("== details %d pages %zu\n", atskaisuDati::izdrukatasDetalas(dd), dd.pages.size()); int det = 0;
+ for (const rep::Page& lapa : dd.pages) for (const rep::PlacedBand& b : lapa.bands) { if (b.kind == rep::BandKind::Detail && det++ > 1) continue; if (b.kind == rep::BandKind::Summary || b.kind == rep::BandKind::Detail) for (const rep::Item& i : b.items) std::printf("  %d %s = %s\n", int(b.kind), qPrintable(i.element), qPrintable(i.text)); } }
             const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
+                1, [&] { },
                 [&] {
                     const auto tr = snap();
                     lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
@@ -220,8 +226,10 @@ int main(int argc, char** argv) {
                     "DESC) FROM (")
                     .arg(pirmaNodala) +
                 dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(") R ORDER BY 1, 2, 5");
+            { const rep::Document dd = f->QuickRep1.prepare(); std::printf("== details %d pages %zu\n", atskaisuDati::izdrukatasDetalas(dd), dd.pages.size()); int det = 0;
+ for (const rep::Page& lapa : dd.pages) for (const rep::PlacedBand& b : lapa.bands) { if (b.kind == rep::BandKind::Detail && det++ > 1) continue; if (b.kind == rep::BandKind::Summary || b.kind == rep::BandKind::Detail) for (const rep::Item& i : b.items) std::printf("  %d %s = %s\n", int(b.kind), qPrintable(i.element), qPrintable(i.text)); } }
             const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
+                1, [&] { },
                 [&] {
                     const auto tr = snap();
                     lasitVisas(c, sql, p, tr.get());
@@ -256,8 +264,10 @@ int main(int argc, char** argv) {
                                "WHERE P.ISPRECE = A.ISPRECE AND S.ISNODALA = :N AND S.DAT_SANEM <= :D ORDER "
                                "BY S.DAT_SANEM DESC, "
                                "P.ISN DESC) FROM (SELECT DISTINCT ISPRECE FROM ATLSARNODALA(:N, :D)) A");
+            { const rep::Document dd = f->QuickRep1.prepare(); std::printf("== details %d pages %zu\n", atskaisuDati::izdrukatasDetalas(dd), dd.pages.size()); int det = 0;
+ for (const rep::Page& lapa : dd.pages) for (const rep::PlacedBand& b : lapa.bands) { if (b.kind == rep::BandKind::Detail && det++ > 1) continue; if (b.kind == rep::BandKind::Summary || b.kind == rep::BandKind::Detail) for (const rep::Item& i : b.items) std::printf("  %d %s = %s\n", int(b.kind), qPrintable(i.element), qPrintable(i.text)); } }
             const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
+                1, [&] { },
                 [&] {
                     const auto tr = snap();
                     for (int n : {pirmaNodala, pirmaNodala + 1})

@@ -147,18 +147,12 @@ int main(int argc, char** argv) {
         };
         const Periods periodi[] = {{"June 2024", QDate(2024, 6, 1), QDate(2024, 6, 30)},
                                    {"2024", QDate(2024, 1, 1), QDate(2024, 12, 31)}};
-        // a printed total and the bare's figure it must equal: the sum of a column of one statement
-        struct Kopsumma {
-            const char* elements;
-            size_t sql;
-            int kolonna;
-        };
         struct Atskaite {
             const char* nosaukums;
             std::function<std::unique_ptr<TPrAtskaite>()> forma;
             std::vector<QString> bare;
             bool detalas; // a detail line per row of the first statement
-            std::vector<Kopsumma> kopsummas;
+            std::vector<atskaisuDati::Kopsumma> kopsummas;
         };
         const Atskaite atskaites[] = {
             {"summary register",
@@ -201,52 +195,26 @@ int main(int argc, char** argv) {
                 std::unique_ptr<TPrAtskaite> f = a.forma();
                 f->UzstaditPeriodu(p.no, p.lidz);
                 const db::Params par = periods(p.no, p.lidz);
-                int lapas = 0, rindas = 0, pirmaRindas = 0;
+                int lapas = 0, rindas = 0;
                 rep::Document d;
-                std::vector<std::vector<double>> summas;
+                atskaisuDati::BareSummas summas;
+                std::vector<std::pair<QString, db::Params>> bareSql;
+                for (const QString& sql : a.bare)
+                    bareSql.emplace_back(sql, par);
                 const auto forma = [&] {
                     d = f->QuickRep1.prepare();
                     lapas = int(d.pages.size());
                 };
                 const auto bare = [&] {
-                    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    rindas = 0;
-                    summas.assign(a.bare.size(), {});
-                    for (size_t i = 0; i < a.bare.size(); ++i) {
-                        db::Query q(c, a.bare[i], tr.get());
-                        q.setParams(par);
-                        std::vector<double>& s = summas[i];
-                        int n = 0;
-                        for (q.open(); !q.eof(); q.next(), ++n) {
-                            s.resize(size_t(q.fieldCount()));
-                            // every value taken, the numbers summed as the totals are
-                            for (int k = 0; k < q.fieldCount(); ++k)
-                                if (const db::Value v = q.field(k).value(); v.isDouble() || v.isInt())
-                                    s[size_t(k)] += v.toDouble();
-                        }
-                        if (i == 0) pirmaRindas = n;
-                        rindas += n;
-                    }
+                    summas = atskaisuDati::lasitSummejot(c, bareSql);
+                    rindas = summas.visasRindas();
                 };
                 // each side once, untimed: the printed lines and totals against the bare's
                 forma();
                 bare();
-                std::string kluda;
-                if (a.detalas && atskaisuDati::izdrukatasDetalas(d) != pirmaRindas)
-                    kluda = std::to_string(atskaisuDati::izdrukatasDetalas(d)) + " lines printed, " +
-                            std::to_string(pirmaRindas) + " bare";
-                for (const Kopsumma& k : a.kopsummas) {
-                    const auto v = atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(k.elements));
-                    const double b =
-                        size_t(k.kolonna) < summas[k.sql].size() ? summas[k.sql][size_t(k.kolonna)] : 0;
-                    if (kluda.empty() && (!v || core::moneyCents(*v) != core::moneyCents(b)))
-                        kluda = QStringLiteral("total %1 printed %2, bare %3")
-                                    .arg(QLatin1String(k.elements),
-                                         v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
-                                    .arg(b, 0, 'f', 2)
-                                    .toStdString();
-                }
-                if (!kluda.empty())
+                if (const std::string kluda = atskaisuDati::kopsummuAtskiriba(
+                        d, summas, a.kopsummas, a.detalas ? summas.rindas[0] : -1);
+                    !kluda.empty())
                     throw std::runtime_error(std::string(a.nosaukums) + ", " + p.nosaukums + ": " + kluda);
                 const AbuLaiki l = laiki(reizes, forma, bare);
                 std::printf("%s, %s: %d rows, %d pages\n", a.nosaukums, p.nosaukums, rindas, lapas);

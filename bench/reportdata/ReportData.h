@@ -7,6 +7,7 @@
 // shrinks the documents and the acts' lines alike.
 #include "../BenchDataModule.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -278,6 +279,65 @@ inline int izdrukatasDetalas(const rep::Document& d) {
         for (const rep::PlacedBand& b : lapa.bands)
             n += b.kind == rep::BandKind::Detail;
     return n;
+}
+
+// What bare statements read, each row's every value taken: per statement its rows and each column's
+// sum of numbers, the figures a form's totals are checked against.
+struct BareSummas {
+    std::vector<int> rindas;
+    std::vector<std::vector<double>> summas;
+    int visasRindas() const {
+        int n = 0;
+        for (const int r : rindas)
+            n += r;
+        return n;
+    }
+    double summa(size_t sql, int kolonna) const {
+        return sql < summas.size() && size_t(kolonna) < summas[sql].size() ? summas[sql][size_t(kolonna)] : 0;
+    }
+};
+inline BareSummas lasitSummejot(db::Connection& c, const std::vector<std::pair<QString, db::Params>>& bare) {
+    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    BareSummas b;
+    for (const auto& [sql, parametri] : bare) {
+        db::Query q(c, sql, tr.get());
+        q.setParams(parametri);
+        std::vector<double> s;
+        int n = 0;
+        for (q.open(); !q.eof(); q.next(), ++n) {
+            s.resize(size_t(q.fieldCount()));
+            for (int k = 0; k < q.fieldCount(); ++k)
+                if (const db::Value v = q.field(k).value(); v.isDouble() || v.isInt())
+                    s[size_t(k)] += v.toDouble();
+        }
+        b.rindas.push_back(n);
+        b.summas.push_back(std::move(s));
+    }
+    return b;
+}
+
+// A printed total and the bare's figure it must equal to the cent: the sum of a column of one statement.
+struct Kopsumma {
+    const char* elements;
+    size_t sql;
+    int kolonna;
+};
+// The first printed total (or, with `detalas` at 0 or above, the count of detail lines) that differs
+// from the bare's, named; empty when all are equal.
+inline std::string kopsummuAtskiriba(const rep::Document& d, const BareSummas& b,
+                                     const std::vector<Kopsumma>& kopsummas, int detalas = -1) {
+    if (detalas >= 0 && izdrukatasDetalas(d) != detalas)
+        return std::to_string(izdrukatasDetalas(d)) + " lines printed, " + std::to_string(detalas) + " bare";
+    for (const Kopsumma& k : kopsummas) {
+        const auto v = izdrukataisSkaitlis(d, QString::fromLatin1(k.elements));
+        const double bare = b.summa(k.sql, k.kolonna);
+        if (!v || core::moneyCents(*v) != core::moneyCents(bare))
+            return QStringLiteral("total %1 printed %2, bare %3")
+                .arg(QLatin1String(k.elements), v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
+                .arg(bare, 0, 'f', 2)
+                .toStdString();
+    }
+    return {};
 }
 
 // One statement run and committed on its own, through a save scope.
