@@ -95,33 +95,13 @@ int main(int argc, char** argv) {
         const Periods periodi[] = {{"March 2024", QDate(2024, 3, 1), QDate(2024, 3, 31)},
                                    {"2024", QDate(2024, 1, 1), QDate(2024, 12, 31)}};
         const auto snap = [&c] { return c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot); };
-        // a form beside its bare statements: each once, untimed, the printed totals (and with `detalas`
-        // a detail line per row of the first statement) checked equal to the bare's, then timed in turn
-        const auto salidzinot = [&](const char* nosaukums, const Periods& p,
-                                    const std::function<rep::Document()>& forma,
-                                    const std::vector<std::pair<QString, db::Params>>& bare,
-                                    const std::vector<atskaisuDati::Kopsumma>& kopsummas, bool detalas,
-                                    int& lapas, int& rindas) {
-            rep::Document d;
-            atskaisuDati::BareSummas summas;
-            const auto musu = [&] {
-                d = forma();
-                lapas = int(d.pages.size());
+        const auto salidzinot =
+            [&](const char* nosaukums, const Periods& p, const std::function<rep::Document()>& forma,
+                const std::vector<std::pair<QString, db::Params>>& bare,
+                const std::vector<atskaisuDati::Kopsumma>& kopsummas, bool detalas, int& lapas, int& rindas) {
+                return atskaisuDati::salidzinatKopsummas(std::string(nosaukums) + ", " + p.nosaukums, reizes,
+                                                         c, forma, bare, kopsummas, detalas, lapas, rindas);
             };
-            const auto tiesi = [&] {
-                summas = atskaisuDati::lasitSummejot(c, bare);
-                rindas = summas.visasRindas();
-            };
-            musu();
-            tiesi();
-            if (const std::string kluda =
-                    atskaisuDati::kopsummuAtskiriba(d, summas, kopsummas, detalas ? summas.rindas[0] : -1);
-                !kluda.empty())
-                throw std::runtime_error(std::string(nosaukums) + ", " + p.nosaukums + ": " + kluda);
-            std::printf("%s %s: %d rows, %d pages, the printed totals equal to the bare's\n", nosaukums,
-                        p.nosaukums, rindas, lapas);
-            return laiki(reizes, musu, tiesi);
-        };
         for (const Periods& p : periodi) {
             const QByteArray vards = QByteArray(p.nosaukums);
             if (ietvert("client groups")) {

@@ -196,28 +196,12 @@ int main(int argc, char** argv) {
                 f->UzstaditPeriodu(p.no, p.lidz);
                 const db::Params par = periods(p.no, p.lidz);
                 int lapas = 0, rindas = 0;
-                rep::Document d;
-                atskaisuDati::BareSummas summas;
                 std::vector<std::pair<QString, db::Params>> bareSql;
                 for (const QString& sql : a.bare)
                     bareSql.emplace_back(sql, par);
-                const auto forma = [&] {
-                    d = f->QuickRep1.prepare();
-                    lapas = int(d.pages.size());
-                };
-                const auto bare = [&] {
-                    summas = atskaisuDati::lasitSummejot(c, bareSql);
-                    rindas = summas.visasRindas();
-                };
-                // each side once, untimed: the printed lines and totals against the bare's
-                forma();
-                bare();
-                if (const std::string kluda = atskaisuDati::kopsummuAtskiriba(
-                        d, summas, a.kopsummas, a.detalas ? summas.rindas[0] : -1);
-                    !kluda.empty())
-                    throw std::runtime_error(std::string(a.nosaukums) + ", " + p.nosaukums + ": " + kluda);
-                const AbuLaiki l = laiki(reizes, forma, bare);
-                std::printf("%s, %s: %d rows, %d pages\n", a.nosaukums, p.nosaukums, rindas, lapas);
+                const AbuLaiki l = atskaisuDati::salidzinatKopsummas(
+                    std::string(a.nosaukums) + ", " + p.nosaukums, reizes, c,
+                    [&] { return f->QuickRep1.prepare(); }, bareSql, a.kopsummas, a.detalas, lapas, rindas);
                 const QByteArray n = QByteArray(a.nosaukums) + ", " + p.nosaukums;
                 atskaisuDati::rinda(bench, n.constData(), l);
             }

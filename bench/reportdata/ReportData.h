@@ -340,6 +340,34 @@ inline std::string kopsummuAtskiriba(const rep::Document& d, const BareSummas& b
     return {};
 }
 
+// A form beside its bare statements: each side once, untimed, the printed totals (and with `detalas` a
+// detail line per row of the first statement) checked equal to the bare's, the bench stopped naming the
+// first that differs; then both timed in turn. The pages and the rows read bare into `lapas`, `rindas`.
+inline AbuLaiki salidzinatKopsummas(const std::string& nosaukums, int reizes, db::Connection& c,
+                                    const std::function<rep::Document()>& forma,
+                                    const std::vector<std::pair<QString, db::Params>>& bare,
+                                    const std::vector<Kopsumma>& kopsummas, bool detalas, int& lapas,
+                                    int& rindas) {
+    rep::Document d;
+    BareSummas summas;
+    const auto musu = [&] {
+        d = forma();
+        lapas = int(d.pages.size());
+    };
+    const auto tiesi = [&] {
+        summas = lasitSummejot(c, bare);
+        rindas = summas.visasRindas();
+    };
+    musu();
+    tiesi();
+    if (const std::string kluda = kopsummuAtskiriba(d, summas, kopsummas, detalas ? summas.rindas[0] : -1);
+        !kluda.empty())
+        throw std::runtime_error(nosaukums + ": " + kluda);
+    std::printf("%s: %d rows, %d pages, the printed totals equal to the bare's\n", nosaukums.c_str(), rindas,
+                lapas);
+    return laiki(reizes, musu, tiesi);
+}
+
 // One statement run and committed on its own, through a save scope.
 inline void izpilditSaglabajot(db::Connection& c, const QString& sql) {
     db::SaveScope s(c);
