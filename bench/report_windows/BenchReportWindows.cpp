@@ -257,7 +257,8 @@ QStringList nodalasBare(db::Connection& c, const QString& grupas, int nodala, co
     for (auto q = vaicajums(QStringLiteral(
              "SELECT L.ISPRECE, H.DAT_SANEM, 0, L.ISN, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) FROM "
              "O_PRECE L "
-             "JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ %2 H.ISNODALA + 0 = %1 AND H.DAT_SANEM + 0 < :BEIGAS UNION ALL "
+             "JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ %2 H.ISNODALA + 0 = %1 AND H.DAT_SANEM + 0 < :BEIGAS "
+             "UNION ALL "
              "SELECT L.ISPRECE, H.DATUMS, 1, L.ISN, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
              "L.ISPARVPAV %2 H.ISNODALAUZ + 0 = %1 AND H.DATUMS + 0 < :BEIGAS"));
          !q->eof(); q->next()) {
@@ -277,9 +278,10 @@ QStringList nodalasBare(db::Connection& c, const QString& grupas, int nodala, co
         }
     }
     for (auto q = vaicajums(
-             QStringLiteral("SELECT L.ISPRECE, CASE WHEN H.ISKLIENT = %3 THEN 1 WHEN H.ISKLIENT <> %3 THEN 0 "
-                            "END, SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ %2 "
-                            "H.ISNODALA + 0 = %1 AND H.DAT_SANEM + 0 BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2")
+             QStringLiteral(
+                 "SELECT L.ISPRECE, CASE WHEN H.ISKLIENT = %3 THEN 1 WHEN H.ISKLIENT <> %3 THEN 0 "
+                 "END, SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ %2 "
+                 "H.ISNODALA + 0 = %1 AND H.DAT_SANEM + 0 BETWEEN :DAT_NO AND :DAT_LIDZ GROUP BY 1, 2")
                  .replace(QLatin1String("%3"), QString::number(atskaisuDati::pirmaisKlients)));
          !q->eof(); q->next()) {
         if (q->field(1).isNull()) continue;
@@ -288,7 +290,8 @@ QStringList nodalasBare(db::Connection& c, const QString& grupas, int nodala, co
     }
     for (auto q = vaicajums(QStringLiteral(
              "SELECT L.ISPRECE, SUM(L.DAUDZUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV %2 "
-             "H.ISNODALA + 0 = %1 AND H.FROM_WHAT = 1 AND H.DATUMS + 0 >= :DAT_NO AND H.DATUMS < :BEIGAS GROUP BY "
+             "H.ISNODALA + 0 = %1 AND H.FROM_WHAT = 1 AND H.DATUMS + 0 >= :DAT_NO AND H.DATUMS < :BEIGAS "
+             "GROUP BY "
              "1"));
          !q->eof(); q->next())
         p[q->field(0).asInt64()].atgriezts = q->field(1).asDouble();
