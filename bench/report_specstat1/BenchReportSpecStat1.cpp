@@ -15,6 +15,8 @@
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 #include "reports/special-statistics/TikluFailiDati.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int reizes = 3, pirmaKlGrupa = 9100, pirmaisTikls = 9100, pirmaStrv = 910000;
@@ -371,16 +373,36 @@ int main(int argc, char** argv) {
                                               : QStringLiteral(
                                                     "JOIN N_KL_STRV S ON H.ISKLSTRV = S.ISN JOIN N_TIKLS T "
                                                     "ON S.ISTIKLS = T.ISN"));
-                int rindas = 0;
-                const AbuLaiki l = laiki(
-                    reizes, [&] { rindas = int(TiklaFailaRindas(c, TiklaFails::Lats, t).size()); },
-                    [&] {
-                        const auto tr = snap();
-                        lasitVisas(c, biedri, {}, tr.get());
-                        for (const QString& s : summas)
-                            lasitVisas(c, s, DatumuParametri(p), tr.get());
-                    });
-                std::printf("LATS %s: %d lines\n", p.nosaukums, rindas);
+                // the file's lines: three of heading, one per member, the total; the bare's members and
+                // their sales less returns, through the client and through the unit
+                QVector<QStringList> faila;
+                atskaisuDati::BareSummas b;
+                std::vector<std::pair<QString, db::Params>> bareSql{{biedri, {}}};
+                for (const QString& sql : summas)
+                    bareSql.emplace_back(sql, DatumuParametri(p));
+                const auto musu = [&] { faila = TiklaFailaRindas(c, TiklaFails::Lats, t); };
+                const auto tiesi = [&] { b = atskaisuDati::lasitSummejot(c, bareSql); };
+                musu();
+                tiesi();
+                const auto bareKopa = [&](int k) {
+                    return b.summa(1, k) + b.summa(2, k) - b.summa(3, k) - b.summa(4, k);
+                };
+                const QStringList kopa = faila.isEmpty() ? QStringList() : faila.back();
+                for (const auto& [ko, musuTeksts, bare] :
+                     {std::tuple{"members", QString::number(faila.size() - 4), double(b.rindas[0])},
+                      {"sales without VAT", kopa.value(3), bareKopa(1)},
+                      {"bonus", kopa.value(6), bareKopa(2)}})
+                    if (musuTeksts != (std::string(ko) == "members"
+                                           ? QString::number(qRound64(bare))
+                                           : QString::number(core::roundMoney(bare), 'f', 2)))
+                        throw std::runtime_error(
+                            QStringLiteral("LATS %1: %2 in the file %3, bare %4")
+                                .arg(QLatin1String(p.nosaukums), QLatin1String(ko), musuTeksts)
+                                .arg(bare, 0, 'f', 2)
+                                .toStdString());
+                std::printf("LATS %s: %lld lines, the members and totals equal to the bare's\n", p.nosaukums,
+                            qint64(faila.size()));
+                const AbuLaiki l = laiki(reizes, musu, tiesi);
                 atskaisuDati::rinda(bench, ("LATS chain file selects, " + vards).constData(), l);
             }
         }
