@@ -74,6 +74,41 @@ inline QStringList aktaRinduTeksti(db::Connection& c, int akts) {
     return r;
 }
 
+// Where two lists of rows (each row's values as one text) first differ, or empty: the row's place,
+// both sides' counts and the two texts (a row only one side has named so), so that a mismatch names
+// the row and the figure at once.
+inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
+    for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
+        if (musu.value(i) != bare.value(i))
+            return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
+                    (i >= musu.size()   ? QStringLiteral("none against ") + bare.value(i)
+                     : i >= bare.size() ? musu.value(i) + QStringLiteral(" against none")
+                                        : musu.value(i) + QStringLiteral(" against ") + bare.value(i)))
+                .toStdString();
+    return {};
+}
+
+// Stops the bench when the two sides' rows differ, naming what was compared and the first difference.
+inline void salidzinatRindas(const char* ko, const QStringList& musu, const QStringList& bare) {
+    if (const std::string a = atskiriba(musu, bare); !a.empty())
+        throw std::runtime_error(std::string(ko) + ": ours and the bare differ at " + a);
+}
+
+// Every row of a statement, its values as text joined by "|" ("-" for none), in `tr` when given.
+inline QStringList rinduTeksti(db::Connection& c, const QString& sql, const db::Params& p = {},
+                               db::Transaction* tr = nullptr) {
+    db::Query q(c, sql, tr);
+    q.setParams(p);
+    QStringList r;
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList v;
+        for (int k = 0; k < q.fieldCount(); ++k)
+            v << (q.field(k).isNull() ? QStringLiteral("-") : q.field(k).asString());
+        r << v.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 // How a benchmark takes a database named on its command line.
 enum class BenchDb {
     Reuse, // reads only: an existing database is measured as it is

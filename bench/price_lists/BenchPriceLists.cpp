@@ -1,8 +1,9 @@
 // Prices to price lists over 20,000 goods and 10 departments (each its own price number), against
 // bare SQL reading the same goods in one statement and writing the same rows through one prepared
-// upsert, in the same run.
+// upsert, in the same run: each side first writes the lists alone, untimed, and every row either
+// wrote is checked equal to the other's before timing.
 // bench_price_lists [database]: a missing database is built and filled first; an existing one is reused.
-#include "../BenchDataModule.h"
+#include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -73,7 +74,8 @@ int bareSql(db::Connection& c) {
         for (const auto& [isn, k] : dep) {
             const int b = 2 + (k - 1) * 6;
             if (q.field(b).asDouble() == 0) continue;
-            auto rakstit = [&, isn = isn, k = k](const db::Value& cena, const QDate& no, const QDate& lidz, int formula) {
+            auto rakstit = [&, isn = isn, k = k](double cena, const QDate& no, const QDate& lidz,
+                                                 int formula) {
                 w.setParams({{"P", p},
                              {"D", isn},
                              {"C", cena},
@@ -88,8 +90,9 @@ int bareSql(db::Connection& c) {
                 w.exec();
                 ++n;
             };
-            rakstit(q.field(b).value(), sodien, jauna ? q.field(1).asDate() : beigas, b + 3);
-            if (jauna) rakstit(q.field(b + 2).value(), q.field(1).asDate(), beigas, b + 5);
+            rakstit(q.field(b).asDouble(), sodien, jauna ? q.field(1).asDate() : beigas, b + 3);
+            // a coming date without a coming price lists it as 0, as the copy does
+            if (jauna) rakstit(q.field(b + 2).asDouble(), q.field(1).asDate(), beigas, b + 5);
         }
     }
     save.commit();
@@ -99,24 +102,39 @@ int bareSql(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("price_lists.fdb"), piepildit);
         db::Connection& c = dm.c();
         std::printf("goods: %d, departments with a price number: %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART WHERE CENKODS > 0")));
+        // every column a side writes but the moment of writing
+        const auto saraksti = [&] {
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT ISPRECE, ISKLIENT, CENA_1, ATLAIDE, FLAG, "
+                                              "KLIENTNODALAFLAG, DAT_NO, DAT_LIDZ, CENAS_NR, PIECENOJUMS, "
+                                              "CENASALGORITMS, CENASALGORITMSAPAL, IEVKODS FROM O_SPECCENAS "
+                                              "ORDER BY ISPRECE, ISKLIENT, DAT_NO, DAT_LIDZ"));
+        };
+        const auto notirit = [&] {
+            atskaisuDati::izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_SPECCENAS"));
+        };
         int rindas = 0, bare = 0;
-        const auto [kopet, tiesi] = medianas(
-            reizes, [&] { rindas = KopetCenasUzSarakstu(c, QStringLiteral("BENCH")); },
-            [&] { bare = bareSql(c); });
-        std::printf("price lists: %.0f ms (%d rows), bare SQL %.0f ms (%d rows), ratio %.2f (target <= 2)\n",
-                    kopet, rindas, tiesi, bare, kopet / tiesi);
+        const auto musu = [&] { rindas = KopetCenasUzSarakstu(c, QStringLiteral("BENCH")); };
+        const auto tiesi = [&] { bare = bareSql(c); };
+        // each side once into empty lists, untimed: the rows written and every value of them compared
+        notirit();
+        musu();
+        const QStringList musuRindas = saraksti();
+        notirit();
+        tiesi();
+        salidzinatRindas("price lists", musuRindas, saraksti());
+        if (rindas != bare)
+            throw std::runtime_error("price lists: " + std::to_string(rindas) + " rows written, the bare " +
+                                     std::to_string(bare));
+        std::printf("price lists: %d rows written by each side, every value equal\n", rindas);
+        atskaisuDati::rinda("bench_price_lists", "prices to price lists", laiki(reizes, musu, tiesi));
         std::printf("rows in the price lists: %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

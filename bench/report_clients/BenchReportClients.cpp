@@ -157,6 +157,7 @@ struct LogaBare {
     QHash<qint64, QHash<qint64, double>> atgriezts;
     QHash<QPair<qint64, qint64>, double> pardots, atgrieztsSumma;
     std::vector<std::pair<QPair<qint64, qint64>, QString>> klienti;
+    std::vector<QString> vienibas; // each row's structural unit by name, empty for none
     std::vector<qint64> preces;
     int rindas = 0;
     std::vector<QString> teksti; // the cells of the last row made, so they are kept as a grid keeps one
@@ -174,10 +175,11 @@ struct LogaBare {
     // Every row's cells: the client, the unit, the two amounts and three per goods item.
     int sunas() {
         int n = 0;
-        for (const auto& [k, vards] : klienti) {
+        for (size_t j = 0; j < klienti.size(); ++j) {
+            const auto& [k, vards] = klienti[j];
             teksti.clear();
             teksti.push_back(vards);
-            teksti.push_back(QString::number(k.second));
+            teksti.push_back(vienibas[j]);
             teksti.push_back(core::formatFloat(u"0.00", pardots.value(k)));
             teksti.push_back(core::formatFloat(u"0.00", atgrieztsSumma.value(k)));
             const QHash<qint64, double> tuksa;
@@ -195,6 +197,42 @@ struct LogaBare {
         }
         return n;
     }
+};
+
+// What a view could show of the bare: a minimal table model over its rows, each cell's text made when
+// the view asks for it (Qt::DisplayRole), as the bare's loop makes it: the row's client, unit and two
+// amounts, then the goods items' three figures by the row's figures looked up by their keys.
+class LogaBareModelis : public QAbstractTableModel {
+public:
+    explicit LogaBareModelis(const LogaBare& b) : m_b(b) {}
+    int rowCount(const QModelIndex& = {}) const override { return int(m_b.klienti.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 4 + 3 * int(m_b.preces.size()); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole || !i.isValid()) return {};
+        const auto& [k, vards] = m_b.klienti[size_t(i.row())];
+        switch (i.column()) {
+        case 0:
+            return vards;
+        case 1:
+            return m_b.vienibas[size_t(i.row())];
+        case 2:
+            return core::formatFloat(u"0.00", m_b.pardots.value(k));
+        case 3:
+            return core::formatFloat(u"0.00", m_b.atgrieztsSumma.value(k));
+        default:
+            break;
+        }
+        const qint64 p = m_b.preces[size_t((i.column() - 4) / 3)];
+        const auto iz = m_b.izrakstits.constFind(k);
+        const auto at = m_b.atgriezts.constFind(k.first);
+        const double izr = iz == m_b.izrakstits.cend() ? 0 : iz->value(p),
+                     atg = at == m_b.atgriezts.cend() ? 0 : at->value(p);
+        const int veids = (i.column() - 4) % 3;
+        return LogaBare::teksts(veids == 0 ? izr : veids == 1 ? atg : atg - izr);
+    }
+
+private:
+    const LogaBare& m_b;
 };
 
 LogaBare logaBare(db::Connection& c, const QDate& no, const QDate& lidz) {
@@ -235,13 +273,15 @@ LogaBare logaBare(db::Connection& c, const QDate& no, const QDate& lidz) {
     for (atvert(p); !p.eof(); p.next(), ++b.rindas)
         b.preces.push_back(p.field(0).asInt64());
     db::Query k(
-        c, QStringLiteral("SELECT C.GNOS, S.ISKLIENT, S.ISKLSTRV FROM (SELECT ISKLIENT, "
+        c, QStringLiteral("SELECT C.GNOS, S.ISKLIENT, S.ISKLSTRV, U.GNOS FROM (SELECT ISKLIENT, "
                           "COALESCE(ISKLSTRV, 0) ISKLSTRV FROM O_PAVOUT WHERE DATUMS BETWEEN :DAT_NO AND "
                           ":DAT_LIDZ UNION SELECT ISKLIENT, COALESCE(ISKLSTRV, 0) FROM O_ATGPAV WHERE "
                           "DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ) S JOIN N_KLIENT C ON C.ISN = S.ISKLIENT "
                           "LEFT JOIN N_KL_STRV U ON U.ISN = S.ISKLSTRV ORDER BY C.GNOS, U.GNOS, 2, 3"));
-    for (atvert(k); !k.eof(); k.next(), ++b.rindas)
+    for (atvert(k); !k.eof(); k.next(), ++b.rindas) {
         b.klienti.push_back({{k.field(1).asInt64(), k.field(2).asInt64()}, k.field(0).asString()});
+        b.vienibas.push_back(k.field(3).asString());
+    }
     return b;
 }
 
@@ -463,6 +503,36 @@ int main(int argc, char** argv) {
                                               (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
                                           }),
                                           bareVisas);
+            // the same through a minimal model over the bare's rows, every cell checked equal to the
+            // grid's first
+            const LogaBareModelis bm(bare);
+            if (bm.rowCount() != cr || bm.columnCount() != ck)
+                throw std::runtime_error(
+                    QStringLiteral("the bare's model has %1 rows of %2 cells, the grid's "
+                                   "%3 of %4")
+                        .arg(bm.rowCount())
+                        .arg(bm.columnCount())
+                        .arg(cr)
+                        .arg(ck)
+                        .toStdString());
+            for (int r = 0; r < cr; ++r)
+                for (int k = 0; k < ck; ++k)
+                    if (const QString a = mc->data(mc->index(r, k), Qt::DisplayRole).toString(),
+                        b = bm.data(bm.index(r, k), Qt::DisplayRole).toString();
+                        a != b)
+                        throw std::runtime_error(
+                            QStringLiteral("the view's cell at row %1, column %2 (%3): the "
+                                           "grid's %4 against the bare model's %5")
+                                .arg(r)
+                                .arg(k)
+                                .arg(mc->fieldOf(k), a, b)
+                                .toStdString());
+            const AbuLaiki modelim = laiki(reizes * 2 + 1, katraSuna([mc](int r, int k) {
+                                               (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
+                                           }),
+                                           katraSuna([&bm](int r, int k) {
+                                               (void)bm.data(bm.index(r, k), Qt::DisplayRole).toString();
+                                           }));
             const QString nulle = QStringLiteral("0");
             const double variants =
                 medianas(reizes * 2 + 1, katraSuna([&nulle](int, int) { (void)QVariant(nulle).toString(); }),
@@ -475,6 +545,11 @@ int main(int argc, char** argv) {
                         kLogs, apli, cr * ck, teksti.medA * uzSunu, teksti.medB * uzSunu,
                         teksti.medA / teksti.medB, skatam.medA * uzSunu, skatam.medB * uzSunu,
                         skatam.medA / skatam.medB, variants * uzSunu);
+            std::printf("%s, every cell through the view's path (an index, data(), the QVariant read back) "
+                        "against a minimal model over the bare's rows, all %d cells equal: %.1f ns a cell "
+                        "against %.1f, ratio %.2f\n",
+                        kLogs, cr * ck, modelim.medA * uzSunu, modelim.medB * uzSunu,
+                        modelim.medA / modelim.medB);
             std::printf(
                 "%s, made and its first screen shown: %.0f / %.0f ms (min / median); its figures read "
                 "by hand %.0f / %.0f ms; ratio of medians %.2f\n",

@@ -7,12 +7,15 @@
 // not finish).
 // bench_report_specstat1 [database [name filter]]
 #include "../reportdata/ReportData.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/special-statistics/PrApgrStrukturaForm.h"
 #include "reports/special-statistics/PrBrutoPelnaKlientiemForm.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "reports/special-statistics/PrSpecZovadeKlGrupasForm.h"
 #include "reports/special-statistics/TikluFailiDati.h"
+
+#include <tuple>
 
 namespace {
 
@@ -94,6 +97,13 @@ int main(int argc, char** argv) {
         const Periods periodi[] = {{"March 2024", QDate(2024, 3, 1), QDate(2024, 3, 31)},
                                    {"2024", QDate(2024, 1, 1), QDate(2024, 12, 31)}};
         const auto snap = [&c] { return c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot); };
+        const auto salidzinot =
+            [&](const char* nosaukums, const Periods& p, const std::function<rep::Document()>& forma,
+                const std::vector<std::pair<QString, db::Params>>& bare,
+                const std::vector<atskaisuDati::Kopsumma>& kopsummas, bool detalas, int& lapas, int& rindas) {
+                return atskaisuDati::salidzinatKopsummas(std::string(nosaukums) + ", " + p.nosaukums, reizes,
+                                                         c, forma, bare, kopsummas, detalas, lapas, rindas);
+            };
         for (const Periods& p : periodi) {
             const QByteArray vards = QByteArray(p.nosaukums);
             if (ietvert("client groups")) {
@@ -107,13 +117,51 @@ int main(int argc, char** argv) {
                     "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_KLGRUP KG ON KG.ISN = K.ISKLGRUPA "
                     "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ "
                     "GROUP BY G.ARTIKULS, G.GNOS, K.ISKLGRUPA, KG.GNOS, L.ISPRECE ORDER BY 1, 2, 7, 6");
+                // the rows in the report's order, each added to its client group's column; the columns are
+                // the first five groups met, and a further group's sales are in no column nor total
                 int lapas = 0, rindas = 0;
-                const AbuLaiki l = laiki(
-                    reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                    [&] {
-                        rindas = lasitVisas(c, sql, DatumuParametri(p, "DATNO", "DATLIDZ"), snap().get());
-                    });
-                std::printf("client groups %s: %d rows, %d pages\n", p.nosaukums, rindas, lapas);
+                double daudzums = 0, summa = 0;
+                const auto bare = [&] {
+                    const auto tr = snap();
+                    db::Query q(c, sql, tr.get());
+                    q.setParams(DatumuParametri(p, "DATNO", "DATLIDZ"));
+                    std::vector<qint64> kolonnas;
+                    rindas = 0;
+                    daudzums = summa = 0;
+                    for (q.open(); !q.eof(); q.next(), ++rindas) {
+                        (void)q.field(0).asString();
+                        (void)q.field(1).asString();
+                        (void)q.field(5).asString();
+                        const qint64 g = q.field(4).asInt64();
+                        if (std::find(kolonnas.begin(), kolonnas.end(), g) == kolonnas.end()) {
+                            if (kolonnas.size() == 5) continue;
+                            kolonnas.push_back(g);
+                        }
+                        daudzums += q.field(2).asDouble();
+                        summa += q.field(3).asDouble();
+                    }
+                };
+                rep::Document d;
+                const auto forma = [&] {
+                    d = f->QuickRep1.prepare();
+                    lapas = int(d.pages.size());
+                };
+                forma();
+                bare();
+                for (const auto& [elements, b] : {std::pair{"KopSkKopa", daudzums}, {"KopSumKopa", summa}}) {
+                    const auto v = atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(elements));
+                    if (!v || core::moneyCents(*v) != core::moneyCents(b))
+                        throw std::runtime_error(
+                            QStringLiteral(
+                                "sales by goods and client groups, %1: total %2 printed %3, bare %4")
+                                .arg(QLatin1String(p.nosaukums), QLatin1String(elements),
+                                     v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
+                                .arg(b, 0, 'f', 2)
+                                .toStdString());
+                }
+                std::printf("client groups %s: %d rows, %d pages, both totals equal to the bare's\n",
+                            p.nosaukums, rindas, lapas);
+                const AbuLaiki l = laiki(reizes, forma, bare);
                 atskaisuDati::rinda(bench, ("sales by goods and client groups, " + vards).constData(), l);
             }
             if (ietvert("turnover structure")) {
@@ -155,15 +203,13 @@ int main(int argc, char** argv) {
                     QStringLiteral("SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1) FROM "
                                    "ATLSARNODALA(:N, :D) A JOIN N_KLPREC G "
                                    "ON G.ISN = A.ISPRECE GROUP BY 1");
-                const AbuLaiki l = laiki(
-                    reizes, [&] { f->QuickRep1.prepare(); },
-                    [&] {
-                        const auto tr = snap();
-                        lasitVisas(c, sales, DatumuParametri(p), tr.get());
-                        lasitVisas(c, sales, DatumuParametri({"", p.no.addYears(-1), p.lidz.addYears(-1)}),
-                                   tr.get());
-                        lasitVisas(c, stock, stockParams, tr.get());
-                    });
+                int lapas = 0, rindas = 0;
+                const AbuLaiki l = salidzinot(
+                    "turnover structure", p, [&] { return f->QuickRep1.prepare(); },
+                    {{sales, DatumuParametri(p)},
+                     {sales, DatumuParametri({"", p.no.addYears(-1), p.lidz.addYears(-1)})},
+                     {stock, stockParams}},
+                    {{"QRExpr1", 0, 1}, {"QRExpr3", 2, 1}}, true, lapas, rindas);
                 const double pirms = sekundes([&] {
                     const auto tr = snap();
                     for (int n = 0; n < atskaisuDati::nodalas; ++n)
@@ -188,10 +234,11 @@ int main(int argc, char** argv) {
                     "BY 1");
                 // each department's stock per goods item and its receipt lines, the latest of each item
                 // picked while reading
-                const QString stock = QStringLiteral(
-                    "SELECT A.ISPRECE, G.ISPRGRUPA, A.DAUDZUMS, G.PARDCENA1 FROM (SELECT ISPRECE, "
-                    "SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE) A "
-                    "JOIN N_KLPREC G ON G.ISN = A.ISPRECE");
+                const QString stock =
+                    QStringLiteral("SELECT A.ISPRECE, G.ISPRGRUPA, A.DAUDZUMS, G.PARDCENA1 * A.DAUDZUMS FROM "
+                                   "(SELECT ISPRECE, "
+                                   "SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE) A "
+                                   "JOIN N_KLPREC G ON G.ISN = A.ISPRECE");
                 const QString receipts = QStringLiteral(
                     "SELECT R.ISPRECE, S.DAT_SANEM, R.ISN, R.CENA * (COALESCE(R.ATLAIDE, 0) / 100 + 1) FROM "
                     "O_PAVADZ S JOIN O_PRECE R ON R.ISPAVADZ = S.ISN + 0 WHERE S.ISNODALA = :N AND "
@@ -210,17 +257,64 @@ int main(int argc, char** argv) {
                     return db::Params{{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)},
                                       {QStringLiteral("D"), QDateTime(p.lidz, QTime(0, 0))}};
                 };
-                const AbuLaiki l = laiki(
-                    reizes, [&] { f->QuickRep1.prepare(); },
-                    [&] {
-                        const auto tr = snap();
-                        lasitVisas(c, sales, DatumuParametri(p), tr.get());
-                        for (int n = 0; n < atskaisuDati::nodalas; ++n) {
-                            lasitVisas(c, stock, nodala(n), tr.get());
-                            lasitVisas(c, receipts, {{QStringLiteral("N"), qint64(atskaisuDati::pirmaNodala + n)}},
-                                       tr.get());
+                // the sales' purchase and sales sums, each department's stock at sale and at its goods
+                // items' latest receipt price
+                double iep = 0, realiz = 0, atlPard = 0, atlIep = 0;
+                const auto bare = [&] {
+                    const auto tr = snap();
+                    iep = realiz = atlPard = atlIep = 0;
+                    {
+                        db::Query q(c, sales, tr.get());
+                        q.setParams(DatumuParametri(p));
+                        for (q.open(); !q.eof(); q.next()) {
+                            iep += q.field(1).asDouble();
+                            realiz += q.field(2).asDouble();
                         }
-                    });
+                    }
+                    for (int n = 0; n < atskaisuDati::nodalas; ++n) {
+                        struct Pedeja {
+                            QDateTime datums;
+                            qint64 rinda = 0;
+                            double cena = 0;
+                        };
+                        QHash<qint64, Pedeja> cenas;
+                        db::Query r(c, receipts, tr.get());
+                        r.setParam(u"N", qint64(atskaisuDati::pirmaNodala + n));
+                        for (r.open(); !r.eof(); r.next()) {
+                            Pedeja& x = cenas[r.field(0).asInt64()];
+                            const QDateTime d = r.field(1).asDateTime();
+                            const qint64 rinda = r.field(2).asInt64();
+                            if (x.datums.isNull() || d > x.datums || (d == x.datums && rinda > x.rinda))
+                                x = {d, rinda, r.field(3).asDouble()};
+                        }
+                        db::Query a(c, stock, tr.get());
+                        a.setParams(nodala(n));
+                        for (a.open(); !a.eof(); a.next()) {
+                            atlPard += a.field(3).asDouble();
+                            atlIep += a.field(2).asDouble() * cenas.value(a.field(0).asInt64()).cena;
+                        }
+                    }
+                };
+                rep::Document d;
+                const auto forma = [&] { d = f->QuickRep1.prepare(); };
+                forma();
+                bare();
+                for (const auto& [elements, b] : {std::pair{"KopRealizIep", iep},
+                                                  {"KopRealizRealiz", realiz},
+                                                  {"KopAtlikPard", atlPard},
+                                                  {"KopAtlikIep", atlIep}}) {
+                    const auto v = atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(elements));
+                    if (!v || core::moneyCents(*v) != core::moneyCents(b))
+                        throw std::runtime_error(
+                            QStringLiteral("sales and balances, %1: total %2 printed %3, bare %4")
+                                .arg(QLatin1String(p.nosaukums), QLatin1String(elements),
+                                     v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
+                                .arg(b, 0, 'f', 2)
+                                .toStdString());
+                }
+                std::printf("sales and balances %s: %zu pages, the four totals equal to the bare's\n",
+                            p.nosaukums, d.pages.size());
+                const AbuLaiki l = laiki(reizes, forma, bare);
                 if (qEnvironmentVariableIsSet("ZOVADE_BENCH_PIRMS")) {
                     const double pirms = sekundes([&] {
                         const auto tr = snap();
@@ -248,13 +342,11 @@ int main(int argc, char** argv) {
                                                       "N_KLPREC G JOIN O_PRCOUT L ON L.ISPRECE = "
                                                       "G.ISN JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE "
                                                       "G.ISPAPILDGRUP3 = 1 GROUP BY 1, 2 ORDER BY 1, 2");
-                const AbuLaiki l = laiki(
-                    reizes, [&] { f->QuickRep1.prepare(); },
-                    [&] {
-                        const auto tr = snap();
-                        lasitVisas(c, sql, DatumuParametri(p, "DATNO", "DATLIDZ"), tr.get());
-                        lasitVisas(c, preces, {}, tr.get());
-                    });
+                int lapas = 0, rindas = 0;
+                const AbuLaiki l = salidzinot(
+                    "client gross profit", p, [&] { return f->QuickRep1.prepare(); },
+                    {{sql, DatumuParametri(p, "DATNO", "DATLIDZ")}, {preces, {}}},
+                    {{"QRExpr1", 0, 3}, {"QRExpr2", 0, 2}}, true, lapas, rindas);
                 atskaisuDati::rinda(bench, ("client gross profit, " + vards).constData(), l);
             }
             if (ietvert("LATS")) {
@@ -281,16 +373,36 @@ int main(int argc, char** argv) {
                                               : QStringLiteral(
                                                     "JOIN N_KL_STRV S ON H.ISKLSTRV = S.ISN JOIN N_TIKLS T "
                                                     "ON S.ISTIKLS = T.ISN"));
-                int rindas = 0;
-                const AbuLaiki l = laiki(
-                    reizes, [&] { rindas = int(TiklaFailaRindas(c, TiklaFails::Lats, t).size()); },
-                    [&] {
-                        const auto tr = snap();
-                        lasitVisas(c, biedri, {}, tr.get());
-                        for (const QString& s : summas)
-                            lasitVisas(c, s, DatumuParametri(p), tr.get());
-                    });
-                std::printf("LATS %s: %d lines\n", p.nosaukums, rindas);
+                // the file's lines: three of heading, one per member, the total; the bare's members and
+                // their sales less returns, through the client and through the unit
+                QVector<QStringList> faila;
+                atskaisuDati::BareSummas b;
+                std::vector<std::pair<QString, db::Params>> bareSql{{biedri, {}}};
+                for (const QString& sql : summas)
+                    bareSql.emplace_back(sql, DatumuParametri(p));
+                const auto musu = [&] { faila = TiklaFailaRindas(c, TiklaFails::Lats, t); };
+                const auto tiesi = [&] { b = atskaisuDati::lasitSummejot(c, bareSql); };
+                musu();
+                tiesi();
+                const auto bareKopa = [&](int k) {
+                    return b.summa(1, k) + b.summa(2, k) - b.summa(3, k) - b.summa(4, k);
+                };
+                const QStringList kopa = faila.isEmpty() ? QStringList() : faila.back();
+                for (const auto& [ko, musuTeksts, bare] :
+                     {std::tuple{"members", QString::number(faila.size() - 4), double(b.rindas[0])},
+                      {"sales without VAT", kopa.value(3), bareKopa(1)},
+                      {"bonus", kopa.value(6), bareKopa(2)}})
+                    if (musuTeksts != (std::string(ko) == "members"
+                                           ? QString::number(qRound64(bare))
+                                           : QString::number(core::roundMoney(bare), 'f', 2)))
+                        throw std::runtime_error(
+                            QStringLiteral("LATS %1: %2 in the file %3, bare %4")
+                                .arg(QLatin1String(p.nosaukums), QLatin1String(ko), musuTeksts)
+                                .arg(bare, 0, 'f', 2)
+                                .toStdString());
+                std::printf("LATS %s: %lld lines, the members and totals equal to the bare's\n", p.nosaukums,
+                            qint64(faila.size()));
+                const AbuLaiki l = laiki(reizes, musu, tiesi);
                 atskaisuDati::rinda(bench, ("LATS chain file selects, " + vards).constData(), l);
             }
         }

@@ -8,11 +8,14 @@
 // bench_report_specstat2 [database [name filter]]
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
+
 #include "reports/special-statistics/PrApgrPrGrupNodalamForm.h"
 #include "reports/special-statistics/PrPardBruttoForm.h"
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "reports/special-statistics/PrPrognozesanaForm.h"
 #include "reports/special-statistics/PrSagadePlanosanaForm.h"
+#include <QSet>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +33,28 @@ void novakt(db::Connection& c) {
 db::Params Periods(const QDate& no, const QDate& lidz, const char* n = "DATNO", const char* l = "DATLIDZ") {
     return {{QString::fromLatin1(n), QDateTime(no, QTime(0, 0))},
             {QString::fromLatin1(l), QDateTime(lidz, QTime(0, 0))}};
+}
+
+// The sum of the totals a form printed under `prefikss` 1 to `n` (a total per department or month).
+double izdrukataSumma(const rep::Document& d, const char* prefikss, int n) {
+    double s = 0;
+    for (int k = 1; k <= n; ++k)
+        s += atskaisuDati::izdrukataisSkaitlis(d, QStringLiteral("%1%2").arg(QLatin1String(prefikss)).arg(k))
+                 .value_or(0);
+    return s;
+}
+
+// Stops the bench at the first printed figure that is not the bare's, to a thousandth.
+void salidzinatSkaitlus(const char* forma,
+                        const std::vector<std::tuple<const char*, double, double>>& skaitli) {
+    for (const auto& [ko, musu, bare] : skaitli)
+        if (qRound64(musu * 1000) != qRound64(bare * 1000))
+            throw std::runtime_error(QStringLiteral("%1: %2 printed %3, bare %4")
+                                         .arg(QLatin1String(forma), QLatin1String(ko))
+                                         .arg(musu, 0, 'f', 3)
+                                         .arg(bare, 0, 'f', 3)
+                                         .toStdString());
+    std::printf("%s: the printed totals equal to the bare's\n", forma);
 }
 
 } // namespace
@@ -88,26 +113,50 @@ int main(int argc, char** argv) {
             const QString grupets = QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 "
                                                    "WHERE H.%2 BETWEEN :DAT_NO AND :DAT_LIDZ AND "
                                                    "H.ISNODALA IN (%3) GROUP BY 1, 2");
-            const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
-                [&] {
-                    const auto tr = snap();
-                    lasitVisas(c, goods, {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}},
-                               tr.get());
-                    for (const auto& [t, d] :
-                         {std::pair{"O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN", "DATUMS"},
-                          std::pair{"O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN", "DAT_SANEM"},
-                          std::pair{"O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN", "DATUMS"}})
-                        lasitVisas(c, grupets.arg(QLatin1String(t), QLatin1String(d), saraksts),
-                                   Periods(marts1, marts31, "DAT_NO", "DAT_LIDZ"), tr.get());
-                    for (int n = 0; n < 10; ++n)
-                        lasitVisas(c,
-                                   QStringLiteral(
-                                       "SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
-                                   {{QStringLiteral("N"), qint64(pirmaNodala + n)},
-                                    {QStringLiteral("D"), QDateTime(marts1.addDays(-1), QTime(0, 0))}},
-                                   tr.get());
-                });
+            std::vector<std::pair<QString, db::Params>> bareSql{
+                {goods, {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}}}};
+            for (const auto& [t, d] :
+                 {std::pair{"O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN", "DATUMS"},
+                  std::pair{"O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN", "DAT_SANEM"},
+                  std::pair{"O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN", "DATUMS"}})
+                bareSql.emplace_back(grupets.arg(QLatin1String(t), QLatin1String(d), saraksts),
+                                     Periods(marts1, marts31, "DAT_NO", "DAT_LIDZ"));
+            for (int n = 0; n < 10; ++n)
+                bareSql.emplace_back(
+                    QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
+                    db::Params{{QStringLiteral("N"), qint64(pirmaNodala + n)},
+                               {QStringLiteral("D"), QDateTime(marts1.addDays(-1), QTime(0, 0))}});
+            // the form's lines are the goods list's: each department's figures summed over its goods only
+            rep::Document d;
+            double summas[4] = {0, 0, 0, 0};
+            const auto forma = [&] { d = f->QuickRep1.prepare(); };
+            const auto bare = [&] {
+                const auto tr = snap();
+                QSet<qint64> preces;
+                std::fill(std::begin(summas), std::end(summas), 0.0);
+                for (size_t n = 0; n < bareSql.size(); ++n) {
+                    db::Query q(c, bareSql[n].first, tr.get());
+                    q.setParams(bareSql[n].second);
+                    for (q.open(); !q.eof(); q.next()) {
+                        const qint64 prece = q.field(0).asInt64();
+                        if (n == 0) {
+                            (void)q.field(1).asString();
+                            (void)q.field(3).asString();
+                            preces.insert(prece);
+                        } else if (preces.contains(prece)) {
+                            summas[std::min<size_t>(n - 1, 3)] += q.field(n < 4 ? 2 : 1).asDouble();
+                        }
+                    }
+                }
+            };
+            forma();
+            bare();
+            salidzinatSkaitlus("turnover by goods over ten departments",
+                               {{"sold", izdrukataSumma(d, "KopREALIZ_", 10), summas[0]},
+                                {"received", izdrukataSumma(d, "KopSanemts_", 10), summas[1]},
+                                {"returned", izdrukataSumma(d, "KopAtgriezts_", 10), summas[2]},
+                                {"opening stock", izdrukataSumma(d, "KopAtlik_", 10), summas[3]}});
+            const AbuLaiki l = laiki(reizes, forma, bare);
             atskaisuDati::rinda(bench, "turnover by goods over ten departments, March", l);
         }
 
@@ -117,20 +166,35 @@ int main(int argc, char** argv) {
             const QString sql = QStringLiteral(
                 "SELECT P.GNOS, P.ISN, "
                 "SUM((L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100))*(1+COALESCE(L.SKONTO_ATL,0)/100)), "
-                "SUM(L.DAUDZUMS*L.IEP_CENA) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN "
+                "SUM(L.DAUDZUMS*L.IEP_CENA), "
+                "SUM((L.CENA*L.DAUDZUMS*(1+L.PIECENOJ/100))*(1+COALESCE(L.SKONTO_ATL,0)"
+                "/100)) - SUM(L.DAUDZUMS*L.IEP_CENA) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
+                "JOIN "
                 "N_KLPREC G "
                 "ON G.ISN = L.ISPRECE JOIN N_PRGRUP P ON P.ISN = G.ISPRGRUPA JOIN N_KLIENT K ON K.ISN = "
                 "H.ISKLIENT "
                 "WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2");
-            const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
-                [&] {
-                    const auto tr = snap();
-                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
-                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
-                    lasitVisas(c, sql, Periods(gads1.addYears(-1), gads31.addYears(-1)), tr.get());
-                    lasitVisas(c, sql, Periods(gads1.addYears(-1), gads31.addYears(-1)), tr.get());
-                });
+            const std::vector<std::pair<QString, db::Params>> bareSql{
+                {sql, Periods(gads1, gads31)},
+                {sql, Periods(gads1, gads31)},
+                {sql, Periods(gads1.addYears(-1), gads31.addYears(-1))},
+                {sql, Periods(gads1.addYears(-1), gads31.addYears(-1))}};
+            rep::Document d;
+            atskaisuDati::BareSummas b;
+            const auto forma = [&] { d = f->QuickRep1.prepare(); };
+            const auto bare = [&] { b = atskaisuDati::lasitSummejot(c, bareSql); };
+            forma();
+            bare();
+            if (const std::string kluda = atskaisuDati::kopsummuAtskiriba(d, b,
+                                                                          {{"KopTek_per_apgr", 0, 2},
+                                                                           {"KopBrutto", 1, 4},
+                                                                           {"KopPag_per_apgr", 2, 2},
+                                                                           {"KopPag_gada_brutto", 3, 4}},
+                                                                          b.rindas[0]);
+                !kluda.empty())
+                throw std::runtime_error("sales and gross profit by groups: " + kluda);
+            std::printf("sales and gross profit by groups: the lines and totals equal to the bare's\n");
+            const AbuLaiki l = laiki(reizes, forma, bare);
             atskaisuDati::rinda(bench, "sales and gross profit by groups, 2024 and 2023", l);
         }
 
@@ -155,21 +219,49 @@ int main(int argc, char** argv) {
                              .arg(pirmaNodala);
             const QString sql =
                 dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 6, 2, 1, 3");
-            const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
-                [&] {
-                    const auto tr = snap();
-                    lasitVisas(c, sql, Periods(gads1, gads31), tr.get());
-                    for (int m = 1; m <= 12; ++m)
-                        lasitVisas(
-                            c,
-                            QStringLiteral(
-                                "SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
-                            {{QStringLiteral("N"), qint64(pirmaNodala)},
-                             {QStringLiteral("D"),
-                              QDateTime(QDate(2024, m, QDate(2024, m, 1).daysInMonth()), QTime(0, 0))}},
-                            tr.get());
-                });
+            // the quantities per kind (ordered, issued, received, returned) and each month end's stock of the
+            // goods the lines are of
+            double kopa[5] = {0, 0, 0, 0, 0}, atlikumi = 0;
+            const auto bare = [&] {
+                const auto tr = snap();
+                std::fill(std::begin(kopa), std::end(kopa), 0.0);
+                atlikumi = 0;
+                QSet<qint64> preces;
+                {
+                    db::Query q(c, sql, tr.get());
+                    q.setParams(Periods(gads1, gads31));
+                    for (q.open(); !q.eof(); q.next()) {
+                        (void)q.field(1).asString();
+                        (void)q.field(5).asString();
+                        kopa[std::clamp(q.field(4).asInt(), 0, 4)] += q.field(3).asDouble();
+                        preces.insert(q.field(0).asInt64());
+                    }
+                }
+                for (int m = 1; m <= 12; ++m) {
+                    db::Query q(
+                        c,
+                        QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(:N, :D) GROUP BY 1"),
+                        tr.get());
+                    q.setParam(u"N", qint64(pirmaNodala));
+                    q.setParam(u"D", QDateTime(QDate(2024, m, QDate(2024, m, 1).daysInMonth()), QTime(0, 0)));
+                    for (q.open(); !q.eof(); q.next())
+                        if (preces.contains(q.field(0).asInt64())) atlikumi += q.field(1).asDouble();
+                }
+            };
+            rep::Document d;
+            const auto forma = [&] { d = f->QuickRep1.prepare(); };
+            forma();
+            bare();
+            const auto izdrukats = [&](const char* e) {
+                return atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(e)).value_or(-1);
+            };
+            salidzinatSkaitlus("ordered, received, issued over 12 months",
+                               {{"ordered", izdrukats("KopKOPA_PAS"), kopa[1]},
+                                {"issued", izdrukats("KopKOPA_IZR"), kopa[2]},
+                                {"received", izdrukats("KopKOPA_SAN"), kopa[3]},
+                                {"returned", izdrukats("KopKOPA_ATGR"), kopa[4]},
+                                {"month-end stock", izdrukats("KopKOPA_ATL"), atlikumi}});
+            const AbuLaiki l = laiki(reizes, forma, bare);
             atskaisuDati::rinda(bench, "ordered, received, issued over 12 months", l);
         }
 

@@ -1,12 +1,15 @@
 // The registers of issued waybills over a month and a year of the shared report data set
 // (bench_reportdata): the summary register, the payments with bonuses, the detailed register, the
 // totals by days and by client groups and the goods by payment kinds, each prepared whole (query,
-// figures, pages) beside bare SQL reading the same rows in a read-only snapshot of its own. The data set
+// figures, pages) beside bare SQL reading the same rows in a read-only snapshot of its own, each row's
+// values taken and the forms' totals summed; the printed detail lines and totals are checked equal to
+// the bare's before timing. The data set
 // holds no payments: the run gives the waybills of 2024 their totals, three payment kinds and a payment
 // each (a third of them in part), committed for the run and taken away at its end (and at its start,
 // after a run that did not finish).
 // bench_report_waybills [database [name filter]]
 #include "../reportdata/ReportData.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/waybills/PrIzrPavIzverstForm.h"
 #include "reports/waybills/PrIzrPavPaDienamForm.h"
@@ -91,7 +94,7 @@ const QString PrecuSql = QStringLiteral(
     "GROUP BY G.GNOS, G.ISN, N.GNOS, N.ISN, L.ISSERTIF ORDER BY 1, 2, 3, 4, 5");
 const QString DaluSql = QStringLiteral(
     "SELECT L.ISPRECE, H.ISNODALA, L.ISSERTIF, H.ISAPMAKSVEIDS, SUM(H.APMAKS_SUM / H.KOPSUMMA * L.CENA * "
-    "L.DAUDZUMS) "
+    "L.DAUDZUMS * 1.21) "
     "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ "
     "AND H.KOPSUMMA <> 0 AND H.ISAPMAKSVEIDS IS NOT NULL GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
 
@@ -148,24 +151,43 @@ int main(int argc, char** argv) {
             const char* nosaukums;
             std::function<std::unique_ptr<TPrAtskaite>()> forma;
             std::vector<QString> bare;
+            bool detalas; // a detail line per row of the first statement
+            std::vector<atskaisuDati::Kopsumma> kopsummas;
         };
         const Atskaite atskaites[] = {
             {"summary register",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavSum(c)); },
-             {SummaraSql}},
+             {SummaraSql},
+             true,
+             {{"KopKOPSUMMA", 0, 4},
+              {"KopIEPBEZPVNSUMMA", 0, 7},
+              {"KopAPMAKS_SUM", 0, 8},
+              {"KopPVNASumma18", 0, 12}}},
             {"payments with bonuses",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavSumApmHalvec(c)); },
-             {ApmaksasSql}},
+             {ApmaksasSql},
+             true,
+             {{"KopAPMAKS_SUM", 0, 9}}},
             {"detailed register",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavIzverst(c)); },
-             {IzverstaSql}},
-            {"by days", [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavPaDienam(c)); }, {DienuSql}},
+             {IzverstaSql},
+             true,
+             {{"QRExprDaudzums", 0, 11}, {"QRExpr6", 0, 14}, {"ShAtskPardBezPVN", 0, 15}}},
+            {"by days",
+             [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavPaDienam(c)); },
+             {DienuSql},
+             false,
+             {{"KopKopaArAtgr", 0, 2}}},
             {"by client groups",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrIzrPavPaKlGrupam(c)); },
-             {GrupuSql}},
+             {GrupuSql},
+             false,
+             {{"ShSKopa", 0, 2}, {"ShSPardBezPVN", 0, 3}}},
             {"goods by payment kinds",
              [&] { return std::unique_ptr<TPrAtskaite>(new TPrRealizUnApmaksaPaPrecem(c)); },
-             {PrecuSql, DaluSql}},
+             {PrecuSql, DaluSql},
+             true,
+             {{"QRExpr1", 0, 5}}},
         };
         for (const Atskaite& a : atskaites) {
             if (!ietvert(a.nosaukums)) continue;
@@ -174,15 +196,12 @@ int main(int argc, char** argv) {
                 f->UzstaditPeriodu(p.no, p.lidz);
                 const db::Params par = periods(p.no, p.lidz);
                 int lapas = 0, rindas = 0;
-                const AbuLaiki l = laiki(
-                    reizes, [&] { lapas = int(f->QuickRep1.prepare().pages.size()); },
-                    [&] {
-                        const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                        rindas = 0;
-                        for (const QString& sql : a.bare)
-                            rindas += lasitVisas(c, sql, par, tr.get());
-                    });
-                std::printf("%s, %s: %d rows, %d pages\n", a.nosaukums, p.nosaukums, rindas, lapas);
+                std::vector<std::pair<QString, db::Params>> bareSql;
+                for (const QString& sql : a.bare)
+                    bareSql.emplace_back(sql, par);
+                const AbuLaiki l = atskaisuDati::salidzinatKopsummas(
+                    std::string(a.nosaukums) + ", " + p.nosaukums, reizes, c,
+                    [&] { return f->QuickRep1.prepare(); }, bareSql, a.kopsummas, a.detalas, lapas, rindas);
                 const QByteArray n = QByteArray(a.nosaukums) + ", " + p.nosaukums;
                 atskaisuDati::rinda(bench, n.constData(), l);
             }

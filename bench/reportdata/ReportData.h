@@ -8,6 +8,7 @@
 #include "../BenchDataModule.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -362,6 +363,93 @@ inline void parbauditaRinda(const char* bench, const char* nosaukums, int reizes
     rinda(bench, nosaukums, reizes > 0 ? laiki(reizes, a, b) : laikiPecIlguma(a, b));
 }
 
+// What bare statements read, each row's every value taken: per statement its rows and each column's
+// sum of numbers, the figures a form's totals are checked against.
+struct BareSummas {
+    std::vector<int> rindas;
+    std::vector<std::vector<double>> summas;
+    int visasRindas() const {
+        int n = 0;
+        for (const int r : rindas)
+            n += r;
+        return n;
+    }
+    double summa(size_t sql, int kolonna) const {
+        return sql < summas.size() && size_t(kolonna) < summas[sql].size() ? summas[sql][size_t(kolonna)] : 0;
+    }
+};
+inline BareSummas lasitSummejot(db::Connection& c, const std::vector<std::pair<QString, db::Params>>& bare) {
+    const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    BareSummas b;
+    for (const auto& [sql, parametri] : bare) {
+        db::Query q(c, sql, tr.get());
+        q.setParams(parametri);
+        std::vector<double> s;
+        int n = 0;
+        for (q.open(); !q.eof(); q.next(), ++n) {
+            s.resize(size_t(q.fieldCount()));
+            for (int k = 0; k < q.fieldCount(); ++k)
+                if (const db::Value v = q.field(k).value(); v.isDouble() || v.isInt())
+                    s[size_t(k)] += v.toDouble();
+        }
+        b.rindas.push_back(n);
+        b.summas.push_back(std::move(s));
+    }
+    return b;
+}
+
+// A printed total and the bare's figure it must equal to the cent: the sum of a column of one statement.
+struct Kopsumma {
+    const char* elements;
+    size_t sql;
+    int kolonna;
+};
+// The first printed total (or, with `detalas` at 0 or above, the count of detail lines) that differs
+// from the bare's, named; empty when all are equal.
+inline std::string kopsummuAtskiriba(const rep::Document& d, const BareSummas& b,
+                                     const std::vector<Kopsumma>& kopsummas, int detalas = -1) {
+    if (detalas >= 0 && izdrukatasDetalas(d) != detalas)
+        return std::to_string(izdrukatasDetalas(d)) + " lines printed, " + std::to_string(detalas) + " bare";
+    for (const Kopsumma& k : kopsummas) {
+        const auto v = izdrukataisSkaitlis(d, QString::fromLatin1(k.elements));
+        const double bare = b.summa(k.sql, k.kolonna);
+        if (!v || core::moneyCents(*v) != core::moneyCents(bare))
+            return QStringLiteral("total %1 printed %2, bare %3")
+                .arg(QLatin1String(k.elements), v ? QString::number(*v, 'f', 2) : QStringLiteral("none"))
+                .arg(bare, 0, 'f', 2)
+                .toStdString();
+    }
+    return {};
+}
+
+// A form beside its bare statements: each side once, untimed, the printed totals (and with `detalas` a
+// detail line per row of the first statement) checked equal to the bare's, the bench stopped naming the
+// first that differs; then both timed in turn. The pages and the rows read bare into `lapas`, `rindas`.
+inline AbuLaiki salidzinatKopsummas(const std::string& nosaukums, int reizes, db::Connection& c,
+                                    const std::function<rep::Document()>& forma,
+                                    const std::vector<std::pair<QString, db::Params>>& bare,
+                                    const std::vector<Kopsumma>& kopsummas, bool detalas, int& lapas,
+                                    int& rindas) {
+    rep::Document d;
+    BareSummas summas;
+    const auto musu = [&] {
+        d = forma();
+        lapas = int(d.pages.size());
+    };
+    const auto tiesi = [&] {
+        summas = lasitSummejot(c, bare);
+        rindas = summas.visasRindas();
+    };
+    musu();
+    tiesi();
+    if (const std::string kluda = kopsummuAtskiriba(d, summas, kopsummas, detalas ? summas.rindas[0] : -1);
+        !kluda.empty())
+        throw std::runtime_error(nosaukums + ": " + kluda);
+    std::printf("%s: %d rows, %d pages, the printed totals equal to the bare's\n", nosaukums.c_str(), rindas,
+                lapas);
+    return laiki(reizes, musu, tiesi);
+}
+
 // One statement run and committed on its own, through a save scope.
 inline void izpilditSaglabajot(db::Connection& c, const QString& sql) {
     db::SaveScope s(c);
@@ -466,17 +554,8 @@ inline QStringList izdrukatasRindas(const rep::Document& d, const QStringList& e
     return out;
 }
 
-// Where two sorted lists of printed lines first differ, or empty; a line only one side has is named so.
-inline std::string atskiriba(const QStringList& musu, const QStringList& bare) {
-    for (qsizetype i = 0; i < std::max(musu.size(), bare.size()); ++i)
-        if (musu.value(i) != bare.value(i))
-            return (QStringLiteral("line %1 of %2/%3: ").arg(i).arg(musu.size()).arg(bare.size()) +
-                    (i >= musu.size()   ? QStringLiteral("none against ") + bare.value(i)
-                     : i >= bare.size() ? musu.value(i) + QStringLiteral(" against none")
-                                        : musu.value(i) + QStringLiteral(" against ") + bare.value(i)))
-                .toStdString();
-    return {};
-}
+// Where two sorted lists of printed lines first differ (BenchDataModule.h), or empty.
+using ::atskiriba;
 
 // The display format each of `elementi` was printed with (empty for one never printed or printed
 // without one), so that the bare writes its figures as the form writes them.

@@ -87,12 +87,19 @@ QString DataSetModel::text(int row, int column) const {
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_ds) return {};
     const size_t column = size_t(index.column());
+    if (column >= m_cols.size()) return {};
     const int f = m_fieldOf[column];
     if (role == Qt::DisplayRole) {
-        QString t = text(index.row(), index.column());
+        // text()'s work without its checks again, the text moved into the QVariant rather than copied
+        const int row = index.row();
+        if (row >= m_rows) return {};
+        if (f >= 0)
+            return QVariant(DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]));
+        if (!shownValue) return {};
+        QString t = shownValue(*m_ds, row, m_cols[column]);
         // a computed cell without a text gives the view no value, as a field's cell always gives one
-        if (f < 0 && t.isNull()) return {};
-        return t;
+        if (t.isNull()) return {};
+        return QVariant(std::move(t));
     }
     if (roleHook) {
         QVariant v = roleHook(index.row(), index.column(), role);
