@@ -89,10 +89,13 @@ public:
     }
 
 private:
-    // A letter that takes its own advance on a line: no control, blank, mark, format character or half
-    // of a pair of surrogates.
+    // A letter that takes its own advance on a line: of the Latin, Greek or Cyrillic scripts or their
+    // punctuation and signs; no control, blank, mark, format character or half of a pair of surrogates.
     static bool plainLetter(char16_t u) {
         if (u < 0x20 || (u >= 0x7f && u < 0xa0) || (u >= 0xd800 && u < 0xe000)) return false;
+        // Hebrew, Arabic, the Indic scripts, Thai, Hangul, CJK and on: their letters take other shapes in
+        // a word or break otherwise; the text layout measures them
+        if ((u >= 0x0590 && u < 0x1e00) || u >= 0x2e80) return false;
         switch (QChar::category(char32_t(u))) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_SpacingCombining:

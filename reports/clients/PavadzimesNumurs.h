@@ -12,3 +12,15 @@ inline QString PavadzimesSerijaNumurs(const QString& tabula, int garums = 40) {
         .arg(tabula)
         .arg(garums);
 }
+
+// The same text made from the stored series and number where they were read as stored: the series
+// without its blanks at the ends, as the database's TRIM takes them (blanks only). The number is kept
+// as stored, as the client balance has always printed it.
+inline QString SerijaUnNumurs(const QString& serija, const QString& numurs) {
+    qsizetype no = 0, lidz = serija.size();
+    while (no < lidz && serija.at(no) == QLatin1Char(' '))
+        ++no;
+    while (lidz > no && serija.at(lidz - 1) == QLatin1Char(' '))
+        --lidz;
+    return no == lidz ? numurs : serija.mid(no, lidz - no) + QLatin1Char(' ') + numurs;
+}

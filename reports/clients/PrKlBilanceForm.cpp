@@ -1,4 +1,5 @@
 #include "reports/clients/PrKlBilanceForm.h"
+#include "reports/clients/PavadzimesNumurs.h"
 
 #include "common/aprekini/KlientaBilance.h"
 #include "platform/core/Clock.h"
@@ -138,16 +139,6 @@ QString Ieraksts(double summa, const QDateTime& datums) {
     QString t = Divas(summa);
     if (t.size() < 8) t.prepend(QString(8 - t.size(), QLatin1Char(' ')));
     return t + QLatin1Char('-') + core::dateText(datums.date()) + QLatin1Char(' ');
-}
-
-// The text without the blanks at its ends, as the database's TRIM takes them (blanks only).
-QString BezMalejamAtstarpem(const QString& t) {
-    qsizetype no = 0, lidz = t.size();
-    while (no < lidz && t.at(no) == QLatin1Char(' '))
-        ++no;
-    while (lidz > no && t.at(lidz - 1) == QLatin1Char(' '))
-        --lidz;
-    return t.mid(no, lidz - no);
 }
 
 bool IrDatums(const QDateTime& d) {
@@ -736,9 +727,7 @@ void TPrKlBilance::aprekinat(db::DataSet&) {
     QString pzNr, aaNr, piezimes;
     if (flag == 1 || flag == 2) {
         pzDat = f(lR_PZDAT).asDateTime();
-        // the series and the number, a blank between them when there is a series
-        const QString serija = BezMalejamAtstarpem(f(lR_PZSER).asString());
-        pzNr = serija.isEmpty() ? f(lR_PZNR).asString() : serija + QLatin1Char(' ') + f(lR_PZNR).asString();
+        pzNr = SerijaUnNumurs(f(lR_PZSER).asString(), f(lR_PZNR).asString());
         apmLidz = f(lR_APMLIDZ).asDateTime();
         pzSumma = f(lR_PZSUMMA).asDouble();
         const auto i = m_nokartots.find({flag, isn, klients});

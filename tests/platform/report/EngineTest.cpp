@@ -801,7 +801,9 @@ TEST(ReportEngine, WrappedTextsAreAsTallAsTheirLaidOutLines) {
                             "e-pasts: info@firma.lv www.firma.lv/lapa?x=1&y=2",
                             "Apmaksa pēc rēķina Nr. 17/2024-B (avanss) un pārējais — līdz mēneša beigām",
                             "x",
-                            "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii iiiiiiii"};
+                            "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii iiiiiiii",
+                            "AVAVAVAVAV TaTaTaTaTa AVAVAVAVAV TaTaTaTaTaTa AVAV",
+                            "مرحبا بالعالم شركة التجارة مرحبا بالعالم"};
     const QList<QFont> fonts{defaultFont(8), defaultFont(8, true),
                              QFont(QStringLiteral("Times New Roman"), 9),
                              QFont(QStringLiteral("Courier New"), 10)};
