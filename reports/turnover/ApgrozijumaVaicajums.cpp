@@ -37,86 +37,119 @@ const Zars Zari[] = {
     {14, Avots::Parvietosana, false, Suffikss::ParvNo},
 };
 
-// The money expression of a source, by [purchase with VAT, purchase without, sale with, sale without].
-QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
-    static const char* const izteiksmes[][4] = {
-        {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)", "PRC1.DAUDZUMS*PRC1.IEP_CENA",
-         "PRC1.daudzums*PRC1.PARD_CENA",
-         "PRC1.daudzums*PRC1.PARD_CENA/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)"},
-        {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
-         "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
-         "O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
-         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA",
-         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100.00)"},
-        {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100.0)",
-         "O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA",
-         "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-         "100.00)*O_PRCOUT.daudzums)*(1.00+"
-         "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
-         "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-         "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-         "100.00)"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
-         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
-         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)"},
-        {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100.00)",
-         "O_PARPRC.CENA*O_PARPRC.DAUDZUMS",
-         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(O_PARPRC.nodoklis,0)/100.00)",
-         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA"},
+// How a branch's money takes the goods card's VAT rate. Times or divided by it, the branch sums its
+// lines' values without it and the goods item's line applies the rate once, so the branch reads no
+// goods card per line; where the rate stands inside the expression, the branch joins the card.
+enum class KartesPvn { Nav, Reizinat, Dalit, Izteiksme };
+
+// A branch's money: its expression over the line (without the card's rate where that is applied on the
+// goods item's line) and how the card's rate enters it.
+struct Nauda {
+    QString izteiksme;
+    KartesPvn pvn = KartesPvn::Nav;
+};
+
+Nauda NaudaNo(const char* izteiksme, KartesPvn pvn = KartesPvn::Nav) {
+    return {QString::fromLatin1(izteiksme), pvn};
+}
+
+// The money of a source, by [purchase with VAT, purchase without, sale with, sale without].
+Nauda Naudas(Avots a, int cenuPamats, int pvnPamats) {
+    using enum KartesPvn;
+    static const struct {
+        const char* izteiksme;
+        KartesPvn pvn;
+    } izteiksmes[][4] = {
+        {{"PRC1.DAUDZUMS*PRC1.IEP_CENA", Reizinat},
+         {"PRC1.DAUDZUMS*PRC1.IEP_CENA", Nav},
+         {"PRC1.daudzums*PRC1.PARD_CENA", Nav},
+         {"PRC1.daudzums*PRC1.PARD_CENA", Dalit}},
+        {{"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
+          "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
+          Nav},
+         {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)", Nav},
+         {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA", Nav},
+         {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100.00)", Nav}},
+        {{"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100.0)", Nav},
+         {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA", Nav},
+         {"(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+          "100.00)*O_PRCOUT.daudzums)*(1.00+"
+          "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
+          Nav},
+         {"(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+          "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+          "100.00)",
+          Nav}},
+        {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+          "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+          Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Nav}},
+        {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+          "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+          Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)", Nav}},
+        {{"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100.00)", Nav},
+         {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS", Nav},
+         {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(O_PARPRC.nodoklis,0)/100.00)", Nav},
+         {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA", Nav}},
     };
-    return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
+    const auto& n = izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)];
+    return NaudaNo(n.izteiksme, n.pvn);
 }
 
 // The inventory act form's money: with VAT from the goods card when asked, and a buyer's return at
 // sale prices without its mark-up factor.
-QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
+Nauda AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.PvnNoKartinas && p.PvnPamats == 0) {
-        static const char* const izteiksmes[][2] = {
-            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "PRC1.daudzums*PRC1.PARD_CENA"},
-            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
-             "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
-             "100.00)",
-             "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA"},
-            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "(O_PRCOUT.cena*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-             "100.00)*O_PRCOUT.daudzums)*"
-             "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
-             "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
-             "100)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
-            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
-             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"},
+        using enum KartesPvn;
+        static const struct {
+            const char* izteiksme;
+            KartesPvn pvn;
+        } izteiksmes[][2] = {
+            {{"PRC1.DAUDZUMS*PRC1.IEP_CENA", Reizinat}, {"PRC1.daudzums*PRC1.PARD_CENA", Nav}},
+            {{"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+              "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
+              "100.00)",
+              Izteiksme},
+             {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA", Nav}},
+            {{"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA", Reizinat},
+             {"(O_PRCOUT.cena*(1.00+COALESCE(N_KLPREC.nodoklis,0)/"
+              "100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+              "100.00)*O_PRCOUT.daudzums)*"
+              "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
+              Izteiksme}},
+            {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+              "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
+              "100)",
+              Izteiksme},
+             {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Reizinat}},
+            {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Reizinat},
+             {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA", Reizinat}},
+            {{"O_PARPRC.CENA*O_PARPRC.DAUDZUMS", Reizinat},
+             {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA", Reizinat}},
         };
-        return QString::fromLatin1(izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0]);
+        const auto& n = izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0];
+        return NaudaNo(n.izteiksme, n.pvn);
     }
     if (a == Avots::AtgrNoPirceja && p.CenuPamats == 1)
-        return p.PvnPamats == 1
-                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral(
-                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
+        return NaudaNo(p.PvnPamats == 1
+                           ? "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA"
+                           : "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
 // The money of a branch as the request's form takes it; the summary form values both kinds of return
 // at sale prices by their own price without the mark-up factor.
-QString Nauda(Avots a, const ApgrozijumaPieprasijums& p) {
+Nauda ZaraNauda(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.AktaForma) return AktaNaudas(a, p);
     if (p.SummaraForma && p.CenuPamats == 1 && (a == Avots::AtgrNoPirceja || a == Avots::AtgrPiegadatajam))
-        return p.PvnPamats == 1
-                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral(
-                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
+        return NaudaNo(p.PvnPamats == 1
+                           ? "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA"
+                           : "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
@@ -246,11 +279,37 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
 // act, found from the acts' own (goods item, department) pairs through the ledger's goods index; a
 // count of rows kept beside the sums drops a kind whose rows all precede the act, as the line tables
 // gave no row for it. Without conditions on clients the same pass gives the period's movements too.
+// The stock ledger's kinds of movement (O_KUSTIBAS.VEIDS; 7, a count, stands apart): the source whose
+// money each carries, the sign the ledger gives its figures (it signs what leaves the department; the
+// branches give them unsigned) and its branch before the period and in it. Both the reader and the
+// statement take the sign and branch from here.
+struct VirsgramatasVeids {
+    int veids;
+    Avots avots;
+    int zime;
+    int flagi[2];
+};
+const VirsgramatasVeids VirsgramatasVeidi[] = {
+    {1, Avots::Sanemsana, 1, {3, 4}},         {2, Avots::Pardosana, -1, {5, 6}},
+    {3, Avots::Parvietosana, -1, {13, 14}},   {4, Avots::Parvietosana, 1, {11, 12}},
+    {5, Avots::AtgrPiegadatajam, -1, {7, 8}}, {6, Avots::AtgrNoPirceja, 1, {9, 10}},
+};
+
 struct Virsgramata {
+    static const VirsgramatasVeids* veids(int v) {
+        for (const VirsgramatasVeids& k : VirsgramatasVeidi)
+            if (k.veids == v) return &k;
+        return nullptr;
+    }
     // the branch of each ledger kind before the period (0) and in it (1)
-    static int flag(int veids, int periods) {
-        static const int flagi[2][7] = {{0, 3, 5, 13, 11, 7, 9}, {0, 4, 6, 14, 12, 8, 10}};
-        return flagi[periods][veids];
+    static int flag(int veids, int periods) { return Virsgramata::veids(veids)->flagi[periods]; }
+    // The sign that makes a kind's figures the branches', as an expression over the kind column.
+    static QString zimeSql(const QString& kolonna) {
+        QStringList negativi;
+        for (const VirsgramatasVeids& k : VirsgramatasVeidi)
+            if (k.zime < 0) negativi << QString::number(k.veids);
+        return QStringLiteral("(CASE WHEN %1 IN (%2) THEN -1 ELSE 1 END)")
+            .arg(kolonna, negativi.join(QStringLiteral(", ")));
     }
     // Read as they are folded, the ledger's rows carry their kind and period as a code of their own,
     // 100 + period * 10 + kind, signed as the ledger signs them: the reader gives them their FLAG and
@@ -258,10 +317,11 @@ struct Virsgramata {
     static constexpr int kods = 100;
     // The FLAG of a code and the sign that makes its figures the branches' (unsigned); 0 for none.
     static std::pair<int, int> noKoda(int k) {
-        const int veids = (k - kods) % 10, periods = (k - kods) / 10;
-        if (veids == 7) return {periods == 0 ? 1 : 0, 1};
-        if (veids < 1 || veids > 6 || periods < 0 || periods > 1) return {0, 1};
-        return {flag(veids, periods), veids == 2 || veids == 3 || veids == 5 ? -1 : 1};
+        const int v = (k - kods) % 10, periods = (k - kods) / 10;
+        if (v == 7) return {periods == 0 ? 1 : 0, 1};
+        const VirsgramatasVeids* d = veids(v);
+        if (!d || periods < 0 || periods > 1) return {0, 1};
+        return {d->flagi[periods], d->zime};
     }
 };
 
@@ -314,15 +374,6 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 // rate once, and only to those FLAGs, so that the other FLAGs sum no column of noughts.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
                          db::Params& parametri, KartesFlagi& karte, bool arKodiem) {
-    // the ledger's kinds and the sources whose money they carry
-    struct Veids {
-        int veids;
-        Avots avots;
-    };
-    static const Veids veidi[] = {
-        {1, Avots::Sanemsana},    {2, Avots::Pardosana},        {3, Avots::Parvietosana},
-        {4, Avots::Parvietosana}, {5, Avots::AtgrPiegadatajam}, {6, Avots::AtgrNoPirceja},
-    };
     // the department conditions of the kinds, gathered into one test of the row's kind: the
     // transfers' two sides by their own, every other kind by the department's
     struct Puse {
@@ -355,7 +406,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         kaut = true;
     }
     QString kartesBaze, rindasNauda, gadaKartesBaze, gadaRindasNauda;
-    for (const Veids& v : veidi) {
+    // the kinds (7 a count) whose money kartesBaze multiplies by the card's rate, and kartesDalBaze divides
+    std::bitset<8> kartesVeidi, kartesDalVeidi;
+    for (const VirsgramatasVeids& v : VirsgramatasVeidi) {
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
         const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("IEP_")
@@ -371,6 +424,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+        if (n.likme == Likme::Kartes) kartesVeidi.set(size_t(v.veids));
         (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(gadaIzteiksme);
     }
@@ -385,6 +439,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
          : arPvn && pard ? rindasNauda
          : pard          ? kartesDalBaze
                          : kartesBaze) += akts;
+        if (arPvn != pard) (pard ? kartesDalVeidi : kartesVeidi).set(7);
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -522,12 +577,12 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
         QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
-    const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    const QString zime = Virsgramata::zimeSql(QStringLiteral("H.VEIDS"));
     // the FLAGs of the kinds whose money takes the card's rate, and the latest act's counts (FLAG 1)
-    const auto flagi = [&](const QString& baze, std::bitset<ApgrozijumaZari + 1>& f) {
+    const auto flagi = [&](const std::bitset<8>& veidi, std::bitset<ApgrozijumaZari + 1>& f) {
         if (!arSummu) return;
         for (int v = 1; v <= 7; ++v) {
-            if (!baze.contains(QStringLiteral(" WHEN %1 THEN").arg(v))) continue;
+            if (!veidi[size_t(v)]) continue;
             if (v == 7) {
                 f.set(1);
                 continue;
@@ -536,15 +591,15 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             if (arPeriodu) f.set(Virsgramata::flag(v, 1));
         }
     };
-    flagi(kartesBaze, karte.reizinat);
-    flagi(kartesDalBaze, karte.dalit);
+    flagi(kartesVeidi, karte.reizinat);
+    flagi(kartesDalVeidi, karte.dalit);
     const bool arKarte = karte.any();
     QString nauda;
     if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
     QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
     for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
-        for (int v = 1; v <= 6; ++v)
-            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
+        for (const VirsgramatasVeids& v : VirsgramatasVeidi)
+            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v.veids).arg(v.flagi[per]);
     // the latest act's counts are the opening acts' branch
     flag += QStringLiteral(" WHEN 7 THEN 1 END FLAG");
     // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
@@ -636,34 +691,6 @@ SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
 
 namespace {
 
-// A branch's money that is its lines' values times, or divided by, the goods card's VAT rate: summed
-// without the rate (the base), the goods item's line applies it once, so the branch reads no goods
-// card per line. `veids` 0: the rate stands elsewhere in the expression, or there is none.
-struct KartesLikme {
-    QString baze;
-    int veids = 0; // 1 times the rate, 2 divided by it
-};
-KartesLikme KartesLikmeNo(const QString& nauda) {
-    static const char* const reizinat[] = {"*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-                                           "*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
-                                           "*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"};
-    static const char* const dalit = "/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)";
-    const auto bez = [&](const char* beigas, int veids) -> KartesLikme {
-        const QLatin1String b(beigas);
-        if (!nauda.endsWith(b)) return {};
-        const QString baze = nauda.left(nauda.size() - b.size());
-        if (baze.contains(QLatin1String("N_KLPREC."), Qt::CaseInsensitive)) return {};
-        return {baze, veids};
-    };
-    for (const char* b : reizinat)
-        if (const KartesLikme k = bez(b, 1); k.veids) return k;
-    return bez(dalit, 2);
-}
-
-} // namespace
-
-namespace {
-
 // The query's parts: the union of its branches, each row [NOD_GNOS,] ISPRECE, DAUDZUMS[, SUMMA], FLAG[,
 // SK, SD], the select head that names the goods, the goods conditions and every parameter.
 struct Sastavs {
@@ -702,9 +729,9 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
     // the branches whose money takes the goods card's rate once on the goods item's line
     for (const Zars& z : Zari) {
         if (izlaists(z) || p.TikaiDaudzumi) continue;
-        const int veids = KartesLikmeNo(Nauda(z.avots, p)).veids;
-        if (veids == 1) karte.reizinat.set(z.flag);
-        if (veids == 2) karte.dalit.set(z.flag);
+        const KartesPvn pvn = ZaraNauda(z.avots, p).pvn;
+        if (pvn == KartesPvn::Reizinat) karte.reizinat.set(z.flag);
+        if (pvn == KartesPvn::Dalit) karte.dalit.set(z.flag);
     }
     const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
@@ -790,20 +817,22 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
             kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                           : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const KartesLikme likme = p.TikaiDaudzumi ? KartesLikme() : KartesLikmeNo(Nauda(z.avots, p));
-        const QString nauda = p.TikaiDaudzumi ? QString() : likme.veids ? likme.baze : Nauda(z.avots, p);
+        const Nauda zaraNauda = p.TikaiDaudzumi ? Nauda() : ZaraNauda(z.avots, p);
+        const QString& nauda = zaraNauda.izteiksme;
+        // the card's rate applied on the goods item's line
+        const bool uzLinijas = zaraNauda.pvn == KartesPvn::Reizinat || zaraNauda.pvn == KartesPvn::Dalit;
         // the base summed beside a SUMMA of nought where the line applies the rate
         const QString summa = nauda.isEmpty() ? QString()
-                              : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                              : uzLinijas     ? QStringLiteral(" 0 SUMMA,")
                                               : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
         const auto kartei = [&](const QString& suma) {
-            if (!likme.veids) return bezKartes;
-            return likme.veids == 1 ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
-                                    : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
+            if (!uzLinijas) return bezKartes;
+            return zaraNauda.pvn == KartesPvn::Reizinat ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
+                                                        : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
         };
         // the goods card only where the money takes its VAT rate from it
         const QString prece0 =
-            nauda.contains(QLatin1String("N_KLPREC."))
+            zaraNauda.pvn == KartesPvn::Izteiksme
                 ? QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece + QStringLiteral(" + 0")
                 : QString();
         const QString nodNos = g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString();
@@ -823,7 +852,7 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString()
-                         : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                         : uzLinijas     ? QStringLiteral(" 0 SUMMA,")
                                          : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
                         QStringLiteral(" %1 FLAG").arg(z.flag) + kartei(QStringLiteral("W.SUMMA")) +
                         QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
