@@ -3,10 +3,12 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDateTime>
 #include <algorithm>
 #include <bitset>
+#include <future>
 
 namespace {
 
@@ -524,8 +526,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                            "Y.GADS + 0 < :GADS_NO") +
             gadaApst;
         // a period of whole years is their year sums, less what the last day holds after its
-        // midnight (a time of day the period's end does not reach); any other period is the
-        // ledger rows of its years up to its end
+        // midnight (a time of day the period's end does not reach), read through the index of that
+        // day; any other period is the ledger rows of its years up to its end
         const bool veseliGadi = arPeriodu && p.DatNo == QDate(p.DatNo.year(), 1, 1) &&
                                 p.DatLidz == QDate(p.DatLidz.year(), 12, 31) &&
                                 p.DatLidz.year() >= p.DatNo.year();
@@ -537,8 +539,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                 gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, K.VEIDS, 1 PER") +
                 rinda(QStringLiteral("K"), QStringLiteral("-1"), rindasNauda, kartesBaze, {},
                       QStringLiteral("-")) +
-                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) = :GADS_LIDZ AND "
-                               "K.DATUMS > :DAT_LIDZ") +
+                QStringLiteral(
+                    " FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) * 1000 + EXTRACT(YEARDAY FROM "
+                    "K.DATUMS) = :DIENA_LIDZ AND K.DATUMS > :DAT_LIDZ") +
                 kur;
         else
             visas +=
@@ -547,6 +550,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                 QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
                                ":GADS_LIDZ AND ") +
                 lidzBeigam + kur;
+        // the last day by the day index's number (its days counted from 0)
+        if (veseliGadi)
+            parametri.set(QStringLiteral("DIENA_LIDZ"), p.DatLidz.year() * 1000 + p.DatLidz.dayOfYear() - 1);
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
         parametri.set(QStringLiteral("GADS_LIDZ"),
                       arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
@@ -960,12 +966,95 @@ bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze&
             (p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() && p.NodalaUzWhere.isEmpty()));
 }
 
+namespace {
+
+// Every goods item's names in the report's order, as the naming statement gives them: its columns'
+// definitions and, per goods item, its row (the head's columns, the goods key, the VAT rate last).
+struct Nosaukumi {
+    std::vector<db::FieldDef> lauki;
+    std::vector<std::vector<db::Value>> rindas;
+};
+
+Nosaukumi Nosaukt(db::Connection& c, db::Transaction* tr, const QString& sql, const db::Params& parametri) {
+    db::Query n(c, sql, tr);
+    Piesaistit(n, parametri);
+    n.open();
+    Nosaukumi r;
+    for (int i = 0; i < n.fieldCount(); ++i) {
+        db::FieldDef d;
+        d.name = n.fieldName(i).toUpper();
+        d.type = n.fieldType(i);
+        if (d.type == db::FieldType::Text) d.size = n.fieldSize(i);
+        r.lauki.push_back(d);
+    }
+    for (; !n.eof(); n.next())
+        r.rindas.push_back(n.rowValues());
+    return r;
+}
+
+// The naming read on an attachment of its own while the figures are read on the report's: the cards
+// are read in a snapshot taken just after the report's own, so every goods item the report's rows
+// name has its card there (cards with movements are never deleted). With few goods, or where a second
+// attachment cannot be made, the names are read after the figures, on the report's own.
+class NosaukumiBlakus {
+public:
+    // Below so many goods cards ever made (the goods keys' generator) attaching costs more than the
+    // naming it would overlap.
+    static constexpr qint64 noPrecem = 20000;
+
+    NosaukumiBlakus(db::Connection& c, db::Transaction* tr, QString sql, db::Params parametri)
+        : m_c(c), m_tr(tr), m_sql(std::move(sql)), m_parametri(std::move(parametri)) {
+        // read on the report's transaction, which so takes its snapshot before the other's
+        if (db::scalar<qint64>(c, QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 0) FROM RDB$DATABASE"), {}, 0,
+                               tr) < noPrecem)
+            return;
+        m_darbs = std::async(std::launch::async, [params = c.params(), sql = m_sql, par = m_parametri] {
+            auto otrs = db::Connection::attach(params);
+            db::Transaction t(*otrs, db::Transaction::Kind::ReadOnlySnapshot);
+            return Nosaukt(*otrs, &t, sql, par);
+        });
+    }
+    ~NosaukumiBlakus() {
+        if (m_darbs.valid()) m_darbs.wait();
+    }
+    NosaukumiBlakus(const NosaukumiBlakus&) = delete;
+    NosaukumiBlakus& operator=(const NosaukumiBlakus&) = delete;
+
+    Nosaukumi sanemt() {
+        if (!m_darbs.valid()) return Nosaukt(m_c, m_tr, m_sql, m_parametri);
+        try {
+            return m_darbs.get();
+        } catch (const std::exception&) {
+            return Nosaukt(m_c, m_tr, m_sql, m_parametri);
+        }
+    }
+
+private:
+    db::Connection& m_c;
+    db::Transaction* m_tr;
+    QString m_sql;
+    db::Params m_parametri;
+    std::future<Nosaukumi> m_darbs;
+};
+
+} // namespace
+
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas) {
     if (ApgrozijumsPaNodalam(p)) return false;
     const Sastavs s = Sastadit(p, baze, true);
     const bool arKarte = s.karte.any();
+    // each goods item named once from its card, group and supplier, in the report's order (its head's
+    // columns and the goods key, which leaves no two rows alike); those without rows are passed over
+    QString kartosana = QStringLiteral("1");
+    for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
+        kartosana += QStringLiteral(", %1").arg(i);
+    NosaukumiBlakus nosaukumi(
+        c, tr,
+        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") + PrecesKartei +
+            s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
+        s.r.parametri);
     // per goods item and FLAG its quantity, and its money with the sums still to take the card's rate
     const int platums = s.arSummu ? (arKarte ? 4 : 2) : 1;
     const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
@@ -994,38 +1083,21 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
                 x[i] += zime * u.field(2 + i).asDouble();
         }
     }
-    // each goods item named once from its card, group and supplier, in the report's order (its head's
-    // columns and the goods key, which leaves no two rows alike); those without rows are passed over
-    QString kartosana = QStringLiteral("1");
-    for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
-        kartosana += QStringLiteral(", %1").arg(i);
-    db::Query n(c,
-                s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") +
-                    PrecesKartei + s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
-                tr);
-    Piesaistit(n, s.r.parametri);
-    n.open();
-    const int vardi = n.fieldCount() - 1; // the head and the goods key; the VAT rate is read, not shown
-    lauki.clear();
-    for (int i = 0; i < vardi; ++i) {
-        db::FieldDef d;
-        d.name = n.fieldName(i).toUpper();
-        d.type = n.fieldType(i);
-        if (d.type == db::FieldType::Text) d.size = n.fieldSize(i);
-        lauki.push_back(d);
-    }
+    Nosaukumi n = nosaukumi.sanemt();
+    // the head and the goods key; the VAT rate is read, not shown
+    const int vardi = int(n.lauki.size()) - 1;
+    lauki.assign(n.lauki.begin(), n.lauki.end() - 1);
     for (int f = 1; f <= ApgrozijumaZari; ++f) {
         lauki.push_back({ApgrozijumaDaudzums(f), db::FieldType::Real});
         if (s.arSummu) lauki.push_back({ApgrozijumaSumma(f), db::FieldType::Real});
     }
     const int precesLauks = vardi - 1;
     rindas.reserve(size_t(vietas.size()));
-    for (; !n.eof(); n.next()) {
-        const auto v = vietas.constFind(n.field(precesLauks).asInt());
+    for (std::vector<db::Value>& r : n.rindas) {
+        const auto v = vietas.constFind(r[size_t(precesLauks)].toInt());
         if (v == vietas.cend()) continue;
-        std::vector<db::Value> r = n.rowValues();
+        const double nodoklis = arKarte ? r[size_t(vardi)].toDouble() : 0.0;
         r.pop_back();
-        const double nodoklis = arKarte ? n.field(vardi).asDouble() : 0.0;
         const double* x = summas.data() + *v;
         for (int f = 1; f <= ApgrozijumaZari; ++f) {
             const double* y = x + size_t(f) * size_t(platums);
