@@ -408,6 +408,16 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             }
             EXPECT_EQ(zari, optimizets ? 14 : 1);
         }
+    // a whole year reads its year sums, and of its ledger rows only what its last day holds after
+    // midnight, through the index of that day
+    ApgrozijumaPieprasijums p = pieprasijums();
+    p.DatNo = QDate(2024, 1, 1), p.DatLidz = QDate(2024, 12, 31);
+    SakumaBaze b;
+    b.optimizets = false;
+    db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+    const QString plans = q.plan();
+    EXPECT_TRUE(plans.contains(QStringLiteral("K INDEX (O_KUSTIBAS_DIENA)"))) << plans.toStdString();
+    EXPECT_FALSE(plans.contains(QStringLiteral("O_KUSTIBAS_GADS"))) << plans.toStdString();
 }
 
 } // namespace
