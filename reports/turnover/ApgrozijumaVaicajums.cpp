@@ -3,10 +3,12 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDateTime>
 #include <algorithm>
 #include <bitset>
+#include <future>
 
 namespace {
 
@@ -37,86 +39,119 @@ const Zars Zari[] = {
     {14, Avots::Parvietosana, false, Suffikss::ParvNo},
 };
 
-// The money expression of a source, by [purchase with VAT, purchase without, sale with, sale without].
-QString Naudas(Avots a, int cenuPamats, int pvnPamats) {
-    static const char* const izteiksmes[][4] = {
-        {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)", "PRC1.DAUDZUMS*PRC1.IEP_CENA",
-         "PRC1.daudzums*PRC1.PARD_CENA",
-         "PRC1.daudzums*PRC1.PARD_CENA/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)"},
-        {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
-         "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
-         "O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
-         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA",
-         "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100.00)"},
-        {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100.0)",
-         "O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA",
-         "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-         "100.00)*O_PRCOUT.daudzums)*(1.00+"
-         "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
-         "(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-         "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
-         "100.00)"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
-         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA"},
-        {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
-         "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
-         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)"},
-        {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100.00)",
-         "O_PARPRC.CENA*O_PARPRC.DAUDZUMS",
-         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(O_PARPRC.nodoklis,0)/100.00)",
-         "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA"},
+// How a branch's money takes the goods card's VAT rate. Times or divided by it, the branch sums its
+// lines' values without it and the goods item's line applies the rate once, so the branch reads no
+// goods card per line; where the rate stands inside the expression, the branch joins the card.
+enum class KartesPvn { Nav, Reizinat, Dalit, Izteiksme };
+
+// A branch's money: its expression over the line (without the card's rate where that is applied on the
+// goods item's line) and how the card's rate enters it.
+struct Nauda {
+    QString izteiksme;
+    KartesPvn pvn = KartesPvn::Nav;
+};
+
+Nauda NaudaNo(const char* izteiksme, KartesPvn pvn = KartesPvn::Nav) {
+    return {QString::fromLatin1(izteiksme), pvn};
+}
+
+// The money of a source, by [purchase with VAT, purchase without, sale with, sale without].
+Nauda Naudas(Avots a, int cenuPamats, int pvnPamats) {
+    using enum KartesPvn;
+    static const struct {
+        const char* izteiksme;
+        KartesPvn pvn;
+    } izteiksmes[][4] = {
+        {{"PRC1.DAUDZUMS*PRC1.IEP_CENA", Reizinat},
+         {"PRC1.DAUDZUMS*PRC1.IEP_CENA", Nav},
+         {"PRC1.daudzums*PRC1.PARD_CENA", Nav},
+         {"PRC1.daudzums*PRC1.PARD_CENA", Dalit}},
+        {{"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
+          "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)",
+          Nav},
+         {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(O_PRECE.ATLAIDE,0)/100.00)", Nav},
+         {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA", Nav},
+         {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA/(1+COALESCE(O_PRECE.NODOKLIS,0)/100.00)", Nav}},
+        {{"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(O_PRCOUT.NODOKLIS,0)/100.0)", Nav},
+         {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA", Nav},
+         {"(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+          "100.00)*O_PRCOUT.daudzums)*(1.00+"
+          "COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
+          Nav},
+         {"(O_PRCOUT.cena*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+          "100.00)*O_PRCOUT.daudzums)*(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/"
+          "100.00)",
+          Nav}},
+        {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+          "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+          Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Nav}},
+        {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/"
+          "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)",
+          Nav},
+         {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100)", Nav}},
+        {{"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100.00)", Nav},
+         {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS", Nav},
+         {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(O_PARPRC.nodoklis,0)/100.00)", Nav},
+         {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA", Nav}},
     };
-    return QString::fromLatin1(izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)]);
+    const auto& n = izteiksmes[int(a)][(cenuPamats == 1 ? 2 : 0) + (pvnPamats == 1 ? 1 : 0)];
+    return NaudaNo(n.izteiksme, n.pvn);
 }
 
 // The inventory act form's money: with VAT from the goods card when asked, and a buyer's return at
 // sale prices without its mark-up factor.
-QString AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
+Nauda AktaNaudas(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.PvnNoKartinas && p.PvnPamats == 0) {
-        static const char* const izteiksmes[][2] = {
-            {"PRC1.DAUDZUMS*PRC1.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "PRC1.daudzums*PRC1.PARD_CENA"},
-            {"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
-             "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
-             "100.00)",
-             "O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA"},
-            {"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "(O_PRCOUT.cena*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
-             "100.00)*O_PRCOUT.daudzums)*"
-             "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
-             "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
-             "100)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
-            {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-             "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)"},
-            {"O_PARPRC.CENA*O_PARPRC.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
-             "O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"},
+        using enum KartesPvn;
+        static const struct {
+            const char* izteiksme;
+            KartesPvn pvn;
+        } izteiksmes[][2] = {
+            {{"PRC1.DAUDZUMS*PRC1.IEP_CENA", Reizinat}, {"PRC1.daudzums*PRC1.PARD_CENA", Nav}},
+            {{"O_PRECE.CENA*O_PRECE.DAUDZUMS*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+              "100.00)*(1+COALESCE(O_PRECE.ATLAIDE,0)/"
+              "100.00)",
+              Izteiksme},
+             {"O_PRECE.DAUDZUMS*O_PRECE.PARD_CENA", Nav}},
+            {{"O_PRCOUT.DAUDZUMS*O_PRCOUT.IEP_CENA", Reizinat},
+             {"(O_PRCOUT.cena*(1.00+COALESCE(N_KLPREC.nodoklis,0)/"
+              "100.00)*(1.00+COALESCE(O_PRCOUT.piecenoj,0)/"
+              "100.00)*O_PRCOUT.daudzums)*"
+              "(1.00+COALESCE(O_PRCOUT.SKONTO_ATL,0)/100.00)",
+              Izteiksme}},
+            {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(N_KLPREC.NODOKLIS,0)/"
+              "100.0)*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/"
+              "100)",
+              Izteiksme},
+             {"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Reizinat}},
+            {{"O_ATGPRC.DAUDZUMS*O_ATGPRC.IEP_CENA", Reizinat},
+             {"O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA", Reizinat}},
+            {{"O_PARPRC.CENA*O_PARPRC.DAUDZUMS", Reizinat},
+             {"O_PARPRC.DAUDZUMS*O_PARPRC.PARD_CENA", Reizinat}},
         };
-        return QString::fromLatin1(izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0]);
+        const auto& n = izteiksmes[int(a)][p.CenuPamats == 1 ? 1 : 0];
+        return NaudaNo(n.izteiksme, n.pvn);
     }
     if (a == Avots::AtgrNoPirceja && p.CenuPamats == 1)
-        return p.PvnPamats == 1
-                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral(
-                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
+        return NaudaNo(p.PvnPamats == 1
+                           ? "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA"
+                           : "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
 // The money of a branch as the request's form takes it; the summary form values both kinds of return
 // at sale prices by their own price without the mark-up factor.
-QString Nauda(Avots a, const ApgrozijumaPieprasijums& p) {
+Nauda ZaraNauda(Avots a, const ApgrozijumaPieprasijums& p) {
     if (p.AktaForma) return AktaNaudas(a, p);
     if (p.SummaraForma && p.CenuPamats == 1 && (a == Avots::AtgrNoPirceja || a == Avots::AtgrPiegadatajam))
-        return p.PvnPamats == 1
-                   ? QStringLiteral("O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA")
-                   : QStringLiteral(
-                         "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
+        return NaudaNo(p.PvnPamats == 1
+                           ? "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA"
+                           : "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.NODOKLIS,0)/100.0)");
     return Naudas(a, p.CenuPamats, p.PvnPamats);
 }
 
@@ -246,11 +281,37 @@ QString PedejaisAkts(const QString& nodala, const QString& prece) {
 // act, found from the acts' own (goods item, department) pairs through the ledger's goods index; a
 // count of rows kept beside the sums drops a kind whose rows all precede the act, as the line tables
 // gave no row for it. Without conditions on clients the same pass gives the period's movements too.
+// The stock ledger's kinds of movement (O_KUSTIBAS.VEIDS; 7, a count, stands apart): the source whose
+// money each carries, the sign the ledger gives its figures (it signs what leaves the department; the
+// branches give them unsigned) and its branch before the period and in it. Both the reader and the
+// statement take the sign and branch from here.
+struct VirsgramatasVeids {
+    int veids;
+    Avots avots;
+    int zime;
+    int flagi[2];
+};
+const VirsgramatasVeids VirsgramatasVeidi[] = {
+    {1, Avots::Sanemsana, 1, {3, 4}},         {2, Avots::Pardosana, -1, {5, 6}},
+    {3, Avots::Parvietosana, -1, {13, 14}},   {4, Avots::Parvietosana, 1, {11, 12}},
+    {5, Avots::AtgrPiegadatajam, -1, {7, 8}}, {6, Avots::AtgrNoPirceja, 1, {9, 10}},
+};
+
 struct Virsgramata {
+    static const VirsgramatasVeids* veids(int v) {
+        for (const VirsgramatasVeids& k : VirsgramatasVeidi)
+            if (k.veids == v) return &k;
+        return nullptr;
+    }
     // the branch of each ledger kind before the period (0) and in it (1)
-    static int flag(int veids, int periods) {
-        static const int flagi[2][7] = {{0, 3, 5, 13, 11, 7, 9}, {0, 4, 6, 14, 12, 8, 10}};
-        return flagi[periods][veids];
+    static int flag(int veids, int periods) { return Virsgramata::veids(veids)->flagi[periods]; }
+    // The sign that makes a kind's figures the branches', as an expression over the kind column.
+    static QString zimeSql(const QString& kolonna) {
+        QStringList negativi;
+        for (const VirsgramatasVeids& k : VirsgramatasVeidi)
+            if (k.zime < 0) negativi << QString::number(k.veids);
+        return QStringLiteral("(CASE WHEN %1 IN (%2) THEN -1 ELSE 1 END)")
+            .arg(kolonna, negativi.join(QStringLiteral(", ")));
     }
     // Read as they are folded, the ledger's rows carry their kind and period as a code of their own,
     // 100 + period * 10 + kind, signed as the ledger signs them: the reader gives them their FLAG and
@@ -258,10 +319,11 @@ struct Virsgramata {
     static constexpr int kods = 100;
     // The FLAG of a code and the sign that makes its figures the branches' (unsigned); 0 for none.
     static std::pair<int, int> noKoda(int k) {
-        const int veids = (k - kods) % 10, periods = (k - kods) / 10;
-        if (veids == 7) return {periods == 0 ? 1 : 0, 1};
-        if (veids < 1 || veids > 6 || periods < 0 || periods > 1) return {0, 1};
-        return {flag(veids, periods), veids == 2 || veids == 3 || veids == 5 ? -1 : 1};
+        const int v = (k - kods) % 10, periods = (k - kods) / 10;
+        if (v == 7) return {periods == 0 ? 1 : 0, 1};
+        const VirsgramatasVeids* d = veids(v);
+        if (!d || periods < 0 || periods > 1) return {0, 1};
+        return {d->flagi[periods], d->zime};
     }
 };
 
@@ -314,15 +376,6 @@ db::ColumnList VirsgramatasKolonnas(const QString& nodala = QStringLiteral("K.IS
 // rate once, and only to those FLAGs, so that the other FLAGs sum no column of noughts.
 QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums, bool arPeriodu,
                          db::Params& parametri, KartesFlagi& karte, bool arKodiem) {
-    // the ledger's kinds and the sources whose money they carry
-    struct Veids {
-        int veids;
-        Avots avots;
-    };
-    static const Veids veidi[] = {
-        {1, Avots::Sanemsana},    {2, Avots::Pardosana},        {3, Avots::Parvietosana},
-        {4, Avots::Parvietosana}, {5, Avots::AtgrPiegadatajam}, {6, Avots::AtgrNoPirceja},
-    };
     // the department conditions of the kinds, gathered into one test of the row's kind: the
     // transfers' two sides by their own, every other kind by the department's
     struct Puse {
@@ -355,7 +408,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         kaut = true;
     }
     QString kartesBaze, rindasNauda, gadaKartesBaze, gadaRindasNauda;
-    for (const Veids& v : veidi) {
+    // the kinds (7 a count) whose money kartesBaze multiplies by the card's rate, and kartesDalBaze divides
+    std::bitset<8> kartesVeidi, kartesDalVeidi;
+    for (const VirsgramatasVeids& v : VirsgramatasVeidi) {
         if (p.TikaiDaudzumi) continue;
         const LedgerNauda n = VirsgramatasNauda(v.avots, p);
         const QString bazes = n.bazes == Bazes::Iep    ? QStringLiteral("IEP_")
@@ -371,6 +426,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             (n.likme == Likme::Rindas ? QStringLiteral("PVN") : QStringLiteral("SUMMA"));
         (n.likme == Likme::Kartes ? kartesBaze : rindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(izteiksme);
+        if (n.likme == Likme::Kartes) kartesVeidi.set(size_t(v.veids));
         (n.likme == Likme::Kartes ? gadaKartesBaze : gadaRindasNauda) +=
             QStringLiteral(" WHEN %1 THEN %2").arg(v.veids).arg(gadaIzteiksme);
     }
@@ -385,6 +441,7 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
          : arPvn && pard ? rindasNauda
          : pard          ? kartesDalBaze
                          : kartesBaze) += akts;
+        if (arPvn != pard) (pard ? kartesDalVeidi : kartesVeidi).set(7);
     }
     for (const auto& [n, x] : vertibas.items())
         parametri.set(n, x);
@@ -469,8 +526,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                            "Y.GADS + 0 < :GADS_NO") +
             gadaApst;
         // a period of whole years is their year sums, less what the last day holds after its
-        // midnight (a time of day the period's end does not reach); any other period is the
-        // ledger rows of its years up to its end
+        // midnight (a time of day the period's end does not reach), read through the index of that
+        // day; any other period is the ledger rows of its years up to its end
         const bool veseliGadi = arPeriodu && p.DatNo == QDate(p.DatNo.year(), 1, 1) &&
                                 p.DatLidz == QDate(p.DatLidz.year(), 12, 31) &&
                                 p.DatLidz.year() >= p.DatNo.year();
@@ -482,8 +539,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                 gadaApst + QStringLiteral(" UNION ALL SELECT K.ISPRECE, K.VEIDS, 1 PER") +
                 rinda(QStringLiteral("K"), QStringLiteral("-1"), rindasNauda, kartesBaze, {},
                       QStringLiteral("-")) +
-                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) = :GADS_LIDZ AND "
-                               "K.DATUMS > :DAT_LIDZ") +
+                QStringLiteral(
+                    " FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) * 1000 + EXTRACT(YEARDAY FROM "
+                    "K.DATUMS) = :DIENA_LIDZ AND K.DATUMS > :DAT_LIDZ") +
                 kur;
         else
             visas +=
@@ -492,6 +550,9 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                 QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
                                ":GADS_LIDZ AND ") +
                 lidzBeigam + kur;
+        // the last day by the day index's number (its days counted from 0)
+        if (veseliGadi)
+            parametri.set(QStringLiteral("DIENA_LIDZ"), p.DatLidz.year() * 1000 + p.DatLidz.dayOfYear() - 1);
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
         parametri.set(QStringLiteral("GADS_LIDZ"),
                       arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
@@ -522,12 +583,12 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
         QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
     // the ledger signs what leaves the department; the branches give it unsigned
-    const QString zime = QStringLiteral("(CASE WHEN H.VEIDS IN (2, 3, 5) THEN -1 ELSE 1 END)");
+    const QString zime = Virsgramata::zimeSql(QStringLiteral("H.VEIDS"));
     // the FLAGs of the kinds whose money takes the card's rate, and the latest act's counts (FLAG 1)
-    const auto flagi = [&](const QString& baze, std::bitset<ApgrozijumaZari + 1>& f) {
+    const auto flagi = [&](const std::bitset<8>& veidi, std::bitset<ApgrozijumaZari + 1>& f) {
         if (!arSummu) return;
         for (int v = 1; v <= 7; ++v) {
-            if (!baze.contains(QStringLiteral(" WHEN %1 THEN").arg(v))) continue;
+            if (!veidi[size_t(v)]) continue;
             if (v == 7) {
                 f.set(1);
                 continue;
@@ -536,15 +597,15 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
             if (arPeriodu) f.set(Virsgramata::flag(v, 1));
         }
     };
-    flagi(kartesBaze, karte.reizinat);
-    flagi(kartesDalBaze, karte.dalit);
+    flagi(kartesVeidi, karte.reizinat);
+    flagi(kartesDalVeidi, karte.dalit);
     const bool arKarte = karte.any();
     QString nauda;
     if (arSummu) nauda = QStringLiteral(", %1 * H.S SUMMA").arg(zime);
     QString flag = QStringLiteral("CASE H.PER * 10 + H.VEIDS");
     for (int per = 0; per <= (arPeriodu ? 1 : 0); ++per)
-        for (int v = 1; v <= 6; ++v)
-            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v).arg(Virsgramata::flag(v, per));
+        for (const VirsgramatasVeids& v : VirsgramatasVeidi)
+            flag += QStringLiteral(" WHEN %1 THEN %2").arg(per * 10 + v.veids).arg(v.flagi[per]);
     // the latest act's counts are the opening acts' branch
     flag += QStringLiteral(" WHEN 7 THEN 1 END FLAG");
     // summed per goods item, kind and period; the goods card's VAT rate, where the money takes it, is
@@ -636,34 +697,6 @@ SakumaBaze ApgrozijumaOptimizetaBaze(db::Connection& c, db::Transaction* tr,
 
 namespace {
 
-// A branch's money that is its lines' values times, or divided by, the goods card's VAT rate: summed
-// without the rate (the base), the goods item's line applies it once, so the branch reads no goods
-// card per line. `veids` 0: the rate stands elsewhere in the expression, or there is none.
-struct KartesLikme {
-    QString baze;
-    int veids = 0; // 1 times the rate, 2 divided by it
-};
-KartesLikme KartesLikmeNo(const QString& nauda) {
-    static const char* const reizinat[] = {"*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.0)",
-                                           "*(1+COALESCE(N_KLPREC.NODOKLIS,0)/100.00)",
-                                           "*(1.00+COALESCE(N_KLPREC.nodoklis,0)/100.00)"};
-    static const char* const dalit = "/(1+COALESCE(N_KLPREC.NODOKLIS,0)/100)";
-    const auto bez = [&](const char* beigas, int veids) -> KartesLikme {
-        const QLatin1String b(beigas);
-        if (!nauda.endsWith(b)) return {};
-        const QString baze = nauda.left(nauda.size() - b.size());
-        if (baze.contains(QLatin1String("N_KLPREC."), Qt::CaseInsensitive)) return {};
-        return {baze, veids};
-    };
-    for (const char* b : reizinat)
-        if (const KartesLikme k = bez(b, 1); k.veids) return k;
-    return bez(dalit, 2);
-}
-
-} // namespace
-
-namespace {
-
 // The query's parts: the union of its branches, each row [NOD_GNOS,] ISPRECE, DAUDZUMS[, SUMMA], FLAG[,
 // SK, SD], the select head that names the goods, the goods conditions and every parameter.
 struct Sastavs {
@@ -702,9 +735,9 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
     // the branches whose money takes the goods card's rate once on the goods item's line
     for (const Zars& z : Zari) {
         if (izlaists(z) || p.TikaiDaudzumi) continue;
-        const int veids = KartesLikmeNo(Nauda(z.avots, p)).veids;
-        if (veids == 1) karte.reizinat.set(z.flag);
-        if (veids == 2) karte.dalit.set(z.flag);
+        const KartesPvn pvn = ZaraNauda(z.avots, p).pvn;
+        if (pvn == KartesPvn::Reizinat) karte.reizinat.set(z.flag);
+        if (pvn == KartesPvn::Dalit) karte.dalit.set(z.flag);
     }
     const bool arKarte = karte.any();
     const QString bezKartes = arKarte ? QStringLiteral(", 0 SK, 0 SD") : QString();
@@ -790,20 +823,22 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
             kur += z.avots == Avots::Akts ? AktaApstiprinasana(p.ApstiprinasanasVeids)
                                           : DokumentaApstiprinasana(p.ApstiprinasanasVeids, galva);
 
-        const KartesLikme likme = p.TikaiDaudzumi ? KartesLikme() : KartesLikmeNo(Nauda(z.avots, p));
-        const QString nauda = p.TikaiDaudzumi ? QString() : likme.veids ? likme.baze : Nauda(z.avots, p);
+        const Nauda zaraNauda = p.TikaiDaudzumi ? Nauda() : ZaraNauda(z.avots, p);
+        const QString& nauda = zaraNauda.izteiksme;
+        // the card's rate applied on the goods item's line
+        const bool uzLinijas = zaraNauda.pvn == KartesPvn::Reizinat || zaraNauda.pvn == KartesPvn::Dalit;
         // the base summed beside a SUMMA of nought where the line applies the rate
         const QString summa = nauda.isEmpty() ? QString()
-                              : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                              : uzLinijas     ? QStringLiteral(" 0 SUMMA,")
                                               : QStringLiteral(" SUM(") + nauda + QStringLiteral(") SUMMA,");
         const auto kartei = [&](const QString& suma) {
-            if (!likme.veids) return bezKartes;
-            return likme.veids == 1 ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
-                                    : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
+            if (!uzLinijas) return bezKartes;
+            return zaraNauda.pvn == KartesPvn::Reizinat ? QStringLiteral(", SUM(%1) SK, 0 SD").arg(suma)
+                                                        : QStringLiteral(", 0 SK, SUM(%1) SD").arg(suma);
         };
         // the goods card only where the money takes its VAT rate from it
         const QString prece0 =
-            nauda.contains(QLatin1String("N_KLPREC."))
+            zaraNauda.pvn == KartesPvn::Izteiksme
                 ? QStringLiteral(" JOIN N_KLPREC ON N_KLPREC.ISN = ") + prece + QStringLiteral(" + 0")
                 : QString();
         const QString nodNos = g.nodalasNosaukums ? QStringLiteral("N_DEPART.GNOS NOD_GNOS, ") : QString();
@@ -823,7 +858,7 @@ Sastavs Sastadit(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze, bool 
                         (g.nodalasNosaukums ? QStringLiteral("W.NOD_GNOS, ") : QString()) +
                         QStringLiteral("W.ISPRECE ISPRECE, SUM(W.DAUDZUMS) DAUDZUMS,") +
                         (summa.isEmpty() ? QString()
-                         : likme.veids   ? QStringLiteral(" 0 SUMMA,")
+                         : uzLinijas     ? QStringLiteral(" 0 SUMMA,")
                                          : QStringLiteral(" SUM(W.SUMMA) SUMMA,")) +
                         QStringLiteral(" %1 FLAG").arg(z.flag) + kartei(QStringLiteral("W.SUMMA")) +
                         QStringLiteral(" FROM (SELECT ") + nodNos + prece + QStringLiteral(" ISPRECE, ") +
@@ -931,12 +966,95 @@ bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze&
             (p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() && p.NodalaUzWhere.isEmpty()));
 }
 
+namespace {
+
+// Every goods item's names in the report's order, as the naming statement gives them: its columns'
+// definitions and, per goods item, its row (the head's columns, the goods key, the VAT rate last).
+struct Nosaukumi {
+    std::vector<db::FieldDef> lauki;
+    std::vector<std::vector<db::Value>> rindas;
+};
+
+Nosaukumi Nosaukt(db::Connection& c, db::Transaction* tr, const QString& sql, const db::Params& parametri) {
+    db::Query n(c, sql, tr);
+    Piesaistit(n, parametri);
+    n.open();
+    Nosaukumi r;
+    for (int i = 0; i < n.fieldCount(); ++i) {
+        db::FieldDef d;
+        d.name = n.fieldName(i).toUpper();
+        d.type = n.fieldType(i);
+        if (d.type == db::FieldType::Text) d.size = n.fieldSize(i);
+        r.lauki.push_back(d);
+    }
+    for (; !n.eof(); n.next())
+        r.rindas.push_back(n.rowValues());
+    return r;
+}
+
+// The naming read on an attachment of its own while the figures are read on the report's: the cards
+// are read in a snapshot taken just after the report's own, so every goods item the report's rows
+// name has its card there (cards with movements are never deleted). With few goods, or where a second
+// attachment cannot be made, the names are read after the figures, on the report's own.
+class NosaukumiBlakus {
+public:
+    // Below so many goods cards ever made (the goods keys' generator) attaching costs more than the
+    // naming it would overlap.
+    static constexpr qint64 noPrecem = 20000;
+
+    NosaukumiBlakus(db::Connection& c, db::Transaction* tr, QString sql, db::Params parametri)
+        : m_c(c), m_tr(tr), m_sql(std::move(sql)), m_parametri(std::move(parametri)) {
+        // read on the report's transaction, which so takes its snapshot before the other's
+        if (db::scalar<qint64>(c, QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 0) FROM RDB$DATABASE"), {}, 0,
+                               tr) < noPrecem)
+            return;
+        m_darbs = std::async(std::launch::async, [params = c.params(), sql = m_sql, par = m_parametri] {
+            auto otrs = db::Connection::attach(params);
+            db::Transaction t(*otrs, db::Transaction::Kind::ReadOnlySnapshot);
+            return Nosaukt(*otrs, &t, sql, par);
+        });
+    }
+    ~NosaukumiBlakus() {
+        if (m_darbs.valid()) m_darbs.wait();
+    }
+    NosaukumiBlakus(const NosaukumiBlakus&) = delete;
+    NosaukumiBlakus& operator=(const NosaukumiBlakus&) = delete;
+
+    Nosaukumi sanemt() {
+        if (!m_darbs.valid()) return Nosaukt(m_c, m_tr, m_sql, m_parametri);
+        try {
+            return m_darbs.get();
+        } catch (const std::exception&) {
+            return Nosaukt(m_c, m_tr, m_sql, m_parametri);
+        }
+    }
+
+private:
+    db::Connection& m_c;
+    db::Transaction* m_tr;
+    QString m_sql;
+    db::Params m_parametri;
+    std::future<Nosaukumi> m_darbs;
+};
+
+} // namespace
+
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
                       std::vector<std::vector<db::Value>>& rindas) {
     if (ApgrozijumsPaNodalam(p)) return false;
     const Sastavs s = Sastadit(p, baze, true);
     const bool arKarte = s.karte.any();
+    // each goods item named once from its card, group and supplier, in the report's order (its head's
+    // columns and the goods key, which leaves no two rows alike); those without rows are passed over
+    QString kartosana = QStringLiteral("1");
+    for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
+        kartosana += QStringLiteral(", %1").arg(i);
+    NosaukumiBlakus nosaukumi(
+        c, tr,
+        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") + PrecesKartei +
+            s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
+        s.r.parametri);
     // per goods item and FLAG its quantity, and its money with the sums still to take the card's rate
     const int platums = s.arSummu ? (arKarte ? 4 : 2) : 1;
     const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
@@ -965,38 +1083,21 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
                 x[i] += zime * u.field(2 + i).asDouble();
         }
     }
-    // each goods item named once from its card, group and supplier, in the report's order (its head's
-    // columns and the goods key, which leaves no two rows alike); those without rows are passed over
-    QString kartosana = QStringLiteral("1");
-    for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
-        kartosana += QStringLiteral(", %1").arg(i);
-    db::Query n(c,
-                s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") +
-                    PrecesKartei + s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
-                tr);
-    Piesaistit(n, s.r.parametri);
-    n.open();
-    const int vardi = n.fieldCount() - 1; // the head and the goods key; the VAT rate is read, not shown
-    lauki.clear();
-    for (int i = 0; i < vardi; ++i) {
-        db::FieldDef d;
-        d.name = n.fieldName(i).toUpper();
-        d.type = n.fieldType(i);
-        if (d.type == db::FieldType::Text) d.size = n.fieldSize(i);
-        lauki.push_back(d);
-    }
+    Nosaukumi n = nosaukumi.sanemt();
+    // the head and the goods key; the VAT rate is read, not shown
+    const int vardi = int(n.lauki.size()) - 1;
+    lauki.assign(n.lauki.begin(), n.lauki.end() - 1);
     for (int f = 1; f <= ApgrozijumaZari; ++f) {
         lauki.push_back({ApgrozijumaDaudzums(f), db::FieldType::Real});
         if (s.arSummu) lauki.push_back({ApgrozijumaSumma(f), db::FieldType::Real});
     }
     const int precesLauks = vardi - 1;
     rindas.reserve(size_t(vietas.size()));
-    for (; !n.eof(); n.next()) {
-        const auto v = vietas.constFind(n.field(precesLauks).asInt());
+    for (std::vector<db::Value>& r : n.rindas) {
+        const auto v = vietas.constFind(r[size_t(precesLauks)].toInt());
         if (v == vietas.cend()) continue;
-        std::vector<db::Value> r = n.rowValues();
+        const double nodoklis = arKarte ? r[size_t(vardi)].toDouble() : 0.0;
         r.pop_back();
-        const double nodoklis = arKarte ? n.field(vardi).asDouble() : 0.0;
         const double* x = summas.data() + *v;
         for (int f = 1; f <= ApgrozijumaZari; ++f) {
             const double* y = x + size_t(f) * size_t(platums);

@@ -408,6 +408,16 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             }
             EXPECT_EQ(zari, optimizets ? 14 : 1);
         }
+    // a whole year reads its year sums, and of its ledger rows only what its last day holds after
+    // midnight, through the index of that day
+    ApgrozijumaPieprasijums p = pieprasijums();
+    p.DatNo = QDate(2024, 1, 1), p.DatLidz = QDate(2024, 12, 31);
+    SakumaBaze b;
+    b.optimizets = false;
+    db::Query q(z.conn(), ApgrozijumaVaicajums(p, b).teksts);
+    const QString plans = q.plan();
+    EXPECT_TRUE(plans.contains(QStringLiteral("K INDEX (O_KUSTIBAS_DIENA)"))) << plans.toStdString();
+    EXPECT_FALSE(plans.contains(QStringLiteral("O_KUSTIBAS_GADS"))) << plans.toStdString();
 }
 
 } // namespace
@@ -694,4 +704,44 @@ TEST_F(ApgrozijumsTests, ADocumentWithoutADepartmentCountsNowhere) {
     }
     const std::map<QString, Skaitli> pec = skaitliVisam();
     EXPECT_EQ(pec, pirms);
+}
+
+// With many goods cards made the names are read on an attachment of their own while the figures are
+// read: the reader still gives the statement's rows, names and order, for every form's head, for both
+// orders and with a goods condition; and the warehouse's figures by hand as before.
+TEST_F(ApgrozijumsTests, NamesReadBesideTheFiguresAreTheStatements) {
+    db::scalar<qint64>(z.conn(), QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 100000) FROM RDB$DATABASE"));
+    const std::pair<const char*, std::function<void(ApgrozijumaPieprasijums&)>> formas[] = {
+        {"turnover", [](ApgrozijumaPieprasijums&) {}},
+        {"by name", [](ApgrozijumaPieprasijums& p) { p.KartosanasVeids = 1; }},
+        {"by supplier", [](ApgrozijumaPieprasijums& p) { p.GrupesanasVeids = 3; }},
+        {"journal", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
+        {"summary", [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
+        {"act form, card VAT",
+         [](ApgrozijumaPieprasijums& p) {
+             p.AktaForma = p.PvnNoKartinas = true, p.PvnPamats = 0, p.DatLidz = p.DatNo;
+         }},
+        {"one goods item", [this](ApgrozijumaPieprasijums& p) {
+             p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::Equal, {maize});
+         }}};
+    for (const auto& [nosaukums, izvele] : formas) {
+        SCOPED_TRACE(nosaukums);
+        ApgrozijumaPieprasijums p = pieprasijums();
+        izvele(p);
+        const SakumaBaze b = ApgrozijumaSakumaBaze(z.conn(), nullptr, p, [] { return false; });
+        const ApgrozijumaSql sql = ApgrozijumaVaicajums(p, b);
+        db::Query q(z.conn(), sql.teksts);
+        q.setParams(sql.parametri);
+        q.open();
+        ASSERT_FALSE(q.eof());
+        vienadiLasijumi(q, p, b);
+    }
+    ApgrozijumaPieprasijums p = pieprasijums();
+    tikaiNoliktava(p);
+    std::map<QString, Skaitli> ir;
+    for (const auto& [nos, k] : izpildit(p, false))
+        ir[nos] = skaitli(k);
+    EXPECT_EQ(ir, (std::map<QString, Skaitli>{{"Maize", {15, 0, 0, 2, 3, 1, 11, 13.2}},
+                                              {"Ūdens 0,5 l", {20, 10, 0, 5, 0, 0, 25, 33.0}},
+                                              {"Kokmateriāli", {5, 0, 0, 0, 0, 0, 5, 4.4}}}));
 }
