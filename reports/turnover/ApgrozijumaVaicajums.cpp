@@ -3,12 +3,10 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "platform/db/Sql.h"
 
 #include <QDateTime>
 #include <algorithm>
 #include <bitset>
-#include <future>
 
 namespace {
 
@@ -992,51 +990,6 @@ Nosaukumi Nosaukt(db::Connection& c, db::Transaction* tr, const QString& sql, co
     return r;
 }
 
-// The naming read on an attachment of its own while the figures are read on the report's: the cards
-// are read in a snapshot taken just after the report's own, so every goods item the report's rows
-// name has its card there (cards with movements are never deleted). With few goods, or where a second
-// attachment cannot be made, the names are read after the figures, on the report's own.
-class NosaukumiBlakus {
-public:
-    // Below so many goods cards ever made (the goods keys' generator) attaching costs more than the
-    // naming it would overlap.
-    static constexpr qint64 noPrecem = 20000;
-
-    NosaukumiBlakus(db::Connection& c, db::Transaction* tr, QString sql, db::Params parametri)
-        : m_c(c), m_tr(tr), m_sql(std::move(sql)), m_parametri(std::move(parametri)) {
-        // read on the report's transaction, which so takes its snapshot before the other's
-        if (db::scalar<qint64>(c, QStringLiteral("SELECT GEN_ID(N_KLPRECGEN, 0) FROM RDB$DATABASE"), {}, 0,
-                               tr) < noPrecem)
-            return;
-        m_darbs = std::async(std::launch::async, [params = c.params(), sql = m_sql, par = m_parametri] {
-            auto otrs = db::Connection::attach(params);
-            db::Transaction t(*otrs, db::Transaction::Kind::ReadOnlySnapshot);
-            return Nosaukt(*otrs, &t, sql, par);
-        });
-    }
-    ~NosaukumiBlakus() {
-        if (m_darbs.valid()) m_darbs.wait();
-    }
-    NosaukumiBlakus(const NosaukumiBlakus&) = delete;
-    NosaukumiBlakus& operator=(const NosaukumiBlakus&) = delete;
-
-    Nosaukumi sanemt() {
-        if (!m_darbs.valid()) return Nosaukt(m_c, m_tr, m_sql, m_parametri);
-        try {
-            return m_darbs.get();
-        } catch (const std::exception&) {
-            return Nosaukt(m_c, m_tr, m_sql, m_parametri);
-        }
-    }
-
-private:
-    db::Connection& m_c;
-    db::Transaction* m_tr;
-    QString m_sql;
-    db::Params m_parametri;
-    std::future<Nosaukumi> m_darbs;
-};
-
 } // namespace
 
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
@@ -1050,11 +1003,6 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     QString kartosana = QStringLiteral("1");
     for (int i = 2; i <= GalvasKolonnas(p) + 1; ++i)
         kartosana += QStringLiteral(", %1").arg(i);
-    NosaukumiBlakus nosaukumi(
-        c, tr,
-        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") + PrecesKartei +
-            s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
-        s.r.parametri);
     // per goods item and FLAG its quantity, and its money with the sums still to take the card's rate
     const int platums = s.arSummu ? (arKarte ? 4 : 2) : 1;
     const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
@@ -1083,7 +1031,11 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
                 x[i] += zime * u.field(2 + i).asDouble();
         }
     }
-    Nosaukumi n = nosaukumi.sanemt();
+    Nosaukumi n =
+        Nosaukt(c, tr,
+                s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") +
+                    PrecesKartei + s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
+                s.r.parametri);
     // the head and the goods key; the VAT rate is read, not shown
     const int vardi = int(n.lauki.size()) - 1;
     lauki.assign(n.lauki.begin(), n.lauki.end() - 1);

@@ -77,9 +77,9 @@ bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
 // optimised base over chosen departments has the statement name the fewer items it has.
 bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
 // The statement's rows, with its columns and in its order, read as two statements: the branches' rows
-// summed here into each goods item's column pairs as they come, while the goods are named and ordered
-// by one read of their cards (on an attachment of its own where there are many goods). The engine sums a
-// conditional column per row many times more slowly than this. With the department grouping the rows are
+// summed here into each goods item's column pairs as they come, then the goods named and ordered by
+// one read of their cards. The engine sums a conditional column per row many times more slowly than
+// this. With the department grouping the rows are
 // named per department: false, nothing read.
 bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaPieprasijums& p,
                       const SakumaBaze& baze, std::vector<db::FieldDef>& lauki,
