@@ -93,24 +93,37 @@ void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& g
 
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params) {
-    // the keys first, then a line at a time, so that a long period shows how far it is and can be
-    // stopped between lines (a statement over a busy day of the firm ran for seconds); all in one save,
-    // so a stop or a kill leaves every cost as it was
+    // the keys first, then a block of them a statement, so that a long period shows how far it is and
+    // can be stopped between blocks (one statement over a month of the firm's lines ran for seconds, and
+    // one a line made the year's clearing most of an average run); all in one save, so a stop or a kill
+    // leaves every cost as it was
     db::SaveScope save(v.c);
     std::vector<qint64> atslegas;
     db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(veids) + ierobezojumi);
     k.setParams(params);
     PaMenesiem(v, k, [&](const db::Query& r) { atslegas.push_back(r.field(0).asInt64()); });
-    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
-                                    "T.ISPRECE) WHERE T.ISN = :ISN")
-                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba));
-    const int n = int(atslegas.size());
-    for (int i = 0; i < n; ++i) {
-        v.progress.rows(i, n);
-        u.setParam(u"ISN", atslegas[i]);
-        u.exec();
+    // in the key's order, so that a block's rows lie near one another in the table
+    std::sort(atslegas.begin(), atslegas.end());
+    atslegas.erase(std::unique(atslegas.begin(), atslegas.end()), atslegas.end());
+    const qsizetype n = qsizetype(atslegas.size());
+    v.progress.setRange(int(n));
+    if (n == 0) {
+        save.commit();
+        return;
     }
-    v.progress.rows(n, n);
+    v.progress.check();
+    const qsizetype bloks = std::min(kTirisanasBloks, n);
+    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
+                                    "T.ISPRECE) WHERE T.ISN IN (%4)")
+                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba,
+                              db::boundKeysSql(bloks)));
+    for (qsizetype no = 0; no < n; no += bloks) {
+        db::bindKeys(u, atslegas, no, bloks);
+        u.exec();
+        const qsizetype lidz = std::min(no + bloks, n);
+        v.progress.step(int(lidz - no));
+        if (lidz < n) v.progress.check();
+    }
     save.commit();
 }
 

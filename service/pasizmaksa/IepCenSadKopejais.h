@@ -59,9 +59,13 @@ void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const d
 // The step's operation-log row: its tag and mode, the period and the selection's names.
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);
 
+// The keys IestatitVisiem binds into one statement: well under the engine's limit on an IN list, and
+// a block runs in a fraction of a second at the firm's size.
+inline constexpr qsizetype kTirisanasBloks = 1000;
+
 // Every line (L.ISN) of the kind the restrictions give gets `vertiba` (an SQL expression over N_KLPREC)
-// as its cost: the keys read a month at a time, then a line at a time with a row of progress each, all
-// in one save.
+// as its cost: the keys read a month at a time, then a block of kTirisanasBloks keys a statement, the
+// progress stepped by the block's lines, all in one save.
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params);
 
