@@ -3,6 +3,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
+#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -98,13 +99,19 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
     // one a line made the year's clearing most of an average run); all in one save, so a stop or a kill
     // leaves every cost as it was
     db::SaveScope save(v.c);
-    std::vector<qint64> atslegas;
-    db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(veids) + ierobezojumi);
+    std::vector<std::pair<qint64, int>> rindas; // line, its header
+    db::Query k(v.c, QStringLiteral("SELECT L.ISN, L.%1").arg(QLatin1String(veids.saite)) + No(veids) +
+                         ierobezojumi);
     k.setParams(params);
-    PaMenesiem(v, k, [&](const db::Query& r) { atslegas.push_back(r.field(0).asInt64()); });
-    // in the key's order, so that a block's rows lie near one another in the table
-    std::sort(atslegas.begin(), atslegas.end());
-    atslegas.erase(std::unique(atslegas.begin(), atslegas.end()), atslegas.end());
+    PaMenesiem(v, k,
+               [&](const db::Query& r) { rindas.emplace_back(r.field(0).asInt64(), r.field(1).asInt()); });
+    // in the key's order, so that a block's rows, and mostly a document's lines, lie together
+    std::sort(rindas.begin(), rindas.end());
+    rindas.erase(std::unique(rindas.begin(), rindas.end()), rindas.end());
+    std::vector<qint64> atslegas;
+    atslegas.reserve(rindas.size());
+    for (const auto& r : rindas)
+        atslegas.push_back(r.first);
     const qsizetype n = qsizetype(atslegas.size());
     v.progress.setRange(int(n));
     if (n == 0) {
@@ -117,10 +124,19 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
                                     "T.ISPRECE) WHERE T.ISN IN (%4)")
                          .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba,
                               db::boundKeysSql(bloks)));
+    const QString tabula = QLatin1String(veids.rindas);
     for (qsizetype no = 0; no < n; no += bloks) {
-        db::bindKeys(u, atslegas, no, bloks);
-        u.exec();
         const qsizetype lidz = std::min(no + bloks, n);
+        {
+            // the totals trigger summed a document's lines again for each of its lines: each block's
+            // documents summed once after it instead, so every document's last sum follows its last line
+            rakstitaji::SummasVelak summas(v.c);
+            db::bindKeys(u, atslegas, no, bloks);
+            u.exec();
+            for (qsizetype i = no; i < lidz; ++i)
+                summas.Pievienot(tabula, rindas[std::size_t(i)].second);
+            summas.Aprekinat();
+        }
         v.progress.step(int(lidz - no));
         if (lidz < n) v.progress.check();
     }

@@ -182,6 +182,24 @@ protected:
             z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
                                      "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)"));
     }
+    // Every sales waybill's cost totals, as stored and as its totals procedure sums its lines.
+    QString galvuSummas() {
+        return db::scalar<QString>(
+            z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || IEPBEZPVNSUMMA || '/' || IEPPVNSUMMA, ' ') "
+                                     "FROM (SELECT * FROM O_PAVOUT ORDER BY ISN)"));
+    }
+    QString galvuSummasNoRindam() {
+        db::SaveScope s(z.conn()); // never committed
+        db::Query galvas(z.conn(), QStringLiteral("SELECT ISN FROM O_PAVOUT"));
+        galvas.open();
+        galvas.fetchAll();
+        db::Query summa(z.conn(), QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM(:G)"));
+        for (galvas.first(); !galvas.eof(); galvas.next()) {
+            summa.setParam(u"G", galvas.field(0).asInt64());
+            summa.exec();
+        }
+        return galvuSummas();
+    }
 
     IepCenSadParametri p;
     ui::RecordingProgress progress;
@@ -579,6 +597,8 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
         } aptureta(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
         EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
         EXPECT_EQ(aptureta.reizes, 2);
+        // the cleared lines' waybills were summed again, those still without a cost too
+        EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
         const int bez =
             db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
         EXPECT_GT(bez, 100);
