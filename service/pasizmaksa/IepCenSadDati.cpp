@@ -3,7 +3,6 @@
 #include "common/data/Atlase.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
-#include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -146,16 +145,20 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
 void Partija::pirms() {
     if (m_save) return;
     m_save.emplace(m_c);
+    m_summas.emplace(m_c);
     m_laiks.start();
     m_rindas = 0;
 }
 
-void Partija::pec() {
+void Partija::pec(const Veids& veids, int galva) {
+    m_summas->Pievienot(QLatin1String(veids.rindas), galva);
     if (++m_rindas >= 200 || m_laiks.elapsed() >= 1000) beigt();
 }
 
 void Partija::beigt() {
     if (!m_save) return;
+    m_summas->Aprekinat();
+    m_summas.reset();
     m_save->commit();
     m_save.reset();
 }
@@ -324,7 +327,7 @@ void AtlikumiFIFO(IepCenSadVide& v) {
         u.setParam(u"IEP_CENA", cena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
-        partija.pec();
+        partija.pec(kAtlikumi, 0); // a count keeps no totals
     }
     partija.beigt();
     v.progress.rows(n, n);

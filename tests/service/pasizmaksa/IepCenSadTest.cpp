@@ -182,21 +182,33 @@ protected:
             z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
                                      "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)"));
     }
-    // Every sales waybill's cost totals, as stored and as its totals procedure sums its lines.
+    // Every sales, transfer and return document's cost totals, as stored and as its totals procedure
+    // sums its lines.
+    static constexpr std::pair<const char*, const char*> kGalvas[] = {
+        {"O_PAVOUT", "UPD_O_PAVOUT_SUM"}, {"O_PARPAV", "UPD_O_PARPAV_SUM"}, {"O_ATGPAV", "UPD_O_ATGPAV_SUM"}};
     QString galvuSummas() {
-        return db::scalar<QString>(
-            z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || IEPBEZPVNSUMMA || '/' || IEPPVNSUMMA, ' ') "
-                                     "FROM (SELECT * FROM O_PAVOUT ORDER BY ISN)"));
+        QString r;
+        for (const auto& [galva, procedura] : kGalvas)
+            r += db::scalar<QString>(
+                     z.conn(),
+                     QStringLiteral("SELECT LIST(ISN || ':' || IEPBEZPVNSUMMA || '/' || IEPPVNSUMMA, "
+                                    "' ') FROM (SELECT * FROM %1 ORDER BY ISN)")
+                         .arg(QLatin1String(galva))) +
+                 QLatin1Char('|');
+        return r;
     }
     QString galvuSummasNoRindam() {
         db::SaveScope s(z.conn()); // never committed
-        db::Query galvas(z.conn(), QStringLiteral("SELECT ISN FROM O_PAVOUT"));
-        galvas.open();
-        galvas.fetchAll();
-        db::Query summa(z.conn(), QStringLiteral("EXECUTE PROCEDURE UPD_O_PAVOUT_SUM(:G)"));
-        for (galvas.first(); !galvas.eof(); galvas.next()) {
-            summa.setParam(u"G", galvas.field(0).asInt64());
-            summa.exec();
+        for (const auto& [galva, procedura] : kGalvas) {
+            db::Query galvas(z.conn(), QStringLiteral("SELECT ISN FROM %1").arg(QLatin1String(galva)));
+            galvas.open();
+            galvas.fetchAll();
+            db::Query summa(z.conn(),
+                            QStringLiteral("EXECUTE PROCEDURE %1(:G)").arg(QLatin1String(procedura)));
+            for (galvas.first(); !galvas.eof(); galvas.next()) {
+                summa.setParam(u"G", galvas.field(0).asInt64());
+                summa.exec();
+            }
         }
         return galvuSummas();
     }
@@ -281,6 +293,8 @@ TEST_P(IepCenSadFifoTests, GivesEachKindItsCostByModeAndOption) {
     const auto m = izmaksas();
     for (const auto& [nos, cena] : c.gaidits)
         EXPECT_NEAR(m.at(nos), cena, 1e-6) << nos;
+    // the documents' totals as their lines sum, though each batch sums its documents once
+    EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Gadijumi, IepCenSadFifoTests, ::testing::Range(0, int(FifoGadijumi().size())),
@@ -354,6 +368,7 @@ TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
     x.atlase.PrecuNosacijumi(AtlasesIzvele{{g}, false, QStringLiteral("Rupjmaize")});
     const int zurnals = zurnalaRindas();
     PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
     auto m = izmaksas();
     const double sakums = videja(8, false);
     EXPECT_GT(sakums, 1.0);
