@@ -396,10 +396,26 @@ struct Soli : ui::IProgress {
         redzams();
         ++soli;
     }
-    void line(const QString& text, bool) override {
+    void line(const QString& text, bool aizstat) override {
         redzams();
+        if (!aizstat) {
+            beigt();
+            solaSakums = laiks.elapsed();
+            solis = text;
+        }
         rinda = text;
         soli = 0;
+    }
+    // The time of each process line (a line that replaces the last counts to the one it replaces).
+    QString soluLaiki;
+    QString solis;
+    qint64 solaSakums = 0;
+    void beigt() {
+        if (solis.isEmpty()) return;
+        soluLaiki += QStringLiteral("%1\"%2\" %3 s")
+                         .arg(soluLaiki.isEmpty() ? QString() : QStringLiteral(", "), solis.trimmed(),
+                              QString::number((laiks.elapsed() - solaSakums) / 1e3, 'f', 1));
+        solis.clear();
     }
     bool cancelled() const override {
         auto* s = const_cast<Soli*>(this);
@@ -460,6 +476,9 @@ int main(int argc, char** argv) {
                 // run's progress is watched for its longest silence
                 Soli soli;
                 std::vector<double> ma{sekundes([&] { musu(soli); }) * 1000};
+                soli.beigt();
+                std::printf("%s %d month(s), the watched run's steps: %s\n", fifo ? "FIFO" : "average",
+                            skaits, qPrintable(soli.soluLaiki));
                 if (reizes == 0) {
                     std::printf(
                         "%s %d month(s) alone: %.1f ms; progress shown at least every %.2f s (longest "

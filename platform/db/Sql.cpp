@@ -213,9 +213,23 @@ QString boundKeysSql(qsizetype count) {
     return s;
 }
 
-void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count) {
+namespace {
+
+template <class Keys> void bindKeyBlock(Query& q, const Keys& keys, qsizetype from, qsizetype count) {
+    const qsizetype last = qsizetype(keys.size()) - 1;
     for (qsizetype i = 0; i < count; ++i)
-        q.setParam(QStringLiteral("K%1").arg(i), keys[std::min(from + i, keys.size() - 1)]);
+        q.setParam(QStringLiteral("K%1").arg(i),
+                   keys[static_cast<typename Keys::size_type>(std::min(from + i, last))]);
+}
+
+} // namespace
+
+void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count) {
+    bindKeyBlock(q, keys, from, count);
+}
+
+void bindKeys(Query& q, const std::vector<qint64>& keys, qsizetype from, qsizetype count) {
+    bindKeyBlock(q, keys, from, count);
 }
 
 void eachRowOfKeys(Connection& c, Transaction* tr, const QString& sql, const QSet<int>& keys, const Params& p,

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <vector>
 
 namespace db {
 
@@ -61,6 +62,7 @@ QString keyListSql(const std::vector<qint64>& keys);
 // from `from` bound into it (a short last block repeats its last key, which IN reads once).
 QString boundKeysSql(qsizetype count);
 void bindKeys(Query& q, const QList<int>& keys, qsizetype from, qsizetype count);
+void bindKeys(Query& q, const std::vector<qint64>& keys, qsizetype from, qsizetype count);
 // The keys of one block of eachRowOfKeys.
 constexpr qsizetype KeyBlock = 100;
 // Runs `sql`, whose "%1" takes such a list, for every block of `keys` (sorted, each once) with

@@ -43,7 +43,7 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
     if (v.p.atgriesana == 2)
         IestatitVisiem(v, kAtgriesana, QStringLiteral("0.0"), pircejam + Pakalpojumi(v.p) + a.sql, params);
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, L.ISPRECE, L.DAUDZUMS, H.ISKLIENT, L.ISSERTIF,"
-                                    " L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100)") +
+                                    " L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), L.ISATGPAV") +
                          No(kAtgriesana) + BezCenas(kAtgriesana) + pircejam + Pakalpojumi(v.p) + a.sql +
                          QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(params);
@@ -81,7 +81,7 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
         u.setParam(u"IEP_CENA", atrasta ? *atrasta : bezPardosanas(v.c, prece, d));
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
-        partija.pec();
+        partija.pec(kAtgriesana, q.field(7).asInt());
     }
     partija.beigt();
     v.progress.rows(n, n);

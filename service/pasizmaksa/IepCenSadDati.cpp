@@ -93,40 +93,72 @@ void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& g
 
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params) {
-    // the keys first, then a line at a time, so that a long period shows how far it is and can be
-    // stopped between lines (a statement over a busy day of the firm ran for seconds); all in one save,
-    // so a stop or a kill leaves every cost as it was
+    // the keys first, then a block of them a statement, so that a long period shows how far it is and
+    // can be stopped between blocks (one statement over a month of the firm's lines ran for seconds, and
+    // one a line made the year's clearing most of an average run); all in one save, so a stop or a kill
+    // leaves every cost as it was
     db::SaveScope save(v.c);
-    std::vector<qint64> atslegas;
-    db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(veids) + ierobezojumi);
+    std::vector<std::pair<qint64, int>> rindas; // line, its header
+    db::Query k(v.c, QStringLiteral("SELECT L.ISN, L.%1").arg(QLatin1String(veids.saite)) + No(veids) +
+                         ierobezojumi);
     k.setParams(params);
-    PaMenesiem(v, k, [&](const db::Query& r) { atslegas.push_back(r.field(0).asInt64()); });
-    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
-                                    "T.ISPRECE) WHERE T.ISN = :ISN")
-                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba));
-    const int n = int(atslegas.size());
-    for (int i = 0; i < n; ++i) {
-        v.progress.rows(i, n);
-        u.setParam(u"ISN", atslegas[i]);
-        u.exec();
+    PaMenesiem(v, k,
+               [&](const db::Query& r) { rindas.emplace_back(r.field(0).asInt64(), r.field(1).asInt()); });
+    // in the key's order, so that a block's rows, and mostly a document's lines, lie together
+    std::sort(rindas.begin(), rindas.end());
+    rindas.erase(std::unique(rindas.begin(), rindas.end()), rindas.end());
+    std::vector<qint64> atslegas;
+    atslegas.reserve(rindas.size());
+    for (const auto& r : rindas)
+        atslegas.push_back(r.first);
+    const qsizetype n = qsizetype(atslegas.size());
+    v.progress.setRange(int(n));
+    if (n == 0) {
+        save.commit();
+        return;
     }
-    v.progress.rows(n, n);
+    v.progress.check();
+    const qsizetype bloks = std::min(kTirisanasBloks, n);
+    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
+                                    "T.ISPRECE) WHERE T.ISN IN (%4)")
+                         .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba,
+                              db::boundKeysSql(bloks)));
+    const QString tabula = QLatin1String(veids.rindas);
+    for (qsizetype no = 0; no < n; no += bloks) {
+        const qsizetype lidz = std::min(no + bloks, n);
+        {
+            // the totals trigger summed a document's lines again for each of its lines: each block's
+            // documents summed once after it instead, so every document's last sum follows its last line
+            rakstitaji::SummasVelak summas(v.c);
+            db::bindKeys(u, atslegas, no, bloks);
+            u.exec();
+            for (qsizetype i = no; i < lidz; ++i)
+                summas.Pievienot(tabula, rindas[std::size_t(i)].second);
+            summas.Aprekinat();
+        }
+        v.progress.step(int(lidz - no));
+        if (lidz < n) v.progress.check();
+    }
     save.commit();
 }
 
 void Partija::pirms() {
     if (m_save) return;
     m_save.emplace(m_c);
+    m_summas.emplace(m_c);
     m_laiks.start();
     m_rindas = 0;
 }
 
-void Partija::pec() {
+void Partija::pec(const Veids& veids, int galva) {
+    m_summas->Pievienot(QLatin1String(veids.rindas), galva);
     if (++m_rindas >= 200 || m_laiks.elapsed() >= 1000) beigt();
 }
 
 void Partija::beigt() {
     if (!m_save) return;
+    m_summas->Aprekinat();
+    m_summas.reset();
     m_save->commit();
     m_save.reset();
 }
@@ -295,7 +327,7 @@ void AtlikumiFIFO(IepCenSadVide& v) {
         u.setParam(u"IEP_CENA", cena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
-        partija.pec();
+        partija.pec(kAtlikumi, 0); // a count keeps no totals
     }
     partija.beigt();
     v.progress.rows(n, n);

@@ -29,17 +29,19 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
     }
     if (rezims == 2) IestatitVisiem(v, veids, QStringLiteral("0.0"), Pakalpojumi(v.p) + a.sql, params);
     db::Query q(v.c,
-                QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, %2")
+                QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, %2, L.%3")
                         .arg(QLatin1String(veids.nodala),
                              izrakstisana
                                  ? QStringLiteral("H.ISKLIENT, L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), 0")
-                                 : QStringLiteral("0, 0, H.ISNODALAUZ")) +
+                                 : QStringLiteral("0, 0, H.ISNODALAUZ"),
+                             QLatin1String(veids.saite)) +
                     No(veids) + BezCenas(veids) + Pakalpojumi(v.p) + a.sql +
                     (izrakstisana
                          ? QStringLiteral(" ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS DESC, L.ISN")
                          : QStringLiteral(" ORDER BY H.DATUMS, L.ISN")));
     q.setParams(params);
-    // a line as read: key, time, department, goods, quantity, serial unit, client, unit price, to
+    // a line as read: key, time, department, goods, quantity, serial unit, client, unit price, to, its
+    // document
     struct Rinda {
         qint64 isn;
         QDateTime laiks;
@@ -47,13 +49,13 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
         double daudz;
         int sert, klients;
         double cena;
-        int uz;
+        int uz, galva;
     };
     std::vector<Rinda> rindas;
     PaMenesiem(v, q, [&](const db::Query& r) {
         rindas.push_back({r.field(0).asInt64(), r.field(1).asDateTime(), r.field(2).asInt(),
                           r.field(3).asInt(), r.field(4).asDouble(), r.field(5).asInt(), r.field(6).asInt(),
-                          r.field(7).asDouble(), r.field(8).asInt()});
+                          r.field(7).asDouble(), r.field(8).asInt(), r.field(9).asInt()});
     });
     const int n = int(rindas.size());
     // what each line costs on: a serial unit, the last purchase price, a buyer's earlier sale, or the layers
@@ -105,7 +107,7 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
         u.setParam(u"CENA", cena);
         u.setParam(u"ISN", r.isn);
         u.exec();
-        partija.pec();
+        partija.pec(veids, r.galva);
         // a priced transfer is a layer of the receiving department, a priced buyer's return one of its own
         if (cena > 0 && !izrakstisana) slani.pievienot(r.prece, r.uz, r.laiks, 3, cena * r.daudz, r.daudz);
         if (cena > 0 && izrakstisana && r.daudz < 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/rakstitaji/SummasVelak.h"
 #include "platform/db/Condition.h"
 #include "platform/db/SaveScope.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
@@ -59,27 +60,35 @@ void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const d
 // The step's operation-log row: its tag and mode, the period and the selection's names.
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);
 
+// The keys IestatitVisiem binds into one statement: well under the engine's limit on an IN list, and
+// a block runs in a fraction of a second at the firm's size.
+inline constexpr qsizetype kTirisanasBloks = 1000;
+
 // Every line (L.ISN) of the kind the restrictions give gets `vertiba` (an SQL expression over N_KLPREC)
-// as its cost: the keys read a month at a time, then a line at a time with a row of progress each, all
-// in one save.
+// as its cost: the keys read a month at a time, then a block of kTirisanasBloks keys a statement, the
+// progress stepped by the block's lines, all in one save.
 void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba, const QString& ierobezojumi,
                     const db::Params& params);
 
 // Writes costs in saves of at most 200 lines and at least one a second, so that a stopped or failed
-// run keeps its finished batches and a rerun for lines without a cost goes on from there.
+// run keeps its finished batches and a rerun for lines without a cost goes on from there. The batch's
+// documents are summed once as it is kept: the totals trigger summed a whole document again for each
+// of its lines.
 class Partija {
 public:
     explicit Partija(db::Connection& c) : m_c(c) {}
     // Before a write: opens the batch's save when none is open.
     void pirms();
-    // After a write: closes the batch when it is full or a second old.
-    void pec();
+    // After a write of a line of the kind in the document `galva`: closes the batch when it is full or a
+    // second old.
+    void pec(const Veids& veids, int galva);
     // Keeps the open batch.
     void beigt();
 
 private:
     db::Connection& m_c;
     std::optional<db::SaveScope> m_save;
+    std::optional<rakstitaji::SummasVelak> m_summas; // after the save: ends before it
     QElapsedTimer m_laiks;
     int m_rindas = 0;
 };

@@ -24,7 +24,8 @@ struct VidRinda {
     qint64 isn = 0;
     QDateTime datums;
     int prece = 0, nodala = 0, uz = 0;
-    int flag = 0; // in the step over both kinds: 1 a transfer, 2 a sales line
+    int flag = 0;  // in the step over both kinds: 1 a transfer, 2 a sales line
+    int galva = 0; // its document
 };
 
 // The average walk over the step's lines, each goods item and department they cost in read once; none
@@ -59,9 +60,15 @@ void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, cons
         g->skaitits(r.prece, r.nodala, r.isn, c);
 }
 
+// Its columns: key, date, department, goods, to, [flag,] document.
 VidRinda rinda(const db::Query& q, bool arFlag) {
-    return {q.field(0).asInt64(), q.field(1).asDateTime(), q.field(3).asInt(),
-            q.field(2).asInt(),   q.field(4).asInt(),      arFlag ? q.field(5).asInt() : 0};
+    return {q.field(0).asInt64(),
+            q.field(1).asDateTime(),
+            q.field(3).asInt(),
+            q.field(2).asInt(),
+            q.field(4).asInt(),
+            arFlag ? q.field(5).asInt() : 0,
+            q.field(arFlag ? 6 : 5).asInt()};
 }
 
 // The lines of a statement ordered by the date first, read a month at a time.
@@ -86,7 +93,7 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
         u.setParam(u"CENA", c);
         u.setParam(u"ISN", r[i].isn);
         u.exec();
-        partija.pec();
+        partija.pec(veids, r[i].galva);
         ierakstits(g, r[i], veids, c);
     }
     partija.beigt();
@@ -98,9 +105,10 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
 void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool tajaPasaDiena) {
     const bool parvietosana = &veids == &kParvietosana;
     const Ierobezojumi a = Atlase(v.p, veids, Kopa::Isa);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2")
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2, L.%3")
                              .arg(QLatin1String(veids.nodala),
-                                  parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0")) +
+                                  parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0"),
+                                  QLatin1String(veids.saite)) +
                          No(veids) + BezCenas(veids) + (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) +
                          a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(a.params);
@@ -151,11 +159,13 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
         izrSql.replace(QLatin1Char(':') + n, QStringLiteral(":I") + n);
         params.set(QStringLiteral("I") + n, x);
     }
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG") +
-                         No(kParvietosana) + BezCenas(kParvietosana) + Pakalpojumi(v.p) + ap.sql +
-                         QStringLiteral(" UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2") +
-                         No(kIzrakstisana) + BezCenas(kIzrakstisana) + Pakalpojumi(v.p) + izrSql +
-                         QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
+    db::Query q(
+        v.c,
+        QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG, L.ISPARVPAV") +
+            No(kParvietosana) + BezCenas(kParvietosana) + Pakalpojumi(v.p) + ap.sql +
+            QStringLiteral(" UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2, L.ISPAVOUT") +
+            No(kIzrakstisana) + BezCenas(kIzrakstisana) + Pakalpojumi(v.p) + izrSql +
+            QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
     q.setParams(params);
     const std::vector<VidRinda> r = rindas(v, q, true);
     const int n = int(r.size());
@@ -178,7 +188,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
             u.setParam(u"CENA", c);
             u.setParam(u"ISN", r[i].isn);
             u.exec();
-            partija.pec();
+            partija.pec(parvietosana ? kParvietosana : kIzrakstisana, r[i].galva);
             ierakstits(g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
             ++i;
         } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
@@ -192,8 +202,9 @@ void AtlikumiVidejie(IepCenSadVide& v) {
     v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
     Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0") + No(kAtlikumi) +
-                         BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY L.ISN"));
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, L.ISPRATLPAV") +
+                         No(kAtlikumi) + BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql +
+                         QStringLiteral(" ORDER BY L.ISN"));
     q.setParams(ar(Periods(v.p), a.params));
     // in the key's order over the whole period, so in one statement
     std::vector<VidRinda> r;

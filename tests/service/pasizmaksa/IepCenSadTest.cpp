@@ -164,13 +164,14 @@ protected:
     }
 
     // A month of receipts and 560 sales lines, 20 a day.
-    void daudzasRindas() {
+    // March's 28 days, each with a receipt and a sales waybill of `uzDienu` lines.
+    void daudzasRindas(int uzDienu = 20) {
         db::SaveScope save(z.conn());
         for (int d = 1; d <= 28; ++d) {
             const QByteArray datums = QStringLiteral("%1.03.2024").arg(d, 2, 10, QLatin1Char('0')).toLatin1();
-            sanemt(datums.constData(), g, 40, 1.0 + d / 10.0, 0);
+            sanemt(datums.constData(), g, 2 * uzDienu, 1.0 + d / 10.0, 0);
             const qint64 pz = pavadzime(datums.constData());
-            for (int i = 0; i < 20; ++i)
+            for (int i = 0; i < uzDienu; ++i)
                 rinda(pz, g, 1 + i % 3, 5.00);
         }
         save.commit();
@@ -180,6 +181,36 @@ protected:
         return db::scalar<QString>(
             z.conn(), QStringLiteral("SELECT LIST(ISN || ':' || CAST(IEP_CENA AS NUMERIC(18, 9)), ' ') "
                                      "FROM (SELECT ISN, IEP_CENA FROM O_PRCOUT ORDER BY ISN)"));
+    }
+    // Every sales, transfer and return document's cost totals, as stored and as its totals procedure
+    // sums its lines.
+    static constexpr std::pair<const char*, const char*> kGalvas[] = {
+        {"O_PAVOUT", "UPD_O_PAVOUT_SUM"}, {"O_PARPAV", "UPD_O_PARPAV_SUM"}, {"O_ATGPAV", "UPD_O_ATGPAV_SUM"}};
+    QString galvuSummas() {
+        QString r;
+        for (const auto& [galva, procedura] : kGalvas)
+            r += db::scalar<QString>(
+                     z.conn(),
+                     QStringLiteral("SELECT LIST(ISN || ':' || IEPBEZPVNSUMMA || '/' || IEPPVNSUMMA, "
+                                    "' ') FROM (SELECT * FROM %1 ORDER BY ISN)")
+                         .arg(QLatin1String(galva))) +
+                 QLatin1Char('|');
+        return r;
+    }
+    QString galvuSummasNoRindam() {
+        db::SaveScope s(z.conn()); // never committed
+        for (const auto& [galva, procedura] : kGalvas) {
+            db::Query galvas(z.conn(), QStringLiteral("SELECT ISN FROM %1").arg(QLatin1String(galva)));
+            galvas.open();
+            galvas.fetchAll();
+            db::Query summa(z.conn(),
+                            QStringLiteral("EXECUTE PROCEDURE %1(:G)").arg(QLatin1String(procedura)));
+            for (galvas.first(); !galvas.eof(); galvas.next()) {
+                summa.setParam(u"G", galvas.field(0).asInt64());
+                summa.exec();
+            }
+        }
+        return galvuSummas();
     }
 
     IepCenSadParametri p;
@@ -262,6 +293,8 @@ TEST_P(IepCenSadFifoTests, GivesEachKindItsCostByModeAndOption) {
     const auto m = izmaksas();
     for (const auto& [nos, cena] : c.gaidits)
         EXPECT_NEAR(m.at(nos), cena, 1e-6) << nos;
+    // the documents' totals as their lines sum, though each batch sums its documents once
+    EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Gadijumi, IepCenSadFifoTests, ::testing::Range(0, int(FifoGadijumi().size())),
@@ -335,6 +368,7 @@ TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
     x.atlase.PrecuNosacijumi(AtlasesIzvele{{g}, false, QStringLiteral("Rupjmaize")});
     const int zurnals = zurnalaRindas();
     PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
     auto m = izmaksas();
     const double sakums = videja(8, false);
     EXPECT_GT(sakums, 1.0);
@@ -480,31 +514,50 @@ TEST_F(IepCenSadTests, SecondWorkstationIsToldAndChangesNothing) {
     }
 }
 
-// Stops the job at its `poSoliem`-th row after the process line `pec`.
+// Stops the job at its `poSoliem`-th row after the process line `pec`, once its bar stands at
+// `poPozicijas` at least.
 struct ApturetPecRindas : ui::RecordingProgress {
-    ApturetPecRindas(QString pec, int poSoliem) : pec(std::move(pec)), poSoliem(poSoliem) {}
+    ApturetPecRindas(QString pec, int poSoliem, int poPozicijas = 0)
+        : pec(std::move(pec)), poSoliem(poSoliem), poPozicijas(poPozicijas) {}
     void line(const QString& text, bool replaceLast) override {
         ui::RecordingProgress::line(text, replaceLast);
         if (text == pec) sakums = steps;
     }
-    bool cancelled() const override { return sakums >= 0 && steps - sakums >= poSoliem; }
+    bool cancelled() const override {
+        return sakums >= 0 && steps - sakums >= poSoliem && position >= poPozicijas;
+    }
     QString pec;
-    int poSoliem, sakums = -1;
+    int poSoliem, poPozicijas, sakums = -1;
 };
 
-// A stop while the balance list is read, or among the lines pricing everything again clears (all in one
-// save), leaves every cost as it was, and the run after it gives an uninterrupted run's costs.
+// A stop while the balance list is read, or between the blocks of lines that pricing everything again
+// clears (all in one save), leaves every cost as it was, and the run after it gives an uninterrupted
+// run's costs, for either run. The lines are more than two blocks, the last one short.
 TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
-    daudzasRindas();
+    daudzasRindas(int(iepcensad::kTirisanasBloks) / 28 + 1);
+    const int rindas = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
+    ASSERT_GT(rindas, iepcensad::kTirisanasBloks);
+    ASSERT_NE(rindas % iepcensad::kTirisanasBloks, 0);
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
-    PieskirtFIFO(z.conn(), x, progress);
-    const QString pilna = izmaksuSaraksts();
-    // where it stops, and the steps' log rows written by then
-    const std::tuple<QString, int, int> punkti[] = {
-        {QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0},
-        {QStringLiteral("Aprēķinu izrakstīšanu"), 10, 1}};
-    for (const auto& [pec, soli, zurnala] : punkti) {
+    const auto pieskirt = [&](bool fifo, ui::IProgress& pr) {
+        if (fifo)
+            PieskirtFIFO(z.conn(), x, pr);
+        else
+            PieskirtVidejo(z.conn(), x, pr);
+    };
+    const int bloks = int(iepcensad::kTirisanasBloks);
+    // the run, where it stops, the steps and bar then, and the steps' log rows written by then
+    const std::tuple<bool, QString, int, int, int> punkti[] = {
+        {true, QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0, 0},
+        {true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1},
+        {false, QStringLiteral("Dzēšu "), 1, bloks, 0}};
+    std::map<bool, QString> pilnas; // an uninterrupted run's costs
+    for (const bool fifo : {true, false}) {
+        pieskirt(fifo, progress);
+        pilnas[fifo] = izmaksuSaraksts();
+    }
+    for (const auto& [fifo, pec, soli, pozicija, zurnala] : punkti) {
         SCOPED_TRACE(pec.toStdString());
         {
             db::SaveScope s(z.conn());
@@ -512,14 +565,20 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
             s.commit();
         }
         const QString mainitas = izmaksuSaraksts();
-        ApturetPecRindas aptureta(pec, soli);
+        ApturetPecRindas aptureta(pec, soli, pozicija);
         const int zurnalaPirms = zurnalaRindas();
-        EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+        EXPECT_THROW(pieskirt(fifo, aptureta), core::Cancelled);
         EXPECT_EQ(zurnalaRindas() - zurnalaPirms, zurnala);
-        EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // among the list's 28 rows, the cleared lines
+        if (pozicija == 0) {
+            EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // among the list's 28 rows
+        } else {
+            // right after the clearing's first block, its lines on the bar
+            EXPECT_EQ(aptureta.maximum, rindas);
+            EXPECT_EQ(aptureta.position, bloks);
+        }
         EXPECT_EQ(izmaksuSaraksts(), mainitas);
-        PieskirtFIFO(z.conn(), x, progress);
-        EXPECT_EQ(izmaksuSaraksts(), pilna);
+        pieskirt(fifo, progress);
+        EXPECT_EQ(izmaksuSaraksts(), pilnas[fifo]);
     }
 }
 
@@ -553,6 +612,8 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
         } aptureta(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
         EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
         EXPECT_EQ(aptureta.reizes, 2);
+        // the cleared lines' waybills were summed again, those still without a cost too
+        EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
         const int bez =
             db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
         EXPECT_GT(bez, 100);
