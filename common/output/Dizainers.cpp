@@ -51,8 +51,14 @@ QString dizDatuFails() {
             .replace(QLatin1Char('.'), QLatin1Char('_'))
             .replace(QLatin1Char(':'), QLatin1Char('_'));
         const QString cels = QDir(mape).filePath(vards + QStringLiteral(".xml"));
-        // two launches within one millisecond must not share a file
-        if (!QFileInfo::exists(cels)) return cels;
+        // two launches within one millisecond, of this program or of another of the user's, must not
+        // share a file: the name is taken by making the file, which only one of them can
+        QFile f(cels);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return cels;
+        }
+        if (!f.exists()) throw core::Error(QStringLiteral("Nevar izveidot failu ") + cels);
         QThread::msleep(1);
     }
 }
@@ -115,7 +121,6 @@ QString KorvelaFails() {
 QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db::DataSet* dati, int kopijas,
                        bool aprekinatCenas, qint64 nodala, qint64 klients, const QString& izkartojums,
                        const QString& pdfFails, bool rezims4, const DizaineraZinojums& zinot, bool gaidit) {
-    const QString datuFails = dizDatuFails();
     std::unique_ptr<db::DataSet> rindas;
     db::DataSet* avots = dati;
     if (!vaicajums.sql.isEmpty()) {
@@ -283,7 +288,9 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
         }
     }
 
+    QString datuFails;
     try {
+        datuFails = dizDatuFails();
         t.saveToFile(datuFails);
         // client data: no one but its owner reads it, wherever the folder lies
         QFile::setPermissions(datuFails, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
