@@ -11,8 +11,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Messages.h"
 #include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <QThread>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -20,9 +18,20 @@
 
 void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts) {
     const db::Params p{{"VEIDS", diapazons}, {"SERIJA", serija}};
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
+    // Never waited for inside a save, which holds what it wrote before: inside a retry of the whole
+    // unit the lock conflict goes up to it, which undoes the unit before it pauses; in any other save
+    // the caller hears at once that the range is held. Outside a save nothing is held, so the range
+    // is asked for again after short pauses, for up to 20 s.
+    QElapsedTimer laiks;
+    laiks.start();
+    int gaidits = 0;
+    const auto turets = [&] {
+        if (db::RetryScope::active()) throw;
+        if (c.shared().inSave() || laiks.elapsed() > 20000) throw NumuruDiapazonsAiznemts(aiznemts);
+        db::conflictPause(++gaidits);
+    };
+    // the row is missing only the first time a range and series is numbered: made, then locked
+    for (int karta = 0; karta < 3;) {
         try {
             db::Query u(
                 c, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE VEIDS = "
@@ -31,15 +40,11 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
             u.exec();
             if (u.rowsAffected() > 0) return;
         } catch (const db::Error& e) {
-            if (!e.isLockConflict() || t.elapsed() > 20000) throw core::Error(aiznemts);
-            // A workstation that asked again every few milliseconds while another held the range now and
-            // then left the holder's save stalled inside the engine (its header waiting for a page of the
-            // number index this one had read) until this one gave up: asking a fifth of a second apart,
-            // give or take, lets the holder's save finish and let go of the range.
-            QThread::msleep(150 + QRandomGenerator::global()->bounded(100));
+            if (!e.isLockConflict()) throw;
+            turets();
             continue;
         }
-        if (t.elapsed() > 20000) throw core::Error(aiznemts);
+        ++karta;
         try {
             // in a transaction of its own beside the shared one, committed at once, so that every
             // workstation locks the same row whatever becomes of the caller's save
@@ -52,12 +57,14 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
             ins.exec();
             save.commit();
         } catch (const db::Error& e) {
-            // another workstation is making it; its row shows once committed. Any other failure
-            // is the real error, not a busy range.
-            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
-            QThread::msleep(5);
+            // another workstation made it and committed: the update finds it now; one still making it
+            // holds the range as a lock would
+            if (e.isDuplicateKey()) continue;
+            if (!e.isLockConflict()) throw;
+            turets();
         }
     }
+    throw NumuruDiapazonsAiznemts(aiznemts);
 }
 
 namespace {

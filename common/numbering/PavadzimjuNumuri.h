@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Error.h"
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -45,16 +46,15 @@ void PZNumursIerakstit(db::Connection& c, PZDokuments kas, int galva, const QStr
 // answer stands for every attempt.
 PZNumuraJautajums PZJautatVienreiz(PZNumuraJautajums jautat);
 
-// The next number of a range (1: sales waybills with returns to suppliers, 2: transfers) and
-// series: the greatest number that is a whole number, plus 1; numbers such as "1000/K" are
-// passed over. Taken in the shared transaction under the range's lock, so no other
-// workstation gets the same number until this one commits or rolls back; a lock held
-// elsewhere is waited for a while. `atbilde` 0, or -10 with the number "0" when no whole
-// number was found.
 // Locks the numbering row of a range (O_PZ_NUMURI.VEIDS) and series in `c`'s transaction, making the
 // row first when it is missing (in a transaction of its own on `c`, committed at once, so that every
-// workstation locks the same row).
-// A lock held elsewhere is waited for up to 20 seconds, then `aiznemts` is thrown as core::Error.
+// workstation locks the same row). A row another workstation holds is not waited for inside a save,
+// which holds what it wrote: inside a db::RetryScope its lock conflict (db::Error) goes up to the
+// retry; in another save NumuruDiapazonsAiznemts carrying `aiznemts` is thrown. Outside any save it is
+// asked for again after short pauses for up to 20 seconds, then that is thrown.
+struct NumuruDiapazonsAiznemts : core::Error {
+    using core::Error::Error;
+};
 void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serija, const QString& aiznemts);
 
 // A sales waybill's number as its series writes it: with a series, a number shorter than 6
@@ -70,6 +70,12 @@ QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);
 
+// The next number of a range (1: sales waybills with returns to suppliers, 2: transfers) and
+// series: the greatest number that is a whole number, plus 1; numbers such as "1000/K" are
+// passed over. Taken in the shared transaction under the range's lock, so no other
+// workstation gets the same number until this one commits or rolls back; a lock held
+// elsewhere as SlegtNumuruDiapazonu meets it. `atbilde` 0, or -10 with the number "0" when no whole
+// number was found.
 QString NakamaisPZNumurs(db::Connection& c, int diapazons, const QString& serija, int& atbilde);
 // The next number of range 1 and `serija` for a sales waybill written under an empty number, taken
 // as the last step of its save (after its lines, stock and totals, just before the commit): the range

@@ -10,33 +10,27 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QHash>
-#include <QRandomGenerator>
-#include <QThread>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace rakstitaji {
 
 std::function<void(int ms)>& Pauze() {
-    static std::function<void(int)> pauze = [](int ms) { QThread::msleep(ulong(ms)); };
-    return pauze;
+    return db::pause();
 }
 
 void KonfliktaPauze(int meginajums) {
-    // random, so that two workstations that met do not meet again on the next attempt
-    const int lidz = 20 * std::min(meginajums, 10);
-    Pauze()(10 + int(QRandomGenerator::global()->bounded(quint32(lidz))));
+    db::conflictPause(meginajums);
 }
 
 namespace {
-// Depth of SaglabatAtkartojot on this thread: inside it a row's lock conflict goes to it at once.
-thread_local int atkartojamas = 0;
-
 QString aiznemtaPrece(db::Connection& c, int prece) {
     QString nosaukums;
     if (prece > 1) {
@@ -68,6 +62,9 @@ void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vienib
     const int meginajumi = c.shared().inSave() ? 1 : KonfliktaMeginajumi;
     for (int meginajums = 1;; ++meginajums) {
         try {
+            // this loop undoes the unit and runs it again: a row held elsewhere comes straight here
+            std::optional<db::RetryScope> atkartojama;
+            if (meginajumi > 1) atkartojama.emplace();
             vieniba();
             return;
         } catch (const Konflikts&) {
@@ -82,10 +79,8 @@ void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vienib
 
 void SaglabatAtkartojot(db::Connection& c, const std::function<void()>& dokuments) {
     AtkartotPecKonflikta(c, [&] {
-        ++atkartojamas;
-        struct Atpakal {
-            ~Atpakal() { --atkartojamas; }
-        } atpakal;
+        // also when a caller's open save leaves it one attempt: the conflict goes up whole
+        const db::RetryScope atkartojama;
         // ends before the pause: nothing of the document holds a row while it waits
         db::SaveScope save(c);
         dokuments();
@@ -196,7 +191,7 @@ void DokumentaSaglabasana::Saglabat() {
     // A held stock row is waited for with the movements undone, as a line's row is outside the
     // whole-document retry (also inside a caller's own save, which nothing else would write again);
     // inside that retry the conflict goes up to it, which undoes the whole unit before its pause.
-    const int meginajumi = atkartojamas > 0 ? 1 : KonfliktaMeginajumi;
+    const int meginajumi = db::RetryScope::active() ? 1 : KonfliktaMeginajumi;
     for (int meginajums = 1; !m_kustibas.empty(); ++meginajums) {
         try {
             // all or none of them, so a refused save can be saved again with the same movements
@@ -459,7 +454,7 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
                 continue;
             }
             // another workstation's lock is no fault of the row: it is never refused for it
-            if (atkartojamas > 0 || ++konflikti >= KonfliktaMeginajumi)
+            if (db::RetryScope::active() || ++konflikti >= KonfliktaMeginajumi)
                 throw Konflikts(dokuments.savienojums(), r.prece);
             KonfliktaPauze(konflikti);
         } catch (const Konflikts&) {

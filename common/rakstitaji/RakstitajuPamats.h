@@ -132,7 +132,8 @@ private:
 void SaglabatAtkartojot(db::Connection& c, const std::function<void()>& dokuments);
 // Runs `vieniba`, which opens its own save scope (so a refused attempt is undone before the pause),
 // again while another workstation's lock refuses it: short random pauses, KonfliktaMeginajumi
-// attempts, then Konflikts naming the goods `prece` answers. Other errors leave at once.
+// attempts, then Konflikts naming the goods `prece` answers. Other errors leave at once. While it can
+// run the unit again, the unit is a db::RetryScope: a row held elsewhere comes straight here.
 void AtkartotPecKonflikta(db::Connection& c, const std::function<void()>& vieniba,
                           const std::function<int()>& prece = {});
 

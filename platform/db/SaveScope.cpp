@@ -1,5 +1,8 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Query.h"
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
 
 namespace db {
 
@@ -76,6 +79,16 @@ void SaveScope::finish(bool keep) {
     }
     m_done = true;
     m_tr.m_saveScope = m_outer;
+}
+
+std::function<void(int ms)>& pause() {
+    static std::function<void(int)> p = [](int ms) { QThread::msleep(ulong(ms)); };
+    return p;
+}
+
+void conflictPause(int attempt) {
+    const int upTo = 20 * std::min(attempt, 10);
+    pause()(10 + int(QRandomGenerator::global()->bounded(quint32(upTo))));
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include <QByteArray>
+#include <functional>
 
 namespace db {
 
@@ -49,5 +50,30 @@ private:
     bool m_done = false;
     bool m_inert = false;
 };
+
+// Marks, on this thread, a unit of work that its caller undoes whole and runs again when another
+// workstation's lock refuses a row of it. Inside one, code that meets a held row reports the lock
+// conflict at once instead of waiting: a wait there would hold every row the unit wrote before,
+// while the caller pauses only after the unit is undone, holding nothing.
+class RetryScope {
+public:
+    RetryScope() { ++depth(); }
+    ~RetryScope() { --depth(); }
+    RetryScope(const RetryScope&) = delete;
+    RetryScope& operator=(const RetryScope&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth() {
+        static thread_local int d = 0;
+        return d;
+    }
+};
+
+// The short random pause after attempt `attempt` of a unit a lock conflict undid, longer as attempts
+// grow: random, so that two workstations that met do not meet again on the next attempt.
+void conflictPause(int attempt);
+// The wait itself; tests replace it to count the pauses instead of sleeping.
+std::function<void(int ms)>& pause();
 
 } // namespace db

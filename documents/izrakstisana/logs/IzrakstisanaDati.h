@@ -212,6 +212,8 @@ public:
     public:
         explicit Vieniba(TIzrakstisanaDati& d) : m_s(d.conn()) {}
         void commit() { m_s.commit(); }
+        // opened inside another save, whose earlier writes it would hold while waiting
+        bool ieklauta() const { return m_s.ieklauta(); }
 
     private:
         IzrVieniba m_s;

@@ -1,6 +1,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "platform/core/Clock.h"
@@ -96,15 +97,24 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(TMainFormDati& sesija, const GalvasSakum
     QString numurs = ds.field(u"NR_PAVADZ").asString();
 
     qint64 isn = 0;
-    {
+    for (int meginajums = 1;; ++meginajums) {
+        if (meginajums > 1) rakstitaji::KonfliktaPauze(meginajums - 1);
         Vieniba v(*this);
         // the number under its range's lock, held until this unit commits: no other workstation
         // saves the same number meanwhile
         const QString bija = numurs;
-        if (PZNumursPedejais(conn(), PZDokuments::Pardosana, numurs, serija, int(vecais), jautat) < 0)
-            throw core::Error(TranslateLine(QStringLiteral("Izrakstisana"),
-                                            QStringLiteral("MakePavadzKontrole7"),
-                                            QStringLiteral("Neizdevās iegūt korektu numuru !!!")));
+        try {
+            if (PZNumursPedejais(conn(), PZDokuments::Pardosana, numurs, serija, int(vecais), jautat) < 0)
+                throw core::Error(TranslateLine(QStringLiteral("Izrakstisana"),
+                                                QStringLiteral("MakePavadzKontrole7"),
+                                                QStringLiteral("Neizdevās iegūt korektu numuru !!!")));
+        } catch (const NumuruDiapazonsAiznemts&) {
+            // The number is this unit's first step: when the unit is the save's outermost, nothing
+            // is held yet, so it is undone and asked again after a pause while the other
+            // workstation's save lets go of the range.
+            if (v.ieklauta() || meginajums >= rakstitaji::KonfliktaMeginajumi) throw;
+            continue;
+        }
         if (numurs != bija) {
             numurs = PZNumursKaSerija(conn(), numurs, serija);
             ds.field(u"NR_PAVADZ").setValue(numurs);
@@ -116,6 +126,7 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(TMainFormDati& sesija, const GalvasSakum
             izParvietotKrajumu(conn(), isn, nodala, s.Nodala, nelegaliz, datums);
         if (citas) PavadzimesSummuProc(conn(), int(isn));
         v.commit();
+        break;
     }
     IzrZurnalet([=, &sesija] {
         if (jauna)

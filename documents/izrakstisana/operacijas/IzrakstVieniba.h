@@ -17,6 +17,8 @@ public:
     IzrVieniba(const IzrVieniba&) = delete;
     IzrVieniba& operator=(const IzrVieniba&) = delete;
     void commit();
+    // opened inside another save of the transaction
+    bool ieklauta() const { return m_s.nested(); }
 
 private:
     friend void IzrZurnalet(std::function<void()> rakstit);

@@ -14,8 +14,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
+#include <optional>
 
 class PZNumuriTest : public BibliotekasVide {
 protected:
@@ -130,6 +133,51 @@ TEST_F(PZNumuriTest, AFailingRangeRowIsItsOwnErrorNotABusyRange) {
             << e.message().toStdString();
     }
     EXPECT_LT(t.elapsed(), 5000); // not the 20 s wait for another workstation
+}
+
+// A range another workstation holds is never waited for inside the caller's save, which holds what it
+// wrote: inside a retry of the whole unit the lock conflict goes up to that retry, in another save the
+// clerk hears at once; outside a save it is asked for again until the holder commits.
+TEST_F(PZNumuriTest, AHeldRangeIsNeverWaitedForInsideTheSave) {
+    izr("41");
+    izpildit(QStringLiteral("INSERT INTO O_PZ_NUMURI (ISN, VEIDS, SERIJA) VALUES (1, 1, '')"));
+    commit();
+    auto cits = tdb.connect();
+    db::Query l(*cits, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE "
+                                      "VEIDS = 1 AND SERIJA = ''"));
+    l.exec();
+    int atbilde = 0;
+    for (const bool atkartojama : {true, false}) {
+        SCOPED_TRACE(atkartojama ? "inside a retry" : "with no retry around it");
+        QElapsedTimer t;
+        t.start();
+        db::SaveScope save(c());
+        izr("50");
+        try {
+            std::optional<db::RetryScope> r;
+            if (atkartojama) r.emplace();
+            NakamaisPZNumurs(c(), 1, QString(), atbilde);
+            ADD_FAILURE() << "the held range gave a number";
+        } catch (const NumuruDiapazonsAiznemts& e) {
+            EXPECT_FALSE(atkartojama);
+            EXPECT_EQ(e.message(), QStringLiteral("Pavadzīmes numuru šobrīd piešķir cita darba vieta, "
+                                                  "mēģiniet saglabāt vēlreiz !!!"));
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(atkartojama);
+            EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+        }
+        EXPECT_LT(t.elapsed(), 2000); // not a wait with the save's rows held
+    }
+    // outside any save nothing is held: the range is asked for again after a pause
+    int pauzes = 0;
+    const auto bija = db::pause();
+    db::pause() = [&](int) {
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    EXPECT_EQ(NakamaisPZNumurs(c(), 1, QString(), atbilde), QStringLiteral("42"));
+    db::pause() = bija;
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_EQ(atbilde, 0);
 }
 
 TEST_F(PZNumuriTest, TransferNumbers) {
@@ -372,16 +420,25 @@ public:
 
 protected:
     void darbs(TMainFormDati& d) override {
-        for (int i = 0; i < 200; ++i) {
-            db::SaveScope save(*d.ZOVADE_DB);
-            int atbilde = 0;
-            const QString nr = NakamaisPZNumurs(*d.ZOVADE_DB, 1, QStringLiteral("S"), atbilde);
-            ASSERT_EQ(atbilde, 0);
-            db::Query q(*d.ZOVADE_DB,
-                        QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, 'S')"));
-            q.setParam(u"N", nr);
-            q.exec();
-            save.commit();
+        for (int i = 0; i < 200;) {
+            // as a saver's retry does: the range held by the other is the whole unit undone and
+            // written again after a pause that holds nothing
+            try {
+                const db::RetryScope atkartojama;
+                db::SaveScope save(*d.ZOVADE_DB);
+                int atbilde = 0;
+                const QString nr = NakamaisPZNumurs(*d.ZOVADE_DB, 1, QStringLiteral("S"), atbilde);
+                ASSERT_EQ(atbilde, 0);
+                db::Query q(*d.ZOVADE_DB,
+                            QStringLiteral("INSERT INTO O_PAVOUT (NR_PAVADZ, PZ_SERIJA) VALUES (:N, 'S')"));
+                q.setParam(u"N", nr);
+                q.exec();
+                save.commit();
+                ++i;
+            } catch (const db::Error& e) {
+                if (!e.isLockConflict()) throw;
+                QThread::msleep(1 + QRandomGenerator::global()->bounded(20));
+            }
         }
     }
 };

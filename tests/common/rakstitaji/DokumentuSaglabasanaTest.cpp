@@ -1,9 +1,11 @@
 #include "common/data/MainFormDati.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
 #include <algorithm>
 
@@ -205,6 +207,50 @@ TEST_F(DokumentuSaglabasana, AConflictWritesTheWholeDocumentAgainWithNothingHeld
     EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 3);
     EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'E'")), 0);
     EXPECT_EQ(skaits(*cits, "O_OPERACIJAS", QStringLiteral("TAUSTINS = 'J' AND NUMURS = 'R-1'")), 4);
+    atlikumiSaskan();
+}
+
+// Another workstation holds the sales numbering range when the waybill takes its number as its save's
+// last step: the range is not waited for with the waybill's rows held; the whole unit is undone before
+// each pause and written again once the range is free, through either retry.
+TEST_F(DokumentuSaglabasana, AHeldNumberRangeWritesTheWholeDocumentAgainWithNothingHeld) {
+    izpildit(QStringLiteral("INSERT INTO O_PZ_NUMURI (VEIDS, SERIJA) VALUES (1, '')"));
+    commit();
+    for (const bool dokuments : {true, false}) {
+        SCOPED_TRACE(dokuments ? "the whole-document retry" : "a unit's retry");
+        db::Query l(*cits, QStringLiteral("UPDATE O_PZ_NUMURI SET EDITDAT = CAST('NOW' AS TIMESTAMP) WHERE "
+                                          "VEIDS = 1 AND SERIJA = ''"));
+        l.exec();
+        pauzes.clear();
+        rakstitaji::Pauze() = [&](int ms) {
+            pauzes << ms;
+            EXPECT_TRUE(brivs(p1)) << "a stock row of the undone attempt is still held";
+            if (pauzes.size() == 2) cits->shared().commitRetaining();
+        };
+        int meginajumi = 0, isn = 0;
+        QString numurs;
+        const auto rakstit = [&] {
+            ++meginajumi;
+            isn = pardot({{p1, 1, 1, 0}});
+            int atbilde = 0;
+            numurs = PieskirtPZNumuruPedejo(c(), isn, QString(), atbilde);
+        };
+        if (dokuments)
+            rakstitaji::SaglabatAtkartojot(c(), rakstit);
+        else
+            rakstitaji::AtkartotPecKonflikta(c(), [&] {
+                db::SaveScope save(c());
+                rakstit();
+                save.commit();
+            });
+        EXPECT_EQ(meginajumi, 3);
+        EXPECT_EQ(pauzes.size(), 2);
+        EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT NR_PAVADZ FROM O_PAVOUT WHERE ISN = :H"),
+                                      {{"H", isn}}),
+                  numurs);
+        EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 1);
+    }
+    EXPECT_EQ(skaits(*cits, "O_PAVOUT"), 2);
     atlikumiSaskan();
 }
 
