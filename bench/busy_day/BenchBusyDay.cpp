@@ -133,6 +133,8 @@ int tiesi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, 
     for (int meginajums = 1;; ++meginajums) {
         meginajumi = meginajums;
         try {
+            // this loop undoes the document and writes it again: a held row comes straight here
+            const db::RetryScope atkartojama;
             db::SaveScope save(c);
             const int galva = IerakstitTiesi(c, m.LietotajaVards,
                                              {izr, d.klients, d.nodala, diena, izr ? QString() : nr, 1}, p);
