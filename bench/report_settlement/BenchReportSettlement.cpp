@@ -39,8 +39,8 @@ void novakt(db::Connection& c) {
 // The data set's documents carry no sums of their own (their lines do): the run lends the first
 // department's waybills, transfers and returns their sums worked out from their lines, with fractions of
 // a cent, so that the settlement's figures and its rounding have something to show; it takes them back at
-// its end (and at its start, after a run that did not finish). The data set writes no document sums, so
-// what is taken back is only what a run lent.
+// its end (and at its start, after a run that did not finish, known by the agents it left). The data set
+// writes no document sums: documents that carry sums of their own stop the run before it lends any.
 const char* const SummuTabulas[][2] = {{"O_PAVADZ", "ISNODALA = %1"},
                                        {"O_PAVOUT", "ISNODALA = %1"},
                                        {"O_PARPAV", "%1 IN (ISNODALANO, ISNODALAUZ)"},
@@ -56,6 +56,15 @@ void atdotSummas(db::Connection& c) {
                                                           ? QStringLiteral(", PVNSUMMA = NULL")
                                                           : QString()),
                                        QString::fromLatin1(kur).arg(atskaisuDati::pirmaNodala)));
+}
+// The first table whose documents of the first department carry a sum, or empty.
+QString arSummam(db::Connection& c) {
+    for (const auto& [tabula, kur] : SummuTabulas)
+        if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOPSUMMA IS NOT NULL AND %2")
+                                   .arg(QLatin1String(tabula),
+                                        QString::fromLatin1(kur).arg(atskaisuDati::pirmaNodala))) > 0)
+            return QLatin1String(tabula);
+    return {};
 }
 void aizdotSummas(db::Connection& c) {
     const QString n = QString::number(atskaisuDati::pirmaNodala);
@@ -386,13 +395,20 @@ int main(int argc, char** argv) {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
         atskaisuDati::AtskaisuMape mape;
-        novakt(c);
-        atdotSummas(c);
-        const atskaisuDati::RindasAtdot atdot([&c] {
-            novakt(c);
+        // a run that did not finish left its agents, and its lent sums with them; sums without them are
+        // the documents' own, which this run must not overwrite
+        if (db::scalar<int>(
+                c, QStringLiteral("SELECT COUNT(*) FROM N_AGENTS WHERE GNOS STARTING WITH 'BENCH-'")) > 0)
             atdotSummas(c);
+        else if (const QString s = arSummam(c); !s.isEmpty())
+            throw std::runtime_error(s.toStdString() +
+                                     " of the first department carry sums of their own: this "
+                                     "bench lends them sums, so it runs on the report data set");
+        novakt(c);
+        const atskaisuDati::RindasAtdot atdot([&c] {
+            atdotSummas(c);
+            novakt(c);
         });
-        aizdotSummas(c);
         izpilditSaglabajot(
             c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20) DO BEGIN "
                               "INSERT INTO N_AGENTS (GNOS) VALUES ('BENCH-' || :I); I = I + 1; END END"));
@@ -402,6 +418,7 @@ int main(int argc, char** argv) {
             c, QStringLiteral("UPDATE O_PAVOUT SET ISAGENTS = %1 + MOD(ISN, 20), AGENTS_BONUSS = 2 + "
                               "MOD(ISN, 3) WHERE DATUMS BETWEEN '01.01.2024' AND '31.12.2024'")
                    .arg(agents));
+        aizdotSummas(c);
         atskaisuDati::indeksuStatistika(c);
 
         const QString nodalas = atskaisuDati::sarakstsNo(1);
@@ -466,7 +483,8 @@ int main(int argc, char** argv) {
                 if (const std::string a = atskiriba(musu, bare); !a.empty())
                     throw std::runtime_error(std::string(nosaukums.constData()) +
                                              ": the form's lines and the bare's differ at " + a);
-                const AbuLaiki l = laiki(reizes, forma, tiesi);
+                // lines of a few tens of milliseconds: about a second of rounds of each
+                const AbuLaiki l = laikiPecIlguma(forma, tiesi);
                 std::printf("%s: %d lines equal to the bare's in every figure, %d pages\n",
                             nosaukums.constData(), int(musu.size()), lapas);
                 atskaisuDati::rinda(bench, nosaukums.constData(), l);
