@@ -222,6 +222,14 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
         }
         return drukats;
     };
+    // a document's four values from column `no` on into its line and its report's totals
+    const auto vertibas = [](QVariantList& v, const std::vector<db::Value>& r, size_t no,
+                             std::vector<double>& kopa) {
+        for (size_t i = 0; i < 4; ++i) {
+            v << r[no + i].toDouble();
+            kopa[i] += r[no + i].toDouble();
+        }
+    };
     // the opening and each kind's movement as printed
     struct {
         Cetras Atl{}, San{}, ParvUz{}, ParvNo{}, Atgr{}, Parcen{}, Izr{};
@@ -240,15 +248,11 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
                  "SELECT K.GNOS, H.NR_PAVADZ, H.PZ_SERIJA, D.GNOS, H.DAT_SANEM, COALESCE(H.BEZPVNSUMMA, 0), "
                  "COALESCE(H.KOPSUMMA, 0), COALESCE(H.PARDBEZPVNSUMMA, 0), COALESCE(H.PARDKOPSUMMA, 0) FROM "
                  "O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT LEFT JOIN N_DEPART D ON D.ISN = "
-                 "H.ISNODALA "
-                 "WHERE H.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA IN (%1) ORDER BY H.DAT_SANEM, "
-                 "H.NR_PAVADZ, H.ISN"))) {
+                 "H.ISNODALA WHERE H.DAT_SANEM BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA IN (%1) ORDER BY "
+                 "H.DAT_SANEM, H.NR_PAVADZ, H.ISN"))) {
             QVariantList v{r[0].toString(), r[3].toString(), datums(r[4]),
                            r[1].toString().trimmed() + u' ' + r[2].toString()};
-            for (size_t i = 0; i < 4; ++i) {
-                v << r[5 + i].toDouble();
-                kopa[i] += r[5 + i].toDouble();
-            }
+            vertibas(v, r, 5, kopa);
             rinda(San, v);
         }
         const auto d = kopsumma(San, 8, kopa);
@@ -266,8 +270,7 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
             "SELECT A.GNOS, B.GNOS, H.DATUMS, H.NR_PAVADZ, %2COALESCE(H.IEPBEZPVNSUMMA, 0), "
             "%2(COALESCE(H.IEPBEZPVNSUMMA, 0) + COALESCE(H.IEPPVNSUMMA, 0)), %2COALESCE(H.BEZPVNSUMMA, 0), "
             "%2COALESCE(H.KOPSUMMA, 0), %2COALESCE(H.PVNSUMMA, 0), H.ISN FROM O_PARPAV H LEFT JOIN N_DEPART "
-            "A "
-            "ON A.ISN = H.ISNODALANO LEFT JOIN N_DEPART B ON B.ISN = H.ISNODALAUZ WHERE H.DATUMS BETWEEN "
+            "A ON A.ISN = H.ISNODALANO LEFT JOIN N_DEPART B ON B.ISN = H.ISNODALAUZ WHERE H.DATUMS BETWEEN "
             ":DATNO AND :DATLIDZ AND H.%3 IN (%1)");
         std::vector<double> kopa(5), iz(5), ie(5);
         for (const auto& r :
@@ -311,10 +314,7 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
                 continue;
             }
             QVariantList v{r[0].toString(), r[1].toString(), datums(r[2]), r[3].toString(), r[4].toString()};
-            for (size_t i = 0; i < 4; ++i) {
-                v << r[5 + i].toDouble();
-                kopa[i] += r[5 + i].toDouble();
-            }
+            vertibas(v, r, 5, kopa);
             rinda(Atgr, v);
         }
         const auto d = kopsumma(Atgr, 9, kopa);
@@ -325,9 +325,8 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
         std::vector<double> kopa(2);
         for (const auto& r : lasit(QStringLiteral(
                  "SELECT D.GNOS, H.DATUMS, H.NR_PAVADZ, S.ARPVN, S.PVN FROM O_PARCPV H LEFT JOIN N_DEPART D "
-                 "ON "
-                 "D.ISN = H.ISNODALA LEFT JOIN PARCENPAVSUM(H.ISN) S ON 1 = 1 WHERE H.DATUMS <= :DATLIDZ AND "
-                 "COALESCE(H.PZ_VEIDS, 0) = 0 AND H.ISNODALA IN (%1) ORDER BY H.DATUMS, H.NR_PAVADZ, "
+                 "ON D.ISN = H.ISNODALA LEFT JOIN PARCENPAVSUM(H.ISN) S ON 1 = 1 WHERE H.DATUMS <= :DATLIDZ "
+                 "AND COALESCE(H.PZ_VEIDS, 0) = 0 AND H.ISNODALA IN (%1) ORDER BY H.DATUMS, H.NR_PAVADZ, "
                  "H.ISN"))) {
             const double ar = core::roundHalfEven(r[3].toDouble(), 2),
                          bez = core::roundHalfEven(r[3].toDouble() - r[4].toDouble(), 2);
@@ -346,9 +345,9 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
     pieskaitit(
         n.Atl,
         pirms(QStringLiteral(
-            "SELECT SUM(H.IEPBEZPVNSUMMA), SUM(COALESCE(H.IEPBEZPVNSUMMA, 0) + COALESCE(H.IEPPVNSUMMA, "
-            "0)), SUM(H.BEZPVNSUMMA), SUM(H.KOPSUMMA) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = "
-            "H.ISKLIENT WHERE H.DATUMS < :DATNO AND H.ISNODALA IN (%1)")),
+            "SELECT SUM(H.IEPBEZPVNSUMMA), SUM(COALESCE(H.IEPBEZPVNSUMMA, 0) + COALESCE(H.IEPPVNSUMMA, 0)), "
+            "SUM(H.BEZPVNSUMMA), SUM(H.KOPSUMMA) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE "
+            "H.DATUMS < :DATNO AND H.ISNODALA IN (%1)")),
         -1);
     {
         std::vector<double> kopa(4);
@@ -359,10 +358,7 @@ QStringList NorekinsBare(db::Connection& c, db::Transaction& tr, const QString& 
                  "N_DEPART D ON D.ISN = H.ISNODALA WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA "
                  "IN (%1) ORDER BY H.DATUMS, H.NR_PAVADZ, H.ISN"))) {
             QVariantList v{r[0].toString(), r[1].toString(), datums(r[2]), r[3].toString()};
-            for (size_t i = 0; i < 4; ++i) {
-                v << r[4 + i].toDouble();
-                kopa[i] += r[4 + i].toDouble();
-            }
+            vertibas(v, r, 4, kopa);
             rinda(Izr, v);
         }
         const auto d = kopsumma(Izr, 8, kopa);
@@ -402,8 +398,8 @@ int main(int argc, char** argv) {
             atdotSummas(c);
         else if (const QString s = arSummam(c); !s.isEmpty())
             throw std::runtime_error(s.toStdString() +
-                                     " of the first department carry sums of their own: this "
-                                     "bench lends them sums, so it runs on the report data set");
+                                     " of the first department carry sums of their own: this bench lends "
+                                     "them sums, so it runs on the report data set");
         novakt(c);
         const atskaisuDati::RindasAtdot atdot([&c] {
             atdotSummas(c);
@@ -516,22 +512,19 @@ int main(int argc, char** argv) {
                  "H.PVNSUMMA, 0, (SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / "
                  "100)), 0) FROM O_PRCOUT R WHERE R.ISPAVOUT = H.ISN AND R.NODOKLIS = 0), (SELECT "
                  "COALESCE(SUM(R.CENA * R.DAUDZUMS * COALESCE(R.PIECENOJ, 0) / 100), 0) FROM O_PRCOUT R "
-                 "WHERE "
-                 "R.ISPAVOUT = H.ISN) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.DATUMS "
-                 "BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA IN (%1)",
+                 "WHERE R.ISPAVOUT = H.ISN) FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE "
+                 "H.DATUMS BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA IN (%1)",
                  2},
                 {"SELECT D.GNOS, H.NR_PAVADZ, NULL, H.ISN, NULL, H.KOPSUMMA, H.BEZPVNSUMMA, H.PVNSUMMA, 0, "
                  "(SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS), 0) FROM O_PARPRC R WHERE R.ISPARVPAV = H.ISN "
-                 "AND "
-                 "R.NODOKLIS = 0), 0 FROM O_PARPAV H JOIN N_DEPART D ON D.ISN = H.ISNODALAUZ WHERE H.DATUMS "
-                 "BETWEEN :DATNO AND :DATLIDZ",
+                 "AND R.NODOKLIS = 0), 0 FROM O_PARPAV H JOIN N_DEPART D ON D.ISN = H.ISNODALAUZ WHERE "
+                 "H.DATUMS BETWEEN :DATNO AND :DATLIDZ",
                  3},
                 {"SELECT K.GNOS, H.NR_PAVADZ, H.PZ_SERIJA, H.ISN, K.REGNR, H.KOPSUMMA, H.BEZPVNSUMMA, "
                  "H.PVNSUMMA, 0, (SELECT COALESCE(SUM(R.CENA * R.DAUDZUMS * (1 + COALESCE(R.PIECENOJ, 0) / "
                  "100)), 0) FROM O_ATGPRC R WHERE R.ISATGPAV = H.ISN AND R.NODOKLIS = 0), 0 FROM O_ATGPAV H "
                  "JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE H.FROM_WHAT = 1 AND H.DATUMS BETWEEN :DATNO "
-                 "AND "
-                 ":DATLIDZ AND H.ISNODALA IN (%1)",
+                 "AND :DATLIDZ AND H.ISNODALA IN (%1)",
                  4}};
             for (const auto& p : periodi) {
                 f.UzstaditPeriodu(p.no, p.lidz);
@@ -574,8 +567,7 @@ int main(int argc, char** argv) {
                 "SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, K.GNOS, H.KOPSUMMA, A.GNOS, H.AGENTS_BONUSS, "
                 "(COALESCE(H.BEZPVNSUMMA, 0) - COALESCE(H.CITAS_IZM, 0)) / 100 * COALESCE(H.AGENTS_BONUSS, "
                 "0), B.GNOS, H.AGENTS2_BONUSS, (COALESCE(H.BEZPVNSUMMA, 0) - COALESCE(H.CITAS_IZM, 0)) / 100 "
-                "* "
-                "COALESCE(H.AGENTS2_BONUSS, 0), H.ISAGENTS, H.ISAGENTS2 FROM O_PAVOUT H JOIN N_KLIENT K ON "
+                "* COALESCE(H.AGENTS2_BONUSS, 0), H.ISAGENTS, H.ISAGENTS2 FROM O_PAVOUT H JOIN N_KLIENT K ON "
                 "K.ISN = H.ISKLIENT JOIN N_AGENTS A ON A.ISN = H.ISAGENTS LEFT JOIN N_AGENTS B ON B.ISN = "
                 "H.ISAGENTS2 WHERE H.DATUMS BETWEEN :DATNO AND :DATLIDZ ORDER BY H.DATUMS, H.NR_PAVADZ, "
                 "H.ISN");
