@@ -13,87 +13,170 @@
 #include "reports/grossprofit/PrGrupuSummasPaNodalamForm.h"
 #include "reports/grossprofit/PrUzcenojumsForm.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int reizes = 3;
-int lasit(db::Connection& c, const QString& sql, const QDate& no, const QDate& lidz) {
-    db::Query q(c, sql);
-    if (sql.contains(QLatin1String(":DAT_NO"))) q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-    if (sql.contains(QLatin1String(":DAT_LIDZ"))) q.setParam(u"DAT_LIDZ", QDateTime(lidz, QTime(0, 0)));
-    if (sql.contains(QLatin1String(":DATNO"))) q.setParam(u"DATNO", QDateTime(no, QTime(0, 0)));
-    if (sql.contains(QLatin1String(":DATLIDZ"))) q.setParam(u"DATLIDZ", QDateTime(lidz, QTime(0, 0)));
-    int n = 0;
-    for (q.open(); !q.eof(); q.next())
-        ++n;
-    return n;
-}
-
 const QString pardosana =
     QStringLiteral("SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS*(1+COALESCE(L.SKONTO_ATL,0)/100)), "
                    "SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS)");
 
-// The sales per goods item (and buyer), the returns without a sale (to that buyer) as rows of their
-// own, both with the names the form prints (they depend on the keys, so they ride through the sums)
-// in its order, and the matched returns per goods item and buyer.
-int brutoBare(db::Connection& c, const QDate& no, const QDate& lidz, bool pircejam) {
+// The gross profit of goods by hand, per goods item (kind 1) or per goods item and buyer (kind 12), with
+// the returns from buyers: the period's sales summed, the returns without a sale of the goods item (to
+// that buyer) as rows of their own, and the matched returns taken off the sales' rows; each row's cost,
+// sales, their difference, quantity, unit cost, mark-up and profit percentages and its shares of the
+// report's stored totals; in kind 12 each buyer's name, its footer's sums, percentages and shares, and
+// the report's summary. The figures through the display formats the form printed them with.
+QStringList brutoBare(db::Connection& c, db::Transaction& tr, const QStringList& maskas, const QDate& no,
+                      const QDate& lidz, bool pircejam) {
+    const db::Params par{{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))},
+                         {QStringLiteral("DATLIDZ"), QDateTime(lidz, QTime(0, 0))}};
     const QString pircejs = pircejam ? QStringLiteral(", H.ISKLIENT") : QString();
     const QString nosaukumi =
-        QStringLiteral(", MAX(K.ARTIKULS) ARTIKULS, MAX(K.GNOS) GNOS, MAX(G.GNOS), MAX(G.GRUPKOD)") +
-        (pircejam ? QStringLiteral(", MAX(C.GNOS)") : QString());
-    const QString kartiba = QStringLiteral(" ORDER BY %1ARTIKULS, GNOS")
-                                .arg(pircejam ? QStringLiteral("H.ISKLIENT, ") : QString());
-    int n =
-        lasit(c,
-              QStringLiteral("SELECT L.ISPRECE%1%3, %2 FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
-                             "JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G ON G.ISN = "
-                             "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.DATUMS BETWEEN "
-                             ":DAT_NO AND :DAT_LIDZ GROUP BY L.ISPRECE%1")
-                      .arg(pircejs, pardosana, nosaukumi) +
-                  kartiba,
-              no, lidz);
-    n +=
-        lasit(c,
-              QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT%2, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*"
-                             "L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS) FROM O_ATGPAV H "
-                             "JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
-                             "LEFT JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
-                             "H.ISKLIENT WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
-                             "AND NOT EXISTS (SELECT 1 FROM O_PRCOUT S JOIN O_PAVOUT P ON P.ISN = "
-                             "S.ISPAVOUT WHERE P.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND S.ISPRECE = "
-                             "L.ISPRECE%1) GROUP BY L.ISPRECE, H.ISKLIENT")
-                      .arg(pircejam ? QStringLiteral(" AND P.ISKLIENT = H.ISKLIENT") : QString(), nosaukumi) +
-                  kartiba,
-              no, lidz);
-    n += lasit(
-        c,
-        QStringLiteral("SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*(1+COALESCE(L.PIECENOJ,0)/100)*L.DAUDZUMS), "
-                       "SUM(L.IEP_CENA*L.DAUDZUMS), "
-                       "SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
-                       "WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
-                       "GROUP BY L.ISPRECE, H.ISKLIENT"),
-        no, lidz);
-    return n;
+        QStringLiteral(") S JOIN N_KLPREC K ON K.ISN = S.ISPRECE") +
+        (pircejam ? QStringLiteral(" JOIN N_KLIENT C ON C.ISN = S.ISKLIENT") : QString());
+    const QString kolonnas = QStringLiteral("SELECT S.*, K.ARTIKULS, K.GNOS%1 FROM (SELECT L.ISPRECE%2, ")
+                                 .arg(pircejam ? QStringLiteral(", C.GNOS") : QString(), pircejs);
+    struct Rinda {
+        qint64 prece, klients;
+        QString artikuls, nosaukums, pircejs;
+        double real, iep, skaits;
+        bool pardosana;
+    };
+    std::vector<Rinda> rindas;
+    const auto lasit = [&](const QString& sql, bool pardosana) {
+        for (const auto& r : atskaisuDati::lasitRindas(c, sql, par, &tr)) {
+            const size_t k = pircejam ? 1 : 0;
+            rindas.push_back({r[0].toInt64(), pircejam ? r[1].toInt64() : 0, r[5 + k].toString(),
+                              r[6 + k].toString(), pircejam ? r[8].toString() : QString(),
+                              r[1 + k].toDouble(), r[2 + k].toDouble(), r[3 + k].toDouble(), pardosana});
+        }
+    };
+    lasit(
+        kolonnas +
+            QStringLiteral(
+                "SUM((L.CENA*(1.00+(COALESCE(L.PIECENOJ,0) / 100.00))* L.DAUDZUMS)*(1.00+"
+                "COALESCE(L.SKONTO_ATL,0)/100.00)) R, SUM(L.IEP_CENA * L.DAUDZUMS) I, SUM(L.DAUDZUMS) D, 0 Z "
+                "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DATNO "
+                "AND :DATLIDZ GROUP BY L.ISPRECE%1")
+                .arg(pircejs) +
+            nosaukumi,
+        true);
+    lasit(
+        kolonnas +
+            QStringLiteral(
+                "-SUM(L.CENA*(1.00+COALESCE(L.PIECENOJ,0)/100.00)*L.DAUDZUMS) R, -SUM(L.IEP_CENA*L.DAUDZUMS) "
+                "I, -SUM(L.DAUDZUMS) D, 0 Z FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE "
+                "H.FROM_WHAT = "
+                "2 AND H.DATUMS BETWEEN :DATNO AND :DATLIDZ AND NOT EXISTS (SELECT 1 FROM O_PRCOUT P JOIN "
+                "O_PAVOUT G ON G.ISN = P.ISPAVOUT WHERE G.DATUMS BETWEEN :DATNO AND :DATLIDZ AND P.ISPRECE = "
+                "L.ISPRECE%1) GROUP BY L.ISPRECE%2")
+                .arg(pircejam ? QStringLiteral(" AND G.ISKLIENT = H.ISKLIENT") : QString(), pircejs) +
+            nosaukumi,
+        false);
+    // the returns matched to the sales' rows, of every buyer or of the row's
+    QHash<QPair<qint64, qint64>, std::array<double, 3>> atgriezti;
+    for (const auto& r : atskaisuDati::lasitRindas(
+             c,
+             QStringLiteral(
+                 "SELECT L.ISPRECE, H.ISKLIENT, SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.PIECENOJ,0)/100)), "
+                 "SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS) FROM O_ATGPAV H JOIN O_ATGPRC L ON "
+                 "L.ISATGPAV = H.ISN JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.FROM_WHAT = 2 AND "
+                 "H.DATUMS BETWEEN :DATNO AND :DATLIDZ GROUP BY 1, 2"),
+             par, &tr)) {
+        auto& a = atgriezti[{r[0].toInt64(), pircejam ? r[1].toInt64() : 0}];
+        for (size_t i = 0; i < 3; ++i)
+            a[i] += r[2 + i].toDouble();
+    }
+    // the shares and the groups follow the stored figures, returns' rows included
+    double kopaReal = 0, kopaStarp = 0, kopaSkaits = 0;
+    for (const Rinda& r : rindas) {
+        kopaReal += r.real;
+        kopaStarp += r.real - r.iep;
+        kopaSkaits += r.skaits;
+    }
+    const auto neko = [](bool ir, double v) { return ir ? QVariant(v) : QVariant(QString()); };
+    const auto procenti = [&](double real, double iep, QVariantList& v) {
+        v << neko(std::abs(iep) > 0.001 && std::abs(real) > 0.001, (real / iep - 1) * 100)
+          << neko(std::abs(real) > 0.001, (real - iep) / real * 100);
+    };
+    const auto dala = [](double s, double kopa) {
+        return kopa == 0 ? QString() : QString::asprintf("%7.3f", s / kopa * 100).trimmed();
+    };
+    QStringList out;
+    // a line with nothing printed in the elements after its own
+    const auto drukat = [&](QVariantList v) {
+        while (v.size() < maskas.size())
+            v << QString();
+        out << atskaisuDati::drukasRinda(maskas, v);
+    };
+    struct Summas {
+        double iep = 0, real = 0, skaits = 0, glabReal = 0, glabIep = 0, glabSkaits = 0;
+    };
+    std::map<std::pair<qint64, QString>, Summas> grupas;
+    Summas kopa;
+    for (const Rinda& r : rindas) {
+        double iep = r.iep, real = r.real, skaits = r.skaits;
+        if (r.pardosana)
+            if (const auto a = atgriezti.constFind({r.prece, r.klients}); a != atgriezti.cend()) {
+                real -= (*a)[0];
+                iep -= (*a)[1];
+                skaits -= (*a)[2];
+            }
+        QVariantList v{r.artikuls,
+                       r.nosaukums,
+                       iep,
+                       real,
+                       real - iep,
+                       skaits,
+                       neko(std::abs(skaits) > 0.000009, iep / skaits)};
+        procenti(real, iep, v);
+        v << neko(kopaSkaits != 0, skaits / kopaSkaits * 100) << neko(kopaReal != 0, real / kopaReal * 100)
+          << neko(kopaStarp != 0, (real - iep) / kopaStarp * 100);
+        drukat(v);
+        for (Summas* s : {&grupas[{r.klients, r.pircejs}], &kopa}) {
+            s->iep += iep, s->real += real, s->skaits += skaits;
+            s->glabReal += r.real, s->glabIep += r.iep, s->glabSkaits += r.skaits;
+        }
+    }
+    const QVariantList tukss(12, QString());
+    if (pircejam)
+        for (const auto& [k, s] : grupas) {
+            drukat(tukss + QVariantList{k.second});
+            QVariantList v = tukss + QVariantList{QString(), s.iep, s.real, s.real - s.iep, s.skaits};
+            procenti(s.glabReal, s.glabIep, v);
+            v << dala(s.glabSkaits, kopaSkaits) << dala(s.glabReal, kopaReal)
+              << dala(s.glabReal - s.glabIep, kopaStarp);
+            drukat(v);
+        }
+    QVariantList v = tukss + QVariantList(pircejam ? 10 : 0, QString());
+    v << kopa.iep << kopa.real << kopa.real - kopa.iep << kopa.skaits;
+    procenti(kopa.glabReal, kopa.glabIep, v);
+    drukat(v);
+    return out;
 }
 
-template <class F>
-void salidzinat(db::Connection& c, const char* nosaukums, F forma, const std::function<int()>& bare,
-                const QDate& no, const QDate& lidz) {
-    if (!ietvert(nosaukums)) return;
-    int lapas = 0, rindas = 0;
-    std::unique_ptr<TPrAtskaite> f(forma());
-    f->UzstaditPeriodu(no, lidz);
-    const AbuLaiki l =
-        laikiPecIlguma([&] { lapas = int(f->QuickRep1.prepare().pages.size()); }, [&] { rindas = bare(); });
-    // the form's own main statement alone, to tell reading from laying out the pages
-    const QString vaicajums = f->Vaicajums();
-    const AbuLaiki v = laiki(
-        reizes, [&] { lasit(c, vaicajums, no, lidz); }, [] {});
-    std::printf("%s: %d pages in %.0f / %.0f ms (min / median), its main statement alone %.0f ms; bare reads "
-                "(%d rows) %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
-                nosaukums, lapas, l.minA, l.medA, v.medA, rindas, l.minB, l.medB, l.medA / l.medB);
+// What the kinds print: each row's figures, in kind 12 also each buyer's name and footer, and the summary.
+QStringList brutoElementi(bool pircejam) {
+    const QStringList skaitli{"shIepSumma",       "shRealizetaSumma", "shStarpiba",
+                              "shSkaits",         "PiecenProc",       "PelnasProc",
+                              "DaudzumaProcents", "RealizSumProc",    "StarpibasProcents"};
+    QStringList e{"ARTIKULS",         "PRECE",         "shIepSumma",
+                  "shRealizetaSumma", "shStarpiba",    "shSkaits",
+                  "VienibasPasizm",   "PiecenProc",    "PelnasProc",
+                  "DaudzumaProcents", "RealizSumProc", "StarpibasProcents"};
+    if (pircejam) {
+        e << QStringLiteral("QRDBText1");
+        for (const QString& s : skaitli)
+            e << QStringLiteral("G1") + s;
+    }
+    for (const QString& s : skaitli.mid(0, 6))
+        e << QStringLiteral("Kopa") + s;
+    return e;
 }
 
 } // namespace
@@ -106,20 +189,28 @@ int main(int argc, char** argv) {
         const atskaisuDati::AtskaisuMape mape;
         const QDate jun1(2024, 6, 1), jun30(2024, 6, 30), apr1(2024, 4, 1), gads(2024, 1, 1),
             dec31(2024, 12, 31);
-        for (const auto& [veids, no, nosaukums] : {std::tuple{1, jun1, "kind 1 with returns, June 2024"},
-                                                   std::tuple{1, apr1, "kind 1 with returns, Q2 2024"},
-                                                   std::tuple{12, jun1, "kind 12 with returns, June 2024"},
-                                                   std::tuple{12, apr1, "kind 12 with returns, Q2 2024"}}) {
-            const int v = veids;
-            salidzinat(
-                c, nosaukums,
-                [&c, v] {
-                    auto* f = new TPrBruttoPelna(c);
-                    f->AtskaitesVeids = v;
-                    f->ArAtgriesanu = true;
-                    return f;
-                },
-                [&, v, no = no] { return brutoBare(c, no, jun30, v == 12); }, no, jun30);
+        for (const auto& [veids, no, periods] :
+             {std::tuple{1, jun1, "June 2024"}, std::tuple{1, apr1, "Q2 2024"},
+              std::tuple{12, jun1, "June 2024"}, std::tuple{12, apr1, "Q2 2024"}}) {
+            const bool pircejam = veids == 12;
+            const char* const atskaite = pircejam ? "kind 12 with returns" : "kind 1 with returns";
+            if (!ietvert(
+                    QStringLiteral("%1, %2").arg(QLatin1String(atskaite), QLatin1String(periods)).toUtf8()))
+                continue;
+            TPrBruttoPelna f(c);
+            f.AtskaitesVeids = veids;
+            f.ArAtgriesanu = true;
+            const QDate sakums = no;
+            // lines of a few hundred milliseconds: more rounds, so one hiccup of the shared machine is no
+            // median
+            atskaisuDati::salidzinat("bench_report_grossprofit", 7, c, f,
+                                     atskaisuDati::Periods{periods, no, jun30}, atskaite,
+                                     brutoElementi(pircejam),
+                                     [&](db::Transaction& tr, const QStringList& maskas) {
+                                         return brutoBare(c, tr, maskas, sakums, jun30, pircejam);
+                                     },
+                                     {rep::BandKind::Detail, rep::BandKind::GroupHeader,
+                                      rep::BandKind::GroupFooter, rep::BandKind::Summary});
         }
         // a page per block of columns (the twelve months, five departments by name; the columns'
         // statement has the period's lines, with one more table joined, where it names %1): for each goods

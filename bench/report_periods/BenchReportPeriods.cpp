@@ -43,28 +43,6 @@ int lasit(db::Connection& c, db::Transaction& tr, const QString& sql, const QDat
     return n;
 }
 
-void izdrukat(const char* nosaukums, const AbuLaiki& l, int lapas, int rindas) {
-    std::printf(
-        "%s: %d pages in %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of "
-        "medians %.2f (target at most 2)\n",
-        nosaukums, lapas, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB);
-}
-
-// The bare side reads each round in a read-only snapshot of its own, as a report's run does: its
-// statements prepared afresh, not kept by the shared transaction from the round before.
-void salidzinat(TMainFormDati& sesija, const char* nosaukums, TPrAtskaite& f,
-                const std::function<int(db::Transaction&)>& bare) {
-    if (!ietvert(nosaukums)) return;
-    int lapas = 0, rindas = 0;
-    const AbuLaiki l = laiki(
-        reizes, [&] { lapas = int(f.QuickRep1.prepare().pages.size()); },
-        [&] {
-            rindas =
-                bare(*GalvenaisSavienojums(sesija).newTransaction(db::Transaction::Kind::ReadOnlySnapshot));
-        });
-    izdrukat(nosaukums, l, lapas, rindas);
-}
-
 // The data set's first departments, by their consecutive keys.
 db::Condition nodalas(const QString& kolonna, int skaits) {
     return db::Condition().add(kolonna, db::Op::Between,
@@ -146,52 +124,61 @@ int main(int argc, char** argv) {
             for (int k = 1; k <= TPrRealizPrecGrup::Menesi; ++k)
                 elementi << QStringLiteral("GrMEN_%1").arg(k);
             elementi << QStringLiteral("GrKOPA");
+            // the sales of each department of `nodalas` read by a statement of its own (all at once for
+            // none), made into a line per goods item
+            const auto menesuRindas = [&](db::Transaction& tr, const QStringList& maskas,
+                                          const QVariantList& nodalas) {
+                struct Prece {
+                    QString nosaukums;
+                    std::array<double, TPrRealizPrecGrup::Menesi> menesi{};
+                };
+                std::map<qint64, Prece> preces;
+                for (const QVariant& n : nodalas.isEmpty() ? QVariantList{QVariant()} : nodalas)
+                    for (const auto& r : atskaisuDati::lasitRindas(
+                             c, realizacijaBare(n.isNull() ? QString() : n.toString()),
+                             {{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
+                              {QStringLiteral("DAT_LIDZ"), QDateTime(dec31, QTime(0, 0))}},
+                             &tr)) {
+                        Prece& p = preces[r[1].toInt64()];
+                        p.nosaukums = r[6].toString().trimmed() + u' ' + r[5].toString();
+                        const QDate d = r[0].toDateTime().date();
+                        const int k = (d.year() - gads.year()) * 12 + d.month() - gads.month();
+                        if (k >= 0 && k < TPrRealizPrecGrup::Menesi) p.menesi[size_t(k)] += r[4].toDouble();
+                    }
+                QStringList out;
+                for (const auto& [k, p] : preces) {
+                    QVariantList v{p.nosaukums};
+                    double kopa = 0;
+                    for (double x : p.menesi) {
+                        v << x;
+                        kopa += x;
+                    }
+                    v << kopa;
+                    out << atskaisuDati::drukasRinda(maskas, v);
+                }
+                return out;
+            };
             if (ietvert("sales by groups and months, 2024, all departments at once"))
-                atskaisuDati::salidzinat(
-                    "bench_report_periods", reizes, c, f,
-                    "sales by groups and months, 2024, all departments at once", elementi,
-                    [&](db::Transaction& tr, const QStringList& maskas) {
-                        struct Prece {
-                            QString nosaukums;
-                            std::array<double, TPrRealizPrecGrup::Menesi> menesi{};
-                        };
-                        std::map<qint64, Prece> preces;
-                        for (const auto& r : atskaisuDati::lasitRindas(
-                                 c, realizacijaBare({}),
-                                 {{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
-                                  {QStringLiteral("DAT_LIDZ"), QDateTime(dec31, QTime(0, 0))}},
-                                 &tr)) {
-                            Prece& p = preces[r[1].toInt64()];
-                            p.nosaukums = r[6].toString().trimmed() + u' ' + r[5].toString();
-                            const QDate d = r[0].toDateTime().date();
-                            const int k = (d.year() - gads.year()) * 12 + d.month() - gads.month();
-                            if (k >= 0 && k < TPrRealizPrecGrup::Menesi)
-                                p.menesi[size_t(k)] += r[4].toDouble();
-                        }
-                        QStringList out;
-                        for (const auto& [k, p] : preces) {
-                            QVariantList v{p.nosaukums};
-                            double kopa = 0;
-                            for (double x : p.menesi) {
-                                v << x;
-                                kopa += x;
-                            }
-                            v << kopa;
-                            out << atskaisuDati::drukasRinda(maskas, v);
-                        }
-                        return out;
-                    },
-                    {rep::BandKind::GroupFooter});
+                atskaisuDati::salidzinat("bench_report_periods", reizes, c, f,
+                                         "sales by groups and months, 2024, all departments at once",
+                                         elementi,
+                                         [&](db::Transaction& tr, const QStringList& maskas) {
+                                             return menesuRindas(tr, maskas, {});
+                                         },
+                                         {rep::BandKind::GroupFooter});
             f.UzstaditOpciju(QStringLiteral("KartotPecGalaSummas"), true);
             f.UzstaditOpciju(QStringLiteral("NodaluKoks"), visas);
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas);
-            salidzinat(dm->d, "sales by groups and months, 2024, 20 departments by the period total", f,
-                       [&](db::Transaction& tr) {
-                           int n = 0;
-                           for (const QVariant& v : visas)
-                               n += lasit(c, tr, realizacijaBare(v.toString()), gads, dec31);
-                           return n;
-                       });
+            // the same lines, each goods item's over the twenty departments read one by one, as the form
+            // reads them to order its lines by their totals
+            if (ietvert("sales by groups and months, 2024, 20 departments by the period total"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f,
+                    "sales by groups and months, 2024, 20 departments by the period total", elementi,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        return menesuRindas(tr, maskas, visas);
+                    },
+                    {rep::BandKind::GroupFooter});
         }
         {
             TPrRealizPrecGrupIzrSanAtlik f(c);
@@ -199,44 +186,125 @@ int main(int argc, char** argv) {
             f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas(QStringLiteral("ISNODALA"), 5));
             f.UzstaditOpciju(QStringLiteral("IezimetasNodalas"), visas.mid(0, 5));
             f.UzstaditOpciju(QStringLiteral("NemtAtgriesanu"), true);
-            salidzinat(
-                dm->d, "received, sold and balances, 10 months of 5 departments", f,
-                [&](db::Transaction& tr) {
-                    const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
-                                          .arg(atskaisuDati::pirmaNodala)
-                                          .arg(atskaisuDati::pirmaNodala + 4);
-                    int n = 0;
-                    for (const auto& [galva, rindas, saite, datums] :
-                         {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS"},
-                          std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS"},
-                          std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM"}})
-                        n += lasit(
-                            c, tr,
-                            QStringLiteral("SELECT G.GNOS, K.GNOS, K.ISPRGRUPA, H.%4, K.ARTIKULS, L.ISPRECE, "
-                                           "H.ISNODALA, SUM(L.DAUDZUMS) FROM %1 H JOIN %2 L ON L.%3 = H.ISN "
-                                           "JOIN N_KLPREC K ON K.ISN = L.ISPRECE JOIN N_PRGRUP G ON G.ISN = "
-                                           "K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = H.ISKLIENT WHERE H.%4 "
-                                           "BETWEEN :DAT_NO AND :DAT_LIDZ%5 GROUP BY 1, 2, 3, 4, 5, 6, 7")
-                                .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(saite),
-                                     QLatin1String(datums), w),
-                            gads, okt31);
-                    // each goods item's balances before and at the end of the period in each department, by
-                    // the stock procedure the report shows them from
-                    return n +
-                           lasit(c, tr,
+            // a line per goods item received, sold or returned by buyers in the five departments: its
+            // stock there before the period and at its end, what was received in each month and in all,
+            // what was sold (less the returns) in each month and in all; the summary's sums of both
+            QStringList elementi{"Nosaukums", "SakAtlik", "BeigAtlik"};
+            for (const char* p : {"Pr", "Kop"}) {
+                for (const char* veids : {"SAN_", "MEN_"}) {
+                    for (int k = 1; k <= TPrRealizPrecGrupIzrSanAtlik::Menesi; ++k)
+                        elementi << QLatin1String(p) + QLatin1String(veids) + QString::number(k);
+                    elementi << QLatin1String(p) +
+                                    (veids[0] == 'S' ? QStringLiteral("KopaSan") : QStringLiteral("KOPA"));
+                }
+            }
+            if (ietvert("received, sold and balances, 10 months of 5 departments"))
+                atskaisuDati::salidzinat(
+                    "bench_report_periods", reizes, c, f,
+                    "received, sold and balances, 10 months of 5 departments", elementi,
+                    [&](db::Transaction& tr, const QStringList& maskas) {
+                        constexpr int menesi = TPrRealizPrecGrupIzrSanAtlik::Menesi;
+                        const QString w = QStringLiteral(" AND H.ISNODALA BETWEEN %1 AND %2")
+                                              .arg(atskaisuDati::pirmaNodala)
+                                              .arg(atskaisuDati::pirmaNodala + 4);
+                        struct Prece {
+                            QString nosaukums;
+                            std::array<double, menesi> sanemts{}, realizets{};
+                            double sak = 0, beig = 0;
+                        };
+                        std::map<qint64, Prece> preces;
+                        const db::Params par{{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
+                                             {QStringLiteral("DAT_LIDZ"), QDateTime(okt31, QTime(0, 0))}};
+                        // sales add to the sold, buyers' returns take from it, receipts are the received
+                        for (const auto& [galva, rindas, saite, datums, veids, zime] :
+                             {std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "", 1.0},
+                              std::tuple{"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", " AND H.FROM_WHAT = 2",
+                                         -1.0},
+                              std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "", 0.0}})
+                            for (const auto& r : atskaisuDati::lasitRindas(
+                                     c,
+                                     QStringLiteral(
+                                         "SELECT L.ISPRECE, K.ARTIKULS, K.GNOS, H.%4, SUM(L.DAUDZUMS) FROM "
+                                         "%1 H "
+                                         "JOIN %2 L ON L.%3 = H.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE "
+                                         "JOIN "
+                                         "N_PRGRUP G ON G.ISN = K.ISPRGRUPA JOIN N_KLIENT C ON C.ISN = "
+                                         "H.ISKLIENT WHERE H.%4 BETWEEN :DAT_NO AND :DAT_LIDZ%5%6 GROUP BY "
+                                         "1, 2, "
+                                         "3, 4")
+                                         .arg(QLatin1String(galva), QLatin1String(rindas),
+                                              QLatin1String(saite), QLatin1String(datums),
+                                              QLatin1String(veids), w),
+                                     par, &tr)) {
+                                Prece& p = preces[r[0].toInt64()];
+                                p.nosaukums = r[1].toString().trimmed() + u' ' + r[2].toString();
+                                const QDate d = r[3].toDateTime().date();
+                                const int k = (d.year() - gads.year()) * 12 + d.month() - gads.month();
+                                if (k < 0 || k >= menesi) continue;
+                                if (zime == 0)
+                                    p.sanemts[size_t(k)] += r[4].toDouble();
+                                else
+                                    p.realizets[size_t(k)] += zime * r[4].toDouble();
+                            }
+                        // each goods item's stock in the five departments by the stock procedure, on the
+                        // day before the period and on its last day
+                        for (const auto& r : atskaisuDati::lasitRindas(
+                                 c,
                                  QStringLiteral(
-                                     "SELECT P.ISPRECE, N.ISN, (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, "
-                                     "N.ISN, "
-                                     "'31.12.2023')), (SELECT ATLIKUMS FROM PRECVALID(P.ISPRECE, N.ISN, "
-                                     "'31.10.2024')) FROM (SELECT DISTINCT L.ISPRECE FROM O_PAVOUT H JOIN "
-                                     "O_PRCOUT "
-                                     "L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN '01.01.2024' AND "
-                                     "'31.10.2024'%1) P CROSS JOIN N_DEPART N WHERE N.ISN BETWEEN %2 AND %3")
+                                     "SELECT P.ISPRECE, SUM(COALESCE((SELECT ATLIKUMS FROM "
+                                     "PRECVALID(P.ISPRECE, "
+                                     "N.ISN, :SAK)), 0)), SUM(COALESCE((SELECT ATLIKUMS FROM "
+                                     "PRECVALID(P.ISPRECE, "
+                                     "N.ISN, :BEIG)), 0)) FROM (SELECT L.ISPRECE FROM O_PAVOUT H JOIN "
+                                     "O_PRCOUT L "
+                                     "ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ%1 "
+                                     "UNION "
+                                     "SELECT L.ISPRECE FROM O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN "
+                                     "WHERE H.FROM_WHAT = 2 AND H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ%1 "
+                                     "UNION "
+                                     "SELECT L.ISPRECE FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN "
+                                     "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ%1) P CROSS JOIN "
+                                     "N_DEPART N "
+                                     "WHERE N.ISN BETWEEN %2 AND %3 GROUP BY 1")
                                      .arg(w)
                                      .arg(atskaisuDati::pirmaNodala)
                                      .arg(atskaisuDati::pirmaNodala + 4),
-                                 gads, okt31);
-                });
+                                 {{QStringLiteral("DAT_NO"), QDateTime(gads, QTime(0, 0))},
+                                  {QStringLiteral("DAT_LIDZ"), QDateTime(okt31, QTime(0, 0))},
+                                  {QStringLiteral("SAK"), gads.addDays(-1)},
+                                  {QStringLiteral("BEIG"), okt31}},
+                                 &tr))
+                            if (const auto i = preces.find(r[0].toInt64()); i != preces.end()) {
+                                i->second.sak = r[1].toDouble();
+                                i->second.beig = r[2].toDouble();
+                            }
+                        QStringList out;
+                        std::array<double, menesi> sanemts{}, realizets{};
+                        // a line's months and their total, and the same added to the summary's
+                        const auto menesiUnKopa = [](QVariantList& v, const std::array<double, menesi>& m,
+                                                     std::array<double, menesi>* kopa) {
+                            double s = 0;
+                            for (size_t k = 0; k < m.size(); ++k) {
+                                v << m[k];
+                                s += m[k];
+                                if (kopa) (*kopa)[k] += m[k];
+                            }
+                            v << s;
+                        };
+                        const QVariantList tuksas(3 + 2 * (menesi + 1), QString());
+                        for (const auto& [k, p] : preces) {
+                            QVariantList v{p.nosaukums, p.sak, p.beig};
+                            menesiUnKopa(v, p.sanemts, &sanemts);
+                            menesiUnKopa(v, p.realizets, &realizets);
+                            out << atskaisuDati::drukasRinda(maskas, v + tuksas.mid(3));
+                        }
+                        QVariantList v = tuksas;
+                        menesiUnKopa(v, sanemts, nullptr);
+                        menesiUnKopa(v, realizets, nullptr);
+                        out << atskaisuDati::drukasRinda(maskas, v);
+                        return out;
+                    },
+                    {rep::BandKind::GroupFooter, rep::BandKind::Summary});
         }
         {
             TPrZovadeABC f(c);

@@ -5,17 +5,17 @@
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 
-TParcenPavSum::TParcenPavSum(db::Connection& c, qint64 isn) : Isn(isn), m_c(&c) {
+TParcenPavSum::TParcenPavSum(db::Connection& c, qint64 isn, db::Transaction* tr)
+    : Isn(isn), m_c(&c), m_tr(tr) {
     Aprekins();
 }
-
 
 void TParcenPavSum::Aprekins() {
     ArPvn = 0;
     Pvn = 0;
     if (Isn == 0) return;
     try {
-        const ParcenosanasSummas s = ParcenPavSum(*m_c, Isn);
+        const ParcenosanasSummas s = ParcenPavSum(*m_c, Isn, m_tr);
         ArPvn = s.ArPvn;
         Pvn = s.Pvn;
     } catch (const core::Error& e) {

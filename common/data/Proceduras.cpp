@@ -57,8 +57,8 @@ double ApgrozDaudz(db::Connection& c, int prece, int nodala, const QDate& datums
                     "DAUDZUMS");
 }
 
-ParcenosanasSummas ParcenPavSum(db::Connection& c, qint64 akts) {
-    const db::ProcResult r = db::execProcedure(c, QStringLiteral("PARCENPAVSUM"), {{"ISN", akts}});
+ParcenosanasSummas ParcenPavSum(db::Connection& c, qint64 akts, db::Transaction* tr) {
+    const db::ProcResult r = db::execProcedure(c, QStringLiteral("PARCENPAVSUM"), {{"ISN", akts}}, tr);
     return {r.value(u"ARPVN").toDouble(), r.value(u"PVN").toDouble()};
 }
 

@@ -4,7 +4,8 @@
 
 namespace db {
 class Connection;
-}
+class Transaction;
+} // namespace db
 
 // The stored procedures of the shared database, run in the shared transaction of the connection.
 
@@ -31,7 +32,8 @@ struct ParcenosanasSummas {
     double ArPvn = 0;
     double Pvn = 0;
 };
-ParcenosanasSummas ParcenPavSum(db::Connection& c, qint64 akts);
+// In `tr` when given (a report run's snapshot), else in the shared transaction.
+ParcenosanasSummas ParcenPavSum(db::Connection& c, qint64 akts, db::Transaction* tr = nullptr);
 
 // A sales waybill's totals as the procedure gives them, unrounded.
 struct IzrakstisanasSummas {

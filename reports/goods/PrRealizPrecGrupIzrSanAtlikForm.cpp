@@ -219,10 +219,11 @@ void TPrRealizPrecGrupIzrSanAtlik::Parametri() {
 std::pair<double, double> TPrRealizPrecGrupIzrSanAtlik::Atlikumi(qint64 prece) {
     const auto it = m_atlikumi.constFind(prece);
     if (it != m_atlikumi.constEnd()) return *it;
+    // in the run's snapshot, so the balances agree with the movements the same lines print
     std::pair<double, double> a{0, 0};
     for (const qint64 n : IezimetasNodalas) {
-        a.first += ZovadeAtlikumsProc(Savienojums(), nullptr, int(prece), int(n), DatumsNo.addDays(-1));
-        a.second += ZovadeAtlikumsProc(Savienojums(), nullptr, int(prece), int(n), DatumsLidz);
+        a.first += ZovadeAtlikumsProc(Savienojums(), &Lasisana(), int(prece), int(n), DatumsNo.addDays(-1));
+        a.second += ZovadeAtlikumsProc(Savienojums(), &Lasisana(), int(prece), int(n), DatumsLidz);
     }
     m_atlikumi.insert(prece, a);
     return a;

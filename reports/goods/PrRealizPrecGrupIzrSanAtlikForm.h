@@ -35,7 +35,8 @@ protected:
     QString NosaukumaLauks() const override { return QStringLiteral("Nosaukums"); }
 
 private:
-    // The goods item's opening and closing balance over the selected departments, read once a run.
+    // The goods item's opening and closing balance over the selected departments, read once a run in its
+    // snapshot.
     std::pair<double, double> Atlikumi(qint64 prece);
 
     RealizSql m_sql;

@@ -445,8 +445,9 @@ TPrPavPrNorParcenosana::TPrPavPrNorParcenosana(db::Connection& db)
     ReportSQL.addCalcField(QStringLiteral("BezPVNSumma"), db::FieldType::Real);
     ReportSQL.addCalcField(QStringLiteral("KopSumma"), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) {
-        // a value change that cannot be read is told by the totals object and prints as 0.00
-        const TParcenPavSum s(Savienojums(), ds.field(u"ISN").asInt64());
+        // a value change that cannot be read is told by the totals object and prints as 0.00; read in
+        // the run's snapshot, as the acts are
+        const TParcenPavSum s(Savienojums(), ds.field(u"ISN").asInt64(), &Lasisana());
         ds.field(u"KopSumma").setValue(core::roundHalfEven(s.Get(), 2));
         ds.field(u"BezPVNSumma").setValue(core::roundHalfEven(s.Starpiba(), 2));
     };

@@ -95,6 +95,40 @@ TEST_F(IzrSanAtlikTests, GoodsLinesOfOneDepartmentWithBalances) {
                            "A-1 Ūdens 0,5 l [0.00/15.00] S: 1=20.00 M: 1=5.00 2=1.00"}));
 }
 
+// A receipt saved at another workstation while the report runs is in neither its months nor its
+// balances: the balances are read in the run's snapshot, so the closing one still follows from the
+// opening and the movements printed beside it.
+TEST_F(IzrSanAtlikTests, BalancesOfTheRunsSnapshot) {
+    const auto cits = z.tdb.connect();
+    bool saglabats = false;
+    const auto aprekins = forma->ReportSQL.onCalcFields;
+    forma->ReportSQL.onCalcFields = [&](db::DataSet& ds) {
+        if (!saglabats) {
+            saglabats = true;
+            db::SaveScope s(*cits);
+            const qint64 pz = db::scalar<qint64>(
+                *cits,
+                QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                               "NELEGALIZ) VALUES (:N, :K, 'S-CITS', '10.03.2024', '10.03.2024', 'F') "
+                               "RETURNING ISN"),
+                {{"N", nodala}, {"K", klients}}, qint64(0), &cits->shared());
+            db::Query q(
+                *cits,
+                QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                               "PARD_CENA) VALUES (:PZ, :P, 100, 1.20, 0, 21, 2.00)"));
+            q.setParam(u"PZ", pz);
+            q.setParam(u"P", udens);
+            q.exec();
+            s.commit();
+        }
+        aprekins(ds);
+    };
+    const rep::Document d = testlib::arSesiju(*forma).prepare();
+    EXPECT_TRUE(saglabats);
+    EXPECT_EQ(rindas(d), (QStringList{"M-1 Maize [7.00/6.00] S: M: 1=2.00",
+                                      "A-1 Ūdens 0,5 l [0.00/15.00] S: 1=24.00 M: 1=5.00 2=1.00"}));
+}
+
 TEST_F(IzrSanAtlikTests, DepartmentBlocksGroupSectionsAndGroupLines) {
     // two departments: a block each, the balances of both added
     nodalas({nodala, veikals});

@@ -57,6 +57,29 @@ TEST_F(PavPrNorekinsTests, ClosingEqualsStockValueForEveryCombination) {
     }
 }
 
+// A repricing act changed at another workstation while the settlement runs keeps the value it had when
+// the run began: the acts and their values are read in one snapshot.
+TEST_F(PavPrNorekinsTests, RepricingValueOfTheRunsSnapshot) {
+    const QStringList pirms = textsOf(sagatavot(), "KopSumma");
+    ASSERT_FALSE(pirms.isEmpty());
+    const auto cits = z.tdb.connect();
+    bool mainits = false;
+    TPrPavPrNorParcenosana& f = k->Parcenosana();
+    const auto aprekins = f.ReportSQL.onCalcFields;
+    f.ReportSQL.onCalcFields = [&](db::DataSet& ds) {
+        if (!mainits) {
+            mainits = true;
+            db::SaveScope s(*cits);
+            cits->executeImmediate(QStringLiteral("UPDATE O_PARCPR SET CENA_UZ = CENA_UZ + 1"),
+                                   &cits->shared());
+            s.commit();
+        }
+        aprekins(ds);
+    };
+    EXPECT_EQ(textsOf(sagatavot(), "KopSumma"), pirms);
+    EXPECT_TRUE(mainits);
+}
+
 // The whole composite as printed: each kind's lines of the period, its earlier documents only in the
 // opening, the promotion act nowhere, the transfer out of the warehouse negative, the summary's lines.
 TEST_F(PavPrNorekinsTests, CompositeGolden) {
