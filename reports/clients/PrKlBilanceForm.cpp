@@ -65,26 +65,22 @@ const Dala Dalas[] = {
               "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
      "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
      "), 10, 3)"},
-    // splits up to the end of returns whose waybill is gone: a supplier's receiving waybill, a buyer's
-    // sales waybill (a split after the end is not yet made: its return's line holds it)
+    // the splits of the period's returns, in one walk over those returns: up to the end, of a return
+    // whose waybill is gone (a supplier's receiving waybill, a buyer's sales waybill), 8, counted; after
+    // the end, 9, shown in the breakdown and counted nowhere, since their return's line still holds what
+    // is not split by the end
     {8,
      "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
-     " AND O_ATGSADAL.DATUMS < " LIDZ
+     " AND (O_ATGSADAL.DATUMS >= " LIDZ " OR (O_ATGSADAL.DATUMS < " LIDZ
      " AND ((O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
      "O_ATGSADAL.ISPAVADZ)) OR (O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P WHERE P.ISN "
-     "= "
-     "O_ATGSADAL.ISPAVADZ)))",
+     "= O_ATGSADAL.ISPAVADZ)))))",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
      TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    // splits after the end of returns up to it: shown in the breakdown, counted nowhere, since their
-    // return's line still holds what is not split by the end
-    {9,
-     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
-     " AND O_ATGSADAL.DATUMS >= " LIDZ,
-     "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_ATGSADAL.SUMMA, 0) AS DOUBLE PRECISION)"},
+              ", CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+              ", COALESCE(O_ATGSADAL.SUMMA, 0), 0) AS DOUBLE PRECISION), CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+              ", NULL, COALESCE(O_ATGSADAL.SUMMA, 0)) AS DOUBLE PRECISION)",
+     "IIF(O_ATGSADAL.DATUMS < " LIDZ ", 8, 9)"},
     // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
     // period's payments, each with its links
     {4,
@@ -444,7 +440,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         const auto no = [&](bool daudz) {
             return QString::fromLatin1(d.no).replace(QLatin1String("%K"), saite(d, daudz));
         };
-        dala(no(d.flag != 8 && d.flag != 9 && d.flag != 7), QStringLiteral(" AND %1 >= :DATNO"));
+        dala(no(d.flag != 8 && d.flag != 7), QStringLiteral(" AND %1 >= :DATNO"));
         if (d.flag == 1 || d.flag == 2) {
             QString pirms = no(false);
             dala(pirms.replace(pirms.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
