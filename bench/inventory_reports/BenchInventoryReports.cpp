@@ -87,15 +87,6 @@ const QString gramatvediba = QStringLiteral(
     "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALANO = 101 AND H.DATUMS >= "
     "'02.03.2024' AND H.DATUMS < '01.04.2024') R GROUP BY 1");
 
-// The last purchase prices: every receipt and transfer in of the department up to the act day,
-// newest first per goods item.
-const QString pedejasCenas = QStringLiteral(
-    "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA * (1 + L.ATLAIDE / 100) FROM O_PRECE L JOIN O_PAVADZ H ON "
-    "H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND H.DAT_SANEM < '01.04.2024' ORDER BY 1, 2 DESC");
-const QString parvietotasCenas = QStringLiteral(
-    "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
-    "H.ISNODALAUZ = 101 AND H.DATUMS < '01.04.2024' ORDER BY 1, 2 DESC");
-
 // The sales of the period after the previous act, value and quantity per goods item.
 const QString realizacija = QStringLiteral(
     "SELECT L.ISPRECE, SUM(L.DAUDZUMS * L.IEP_CENA), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
@@ -149,14 +140,11 @@ int main(int argc, char** argv) {
         };
         const QString gramatvedibasAtlikums =
             QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, '30.03.2024') GROUP BY 1");
-        // the newest receipt's price, or a transfer in's when it is newer
+        // the last purchase prices without VAT up to the act day
         const auto pedejasIepirkumaCenas = [&](db::Transaction& tr) {
-            QHash<qint64, std::pair<QDateTime, double>> r;
-            for (const QString& sql : {pedejasCenas, parvietotasCenas})
-                for (const auto& [prece, v] : pecPreces(tr, sql).asKeyValueRange())
-                    if (!r.contains(prece) || v[1].toDateTime() > r[prece].first)
-                        r.insert(prece, {v[1].toDateTime(), v[2].toDouble()});
-            return r;
+            return atskaisuDati::pedejasIepirkumaCenas(
+                c, tr, 101, QDate(2024, 4, 1), QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100)"),
+                QStringLiteral("L.CENA"));
         };
         const auto n3 = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QString()); };
 
@@ -183,8 +171,7 @@ int main(int argc, char** argv) {
             // valued at that price
             const atskaisuDati::BareRindas bare = [&, cenas](db::Transaction& tr, const QStringList& maskas) {
                 const auto gramata = pecPreces(tr, cenas == 1 ? gramatvediba : gramatvedibasAtlikums);
-                const auto pedejas =
-                    cenas == 3 ? pedejasIepirkumaCenas(tr) : QHash<qint64, std::pair<QDateTime, double>>{};
+                const auto pedejas = cenas == 3 ? pedejasIepirkumaCenas(tr) : QHash<qint64, double>{};
                 QStringList r;
                 double kopa[8] = {};
                 for (const std::vector<db::Value>& v : rindas(tr, aktaRindas)) {
@@ -194,7 +181,7 @@ int main(int argc, char** argv) {
                     const double b = g == gramata.cend() ? 0 : (*g)[1].toDouble();
                     std::optional<double> cena;
                     if (cenas == 3)
-                        cena = pedejas.value(prece).second;
+                        cena = pedejas.value(prece);
                     else if (q != 0)
                         cena = v[7].toDouble() / q;
                     else if (std::fabs(b) > 0.000001)
@@ -283,7 +270,7 @@ int main(int argc, char** argv) {
                     if (g != gramata.cend() && std::fabs((*g)[1].toDouble()) > 0.00001)
                         u = std::fabs((*g)[2].toDouble() / (*g)[1].toDouble());
                     else
-                        u = pedejas.value(prece).second;
+                        u = pedejas.value(prece);
                 }
                 double pard = 0;
                 if (const auto p = pardots.constFind(prece); p != pardots.cend()) {

@@ -105,6 +105,20 @@ int main(int argc, char** argv) {
                 r.insert({v[0].toInt64(), v[1].toInt64()}, v[2].toDouble());
             return r;
         };
+        // the departments' minimums and balances at the day, by goods item and department
+        const auto minimumiUnAtlikumi = [&](db::Transaction& tr, const std::vector<qint64>& nodalas) {
+            QStringList saraksts;
+            for (const qint64 n : nodalas)
+                saraksts << QString::number(n);
+            return std::pair{
+                parums(tr, QStringLiteral(
+                               "SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE ISNODALA IN (%1)")
+                               .arg(saraksts.join(u','))),
+                parums(tr, QStringLiteral(
+                               "SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(%1, 0) WHERE "
+                               "ISNODALA IN (%2) GROUP BY 1, 2")
+                               .arg(d, saraksts.join(u',')))};
+        };
         QStringList menElementi{QStringLiteral("QRDBText1"), QStringLiteral("QRDBText3")};
         for (int k = 1; k <= 12; ++k)
             for (const char* dala : {"", "A", "B", "C"})
@@ -170,17 +184,9 @@ int main(int argc, char** argv) {
                                          .arg(sarakstsNo(4)),
                                      {}, &tr))
                         nodalas.push_back(v[0].toInt64());
-                    QStringList visas{QString::number(pirmaNodala)};
-                    for (const qint64 n : nodalas)
-                        visas << QString::number(n);
-                    const auto minimumi = parums(tr, QStringLiteral("SELECT ISPRECE, ISNODALA, DAUDZUMS FROM "
-                                                                    "O_MINIMUMI WHERE ISNODALA IN (%1)")
-                                                         .arg(visas.join(u',')));
-                    const auto atlikumi =
-                        parums(tr, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
-                                                  "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) "
-                                                  "GROUP BY 1, 2")
-                                       .arg(d, visas.join(u',')));
+                    std::vector<qint64> visas{pirmaNodala};
+                    visas.insert(visas.end(), nodalas.begin(), nodalas.end());
+                    const auto [minimumi, atlikumi] = minimumiUnAtlikumi(tr, visas);
                     QStringList r;
                     for (const auto& v :
                          lasitRindas(c,
@@ -233,15 +239,7 @@ int main(int argc, char** argv) {
                 QStringList saraksts;
                 for (const qint64 n : kolonnas)
                     saraksts << QString::number(n);
-                const auto minimumi = parums(
-                    tr, QStringLiteral(
-                            "SELECT ISPRECE, ISNODALA, DAUDZUMS FROM O_MINIMUMI WHERE ISNODALA IN (%1)")
-                            .arg(saraksts.join(u',')));
-                const auto atlikumi =
-                    parums(tr, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS) FROM "
-                                              "ATLIKUMUSARAKSTS(%1, 0) WHERE ISNODALA IN (%2) "
-                                              "GROUP BY 1, 2")
-                                   .arg(d, saraksts.join(u',')));
+                const auto [minimumi, atlikumi] = minimumiUnAtlikumi(tr, kolonnas);
                 // newest first: the first row of a goods item and department is its price
                 QHash<QPair<qint64, qint64>, double> cenas;
                 for (const auto& v : lasitRindas(
@@ -410,26 +408,9 @@ int main(int argc, char** argv) {
                 const auto sanemts = datumi(QStringLiteral(
                     "SELECT L.ISPRECE, MIN(H.DAT_SANEM) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ "
                     "WHERE H.DAT_SANEM < '02.12.2024' AND H.ISNODALA = %1 GROUP BY 1"));
-                // the newest receipt's price, or a transfer in's when it is newer
-                QHash<qint64, std::pair<QDateTime, double>> cenas;
-                for (const QString& sql :
-                     {QStringLiteral(
-                          "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) "
-                          "FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE H.DAT_SANEM < "
-                          "'01.01.2025' AND H.ISNODALA = %1 ORDER BY 1, 2 DESC, H.ISN DESC, L.ISN DESC"),
-                      QStringLiteral(
-                          "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN "
-                          "= L.ISPARVPAV WHERE H.DATUMS < '01.01.2025' AND H.ISNODALAUZ = %1 ORDER BY "
-                          "1, 2 DESC, H.ISN DESC, L.ISN DESC")}) {
-                    QSet<qint64> redzets;
-                    for (const auto& v : lasitRindas(c, sql.arg(pirmaNodala), {}, &tr)) {
-                        const qint64 prece = v[0].toInt64();
-                        if (redzets.contains(prece)) continue;
-                        redzets.insert(prece);
-                        if (!cenas.contains(prece) || v[1].toDateTime() > cenas[prece].first)
-                            cenas.insert(prece, {v[1].toDateTime(), v[2].toDouble()});
-                    }
-                }
+                const auto cenas = pedejasIepirkumaCenas(
+                    c, tr, pirmaNodala, QDate(2025, 1, 1),
+                    QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100)"), QStringLiteral("L.CENA"));
                 double iepKopa = 0, pardKopa = 0;
                 QStringList r;
                 for (const auto& v : lasitRindas(
@@ -446,7 +427,7 @@ int main(int argc, char** argv) {
                     const bool pasiva = (p == pardots.cend() || *p > 30) && s != sanemts.cend() && *s > 30;
                     const double atlikums = v[4].toDouble();
                     if (!pasiva || atlikums == 0) continue;
-                    const double iep = cenas.value(prece).second, pard = v[3].toDouble();
+                    const double iep = cenas.value(prece), pard = v[3].toDouble();
                     iepKopa += atlikums * iep;
                     pardKopa += atlikums * pard;
                     r << drukasRinda(

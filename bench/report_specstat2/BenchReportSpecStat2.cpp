@@ -303,42 +303,6 @@ int main(int argc, char** argv) {
             // the rows read apart, sales and transfers out alike: a sale and a transfer of one goods item,
             // period and quantity are two movements
             const QString sql = dalas.join(QStringLiteral(" UNION ALL "));
-            // a goods item's newest receipt into the department (its price with VAT) or its newest transfer
-            // in when that is newer still, up to today
-            const auto pedejasCenas = [&](db::Transaction& tr, const char* sanemts, const char* parvietots) {
-                QHash<qint64, std::pair<QDateTime, double>> r;
-                db::Params sodien{
-                    {QStringLiteral("SODIEN"), QDateTime(QDate::currentDate().addDays(1), QTime(0, 0))}};
-                for (const auto& v : atskaisuDati::lasitRindas(
-                         c,
-                         QStringLiteral(
-                             "SELECT P.ISPRECE, S.DAT_SANEM, %2 FROM O_PRECE P JOIN O_PAVADZ S ON "
-                             "S.ISN = P.ISPAVADZ WHERE S.ISNODALA = %1 AND S.DAT_SANEM < :SODIEN ORDER "
-                             "BY 1, 2 DESC, S.ISN DESC, P.ISN DESC")
-                             .arg(pirmaNodala)
-                             .arg(QLatin1String(sanemts)),
-                         sodien, &tr))
-                    if (!r.contains(v[0].toInt64()))
-                        r.insert(v[0].toInt64(), {v[1].toDateTime(), v[2].toDouble()});
-                QSet<qint64> redzets;
-                for (const auto& v : atskaisuDati::lasitRindas(
-                         c,
-                         QStringLiteral(
-                             "SELECT T.ISPRECE, V.DATUMS, %2 FROM O_PARPRC T JOIN O_PARPAV V ON V.ISN = "
-                             "T.ISPARVPAV WHERE V.ISNODALAUZ = %1 AND V.DATUMS < :SODIEN ORDER BY 1, 2 "
-                             "DESC, V.ISN DESC, T.ISN DESC")
-                             .arg(pirmaNodala)
-                             .arg(QLatin1String(parvietots)),
-                         sodien, &tr)) {
-                    const qint64 prece = v[0].toInt64();
-                    if (redzets.contains(prece)) continue;
-                    redzets.insert(prece);
-                    const QDateTime sanemts =
-                        r.contains(prece) ? r[prece].first : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-                    if (v[1].toDateTime() > sanemts) r.insert(prece, {v[1].toDateTime(), v[2].toDouble()});
-                }
-                return r;
-            };
             // per goods item: each period's sales and transfers out, the current stock of the department, the
             // order quantity (the last period raised by the form's 50 %, less the stock) and its value at the
             // newest purchase price; the order totals
@@ -379,10 +343,12 @@ int main(int argc, char** argv) {
                              .arg(pirmaNodala),
                          {}, tr.get()))
                     atlikumi.insert(v[0].toInt64(), v[1].toDouble());
-                const auto cenas = pedejasCenas(*tr,
-                                                "P.CENA * (1 + COALESCE(P.ATLAIDE, 0) / 100) * (1 + "
-                                                "COALESCE(P.NODOKLIS, 0) / 100)",
-                                                "T.CENA * (1 + COALESCE(T.NODOKLIS, 0) / 100)");
+                // a goods item's newest purchase price with VAT in the department, up to today
+                const auto cenas = atskaisuDati::pedejasIepirkumaCenas(
+                    c, *tr, pirmaNodala, QDate::currentDate().addDays(1),
+                    QStringLiteral(
+                        "L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100)"),
+                    QStringLiteral("L.CENA * (1 + COALESCE(L.NODOKLIS, 0) / 100)"));
                 // the promotions (kind 1) over the form's period name a goods item's first promotion
                 QHash<qint64, QString> akcijas;
                 for (const auto& v : atskaisuDati::lasitRindas(
@@ -402,7 +368,7 @@ int main(int argc, char** argv) {
                 double kopaJapasuta = 0, kopaSumma = 0;
                 bareRindas.clear();
                 for (const auto& [prece, r] : preces.asKeyValueRange()) {
-                    const double atlikums = atlikumi.value(prece), cena = cenas.value(prece).second;
+                    const double atlikums = atlikumi.value(prece), cena = cenas.value(prece);
                     const double japasuta = r.ailes[5] * 1.5 - atlikums;
                     kopaJapasuta += japasuta;
                     kopaSumma += japasuta * cena;
@@ -505,43 +471,16 @@ int main(int argc, char** argv) {
                              .arg(pirmaNodala + 1),
                          lidz, tr.get()))
                     piegades.insert(v[0].toInt64(), v[1].toDateTime().date());
-                // the central department's newest receipt's price, or a transfer in's when that is newer
-                QHash<qint64, std::pair<QDateTime, double>> cenas;
-                const db::Params pec{{QStringLiteral("PEC"), QDateTime(marts31.addDays(1), QTime(0, 0))}};
-                for (const auto& v : atskaisuDati::lasitRindas(
-                         c,
-                         QStringLiteral(
-                             "SELECT P.ISPRECE, S.DAT_SANEM, P.CENA FROM O_PRECE P JOIN O_PAVADZ S ON "
-                             "S.ISN = P.ISPAVADZ WHERE S.ISNODALA = %1 AND S.DAT_SANEM < :PEC ORDER BY "
-                             "1, 2 DESC, S.ISN DESC, P.ISN DESC")
-                             .arg(pirmaNodala),
-                         pec, tr.get()))
-                    if (!cenas.contains(v[0].toInt64()))
-                        cenas.insert(v[0].toInt64(), {v[1].toDateTime(), v[2].toDouble()});
-                QSet<qint64> redzets;
-                for (const auto& v : atskaisuDati::lasitRindas(
-                         c,
-                         QStringLiteral(
-                             "SELECT T.ISPRECE, V.DATUMS, T.CENA FROM O_PARPRC T JOIN O_PARPAV V ON "
-                             "V.ISN = T.ISPARVPAV WHERE V.ISNODALAUZ = %1 AND V.DATUMS < :PEC ORDER "
-                             "BY 1, 2 DESC, V.ISN DESC, T.ISN DESC")
-                             .arg(pirmaNodala),
-                         pec, tr.get())) {
-                    const qint64 prece = v[0].toInt64();
-                    if (redzets.contains(prece)) continue;
-                    redzets.insert(prece);
-                    const QDateTime sanemts = cenas.contains(prece)
-                                                  ? cenas[prece].first
-                                                  : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-                    if (v[1].toDateTime() > sanemts)
-                        cenas.insert(prece, {v[1].toDateTime(), v[2].toDouble()});
-                }
+                // the central department's newest purchase price, up to the period's end
+                const auto cenas =
+                    atskaisuDati::pedejasIepirkumaCenas(c, *tr, pirmaNodala, marts31.addDays(1),
+                                                        QStringLiteral("L.CENA"), QStringLiteral("L.CENA"));
                 const QString t;
                 double kopa[3] = {};
                 bareRindas.clear();
                 for (const auto& [prece, r] : preces.asKeyValueRange()) {
                     const auto p = pardots.value(prece);
-                    const double centraSumma = r.centra * cenas.value(prece).second;
+                    const double centraSumma = r.centra * cenas.value(prece);
                     kopa[0] += p.second;
                     kopa[1] += centraSumma;
                     kopa[2] += r.nodalasSumma;
