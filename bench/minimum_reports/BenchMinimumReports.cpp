@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
         dm->d.LietotajaVards = QStringLiteral("ADMIN");
         dm->d.NERADITIEPCENU = false;
         sagatavot(c, dm->d);
+        // the central warehouse's line lowers its minimums for itself (see there): a run stopped within it
+        // left them lowered
+        const QString centralaisMinimums =
+            QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = %2 WHERE ISNODALA = %1").arg(pirmaNodala);
+        izpilditSaglabajot(c, centralaisMinimums.arg(40));
         QTemporaryDir izvade;
         DokumentuIzvade::AtskaisuKatalogs = izvade.path();
         const QDate datums(2024, 12, 31);
@@ -156,10 +161,7 @@ int main(int argc, char** argv) {
 
         TPrMinAtlOmberlin* centr = forma(new TPrMinAtlOmberlin(c), nodalasNo(4));
         // the data set's balances are a few pieces, under every minimum of 40: for this line the central
-        // warehouse's minimums are 5, so that it has goods to give; back to 40 when the line ends, and at the
-        // next run's start after a run that stopped half-way
-        const QString centralaisMinimums =
-            QStringLiteral("UPDATE O_MINIMUMI SET DAUDZUMS = %2 WHERE ISNODALA = %1").arg(pirmaNodala);
+        // warehouse's minimums are 5, so that it has goods to give; back to 40 when the line ends
         {
             RindasAtdot atpakal([&] { izpilditSaglabajot(c, centralaisMinimums.arg(40)); });
             if (ietvert("central warehouse and three departments"))
