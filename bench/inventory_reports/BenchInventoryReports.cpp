@@ -14,8 +14,10 @@
 #include "reports/stock/PrInvNeievaditsForm.h"
 #include "reports/stock/PrInvSalidzAktsForm.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -85,15 +87,6 @@ const QString gramatvediba = QStringLiteral(
     "FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.ISNODALANO = 101 AND H.DATUMS >= "
     "'02.03.2024' AND H.DATUMS < '01.04.2024') R GROUP BY 1");
 
-// The last purchase prices: every receipt and transfer in of the department up to the act day,
-// newest first per goods item.
-const QString pedejasCenas = QStringLiteral(
-    "SELECT L.ISPRECE, H.DAT_SANEM, L.CENA * (1 + L.ATLAIDE / 100) FROM O_PRECE L JOIN O_PAVADZ H ON "
-    "H.ISN = L.ISPAVADZ WHERE H.ISNODALA = 101 AND H.DAT_SANEM < '01.04.2024' ORDER BY 1, 2 DESC");
-const QString parvietotasCenas = QStringLiteral(
-    "SELECT L.ISPRECE, H.DATUMS, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE "
-    "H.ISNODALAUZ = 101 AND H.DATUMS < '01.04.2024' ORDER BY 1, 2 DESC");
-
 // The sales of the period after the previous act, value and quantity per goods item.
 const QString realizacija = QStringLiteral(
     "SELECT L.ISPRECE, SUM(L.DAUDZUMS * L.IEP_CENA), SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON "
@@ -134,66 +127,189 @@ int main(int argc, char** argv) {
             return atskaisuDati::izdrukataisSkaitlis(d, QString::fromLatin1(e)).value_or(-1);
         };
 
+        // the bare's reads, in the snapshot given: a statement's rows, and the rows keyed by their first
+        // value (the first row of each key, for a read ordered newest first)
+        const auto rindas = [&](db::Transaction& tr, const QString& sql) {
+            return atskaisuDati::lasitRindas(c, sql, {}, &tr);
+        };
+        const auto pecPreces = [&](db::Transaction& tr, const QString& sql) {
+            QHash<qint64, std::vector<db::Value>> r;
+            for (std::vector<db::Value>& v : rindas(tr, sql))
+                if (!r.contains(v[0].toInt64())) r.insert(v[0].toInt64(), std::move(v));
+            return r;
+        };
+        const QString gramatvedibasAtlikums =
+            QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, '30.03.2024') GROUP BY 1");
+        // the last purchase prices without VAT up to the act day
+        const auto pedejasIepirkumaCenas = [&](db::Transaction& tr) {
+            return atskaisuDati::pedejasIepirkumaCenas(
+                c, tr, 101, QDate(2024, 4, 1), QStringLiteral("L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100)"),
+                QStringLiteral("L.CENA"));
+        };
+        const auto n3 = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QString()); };
+
+        // the comparison act's every printed line, the values at the prices too, and its totals
+        const QStringList salidzElementi{
+            QStringLiteral("AtskArtikuls"),  QStringLiteral("PRECE"),       QStringLiteral("Cena"),
+            QStringLiteral("FAKT_DAUDZUMS"), QStringLiteral("FaktSumma"),   QStringLiteral("GramatvDaudzums"),
+            QStringLiteral("GramSumma"),     QStringLiteral("VairakDaudz"), QStringLiteral("VairakSumma"),
+            QStringLiteral("MazakDaudz"),    QStringLiteral("MazakSumma"),  QStringLiteral("CenuStarpiba"),
+            QStringLiteral("AUTO_FLAG"),     QStringLiteral("QRExpr1"),     QStringLiteral("QRExpr3"),
+            QStringLiteral("QRExpr4"),       QStringLiteral("QRExpr5"),     QStringLiteral("QRExpr2"),
+            QStringLiteral("QRExpr6"),       QStringLiteral("QRExpr7"),     QStringLiteral("QRExpr8")};
         TPrInvSalidzAkts* s = new TPrInvSalidzAkts(c);
         s->UzstaditPeriodu(no, lidz);
         s->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         for (const int cenas : {1, 3}) {
             s->UzstaditOpciju(QStringLiteral("CenuTips"), cenas);
-            merit(
-                cenas == 1 ? "comparison act, average purchase prices"
-                           : "comparison act, last purchase prices",
-                [&] { return s->QuickRep1.prepare(); },
-                [&] {
-                    // the act's lines and counted quantity, the books' quantity of every goods item (from the
-                    // previous act and the movements since for the average prices, from the balance procedure
-                    // for the last ones), the prices read beside them
-                    std::vector<double> r = lasit(aktaRindas, {6});
-                    if (cenas == 1) {
-                        r.push_back(lasit(gramatvediba, {1})[1]);
-                    } else {
-                        lasitVisas(c, pedejasCenas);
-                        lasitVisas(c, parvietotasCenas);
-                        r.push_back(
-                            lasit(QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, "
-                                                 "'30.03.2024') GROUP BY 1"),
-                                  {1})[1]);
+            if (!ietvert(cenas == 1 ? "comparison act, average purchase prices"
+                                    : "comparison act, last purchase prices"))
+                continue;
+            // each act line (goods item and entry mark) at its price: at average prices the act's own value
+            // per piece, for an uncounted line the books' (the previous act and the movements since); at last
+            // prices the newest purchase's; the books' quantity beside it, the surplus or the shortage
+            // valued at that price
+            const atskaisuDati::BareRindas bare = [&, cenas](db::Transaction& tr, const QStringList& maskas) {
+                const auto gramata = pecPreces(tr, cenas == 1 ? gramatvediba : gramatvedibasAtlikums);
+                const auto pedejas = cenas == 3 ? pedejasIepirkumaCenas(tr) : QHash<qint64, double>{};
+                QStringList r;
+                double kopa[8] = {};
+                for (const std::vector<db::Value>& v : rindas(tr, aktaRindas)) {
+                    const qint64 prece = v[3].toInt64();
+                    const double q = v[6].toDouble();
+                    const auto g = gramata.constFind(prece);
+                    const double b = g == gramata.cend() ? 0 : (*g)[1].toDouble();
+                    std::optional<double> cena;
+                    if (cenas == 3)
+                        cena = pedejas.value(prece);
+                    else if (q != 0)
+                        cena = v[7].toDouble() / q;
+                    else if (std::fabs(b) > 0.000001)
+                        cena = (*g)[2].toDouble() / b;
+                    const double c0 = cena.value_or(0);
+                    const double gramSumma =
+                        cenas == 1 ? (g == gramata.cend() ? 0 : (*g)[2].toDouble()) : b * c0;
+                    std::optional<double> vairak, vairakSumma, mazak, mazakSumma;
+                    if (q > b && q - b > 0.00001) {
+                        vairak = q - b;
+                        vairakSumma = *vairak * c0;
+                    } else if (q < b) {
+                        mazak = b - q;
+                        mazakSumma = *mazak * c0;
                     }
-                    return r;
-                },
-                [&](const rep::Document& d, const std::vector<double>& b) {
-                    return std::vector<Skaitlis>{
-                        {QStringLiteral("lines"), double(atskaisuDati::izdrukatasDetalas(d)), b[0], 0},
-                        {QStringLiteral("counted quantity"), drukatais(d, "QRExpr1"), b[1]},
-                        {QStringLiteral("book quantity"), drukatais(d, "QRExpr4"), b[2]}};
-                });
+                    // the reference price is the last purchase price itself, none at average prices
+                    const double atsauce = cenas == 3 ? c0 : 0;
+                    const bool starpiba =
+                        std::fabs(core::roundHalfEven(atsauce, 3) - core::roundHalfEven(c0, 3)) > 0.009;
+                    const double skaitli[8] = {q,
+                                               q * c0,
+                                               b,
+                                               gramSumma,
+                                               vairak.value_or(0),
+                                               vairakSumma.value_or(0),
+                                               mazak.value_or(0),
+                                               mazakSumma.value_or(0)};
+                    for (int k = 0; k < 8; ++k)
+                        kopa[k] += skaitli[k];
+                    QVariantList l{v[0].toString().left(20),
+                                   v[1].toString(),
+                                   n3(cena),
+                                   q,
+                                   q * c0,
+                                   b,
+                                   gramSumma,
+                                   n3(vairak),
+                                   n3(vairakSumma),
+                                   n3(mazak),
+                                   n3(mazakSumma),
+                                   starpiba ? QStringLiteral("!") : QString(),
+                                   v[5].toInt64()};
+                    for (int k = 0; k < 8; ++k)
+                        l << QString();
+                    r << atskaisuDati::drukasRinda(maskas, l);
+                }
+                QVariantList l;
+                for (int k = 0; k < 13; ++k)
+                    l << QString();
+                for (const double k : kopa)
+                    l << k;
+                r << atskaisuDati::drukasRinda(maskas, l);
+                return r;
+            };
+            atskaisuDati::salidzinat("bench_inventory_reports", reizes, c, *s,
+                                     cenas == 1 ? "comparison act, average purchase prices"
+                                                : "comparison act, last purchase prices",
+                                     salidzElementi, bare, {rep::BandKind::Detail, rep::BandKind::Summary});
         }
 
         TPrInvKopsavAkts* k = new TPrInvKopsavAkts(c);
         k->UzstaditPeriodu(no, lidz);
         k->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));
         k->UzstaditOpciju(QStringLiteral("CenuTips"), 1);
-        merit(
-            "inventory summary", [&] { return k->QuickRep1.prepare(); },
-            [&] {
-                // the act's goods groups, and what the summary reads beside them
-                std::vector<double> r{double(db::scalar<int>(
-                    c,
-                    QStringLiteral("SELECT COUNT(DISTINCT K.ISPRGRUPA) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L "
-                                   "ON L.ISPRATLPAV = A.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
-                                   "A.NR_PAVADZ = 'INV-2'")))};
-                lasitVisas(c, aktaRindas);
-                lasitVisas(
-                    c, QStringLiteral("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLSARNODALA(101, '30.03.2024') "
-                                      "GROUP BY 1"));
-                lasitVisas(c, gramatvediba);
-                lasitVisas(c, realizacija);
-                return r;
-            },
-            [&](const rep::Document& d, const std::vector<double>& b) {
-                return std::vector<Skaitlis>{
-                    {QStringLiteral("goods groups"),
-                     double(atskaisuDati::izdrukatoSkaits(d, QStringLiteral("QRExpr1"))), b[0], 0}};
-            });
+        // each goods group's line, the sold and the shortage valued at the act's average purchase price of
+        // each goods item (for an uncounted one the books', else its last purchase price), their shares of
+        // the totals, and the totals
+        const atskaisuDati::BareRindas kopsavBare = [&](db::Transaction& tr, const QStringList& maskas) {
+            const auto gramata = pecPreces(tr, gramatvediba);
+            const auto atlikums = pecPreces(tr, gramatvedibasAtlikums);
+            const auto pardots = pecPreces(tr, realizacija);
+            const auto pedejas = pedejasIepirkumaCenas(tr);
+            QMap<QString, std::pair<double, double>> grupas;
+            double kopaPardots = 0, kopaIztrukums = 0;
+            for (const std::vector<db::Value>& v :
+                 rindas(tr,
+                        QStringLiteral("SELECT L.ISPRECE, G.GNOS, SUM(L.DAUDZUMS), SUM(L.IEP_CENA * "
+                                       "L.DAUDZUMS) FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV "
+                                       "= A.ISN JOIN N_KLPREC K ON K.ISN = L.ISPRECE LEFT JOIN N_PRGRUP G "
+                                       "ON G.ISN = K.ISPRGRUPA WHERE A.NR_PAVADZ = 'INV-2' GROUP BY 1, 2"))) {
+                const qint64 prece = v[0].toInt64();
+                const double q = v[2].toDouble();
+                double u = std::fabs(q) > 0.00001 ? v[3].toDouble() / q : 0;
+                if (u == 0) {
+                    const auto g = gramata.constFind(prece);
+                    if (g != gramata.cend() && std::fabs((*g)[1].toDouble()) > 0.00001)
+                        u = std::fabs((*g)[2].toDouble() / (*g)[1].toDouble());
+                    else
+                        u = pedejas.value(prece);
+                }
+                double pard = 0;
+                if (const auto p = pardots.constFind(prece); p != pardots.cend()) {
+                    const double summa = (*p)[1].toDouble(), daudzums = (*p)[2].toDouble();
+                    if (u == 0 && std::fabs(daudzums) > 0.00001) u = summa / daudzums;
+                    pard = u == 0 ? summa : daudzums * u;
+                }
+                const auto a = atlikums.constFind(prece);
+                const double b = a == atlikums.cend() ? 0 : (*a)[1].toDouble();
+                const double iztrukums = core::roundHalfEven((b - q) * u, 3);
+                auto& g = grupas[v[1].toString()];
+                g.first += pard;
+                g.second += iztrukums;
+                kopaPardots += pard;
+                kopaIztrukums += iztrukums;
+            }
+            const auto procenti = [](double dala, double kopa) {
+                return kopa == 0 ? QString() : core::formatFloat(u"0.0000", dala / kopa * 100);
+            };
+            QStringList r;
+            for (const auto& [grupa, summas] : grupas.asKeyValueRange())
+                r << atskaisuDati::drukasRinda(
+                    maskas, {grupa, summas.first, summas.second, procenti(summas.second, kopaIztrukums),
+                             procenti(summas.first, kopaPardots), QString(), QString(), QString()});
+            r << atskaisuDati::drukasRinda(
+                maskas,
+                {QString(), QString(), QString(), QString(), QString(), kopaPardots, kopaIztrukums,
+                 kopaPardots != 0 && kopaIztrukums != 0
+                     ? core::formatFloat(u"0.000", kopaIztrukums / kopaPardots * 100) + QStringLiteral(" %")
+                     : QStringLiteral("0.00")});
+            return r;
+        };
+        if (ietvert("inventory summary"))
+            atskaisuDati::salidzinat("bench_inventory_reports", reizes, c, *k, "inventory summary",
+                                     {QStringLiteral("QRDBText1"), QStringLiteral("QRExpr1"),
+                                      QStringLiteral("QRExpr2"), QStringLiteral("QRLabel7"),
+                                      QStringLiteral("QRLabel8"), QStringLiteral("QRExpr3"),
+                                      QStringLiteral("QRExpr4"), QStringLiteral("QRExpr5")},
+                                     kopsavBare, {rep::BandKind::GroupFooter, rep::BandKind::Summary});
 
         TPrInvNeievadits* n = new TPrInvNeievadits(c);
         n->UzstaditOpciju(QStringLiteral("AktaNr"), QStringLiteral("INV-2"));

@@ -14,6 +14,7 @@
 #include "reports/special-statistics/PrPasutSanemtsIzrakstForm.h"
 #include "reports/special-statistics/PrPrognozesanaForm.h"
 #include "reports/special-statistics/PrSagadePlanosanaForm.h"
+#include <QMap>
 #include <QSet>
 #include <tuple>
 
@@ -287,43 +288,108 @@ int main(int argc, char** argv) {
                 dalas << QStringLiteral(
                              "SELECT G.ARTIKULS, G.ISN, G.GNOS, SUM(L.DAUDZUMS) D, %1 F, H.ISNODALA N FROM "
                              "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC G ON G.ISN = "
-                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALA = %2 "
-                             "GROUP BY 1, 2, 3, 6")
+                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALA = %2 AND "
+                             "(G.NEAKTIVA IS NULL OR G.NEAKTIVA <> 'T') GROUP BY 1, 2, 3, 6")
                              .arg(i)
                              .arg(pirmaNodala);
                 dalas << QStringLiteral(
                              "SELECT G.ARTIKULS, G.ISN, G.GNOS, SUM(L.DAUDZUMS) D, %1 F, H.ISNODALANO N FROM "
                              "O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN JOIN N_KLPREC G ON G.ISN = "
-                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALANO = %2 "
-                             "GROUP BY 1, 2, 3, 6")
+                             "L.ISPRECE WHERE H.DATUMS BETWEEN :NO%1 AND :LIDZ%1 AND H.ISNODALANO = %2 AND "
+                             "(G.NEAKTIVA IS NULL OR G.NEAKTIVA <> 'T') GROUP BY 1, 2, 3, 6")
                              .arg(i)
                              .arg(pirmaNodala);
             }
-            // the rows, and per goods item its newest receipt's and transfer's price with VAT, as the form
-            // reads them
-            const QString sql =
-                QStringLiteral(
-                    "SELECT R.*, (SELECT FIRST 1 P.CENA*(1+COALESCE(P.ATLAIDE,0)/100)*(1+COALESCE("
-                    "P.NODOKLIS,0)/100) FROM O_PRECE P JOIN O_PAVADZ S ON S.ISN = P.ISPAVADZ WHERE "
-                    "P.ISPRECE = R.ISN AND S.ISNODALA = %1 ORDER BY S.DAT_SANEM DESC, P.ISN DESC), (SELECT "
-                    "FIRST 1 T.CENA*(1+COALESCE(T.NODOKLIS,0)/100) FROM O_PARPRC T JOIN O_PARPAV V ON V.ISN "
-                    "= "
-                    "T.ISPARVPAV WHERE T.ISPRECE = R.ISN AND V.ISNODALAUZ = %1 ORDER BY V.DATUMS DESC, V.ISN "
-                    "DESC) FROM (")
-                    .arg(pirmaNodala) +
-                dalas.join(QStringLiteral(" UNION ")) + QStringLiteral(") R ORDER BY 1, 2, 5");
-            const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
-                [&] {
-                    const auto tr = snap();
-                    lasitVisas(c, sql, p, tr.get());
-                    lasitVisas(c,
-                               QStringLiteral(
-                                   "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA = %1 GROUP "
-                                   "BY 1")
-                                   .arg(pirmaNodala),
-                               {}, tr.get());
-                });
+            // the rows read apart, sales and transfers out alike: a sale and a transfer of one goods item,
+            // period and quantity are two movements
+            const QString sql = dalas.join(QStringLiteral(" UNION ALL "));
+            // per goods item: each period's sales and transfers out, the current stock of the department, the
+            // order quantity (the last period raised by the form's 50 %, less the stock) and its value at the
+            // newest purchase price; the order totals
+            rep::Document d;
+            QStringList musu, bareRindas;
+            const QStringList elementi{
+                QStringLiteral("ARTIKULS"),     QStringLiteral("shPrece"),       QStringLiteral("MEN_1_IZR"),
+                QStringLiteral("MEN_2_IZR"),    QStringLiteral("MEN_3_IZR"),     QStringLiteral("MEN_4_IZR"),
+                QStringLiteral("MEN_5_IZR"),    QStringLiteral("MEN_6_IZR"),     QStringLiteral("shIepCena"),
+                QStringLiteral("shAtlikums"),   QStringLiteral("Japasuta"),      QStringLiteral("PasutSumma"),
+                QStringLiteral("KopaJapasuta"), QStringLiteral("KopaPasutSumma")};
+            const atskaisuDati::Joslas joslas{rep::BandKind::GroupFooter, rep::BandKind::Summary};
+            QStringList maskas;
+            const auto forma = [&] {
+                d = f->QuickRep1.prepare();
+                musu = atskaisuDati::izdrukatasRindas(d, elementi, joslas);
+                if (maskas.isEmpty()) maskas = atskaisuDati::izdrukatasMaskas(d, elementi);
+            };
+            const auto bare = [&] {
+                const auto tr = snap();
+                struct Prece {
+                    QString artikuls, nosaukums;
+                    double ailes[6] = {};
+                };
+                QMap<qint64, Prece> preces;
+                for (const auto& v : atskaisuDati::lasitRindas(c, sql, p, tr.get())) {
+                    Prece& r = preces[v[1].toInt64()];
+                    r.artikuls = v[0].toString();
+                    r.nosaukums = v[2].toString().trimmed();
+                    r.ailes[std::clamp(v[4].toInt(), 1, 6) - 1] += v[3].toDouble();
+                }
+                QHash<qint64, double> atlikumi;
+                for (const auto& v : atskaisuDati::lasitRindas(
+                         c,
+                         QStringLiteral(
+                             "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA = %1 GROUP "
+                             "BY 1")
+                             .arg(pirmaNodala),
+                         {}, tr.get()))
+                    atlikumi.insert(v[0].toInt64(), v[1].toDouble());
+                // a goods item's newest purchase price with VAT in the department, up to today
+                const auto cenas = atskaisuDati::pedejasIepirkumaCenas(
+                    c, *tr, pirmaNodala, QDate::currentDate().addDays(1),
+                    QStringLiteral(
+                        "L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100)"),
+                    QStringLiteral("L.CENA * (1 + COALESCE(L.NODOKLIS, 0) / 100)"));
+                // the promotions (kind 1) over the form's period name a goods item's first promotion
+                QHash<qint64, QString> akcijas;
+                for (const auto& v : atskaisuDati::lasitRindas(
+                         c,
+                         QStringLiteral(
+                             "SELECT R.ISPRECE, A.AKCIJA_NO, A.AKCIJA_LIDZ FROM O_PARCPV A JOIN "
+                             "O_PARCPR R ON R.ISPARCPV = A.ISN WHERE A.PZ_VEIDS = 1 AND A.ISNODALA = "
+                             "%1 AND A.AKCIJA_NO <= '31.12.2024' AND A.AKCIJA_LIDZ >= '01.07.2024' "
+                             "ORDER BY R.ISN")
+                             .arg(pirmaNodala),
+                         {}, tr.get()))
+                    if (!akcijas.contains(v[0].toInt64()))
+                        akcijas.insert(v[0].toInt64(),
+                                       QStringLiteral(" Akc.") + v[1].toDateTime().toString(u"dd.MM.yyyy") +
+                                           QLatin1Char('-') + v[2].toDateTime().toString(u"dd.MM.yyyy"));
+                const QString t;
+                double kopaJapasuta = 0, kopaSumma = 0;
+                bareRindas.clear();
+                for (const auto& [prece, r] : preces.asKeyValueRange()) {
+                    const double atlikums = atlikumi.value(prece), cena = cenas.value(prece);
+                    const double japasuta = r.ailes[5] * 1.5 - atlikums;
+                    kopaJapasuta += japasuta;
+                    kopaSumma += japasuta * cena;
+                    bareRindas << atskaisuDati::drukasRinda(
+                        maskas,
+                        {r.artikuls, r.nosaukums + akcijas.value(prece), r.ailes[0], r.ailes[1], r.ailes[2],
+                         r.ailes[3], r.ailes[4], r.ailes[5], core::format(u"%10.3f", {cena}),
+                         core::format(u"%10.3f", {atlikums}), core::formatFloat(u"#0.00", japasuta),
+                         core::formatFloat(u"#0.00", japasuta * cena), t, t});
+                }
+                bareRindas << atskaisuDati::drukasRinda(maskas, {t, t, t, t, t, t, t, t, t, t, t, t,
+                                                                 core::formatFloat(u"#0.00", kopaJapasuta),
+                                                                 core::formatFloat(u"#0.00", kopaSumma)});
+                bareRindas.sort();
+            };
+            forma();
+            bare();
+            if (const std::string a = atskaisuDati::atskiriba(musu, bareRindas); !a.empty())
+                throw std::runtime_error("forecast form 1: the form's lines and the bare's differ at " + a);
+            std::printf("forecast form 1: %d lines equal to the bare's in every figure\n", int(musu.size()));
+            const AbuLaiki l = laiki(reizes, forma, bare);
             atskaisuDati::rinda(bench, "forecast form 1 over six periods", l);
         }
 
@@ -337,48 +403,106 @@ int main(int argc, char** argv) {
             f->UzstaditNosacijumu(
                 QStringLiteral("NodaluWhere"),
                 db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {qint64(pirmaNodala + 1)}));
+            // per goods item with a balance row in the central department or the chosen one: its March sales
+            // in the chosen department (quantity, value at the lines' purchase prices), the central stock and
+            // its value at the central department's newest purchase price, the chosen department's stock and
+            // its value at the card's sale price, its newest receipt there; the three values' totals
             const QString atlikumi = QStringLiteral(
-                "SELECT A.ISPRECE, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS*G.PARDCENA1), G.GNOS, G.ARTIKULS, P.GNOS, "
-                "G.MERVIENIBA, G.PARDCENA1 FROM ATLSARNODALA(:N, :D) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE "
-                "JOIN "
-                "N_PRGRUP P ON P.ISN = G.ISPRGRUPA GROUP BY 1, 4, 5, 6, 7, 8");
-            const QString cenas =
-                QStringLiteral("SELECT A.ISPRECE, (SELECT FIRST 1 P.CENA FROM O_PRECE P JOIN O_PAVADZ S ON "
-                               "S.ISN = P.ISPAVADZ "
-                               "WHERE P.ISPRECE = A.ISPRECE AND S.ISNODALA = :N AND S.DAT_SANEM <= :D ORDER "
-                               "BY S.DAT_SANEM DESC, "
-                               "P.ISN DESC) FROM (SELECT DISTINCT ISPRECE FROM ATLSARNODALA(:N, :D)) A");
-            const AbuLaiki l = laiki(
-                reizes, [&] { f->QuickRep1.prepare(); },
-                [&] {
-                    const auto tr = snap();
-                    for (int n : {pirmaNodala, pirmaNodala + 1})
-                        lasitVisas(c, atlikumi,
-                                   {{QStringLiteral("N"), qint64(n)},
-                                    {QStringLiteral("D"), QDateTime(marts31, QTime(0, 0))}},
-                                   tr.get());
-                    lasitVisas(c, cenas,
-                               {{QStringLiteral("N"), qint64(pirmaNodala)},
-                                {QStringLiteral("D"), QDateTime(marts31, QTime(0, 0))}},
-                               tr.get());
-                    for (const auto& [t, d] :
-                         {std::pair{"O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN", "DATUMS"}})
-                        lasitVisas(c,
-                                   QStringLiteral(
-                                       "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS) FROM "
-                                       "%1 WHERE H.%2 BETWEEN :DATNO AND :DATLIDZ AND H.ISNODALA = %3 "
-                                       "GROUP BY 1")
-                                       .arg(QLatin1String(t), QLatin1String(d))
-                                       .arg(pirmaNodala + 1),
-                                   Periods(marts1, marts31), tr.get());
-                    lasitVisas(
-                        c,
-                        QStringLiteral("SELECT L.ISPRECE, MAX(H.DAT_SANEM) FROM O_PAVADZ H JOIN O_PRECE L ON "
-                                       "L.ISPAVADZ = H.ISN WHERE H.DAT_SANEM <= :DATLIDZ AND H.ISNODALA = %1 "
-                                       "GROUP BY 1")
-                            .arg(pirmaNodala + 1),
-                        {{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}}, tr.get());
-                });
+                "SELECT A.ISPRECE, SUM(A.DAUDZUMS), SUM(A.DAUDZUMS*G.PARDCENA1), G.GNOS, G.ARTIKULS, "
+                "G.MERVIENIBA FROM ATLSARNODALA(:N, :D) A JOIN N_KLPREC G ON G.ISN = A.ISPRECE JOIN N_PRGRUP "
+                "P "
+                "ON P.ISN = G.ISPRGRUPA GROUP BY 1, 4, 5, 6");
+            const db::Params lidz{{QStringLiteral("DATLIDZ"), QDateTime(marts31, QTime(0, 0))}};
+            const QStringList elementi{QStringLiteral("ARTIKULS"),     QStringLiteral("MERVIENIBA"),
+                                       QStringLiteral("PRECE"),        QStringLiteral("PardDaudzums"),
+                                       QStringLiteral("PardSumma"),    QStringLiteral("Atlik1Daudz"),
+                                       QStringLiteral("Atlik1Summa"),  QStringLiteral("AtlikDaudzums"),
+                                       QStringLiteral("AtlikSumma"),   QStringLiteral("PedPiegade"),
+                                       QStringLiteral("KopPardSumma"), QStringLiteral("KopAtlik1Summa"),
+                                       QStringLiteral("KopAtlikSumma")};
+            const atskaisuDati::Joslas joslas{rep::BandKind::GroupFooter, rep::BandKind::Summary};
+            QStringList musu, bareRindas, maskas;
+            const auto forma = [&] {
+                const rep::Document d = f->QuickRep1.prepare();
+                musu = atskaisuDati::izdrukatasRindas(d, elementi, joslas);
+                if (maskas.isEmpty()) maskas = atskaisuDati::izdrukatasMaskas(d, elementi);
+            };
+            const auto bare = [&] {
+                const auto tr = snap();
+                struct Prece {
+                    QString artikuls, mervieniba, nosaukums;
+                    double centra = 0, nodala = 0, nodalasSumma = 0;
+                };
+                QMap<qint64, Prece> preces;
+                for (const int n : {pirmaNodala, pirmaNodala + 1})
+                    for (const auto& v :
+                         atskaisuDati::lasitRindas(c, atlikumi,
+                                                   {{QStringLiteral("N"), qint64(n)},
+                                                    {QStringLiteral("D"), QDateTime(marts31, QTime(0, 0))}},
+                                                   tr.get())) {
+                        Prece& r = preces[v[0].toInt64()];
+                        r.nosaukums = v[3].toString();
+                        r.artikuls = v[4].toString();
+                        r.mervieniba = v[5].toString();
+                        if (n == pirmaNodala) {
+                            r.centra += v[1].toDouble();
+                        } else {
+                            r.nodala += v[1].toDouble();
+                            r.nodalasSumma += v[2].toDouble();
+                        }
+                    }
+                QHash<qint64, std::pair<double, double>> pardots;
+                for (const auto& v : atskaisuDati::lasitRindas(
+                         c,
+                         QStringLiteral(
+                             "SELECT L.ISPRECE, SUM(L.DAUDZUMS), SUM(L.IEP_CENA*L.DAUDZUMS) FROM "
+                             "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.DATUMS BETWEEN "
+                             ":DATNO AND :DATLIDZ AND H.ISNODALA = %1 GROUP BY 1")
+                             .arg(pirmaNodala + 1),
+                         Periods(marts1, marts31), tr.get()))
+                    pardots.insert(v[0].toInt64(), {v[1].toDouble(), v[2].toDouble()});
+                QHash<qint64, QDate> piegades;
+                for (const auto& v : atskaisuDati::lasitRindas(
+                         c,
+                         QStringLiteral(
+                             "SELECT L.ISPRECE, MAX(H.DAT_SANEM) FROM O_PAVADZ H JOIN O_PRECE L ON "
+                             "L.ISPAVADZ = H.ISN WHERE H.DAT_SANEM <= :DATLIDZ AND H.ISNODALA = %1 "
+                             "GROUP BY 1")
+                             .arg(pirmaNodala + 1),
+                         lidz, tr.get()))
+                    piegades.insert(v[0].toInt64(), v[1].toDateTime().date());
+                // the central department's newest purchase price, up to the period's end
+                const auto cenas =
+                    atskaisuDati::pedejasIepirkumaCenas(c, *tr, pirmaNodala, marts31.addDays(1),
+                                                        QStringLiteral("L.CENA"), QStringLiteral("L.CENA"));
+                const QString t;
+                double kopa[3] = {};
+                bareRindas.clear();
+                for (const auto& [prece, r] : preces.asKeyValueRange()) {
+                    const auto p = pardots.value(prece);
+                    const double centraSumma = r.centra * cenas.value(prece);
+                    kopa[0] += p.second;
+                    kopa[1] += centraSumma;
+                    kopa[2] += r.nodalasSumma;
+                    const QDate d = piegades.value(prece);
+                    bareRindas << atskaisuDati::drukasRinda(
+                        maskas,
+                        {r.artikuls, r.mervieniba, r.nosaukums, p.first, p.second, r.centra, centraSumma,
+                         r.nodala, r.nodalasSumma,
+                         d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(), t, t, t});
+                }
+                bareRindas << atskaisuDati::drukasRinda(
+                    maskas, {t, t, t, t, t, t, t, t, t, t, kopa[0], kopa[1], kopa[2]});
+                bareRindas.sort();
+            };
+            forma();
+            bare();
+            if (const std::string a = atskaisuDati::atskiriba(musu, bareRindas); !a.empty())
+                throw std::runtime_error("procurement planning: the form's lines and the bare's differ at " +
+                                         a);
+            std::printf("procurement planning: %d lines equal to the bare's in every figure\n",
+                        int(musu.size()));
+            const AbuLaiki l = laiki(reizes, forma, bare);
             atskaisuDati::rinda(bench, "procurement planning with a central department", l);
         }
         novakt(c);

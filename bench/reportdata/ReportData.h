@@ -609,6 +609,44 @@ inline std::vector<std::vector<db::Value>> lasitRindas(db::Connection& c, const 
     return r;
 }
 
+// Each goods item's newest purchase price in department `nodala` before day `pec`, as the stock forms
+// take it: its newest receipt's (`sanemsana` of the receiving line L), or its newest transfer in's
+// (`parvietosana` of the transfer line L) when that is newer still; newest by day, document, line.
+inline QHash<qint64, double> pedejasIepirkumaCenas(db::Connection& c, db::Transaction& tr, qint64 nodala,
+                                                   const QDate& pec, const QString& sanemsana,
+                                                   const QString& parvietosana) {
+    const db::Params p{{QStringLiteral("N"), nodala}, {QStringLiteral("PEC"), QDateTime(pec, QTime(0, 0))}};
+    QHash<qint64, std::pair<QDateTime, double>> r;
+    for (const bool parvietots : {false, true}) {
+        db::Query q(c,
+                    (parvietots
+                         ? QStringLiteral("SELECT L.ISPRECE, H.DATUMS, %1 FROM O_PARPRC L JOIN O_PARPAV H "
+                                          "ON H.ISN = L.ISPARVPAV WHERE H.ISNODALAUZ = :N AND H.DATUMS < "
+                                          ":PEC ORDER BY 1, 2 DESC, H.ISN DESC, L.ISN DESC")
+                         : QStringLiteral("SELECT L.ISPRECE, H.DAT_SANEM, %1 FROM O_PRECE L JOIN O_PAVADZ H "
+                                          "ON H.ISN = L.ISPAVADZ WHERE H.ISNODALA = :N AND H.DAT_SANEM < "
+                                          ":PEC ORDER BY 1, 2 DESC, H.ISN DESC, L.ISN DESC"))
+                        .arg(parvietots ? parvietosana : sanemsana),
+                    &tr);
+        q.setParams(p);
+        qint64 ieprieksejais = -1;
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 prece = q.field(0).asInt64();
+            if (prece == ieprieksejais) continue;
+            ieprieksejais = prece;
+            const QDateTime datums = q.field(1).asDateTime();
+            const auto s = r.constFind(prece);
+            if (!parvietots ||
+                datums > (s == r.cend() ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : s->first))
+                r.insert(prece, {datums, q.field(2).asDouble()});
+        }
+    }
+    QHash<qint64, double> cenas;
+    for (auto it = r.cbegin(); it != r.cend(); ++it)
+        cenas.insert(it.key(), it->second);
+    return cenas;
+}
+
 // The bare side of a form's line: its statements read by hand in the snapshot given, their rows made
 // into the lines the form prints (through the display formats given, one per element compared).
 using BareRindas = std::function<QStringList(db::Transaction&, const QStringList& maskas)>;

@@ -158,7 +158,8 @@ void TPrPrognozesana::PirmsVaicajuma() {
                           parv ? QStringLiteral("O_PARPAV.ISNODALANO") : QStringLiteral("O_PAVOUT.ISNODALA"));
             dalas << s;
         }
-    m_sql = dalas.join(QStringLiteral(" UNION "));
+    // a sale and a move out of one goods item, column and quantity are two records, not one
+    m_sql = dalas.join(QStringLiteral(" UNION ALL "));
     m_parametri = pardosana.params();
     const db::Params parv = parvietosana.params(QStringLiteral("ATLP"));
     for (const auto& [n, v] : parv.items())

@@ -237,7 +237,11 @@ void TPrSagadePlanosana::Sagatavot() {
         for (q.open(); !q.eof(); q.next())
             m_papGrupas[g].insert(q.field(0).asInt64(), q.field(1).asString());
     }
-    // the central stock's value: each goods item's last purchase price in the central department
+    // the central stock's value: each goods item's last purchase price in the central department, read
+    // for all goods at once rather than a statement per goods item
+    const QHash<int, double> centralasCenas =
+        PedejasIepirkumaCenas(Savienojums(), CentralaNodala, QStringLiteral("CENA"), QStringLiteral("CENA"),
+                              DatumsLidz, &Lasisana());
     ui::IProgress& gaita = QuickRep1.progress();
     qint64 iepriekseja = -1;
     for (ReportSQL.first(); !ReportSQL.eof(); ReportSQL.next()) {
@@ -246,8 +250,7 @@ void TPrSagadePlanosana::Sagatavot() {
         iepriekseja = k;
         double cena = 0;
         if (m_kolonnas(ReportSQL, KolFlag).value().toInt() == 1) {
-            cena = PedejaIepirkumaCena(Savienojums(), int(k), CentralaNodala, QStringLiteral("CENA"),
-                                       QStringLiteral("CENA"), DatumsLidz, &Lasisana());
+            cena = centralasCenas.value(int(k));
             gaita.tick();
         }
         m_iepCenas.push_back(cena);

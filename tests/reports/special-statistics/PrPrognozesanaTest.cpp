@@ -122,6 +122,21 @@ TEST_F(PrognozesanaTests, FormOneForTheWarehouse) {
     EXPECT_EQ(r, textsOf(d, "ARTIKULS").size());
 }
 
+// A sale and a move out of one goods item, department and column with the same quantity are two
+// movements: water's 6 sold on 15 March 2023 and 6 moved to the shop on 20 March count 12 in that column.
+TEST_F(PrognozesanaTests, SaleAndMoveOfOneQuantityBothCount) {
+    {
+        db::SaveScope save(z.conn());
+        parvietosana("20.03.2023", nodala, veikals, udens, 6, 1.30, 2.00);
+        save.commit();
+    }
+    TPrPrognozesana f(z.conn());
+    iestatit(f, 6);
+    nodalas(f, {nodala});
+    const rep::Document d = testlib::arSesiju(f).prepare();
+    EXPECT_EQ(lauks(d, QStringLiteral("A-1"), "MEN_5_IZR"), QStringLiteral("12.00"));
+}
+
 // The order quantity over one or several departments: the sixth column's total of the departments'
 // sales and moves out, less the stock summed over the same departments.
 TEST_F(PrognozesanaTests, OrderQuantityOverDepartments) {
