@@ -132,28 +132,24 @@ db::Condition TPrPrecuGrLimitiNodalas::Atlase() const {
     return a;
 }
 
-// Sales of the period and the current-stock rows, a row per group, department and kind.
+// Sales of the period and the current-stock rows, a row per group, department and kind: the lines
+// grouped by their keys, the names joined to the sums (grouping every line by the names sorted their
+// texts with each line).
 QString TPrPrecuGrLimitiNodalas::BazesSql() const {
-    const QString kolonnas =
-        QStringLiteral("SELECT N_PRGRUP.GNOS PRGRUPA, N_PRGRUP.GRUPKOD, N_KLPREC.ISPRGRUPA, N_PARENT.GRUPKOD "
-                       "PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, "
-                       "N_DEPART.GNOS NODALA, ");
-    return kolonnas +
-           QStringLiteral(
-               "SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * L.IEP_CENA) SUMMA, H.ISNODALA, 1 FLAG FROM "
-               "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN") +
-           GrupuSaites() +
-           QStringLiteral(
-               " JOIN N_DEPART ON N_DEPART.ISN = H.ISNODALA WHERE H.DATUMS >= :DATNO AND H.DATUMS < "
-               ":DATPEC") +
+    return QStringLiteral(
+               "SELECT N_PRGRUP.GNOS PRGRUPA, N_PRGRUP.GRUPKOD, X.ISPRGRUPA, N_PARENT.GRUPKOD PARENT_CODE, "
+               "N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, N_DEPART.GNOS NODALA, "
+               "X.DAUDZUMS, X.SUMMA, X.ISNODALA, X.FLAG FROM (SELECT N_KLPREC.ISPRGRUPA, H.ISNODALA, "
+               "SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * L.IEP_CENA) SUMMA, 1 FLAG FROM O_PRCOUT L JOIN "
+               "O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN WHERE H.DATUMS >= "
+               ":DATNO AND H.DATUMS < :DATPEC") +
            AtlasesSaite(QStringLiteral("H.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("H.NELEGALIZ")) +
-           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11 UNION ALL ") + kolonnas +
-           QStringLiteral(
-               "CAST(0 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), T.ISNODALA, 2 FROM O_TEKATLIK "
-               "T JOIN N_KLPREC ON T.ISPRECE = N_KLPREC.ISN") +
-           GrupuSaites() + QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = T.ISNODALA WHERE 1 = 1") +
+           QStringLiteral(" GROUP BY 1, 2 UNION ALL SELECT N_KLPREC.ISPRGRUPA, T.ISNODALA, CAST(0 AS DOUBLE "
+                          "PRECISION), CAST(0 AS DOUBLE PRECISION), 2 FROM O_TEKATLIK T JOIN N_KLPREC ON "
+                          "T.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
            AtlasesSaite(QStringLiteral("T.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("T.NELEGALIZ")) +
-           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11");
+           QStringLiteral(" GROUP BY 1, 2) X") + GrupuSaites(QStringLiteral("X.ISPRGRUPA")) +
+           QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = X.ISNODALA");
 }
 
 void TPrPrecuGrLimitiNodalas::PirmsVaicajuma() {
