@@ -176,37 +176,47 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
     for (const db::Condition* c :
          {&NodaluWhere, &PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
         atlase.add(*c);
-    db::Query a(
-        Savienojums(),
-        QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, "
-                       "SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = "
-                       "N_KLPREC.ISN WHERE 1 = 1") +
-            (atlase.isEmpty() ? QString()
-                              : QStringLiteral(" AND ") +
-                                    atlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))) +
-            QStringLiteral(" GROUP BY 1, 2, 3"),
-        &Lasisana());
+    db::Query a(Savienojums(),
+                QStringLiteral(
+                    "SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, O_TEKATLIK.ATLIKUMS "
+                    "FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
+                    (atlase.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" AND ") +
+                               atlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))),
+                &Lasisana());
     atlase.bind(a);
     // every goods item's balance per department and every receipt line's price: the run shows it and
     // may stop
     ui::IProgress& gaita = QuickRep1.progress();
+    // a goods item's rows of a department added up here: a grouped read sorted every stock row
     for (a.open(); !a.eof(); a.next()) {
-        m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}].append(
-            {a.field(2).asInt(), a.field(3).asDouble()});
+        m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}][a.field(2).asInt()] += a.field(3).asDouble();
         gaita.tick();
     }
-    // read by receiving date: the last one read is the latest
-    db::Query c(Savienojums(),
-                QStringLiteral(
-                    "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PRECE.CENA * (1 + "
-                    "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                    "O_PRECE.ISPAVADZ WHERE O_PRECE.CENA > 0 ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_PAVADZ"),
-                &Lasisana());
+    // the newest waybill's price of each goods item, per department and over all, kept while reading:
+    // the lines need no sorting
+    QHash<Atslega, QDateTime> nodalasDatumi;
+    QHash<int, QDateTime> datumi;
+    db::Query c(
+        Savienojums(),
+        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_PAVADZ, O_PRECE.CENA * (1 + "
+                       "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                       "O_PRECE.ISPAVADZ WHERE O_PRECE.CENA > 0"),
+        &Lasisana());
     for (c.open(); !c.eof(); c.next()) {
         const int prece = c.field(0).asInt();
-        const double cena = c.field(2).asDouble();
-        m_nodalasCenas.insert({prece, c.field(1).asInt()}, cena);
-        m_cenas.insert(prece, cena);
+        const Atslega nodala{prece, c.field(1).asInt()};
+        const QDateTime datums = c.field(2).asDateTime();
+        const double cena = c.field(3).asDouble();
+        if (const auto d = nodalasDatumi.constFind(nodala); d == nodalasDatumi.cend() || *d <= datums) {
+            nodalasDatumi.insert(nodala, datums);
+            m_nodalasCenas.insert(nodala, cena);
+        }
+        if (const auto d = datumi.constFind(prece); d == datumi.cend() || *d <= datums) {
+            datumi.insert(prece, datums);
+            m_cenas.insert(prece, cena);
+        }
         gaita.tick();
     }
 }
@@ -222,10 +232,14 @@ void TPrPrecuGrLimitiNodalas::Aprekinat(db::DataSet& ds) {
         return;
     }
     double vertiba = 0;
-    for (const auto& [prece, atlikums] : m_atlikumi.value({grupa, nodala})) {
-        double cena = m_nodalasCenas.value({prece, nodala});
-        if (cena == 0) cena = m_cenas.value(prece);
-        vertiba += atlikums * cena;
-    }
+    const auto atlikumi = m_atlikumi.constFind({grupa, nodala});
+    if (atlikumi != m_atlikumi.cend())
+        for (auto i = atlikumi->cbegin(); i != atlikumi->cend(); ++i) {
+            const int prece = i.key();
+            const double atlikums = i.value();
+            double cena = m_nodalasCenas.value({prece, nodala});
+            if (cena == 0) cena = m_cenas.value(prece);
+            vertiba += atlikums * cena;
+        }
     ds.field(u"S_BEIG_ATLIK").setValue(vertiba);
 }
