@@ -172,26 +172,41 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
     m_atlikumi.clear();
     m_nodalasCenas.clear();
     m_cenas.clear();
-    db::Condition atlase;
-    for (const db::Condition* c :
-         {&NodaluWhere, &PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
-        atlase.add(*c);
-    db::Query a(Savienojums(),
-                QStringLiteral(
-                    "SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, O_TEKATLIK.ATLIKUMS "
-                    "FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
-                    (atlase.isEmpty()
-                         ? QString()
-                         : QStringLiteral(" AND ") +
-                               atlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))),
-                &Lasisana());
-    atlase.bind(a);
     // every goods item's balance per department and every receipt line's price: the run shows it and
     // may stop
     ui::IProgress& gaita = QuickRep1.progress();
+    // the chosen goods' groups and the departments' stock rows read apart and matched here: joining
+    // every stock row to its goods card cost a look-up by key per row
+    db::Condition precuAtlase;
+    for (const db::Condition* c :
+         {&PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
+        precuAtlase.add(*c);
+    QHash<int, int> grupas;
+    db::Query g(
+        Savienojums(),
+        QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ISPRGRUPA FROM N_KLPREC WHERE N_KLPREC.ISPRGRUPA IS "
+                       "NOT NULL") +
+            (precuAtlase.isEmpty() ? QString()
+                                   : QStringLiteral(" AND ") + precuAtlase.sql(KrajumuKolonnas(
+                                                                   QStringLiteral("O_TEKATLIK.ISNODALA")))),
+        &Lasisana());
+    precuAtlase.bind(g);
+    for (g.open(); !g.eof(); g.next()) {
+        grupas.insert(g.field(0).asInt(), g.field(1).asInt());
+        gaita.tick();
+    }
+    db::Query a(
+        Savienojums(),
+        QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, O_TEKATLIK.ATLIKUMS FROM O_TEKATLIK "
+                       "WHERE 1 = 1") +
+            NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")),
+        &Lasisana());
+    NodaluWhere.bind(a);
     // a goods item's rows of a department added up here: a grouped read sorted every stock row
     for (a.open(); !a.eof(); a.next()) {
-        m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}][a.field(2).asInt()] += a.field(3).asDouble();
+        const int prece = a.field(0).asInt();
+        if (const auto grupa = grupas.constFind(prece); grupa != grupas.cend())
+            m_atlikumi[{*grupa, a.field(1).asInt()}][prece] += a.field(2).asDouble();
         gaita.tick();
     }
     // the newest waybill's price of each goods item, per department and over all, kept while reading:
