@@ -64,9 +64,10 @@ QString TPrGrupuLimitiAtskaite::ApstiprinasanasSaite(const QString& kolonna) con
     return {};
 }
 
-QString TPrGrupuLimitiAtskaite::GrupuSaites() {
-    return QStringLiteral(" JOIN N_PRGRUP ON N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN JOIN N_PRGRUP N_PARENT ON "
-                          "N_PARENT.ISN = IIF(COALESCE(N_PRGRUP.ISPARENT, 0) = 0, 1, N_PRGRUP.ISPARENT)");
+QString TPrGrupuLimitiAtskaite::GrupuSaites(const QString& grupa) {
+    return QStringLiteral(" JOIN N_PRGRUP ON %1 = N_PRGRUP.ISN JOIN N_PRGRUP N_PARENT ON "
+                          "N_PARENT.ISN = IIF(COALESCE(N_PRGRUP.ISPARENT, 0) = 0, 1, N_PRGRUP.ISPARENT)")
+        .arg(grupa);
 }
 
 void TPrGrupuLimitiAtskaite::PirmsVaicajuma() {

@@ -37,8 +37,9 @@ protected:
     QString AtlasesSaite(const QString& nodala) const;
     // " AND …" of the approval choice on a document's NELEGALIZ or an act's NEAPSTIPR column; binds APST.
     QString ApstiprinasanasSaite(const QString& kolonna) const;
-    // The joins from N_KLPREC to its group and the group's parent (the root group 1 for a top-level group).
-    static QString GrupuSaites();
+    // The joins from a group key (N_KLPREC's, or a grouped sub-select's) to its group and the group's
+    // parent (the root group 1 for a top-level group).
+    static QString GrupuSaites(const QString& grupa = QStringLiteral("N_KLPREC.ISPRGRUPA"));
     // The limits text of a group by key, read once per run.
     QString LimitaTeksts(int grupa) const { return m_limiti.value(grupa); }
     // Days of the period: the whole days from DatumsNo to DatumsLidz.

@@ -132,28 +132,24 @@ db::Condition TPrPrecuGrLimitiNodalas::Atlase() const {
     return a;
 }
 
-// Sales of the period and the current-stock rows, a row per group, department and kind.
+// Sales of the period and the current-stock rows, a row per group, department and kind: the lines
+// grouped by their keys, the names joined to the sums (grouping every line by the names sorted their
+// texts with each line).
 QString TPrPrecuGrLimitiNodalas::BazesSql() const {
-    const QString kolonnas =
-        QStringLiteral("SELECT N_PRGRUP.GNOS PRGRUPA, N_PRGRUP.GRUPKOD, N_KLPREC.ISPRGRUPA, N_PARENT.GRUPKOD "
-                       "PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, "
-                       "N_DEPART.GNOS NODALA, ");
-    return kolonnas +
-           QStringLiteral(
-               "SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * L.IEP_CENA) SUMMA, H.ISNODALA, 1 FLAG FROM "
-               "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN") +
-           GrupuSaites() +
-           QStringLiteral(
-               " JOIN N_DEPART ON N_DEPART.ISN = H.ISNODALA WHERE H.DATUMS >= :DATNO AND H.DATUMS < "
-               ":DATPEC") +
+    return QStringLiteral(
+               "SELECT N_PRGRUP.GNOS PRGRUPA, N_PRGRUP.GRUPKOD, X.ISPRGRUPA, N_PARENT.GRUPKOD PARENT_CODE, "
+               "N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, N_DEPART.GNOS NODALA, "
+               "X.DAUDZUMS, X.SUMMA, X.ISNODALA, X.FLAG FROM (SELECT N_KLPREC.ISPRGRUPA, H.ISNODALA, "
+               "SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * L.IEP_CENA) SUMMA, 1 FLAG FROM O_PRCOUT L JOIN "
+               "O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN WHERE H.DATUMS >= "
+               ":DATNO AND H.DATUMS < :DATPEC") +
            AtlasesSaite(QStringLiteral("H.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("H.NELEGALIZ")) +
-           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11 UNION ALL ") + kolonnas +
-           QStringLiteral(
-               "CAST(0 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), T.ISNODALA, 2 FROM O_TEKATLIK "
-               "T JOIN N_KLPREC ON T.ISPRECE = N_KLPREC.ISN") +
-           GrupuSaites() + QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = T.ISNODALA WHERE 1 = 1") +
+           QStringLiteral(" GROUP BY 1, 2 UNION ALL SELECT N_KLPREC.ISPRGRUPA, T.ISNODALA, CAST(0 AS DOUBLE "
+                          "PRECISION), CAST(0 AS DOUBLE PRECISION), 2 FROM O_TEKATLIK T JOIN N_KLPREC ON "
+                          "T.ISPRECE = N_KLPREC.ISN WHERE 1 = 1") +
            AtlasesSaite(QStringLiteral("T.ISNODALA")) + ApstiprinasanasSaite(QStringLiteral("T.NELEGALIZ")) +
-           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 11");
+           QStringLiteral(" GROUP BY 1, 2) X") + GrupuSaites(QStringLiteral("X.ISPRGRUPA")) +
+           QStringLiteral(" JOIN N_DEPART ON N_DEPART.ISN = X.ISNODALA");
 }
 
 void TPrPrecuGrLimitiNodalas::PirmsVaicajuma() {
@@ -176,41 +172,66 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
     m_atlikumi.clear();
     m_nodalasCenas.clear();
     m_cenas.clear();
-    db::Condition atlase;
-    for (const db::Condition* c :
-         {&NodaluWhere, &PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
-        atlase.add(*c);
-    db::Query a(
-        Savienojums(),
-        QStringLiteral("SELECT N_KLPREC.ISPRGRUPA, O_TEKATLIK.ISNODALA, O_TEKATLIK.ISPRECE, "
-                       "SUM(O_TEKATLIK.ATLIKUMS) FROM O_TEKATLIK JOIN N_KLPREC ON O_TEKATLIK.ISPRECE = "
-                       "N_KLPREC.ISN WHERE 1 = 1") +
-            (atlase.isEmpty() ? QString()
-                              : QStringLiteral(" AND ") +
-                                    atlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))) +
-            QStringLiteral(" GROUP BY 1, 2, 3"),
-        &Lasisana());
-    atlase.bind(a);
     // every goods item's balance per department and every receipt line's price: the run shows it and
     // may stop
     ui::IProgress& gaita = QuickRep1.progress();
-    for (a.open(); !a.eof(); a.next()) {
-        m_atlikumi[{a.field(0).asInt(), a.field(1).asInt()}].append(
-            {a.field(2).asInt(), a.field(3).asDouble()});
+    // the chosen goods' groups and the departments' stock rows read apart and matched here: joining
+    // every stock row to its goods card cost a look-up by key per row
+    db::Condition precuAtlase;
+    for (const db::Condition* c :
+         {&PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
+        precuAtlase.add(*c);
+    QHash<int, int> grupas;
+    db::Query g(
+        Savienojums(),
+        QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ISPRGRUPA FROM N_KLPREC WHERE N_KLPREC.ISPRGRUPA IS "
+                       "NOT NULL") +
+            (precuAtlase.isEmpty() ? QString()
+                                   : QStringLiteral(" AND ") + precuAtlase.sql(KrajumuKolonnas(
+                                                                   QStringLiteral("O_TEKATLIK.ISNODALA")))),
+        &Lasisana());
+    precuAtlase.bind(g);
+    for (g.open(); !g.eof(); g.next()) {
+        grupas.insert(g.field(0).asInt(), g.field(1).asInt());
         gaita.tick();
     }
-    // read by receiving date: the last one read is the latest
-    db::Query c(Savienojums(),
-                QStringLiteral(
-                    "SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PRECE.CENA * (1 + "
-                    "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
-                    "O_PRECE.ISPAVADZ WHERE O_PRECE.CENA > 0 ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_PAVADZ"),
-                &Lasisana());
+    db::Query a(
+        Savienojums(),
+        QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, O_TEKATLIK.ATLIKUMS FROM O_TEKATLIK "
+                       "WHERE 1 = 1") +
+            NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")),
+        &Lasisana());
+    NodaluWhere.bind(a);
+    // a goods item's rows of a department added up here: a grouped read sorted every stock row
+    for (a.open(); !a.eof(); a.next()) {
+        const int prece = a.field(0).asInt();
+        if (const auto grupa = grupas.constFind(prece); grupa != grupas.cend())
+            m_atlikumi[{*grupa, a.field(1).asInt()}][prece] += a.field(2).asDouble();
+        gaita.tick();
+    }
+    // the newest waybill's price of each goods item, per department and over all, kept while reading:
+    // the lines need no sorting
+    QHash<Atslega, QDateTime> nodalasDatumi;
+    QHash<int, QDateTime> datumi;
+    db::Query c(
+        Savienojums(),
+        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISNODALA, O_PAVADZ.DAT_PAVADZ, O_PRECE.CENA * (1 + "
+                       "COALESCE(O_PRECE.ATLAIDE, 0) / 100) FROM O_PRECE JOIN O_PAVADZ ON O_PAVADZ.ISN = "
+                       "O_PRECE.ISPAVADZ WHERE O_PRECE.CENA > 0"),
+        &Lasisana());
     for (c.open(); !c.eof(); c.next()) {
         const int prece = c.field(0).asInt();
-        const double cena = c.field(2).asDouble();
-        m_nodalasCenas.insert({prece, c.field(1).asInt()}, cena);
-        m_cenas.insert(prece, cena);
+        const Atslega nodala{prece, c.field(1).asInt()};
+        const QDateTime datums = c.field(2).asDateTime();
+        const double cena = c.field(3).asDouble();
+        if (const auto d = nodalasDatumi.constFind(nodala); d == nodalasDatumi.cend() || *d <= datums) {
+            nodalasDatumi.insert(nodala, datums);
+            m_nodalasCenas.insert(nodala, cena);
+        }
+        if (const auto d = datumi.constFind(prece); d == datumi.cend() || *d <= datums) {
+            datumi.insert(prece, datums);
+            m_cenas.insert(prece, cena);
+        }
         gaita.tick();
     }
 }
@@ -226,10 +247,14 @@ void TPrPrecuGrLimitiNodalas::Aprekinat(db::DataSet& ds) {
         return;
     }
     double vertiba = 0;
-    for (const auto& [prece, atlikums] : m_atlikumi.value({grupa, nodala})) {
-        double cena = m_nodalasCenas.value({prece, nodala});
-        if (cena == 0) cena = m_cenas.value(prece);
-        vertiba += atlikums * cena;
-    }
+    const auto atlikumi = m_atlikumi.constFind({grupa, nodala});
+    if (atlikumi != m_atlikumi.cend())
+        for (auto i = atlikumi->cbegin(); i != atlikumi->cend(); ++i) {
+            const int prece = i.key();
+            const double atlikums = i.value();
+            double cena = m_nodalasCenas.value({prece, nodala});
+            if (cena == 0) cena = m_cenas.value(prece);
+            vertiba += atlikums * cena;
+        }
     ds.field(u"S_BEIG_ATLIK").setValue(vertiba);
 }

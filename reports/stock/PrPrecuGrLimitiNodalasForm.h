@@ -28,9 +28,9 @@ private:
 
     bool m_ielasits = false;
     using Atslega = QPair<int, int>;
-    QHash<Atslega, QList<QPair<int, double>>> m_atlikumi; // group, department: goods and balances
-    QHash<Atslega, double> m_nodalasCenas;                // goods, department
-    QHash<int, double> m_cenas;                           // goods, any department
+    QHash<Atslega, QHash<int, double>> m_atlikumi; // group, department: goods and balances
+    QHash<Atslega, double> m_nodalasCenas;         // goods, department
+    QHash<int, double> m_cenas;                    // goods, any department
     rep::Sum *m_izrakst = nullptr, *m_atlik = nullptr, *m_izrakstGrup = nullptr, *m_atlikGrup = nullptr;
     rep::Sum *m_izrakst2 = nullptr, *m_atlik2 = nullptr;
 };

@@ -193,22 +193,27 @@ QString TPrPrecuGrupuLimiti::BazesSql() const {
                                      .arg(d, pedejaisAkts(nodala, ":DATLIDZ"))
                                : QStringLiteral("%1 > :PEDATLDAT AND %1 < :DATPEC").arg(d);
         }
-        selekti << QStringLiteral(
-                       "SELECT N_PRGRUP.GNOS PRECE, N_PRGRUP.GRUPKOD ARTIKULS, N_KLPREC.ISPRGRUPA, "
-                       "N_PARENT.GRUPKOD PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, "
-                       "N_PARENT.ISN PARENT_ISN, L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(%1) SUMMA, "
-                       "%2 FLAG FROM %3 L JOIN %4 H ON H.ISN = L.%5 JOIN N_KLPREC ON L.ISPRECE = "
-                       "N_KLPREC.ISN%6 JOIN N_DEPART ON N_DEPART.ISN = %7 WHERE %8%9%10%11 GROUP BY 1, 2, "
-                       "3, 4, 5, 6, 7, 8")
-                       .arg(QString::fromLatin1(v.vertiba))
-                       .arg(v.karogs)
-                       .arg(QString::fromLatin1(v.rindas), QString::fromLatin1(v.galva),
-                            QString::fromLatin1(v.saite), GrupuSaites(), nodala, datumi, AtlasesSaite(nodala),
-                            ApstiprinasanasSaite(akts ? QStringLiteral("H.NEAPSTIPR")
-                                                      : QStringLiteral("H.NELEGALIZ")),
-                            QString::fromLatin1(v.papildus));
+        selekti
+            << QStringLiteral(
+                   "SELECT N_KLPREC.ISPRGRUPA, L.ISPRECE, SUM(L.DAUDZUMS) DAUDZUMS, SUM(%1) SUMMA, %2 FLAG "
+                   "FROM %3 L JOIN %4 H ON H.ISN = L.%5 JOIN N_KLPREC ON L.ISPRECE = N_KLPREC.ISN JOIN "
+                   "N_DEPART ON N_DEPART.ISN = %6 WHERE %7%8%9%10 GROUP BY 1, 2")
+                   .arg(QString::fromLatin1(v.vertiba))
+                   .arg(v.karogs)
+                   .arg(QString::fromLatin1(v.rindas), QString::fromLatin1(v.galva),
+                        QString::fromLatin1(v.saite), nodala, datumi, AtlasesSaite(nodala),
+                        ApstiprinasanasSaite(akts ? QStringLiteral("H.NEAPSTIPR")
+                                                  : QStringLiteral("H.NELEGALIZ")),
+                        QString::fromLatin1(v.papildus));
     }
-    return selekti.join(QStringLiteral(" UNION ALL "));
+    // the lines grouped by their keys, the groups' names joined to the sums: grouping every line by
+    // the names sorted their texts with each line
+    return QStringLiteral(
+               "SELECT N_PRGRUP.GNOS PRECE, N_PRGRUP.GRUPKOD ARTIKULS, X.ISPRGRUPA, N_PARENT.GRUPKOD "
+               "PARENT_CODE, N_PARENT.GNOS PARENT_NAME, N_PRGRUP.ISPARENT, N_PARENT.ISN PARENT_ISN, "
+               "X.ISPRECE, X.DAUDZUMS, X.SUMMA, X.FLAG FROM (") +
+           selekti.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") X") +
+           GrupuSaites(QStringLiteral("X.ISPRGRUPA"));
 }
 
 void TPrPrecuGrupuLimiti::Parametri() {

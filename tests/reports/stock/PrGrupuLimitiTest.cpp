@@ -202,6 +202,27 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
     delete f;
 }
 
+// Goods chosen by an extra grouping: a group's stock in a department is valued over those goods
+// only, its other goods (the bread moved into the waters' group) left out as they are out of the lines.
+TEST_F(GrupuLimitiTests, LimitsByDepartmentOfChosenGoods) {
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
+    {
+        db::SaveScope save(z.conn());
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = 11, ISPAPILDGRUP1 = 8 WHERE ISN = %1")
+                 .arg(maize));
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPAPILDGRUP1 = 7 WHERE ISN = %1").arg(udens));
+        save.commit();
+    }
+    TPrPrecuGrLimitiNodalas* f = sagatavot(new TPrPrecuGrLimitiNodalas(z.conn()));
+    f->UzstaditNosacijumu(
+        QStringLiteral("Papild1GrupuWhere"),
+        db::Condition().add(QStringLiteral("N_KLPREC.ISPAPILDGRUP1"), db::Op::In, {db::Value(qint64(7))}));
+    const rep::Document d = testlib::arSesiju(*f).prepare();
+    EXPECT_EQ(teksts(d, "QRDBText5"), "Ūdeņi");
+    EXPECT_EQ(teksts(d, "QRDBText4_3"), "3.600");
+    delete f;
+}
+
 // Each of the four prints purchase-price values: a user barred from them gets the message and no run.
 TEST_F(GrupuLimitiTests, BarredUser) {
     z.dati.NERADITIEPCENU = true;
