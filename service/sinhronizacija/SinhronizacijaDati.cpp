@@ -15,7 +15,6 @@
 #include <QSet>
 #include <algorithm>
 #include <ibase.h>
-#include <map>
 #include <memory>
 
 QString KatalogaIeraksts::teksts() const {
