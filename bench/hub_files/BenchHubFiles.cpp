@@ -1,13 +1,13 @@
 // The files the goods reports hub writes itself, on the shared report data set (bench_reportdata), each
 // beside a bare that makes the same file from statements written by hand: the sales workbook (2024), the
 // transferred goods file by departments and the workbooks by groups and by suppliers (2024, the transfers
-// grown to 100 departments and 1,000,000 lines) and the current balances document rows (5,000 goods in
-// each of 20 departments). Before timing, each side once and every cell of the two files (or rows)
-// compared: a difference stops the bench naming the first row that differs. The sales report for orders
-// is still timed beside its own statements read, with nothing compared. The additions are rolled back at
-// the end.
-// bench_hub_files [database [name part]]: with a name part only the lines whose name holds it run, and
-// the additions only the transfer and balance lines need are made for them alone.
+// grown to 100 departments and 1,000,000 lines) and the current balances document rows (the data set's
+// stock rows and one more for 5,000 goods in each of 20 departments). Before timing, each side once and every
+// cell of the two files (or rows) compared: a difference stops the bench naming the first row that differs.
+// The sales report for orders is still timed beside its own statements read, with nothing compared. The
+// additions are rolled back at the end. bench_hub_files [database [name part]]: with a name part only the
+// lines whose name holds it run, and the additions only the transfer and balance lines need are made for them
+// alone.
 #include "../PeakMemory.h"
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
@@ -40,7 +40,7 @@ const char* const kSalesWorkbook = "sales workbook, 2024";
 const char* const kParvNodalas = "transferred goods by departments, 2024";
 const char* const kParvGrupas = "transferred goods by groups, 2024";
 const char* const kParvPiegadataji = "transferred goods by suppliers, 2024";
-const char* const kAtlikumi = "current balances document rows (100,000 stock rows)";
+const char* const kAtlikumi = "current balances document rows";
 
 // Reads every row of ours' own statements with the request's parameters bound by name: the bare of the
 // two lines not yet given one of their own, which compares nothing.
