@@ -1,16 +1,23 @@
 // The files the goods reports hub writes itself, on the shared report data set (bench_reportdata), each
-// beside bare SQL reading the rows of the same statements: the sales report for orders (10,000 goods, 20
-// departments, 300 clients, June 2024), the sales workbook (2024), the transferred goods files (2024, the
-// transfers grown to 100 departments and 1,000,000 lines) and the current balances rows (5,000 goods in
-// each of 20 departments). The additions are rolled back at the end.
-// bench_hub_files [database [name part]]: with a name part only the lines whose name holds it run, and
-// the additions only the transfer and balance lines need are made for them alone.
+// beside a bare that makes the same file from statements written by hand: the sales workbook (2024), the
+// transferred goods file by departments and the workbooks by groups and by suppliers (2024, the transfers
+// grown to 100 departments and 1,000,000 lines) and the current balances document rows (the data set's
+// stock rows and one more for 5,000 goods in each of 20 departments). Before timing, each side once and every
+// cell of the two files (or rows) compared: a difference stops the bench naming the first row that differs.
+// The sales report for orders is still timed beside its own statements read, with nothing compared. The
+// additions are rolled back at the end. bench_hub_files [database [name part]]: with a name part only the
+// lines whose name holds it run, and the additions only the transfer and balance lines need are made for them
+// alone.
 #include "../PeakMemory.h"
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/office/SheetReader.h"
+#include "platform/office/XlsxWriter.h"
 #include "platform/registry/RegKey.h"
 #include "reports/atskzovade/PardAtskaitePasutijumiem.h"
 #include "reports/atskzovade/ParvietotsXlsx.h"
@@ -18,20 +25,25 @@
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/atskzovade/ZovadeParvietots.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <map>
 
 namespace {
 
 constexpr int reizes = 3;
+const char* const kBench = "bench_hub_files";
 const char* const kPasutijumiem =
     "sales report for orders, June 2024 (10,000 goods, 20 departments, 300 clients)";
 const char* const kSalesWorkbook = "sales workbook, 2024";
 const char* const kParvNodalas = "transferred goods by departments, 2024";
 const char* const kParvGrupas = "transferred goods by groups, 2024";
 const char* const kParvPiegadataji = "transferred goods by suppliers, 2024";
-const char* const kAtlikumi = "current balances document rows (100,000 stock rows)";
+const char* const kAtlikumi = "current balances document rows";
 
-// Reads every row of the statements with the request's parameters bound by name.
+// Reads every row of ours' own statements with the request's parameters bound by name: the bare of the
+// two lines not yet given one of their own, which compares nothing.
 int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums& p) {
     int n = 0;
     for (const QString& s : sql) {
@@ -73,16 +85,424 @@ int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums
     return n;
 }
 
-// Times the file against its bare reads and prints the line, when the name filter lets it run.
-void salidzinat(const char* nosaukums, const std::function<void()>& fails,
-                const std::function<int()>& lasijumi) {
+// Times a file against ours' own statements read, when the name filter lets it run.
+void lasijumuRinda(const char* nosaukums, const std::function<void()>& fails,
+                   const std::function<int()>& lasijumi) {
     if (!ietvert(nosaukums)) return;
     int rindas = 0;
     const AbuLaiki l = laiki(reizes, fails, [&] { rindas = lasijumi(); });
-    std::printf(
-        "%s: %.0f / %.0f ms (min / median); bare reads (%d rows) %.0f / %.0f ms; ratio of medians %.2f "
-        "(target at most 2); peak memory %ld MB\n",
-        nosaukums, l.minA, l.medA, rindas, l.minB, l.medB, l.medA / l.medB, peakRssKb() / 1024);
+    std::printf("%s: its own statements read bare (%d rows), nothing compared; peak memory %ld MB\n",
+                nosaukums, rindas, peakRssKb() / 1024);
+    atskaisuDati::rinda(kBench, nosaukums, l);
+}
+
+// A checked line: each side once, untimed, the two sides' rows (`rindas` of what each made) compared, the
+// bench stopped at the first that differs; then both timed in turn through the shared line.
+void parbauditaRinda(const char* nosaukums, const std::function<void()>& musu,
+                     const std::function<void()>& bare, const std::function<QStringList()>& musuRindas,
+                     const std::function<QStringList()>& bareRindas) {
+    if (!ietvert(nosaukums)) return;
+    musu();
+    bare();
+    const QStringList a = musuRindas(), b = bareRindas();
+    // a differing row named by its first differing cell: a row of a hundred departments is long
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            salidzinatRindas(QStringLiteral("%1, row %2 of %3/%4, its cells")
+                                 .arg(QString::fromUtf8(nosaukums))
+                                 .arg(i)
+                                 .arg(a.size())
+                                 .arg(b.size())
+                                 .toUtf8()
+                                 .constData(),
+                             a[i].split(QLatin1Char('|')), b[i].split(QLatin1Char('|')));
+    salidzinatRindas(nosaukums, a, b);
+    std::printf("%s: %d rows, every cell equal to the bare's; peak memory %ld MB\n", nosaukums, int(a.size()),
+                peakRssKb() / 1024);
+    atskaisuDati::rinda(kBench, nosaukums, laiki(reizes, musu, bare));
+}
+
+// A cell as both sides' rows are compared: a number to four decimals (a sum added in another order
+// differs past them), a date as the file shows it, none as empty, a text as it stands.
+QString sunasTeksts(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+        v.typeId() == QMetaType::LongLong) {
+        const QString t = QString::number(v.toDouble(), 'f', 4);
+        return t == QLatin1String("-0.0000") ? QStringLiteral("0.0000") : t;
+    }
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return v.toString().trimmed();
+}
+
+QString rindasTeksts(const QVector<QVariant>& rinda) {
+    QStringList t;
+    for (const QVariant& v : rinda)
+        t << sunasTeksts(v);
+    return t.join(QLatin1Char('|'));
+}
+
+// A workbook's first sheet as rows of text: its title row, then every row.
+QStringList gramatasRindas(const QString& cels) {
+    office::SheetTable lapa;
+    QString kluda;
+    if (!office::SheetReader::readSheet(cels, {}, lapa, &kluda))
+        throw std::runtime_error("the workbook " + cels.toStdString() +
+                                 " cannot be read: " + kluda.toStdString());
+    QStringList r{lapa.fieldNames.join(QLatin1Char('|'))};
+    for (const QVector<QVariant>& rinda : lapa.rows)
+        r << rindasTeksts(rinda);
+    return r;
+}
+
+// The one file a run of ours wrote; a run that wrote none stops the bench.
+QString vienigaisFails(const KlientuFailuRezultats& r, const char* nosaukums) {
+    if (r.faili.size() != 1)
+        throw std::runtime_error(std::string(nosaukums) + ": ours wrote " + std::to_string(r.faili.size()) +
+                                 " files " + r.atteikums.toStdString());
+    return r.faili.front();
+}
+
+// The bare's workbook: a title row and the rows, straight into the spreadsheet writer.
+void rakstitGramatu(const QString& cels, const QStringList& galva,
+                    const std::vector<QVector<QVariant>>& rindas) {
+    office::XlsxWriter w(cels);
+    QString kluda;
+    // the title row as the program's workbooks write it
+    QVector<QVariant> g;
+    for (const QString& v : galva)
+        g << TExcelExport::CleanName(v).toUpper();
+    bool ok = w.addSheet(QStringLiteral("Sheet1"), &kluda) && w.writeRow(g, &kluda);
+    for (size_t i = 0; ok && i < rindas.size(); ++i)
+        ok = w.writeRow(rindas[i], &kluda);
+    if (!ok || !w.close(&kluda)) throw std::runtime_error("the bare's workbook: " + kluda.toStdString());
+}
+
+// The period as both sides bind it: from the first day's midnight to the last day's.
+db::Params periods(const HubaFailuPieprasijums& p) {
+    return {{QStringLiteral("NO"), QDateTime(p.no, QTime(0, 0))},
+            {QStringLiteral("LIDZ"), QDateTime(p.lidz, QTime(0, 0))}};
+}
+
+// A cost or amount cell of the sales workbook: 0 below a tenth of a cent.
+double bezSikumiem(double v) {
+    return std::fabs(v) < 0.001 ? 0.0 : v;
+}
+
+// The sales workbook by hand: the period's lines in waybill order, the price with its surcharge and
+// discount and the line's cost and amount worked out here.
+std::vector<QVector<QVariant>> pardosanasRindas(db::Connection& c, const HubaFailuPieprasijums& p) {
+    db::Query q(
+        c, QStringLiteral("SELECT L.DAUDZUMS, L.IEP_CENA, H.DATUMS, H.NR_PAVADZ, P.GNOS, P.ARTIKULS, L.CENA, "
+                          "L.PIECENOJ, L.SKONTO_ATL, K.GNOS FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                          "L.ISPAVOUT JOIN N_KLPREC P ON P.ISN = L.ISPRECE JOIN N_KLIENT K ON K.ISN = "
+                          "H.ISKLIENT WHERE H.DATUMS BETWEEN :NO AND :LIDZ ORDER BY H.DATUMS, H.NR_PAVADZ, "
+                          "L.ISN"));
+    q.setParams(periods(p));
+    std::vector<QVector<QVariant>> r;
+    for (q.open(); !q.eof(); q.next()) {
+        const double daudzums = q.field(0).asDouble(), iepCena = q.field(1).asDouble();
+        const double cena =
+            q.field(6).asDouble() * (1 + q.field(7).asDouble() / 100) * (1 + q.field(8).asDouble() / 100);
+        r.push_back({daudzums, bezSikumiem(iepCena),
+                     q.field(2).asDate().toString(QStringLiteral("dd.MM.yyyy")), q.field(3).asString(),
+                     q.field(4).asString(), q.field(5).asString(), cena, q.field(9).asString(),
+                     bezSikumiem(daudzums * iepCena), bezSikumiem(cena * daudzums)});
+    }
+    return r;
+}
+
+// The transferred goods workbook by hand: the period's transfers summed per goods group (or supplier) and
+// sending department, the groups of one code (the suppliers of one key) added up here into one line, in
+// the order of the code (key); a department's columns come as it is first met, within a line by name.
+std::vector<QVector<QVariant>> parvietosanasRindas(db::Connection& c, ParvietotsPec pec,
+                                                   const HubaFailuPieprasijums& p, QStringList& galva) {
+    const bool grupas = pec == ParvietotsPec::Grupam;
+    const auto vardi = [&c](const char* sql) {
+        QHash<qint64, QString> r;
+        db::Query q(c, QString::fromLatin1(sql));
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.field(0).asInt64(), q.field(1).isNull() ? QString() : q.field(1).asString());
+        return r;
+    };
+    const QHash<qint64, QString> nodalas = vardi("SELECT ISN, GNOS FROM N_DEPART");
+    const QHash<qint64, QString> atslegas = grupas ? vardi("SELECT ISN, COALESCE(GRUPKOD, '') FROM N_PRGRUP")
+                                                   : vardi("SELECT ISN, GNOS FROM N_KLIENT");
+    db::Query q(
+        c, QStringLiteral("SELECT P.%1, H.ISNODALANO, SUM(L.DAUDZUMS), SUM(L.DAUDZUMS * L.PARD_CENA * (1 + "
+                          "COALESCE(L.NODOKLIS, 0) / 100)) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                          "L.ISPARVPAV JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :NO AND "
+                          ":LIDZ GROUP BY 1, 2")
+               .arg(grupas ? QStringLiteral("ISPRGRUPA") : QStringLiteral("ISPRKLIENT")));
+    q.setParams(periods(p));
+    // per line (the group code, or the supplier's key) each department's quantity and amount
+    std::map<std::pair<qint64, QString>, std::map<std::pair<QString, qint64>, std::pair<double, double>>>
+        rindas;
+    for (q.open(); !q.eof(); q.next()) {
+        const qint64 nodala = q.field(1).asInt64();
+        if (!nodalas.contains(nodala)) continue;
+        std::pair<qint64, QString> atslega;
+        if (grupas) {
+            // a goods item of no group, or of one gone, is not in the workbook
+            if (q.field(0).isNull() || !atslegas.contains(q.field(0).asInt64())) continue;
+            atslega = {0, atslegas.value(q.field(0).asInt64())};
+        } else
+            atslega = {q.field(0).isNull() ? 0 : q.field(0).asInt64(), {}};
+        auto& v = rindas[atslega][{nodalas.value(nodala), nodala}];
+        v.first += q.field(2).asDouble();
+        v.second += q.field(3).asDouble();
+    }
+    QVector<qint64> kolonnuNodalas;
+    QStringList kolonnuVardi;
+    QHash<qint64, int> vieta;
+    for (const auto& [atslega, pa] : rindas)
+        for (const auto& [nodala, v] : pa)
+            if (!vieta.contains(nodala.second)) {
+                vieta.insert(nodala.second, int(kolonnuNodalas.size()));
+                kolonnuNodalas << nodala.second;
+                kolonnuVardi << nodala.first;
+            }
+    galva = QStringList{grupas ? QStringLiteral("Preču_Grupas_Nr") : QStringLiteral("Piegādātājs"),
+                        QStringLiteral("KOPĀ_Daudzums"), QStringLiteral("KOPĀ_Pārd_Summa")};
+    for (const QString& v :
+         hubafaili::AtskiriguNosaukumi(kolonnuVardi, kolonnuNodalas, 0,
+                                       [](const QString& n) { return TExcelExport::CleanName(n).toUpper(); }))
+        galva << v + QStringLiteral("_Daudzums") << v + QStringLiteral("_Pard_Summa");
+    std::vector<QVector<QVariant>> r;
+    for (const auto& [atslega, pa] : rindas) {
+        // a department that sent none of the line's goods shows 0, as every number cell left unset does
+        QVector<QVariant> l(3 + 2 * kolonnuNodalas.size(), QVariant(0.0));
+        l[0] = grupas ? atslega.second : atslegas.value(atslega.first);
+        double daudzums = 0, summa = 0;
+        for (const auto& [nodala, v] : pa) {
+            const int k = vieta.value(nodala.second);
+            l[3 + 2 * k] = v.first;
+            l[4 + 2 * k] = v.second;
+            daudzums += v.first;
+            summa += v.second;
+        }
+        l[1] = daudzums;
+        l[2] = summa;
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+// The current balances document's rows by hand: each goods item's stock per department summed first,
+// then named, its price without VAT, packages and the line's sums worked out here.
+QStringList atlikumuRindas(db::Connection& c) {
+    db::Query q(
+        c, QStringLiteral("SELECT A.ISPRECE, P.GNOS, P.ARTIKULS, P.MERVIENIBA, A.DAUDZUMS, P.PARDCENA1, "
+                          "G.GNOS, P.SKKASTE, P.NODOKLIS, D.GNOS FROM (SELECT ISPRECE, ISNODALA, "
+                          "SUM(ATLIKUMS) DAUDZUMS FROM O_TEKATLIK WHERE ATLIKUMS <> 0 GROUP BY 1, 2) A JOIN "
+                          "N_KLPREC P ON P.ISN = A.ISPRECE JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA JOIN "
+                          "N_DEPART D ON D.ISN = A.ISNODALA"));
+    QStringList r;
+    for (q.open(); !q.eof(); q.next()) {
+        const auto v = [&q](int k) { return atskaisuDati::drukasVertiba(q.field(k).value()); };
+        const double daudzums = q.field(4).asDouble(), likme = q.field(8).asDouble(),
+                     sk = q.field(7).asDouble();
+        const double bez = q.field(5).asDouble() / (1 + likme / 100);
+        r << rindasTeksts(
+            {v(0), v(1), v(2), v(3), daudzums, v(5), q.field(5).isNull() ? QVariant() : QVariant(bez), v(6),
+             v(7), v(8), v(9),
+             sk != 0 ? QVariant(core::format(u"%5.2fx%5.2f", {daudzums / sk, sk})) : QVariant(QString()),
+             daudzums * bez, likme * daudzums * bez / 100, (likme / 100 + 1) * daudzums * bez});
+    }
+    r.sort();
+    return r;
+}
+
+// The lines of a written file, each its fields joined by "|" as the workbooks' rows are, for comparing two
+// files: their bytes in the program's code page, read back as its text.
+QStringList failaRindas(const QString& cels) {
+    QFile f(cels);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the file " + cels.toStdString() + " cannot be read");
+    const QByteArray baiti = f.readAll();
+    const QString teksts = CsvKodaLapa() == 65001 ? QString::fromUtf8(baiti) : core::fromCp1257(baiti);
+    QStringList r;
+    for (const QString& l : teksts.split(QStringLiteral("\r\n")))
+        r << QString(l).replace(QLatin1Char(';'), QLatin1Char('|'));
+    return r;
+}
+
+// The transferred goods file by departments by hand: the period's transfers summed per goods item and
+// sending department, then named; each department's sales and what each goods item came into each department
+// (by transfers and by receipts) summed apart and joined here; every figure rounded to cents as the file
+// shows it, the totals of the rounded figures, into a file of its own.
+void parvietosanasFails(db::Connection& c, const HubaFailuPieprasijums& p, const QString& cels) {
+    struct Dala {
+        qint64 prece, nodala;
+        double daudzums, iepSumma, pardSumma;
+    };
+    struct Prece {
+        QStringList teksti; // group code, group, article, name, supplier, unit
+        std::vector<Dala> dalas;
+    };
+    struct Nodala {
+        QString nosaukums;
+        qint64 isn;
+        double parvDaudz = 0, parvSumma = 0, sanemts = 0, pardDaudz = 0, pardSumma = 0;
+    };
+    const db::Params per = periods(p);
+    std::vector<Prece> preces;
+    std::map<std::pair<QString, qint64>, int> nodaluKartiba;
+    {
+        db::Query q(c, QStringLiteral(
+                           "SELECT A.ISPRECE, A.ISNODALANO, A.DAUDZUMS, A.IEP_SUMMA, A.PARD_SUMMA, "
+                           "G.GRUPKOD, G.GNOS, P.ARTIKULS, P.GNOS, K.GNOS, P.MERVIENIBA, D.GNOS FROM "
+                           "(SELECT L.ISPRECE, H.ISNODALANO, SUM(L.DAUDZUMS) DAUDZUMS, SUM(L.DAUDZUMS * "
+                           "L.CENA) IEP_SUMMA, SUM(L.DAUDZUMS * L.PARD_CENA * (1 + COALESCE(L.NODOKLIS, 0) "
+                           "/ 100)) PARD_SUMMA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+                           "WHERE H.DATUMS BETWEEN :NO AND :LIDZ GROUP BY 1, 2) A JOIN N_KLPREC P ON P.ISN "
+                           "= A.ISPRECE JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA JOIN N_DEPART D ON D.ISN = "
+                           "A.ISNODALANO LEFT JOIN N_KLIENT K ON K.ISN = P.ISPRKLIENT ORDER BY G.GRUPKOD, "
+                           "G.GNOS, P.ARTIKULS, P.GNOS, A.ISPRECE, D.GNOS, A.ISNODALANO"));
+        q.setParams(per);
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 prece = q.field(0).asInt64(), nodala = q.field(1).asInt64();
+            if (preces.empty() || preces.back().dalas.front().prece != prece) {
+                Prece jauna;
+                for (int k = 5; k <= 10; ++k)
+                    jauna.teksti << (q.field(k).isNull() ? QString() : q.field(k).asString());
+                preces.push_back(std::move(jauna));
+            }
+            preces.back().dalas.push_back(
+                {prece, nodala, q.field(2).asDouble(), q.field(3).asDouble(), q.field(4).asDouble()});
+            nodaluKartiba.emplace(std::pair{q.field(11).asString(), nodala}, 0);
+        }
+    }
+    std::vector<Nodala> nodalas;
+    QHash<qint64, int> vieta;
+    for (const auto& [n, v] : nodaluKartiba) {
+        vieta.insert(n.second, int(nodalas.size()));
+        nodalas.push_back({n.first, n.second});
+    }
+    {
+        db::Query q(c, QStringLiteral(
+                           "SELECT H.ISNODALA, SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS * (1 + "
+                           "COALESCE(L.PIECENOJ, 0) / 100) * (1 + COALESCE(L.NODOKLIS, 0) / 100)) FROM "
+                           "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT JOIN N_KLPREC P ON P.ISN = "
+                           "L.ISPRECE JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE H.DATUMS BETWEEN :NO AND "
+                           ":LIDZ GROUP BY 1"));
+        q.setParams(per);
+        for (q.open(); !q.eof(); q.next())
+            if (const auto it = vieta.constFind(q.field(0).asInt64()); it != vieta.constEnd()) {
+                nodalas[size_t(*it)].pardDaudz = q.field(1).asDouble();
+                nodalas[size_t(*it)].pardSumma = q.field(2).asDouble();
+            }
+    }
+    QHash<std::pair<qint64, qint64>, double> sanemts;
+    for (const char* sql : {"SELECT L.ISPRECE, H.ISNODALAUZ, SUM(L.DAUDZUMS * L.PARD_CENA * (1 + "
+                            "COALESCE(L.NODOKLIS, 0) / 100)) FROM "
+                            "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE H.DATUMS BETWEEN :NO "
+                            "AND :LIDZ GROUP BY 1, 2",
+                            "SELECT L.ISPRECE, H.ISNODALA, SUM(L.PARD_CENA * L.DAUDZUMS) FROM O_PRECE L JOIN "
+                            "O_PAVADZ H ON H.ISN = "
+                            "L.ISPAVADZ WHERE H.DAT_SANEM BETWEEN :NO AND :LIDZ GROUP BY 1, 2"}) {
+        db::Query q(c, QString::fromLatin1(sql));
+        q.setParams(per);
+        for (q.open(); !q.eof(); q.next())
+            if (vieta.contains(q.field(1).asInt64()))
+                sanemts[{q.field(0).asInt64(), q.field(1).asInt64()}] += q.field(2).asDouble();
+    }
+
+    const auto centi = [](double v) { return core::shortestText(core::roundMoney(v)); };
+    const auto procenti = [](double dala, double viss) {
+        return core::formatFloat(u"0.00%", dala / viss * 100);
+    };
+    office::CsvWriter w = klientufaili::CsvRakstitajs();
+    QStringList galva{QStringLiteral("Preču_Grupas_Nr"),
+                      QStringLiteral("Preču_Grupa"),
+                      QStringLiteral("Artikuls"),
+                      QStringLiteral("Nosaukums"),
+                      QStringLiteral("Piegādātājs"),
+                      QStringLiteral("Mērvienība"),
+                      QStringLiteral("Iep_cena_bez_PVN"),
+                      QStringLiteral("KOPĀ_Pārv_Daudzums"),
+                      QStringLiteral("KOPĀ_Pārv_Pārd_Summa"),
+                      QStringLiteral("KOPĀ_Saņemts_Pārd_Summa"),
+                      QStringLiteral("Pārvietots_Saņemts_Procenti")};
+    QStringList vardi;
+    QVector<qint64> atslegas;
+    for (const Nodala& n : nodalas) {
+        vardi << n.nosaukums;
+        atslegas << n.isn;
+    }
+    for (const QString& v : hubafaili::AtskiriguNosaukumi(vardi, atslegas, 50, &TCSVExport::CleanName))
+        galva << v + QStringLiteral("_PārvDaudz") << v + QStringLiteral("_PārvPardSum")
+              << v + QStringLiteral("_SaņPardSum") << v + QStringLiteral("_PārvSaņProc");
+    for (QString& g : galva)
+        g = TCSVExport::CleanName(g);
+    w.addLine(galva);
+    std::vector<const Dala*> pecNodalas(nodalas.size());
+    for (const Prece& pr : preces) {
+        std::fill(pecNodalas.begin(), pecNodalas.end(), nullptr);
+        double daudz = 0, summa = 0, sanemtsKopa = 0;
+        for (const Dala& d : pr.dalas) {
+            pecNodalas[size_t(vieta.value(d.nodala))] = &d;
+            daudz += core::roundMoney(d.daudzums);
+            summa += core::roundMoney(d.pardSumma);
+        }
+        // the cost of the first sending department by name; none where its transfers cancel out
+        const Dala& pirma = pr.dalas.front();
+        QStringList l{pr.teksti[0],
+                      pr.teksti[1],
+                      QLatin1Char('\'') + pr.teksti[2],
+                      pr.teksti[3],
+                      pr.teksti[4],
+                      pr.teksti[5],
+                      pirma.daudzums == 0 ? QString() : core::shortestText(pirma.iepSumma / pirma.daudzums)};
+        QStringList bloki;
+        for (size_t j = 0; j < nodalas.size(); ++j) {
+            Nodala& n = nodalas[j];
+            const double s = sanemts.value({pirma.prece, n.isn});
+            const double cd = pecNodalas[j] ? pecNodalas[j]->daudzums : 0,
+                         cs = pecNodalas[j] ? pecNodalas[j]->pardSumma : 0;
+            bloki << centi(cd) << centi(cs) << centi(s) << (cs != 0 && s != 0 ? procenti(cs, s) : QString());
+            sanemtsKopa += s;
+            n.sanemts += core::roundMoney(s);
+            n.parvSumma += core::roundMoney(cs);
+            n.parvDaudz += core::roundMoney(cd);
+        }
+        w.addLine(l << centi(daudz) << centi(summa) << centi(sanemtsKopa)
+                    << (sanemtsKopa != 0 ? procenti(summa, sanemtsKopa) : QString()) << bloki);
+    }
+    Nodala kopa;
+    for (const Nodala& n : nodalas) {
+        kopa.parvDaudz += n.parvDaudz;
+        kopa.parvSumma += n.parvSumma;
+        kopa.sanemts += n.sanemts;
+        kopa.pardDaudz += n.pardDaudz;
+        kopa.pardSumma += n.pardSumma;
+    }
+    const QString nulle = QStringLiteral("0");
+    const std::pair<const char*, std::function<QStringList(const Nodala&)>> kopsavilkumi[] = {
+        {"KOPĀ atskaitē",
+         [&](const Nodala& n) {
+             return QStringList{centi(n.parvDaudz), centi(n.parvSumma), centi(n.sanemts),
+                                n.sanemts != 0 ? procenti(n.parvSumma, n.sanemts) : QString()};
+         }},
+        {"Realizācija laika periodā",
+         [&](const Nodala& n) {
+             return QStringList{centi(n.pardDaudz), centi(n.pardSumma), nulle, QString()};
+         }},
+        {"Procenti", [&](const Nodala& n) {
+             return QStringList{n.pardDaudz != 0 ? procenti(n.parvDaudz, n.pardDaudz) : nulle,
+                                n.pardSumma != 0 ? procenti(n.parvSumma, n.pardSumma) : nulle, nulle,
+                                QString()};
+         }}};
+    for (const auto& [nosaukums, bloks] : kopsavilkumi) {
+        QStringList l{QString(), QString(), QString(), QString::fromUtf8(nosaukums),
+                      QString(), QString(), nulle};
+        l << bloks(kopa);
+        for (const Nodala& n : nodalas)
+            l << bloks(n);
+        w.addLine(l);
+    }
+    QString kluda;
+    if (!w.save(cels, &kluda)) throw std::runtime_error("the bare's file: " + kluda.toStdString());
 }
 
 db::Condition virkne(const char* kolonna, int no, int skaits) {
@@ -149,40 +569,61 @@ int main(int argc, char** argv) {
             p.nodalas = atskaisuDati::nodalasNo(atskaisuDati::nodalas);
             p.grupas = virkne("ISPRGRUPA", atskaisuDati::pirmaGrupa, 10);
             p.klienti = virkne("ISKLIENT", atskaisuDati::pirmaisKlients, 300);
-            const char* nosaukums = kPasutijumiem;
-            // where the bare reads' time goes, statement by statement
-            if (ietvert(nosaukums))
-                for (const QString& s : PardAtskaitesVaicajumi(p, true)) {
-                    QElapsedTimer t;
-                    t.start();
-                    const int n = lasit(c, {s}, p);
-                    std::printf("  %6lld ms %7d rows  %s\n", t.elapsed(), n, qPrintable(s.left(90)));
-                }
-            salidzinat(
-                nosaukums, [&] { PardAtskaitePasutijumiem(c, p); },
+            lasijumuRinda(
+                kPasutijumiem, [&] { PardAtskaitePasutijumiem(c, p); },
                 [&] { return lasit(c, PardAtskaitesVaicajumi(p, true), p); });
         }
+        const QTemporaryDir bareMape;
+        const QString bareGramata = bareMape.filePath(QStringLiteral("bare.xlsx"));
         {
             HubaFailuPieprasijums p;
             p.no = QDate(2024, 1, 1);
             p.lidz = QDate(2024, 12, 31);
-            salidzinat(
-                kSalesWorkbook, [&] { SalesXLSX(c, p); }, [&] { return lasit(c, {SalesVaicajums(p)}, p); });
-            salidzinat(
-                kParvNodalas, [&] { ZovadeParvietotsCSV(c, p); },
-                [&] { return lasit(c, ZovadeParvietotsVaicajumi(p), p); });
-            salidzinat(
-                kParvGrupas, [&] { ParvietotsXLSX(c, ParvietotsPec::Grupam, p); },
-                [&] { return lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Grupam, p)}, p); });
-            salidzinat(
-                kParvPiegadataji, [&] { ParvietotsXLSX(c, ParvietotsPec::Piegadatajiem, p); },
-                [&] { return lasit(c, {ParvietotsXlsxVaicajums(ParvietotsPec::Piegadatajiem, p)}, p); });
+            QString musuFails;
+            parbauditaRinda(
+                kSalesWorkbook, [&] { musuFails = vienigaisFails(SalesXLSX(c, p), kSalesWorkbook); },
+                [&] {
+                    rakstitGramatu(bareGramata,
+                                   {QStringLiteral("SKAITS"), QStringLiteral("EXP_2"),
+                                    QStringLiteral("DATUMS"), QStringLiteral("NR_PAVADZ"),
+                                    QStringLiteral("GNOS"), QStringLiteral("ARTIKULS"),
+                                    QStringLiteral("CENA"), QStringLiteral("KLIENTS"),
+                                    QStringLiteral("EXP_10"), QStringLiteral("EXP_11")},
+                                   pardosanasRindas(c, p));
+                },
+                [&] { return gramatasRindas(musuFails); }, [&] { return gramatasRindas(bareGramata); });
+            const QString bareFails = bareMape.filePath(QStringLiteral("bare.csv"));
+            parbauditaRinda(
+                kParvNodalas, [&] { musuFails = vienigaisFails(ZovadeParvietotsCSV(c, p), kParvNodalas); },
+                [&] { parvietosanasFails(c, p, bareFails); }, [&] { return failaRindas(musuFails); },
+                [&] { return failaRindas(bareFails); });
+            for (const auto& [n, pe] : {std::pair{kParvGrupas, ParvietotsPec::Grupam},
+                                        std::pair{kParvPiegadataji, ParvietotsPec::Piegadatajiem}}) {
+                const char* nosaukums = n;
+                const ParvietotsPec pec = pe;
+                parbauditaRinda(
+                    nosaukums, [&] { musuFails = vienigaisFails(ParvietotsXLSX(c, pec, p), nosaukums); },
+                    [&] {
+                        QStringList galva;
+                        const auto rindas = parvietosanasRindas(c, pec, p, galva);
+                        rakstitGramatu(bareGramata, galva, rindas);
+                    },
+                    [&] { return gramatasRindas(musuFails); }, [&] { return gramatasRindas(bareGramata); });
+            }
         }
         {
             HubaFailuPieprasijums p;
-            salidzinat(
-                kAtlikumi, [&] { TekAtlikumiDOC(c, p); },
-                [&] { return lasit(c, {TekAtlikumiDOCVaicajums(p)}, p); });
+            QStringList musu, bare;
+            parbauditaRinda(
+                kAtlikumi,
+                [&] {
+                    const FWordDati d = TekAtlikumiDOC(c, p);
+                    musu.clear();
+                    for (const QVector<QVariant>& r : d.rindas)
+                        musu << rindasTeksts(r);
+                    musu.sort();
+                },
+                [&] { bare = atlikumuRindas(c); }, [&] { return musu; }, [&] { return bare; });
         }
     });
 }

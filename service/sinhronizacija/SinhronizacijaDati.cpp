@@ -15,7 +15,6 @@
 #include <QSet>
 #include <algorithm>
 #include <ibase.h>
-#include <map>
 #include <memory>
 
 QString KatalogaIeraksts::teksts() const {
@@ -223,7 +222,7 @@ private:
 
 AtslegasKarte::AtslegasKarte(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                              StatusaRinda s)
-    : m_no(no), m_uz(uz), m_o(o), m_s(std::move(s)) {
+    : m_no(no), m_uz(uz), m_o(o), m_s(std::move(s)), m_meklet(uz, o.klientuSalidz) {
     if (!m_s) m_s = [](const QString&) {};
 }
 
@@ -289,23 +288,21 @@ QString MeklesanasSql(const QString& tabula, const QString& kolonna) {
     return QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE %2 = :V ORDER BY ISN + 0").arg(tabula, kolonna);
 }
 
-int Meklesana(db::Query& q, const db::Query& avots, const QString& kolonna) {
-    q.setParam(u"V", avots.field(kolonna).value());
-    q.open();
-    const int r = q.eof() ? 0 : q.field(0).asInt();
-    q.close();
+} // namespace
+
+int SakritibuMeklesana::operator()(const QString& tabula, const db::Query& avots) {
+    const QString kolonna = MeklesanasKolonna(tabula, avots, m_klientuSalidz);
+    auto& q = m_vaicajumi[tabula + QLatin1Char('.') + kolonna];
+    if (!q) q = std::make_shared<db::Query>(m_uz, MeklesanasSql(tabula, kolonna));
+    q->setParam(u"V", avots.field(kolonna).value());
+    q->open();
+    const int r = q->eof() ? 0 : q->field(0).asInt();
+    q->close();
     return r;
 }
 
-} // namespace
-
 int AtslegasKarte::Atrast(const QString& tabula, const db::Query& avots) {
-    // one prepared statement per table and column for the whole pass: a large month resolves tens of
-    // thousands of goods one by one
-    const QString kolonna = MeklesanasKolonna(tabula, avots, m_o.klientuSalidz);
-    auto& q = m_meklet[tabula + QLatin1Char('.') + kolonna];
-    if (!q) q = std::make_shared<db::Query>(m_uz, MeklesanasSql(tabula, kolonna));
-    return Meklesana(*q, avots, kolonna);
+    return m_meklet(tabula, avots);
 }
 
 std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connection& darba, int klientuSalidz) {
@@ -314,15 +311,9 @@ std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connectio
     a.open();
     a.fetchAll();
     a.first();
-    // one statement per column a client is matched by, prepared once and bound per client: a catalogue
-    // of thousands of clients prepared as many statements
-    std::map<QString, std::unique_ptr<db::Query>> meklet;
-    for (; !a.eof(); a.next()) {
-        const QString kolonna = MeklesanasKolonna(QStringLiteral("N_KLIENT"), a, klientuSalidz);
-        auto& q = meklet[kolonna];
-        if (!q) q = std::make_unique<db::Query>(darba, MeklesanasSql(QStringLiteral("N_KLIENT"), kolonna));
-        if (Meklesana(*q, a, kolonna) < 1) r.push_back(a.field(0).asInt64());
-    }
+    SakritibuMeklesana meklet(darba, klientuSalidz);
+    for (; !a.eof(); a.next())
+        if (meklet(QStringLiteral("N_KLIENT"), a) < 1) r.push_back(a.field(0).asInt64());
     return r;
 }
 

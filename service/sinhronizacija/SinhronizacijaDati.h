@@ -68,6 +68,21 @@ bool IrZudisSavienojums(const std::exception& e);
 
 class RinduIevietosana;
 
+// The target's match of a source row of goods, clients or another mapped table (goods by article,
+// clients by the chosen identity, else by name), through one statement per table and column prepared
+// at its first use and bound per row: a large month or catalogue matches thousands of rows one by one.
+class SakritibuMeklesana {
+public:
+    SakritibuMeklesana(db::Connection& uz, int klientuSalidz) : m_uz(uz), m_klientuSalidz(klientuSalidz) {}
+    // The target key of the first row the source row matches; 0 when none does.
+    int operator()(const QString& tabula, const db::Query& avots);
+
+private:
+    db::Connection& m_uz;
+    int m_klientuSalidz;
+    QHash<QString, std::shared_ptr<db::Query>> m_vaicajumi;
+};
+
 // The tables whose keys the run maps, and the key map of one pass: source key -> target key per table.
 // A row the target lacks is added (its references mapped first) and committed at once, so a later run
 // matches it instead of adding it again.
@@ -110,8 +125,9 @@ private:
     QHash<QString, int> m_uzViens, m_pievienoti;
     // the insert of each table's added rows, prepared at its first row
     QHash<QString, std::shared_ptr<RinduIevietosana>> m_ievietot;
-    // the source row by its key, per table, and the target's match, per table and column
-    QHash<QString, std::shared_ptr<db::Query>> m_avotaRindas, m_meklet;
+    // the source row by its key, per table
+    QHash<QString, std::shared_ptr<db::Query>> m_avotaRindas;
+    SakritibuMeklesana m_meklet;
 };
 
 // The clients of the catalogue database the working database has no match for: those a receiving run
