@@ -257,10 +257,11 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
                         ui::IProgress* progress) {
     if (preces && preces->empty()) return 0;
     try {
-        db::Condition kuri;
-        if (preces)
-            kuri.add(QStringLiteral("P"), db::Op::In, std::vector<db::Value>(preces->begin(), preces->end()));
-        if (preces || !progress) {
+        if (!progress) {
+            db::Condition kuri;
+            if (preces)
+                kuri.add(QStringLiteral("P"), db::Op::In,
+                         std::vector<db::Value>(preces->begin(), preces->end()));
             auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
             db::SaveScope save(*tr);
             const int n = Salocisana(c, *tr, kuri)();
@@ -268,24 +269,43 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             tr->commit();
             return n;
         }
-        // every key: a run of goods keys at a time, each in a transaction of its own (its scratch rows
-        // gone with it), so the job shows how far it is and a stop undoes the run it is in; the run's
-        // width follows the time each one took, aimed at half a second, so that a run of denser keys
-        // (over a second at full size when aimed at one) still shows within two
+        // a run of goods keys at a time (every key: a range of them; a list: a block of its keys), each
+        // in a transaction of its own (its scratch rows gone with it), so the job shows how far it is
+        // and a stop undoes the run it is in; the run's width follows the time each one took, aimed at
+        // half a second, so that a run of denser keys (over a second at full size when aimed at one)
+        // still shows within two
         constexpr qint64 kMerkis = 500; // ms
+        std::vector<int> saraksts;
+        if (preces) {
+            saraksts = *preces;
+            std::sort(saraksts.begin(), saraksts.end());
+            saraksts.erase(std::unique(saraksts.begin(), saraksts.end()), saraksts.end());
+        }
         int n = 0;
-        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+        qint64 no = std::numeric_limits<int>::min(), platums = preces ? 200 : 1000;
+        std::size_t nakamais = 0; // the list's first key not yet folded
         QElapsedTimer laiks;
         for (;;) {
             auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
             db::SaveScope save(*tr);
-            Salocisana s(c, *tr, {});
-            const std::optional<qint64> sakums = s.nakamaPrece(no);
-            if (!sakums) break;
-            const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+            db::Condition kuri;
+            qint64 lidz = 0;
+            if (preces) {
+                if (nakamais >= saraksts.size()) break;
+                const std::size_t beigas = std::min(saraksts.size(), nakamais + std::size_t(platums));
+                kuri.add(QStringLiteral("P"), db::Op::In,
+                         std::vector<db::Value>(saraksts.begin() + std::ptrdiff_t(nakamais),
+                                                saraksts.begin() + std::ptrdiff_t(beigas)));
+                lidz = saraksts[beigas - 1];
+                nakamais = beigas;
+            } else {
+                const std::optional<qint64> sakums = Salocisana(c, *tr, {}).nakamaPrece(no);
+                if (!sakums) break;
+                lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+                kuri.add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
+            }
             laiks.start();
-            Salocisana dala(c, *tr,
-                            db::Condition().add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz}));
+            Salocisana dala(c, *tr, kuri);
             const int k = dala();
             progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
                            true);
@@ -293,9 +313,11 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             save.commit();
             tr->commit();
             n += k;
-            if (dala.visas() || lidz >= std::numeric_limits<int>::max()) break;
+            if (dala.visas() || (!preces && lidz >= std::numeric_limits<int>::max())) break;
+            // a list's block stays within the keys an IN list of the engine binds cheaply
             platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 100),
-                                         platums / 2, platums * 2);
+                                         std::max<qint64>(platums / 2, 1),
+                                         preces ? std::min<qint64>(platums * 2, 1000) : platums * 2);
             no = lidz + 1;
         }
         return n;

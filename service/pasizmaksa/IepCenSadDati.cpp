@@ -183,6 +183,33 @@ void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildu
     });
 }
 
+// The goods of the period's lines of every kind the run prices, by the selection's short set and
+// whatever their costs: no other item's ledger sums can the run have written, so its closing fold takes
+// their keys alone (a month against the firm's whole ledger), and a run after one stopped in its fold
+// takes the same keys again.
+std::vector<int> periodaPreces(IepCenSadVide& v) {
+    const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana, &kAtgriesana};
+    const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana, v.p.atgriesana};
+    std::vector<int> preces;
+    for (int i = 0; i < 4; ++i) {
+        if (rezimi[i] == 0) continue;
+        const Ierobezojumi a = Atlase(v.p, *veidi[i], Kopa::Isa);
+        db::Query q(v.c, QStringLiteral("SELECT DISTINCT L.ISPRECE") + No(*veidi[i]) + a.sql);
+        q.setParams(a.params);
+        PaMenesiem(v, q, [&](const db::Query& r) { preces.push_back(r.field(0).asInt()); });
+    }
+    std::sort(preces.begin(), preces.end());
+    preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
+    return preces;
+}
+
+// The run's closing fold over the goods its period holds, in blocks of goods keys with progress, a stop
+// keeping the costs.
+void salocitPreces(IepCenSadVide& v, KustibuSummasSalocitVelak& velak) {
+    v.progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(periodaPreces(v), &v.progress);
+}
+
 } // namespace
 
 double AtlikumsUzDatumu(const IepCenSadVide& v, int prece, int nodala, const QDate& datums) {
@@ -363,9 +390,7 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
     if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
-    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    velak.salocit(std::nullopt, &progress);
+    salocitPreces(v, velak);
 }
 
 void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
@@ -381,7 +406,5 @@ void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgres
         if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
     }
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
-    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    velak.salocit(std::nullopt, &progress);
+    salocitPreces(v, velak);
 }
