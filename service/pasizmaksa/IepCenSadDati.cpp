@@ -67,17 +67,24 @@ std::vector<std::pair<QDate, QDate>> Menesi(const QDate& no, const QDate& lidz) 
     return r;
 }
 
-void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda) {
+void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda,
+                int dalas) {
     int n = 0;
-    for (const auto& [no, lidz] : Menesi(v.p.no, v.p.lidz)) {
-        v.progress.tick(0);
-        q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-        q.setParam(u"DAT_BEIG", QDateTime(lidz.addDays(1), QTime(0, 0)));
-        for (q.open(); !q.eof(); q.next()) {
-            if (++n % 1000 == 0) v.progress.tick(0);
-            rinda(q);
+    for (const auto& [menesis, menesaBeigas] : Menesi(v.p.no, v.p.lidz)) {
+        const qint64 dienas = menesis.daysTo(menesaBeigas) + 1;
+        for (int i = 0; i < dalas; ++i) {
+            const QDate no = menesis.addDays(dienas * i / dalas),
+                        beig = menesis.addDays(dienas * (i + 1) / dalas);
+            if (no >= beig) continue;
+            v.progress.tick(0);
+            q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+            q.setParam(u"DAT_BEIG", QDateTime(beig, QTime(0, 0)));
+            for (q.open(); !q.eof(); q.next()) {
+                if (++n % 1000 == 0) v.progress.tick(0);
+                rinda(q);
+            }
+            q.close();
         }
-        q.close();
     }
 }
 
@@ -178,9 +185,14 @@ void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildu
         QStringLiteral("SELECT L.ISPRECE, H.%1, H.DATUMS, SUM(L.DAUDZUMS)").arg(QLatin1String(veids.nodala)) +
             No(veids) + papildus + a.sql + Pakalpojumi(v.p) + QStringLiteral(" GROUP BY 1, 2, 3"));
     q.setParams(a.params);
-    PaMenesiem(v, q, [&](const db::Query& r) {
-        h[{r.field(0).asInt(), r.field(1).asInt(), r.field(2).asDate()}] += r.field(3).asDouble();
-    });
+    // a third of a month a statement: the grouping sorted a month of the firm's lines for over two
+    // seconds before its first row, and a day's group never spans two parts
+    PaMenesiem(
+        v, q,
+        [&](const db::Query& r) {
+            h[{r.field(0).asInt(), r.field(1).asInt(), r.field(2).asDate()}] += r.field(3).asDouble();
+        },
+        3);
 }
 
 // The goods of the period's lines of every kind the run prices, by the selection's short set and
