@@ -382,12 +382,19 @@ struct Soli : ui::IProgress {
     int soli = 0; // the steps since the last line
     QString rinda, kur;
     Soli() { laiks.start(); }
+    // every silence over two seconds, where and how long, so that one behind the longest is seen too
+    QStringList parDivam;
     void redzams() {
         const qint64 t = laiks.elapsed();
         if (t - pedejais > garakaisKluss) {
             garakaisKluss = t - pedejais;
             kur = rinda + QStringLiteral(" @") + QString::number(soli);
         }
+        if (t - pedejais > 2000)
+            parDivam << QStringLiteral("\"%1 @%2\" %3 s")
+                            .arg(rinda)
+                            .arg(soli)
+                            .arg(QString::number((t - pedejais) / 1e3, 'f', 2));
         pedejais = t;
         jautats = false;
     }
@@ -477,8 +484,10 @@ int main(int argc, char** argv) {
                 Soli soli;
                 std::vector<double> ma{sekundes([&] { musu(soli); }) * 1000};
                 soli.beigt();
-                std::printf("%s %d month(s), the watched run's steps: %s\n", fifo ? "FIFO" : "average",
-                            skaits, qPrintable(soli.soluLaiki));
+                std::printf("%s %d month(s), the watched run's steps: %s; silences over 2 s: %s\n",
+                            fifo ? "FIFO" : "average", skaits, qPrintable(soli.soluLaiki),
+                            soli.parDivam.isEmpty() ? "none"
+                                                    : qPrintable(soli.parDivam.join(QStringLiteral(", "))));
                 if (reizes == 0) {
                     std::printf(
                         "%s %d month(s) alone: %.1f ms; progress shown at least every %.2f s (longest "

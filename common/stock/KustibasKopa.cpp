@@ -1,4 +1,5 @@
 #include "common/stock/KustibasKopa.h"
+#include "common/stock/TekAtlikumi.h"
 
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
@@ -54,9 +55,7 @@ void KustibasKopa::ParvietotPreci(int no, int uz) {
         Izpildit(m_c, QStringLiteral("UPDATE %1 SET ISPRECE = :UZ WHERE ISPRECE = :NO").arg(QLatin1String(t)),
                  p);
     // the target's keys now hold both items' rows: the job's fold makes them one
-    db::scalar<int>(m_c,
-                    QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', '1') "
-                                   "FROM RDB$DATABASE"));
+    KustibuSummasSalocitVelak::rakstits(m_c);
 }
 
 void KustibasKopa::SanemtasRindas(int pavadzime) {

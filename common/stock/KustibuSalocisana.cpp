@@ -257,10 +257,11 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
                         ui::IProgress* progress) {
     if (preces && preces->empty()) return 0;
     try {
-        db::Condition kuri;
-        if (preces)
-            kuri.add(QStringLiteral("P"), db::Op::In, std::vector<db::Value>(preces->begin(), preces->end()));
-        if (preces || !progress) {
+        if (!progress) {
+            db::Condition kuri;
+            if (preces)
+                kuri.add(QStringLiteral("P"), db::Op::In,
+                         std::vector<db::Value>(preces->begin(), preces->end()));
             auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
             db::SaveScope save(*tr);
             const int n = Salocisana(c, *tr, kuri)();
@@ -268,24 +269,56 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             tr->commit();
             return n;
         }
-        // every key: a run of goods keys at a time, each in a transaction of its own (its scratch rows
-        // gone with it), so the job shows how far it is and a stop undoes the run it is in; the run's
-        // width follows the time each one took, aimed at half a second, so that a run of denser keys
-        // (over a second at full size when aimed at one) still shows within two
-        constexpr qint64 kMerkis = 500; // ms
+        // a run of goods keys at a time (every key: a range of them; a list: a block of its keys), each
+        // in a transaction of its own (its scratch rows gone with it), so the job shows how far it is
+        // and a stop undoes the run it is in; the run's width follows the time each one took, aimed
+        // well under a second, so that a run of denser keys (over a second at full size when aimed at
+        // one) still shows within two
+        constexpr qint64 kMerkis = 400;   // ms
+        constexpr std::size_t kLoki = 16; // a list's ranges in one run
+        constexpr int kAtstarpe = 16;     // the gap between two keys of one range
+        std::vector<int> saraksts;
+        if (preces) {
+            saraksts = *preces;
+            std::sort(saraksts.begin(), saraksts.end());
+            saraksts.erase(std::unique(saraksts.begin(), saraksts.end()), saraksts.end());
+        }
         int n = 0;
-        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+        qint64 no = std::numeric_limits<int>::min(), platums = preces ? 200 : 1000;
+        std::size_t nakamais = 0; // the list's first key not yet folded
         QElapsedTimer laiks;
         for (;;) {
             auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
             db::SaveScope save(*tr);
-            Salocisana s(c, *tr, {});
-            const std::optional<qint64> sakums = s.nakamaPrece(no);
-            if (!sakums) break;
-            const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+            db::Condition kuri;
+            qint64 lidz = 0;
+            if (preces) {
+                if (nakamais >= saraksts.size()) break;
+                // the list's next keys as a few ranges of keys lying close together, a key between two of
+                // them folded with them as the fold of every key would: a range is one index scan and a
+                // cheap test of each row read, where the engine compares each row with every key of an
+                // IN list (a block of a thousand keys took seconds)
+                const std::size_t sakums = nakamais,
+                                  beigas = std::min(saraksts.size(), nakamais + std::size_t(platums));
+                std::vector<db::Term> loki;
+                while (nakamais < beigas && loki.size() < kLoki) {
+                    std::size_t j = nakamais;
+                    while (j + 1 < beigas && saraksts[j + 1] - saraksts[j] <= kAtstarpe)
+                        ++j;
+                    loki.push_back({QStringLiteral("P"), db::Op::Between, {saraksts[nakamais], saraksts[j]}});
+                    nakamais = j + 1;
+                }
+                kuri.addAnyOf(std::move(loki));
+                lidz = saraksts[nakamais - 1];
+                platums = qint64(nakamais - sakums); // the keys taken, fewer when the ranges ran out
+            } else {
+                const std::optional<qint64> sakums = Salocisana(c, *tr, {}).nakamaPrece(no);
+                if (!sakums) break;
+                lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+                kuri.add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
+            }
             laiks.start();
-            Salocisana dala(c, *tr,
-                            db::Condition().add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz}));
+            Salocisana dala(c, *tr, kuri);
             const int k = dala();
             progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
                            true);
@@ -293,9 +326,12 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             save.commit();
             tr->commit();
             n += k;
-            if (dala.visas() || lidz >= std::numeric_limits<int>::max()) break;
-            platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 100),
-                                         platums / 2, platums * 2);
+            if (dala.visas() || (!preces && lidz >= std::numeric_limits<int>::max())) break;
+            // grown by half at most, so that keys some times denser than the last run's still show
+            // within two seconds
+            platums =
+                std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                   std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
             no = lidz + 1;
         }
         return n;

@@ -20,8 +20,9 @@ struct IProgress;
 // Runs in a snapshot transaction of its own, so a sum row another workstation saves meanwhile is
 // neither counted nor removed. When another workstation holds a row to fold, that transaction is
 // undone and the per-key fold runs instead, which leaves such a key to its holder. Returns the month
-// and year rows folded. With `progress`, every key is folded a run of goods keys at a time, each run
-// in a snapshot of its own, its end shown on the last line and a stop asked for there (core::Cancelled:
-// that run undone, the runs before it kept, the rest left unfolded as it was).
+// and year rows folded. With `progress`, the keys are folded a run of goods keys at a time (a range of
+// them, or a block of the list's), each run in a snapshot of its own, its end shown on the last line and
+// a stop asked for there (core::Cancelled: that run undone, the runs before it kept, the rest left
+// unfolded as it was).
 int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt,
                         ui::IProgress* progress = nullptr);

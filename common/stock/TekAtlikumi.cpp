@@ -129,15 +129,23 @@ void KustibuSummasSalocitVelak::salocit(const std::optional<std::vector<int>>& p
     }();
     iestatit(false);
     m_ipasnieks = false;
-    // a job that wrote no sums (a second run finding everything done) changes nothing here either
-    if (!rakstits) return;
+    // a job that wrote no sums (a second run finding everything done) changes nothing here either; the
+    // keys of a list are folded whatever, as a run stopped or killed in its fold left some of them
+    // unfolded and the run after it may find nothing to write
+    if (!rakstits && !preces) return;
     SalocitKustibasKopa(m_c, preces, progress);
 }
 
 void KustibuSummasSalocitVelak::rakstits() {
-    auto tr = m_c.newTransaction(db::Transaction::Kind::AutoCommit);
+    rakstits(m_c);
+}
+
+void KustibuSummasSalocitVelak::rakstits(db::Connection& c) {
+    // the session's variable, in a transaction of its own: the mark stays whether the writer's unit is
+    // kept or undone, as a sum row more than folded is none the worse for a fold
+    auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
     db::scalar<int>(
-        m_c,
+        c,
         QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZOVADE_SALOKT_RAKSTITS', '1') FROM "
                        "RDB$DATABASE"),
         {}, 0, tr.get());

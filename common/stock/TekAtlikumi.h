@@ -53,12 +53,16 @@ public:
     KustibuSummasSalocitVelak& operator=(const KustibuSummasSalocitVelak&) = delete;
     // Folds the sums now in a transaction of their own (the outermost hold only), all keys by set
     // (SalocitKustibasKopa), and lets the trigger fold again. `preces`: the goods items whose sums the
-    // job wrote, when it knows them; every key otherwise.
+    // job wrote, when it knows them, folded even when no sum was written since the hold began (what a
+    // run stopped in its fold left); every key otherwise, only when sums were written.
     void salocit(const std::optional<std::vector<int>>& preces = std::nullopt,
                  ui::IProgress* progress = nullptr);
     // Tells the fold that the job wrote or emptied sums past their trigger, which tells it itself: a job
     // that makes the sums of many keys by set (the data reduction's days before its cut) has its fold too.
     void rakstits();
+    // The same from a part of the job on `c` that holds no fold of its own (a goods merge moving an
+    // item's sums by set): the outermost hold's fold takes them. The one way the mark is set.
+    static void rakstits(db::Connection& c);
 
 private:
     void iestatit(bool ieslegts);

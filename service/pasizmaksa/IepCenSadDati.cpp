@@ -67,17 +67,24 @@ std::vector<std::pair<QDate, QDate>> Menesi(const QDate& no, const QDate& lidz) 
     return r;
 }
 
-void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda) {
+void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda,
+                int dalas) {
     int n = 0;
-    for (const auto& [no, lidz] : Menesi(v.p.no, v.p.lidz)) {
-        v.progress.tick(0);
-        q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
-        q.setParam(u"DAT_BEIG", QDateTime(lidz.addDays(1), QTime(0, 0)));
-        for (q.open(); !q.eof(); q.next()) {
-            if (++n % 1000 == 0) v.progress.tick(0);
-            rinda(q);
+    for (const auto& [menesis, menesaBeigas] : Menesi(v.p.no, v.p.lidz)) {
+        const qint64 dienas = menesis.daysTo(menesaBeigas) + 1;
+        for (int i = 0; i < dalas; ++i) {
+            const QDate no = menesis.addDays(dienas * i / dalas),
+                        beig = menesis.addDays(dienas * (i + 1) / dalas);
+            if (no >= beig) continue;
+            v.progress.tick(0);
+            q.setParam(u"DAT_NO", QDateTime(no, QTime(0, 0)));
+            q.setParam(u"DAT_BEIG", QDateTime(beig, QTime(0, 0)));
+            for (q.open(); !q.eof(); q.next()) {
+                if (++n % 1000 == 0) v.progress.tick(0);
+                rinda(q);
+            }
+            q.close();
         }
-        q.close();
     }
 }
 
@@ -178,9 +185,41 @@ void dienasDaudzumi(IepCenSadVide& v, const Veids& veids, const QString& papildu
         QStringLiteral("SELECT L.ISPRECE, H.%1, H.DATUMS, SUM(L.DAUDZUMS)").arg(QLatin1String(veids.nodala)) +
             No(veids) + papildus + a.sql + Pakalpojumi(v.p) + QStringLiteral(" GROUP BY 1, 2, 3"));
     q.setParams(a.params);
-    PaMenesiem(v, q, [&](const db::Query& r) {
-        h[{r.field(0).asInt(), r.field(1).asInt(), r.field(2).asDate()}] += r.field(3).asDouble();
-    });
+    // a third of a month a statement: the grouping sorted a month of the firm's lines for over two
+    // seconds before its first row, and a day's group never spans two parts
+    PaMenesiem(
+        v, q,
+        [&](const db::Query& r) {
+            h[{r.field(0).asInt(), r.field(1).asInt(), r.field(2).asDate()}] += r.field(3).asDouble();
+        },
+        3);
+}
+
+// The goods of the period's lines of every kind the run prices, by the selection's short set and
+// whatever their costs: no other item's ledger sums can the run have written, so its closing fold takes
+// their keys alone (a month against the firm's whole ledger), and a run after one stopped in its fold
+// takes the same keys again.
+std::vector<int> periodaPreces(IepCenSadVide& v) {
+    const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana, &kAtgriesana};
+    const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana, v.p.atgriesana};
+    std::vector<int> preces;
+    for (int i = 0; i < 4; ++i) {
+        if (rezimi[i] == 0) continue;
+        const Ierobezojumi a = Atlase(v.p, *veidi[i], Kopa::Isa);
+        db::Query q(v.c, QStringLiteral("SELECT DISTINCT L.ISPRECE") + No(*veidi[i]) + a.sql);
+        q.setParams(a.params);
+        PaMenesiem(v, q, [&](const db::Query& r) { preces.push_back(r.field(0).asInt()); });
+    }
+    std::sort(preces.begin(), preces.end());
+    preces.erase(std::unique(preces.begin(), preces.end()), preces.end());
+    return preces;
+}
+
+// The run's closing fold over the goods its period holds, in blocks of goods keys with progress, a stop
+// keeping the costs.
+void salocitPreces(IepCenSadVide& v, KustibuSummasSalocitVelak& velak) {
+    v.progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    velak.salocit(periodaPreces(v), &v.progress);
 }
 
 } // namespace
@@ -363,9 +402,7 @@ void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress&
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
     if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
-    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    velak.salocit(std::nullopt, &progress);
+    salocitPreces(v, velak);
 }
 
 void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
@@ -381,7 +418,5 @@ void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgres
         if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
     }
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
-    // over the firm's whole ledger: in runs of goods with progress, a stop keeping the costs
-    progress.line(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    velak.salocit(std::nullopt, &progress);
+    salocitPreces(v, velak);
 }

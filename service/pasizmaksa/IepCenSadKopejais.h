@@ -55,7 +55,10 @@ std::vector<std::pair<QDate, QDate>> Menesi(const QDate& no, const QDate& lidz);
 // each row, ticking the progress at each month and every thousand rows: one statement over a year of
 // the firm's lines sorts for many seconds before its first row, with the window unpainted and deaf to
 // Stop. A statement ordered by the date first gives its rows in the order of one over the whole period.
-void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda);
+// `dalas`: each month in that many parts of whole days, for a statement whose month still sorts for
+// seconds (one grouped by the day gives the same groups).
+void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const db::Query&)>& rinda,
+                int dalas = 1);
 
 // The step's operation-log row: its tag and mode, the period and the selection's names.
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts);

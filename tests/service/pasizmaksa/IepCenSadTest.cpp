@@ -6,6 +6,7 @@
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 #include "service/pasizmaksa/IepCenSadKopejais.h"
+#include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/DrukasFixture.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -644,6 +645,87 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     EXPECT_THROW(PieskirtVidejo(z.conn(), x, lasot), core::Cancelled);
     EXPECT_TRUE(lasot.apturet);
     EXPECT_EQ(izmaksuSaraksts(), pirms);
+}
+
+// The run's closing fold takes the goods its period holds, a block of their keys at a time: after
+// either run every month and year key of those goods is one row, as the rebuild leaves them, and the
+// ledger equals its rebuild. A stop between the blocks keeps the costs and the blocks folded, and a run
+// after it that finds every cost done folds the rest.
+TEST_F(IepCenSadTests, ClosingFoldLeavesTheRunsGoodsAsTheirRebuild) {
+    {
+        // more goods than a block of keys, each received in February and sold in March
+        db::SaveScope save(z.conn());
+        const qint64 pz = pavadzime("12.03.2024");
+        for (int i = 0; i < 300; ++i) {
+            const qint64 prece = ins(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS) VALUES "
+                                                    "('Prece %1', 'P%1', 21) RETURNING ISN")
+                                         .arg(i));
+            sanemt("02.02.2024", prece, 5, 1.0 + i % 7, 0);
+            rinda(pz, prece, 1 + i % 2, 3.00);
+        }
+        save.commit();
+    }
+    // the keys of several rows of the goods the period's lines hold
+    const auto nesalocitas = [&] {
+        const QString preces = QStringLiteral(" WHERE ISPRECE IN (SELECT ISPRECE FROM O_PRCOUT UNION SELECT "
+                                              "ISPRECE FROM O_PARPRC)");
+        return db::scalar<int>(z.conn(),
+                               QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_MENESI") +
+                                   preces +
+                                   QStringLiteral(" GROUP BY ISPRECE, ISNODALA, MENESIS, NELEGALIZ, "
+                                                  "ISSERTIF HAVING COUNT(*) > 1)")) +
+               db::scalar<int>(
+                   z.conn(), QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_GADI") + preces +
+                                 QStringLiteral(" GROUP BY ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS "
+                                                "HAVING COUNT(*) > 1)"));
+    };
+    // the ledger's sums equal their rebuild from the documents, which leaves one row a key
+    const auto kaParbuve = [&] {
+        const QStringList summas = testlib::kustibuSummas(z.conn());
+        auto tr = z.conn().newTransaction();
+        PrarekinatKustibas(z.conn(), *tr);
+        tr->commit();
+        z.conn().shared().commitRetaining();
+        EXPECT_EQ(testlib::kustibuSummas(z.conn()), summas);
+    };
+    IepCenSadParametri x = p;
+    x.izrakstisana = x.parvietosana = 2;
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "average");
+        if (fifo)
+            PieskirtFIFO(z.conn(), x, progress);
+        else
+            PieskirtVidejo(z.conn(), x, progress);
+        EXPECT_EQ(nesalocitas(), 0);
+        kaParbuve();
+    }
+    // stopped once the fold's first block is kept, at the end of its second
+    struct OtrajaBloka : ui::RecordingProgress {
+        void line(const QString& text, bool replaceLast) override {
+            RecordingProgress::line(text, replaceLast);
+            if (text.startsWith(QStringLiteral("Salieku noliktavas kustību summas: līdz precei "))) ++bloki;
+        }
+        bool cancelled() const override { return bloki >= 2; }
+        int bloki = 0;
+    } aptureta;
+    const QString pilna = izmaksuSaraksts();
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
+        s.commit();
+    }
+    x.parvietosana = 0;
+    x.izrakstisana = 1;
+    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_EQ(aptureta.bloki, 2);
+    EXPECT_TRUE(izmaksuSaraksts() == pilna);
+    const int atstatas = nesalocitas();
+    EXPECT_GT(atstatas, 0);
+    EXPECT_LT(atstatas, 300);
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_TRUE(izmaksuSaraksts() == pilna);
+    EXPECT_EQ(nesalocitas(), 0);
+    kaParbuve();
 }
 
 } // namespace
