@@ -3,11 +3,14 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Proceduras.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -67,45 +70,173 @@ TVidSvGajiens::TVidSvGajiens(db::Connection& c, const QDate& no, const QDate& li
 
 TVidSvGajiens::~TVidSvGajiens() = default;
 
-void TVidSvGajiens::lasit(int nodala, const QList<int>& preces, ui::IProgress* progress) {
-    QSet<int> vajag;
-    for (int p : preces)
-        if (!m_pari->contains({p, nodala})) vajag.insert(p);
+namespace {
+
+// The goods keys an opening statement binds: a block's lines are found through the goods index and the
+// IN list stays well under the engine's limit.
+constexpr qsizetype kPrecuBloks = 1000;
+
+// A department's day of the stock as the stock procedure counts it: the count of that day's acts, else
+// the day's movements added to the day before.
+struct VidSvDiena {
+    double kustibas = 0, akts = 0;
+    bool irAkts = false;
+};
+
+} // namespace
+
+void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* progress) {
+    // the goods not read yet, by department
+    QMap<int, QSet<int>> vajag;
+    QSet<int> visasPreces;
+    for (const auto& [p, n] : pari)
+        if (!m_pari->contains({p, n})) {
+            vajag[n].insert(p);
+            visasPreces.insert(p);
+        }
     if (vajag.isEmpty()) return;
     const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
+    const auto vajadzigs = [&](int p, int n) -> VidSvParis* {
+        const auto it = vajag.constFind(n);
+        if (it == vajag.cend() || !it->contains(p)) return nullptr;
+        return &*m_pari->find({p, n});
+    };
+    for (auto it = vajag.cbegin(); it != vajag.cend(); ++it)
+        for (int p : *it)
+            (*m_pari)[{p, it.key()}];
 
-    // the opening of each goods item: its last cost, the inflows since and the stock
-    {
-        db::Query pedeja(m_c, VidSvPedejaCena());
-        db::Query agrak(m_c, QStringLiteral("SELECT SUM(V), SUM(Q), MIN(D) FROM (") +
-                                 VidSvIenakosie(QStringLiteral("H.DATUMS < :LIDZ")) + QStringLiteral(")"));
-        for (int p : vajag) {
-            if (progress) progress->tick(0);
-            VidSvParis& pa = (*m_pari)[{p, nodala}];
-            pedeja.setParam(u"P", p);
-            pedeja.setParam(u"N", nodala);
-            pedeja.setParam(u"X", m_no);
-            pedeja.open();
-            if (!pedeja.eof()) {
-                pa.irAtvere = true;
-                pa.atvere = pedeja.field(0).asDateTime();
-                pa.atveresCena = pedeja.field(1).asDouble();
-                pa.atveresVeids = pedeja.field(2).asInt();
+    // the openings, a block of goods keys a statement over every department: each pair's last cost
+    // before the period, the inflows before the period after it, and its stock from the ledger's days
+    QList<int> preces(visasPreces.cbegin(), visasPreces.cend());
+    std::sort(preces.begin(), preces.end());
+    const qsizetype bloks = std::min(kPrecuBloks, preces.size());
+    const QString k = db::boundKeysSql(bloks);
+    db::Query pedejas(
+        m_c,
+        QStringLiteral(
+            "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 1, L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H "
+            "ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE IN (%1) AND L.IEP_CENA <> 0 AND H.DATUMS < :X "
+            "UNION ALL SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, L.CENA, 2, L.ISN FROM O_PARPRC L JOIN "
+            "O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IN (%1) AND L.CENA <> 0 AND H.DATUMS < :X "
+            "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 3, L.ISN FROM O_PRATL_PRC L "
+            "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE L.ISPRECE IN (%1) AND L.IEP_CENA <> 0 AND "
+            "H.DATUMS < :X")
+            .arg(k));
+    // the inflows as the single-line lookup sums them, in its order of kinds
+    db::Query ienakosie(
+        m_c,
+        QStringLiteral(
+            "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) "
+            "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE IN "
+            "(%1) AND H.DAT_SANEM < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+            "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IN (%1) AND L.CENA > 0 AND "
+            "H.DATUMS < :LIDZ "
+            "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+            "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE L.ISPRECE IN (%1) AND L.IEP_CENA > 0 "
+            "AND H.FROM_WHAT = 2 AND H.DATUMS < :LIDZ")
+            .arg(k));
+    db::Query kustibas(m_c, QStringLiteral("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM "
+                                           "O_KUSTIBAS K WHERE K.ISPRECE IN (%1) AND K.DATUMS < :LIDZ AND "
+                                           "K.VEIDS <> 7 GROUP BY 1, 2, 3")
+                                .arg(k));
+    db::Query akti(m_c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, SUM(L.DAUDZUMS) FROM "
+                                       "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV WHERE "
+                                       "L.ISPRECE IN (%1) AND A.DATUMS < :LIDZ GROUP BY 1, 2, 3")
+                            .arg(k));
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (qsizetype no = 0; no < preces.size(); no += bloks) {
+        if (progress) progress->tick(0);
+        const auto katra = [&](db::Query& q, const auto& rinda) {
+            db::bindKeys(q, preces, no, bloks);
+            int n = 0;
+            for (q.open(); !q.eof(); q.next()) {
+                if (progress && ++n % 1000 == 0) progress->tick(0);
+                if (VidSvParis* pa = vajadzigs(q.field(0).asInt(), q.field(1).asInt())) rinda(*pa, q);
             }
-            pedeja.close();
-            agrak.setParam(u"P", p);
-            agrak.setParam(u"N", nodala);
-            agrak.setParam(u"NO", pa.irAtvere ? pa.atvere : QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-            agrak.setParam(u"LIDZ", sakums);
-            agrak.open();
-            pa.agrakVertiba = agrak.field(0).asDouble();
-            pa.agrakDaudzums = agrak.field(1).asDouble();
-            if (!agrak.field(2).isNull()) pa.agrakPirmais = agrak.field(2).asDateTime();
-            agrak.close();
-            pa.atlikums = PrecValid(m_c, p, nodala, m_no.addDays(-1));
+            q.close();
+        };
+
+        // the last cost: of one moment the first kind, of one kind the first line, as the walk takes
+        // the period's own
+        QHash<VidSvParis*, qint64> pedejaRinda;
+        pedejas.setParam(u"X", m_no);
+        katra(pedejas, [&](VidSvParis& pa, const db::Query& q) {
+            const QDateTime d = q.field(2).asDateTime();
+            const int veids = q.field(4).asInt();
+            const qint64 rinda = q.field(5).asInt64();
+            if (pa.irAtvere &&
+                (d < pa.atvere || (d == pa.atvere && std::pair(veids, rinda) >=
+                                                         std::pair(pa.atveresVeids, pedejaRinda.value(&pa)))))
+                return;
+            pa.irAtvere = true;
+            pa.atvere = d;
+            pa.atveresCena = q.field(3).asDouble();
+            pa.atveresVeids = veids;
+            pedejaRinda.insert(&pa, rinda);
+        });
+
+        ienakosie.setParam(u"LIDZ", sakums);
+        katra(ienakosie, [&](VidSvParis& pa, const db::Query& q) {
+            const QDateTime d = q.field(2).asDateTime();
+            if (d <= (pa.irAtvere ? pa.atvere : senakais)) return;
+            pa.agrakVertiba += q.field(3).asDouble();
+            pa.agrakDaudzums += q.field(4).asDouble();
+            if (!pa.agrakPirmais.isValid() || d < pa.agrakPirmais) pa.agrakPirmais = d;
+        });
+
+        QHash<VidSvParis*, std::map<QDate, VidSvDiena>> dienas;
+        kustibas.setParam(u"LIDZ", sakums);
+        katra(kustibas, [&](VidSvParis& pa, const db::Query& q) {
+            dienas[&pa][q.field(2).asDate()].kustibas += q.field(3).asDouble();
+        });
+        akti.setParam(u"LIDZ", sakums);
+        katra(akti, [&](VidSvParis& pa, const db::Query& q) {
+            VidSvDiena& d = dienas[&pa][q.field(2).asDate()];
+            d.akts += q.field(3).asDouble();
+            d.irAkts = true;
+        });
+
+        // the stock at the close of the day before the period, and at the opening's own day before it
+        // (the last cost's, or after a transfer out the day before the first inflow since)
+        for (auto it = dienas.cbegin(); it != dienas.cend(); ++it) {
+            VidSvParis& pa = *it.key();
+            QSet<QDate> atveres;
+            if (pa.irAtvere) {
+                atveres.insert(pa.atvere.date());
+                if (pa.atveresVeids == 2 && pa.agrakPirmais.isValid() && pa.agrakPirmais > pa.atvere)
+                    atveres.insert(pa.agrakPirmais.addDays(-1).date());
+            }
+            double atl = 0;
+            const auto lidzDienai = [&](const QDate& x) {
+                for (const QDate& a : std::as_const(atveres))
+                    if (a < x && !pa.agrakieAtlikumi.contains(a)) pa.agrakieAtlikumi.insert(a, atl);
+            };
+            for (const auto& [d, x] : *it) {
+                lidzDienai(d);
+                atl = x.irAkts ? x.akts : atl + x.kustibas;
+            }
+            lidzDienai(m_no);
+            pa.atlikums = atl;
         }
+        // a pair without a movement before the period had no stock then
+        for (qsizetype i = no; i < std::min(no + bloks, preces.size()); ++i)
+            for (auto it = vajag.cbegin(); it != vajag.cend(); ++it) {
+                if (!it->contains(preces[i])) continue;
+                VidSvParis& pa = *m_pari->find({preces[i], it.key()});
+                if (!pa.irAtvere || dienas.contains(&pa)) continue;
+                pa.agrakieAtlikumi.insert(pa.atvere.date(), 0);
+                if (pa.agrakPirmais.isValid())
+                    pa.agrakieAtlikumi.insert(pa.agrakPirmais.addDays(-1).date(), 0);
+            }
     }
 
+    for (auto nd = vajag.cbegin(); nd != vajag.cend(); ++nd)
+        lasitPerioda(nd.key(), *nd, progress);
+}
+
+void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgress* progress) {
+    const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
     // the period's rows of the whole department, those of other goods passed over
     const auto katra = [&](const QString& sql, const auto& rinda) {
         db::Query q(m_c, sql);
@@ -191,7 +322,7 @@ void TVidSvGajiens::lasit(int nodala, const QList<int>& preces, ui::IProgress* p
 double TVidSvGajiens::videja(int prece, int nodala, bool tajaPasaDiena, const QDate& datums) {
     auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) {
-        lasit(nodala, {prece});
+        lasit({{prece, nodala}});
         it = m_pari->find({prece, nodala});
     }
     VidSvParis& pa = *it;
@@ -258,7 +389,7 @@ double TVidSvGajiens::videja(int prece, int nodala, bool tajaPasaDiena, const QD
 QDate TVidSvGajiens::nakamaIzmaina(int prece, int nodala, const QDate& datums) {
     auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) {
-        lasit(nodala, {prece});
+        lasit({{prece, nodala}});
         it = m_pari->find({prece, nodala});
     }
     const QDateTime no(datums.addDays(1), QTime(0, 0));

@@ -130,6 +130,18 @@ TEST_F(VidejaisGajiens, WalkGivesTheLineByLineCosts) {
         // day's last cost is one of two costs apart
         db::SaveScope s(z.conn());
         rinda(pavadzime(QStringLiteral("03.03.2024 10:00"), nodalas[0], klients), preces[0], 1, 5.0);
+        // costs before the month, read as the openings: a sale's cost weeks before, with the stock of
+        // that day; a priced transfer out, the receipt after it, and the kiosk stocked by it alone; a
+        // buyer's return on a return waybill
+        sanemt(QStringLiteral("05.01.2024 09:00"), nodalas[1], preces[1], 20, 1.30);
+        const qint64 pz = pavadzime(QStringLiteral("10.01.2024 12:00"), nodalas[1], klients);
+        rinda(pz, preces[1], 4, 5.0);
+        exec(sql("UPDATE O_PRCOUT SET IEP_CENA = 1.4 WHERE ISPAVOUT = %1", {pz}));
+        sanemt(QStringLiteral("06.01.2024 09:00"), nodalas[1], preces[2], 8, 2.10);
+        const qint64 t = parvietot(QStringLiteral("15.01.2024 10:00"), nodalas[1], nodalas[2]);
+        parvietotRinda(t, preces[2], 3);
+        exec(sql("UPDATE O_PARPRC SET CENA = 1.6 WHERE ISPARVPAV = %1", {t}));
+        atgriezt(QStringLiteral("12.02.2024 15:00"), nodalas[0], preces[3], 2, 1.25);
         s.commit();
     }
     for (const Gadijums& g : gadijumi) {
