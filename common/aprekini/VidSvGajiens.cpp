@@ -3,7 +3,6 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Proceduras.h"
 #include "platform/db/Query.h"
-#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
 #include <QHash>
@@ -72,9 +71,10 @@ TVidSvGajiens::~TVidSvGajiens() = default;
 
 namespace {
 
-// The goods keys an opening statement binds: a block's lines are found through the goods index and the
-// IN list stays well under the engine's limit.
-constexpr qsizetype kPrecuBloks = 1000;
+// The span of goods keys one opening statement reads, from its first key: its lines are found by
+// a range of the goods index (an IN list of bound keys weighs every line read against each key), and
+// the goods of the span the run does not price are passed over.
+constexpr int kPrecuBloks = 1000;
 
 // A department's day of the stock as the stock procedure counts it: the count of that day's acts, else
 // the day's movements added to the day before.
@@ -105,50 +105,60 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
         for (int p : *it)
             (*m_pari)[{p, it.key()}];
 
-    // the openings, a block of goods keys a statement over every department: each pair's last cost
+    // the openings, a span of goods keys a statement over every department: each pair's last cost
     // before the period, the inflows before the period after it, and its stock from the ledger's days
     QList<int> preces(visasPreces.cbegin(), visasPreces.cend());
     std::sort(preces.begin(), preces.end());
-    const qsizetype bloks = std::min(kPrecuBloks, preces.size());
-    const QString k = db::boundKeysSql(bloks);
+    const QString k = QStringLiteral(":PNO AND :PLIDZ");
+    // each header's date and each line's header key with "+ 0": the plan then finds the span's lines
+    // through the goods index and their headers by key, not every header before the period
     db::Query pedejas(
         m_c,
         QStringLiteral(
             "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 1, L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H "
-            "ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE IN (%1) AND L.IEP_CENA <> 0 AND H.DATUMS < :X "
+            "ON H.ISN = L.ISPAVOUT + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA <> 0 AND H.DATUMS + 0 < :X "
             "UNION ALL SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, L.CENA, 2, L.ISN FROM O_PARPRC L JOIN "
-            "O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IN (%1) AND L.CENA <> 0 AND H.DATUMS < :X "
+            "O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.CENA <> 0 AND H.DATUMS + "
+            "0 "
+            "< :X "
             "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 3, L.ISN FROM O_PRATL_PRC L "
-            "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE L.ISPRECE IN (%1) AND L.IEP_CENA <> 0 AND "
-            "H.DATUMS < :X")
+            "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA <> 0 "
+            "AND "
+            "H.DATUMS + 0 < :X")
             .arg(k));
     // the inflows as the single-line lookup sums them, in its order of kinds
     db::Query ienakosie(
         m_c,
         QStringLiteral(
             "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) "
-            "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE IN "
-            "(%1) AND H.DAT_SANEM < :LIDZ "
+            "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ + 0 WHERE L.ISPRECE "
+            "BETWEEN "
+            "%1 AND H.DAT_SANEM + 0 < :LIDZ "
             "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
-            "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IN (%1) AND L.CENA > 0 AND "
-            "H.DATUMS < :LIDZ "
+            "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.CENA > 0 "
+            "AND "
+            "H.DATUMS + 0 < :LIDZ "
             "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
-            "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE L.ISPRECE IN (%1) AND L.IEP_CENA > 0 "
-            "AND H.FROM_WHAT = 2 AND H.DATUMS < :LIDZ")
+            "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA "
+            "> 0 "
+            "AND H.FROM_WHAT = 2 AND H.DATUMS + 0 < :LIDZ")
             .arg(k));
     db::Query kustibas(m_c, QStringLiteral("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM "
-                                           "O_KUSTIBAS K WHERE K.ISPRECE IN (%1) AND K.DATUMS < :LIDZ AND "
+                                           "O_KUSTIBAS K WHERE K.ISPRECE BETWEEN %1 AND K.DATUMS < :LIDZ AND "
                                            "K.VEIDS <> 7 GROUP BY 1, 2, 3")
                                 .arg(k));
     db::Query akti(m_c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, SUM(L.DAUDZUMS) FROM "
-                                       "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV WHERE "
-                                       "L.ISPRECE IN (%1) AND A.DATUMS < :LIDZ GROUP BY 1, 2, 3")
+                                       "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV + 0 WHERE "
+                                       "L.ISPRECE BETWEEN %1 AND A.DATUMS + 0 < :LIDZ GROUP BY 1, 2, 3")
                             .arg(k));
     const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
-    for (qsizetype no = 0; no < preces.size(); no += bloks) {
+    for (qsizetype no = 0, lidz = 0; no < preces.size(); no = lidz) {
+        while (lidz < preces.size() && preces[lidz] - preces[no] < kPrecuBloks)
+            ++lidz;
         if (progress) progress->tick(0);
         const auto katra = [&](db::Query& q, const auto& rinda) {
-            db::bindKeys(q, preces, no, bloks);
+            q.setParam(u"PNO", preces[no]);
+            q.setParam(u"PLIDZ", preces[lidz - 1]);
             int n = 0;
             for (q.open(); !q.eof(); q.next()) {
                 if (progress && ++n % 1000 == 0) progress->tick(0);
@@ -220,7 +230,7 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
             pa.atlikums = atl;
         }
         // a pair without a movement before the period had no stock then
-        for (qsizetype i = no; i < std::min(no + bloks, preces.size()); ++i)
+        for (qsizetype i = no; i < lidz; ++i)
             for (auto it = vajag.cbegin(); it != vajag.cend(); ++it) {
                 if (!it->contains(preces[i])) continue;
                 VidSvParis& pa = *m_pari->find({preces[i], it.key()});

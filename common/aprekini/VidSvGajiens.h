@@ -28,7 +28,7 @@ public:
 
     // Reads the pairs of goods and department (those not read yet), ticking `progress` (nothing
     // stepped) as it goes, so that a long read shows it is alive and can be stopped: the openings a
-    // block of goods keys a statement over every department, the period's rows a department at a time.
+    // span of goods keys a statement over every department, the period's rows a department at a time.
     void lasit(const QList<QPair<int, int>>& pari, ui::IProgress* progress = nullptr);
     // The average of the goods in the department for a line of the day (in the period); `tajaPasaDiena`
     // leaves that day's transfers in out. Goods not read yet are read first.
