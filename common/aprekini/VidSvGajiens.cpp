@@ -147,9 +147,9 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
                                            "O_KUSTIBAS K WHERE K.ISPRECE BETWEEN %1 AND K.DATUMS < :LIDZ AND "
                                            "K.VEIDS <> 7 GROUP BY 1, 2, 3")
                                 .arg(k));
-    db::Query akti(m_c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, SUM(L.DAUDZUMS) FROM "
+    db::Query akti(m_c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM "
                                        "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV + 0 WHERE "
-                                       "L.ISPRECE BETWEEN %1 AND A.DATUMS + 0 < :LIDZ GROUP BY 1, 2, 3")
+                                       "L.ISPRECE BETWEEN %1 AND A.DATUMS + 0 < :LIDZ")
                             .arg(k));
     const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
     for (qsizetype no = 0, lidz = 0; no < preces.size(); no = lidz) {
@@ -287,18 +287,17 @@ void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgre
                                      q.field(4).asDouble(), q.field(5).asInt(), q.field(6).asInt64()});
           });
     // the stock as the stock procedure counts it: a day with a count holds the count of its acts, any
-    // other day adds its movements to the day before
+    // other day adds its movements to the day before; the rows summed here, as they come, where a
+    // grouped statement sorts a department's year of ledger rows before its first row, long and silent
     QHash<QPair<int, QDate>, double> kustibas, akti;
+    katra(QStringLiteral("SELECT K.ISPRECE, K.DATUMS, K.DAUDZUMS FROM O_KUSTIBAS K WHERE K.ISNODALA = :N "
+                         "AND K.DATUMS >= :NO AND K.DATUMS < :PEC AND K.VEIDS <> 7"),
+          [&](VidSvParis&, const db::Query& q) {
+              kustibas[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
+          });
     katra(
-        QStringLiteral("SELECT K.ISPRECE, K.DATUMS, SUM(K.DAUDZUMS) FROM O_KUSTIBAS K WHERE K.ISNODALA = :N "
-                       "AND K.DATUMS >= :NO AND K.DATUMS < :PEC AND K.VEIDS <> 7 GROUP BY 1, 2"),
-        [&](VidSvParis&, const db::Query& q) {
-            kustibas[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
-        });
-    katra(
-        QStringLiteral("SELECT L.ISPRECE, A.DATUMS, SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON "
-                       "A.ISN = L.ISPRATLPAV WHERE A.ISNODALA = :N AND A.DATUMS >= :NO AND A.DATUMS < :PEC "
-                       "GROUP BY 1, 2"),
+        QStringLiteral("SELECT L.ISPRECE, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON "
+                       "A.ISN = L.ISPRATLPAV WHERE A.ISNODALA = :N AND A.DATUMS >= :NO AND A.DATUMS < :PEC"),
         [&](VidSvParis&, const db::Query& q) {
             akti[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
         });
