@@ -3,6 +3,7 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Proceduras.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
 #include <QHash>
@@ -109,69 +110,87 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
     // before the period, the inflows before the period after it, and its stock from the ledger's days
     QList<int> preces(visasPreces.cbegin(), visasPreces.cend());
     std::sort(preces.begin(), preces.end());
-    const QString k = QStringLiteral(":PNO AND :PLIDZ");
+    // a dense span by the range of its keys, a sparse one (a short period's goods) by its keys bound a
+    // hundred a statement, so that it reads only its own goods' lines
+    const QString posms = QStringLiteral("BETWEEN :PNO AND :PLIDZ");
+    const qsizetype bloks = std::min(db::KeyBlock, preces.size());
+    const QString atslegas = QStringLiteral("IN (%1)").arg(db::boundKeysSql(bloks));
+    struct Divi {
+        Divi(db::Connection& c, const QString& sql, const QString& posms, const QString& atslegas)
+            : posms(c, sql.arg(posms)), atslegas(c, sql.arg(atslegas)) {}
+        db::Query posms, atslegas;
+    };
+    const auto divi = [&](const QString& sql) { return std::make_unique<Divi>(m_c, sql, posms, atslegas); };
     // each header's date and each line's header key with "+ 0": the plan then finds the span's lines
     // through the goods index and their headers by key, not every header before the period
-    db::Query pedejas(
-        m_c,
-        QStringLiteral(
-            "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 1, L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H "
-            "ON H.ISN = L.ISPAVOUT + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA <> 0 AND H.DATUMS + 0 < :X "
-            "UNION ALL SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, L.CENA, 2, L.ISN FROM O_PARPRC L JOIN "
-            "O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.CENA <> 0 AND H.DATUMS + "
-            "0 "
-            "< :X "
-            "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 3, L.ISN FROM O_PRATL_PRC L "
-            "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA <> 0 "
-            "AND "
-            "H.DATUMS + 0 < :X")
-            .arg(k));
+    const auto pedejas = divi(QStringLiteral(
+        "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 1, L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H "
+        "ON H.ISN = L.ISPAVOUT + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA <> 0 AND H.DATUMS + 0 < :X "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, L.CENA, 2, L.ISN FROM O_PARPRC L JOIN "
+        "O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE %1 AND L.CENA <> 0 AND H.DATUMS + "
+        "0 "
+        "< :X "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 3, L.ISN FROM O_PRATL_PRC L "
+        "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA <> 0 "
+        "AND "
+        "H.DATUMS + 0 < :X"));
     // the inflows as the single-line lookup sums them, in its order of kinds
-    db::Query ienakosie(
-        m_c,
-        QStringLiteral(
-            "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) "
-            "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ + 0 WHERE L.ISPRECE "
-            "BETWEEN "
-            "%1 AND H.DAT_SANEM + 0 < :LIDZ "
-            "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
-            "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.CENA > 0 "
-            "AND "
-            "H.DATUMS + 0 < :LIDZ "
-            "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
-            "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV + 0 WHERE L.ISPRECE BETWEEN %1 AND L.IEP_CENA "
-            "> 0 "
-            "AND H.FROM_WHAT = 2 AND H.DATUMS + 0 < :LIDZ")
-            .arg(k));
-    db::Query kustibas(m_c, QStringLiteral("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM "
-                                           "O_KUSTIBAS K WHERE K.ISPRECE BETWEEN %1 AND K.DATUMS < :LIDZ AND "
-                                           "K.VEIDS <> 7 GROUP BY 1, 2, 3")
-                                .arg(k));
-    db::Query akti(m_c, QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM "
-                                       "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV + 0 WHERE "
-                                       "L.ISPRECE BETWEEN %1 AND A.DATUMS + 0 < :LIDZ")
-                            .arg(k));
+    const auto ienakosie = divi(QStringLiteral(
+        "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) "
+        "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ + 0 WHERE L.ISPRECE "
+        ""
+        "%1 AND H.DAT_SANEM + 0 < :LIDZ "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+        "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE %1 AND L.CENA > 0 "
+        "AND "
+        "H.DATUMS + 0 < :LIDZ "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+        "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA "
+        "> 0 "
+        "AND H.FROM_WHAT = 2 AND H.DATUMS + 0 < :LIDZ"));
+    const auto kustibas = divi(QStringLiteral("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM "
+                                              "O_KUSTIBAS K WHERE K.ISPRECE %1 AND K.DATUMS < :LIDZ AND "
+                                              "K.VEIDS <> 7 GROUP BY 1, 2, 3"));
+    const auto akti =
+        divi(QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM "
+                            "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV + 0 WHERE "
+                            "L.ISPRECE %1 AND A.DATUMS + 0 < :LIDZ"));
     const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
     for (qsizetype no = 0, lidz = 0; no < preces.size(); no = lidz) {
         while (lidz < preces.size() && preces[lidz] - preces[no] < kPrecuBloks)
             ++lidz;
         if (progress) progress->tick(0);
-        const auto katra = [&](db::Query& q, const auto& rinda) {
-            q.setParam(u"PNO", preces[no]);
-            q.setParam(u"PLIDZ", preces[lidz - 1]);
-            int n = 0;
-            for (q.open(); !q.eof(); q.next()) {
-                if (progress && ++n % 1000 == 0) progress->tick(0);
-                if (VidSvParis* pa = vajadzigs(q.field(0).asInt(), q.field(1).asInt())) rinda(*pa, q);
+        const bool blivs = 2 * (lidz - no) >= preces[lidz - 1] - preces[no] + 1;
+        const auto katra = [&](Divi& d, const auto& rinda) {
+            const auto lasitVisu = [&](db::Query& q) {
+                int n = 0;
+                for (q.open(); !q.eof(); q.next()) {
+                    if (progress && ++n % 1000 == 0) progress->tick(0);
+                    if (VidSvParis* pa = vajadzigs(q.field(0).asInt(), q.field(1).asInt())) rinda(*pa, q);
+                }
+                q.close();
+            };
+            if (blivs) {
+                d.posms.setParam(u"PNO", preces[no]);
+                d.posms.setParam(u"PLIDZ", preces[lidz - 1]);
+                lasitVisu(d.posms);
+                return;
             }
-            q.close();
+            for (qsizetype i = no; i < lidz; i += bloks) {
+                if (progress) progress->tick(0);
+                // a short last block repeats the span's last key, never another span's
+                for (qsizetype j = 0; j < bloks; ++j)
+                    d.atslegas.setParam(QStringLiteral("K%1").arg(j), preces[std::min(i + j, lidz - 1)]);
+                lasitVisu(d.atslegas);
+            }
         };
 
         // the last cost: of one moment the first kind, of one kind the first line, as the walk takes
         // the period's own
         QHash<VidSvParis*, qint64> pedejaRinda;
-        pedejas.setParam(u"X", m_no);
-        katra(pedejas, [&](VidSvParis& pa, const db::Query& q) {
+        for (db::Query* q : {&pedejas->posms, &pedejas->atslegas})
+            q->setParam(u"X", m_no);
+        katra(*pedejas, [&](VidSvParis& pa, const db::Query& q) {
             const QDateTime d = q.field(2).asDateTime();
             const int veids = q.field(4).asInt();
             const qint64 rinda = q.field(5).asInt64();
@@ -186,8 +205,9 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
             pedejaRinda.insert(&pa, rinda);
         });
 
-        ienakosie.setParam(u"LIDZ", sakums);
-        katra(ienakosie, [&](VidSvParis& pa, const db::Query& q) {
+        for (db::Query* q : {&ienakosie->posms, &ienakosie->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*ienakosie, [&](VidSvParis& pa, const db::Query& q) {
             const QDateTime d = q.field(2).asDateTime();
             if (d <= (pa.irAtvere ? pa.atvere : senakais)) return;
             pa.agrakVertiba += q.field(3).asDouble();
@@ -196,12 +216,14 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
         });
 
         QHash<VidSvParis*, std::map<QDate, VidSvDiena>> dienas;
-        kustibas.setParam(u"LIDZ", sakums);
-        katra(kustibas, [&](VidSvParis& pa, const db::Query& q) {
+        for (db::Query* q : {&kustibas->posms, &kustibas->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*kustibas, [&](VidSvParis& pa, const db::Query& q) {
             dienas[&pa][q.field(2).asDate()].kustibas += q.field(3).asDouble();
         });
-        akti.setParam(u"LIDZ", sakums);
-        katra(akti, [&](VidSvParis& pa, const db::Query& q) {
+        for (db::Query* q : {&akti->posms, &akti->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*akti, [&](VidSvParis& pa, const db::Query& q) {
             VidSvDiena& d = dienas[&pa][q.field(2).asDate()];
             d.akts += q.field(3).asDouble();
             d.irAkts = true;
