@@ -96,7 +96,7 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
             visasPreces.insert(p);
         }
     if (vajag.isEmpty()) return;
-    const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
+    const QDateTime sakums(m_no, QTime(0, 0));
     const auto vajadzigs = [&](int p, int n) -> VidSvParis* {
         const auto it = vajag.constFind(n);
         if (it == vajag.cend() || !it->contains(p)) return nullptr;
