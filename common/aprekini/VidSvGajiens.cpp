@@ -3,11 +3,14 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Proceduras.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -67,45 +70,205 @@ TVidSvGajiens::TVidSvGajiens(db::Connection& c, const QDate& no, const QDate& li
 
 TVidSvGajiens::~TVidSvGajiens() = default;
 
-void TVidSvGajiens::lasit(int nodala, const QList<int>& preces, ui::IProgress* progress) {
-    QSet<int> vajag;
-    for (int p : preces)
-        if (!m_pari->contains({p, nodala})) vajag.insert(p);
-    if (vajag.isEmpty()) return;
-    const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
+namespace {
 
-    // the opening of each goods item: its last cost, the inflows since and the stock
-    {
-        db::Query pedeja(m_c, VidSvPedejaCena());
-        db::Query agrak(m_c, QStringLiteral("SELECT SUM(V), SUM(Q), MIN(D) FROM (") +
-                                 VidSvIenakosie(QStringLiteral("H.DATUMS < :LIDZ")) + QStringLiteral(")"));
-        for (int p : vajag) {
-            if (progress) progress->tick(0);
-            VidSvParis& pa = (*m_pari)[{p, nodala}];
-            pedeja.setParam(u"P", p);
-            pedeja.setParam(u"N", nodala);
-            pedeja.setParam(u"X", m_no);
-            pedeja.open();
-            if (!pedeja.eof()) {
-                pa.irAtvere = true;
-                pa.atvere = pedeja.field(0).asDateTime();
-                pa.atveresCena = pedeja.field(1).asDouble();
-                pa.atveresVeids = pedeja.field(2).asInt();
-            }
-            pedeja.close();
-            agrak.setParam(u"P", p);
-            agrak.setParam(u"N", nodala);
-            agrak.setParam(u"NO", pa.irAtvere ? pa.atvere : QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-            agrak.setParam(u"LIDZ", sakums);
-            agrak.open();
-            pa.agrakVertiba = agrak.field(0).asDouble();
-            pa.agrakDaudzums = agrak.field(1).asDouble();
-            if (!agrak.field(2).isNull()) pa.agrakPirmais = agrak.field(2).asDateTime();
-            agrak.close();
-            pa.atlikums = PrecValid(m_c, p, nodala, m_no.addDays(-1));
+// The span of goods keys one opening statement reads, from its first key: its lines are found by
+// a range of the goods index (an IN list of bound keys weighs every line read against each key), and
+// the goods of the span the run does not price are passed over.
+constexpr int kPrecuBloks = 1000;
+
+// A department's day of the stock as the stock procedure counts it: the count of that day's acts, else
+// the day's movements added to the day before.
+struct VidSvDiena {
+    double kustibas = 0, akts = 0;
+    bool irAkts = false;
+};
+
+} // namespace
+
+void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* progress) {
+    // the goods not read yet, by department
+    QMap<int, QSet<int>> vajag;
+    QSet<int> visasPreces;
+    for (const auto& [p, n] : pari)
+        if (!m_pari->contains({p, n})) {
+            vajag[n].insert(p);
+            visasPreces.insert(p);
         }
+    if (vajag.isEmpty()) return;
+    const QDateTime sakums(m_no, QTime(0, 0));
+    const auto vajadzigs = [&](int p, int n) -> VidSvParis* {
+        const auto it = vajag.constFind(n);
+        if (it == vajag.cend() || !it->contains(p)) return nullptr;
+        return &*m_pari->find({p, n});
+    };
+    for (auto it = vajag.cbegin(); it != vajag.cend(); ++it)
+        for (int p : *it)
+            (*m_pari)[{p, it.key()}];
+
+    // the openings, a span of goods keys a statement over every department: each pair's last cost
+    // before the period, the inflows before the period after it, and its stock from the ledger's days
+    QList<int> preces(visasPreces.cbegin(), visasPreces.cend());
+    std::sort(preces.begin(), preces.end());
+    // a dense span by the range of its keys, a sparse one (a short period's goods) by its keys bound a
+    // hundred a statement, so that it reads only its own goods' lines
+    const QString posms = QStringLiteral("BETWEEN :PNO AND :PLIDZ");
+    const qsizetype bloks = std::min(db::KeyBlock, preces.size());
+    const QString atslegas = QStringLiteral("IN (%1)").arg(db::boundKeysSql(bloks));
+    struct Divi {
+        Divi(db::Connection& c, const QString& sql, const QString& posms, const QString& atslegas)
+            : posms(c, sql.arg(posms)), atslegas(c, sql.arg(atslegas)) {}
+        db::Query posms, atslegas;
+    };
+    const auto divi = [&](const QString& sql) { return std::make_unique<Divi>(m_c, sql, posms, atslegas); };
+    // each header's date and each line's header key with "+ 0": the plan then finds the span's lines
+    // through the goods index and their headers by key, not every header before the period
+    const auto pedejas = divi(QStringLiteral(
+        "SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 1, L.ISN FROM O_PRCOUT L JOIN O_PAVOUT H "
+        "ON H.ISN = L.ISPAVOUT + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA <> 0 AND H.DATUMS + 0 < :X "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, L.CENA, 2, L.ISN FROM O_PARPRC L JOIN "
+        "O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE %1 AND L.CENA <> 0 AND H.DATUMS + "
+        "0 "
+        "< :X "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA, 3, L.ISN FROM O_PRATL_PRC L "
+        "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA <> 0 "
+        "AND "
+        "H.DATUMS + 0 < :X"));
+    // the inflows as the single-line lookup sums them, in its order of kinds
+    const auto ienakosie = divi(QStringLiteral(
+        "SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) "
+        "/ 100), L.DAUDZUMS FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ + 0 WHERE L.ISPRECE "
+        ""
+        "%1 AND H.DAT_SANEM + 0 < :LIDZ "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, L.CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+        "O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV + 0 WHERE L.ISPRECE %1 AND L.CENA > 0 "
+        "AND "
+        "H.DATUMS + 0 < :LIDZ "
+        "UNION ALL SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS FROM "
+        "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV + 0 WHERE L.ISPRECE %1 AND L.IEP_CENA "
+        "> 0 "
+        "AND H.FROM_WHAT = 2 AND H.DATUMS + 0 < :LIDZ"));
+    const auto kustibas = divi(QStringLiteral("SELECT K.ISPRECE, K.ISNODALA, K.DATUMS, SUM(K.DAUDZUMS) FROM "
+                                              "O_KUSTIBAS K WHERE K.ISPRECE %1 AND K.DATUMS < :LIDZ AND "
+                                              "K.VEIDS <> 7 GROUP BY 1, 2, 3"));
+    const auto akti =
+        divi(QStringLiteral("SELECT L.ISPRECE, A.ISNODALA, A.DATUMS, L.DAUDZUMS FROM "
+                            "O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = L.ISPRATLPAV + 0 WHERE "
+                            "L.ISPRECE %1 AND A.DATUMS + 0 < :LIDZ"));
+    const QDateTime senakais(QDate(1900, 1, 1), QTime(0, 0));
+    for (qsizetype no = 0, lidz = 0; no < preces.size(); no = lidz) {
+        while (lidz < preces.size() && preces[lidz] - preces[no] < kPrecuBloks)
+            ++lidz;
+        if (progress) progress->tick(0);
+        const bool blivs = 2 * (lidz - no) >= preces[lidz - 1] - preces[no] + 1;
+        const auto katra = [&](Divi& d, const auto& rinda) {
+            const auto lasitVisu = [&](db::Query& q) {
+                int n = 0;
+                for (q.open(); !q.eof(); q.next()) {
+                    if (progress && ++n % 1000 == 0) progress->tick(0);
+                    if (VidSvParis* pa = vajadzigs(q.field(0).asInt(), q.field(1).asInt())) rinda(*pa, q);
+                }
+                q.close();
+            };
+            if (blivs) {
+                d.posms.setParam(u"PNO", preces[no]);
+                d.posms.setParam(u"PLIDZ", preces[lidz - 1]);
+                lasitVisu(d.posms);
+                return;
+            }
+            for (qsizetype i = no; i < lidz; i += bloks) {
+                if (progress) progress->tick(0);
+                // a short last block repeats the span's last key, never another span's
+                for (qsizetype j = 0; j < bloks; ++j)
+                    d.atslegas.setParam(QStringLiteral("K%1").arg(j), preces[std::min(i + j, lidz - 1)]);
+                lasitVisu(d.atslegas);
+            }
+        };
+
+        // the last cost: of one moment the first kind, of one kind the first line, as the walk takes
+        // the period's own
+        QHash<VidSvParis*, qint64> pedejaRinda;
+        for (db::Query* q : {&pedejas->posms, &pedejas->atslegas})
+            q->setParam(u"X", m_no);
+        katra(*pedejas, [&](VidSvParis& pa, const db::Query& q) {
+            const QDateTime d = q.field(2).asDateTime();
+            const int veids = q.field(4).asInt();
+            const qint64 rinda = q.field(5).asInt64();
+            if (pa.irAtvere &&
+                (d < pa.atvere || (d == pa.atvere && std::pair(veids, rinda) >=
+                                                         std::pair(pa.atveresVeids, pedejaRinda.value(&pa)))))
+                return;
+            pa.irAtvere = true;
+            pa.atvere = d;
+            pa.atveresCena = q.field(3).asDouble();
+            pa.atveresVeids = veids;
+            pedejaRinda.insert(&pa, rinda);
+        });
+
+        for (db::Query* q : {&ienakosie->posms, &ienakosie->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*ienakosie, [&](VidSvParis& pa, const db::Query& q) {
+            const QDateTime d = q.field(2).asDateTime();
+            if (d <= (pa.irAtvere ? pa.atvere : senakais)) return;
+            pa.agrakVertiba += q.field(3).asDouble();
+            pa.agrakDaudzums += q.field(4).asDouble();
+            if (!pa.agrakPirmais.isValid() || d < pa.agrakPirmais) pa.agrakPirmais = d;
+        });
+
+        QHash<VidSvParis*, std::map<QDate, VidSvDiena>> dienas;
+        for (db::Query* q : {&kustibas->posms, &kustibas->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*kustibas, [&](VidSvParis& pa, const db::Query& q) {
+            dienas[&pa][q.field(2).asDate()].kustibas += q.field(3).asDouble();
+        });
+        for (db::Query* q : {&akti->posms, &akti->atslegas})
+            q->setParam(u"LIDZ", sakums);
+        katra(*akti, [&](VidSvParis& pa, const db::Query& q) {
+            VidSvDiena& d = dienas[&pa][q.field(2).asDate()];
+            d.akts += q.field(3).asDouble();
+            d.irAkts = true;
+        });
+
+        // the stock at the close of the day before the period, and at the opening's own day before it
+        // (the last cost's, or after a transfer out the day before the first inflow since)
+        for (auto it = dienas.cbegin(); it != dienas.cend(); ++it) {
+            VidSvParis& pa = *it.key();
+            QSet<QDate> atveres;
+            if (pa.irAtvere) {
+                atveres.insert(pa.atvere.date());
+                if (pa.atveresVeids == 2 && pa.agrakPirmais.isValid() && pa.agrakPirmais > pa.atvere)
+                    atveres.insert(pa.agrakPirmais.addDays(-1).date());
+            }
+            double atl = 0;
+            const auto lidzDienai = [&](const QDate& x) {
+                for (const QDate& a : std::as_const(atveres))
+                    if (a < x && !pa.agrakieAtlikumi.contains(a)) pa.agrakieAtlikumi.insert(a, atl);
+            };
+            for (const auto& [d, x] : *it) {
+                lidzDienai(d);
+                atl = x.irAkts ? x.akts : atl + x.kustibas;
+            }
+            lidzDienai(m_no);
+            pa.atlikums = atl;
+        }
+        // a pair without a movement before the period had no stock then
+        for (qsizetype i = no; i < lidz; ++i)
+            for (auto it = vajag.cbegin(); it != vajag.cend(); ++it) {
+                if (!it->contains(preces[i])) continue;
+                VidSvParis& pa = *m_pari->find({preces[i], it.key()});
+                if (!pa.irAtvere || dienas.contains(&pa)) continue;
+                pa.agrakieAtlikumi.insert(pa.atvere.date(), 0);
+                if (pa.agrakPirmais.isValid())
+                    pa.agrakieAtlikumi.insert(pa.agrakPirmais.addDays(-1).date(), 0);
+            }
     }
 
+    for (auto nd = vajag.cbegin(); nd != vajag.cend(); ++nd)
+        lasitPerioda(nd.key(), *nd, progress);
+}
+
+void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgress* progress) {
+    const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
     // the period's rows of the whole department, those of other goods passed over
     const auto katra = [&](const QString& sql, const auto& rinda) {
         db::Query q(m_c, sql);
@@ -146,18 +309,17 @@ void TVidSvGajiens::lasit(int nodala, const QList<int>& preces, ui::IProgress* p
                                      q.field(4).asDouble(), q.field(5).asInt(), q.field(6).asInt64()});
           });
     // the stock as the stock procedure counts it: a day with a count holds the count of its acts, any
-    // other day adds its movements to the day before
+    // other day adds its movements to the day before; the rows summed here, as they come, where a
+    // grouped statement sorts a department's year of ledger rows before its first row, long and silent
     QHash<QPair<int, QDate>, double> kustibas, akti;
+    katra(QStringLiteral("SELECT K.ISPRECE, K.DATUMS, K.DAUDZUMS FROM O_KUSTIBAS K WHERE K.ISNODALA = :N "
+                         "AND K.DATUMS >= :NO AND K.DATUMS < :PEC AND K.VEIDS <> 7"),
+          [&](VidSvParis&, const db::Query& q) {
+              kustibas[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
+          });
     katra(
-        QStringLiteral("SELECT K.ISPRECE, K.DATUMS, SUM(K.DAUDZUMS) FROM O_KUSTIBAS K WHERE K.ISNODALA = :N "
-                       "AND K.DATUMS >= :NO AND K.DATUMS < :PEC AND K.VEIDS <> 7 GROUP BY 1, 2"),
-        [&](VidSvParis&, const db::Query& q) {
-            kustibas[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
-        });
-    katra(
-        QStringLiteral("SELECT L.ISPRECE, A.DATUMS, SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON "
-                       "A.ISN = L.ISPRATLPAV WHERE A.ISNODALA = :N AND A.DATUMS >= :NO AND A.DATUMS < :PEC "
-                       "GROUP BY 1, 2"),
+        QStringLiteral("SELECT L.ISPRECE, A.DATUMS, L.DAUDZUMS FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON "
+                       "A.ISN = L.ISPRATLPAV WHERE A.ISNODALA = :N AND A.DATUMS >= :NO AND A.DATUMS < :PEC"),
         [&](VidSvParis&, const db::Query& q) {
             akti[{q.field(0).asInt(), q.field(1).asDate()}] += q.field(2).asDouble();
         });
@@ -191,7 +353,7 @@ void TVidSvGajiens::lasit(int nodala, const QList<int>& preces, ui::IProgress* p
 double TVidSvGajiens::videja(int prece, int nodala, bool tajaPasaDiena, const QDate& datums) {
     auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) {
-        lasit(nodala, {prece});
+        lasit({{prece, nodala}});
         it = m_pari->find({prece, nodala});
     }
     VidSvParis& pa = *it;
@@ -258,7 +420,7 @@ double TVidSvGajiens::videja(int prece, int nodala, bool tajaPasaDiena, const QD
 QDate TVidSvGajiens::nakamaIzmaina(int prece, int nodala, const QDate& datums) {
     auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) {
-        lasit(nodala, {prece});
+        lasit({{prece, nodala}});
         it = m_pari->find({prece, nodala});
     }
     const QDateTime no(datums.addDays(1), QTime(0, 0));

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <memory>
 
 namespace db {
@@ -24,9 +26,10 @@ public:
     TVidSvGajiens(const TVidSvGajiens&) = delete;
     TVidSvGajiens& operator=(const TVidSvGajiens&) = delete;
 
-    // Reads the goods in the department (those not read yet), ticking `progress` (nothing stepped) as
-    // it goes, so that a long read shows it is alive and can be stopped.
-    void lasit(int nodala, const QList<int>& preces, ui::IProgress* progress = nullptr);
+    // Reads the pairs of goods and department (those not read yet), ticking `progress` (nothing
+    // stepped) as it goes, so that a long read shows it is alive and can be stopped: the openings a
+    // span of goods keys a statement over every department, the period's rows a department at a time.
+    void lasit(const QList<QPair<int, int>>& pari, ui::IProgress* progress = nullptr);
     // The average of the goods in the department for a line of the day (in the period); `tajaPasaDiena`
     // leaves that day's transfers in out. Goods not read yet are read first.
     double videja(int prece, int nodala, bool tajaPasaDiena, const QDate& datums);
@@ -41,6 +44,7 @@ public:
     void skaitits(int prece, int nodala, qint64 rinda, double cena);
 
 private:
+    void lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgress* progress);
     struct Pari;
     db::Connection& m_c;
     QDate m_no, m_lidz;

@@ -5,7 +5,6 @@
 #include "platform/ui/Busy.h"
 #include "service/pasizmaksa/IepCenSadKopejais.h"
 
-#include <QMap>
 #include <memory>
 
 using namespace iepcensad;
@@ -33,13 +32,12 @@ struct VidRinda {
 std::unique_ptr<TVidSvGajiens> gajiens(IepCenSadVide& v, const std::vector<VidRinda>& rindas) {
     if (v.p.pedejaCena) return nullptr;
     auto g = std::make_unique<TVidSvGajiens>(v.c, v.p.no, v.p.lidz);
-    QMap<int, QList<int>> pecNodalam;
+    QList<QPair<int, int>> pari;
+    pari.reserve(qsizetype(rindas.size()));
     for (const VidRinda& r : rindas)
-        pecNodalam[r.nodala] << r.prece;
-    for (auto it = pecNodalam.cbegin(); it != pecNodalam.cend(); ++it) {
-        v.progress.tick(0);
-        g->lasit(it.key(), it.value(), &v.progress);
-    }
+        pari.append({r.prece, r.nodala});
+    v.progress.tick(0);
+    g->lasit(pari, &v.progress);
     return g;
 }
 

@@ -119,21 +119,48 @@ TEST_F(VidejaisGajiens, WalkGivesTheLineByLineCosts) {
         std::vector<std::array<int, 3>> soli; // the runs in turn: counts, transfers, sales
         bool vienaNodala;
         int mainitas;
+        bool retas = false; // a goods item far off in keys first, so the goods are read by their keys
     };
     const Gadijums gadijumi[] = {
         {"both kinds and the counts, every department", {{2, 1, 1}}, false, 250},
         {"both kinds, one department", {{0, 1, 1}}, true, 80},
         {"the transfers, then the sales", {{0, 1, 0}, {0, 0, 1}}, false, 250},
+        {"goods keys far apart", {{2, 1, 1}}, false, 250, true},
     };
     {
         // a sale at the very moment the goods leave by transfer, on a day they also come in: the next
         // day's last cost is one of two costs apart
         db::SaveScope s(z.conn());
         rinda(pavadzime(QStringLiteral("03.03.2024 10:00"), nodalas[0], klients), preces[0], 1, 5.0);
+        // costs before the month, read as the openings: a sale's cost weeks before, with the stock of
+        // that day; a priced transfer out, the receipt after it, and the kiosk stocked by it alone; a
+        // buyer's return on a return waybill
+        sanemt(QStringLiteral("05.01.2024 09:00"), nodalas[1], preces[1], 20, 1.30);
+        const qint64 pz = pavadzime(QStringLiteral("10.01.2024 12:00"), nodalas[1], klients);
+        rinda(pz, preces[1], 4, 5.0);
+        exec(sql("UPDATE O_PRCOUT SET IEP_CENA = 1.4 WHERE ISPAVOUT = %1", {pz}));
+        sanemt(QStringLiteral("06.01.2024 09:00"), nodalas[1], preces[2], 8, 2.10);
+        const qint64 t = parvietot(QStringLiteral("15.01.2024 10:00"), nodalas[1], nodalas[2]);
+        parvietotRinda(t, preces[2], 3);
+        exec(sql("UPDATE O_PARPRC SET CENA = 1.6 WHERE ISPARVPAV = %1", {t}));
+        atgriezt(QStringLiteral("12.02.2024 15:00"), nodalas[0], preces[3], 2, 1.25);
         s.commit();
     }
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
+        if (g.retas) {
+            db::SaveScope s(z.conn());
+            const qint64 tala =
+                ins(sql("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, PARDCENA1, NODOKLIS) VALUES "
+                        "(%1, 'Tālā', 'T1', 9.68, 21) RETURNING ISN",
+                        {preces.back() + 40}));
+            sanemt(QStringLiteral("08.01.2024 09:00"), nodalas[0], tala, 10, 2.40);
+            const qint64 pz = pavadzime(QStringLiteral("18.01.2024 12:00"), nodalas[0], klients);
+            rinda(pz, tala, 2, 6.0);
+            exec(sql("UPDATE O_PRCOUT SET IEP_CENA = 2.5 WHERE ISPAVOUT = %1", {pz}));
+            rinda(pavadzime(QStringLiteral("12.03.2024 12:00"), nodalas[0], klients), tala, 1, 6.0);
+            s.commit();
+        }
         std::vector<IepCenSadParametri> soli;
         for (const auto& s : g.soli) {
             IepCenSadParametri p;
