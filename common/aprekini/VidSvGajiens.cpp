@@ -215,6 +215,19 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
             if (!pa.agrakPirmais.isValid() || d < pa.agrakPirmais) pa.agrakPirmais = d;
         });
 
+        if (!blivs) {
+            // a sparse span's stock before the period from the stock procedure (month sums and the
+            // part month), one pair at a time: its ledger's whole history read by rows weighs more; the
+            // stock at an opening's own day is found the same way when first asked
+            for (qsizetype i = no; i < lidz; ++i)
+                for (auto it = vajag.cbegin(); it != vajag.cend(); ++it) {
+                    if (!it->contains(preces[i])) continue;
+                    if (progress) progress->tick(0);
+                    m_pari->find({preces[i], it.key()})->atlikums =
+                        PrecValid(m_c, preces[i], it.key(), m_no.addDays(-1));
+                }
+            continue;
+        }
         QHash<VidSvParis*, std::map<QDate, VidSvDiena>> dienas;
         for (db::Query* q : {&kustibas->posms, &kustibas->atslegas})
             q->setParam(u"LIDZ", sakums);
