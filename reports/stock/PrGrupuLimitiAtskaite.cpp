@@ -70,6 +70,22 @@ QString TPrGrupuLimitiAtskaite::GrupuSaites(const QString& grupa) {
         .arg(grupa);
 }
 
+TPrGrupuLimitiAtskaite::GrupuSaraksts TPrGrupuLimitiAtskaite::LasitGrupas() {
+    GrupuSaraksts s;
+    db::Query g(
+        Savienojums(),
+        QStringLiteral("SELECT N_PRGRUP.GNOS, N_PRGRUP.GRUPKOD, N_PRGRUP.ISN, N_PARENT.GRUPKOD, "
+                       "N_PARENT.GNOS, N_PRGRUP.ISPARENT, N_PARENT.ISN FROM (SELECT ISN ISPRGRUPA FROM "
+                       "N_PRGRUP) X") +
+            GrupuSaites(QStringLiteral("X.ISPRGRUPA")) + QStringLiteral(" ORDER BY 4, 5, 7, 2, 1, 3"),
+        &Lasisana());
+    for (g.open(); !g.eof(); g.next()) {
+        s.vieta.insert(g.field(2).asInt(), int(s.rindas.size()));
+        s.rindas.push_back(g.rowValues());
+    }
+    return s;
+}
+
 void TPrGrupuLimitiAtskaite::PirmsVaicajuma() {
     static const char* const statusi[] = {"Visas operācijas", "Tikai apstiprinātās operācijas",
                                           "Tikai neapstiprinātās operācijas"};

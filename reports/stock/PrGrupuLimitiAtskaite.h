@@ -40,6 +40,15 @@ protected:
     // The joins from a group key (N_KLPREC's, or a grouped sub-select's) to its group and the group's
     // parent (the root group 1 for a top-level group).
     static QString GrupuSaites(const QString& grupa = QStringLiteral("N_KLPREC.ISPRGRUPA"));
+    // The groups under their parents in the order the lines print (by the parent's code, name and
+    // key, then the group's code, name and key), each as its rows begin: group name, code and key,
+    // the parent's code and name, ISPARENT and the parent's key; a group's place among them by key.
+    // Only groups whose parent exists, as GrupuSaites joins them.
+    struct GrupuSaraksts {
+        std::vector<std::vector<db::Value>> rindas;
+        QHash<int, int> vieta;
+    };
+    GrupuSaraksts LasitGrupas();
     // The limits text of a group by key, read once per run.
     QString LimitaTeksts(int grupa) const { return m_limiti.value(grupa); }
     // Days of the period: the whole days from DatumsNo to DatumsLidz.

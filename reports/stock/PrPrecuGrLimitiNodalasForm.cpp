@@ -5,6 +5,8 @@
 #include "platform/ui/Busy.h"
 
 #include <QDateTime>
+#include <map>
+#include <tuple>
 
 TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(db::Connection& db)
     : TPrGrupuLimitiAtskaite(db, QStringLiteral("PrPrecuGrLimitiNodalas"),
@@ -24,6 +26,8 @@ TPrPrecuGrLimitiNodalas::TPrPrecuGrLimitiNodalas(db::Connection& db)
     for (const char* f : {"S_BEIG_ATLIK", "ShMaxAtlikums", "ShParentAtlikums"})
         ReportSQL.addCalcField(QString::fromLatin1(f), db::FieldType::Real);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { Aprekinat(ds); };
+    ReportSQL.loadRows = [this](std::vector<db::FieldDef>& lauki,
+                                std::vector<std::vector<db::Value>>& rindas) { LasitRindas(lauki, rindas); };
 
     Virsraksts(QStringLiteral("QRLabel1"), 0, 24, QStringLiteral("Preču grupas kods"));
     Virsraksts(QStringLiteral("QRLabel2"), 25, 70, QStringLiteral("Preču grupas nosaukums"));
@@ -182,33 +186,57 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
          {&PrecuGrupuWhere, &Papild1GrupuWhere, &Papild2GrupuWhere, &Papild3GrupuWhere})
         precuAtlase.add(*c);
     QHash<int, int> grupas;
-    db::Query g(
-        Savienojums(),
-        QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ISPRGRUPA FROM N_KLPREC WHERE N_KLPREC.ISPRGRUPA IS "
-                       "NOT NULL") +
-            (precuAtlase.isEmpty() ? QString()
-                                   : QStringLiteral(" AND ") + precuAtlase.sql(KrajumuKolonnas(
-                                                                   QStringLiteral("O_TEKATLIK.ISNODALA")))),
-        &Lasisana());
+    // whether the goods item is of the chosen suppliers too: only such give a group its stock line
+    const QString piegadataji =
+        PiegadatajuWhere.isEmpty()
+            ? QStringLiteral("1")
+            : QStringLiteral("IIF(") +
+                  PiegadatajuWhere.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")),
+                                       QStringLiteral("PIEG")) +
+                  QStringLiteral(", 1, 0)");
+    db::Query g(Savienojums(),
+                QStringLiteral(
+                    "SELECT N_KLPREC.ISN, N_KLPREC.ISPRGRUPA, %1 FROM N_KLPREC WHERE N_KLPREC.ISPRGRUPA IS "
+                    "NOT NULL")
+                        .arg(piegadataji) +
+                    (precuAtlase.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" AND ") +
+                               precuAtlase.sql(KrajumuKolonnas(QStringLiteral("O_TEKATLIK.ISNODALA")))),
+                &Lasisana());
     precuAtlase.bind(g);
+    PiegadatajuWhere.bind(g, QStringLiteral("PIEG"));
+    QSet<int> arPiegadataju;
     for (g.open(); !g.eof(); g.next()) {
         grupas.insert(g.field(0).asInt(), g.field(1).asInt());
+        if (g.field(2).asInt() == 1) arPiegadataju.insert(g.field(0).asInt());
         gaita.tick();
     }
+    // whether the row is of the approval choice: only such give a group its stock line
+    const QString apst = ApstiprinasanasSaite(QStringLiteral("O_TEKATLIK.NELEGALIZ"));
     db::Query a(
         Savienojums(),
-        QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, O_TEKATLIK.ATLIKUMS FROM O_TEKATLIK "
-                       "WHERE 1 = 1") +
+        QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, O_TEKATLIK.ATLIKUMS, %1 FROM "
+                       "O_TEKATLIK WHERE 1 = 1")
+                .arg(apst.isEmpty() ? QStringLiteral("1") : QStringLiteral("IIF(1 = 1%1, 1, 0)").arg(apst)) +
             NodaluNosacijums(QStringLiteral("O_TEKATLIK.ISNODALA")),
         &Lasisana());
     NodaluWhere.bind(a);
+    if (!apst.isEmpty()) a.setParam(u"APST", QStringLiteral("T"));
+    m_rindas.clear();
     // a goods item's rows of a department added up here: a grouped read sorted every stock row
     for (a.open(); !a.eof(); a.next()) {
         const int prece = a.field(0).asInt();
-        if (const auto grupa = grupas.constFind(prece); grupa != grupas.cend())
-            m_atlikumi[{*grupa, a.field(1).asInt()}][prece] += a.field(2).asDouble();
+        if (const auto grupa = grupas.constFind(prece); grupa != grupas.cend()) {
+            const Atslega k{*grupa, a.field(1).asInt()};
+            m_atlikumi[k][prece] += a.field(2).asDouble();
+            if (a.field(3).asInt() == 1 && arPiegadataju.contains(prece)) m_rindas.insert(k);
+        }
         gaita.tick();
     }
+    m_precuGrupas.clear();
+    for (const int prece : std::as_const(arPiegadataju))
+        m_precuGrupas.insert(prece, grupas.value(prece));
     // the newest waybill's price of each goods item, per department and over all, kept while reading:
     // the lines need no sorting
     QHash<Atslega, QDateTime> nodalasDatumi;
@@ -233,6 +261,78 @@ void TPrPrecuGrLimitiNodalas::Ielasit() {
             m_cenas.insert(prece, cena);
         }
         gaita.tick();
+    }
+}
+
+// The statement's rows made here: the period's sales per goods item and department summed by the
+// engine without a card, the stock lines from the stock rows read once (Ielasit), the goods' groups,
+// departments and groups each read once and matched here; joining every sales line and stock row
+// to its goods card cost a look-up by key per row.
+void TPrPrecuGrLimitiNodalas::LasitRindas(std::vector<db::FieldDef>& lauki,
+                                          std::vector<std::vector<db::Value>>& rindas) {
+    Ielasit();
+    ui::IProgress& gaita = QuickRep1.progress();
+    const GrupuSaraksts grupas = LasitGrupas();
+    // the departments in the order of their names, with their names
+    QHash<int, std::pair<int, QString>> nodalas;
+    {
+        db::Query n(Savienojums(), QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS, ISN"),
+                    &Lasisana());
+        for (n.open(); !n.eof(); n.next())
+            nodalas.insert(n.field(0).asInt(), {int(nodalas.size()), n.field(1).asString()});
+    }
+    struct Summa {
+        double daudzums = 0, summa = 0;
+    };
+    // group place, department place, kind: department key and sums
+    std::map<std::tuple<int, int, int>, std::pair<int, Summa>> summas;
+    const auto pievienot = [&](int grupa, int nodala, int karogs, double daudzums, double summa) {
+        const auto g = grupas.vieta.constFind(grupa);
+        const auto n = nodalas.constFind(nodala);
+        if (g == grupas.vieta.cend() || n == nodalas.cend()) return;
+        auto& s = summas[{*g, n->first, karogs}];
+        s.first = nodala;
+        s.second.daudzums += daudzums;
+        s.second.summa += summa;
+    };
+    db::Query q(
+        Savienojums(),
+        QStringLiteral("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS), SUM(L.DAUDZUMS * L.IEP_CENA) FROM "
+                       "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :DATNO AND "
+                       "H.DATUMS < :DATPEC") +
+            NodaluNosacijums(QStringLiteral("H.ISNODALA")) +
+            ApstiprinasanasSaite(QStringLiteral("H.NELEGALIZ")) + QStringLiteral(" GROUP BY 1, 2"),
+        &Lasisana());
+    NodaluWhere.bind(q);
+    q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
+    q.setParam(u"DATPEC", QDateTime(DatumsLidz.addDays(1), QTime(0, 0)));
+    if (Apstiprinasana == 1 || Apstiprinasana == 2) q.setParam(u"APST", QStringLiteral("T"));
+    for (q.open(); !q.eof(); q.next()) {
+        if (const auto g = m_precuGrupas.constFind(q.field(0).asInt()); g != m_precuGrupas.cend())
+            pievienot(*g, q.field(1).asInt(), 1, q.field(2).asDouble(), q.field(3).asDouble());
+        gaita.tick();
+    }
+    for (const Atslega& k : std::as_const(m_rindas))
+        pievienot(k.first, k.second, 2, 0, 0);
+
+    const char* const vardi[] = {"PRGRUPA",     "GRUPKOD",  "ISPRGRUPA",  "PARENT_CODE",
+                                 "PARENT_NAME", "ISPARENT", "PARENT_ISN", "NODALA",
+                                 "DAUDZUMS",    "SUMMA",    "ISNODALA",   "FLAG"};
+    const db::FieldType veidi[] = {db::FieldType::Text,    db::FieldType::Text,    db::FieldType::Integer,
+                                   db::FieldType::Text,    db::FieldType::Text,    db::FieldType::Integer,
+                                   db::FieldType::Integer, db::FieldType::Text,    db::FieldType::Real,
+                                   db::FieldType::Real,    db::FieldType::Integer, db::FieldType::Integer};
+    for (size_t i = 0; i < std::size(vardi); ++i)
+        lauki.push_back({QString::fromLatin1(vardi[i]), veidi[i]});
+    rindas.reserve(summas.size());
+    for (const auto& [atslega, v] : summas) {
+        std::vector<db::Value> r = grupas.rindas[size_t(std::get<0>(atslega))];
+        r.emplace_back(nodalas.value(v.first).second);
+        r.emplace_back(v.second.daudzums);
+        r.emplace_back(v.second.summa);
+        r.emplace_back(v.first);
+        r.emplace_back(std::get<2>(atslega));
+        rindas.push_back(std::move(r));
     }
 }
 

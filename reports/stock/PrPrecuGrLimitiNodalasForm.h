@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 // The per-department companion of the goods-group limits report: for every goods group and
 // department the current stock valued at each goods item's latest receiving price (in that
@@ -24,6 +25,8 @@ protected:
 
 private:
     void Ielasit();
+    // The rows of BazesSql, a row per group, department and kind in the printed order, read as sets.
+    void LasitRindas(std::vector<db::FieldDef>& lauki, std::vector<std::vector<db::Value>>& rindas);
     void Aprekinat(db::DataSet& ds);
 
     bool m_ielasits = false;
@@ -31,6 +34,8 @@ private:
     QHash<Atslega, QHash<int, double>> m_atlikumi; // group, department: goods and balances
     QHash<Atslega, double> m_nodalasCenas;         // goods, department
     QHash<int, double> m_cenas;                    // goods, any department
+    QSet<Atslega> m_rindas;                        // group, department: a stock line
+    QHash<int, int> m_precuGrupas;                 // the goods of the whole selection: group
     rep::Sum *m_izrakst = nullptr, *m_atlik = nullptr, *m_izrakstGrup = nullptr, *m_atlikGrup = nullptr;
     rep::Sum *m_izrakst2 = nullptr, *m_atlik2 = nullptr;
 };

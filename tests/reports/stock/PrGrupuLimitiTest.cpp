@@ -66,6 +66,29 @@ protected:
         f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
         return f;
     }
+    // The rows of a run's data set, every read column with its name: read as sets, or by the
+    // form's statement; `atbilde` answers the question of an optimised act.
+    template <class F> QStringList rindas(F* f, bool arVaicajumu, ui::Btn atbilde = ui::Yes) {
+        const auto lasit = f->ReportSQL.loadRows;
+        if (arVaicajumu) f->ReportSQL.loadRows = nullptr;
+        zinas.clear();
+        zinas.answers = {atbilde};
+        testlib::arSesiju(*f).prepare();
+        f->ReportSQL.loadRows = lasit;
+        QStringList r;
+        db::DataSet& ds = f->ReportSQL;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            QStringList v;
+            for (int i = 0; i < ds.fieldCount(); ++i)
+                if (!ds.fieldDef(i).calculated)
+                    v << ds.fieldDef(i).name + u'=' +
+                             (ds.field(i).type() == db::FieldType::Real
+                                  ? QString::number(ds.field(i).asDouble(), 'f', 4)
+                                  : ds.field(i).asString());
+            r << v.join(u' ');
+        }
+        return r;
+    }
 };
 
 // No act on or before DatumsNo: no question, every document since 1900 builds the stock; the
@@ -129,6 +152,47 @@ TEST_F(GrupuLimitiTests, OptimisedActQuestion) {
         EXPECT_EQ(zinas.shown, QStringList{"Vai izmantot optimizētos atlikumus ?"});
         EXPECT_EQ(f->PecPrecem, g.pecPrecem);
         EXPECT_EQ(teksts(d, "QRDBText4_3"), QString::fromLatin1(g.atlikumi)) << int(g.atbilde);
+    }
+    delete f;
+}
+
+// The rows the report reads as sets are the rows of its one statement, in every base and approval
+// choice: the water's own latest act before the period is 28.02, not the earlier one of 10.02 nor the
+// one after the period; the sale on the act's own day does not count, the next day's does; the
+// timber's act in the shop is the shop's base only; the bread has no act and counts every document.
+TEST_F(GrupuLimitiTests, RowsReadAsSetsAreTheStatements) {
+    {
+        db::SaveScope save(z.conn());
+        akts("10.02.2024", "F", {{udens, 40}});
+        akts("28.02.2024", "T", {{udens, 15}});
+        akts("05.04.2024", "F", {{udens, 99}, {maize, 99}});
+        akts("10.03.2024", "F", {{koks, 6}}, veikals, "T");
+        rinda(pavadzime("28.02.2024", nodala, klients, "F"), udens, 4, 1.00, 0.40);
+        rinda(pavadzime("29.02.2024", nodala, klients, "T"), udens, 1, 1.00, 0.40);
+        rinda(pavadzime("12.03.2024", veikals, pircejs, "F"), koks, 2, 5.00, 4.00);
+        sanemsana("31.03.2024", maize, 2, 1.00);
+        save.commit();
+    }
+    TPrPrecuGrupuLimiti* f = sagatavot(new TPrPrecuGrupuLimiti(z.conn()));
+    for (const int apstiprinasana : {0, 1, 2})
+        for (const ui::Btn atbilde : {ui::Yes, ui::No}) {
+            f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+            const QStringList kopas = rindas(f, false, atbilde);
+            EXPECT_EQ(kopas, rindas(f, true, atbilde)) << apstiprinasana << " " << int(atbilde);
+            EXPECT_FALSE(kopas.isEmpty());
+        }
+    // over all documents: from the act of 28.02 for all goods, the water's receipt of 01.03 counts;
+    // per goods item the water's act of 20.03 ends it: 15 at 1.20 less 1 sold on 29.02 and 7 in the
+    // period; the timber's act of 10.03 is no base, its sale there counts in both
+    f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 0);
+    for (const auto& [atbilde, atlikumi] :
+         {std::pair{ui::Yes, "5.000|-8.000|21.800"}, std::pair{ui::No, "5.000|-8.000|13.800"}}) {
+        zinas.clear();
+        zinas.answers = {atbilde};
+        const rep::Document d = testlib::arSesiju(*f).prepare();
+        EXPECT_EQ(teksts(d, "QRDBText5"), "Maizes|Koki|Ūdeņi");
+        EXPECT_EQ(teksts(d, "QRDBText4_1"), "7.200|8.000|3.800");
+        EXPECT_EQ(teksts(d, "QRDBText4_3"), QString::fromLatin1(atlikumi)) << int(atbilde);
     }
     delete f;
 }
@@ -199,6 +263,40 @@ TEST_F(GrupuLimitiTests, LimitsByDepartment) {
     EXPECT_DOUBLE_EQ(l[7][10].toDouble(), 50);
     EXPECT_EQ(
         atskaitesRindas(z.conn(), QStringLiteral("PrPrecuGrLimitiNodalas PREČU GRUPU LIMITI PA NODAĻĀM")), 1);
+    delete f;
+}
+
+// By department too the rows read as sets are the statement's, in every approval choice and with
+// the goods of one supplier: the stock rows give their groups' lines only for the chosen goods.
+TEST_F(GrupuLimitiTests, ByDepartmentRowsReadAsSetsAreTheStatements) {
+    {
+        db::SaveScope save(z.conn());
+        akts("31.03.2024", "F", {{koks, 4}});
+        save.commit();
+    }
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(z.dati), z.dati.TRAN_APREKINS());
+    {
+        db::SaveScope save(z.conn());
+        rinda(pavadzime("20.03.2024", veikals, klients, "T"), koks, 1, 5.00, 4.00);
+        exec(QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = %1 WHERE ISN IN (%2, %3)")
+                 .arg(klients)
+                 .arg(udens)
+                 .arg(koks));
+        save.commit();
+    }
+    TPrPrecuGrLimitiNodalas* f = sagatavot(new TPrPrecuGrLimitiNodalas(z.conn()));
+    for (const bool piegadatajs : {false, true})
+        for (const int apstiprinasana : {0, 1, 2}) {
+            f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), apstiprinasana);
+            f->UzstaditNosacijumu(QStringLiteral("PiegadatajuWhere"),
+                                  piegadatajs ? db::Condition().add(QStringLiteral("ISPRKLIENT"), db::Op::In,
+                                                                    {db::Value(klients)})
+                                              : db::Condition());
+            const QStringList kopas = rindas(f, false);
+            EXPECT_EQ(kopas, rindas(f, true)) << piegadatajs << " " << apstiprinasana;
+            EXPECT_FALSE(kopas.isEmpty());
+            EXPECT_EQ(kopas.filter(QStringLiteral("PRGRUPA=Maizes")).isEmpty(), piegadatajs);
+        }
     delete f;
 }
 
