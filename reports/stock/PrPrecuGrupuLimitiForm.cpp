@@ -251,6 +251,7 @@ void TPrPrecuGrupuLimiti::LasitRindas(std::vector<db::FieldDef>& lauki,
         db::Query g(c,
                     QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ISPRGRUPA FROM N_KLPREC WHERE "
                                    "N_KLPREC.ISPRGRUPA IS NOT NULL") +
+                        // the goods' conditions name no department
                         precuAtlase.andSql(KrajumuKolonnas(QStringLiteral("N_KLPREC.ISNODALA"))),
                     tr);
         precuAtlase.bind(g);
