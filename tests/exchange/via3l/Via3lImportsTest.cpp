@@ -14,21 +14,14 @@
 namespace {
 
 QStringList Fails(const QString& id, const QString& klients, const QStringList& rindas) {
-    QStringList r{"<?xml version=\"1.0\" encoding=\"windows-1257\" ?>",
-                  "<TPLSalesInvoiceData>",
-                  "\t<TPLSalesInvoiceSpec>",
-                  "\t\t<OriginalInvoiceId>" + id + "</OriginalInvoiceId>",
-                  "\t\t<CustAccount>" + klients + "</CustAccount>",
+    QStringList r{"<?xml version=\"1.0\" encoding=\"windows-1257\" ?>", "<TPLSalesInvoiceData>", "\t<TPLSalesInvoiceSpec>",
+                  "\t\t<OriginalInvoiceId>" + id + "</OriginalInvoiceId>", "\t\t<CustAccount>" + klients + "</CustAccount>",
                   "\t</TPLSalesInvoiceSpec>"};
     for (const QString& l : rindas) {
         const QStringList v = l.split(u'|');
-        r << "\t<TPLSalesInvoiceLine>"
-          << "\t\t<ItemId>" + v[0] + "</ItemId>"
-          << "\t\t<Qty>" + v[1] + "</Qty>"
-          << "\t\t<SalesPrice>" + v[2] + "</SalesPrice>"
-          << "\t\t<LinePercent>" + v[3] + "</LinePercent>"
-          << "\t\t<ExciseFrom>" + v.value(4) + "</ExciseFrom>"
-          << "\t</TPLSalesInvoiceLine>";
+        r << "\t<TPLSalesInvoiceLine>" << "\t\t<ItemId>" + v[0] + "</ItemId>" << "\t\t<Qty>" + v[1] + "</Qty>"
+          << "\t\t<SalesPrice>" + v[2] + "</SalesPrice>" << "\t\t<LinePercent>" + v[3] + "</LinePercent>"
+          << "\t\t<ExciseFrom>" + v.value(4) + "</ExciseFrom>" << "\t</TPLSalesInvoiceLine>";
     }
     r << "</TPLSalesInvoiceData>";
     return r;
@@ -41,27 +34,14 @@ protected:
         RegistretPrecuSaites();
         nodala = ievietot("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava')");
         const int k = ievietot("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Pircējs', 'C-1')");
-        p1 = ievietot(
-            "INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Sula', 'A-1', 1, 21)");
-        p2 = ievietot(
-            "INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Maize', 'B-2', 1, 12)");
-        h = ievietot(QStringLiteral(
-                         "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, PZ_SERIJA, NR_PAVADZ, NELEGALIZ) "
-                         "VALUES (%1, %2, '01.12.2026', 'AB-12', '0034', 'F')")
-                         .arg(k)
-                         .arg(nodala));
-        izpildit(
-            QStringLiteral(
-                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (%1, "
-                "%2, 3, 2.5, -5, 21)")
-                .arg(h)
-                .arg(p1));
-        izpildit(
-            QStringLiteral(
-                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (%1, "
-                "%2, 1, 4, 0, 12)")
-                .arg(h)
-                .arg(p2));
+        p1 = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Sula', 'A-1', 1, 21)");
+        p2 = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Maize', 'B-2', 1, 12)");
+        h = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, PZ_SERIJA, NR_PAVADZ, NELEGALIZ) "
+                                    "VALUES (%1, %2, '01.12.2026', 'AB-12', '0034', 'F')").arg(k).arg(nodala));
+        izpildit(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (%1, "
+                                "%2, 3, 2.5, -5, 21)").arg(h).arg(p1));
+        izpildit(QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, PIECENOJ, NODOKLIS) VALUES (%1, "
+                                "%2, 1, 4, 0, 12)").arg(h).arg(p2));
         commit();
     }
     void TearDown() override {
@@ -75,17 +55,10 @@ protected:
     }
     QStringList Rindas() {
         QStringList r;
-        db::Query q(c(),
-                    QStringLiteral(
-                        "SELECT P.ARTIKULS, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM O_PRCOUT L JOIN N_KLPREC P "
-                        "ON P.ISN = L.ISPRECE WHERE L.ISPAVOUT = %1 ORDER BY L.ISN")
-                        .arg(h));
+        db::Query q(c(), QStringLiteral("SELECT P.ARTIKULS, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM O_PRCOUT L JOIN N_KLPREC P "
+                                        "ON P.ISN = L.ISPRECE WHERE L.ISPAVOUT = %1 ORDER BY L.ISN").arg(h));
         for (q.open(); !q.eof(); q.next())
-            r << QStringLiteral("%1 %2 %3 %4")
-                     .arg(q.field(0).asString())
-                     .arg(q.field(1).asDouble())
-                     .arg(q.field(2).asDouble())
-                     .arg(q.field(3).asDouble());
+            r << QStringLiteral("%1 %2 %3 %4").arg(q.field(0).asString()).arg(q.field(1).asDouble()).arg(q.field(2).asDouble()).arg(q.field(3).asDouble());
         return r;
     }
     int nodala = 0, p1 = 0, p2 = 0, h = 0;
@@ -103,30 +76,21 @@ TEST(Via3lSadalitId, SeriesAndNumber) {
 // changed with the stock moved back by the difference and one log row; the third is added. The totals
 // follow the lines. Imported again, the first two stay as they are and nothing is added.
 TEST_F(Via3lImports, LinesComparedChangedAndAdded) {
-    const double atlikums0 = skaitlis(
-        QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(p2));
+    const double atlikums0 = skaitlis(QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(p2));
     const QStringList f = Fails("AB-12-0034", "C-1", {"A-1|3|2.5|5|", "B-2|0.5|4|0|", "JAUNA-9|2|1.5|0|"});
     Via3lImportaRezultats r = importet(f);
     EXPECT_TRUE(r.pienemts);
     EXPECT_EQ(r.mainitas, 1);
     EXPECT_EQ(r.pievienotas, 1);
     EXPECT_EQ(Rindas(), (QStringList{"A-1 3 2.5 -5", "B-2 0.5 4 0", "JAUNA-9 2 1.5 0"}));
-    EXPECT_EQ(
-        skaitlis(
-            QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(p2)),
-        atlikums0 + 0.5);
-    EXPECT_EQ(
-        skaitlis(QStringLiteral(
-                     "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES STARTING WITH 'VIA3L korekcija no "
-                     "FTP, iIspavout=%1'")
-                     .arg(h)),
-        1);
-    EXPECT_NEAR(
-        skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(h)),
-        skaitlis(QStringLiteral(
-                     "SELECT SUM(CENA * DAUDZUMS * (1 + PIECENOJ / 100)) FROM O_PRCOUT WHERE ISPAVOUT = %1")
-                     .arg(h)),
-        0.01);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(p2)),
+              atlikums0 + 0.5);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES STARTING WITH 'VIA3L korekcija no "
+                                      "FTP, iIspavout=%1'").arg(h)),
+              1);
+    EXPECT_NEAR(skaitlis(QStringLiteral("SELECT BEZPVNSUMMA FROM O_PAVOUT WHERE ISN = %1").arg(h)),
+                skaitlis(QStringLiteral("SELECT SUM(CENA * DAUDZUMS * (1 + PIECENOJ / 100)) FROM O_PRCOUT WHERE ISPAVOUT = %1").arg(h)),
+                0.01);
     r = importet(f);
     EXPECT_EQ(r.pievienotas, 0);
     EXPECT_LE(r.mainitas, 1);
