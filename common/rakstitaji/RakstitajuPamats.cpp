@@ -188,23 +188,15 @@ bool DokumentaSaglabasana::AktiIespejami(int nodala, const QDate& datums) {
 void DokumentaSaglabasana::Saglabat() {
     if (!m_save) return;
     m_summas->Aprekinat();
-    // A held stock row is waited for with the movements undone, as a line's row is outside the
-    // whole-document retry (also inside a caller's own save, which nothing else would write again);
-    // inside that retry the conflict goes up to it, which undoes the whole unit before its pause.
-    const int meginajumi = db::RetryScope::active() ? 1 : KonfliktaMeginajumi;
-    for (int meginajums = 1; !m_kustibas.empty(); ++meginajums) {
-        try {
-            // all or none of them, so a refused save can be saved again with the same movements
-            db::SaveScope atlikumi(m_c);
-            KustetSakartotas(m_c, m_kustibas, [this](int nodala, const QDate& datums) {
-                return AktiIespejami(nodala, datums);
-            });
-            atlikumi.commit();
-            break;
-        } catch (const Konflikts&) {
-            if (meginajums >= meginajumi) throw;
-        }
-        KonfliktaPauze(meginajums);
+    // A held stock row is never waited for here: the document's save holds its header and lines (and
+    // whatever its caller wrote before), so the conflict goes up as Konflikts, to a retry of the whole
+    // unit that undoes it all before its pause, or to the clerk with nothing of the document saved.
+    if (!m_kustibas.empty()) {
+        // all or none of them, so a refused save can be saved again with the same movements
+        db::SaveScope atlikumi(m_c);
+        KustetSakartotas(m_c, m_kustibas,
+                         [this](int nodala, const QDate& datums) { return AktiIespejami(nodala, datums); });
+        atlikumi.commit();
     }
     m_save->commit();
     m_kustibas.clear();
@@ -444,6 +436,9 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
                    const QString& kludasTeksts, bool kludasLogs, QString* teksts) {
     QString kluda;
     int konflikti = 0;
+    // Only a row written with nothing else of its connection's held waits a held row out with itself
+    // undone; inside a started document or a caller's save that wait would hold what was written before.
+    const bool neturNeko = !dokuments.savienojums().shared().inSave();
     for (int meginajums = 1; meginajums <= MeginajumuSkaits;) {
         try {
             return rakstitRinduVieniba(r, dokuments);
@@ -454,7 +449,7 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
                 continue;
             }
             // another workstation's lock is no fault of the row: it is never refused for it
-            if (db::RetryScope::active() || ++konflikti >= KonfliktaMeginajumi)
+            if (db::RetryScope::active() || !neturNeko || ++konflikti >= KonfliktaMeginajumi)
                 throw Konflikts(dokuments.savienojums(), r.prece);
             KonfliktaPauze(konflikti);
         } catch (const Konflikts&) {

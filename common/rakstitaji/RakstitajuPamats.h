@@ -77,6 +77,9 @@ public:
     // two saves never hold each other's rows crosswise: a caller that caps its lines at the stock left
     // reads the current stock before it starts and counts what its lines take itself.
     void sakt();
+    // Moves the kept stock rows and keeps the document. A stock row another workstation holds throws
+    // Konflikts at once, the movements undone and the document still open for its writer's end to undo:
+    // the document's rows are held, so only a retry of the whole unit may pause.
     void Saglabat();
     bool sakta() const { return m_save.has_value(); }
     db::Connection& savienojums() const { return m_c; }
@@ -153,9 +156,10 @@ struct Rinda {
 
 // The row under a savepoint, up to five attempts one second apart; a failed attempt is undone
 // before the next. A lock conflict is no fault of the row and never refuses it: inside
-// SaglabatAtkartojot it is thrown at once as Konflikts for the whole document to be written again;
-// elsewhere the row alone is tried again after short random pauses and then Konflikts is thrown,
-// so the document is not saved rather than saved without the line. The row goes to the connection
+// SaglabatAtkartojot, a started document or any other open save of the connection it is thrown at
+// once as Konflikts, so nothing written before waits with it and the whole unit is written again or
+// not saved rather than saved without the line; only a row written with nothing else held is tried
+// again alone after short random pauses before Konflikts is thrown. The row goes to the connection
 // of `dokuments`; once it is started, the row's header totals wait for its Saglabat(). After the last failure
 // an "E" row goes to the self-committing connection and the error report (section `klase`, key
 // "<table>InsertM1", Latvian `kludasTeksts`) is shown unless `kludasLogs` is false; its text comes back

@@ -1,10 +1,11 @@
 #include "exchange/d365/D365Dokumenti.h"
-#include "common/helpers/Datumi.h"
 #include "common/data/Vaicajumi.h"
+#include "common/helpers/Datumi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_parpavTable.h"
-#include "common/rakstitaji/TO_preceTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
+#include "common/rakstitaji/TO_preceTable.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -29,10 +30,12 @@ struct D365PardosanuRakstitajs::Vaicajumi {
     explicit Vaicajumi(db::Connection& c) : c(c) {}
     db::Connection& c;
     db::Query ir{c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE D365_ID = :ID")};
-    db::Query pvn{c, QStringLiteral("SELECT FIRST 1 NODOKLIS FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN")};
+    db::Query pvn{c,
+                  QStringLiteral("SELECT FIRST 1 NODOKLIS FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN")};
 };
 
-D365PardosanuRakstitajs::D365PardosanuRakstitajs(D365Vide& v) : m_v(v), m(std::make_unique<Vaicajumi>(*v.c)) {}
+D365PardosanuRakstitajs::D365PardosanuRakstitajs(D365Vide& v)
+    : m_v(v), m(std::make_unique<Vaicajumi>(*v.c)) {}
 
 D365PardosanuRakstitajs::~D365PardosanuRakstitajs() = default;
 
@@ -62,34 +65,37 @@ bool D365PardosanuRakstitajs::Rakstit(const QJsonObject& o) {
         rindas.push_back({D365Teksts(r, QStringLiteral("Product")), D365Skaitlis(r, QStringLiteral("Qty")),
                           D365Skaitlis(r, QStringLiteral("SalesPrice"))});
     }
-    TO_prcoutTable w(c, v.lietotajs);
-    w.MekletArtikuls5 = true;
-    w.KustetAtlikumu = true;
-    w.PZ_BLOK = true;
-    w.ISNODALA = int(nodala);
-    if (konts.isEmpty())
-        w.ISKLIENT = 1;
-    else
-        w.KL_IDKODS = konts;
-    w.ISKLSTRV = 0;
-    w.NR_PAVADZ = numurs;
-    w.DATUMS = datums;
-    w.OperacijuPiezimes = QStringLiteral("D365 imports");
-    w.D365_ID = id;
-    w.O_PAVOUTInsert();
-    for (const Rinda& r : rindas) {
-        pvn.close();
-        pvn.setParam(u"K", r.prece.left(25));
-        pvn.open();
-        const double likme = pvn.eof() ? 0 : pvn.field(0).asDouble();
-        pvn.close();
-        w.ARTIKULS = r.prece.left(25);
-        w.DAUDZUMS = r.daudzums;
-        w.CENA = r.cena / (1 + likme / 100);
-        w.O_PRCOUTInsert();
-    }
-    // the header, its lines and their stock movements kept together
-    w.Saglabat();
+    // the header, its lines and their stock movements are one unit, undone whole and written again when
+    // another workstation holds a stock row of it
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        TO_prcoutTable w(c, v.lietotajs);
+        w.MekletArtikuls5 = true;
+        w.KustetAtlikumu = true;
+        w.PZ_BLOK = true;
+        w.ISNODALA = int(nodala);
+        if (konts.isEmpty())
+            w.ISKLIENT = 1;
+        else
+            w.KL_IDKODS = konts;
+        w.ISKLSTRV = 0;
+        w.NR_PAVADZ = numurs;
+        w.DATUMS = datums;
+        w.OperacijuPiezimes = QStringLiteral("D365 imports");
+        w.D365_ID = id;
+        w.O_PAVOUTInsert();
+        for (const Rinda& r : rindas) {
+            pvn.close();
+            pvn.setParam(u"K", r.prece.left(25));
+            pvn.open();
+            const double likme = pvn.eof() ? 0 : pvn.field(0).asDouble();
+            pvn.close();
+            w.ARTIKULS = r.prece.left(25);
+            w.DAUDZUMS = r.daudzums;
+            w.CENA = r.cena / (1 + likme / 100);
+            w.O_PRCOUTInsert();
+        }
+        w.Saglabat();
+    });
     return true;
 }
 
@@ -144,30 +150,34 @@ int GetTransfers(D365Vide& v) {
             const double daudzums = D365Skaitlis(r, QStringLiteral("Qty"));
             // a certificate made here is kept by itself, as it is made
             rindas.push_back({prece, daudzums,
-                              SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")), sertifikatiLidz)});
+                              SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")),
+                                                           sertifikatiLidz)});
         }
-        TO_parpavTable w(c, v.lietotajs);
-        w.MekletArtikuls5 = true;
-        w.KustetAtlikumu = true;
-        w.PZ_BLOK = true;
-        w.NR_PAVADZ = numurs;
-        w.DATUMS = datums;
-        w.ISNODALANO = no;
-        w.ISNODALAUZ = uz;
-        w.ISMASINA = 0;
-        w.OperacijuPiezimes = QStringLiteral("D365 imports");
-        w.D365_ID = id;
-        w.O_PARPAVInsert();
-        for (const Rinda& r : rindas) {
-            w.ARTIKULS = r.prece.left(25);
-            w.DAUDZUMS = r.daudzums;
-            w.CENA = 0;
-            w.PARD_CENA = 0;
-            w.ISSERTIF = r.sertifikats;
-            w.O_PARPRCInsert();
-        }
-        // the header, its lines and both stock movements of each kept together
-        w.Saglabat();
+        // the header, its lines and both stock movements of each are one unit, undone whole and written
+        // again when another workstation holds a stock row of it
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            TO_parpavTable w(c, v.lietotajs);
+            w.MekletArtikuls5 = true;
+            w.KustetAtlikumu = true;
+            w.PZ_BLOK = true;
+            w.NR_PAVADZ = numurs;
+            w.DATUMS = datums;
+            w.ISNODALANO = no;
+            w.ISNODALAUZ = uz;
+            w.ISMASINA = 0;
+            w.OperacijuPiezimes = QStringLiteral("D365 imports");
+            w.D365_ID = id;
+            w.O_PARPAVInsert();
+            for (const Rinda& r : rindas) {
+                w.ARTIKULS = r.prece.left(25);
+                w.DAUDZUMS = r.daudzums;
+                w.CENA = 0;
+                w.PARD_CENA = 0;
+                w.ISSERTIF = r.sertifikats;
+                w.O_PARPRCInsert();
+            }
+            w.Saglabat();
+        });
     };
     return D365Get(v, d);
 }
@@ -176,7 +186,8 @@ namespace {
 QDate isoDatums(const QJsonObject& o, const char* vards) {
     const QString t = D365Teksts(o, QString::fromLatin1(vards));
     const QDate d = DatumsNoISO(t);
-    if (!d.isValid()) throw core::Error(QStringLiteral("Nederīgs datums \"%1\" laukā %2").arg(t, QLatin1String(vards)));
+    if (!d.isValid())
+        throw core::Error(QStringLiteral("Nederīgs datums \"%1\" laukā %2").arg(t, QLatin1String(vards)));
     return d;
 }
 } // namespace
@@ -211,56 +222,60 @@ int GetPurchaseOrders(D365Vide& v) {
         for (const QJsonValue& l : o.value(QStringLiteral("line")).toArray())
             rindas.emplace_back(D365Teksts(l.toObject(), QStringLiteral("Product")).left(25),
                                 D365Skaitlis(l.toObject(), QStringLiteral("Qty")));
-        if (atgriezums) {
-            TO_atgpavTable w(c, v.lietotajs);
+        // the document is one unit, undone whole and written again when another workstation holds a stock
+        // row of it
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            if (atgriezums) {
+                TO_atgpavTable w(c, v.lietotajs);
+                w.MekletArtikuls5 = true;
+                w.KustetAtlikumu = true;
+                w.ISNODALA = nodala;
+                if (konts.isEmpty())
+                    w.ISKLIENT = 1;
+                else
+                    w.KL_IDKODS = konts;
+                w.FROM_WHAT = 1;
+                w.NR_PAVADZ = numurs;
+                w.DATUMS = rekinaDatums;
+                w.DAT_ATKR = piegade;
+                w.OperacijuPiezimes = QStringLiteral("D365 imports");
+                w.D365_ID = id;
+                w.O_ATGPAVInsert();
+                for (const auto& [prece, daudzums] : rindas) {
+                    w.ARTIKULS = prece;
+                    // the order's negative quantities are the waybill's positive ones
+                    w.DAUDZUMS = -daudzums;
+                    w.CENA = 0;
+                    w.IEP_CENA = 0;
+                    w.PIECENOJ = 0;
+                    w.O_ATGPRCInsert();
+                }
+                w.Saglabat();
+                return;
+            }
+            TO_preceTable w(c, v.lietotajs, v.firma);
             w.MekletArtikuls5 = true;
             w.KustetAtlikumu = true;
-            w.ISNODALA = nodala;
+            w.PZ_BLOK = true;
+            w.ISNODALA = nodala == 0 ? 1 : nodala;
             if (konts.isEmpty())
                 w.ISKLIENT = 1;
             else
                 w.KL_IDKODS = konts;
-            w.FROM_WHAT = 1;
             w.NR_PAVADZ = numurs;
-            w.DATUMS = rekinaDatums;
-            w.DAT_ATKR = piegade;
+            w.DAT_SANEM = piegade;
+            w.DAT_PAVADZ = rekinaDatums;
             w.OperacijuPiezimes = QStringLiteral("D365 imports");
             w.D365_ID = id;
-            w.O_ATGPAVInsert();
+            w.O_PAVADZInsert();
             for (const auto& [prece, daudzums] : rindas) {
                 w.ARTIKULS = prece;
-                // the order's negative quantities are the waybill's positive ones
-                w.DAUDZUMS = -daudzums;
-                w.CENA = 0;
-                w.IEP_CENA = 0;
-                w.PIECENOJ = 0;
-                w.O_ATGPRCInsert();
+                w.DAUDZUMS = daudzums;
+                w.CENA = 0; // the order carries no price
+                w.O_PRECEInsert();
             }
             w.Saglabat();
-            return;
-        }
-        TO_preceTable w(c, v.lietotajs, v.firma);
-        w.MekletArtikuls5 = true;
-        w.KustetAtlikumu = true;
-        w.PZ_BLOK = true;
-        w.ISNODALA = nodala == 0 ? 1 : nodala;
-        if (konts.isEmpty())
-            w.ISKLIENT = 1;
-        else
-            w.KL_IDKODS = konts;
-        w.NR_PAVADZ = numurs;
-        w.DAT_SANEM = piegade;
-        w.DAT_PAVADZ = rekinaDatums;
-        w.OperacijuPiezimes = QStringLiteral("D365 imports");
-        w.D365_ID = id;
-        w.O_PAVADZInsert();
-        for (const auto& [prece, daudzums] : rindas) {
-            w.ARTIKULS = prece;
-            w.DAUDZUMS = daudzums;
-            w.CENA = 0; // the order carries no price
-            w.O_PRECEInsert();
-        }
-        w.Saglabat();
+        });
     };
     return D365Get(v, d);
 }

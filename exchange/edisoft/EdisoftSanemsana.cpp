@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/helpers/XmlRindas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/core/CodePage.h"
@@ -330,6 +331,8 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
                                  const QString& cels, const EdisoftIestatijumi& iest,
                                  const EdisoftZurnals& zurnals) {
     zurnals(QStringLiteral("Saņemšanas fails : ") + cels);
+    QStringList zinas;
+    const auto piezime = [&](const QString& t) { zinas << t; };
     try {
         const EdisoftRekins d = LasitEdisoftRekinu(EdisoftRindas(cels), QFileInfo(cels).fileName());
         const QString &numurs = d.numurs, &pvnKods = d.pvnKods, &vieta = d.vieta;
@@ -360,74 +363,87 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
         }
 
         const DarbaSledzene slegs = edisoftSledzene(c, l);
-        db::SaveScope save(c);
-        TO_preceTable w(c, l, f);
-        w.BezKludasLoga = true;
-        if (w.AtrastPavadzimi(piegadatajs, numurs.left(15)) > 0) {
-            zurnals(QStringLiteral("    pavadzīme Nr %1 no %2 jau ielasīta, netiek rakstīta vēlreiz")
-                        .arg(numurs, nosaukums));
-            return EdisoftIznakums::JauIr;
-        }
-        w.ISPAVADZ = 0;
-        w.NR_PAVADZ = numurs;
-        w.DAT_SANEM = d.sanemts;
-        w.DAT_PAVADZ = d.datums;
-        w.APM_LIDZ = d.apmLidz;
-        w.ISKLIENT = piegadatajs;
-        w.PASUT_NR = d.pasutNr;
-        w.KOMENTARS = d.komentars.left(250);
-        if (nodala != 0)
-            w.ISNODALA = nodala;
-        else
-            w.NOD_EDISOFT_KODS = vieta;
-        w.NELEGALIZ = iest.neapstiprinatas;
-        w.OperacijuPiezimes = QStringLiteral("IMPORTS NO EDISOFT");
-        zurnals(QStringLiteral("Pavadzīme Nr  %1 datums %2 Klients %3")
-                    .arg(numurs, dienaTeksts(d.datums), nosaukums));
-        w.O_PAVADZInsert();
-        if (w.ISPAVADZ <= 0)
-            throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("pavadzīmes galva nav ierakstīta")
-                                                       : w.KludasTeksts);
-        const int pavNodala = db::scalar<int>(
-            c, QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE ISN = :P"), {{"P", w.ISPAVADZ}});
-        const QString nodNosaukums = nodalasNosaukums(c, pavNodala);
-        for (const EdisoftRekinaRinda& ri : d.rindas) {
-            const QString kods = AtrastArtikulu(c, f.DEF_PVN, ri.ean, ri.pircKods, ri.piegKods, ri.nosaukums,
-                                                ri.mervieniba, ri.likme, pircejaKolonna, piegKolonna);
-            const int sertifikats =
-                ri.sertifikats.isEmpty()
-                    ? 0
-                    : SertifikatsAtrastVaiIevietot(c, ri.sertifikats, QDate(3000, 12, 31));
-            if (ri.daudzums == 0) continue;
-            const double cena = cenasNoFaila == QLatin1String("T") ? ri.cena : ri.summa / ri.daudzums;
-            w.ISPRECE = 0;
-            w.ARTIKULS = kods;
-            w.GNOS = ri.nosaukums;
-            w.MERVIENIBA = ri.mervieniba;
-            w.ISSERTIF = sertifikats;
-            w.DAUDZUMS = ri.daudzums;
-            w.CENA = cena;
-            w.KustetAtlikumu = true;
-            w.O_PRECEInsert();
-            if (w.RindasISN <= 0)
-                throw core::Error(w.KludasTeksts.isEmpty()
-                                      ? QStringLiteral("pavadzīmes rinda %1 nav ierakstīta").arg(kods)
-                                      : w.KludasTeksts);
-            db::Query g(c, QStringLiteral("SELECT NEWIEPCENA, GNOS FROM N_KLPREC WHERE ISN = :P"));
-            g.setParam(u"P", w.RindasISPRECE);
-            g.open();
-            const double iepCena = g.eof() ? 0 : g.field(0).asDouble();
-            // a difference of up to 0.009 is the rounding of the sender's amounts
-            if (iepCena > 0 && std::abs(cena - iepCena) > 0.009 + 1e-9)
-                zurnals(QStringLiteral("Nesakrīt iep.cena !!! Nodaļa:") + nodNosaukums +
-                        QStringLiteral(" Prece:") + g.field(1).asString() +
-                        QStringLiteral(" Nosūtītāja cena:") + QString::number(cena, 'f', 3) +
-                        QStringLiteral(" Definētā cena:") + QString::number(iepCena, 'f', 3));
-        }
-        w.Saglabat();
-        save.commit();
-        return EdisoftIznakums::Ierakstits;
+        // the waybill is one unit, undone whole and written again when another workstation holds a stock
+        // row of it; the journal takes the lines of the attempt that stays
+        EdisoftIznakums iznakums = EdisoftIznakums::Ierakstits;
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            zinas.clear();
+            iznakums = EdisoftIznakums::Ierakstits;
+            db::SaveScope save(c);
+            TO_preceTable w(c, l, f);
+            w.BezKludasLoga = true;
+            if (w.AtrastPavadzimi(piegadatajs, numurs.left(15)) > 0) {
+                piezime(QStringLiteral("    pavadzīme Nr %1 no %2 jau ielasīta, netiek rakstīta vēlreiz")
+                            .arg(numurs, nosaukums));
+                iznakums = EdisoftIznakums::JauIr;
+                return;
+            }
+            w.ISPAVADZ = 0;
+            w.NR_PAVADZ = numurs;
+            w.DAT_SANEM = d.sanemts;
+            w.DAT_PAVADZ = d.datums;
+            w.APM_LIDZ = d.apmLidz;
+            w.ISKLIENT = piegadatajs;
+            w.PASUT_NR = d.pasutNr;
+            w.KOMENTARS = d.komentars.left(250);
+            if (nodala != 0)
+                w.ISNODALA = nodala;
+            else
+                w.NOD_EDISOFT_KODS = vieta;
+            w.NELEGALIZ = iest.neapstiprinatas;
+            w.OperacijuPiezimes = QStringLiteral("IMPORTS NO EDISOFT");
+            piezime(QStringLiteral("Pavadzīme Nr  %1 datums %2 Klients %3")
+                        .arg(numurs, dienaTeksts(d.datums), nosaukums));
+            w.O_PAVADZInsert();
+            if (w.ISPAVADZ <= 0)
+                throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("pavadzīmes galva nav ierakstīta")
+                                                           : w.KludasTeksts);
+            const int pavNodala = db::scalar<int>(
+                c, QStringLiteral("SELECT ISNODALA FROM O_PAVADZ WHERE ISN = :P"), {{"P", w.ISPAVADZ}});
+            const QString nodNosaukums = nodalasNosaukums(c, pavNodala);
+            for (const EdisoftRekinaRinda& ri : d.rindas) {
+                const QString kods =
+                    AtrastArtikulu(c, f.DEF_PVN, ri.ean, ri.pircKods, ri.piegKods, ri.nosaukums,
+                                   ri.mervieniba, ri.likme, pircejaKolonna, piegKolonna);
+                const int sertifikats =
+                    ri.sertifikats.isEmpty()
+                        ? 0
+                        : SertifikatsAtrastVaiIevietot(c, ri.sertifikats, QDate(3000, 12, 31));
+                if (ri.daudzums == 0) continue;
+                const double cena = cenasNoFaila == QLatin1String("T") ? ri.cena : ri.summa / ri.daudzums;
+                w.ISPRECE = 0;
+                w.ARTIKULS = kods;
+                w.GNOS = ri.nosaukums;
+                w.MERVIENIBA = ri.mervieniba;
+                w.ISSERTIF = sertifikats;
+                w.DAUDZUMS = ri.daudzums;
+                w.CENA = cena;
+                w.KustetAtlikumu = true;
+                w.O_PRECEInsert();
+                if (w.RindasISN <= 0)
+                    throw core::Error(w.KludasTeksts.isEmpty()
+                                          ? QStringLiteral("pavadzīmes rinda %1 nav ierakstīta").arg(kods)
+                                          : w.KludasTeksts);
+                db::Query g(c, QStringLiteral("SELECT NEWIEPCENA, GNOS FROM N_KLPREC WHERE ISN = :P"));
+                g.setParam(u"P", w.RindasISPRECE);
+                g.open();
+                const double iepCena = g.eof() ? 0 : g.field(0).asDouble();
+                // a difference of up to 0.009 is the rounding of the sender's amounts
+                if (iepCena > 0 && std::abs(cena - iepCena) > 0.009 + 1e-9)
+                    piezime(QStringLiteral("Nesakrīt iep.cena !!! Nodaļa:") + nodNosaukums +
+                            QStringLiteral(" Prece:") + g.field(1).asString() +
+                            QStringLiteral(" Nosūtītāja cena:") + QString::number(cena, 'f', 3) +
+                            QStringLiteral(" Definētā cena:") + QString::number(iepCena, 'f', 3));
+            }
+            w.Saglabat();
+            save.commit();
+        });
+        for (const QString& t : zinas)
+            zurnals(t);
+        return iznakums;
     } catch (const core::Error& e) {
+        for (const QString& t : zinas)
+            zurnals(t);
         zurnals(QStringLiteral("    Kļūda: ") + e.message() + QStringLiteral(" Fails paliek katalogā."));
         return EdisoftIznakums::Kluda;
     }

@@ -5,6 +5,7 @@
 #include "common/epasts/RekinaNosutisana.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/output/ERekins.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -151,54 +152,63 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
     const ERekinaSaturs& r = *nolasits;
     if (r.pircejs != f.ISIREGNR)
         return uzOK("    fails satur citam klientam domātus datus, nelasām", ERekinaIznakums::CitsKlients);
+    bool jauIr = false, jaunsPiegadatajs = false;
     try {
-        // the supplier, the header, its lines and their stock: one unit
-        db::SaveScope save(c);
-        if (KlientsPecRegNr(c, r.piegadatajs) <= 1)
-            zurnals(QStringLiteral("    pievienots piegādātājs ") + r.nosaukums + QStringLiteral(" (") +
-                    r.piegadatajs + QLatin1Char(')'));
-        const int piegadatajs = KlientsAtrastVaiIevietot(c, r.nosaukums, r.piegadatajs, r.pvnNr, r.adrese,
-                                                         r.konts, r.bankasKods, 1);
-        TO_preceTable w(c, l, f);
-        w.BezKludasLoga = true;
-        if (w.AtrastPavadzimi(piegadatajs, r.numurs) > 0) {
-            zurnals(QStringLiteral("    klientam jau ir šāda pavadzīme Nr.") + r.numurs +
-                    QStringLiteral(", nelasām"));
-            save.rollback();
-            return uzOK(nullptr, ERekinaIznakums::JauIr);
-        }
-        w.OperacijuPiezimes = QStringLiteral("Imports no PEPPOL E-rēķini XML faila");
-        w.KustetAtlikumu = true;
-        w.ISKLIENT = piegadatajs;
-        w.ISNODALA = nodala;
-        w.NR_PAVADZ = r.numurs;
-        w.DAT_PAVADZ = r.datums;
-        w.DAT_SANEM = r.datums;
-        if (r.apmLidz.isValid()) w.APM_LIDZ = r.apmLidz;
-        w.PVN_REVERSS = r.reverss ? QStringLiteral("T") : QStringLiteral("F");
-        w.O_PAVADZInsert();
-        if (w.ISPAVADZ <= 0)
-            throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("galva nav ierakstīta")
-                                                       : w.KludasTeksts);
-        for (const ERekinaRinda& ri : r.rindas) {
-            w.ISPRECE = 0;
-            w.ARTIKULS = ri.artikuls;
-            w.GNOS = ri.nosaukums;
-            w.MERVIENIBA = ri.mervieniba;
-            w.NODOKLIS = ri.kategorija == QLatin1String("O") ? 0 : ri.likme;
-            w.ZovadePVNReverss = ri.kategorija == QLatin1String("AE") ? 1 : 0;
-            w.DAUDZUMS = ri.daudzums;
-            w.CENA = ri.cena;
-            w.O_PRECEInsert();
-            if (w.RindasISN <= 0)
-                throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("rinda nav ierakstīta")
+        // the supplier, the header, its lines and their stock: one unit, undone whole and written again
+        // when another workstation holds a row of it
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            jauIr = false;
+            db::SaveScope save(c);
+            jaunsPiegadatajs = KlientsPecRegNr(c, r.piegadatajs) <= 1;
+            const int piegadatajs = KlientsAtrastVaiIevietot(c, r.nosaukums, r.piegadatajs, r.pvnNr, r.adrese,
+                                                             r.konts, r.bankasKods, 1);
+            TO_preceTable w(c, l, f);
+            w.BezKludasLoga = true;
+            if (w.AtrastPavadzimi(piegadatajs, r.numurs) > 0) {
+                jauIr = true;
+                return;
+            }
+            w.OperacijuPiezimes = QStringLiteral("Imports no PEPPOL E-rēķini XML faila");
+            w.KustetAtlikumu = true;
+            w.ISKLIENT = piegadatajs;
+            w.ISNODALA = nodala;
+            w.NR_PAVADZ = r.numurs;
+            w.DAT_PAVADZ = r.datums;
+            w.DAT_SANEM = r.datums;
+            if (r.apmLidz.isValid()) w.APM_LIDZ = r.apmLidz;
+            w.PVN_REVERSS = r.reverss ? QStringLiteral("T") : QStringLiteral("F");
+            w.O_PAVADZInsert();
+            if (w.ISPAVADZ <= 0)
+                throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("galva nav ierakstīta")
                                                            : w.KludasTeksts);
-        }
-        w.Saglabat();
-        save.commit();
+            for (const ERekinaRinda& ri : r.rindas) {
+                w.ISPRECE = 0;
+                w.ARTIKULS = ri.artikuls;
+                w.GNOS = ri.nosaukums;
+                w.MERVIENIBA = ri.mervieniba;
+                w.NODOKLIS = ri.kategorija == QLatin1String("O") ? 0 : ri.likme;
+                w.ZovadePVNReverss = ri.kategorija == QLatin1String("AE") ? 1 : 0;
+                w.DAUDZUMS = ri.daudzums;
+                w.CENA = ri.cena;
+                w.O_PRECEInsert();
+                if (w.RindasISN <= 0)
+                    throw core::Error(w.KludasTeksts.isEmpty() ? QStringLiteral("rinda nav ierakstīta")
+                                                               : w.KludasTeksts);
+            }
+            w.Saglabat();
+            save.commit();
+        });
     } catch (const core::Error& e) {
         return atstat(e.message());
     }
+    if (jauIr) {
+        zurnals(QStringLiteral("    klientam jau ir šāda pavadzīme Nr.") + r.numurs +
+                QStringLiteral(", nelasām"));
+        return uzOK(nullptr, ERekinaIznakums::JauIr);
+    }
+    if (jaunsPiegadatajs)
+        zurnals(QStringLiteral("    pievienots piegādātājs ") + r.nosaukums + QStringLiteral(" (") +
+                r.piegadatajs + QLatin1Char(')'));
     return uzOK(nullptr, ERekinaIznakums::Ierakstits);
 }
 

@@ -4,6 +4,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaNosutisana.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "exchange/telema/TelemaDokuments.h"
@@ -254,141 +255,148 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
         const QString id = TelemaIdTeksts(d.id);
         bool apstiprinat = false;
         try {
-            db::SaveScope vieniba(c);
-            const QString regNr = txt(pardevejs, "RegNum").trimmed();
-            int klients = 0, klNodala = 0;
-            QString klNosaukums, artKolonna, iepC;
-            const auto nolasit = [&] {
-                db::Query q(
-                    c,
-                    QStringLiteral("SELECT FIRST 1 ISN, GNOS, FTP_ISNODALA, FTP_DATI_IEP_C, FTP_ARTIKULS3 "
-                                   "FROM N_KLIENT WHERE REGNR = :R ORDER BY ISN"),
-                    &c.shared());
-                q.setParam(u"R", regNr);
-                q.open();
-                if (q.eof()) return false;
-                klients = q.field(0).asInt();
-                klNosaukums = q.field(1).asString();
-                klNodala = q.field(2).asInt();
-                iepC = q.field(3).asString();
-                artKolonna = q.field(4).asString();
-                return true;
-            };
-            if (regNr.isEmpty())
-                throw DokumentaKluda(QStringLiteral("Rēķinā nav piegādātāja reģistrācijas numura"));
-            // a longer one matches no client and fits no card
-            if (regNr.size() > 15)
-                throw DokumentaKluda(
-                    QStringLiteral("Piegādātāja reģistrācijas numurs %1 ir garāks par 15 zīmēm")
-                        .arg(regNr.left(40)));
-            if (!nolasit()) {
-                const QString bic = txt(pardevejs, "BIC").left(30);
-                int banka = db::scalar<int>(
-                    c, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :K ORDER BY ISN"),
-                    {{"K", bic}}, 0, &c.shared());
-                if (banka <= 0)
-                    banka = rakstitaji::Ievietot(
-                        c, QStringLiteral("N_BANKA"),
-                        {{"GNOS", txt(pardevejs, "BankName").left(60)}, {"KODS", bic}});
-                // the card's columns keep what fits, as the writers do
-                rakstitaji::Ievietot(c, QStringLiteral("N_KLIENT"),
-                                     {{"GNOS", txt(pardevejs, "Name").left(250)},
-                                      {"REGNR", regNr},
-                                      {"PVNKODS", txt(pardevejs, "VATRegNum").left(15)},
-                                      {"VALSTS", txt(pardevejs, "Country").left(40)},
-                                      {"VALSTS_KODS", txt(pardevejs, "CountryCode").left(40)},
-                                      {"PASTINDEKS", txt(pardevejs, "PostalCode").left(10)},
-                                      {"ADRESE", txt(pardevejs, "Address1").left(250)},
-                                      {"KONTS", txt(pardevejs, "IBAN").left(30)},
-                                      {"ISBANKA", banka}});
-                if (!nolasit()) throw DokumentaKluda(QStringLiteral("Piegādātājs netika ierakstīts"));
-                iepC.clear();
-                artKolonna.clear();
-            }
-            TO_preceTable w(c, v.lietotajs, v.firma);
-            w.BezKludasLoga = true;
-            if (w.AtrastPavadzimi(klients, numurs) > 0) {
-                // delivered again: written before, so only confirmed
-                s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
-                       QLatin1Char(' ') + numurs + QStringLiteral(" jau ir ielasīta"));
-                vieniba.rollback();
-                apstiprinat = true;
-            } else {
-                w.NR_PAVADZ = numurs;
-                w.PZ_SERIJA = serija;
-                w.DAT_PAVADZ = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("InvoiceDate")));
-                w.DAT_SANEM = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("DeliveryDateActual")));
-                w.APM_LIDZ = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("DueDate")));
-                w.NELEGALIZ = i.SanNeapstiprin;
-                w.ISKLIENT = klients;
-                int nodala = klNodala;
-                if (nodala == 0) {
-                    const QString piegade = XMLVertiba(x, QStringLiteral("DeliveryParty"));
-                    for (const char* k : {"PartyCode", "GLN", "ILN"}) {
-                        const QString kods = txt(piegade, k);
-                        nodala = kods.trimmed().isEmpty() ? 1 : NodalaPecKoda(c, kods, 2);
-                        if (nodala > 1) break;
-                    }
-                    if (nodala <= 0) nodala = 1;
+            // the supplier and its waybill are one unit, undone whole and written again when another
+            // workstation holds a stock row of it
+            rakstitaji::AtkartotPecKonflikta(c, [&] {
+                apstiprinat = false;
+                db::SaveScope vieniba(c);
+                const QString regNr = txt(pardevejs, "RegNum").trimmed();
+                int klients = 0, klNodala = 0;
+                QString klNosaukums, artKolonna, iepC;
+                const auto nolasit = [&] {
+                    db::Query q(c,
+                                QStringLiteral(
+                                    "SELECT FIRST 1 ISN, GNOS, FTP_ISNODALA, FTP_DATI_IEP_C, FTP_ARTIKULS3 "
+                                    "FROM N_KLIENT WHERE REGNR = :R ORDER BY ISN"),
+                                &c.shared());
+                    q.setParam(u"R", regNr);
+                    q.open();
+                    if (q.eof()) return false;
+                    klients = q.field(0).asInt();
+                    klNosaukums = q.field(1).asString();
+                    klNodala = q.field(2).asInt();
+                    iepC = q.field(3).asString();
+                    artKolonna = q.field(4).asString();
+                    return true;
+                };
+                if (regNr.isEmpty())
+                    throw DokumentaKluda(QStringLiteral("Rēķinā nav piegādātāja reģistrācijas numura"));
+                // a longer one matches no client and fits no card
+                if (regNr.size() > 15)
+                    throw DokumentaKluda(
+                        QStringLiteral("Piegādātāja reģistrācijas numurs %1 ir garāks par 15 zīmēm")
+                            .arg(regNr.left(40)));
+                if (!nolasit()) {
+                    const QString bic = txt(pardevejs, "BIC").left(30);
+                    int banka = db::scalar<int>(
+                        c, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :K ORDER BY ISN"),
+                        {{"K", bic}}, 0, &c.shared());
+                    if (banka <= 0)
+                        banka = rakstitaji::Ievietot(
+                            c, QStringLiteral("N_BANKA"),
+                            {{"GNOS", txt(pardevejs, "BankName").left(60)}, {"KODS", bic}});
+                    // the card's columns keep what fits, as the writers do
+                    rakstitaji::Ievietot(c, QStringLiteral("N_KLIENT"),
+                                         {{"GNOS", txt(pardevejs, "Name").left(250)},
+                                          {"REGNR", regNr},
+                                          {"PVNKODS", txt(pardevejs, "VATRegNum").left(15)},
+                                          {"VALSTS", txt(pardevejs, "Country").left(40)},
+                                          {"VALSTS_KODS", txt(pardevejs, "CountryCode").left(40)},
+                                          {"PASTINDEKS", txt(pardevejs, "PostalCode").left(10)},
+                                          {"ADRESE", txt(pardevejs, "Address1").left(250)},
+                                          {"KONTS", txt(pardevejs, "IBAN").left(30)},
+                                          {"ISBANKA", banka}});
+                    if (!nolasit()) throw DokumentaKluda(QStringLiteral("Piegādātājs netika ierakstīts"));
+                    iepC.clear();
+                    artKolonna.clear();
                 }
-                w.ISNODALA = nodala;
-                w.PASUT_NR = txt(x, "SourceDocumentNum");
-                w.OperacijuPiezimes = QStringLiteral("IMPORTS NO TELEMA-REST");
-                const QString nodNosaukums =
-                    db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"),
-                                        {{"N", nodala}}, {}, &c.shared());
-                s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
-                       QLatin1Char(' ') + numurs + QStringLiteral(" datums ") +
-                       w.DAT_PAVADZ.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Klients ") +
-                       klNosaukums + QStringLiteral(" Nodaļa:") + nodNosaukums);
-                w.O_PAVADZInsert();
-                if (w.ISPAVADZ <= 0) throw DokumentaKluda(w.KludasTeksts);
-                for (const QString& e : TelemaRindas(x)) {
-                    const QString artikuls =
-                        AtrastArtikulu(c, v.firma.DEF_PVN, txt(e, "GTIN"), QString(),
-                                       txt(e, "SellerItemCode"), txt(e, "ItemDescription"),
-                                       txt(e, "UnitOfMeasure"), txt(e, "TaxRate"), QString(), artKolonna);
-                    const double daudzums = sk(e, "AmountInvoiced");
-                    const std::optional<double> summa = TelemaSkaitlis(
-                        XMLVertiba(e, QStringLiteral("SumBeforeVAT")), QStringLiteral("SumBeforeVAT"));
-                    if (daudzums == 0) continue;
-                    if (artikuls.isEmpty()) {
-                        s.Logs(QStringLiteral("Prece bez artikula pavadzīmē Nr.") + numurs +
-                               QStringLiteral(" Nosaukums:") + txt(e, "ItemDescription"));
-                        continue;
+                TO_preceTable w(c, v.lietotajs, v.firma);
+                w.BezKludasLoga = true;
+                if (w.AtrastPavadzimi(klients, numurs) > 0) {
+                    // delivered again: written before, so only confirmed
+                    s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
+                           QLatin1Char(' ') + numurs + QStringLiteral(" jau ir ielasīta"));
+                    vieniba.rollback();
+                    apstiprinat = true;
+                } else {
+                    w.NR_PAVADZ = numurs;
+                    w.PZ_SERIJA = serija;
+                    w.DAT_PAVADZ = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("InvoiceDate")));
+                    w.DAT_SANEM = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("DeliveryDateActual")));
+                    w.APM_LIDZ = DatumsNoTeksta(XMLVertiba(info, QStringLiteral("DueDate")));
+                    w.NELEGALIZ = i.SanNeapstiprin;
+                    w.ISKLIENT = klients;
+                    int nodala = klNodala;
+                    if (nodala == 0) {
+                        const QString piegade = XMLVertiba(x, QStringLiteral("DeliveryParty"));
+                        for (const char* k : {"PartyCode", "GLN", "ILN"}) {
+                            const QString kods = txt(piegade, k);
+                            nodala = kods.trimmed().isEmpty() ? 1 : NodalaPecKoda(c, kods, 2);
+                            if (nodala > 1) break;
+                        }
+                        if (nodala <= 0) nodala = 1;
                     }
-                    if (!summa && tf(iepC))
-                        throw DokumentaKluda(QStringLiteral("Rindai bez SumBeforeVAT nav cenas: ") +
-                                             artikuls);
-                    w.ISPRECE = 0;
-                    w.ARTIKULS = artikuls;
-                    w.GNOS = txt(e, "ItemDescription");
-                    w.MERVIENIBA = txt(e, "UnitOfMeasure");
-                    w.NODOKLIS = sk(e, "VATRate");
-                    w.DAUDZUMS = daudzums;
-                    w.ATLAIDE = sk(e, "AddRate");
-                    w.CENA = summa ? *summa / daudzums : 0;
-                    w.KustetAtlikumu = true;
-                    w.O_PRECEInsert();
-                    if (w.RindasISN <= 0) throw DokumentaKluda(w.KludasTeksts);
-                    db::Query p(
-                        c, QStringLiteral("SELECT NEWIEPCENA, GNOS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"),
-                        &c.shared());
-                    p.setParam(u"P", w.RindasISPRECE);
-                    p.open();
-                    if (!p.eof()) {
-                        const double defineta = p.field(0).asDouble();
-                        if (defineta > 0 && std::abs(defineta - w.CENA) > 0.009)
-                            s.Logs(QStringLiteral("Nesakrīt iep.cena !!! Artikuls:") + p.field(2).asString() +
-                                   QStringLiteral(" Nosūtītāja cena:") + QString::number(w.CENA, 'f', 3) +
-                                   QStringLiteral(" Definētā cena:") + QString::number(defineta, 'f', 3) +
-                                   QStringLiteral(" Prece:") + p.field(1).asString());
+                    w.ISNODALA = nodala;
+                    w.PASUT_NR = txt(x, "SourceDocumentNum");
+                    w.OperacijuPiezimes = QStringLiteral("IMPORTS NO TELEMA-REST");
+                    const QString nodNosaukums =
+                        db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"),
+                                            {{"N", nodala}}, {}, &c.shared());
+                    s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
+                           QLatin1Char(' ') + numurs + QStringLiteral(" datums ") +
+                           w.DAT_PAVADZ.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Klients ") +
+                           klNosaukums + QStringLiteral(" Nodaļa:") + nodNosaukums);
+                    w.O_PAVADZInsert();
+                    if (w.ISPAVADZ <= 0) throw DokumentaKluda(w.KludasTeksts);
+                    for (const QString& e : TelemaRindas(x)) {
+                        const QString artikuls =
+                            AtrastArtikulu(c, v.firma.DEF_PVN, txt(e, "GTIN"), QString(),
+                                           txt(e, "SellerItemCode"), txt(e, "ItemDescription"),
+                                           txt(e, "UnitOfMeasure"), txt(e, "TaxRate"), QString(), artKolonna);
+                        const double daudzums = sk(e, "AmountInvoiced");
+                        const std::optional<double> summa = TelemaSkaitlis(
+                            XMLVertiba(e, QStringLiteral("SumBeforeVAT")), QStringLiteral("SumBeforeVAT"));
+                        if (daudzums == 0) continue;
+                        if (artikuls.isEmpty()) {
+                            s.Logs(QStringLiteral("Prece bez artikula pavadzīmē Nr.") + numurs +
+                                   QStringLiteral(" Nosaukums:") + txt(e, "ItemDescription"));
+                            continue;
+                        }
+                        if (!summa && tf(iepC))
+                            throw DokumentaKluda(QStringLiteral("Rindai bez SumBeforeVAT nav cenas: ") +
+                                                 artikuls);
+                        w.ISPRECE = 0;
+                        w.ARTIKULS = artikuls;
+                        w.GNOS = txt(e, "ItemDescription");
+                        w.MERVIENIBA = txt(e, "UnitOfMeasure");
+                        w.NODOKLIS = sk(e, "VATRate");
+                        w.DAUDZUMS = daudzums;
+                        w.ATLAIDE = sk(e, "AddRate");
+                        w.CENA = summa ? *summa / daudzums : 0;
+                        w.KustetAtlikumu = true;
+                        w.O_PRECEInsert();
+                        if (w.RindasISN <= 0) throw DokumentaKluda(w.KludasTeksts);
+                        db::Query p(
+                            c,
+                            QStringLiteral("SELECT NEWIEPCENA, GNOS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"),
+                            &c.shared());
+                        p.setParam(u"P", w.RindasISPRECE);
+                        p.open();
+                        if (!p.eof()) {
+                            const double defineta = p.field(0).asDouble();
+                            if (defineta > 0 && std::abs(defineta - w.CENA) > 0.009)
+                                s.Logs(QStringLiteral("Nesakrīt iep.cena !!! Artikuls:") +
+                                       p.field(2).asString() + QStringLiteral(" Nosūtītāja cena:") +
+                                       QString::number(w.CENA, 'f', 3) + QStringLiteral(" Definētā cena:") +
+                                       QString::number(defineta, 'f', 3) + QStringLiteral(" Prece:") +
+                                       p.field(1).asString());
+                        }
                     }
+                    w.Saglabat();
+                    vieniba.commit();
+                    apstiprinat = true;
                 }
-                w.Saglabat();
-                vieniba.commit();
-                apstiprinat = true;
-            }
+            });
         } catch (const core::Cancelled&) {
             throw;
         } catch (const core::Error& e) {

@@ -6,6 +6,7 @@
 #include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/helpers/XmlRindas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
@@ -146,8 +147,10 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
     const QString& numurs = fails.numurs;
     const QString& klients = fails.klients;
 
-    db::Query h(c, QStringLiteral("SELECT FIRST 1 H.ISN, H.ISNODALA, H.NELEGALIZ FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = "
-                                  "H.ISKLIENT WHERE H.PZ_SERIJA = :S AND H.NR_PAVADZ = :N AND K.IDKODS = :K"));
+    db::Query h(
+        c, QStringLiteral(
+               "SELECT FIRST 1 H.ISN, H.ISNODALA, H.NELEGALIZ FROM O_PAVOUT H JOIN N_KLIENT K ON K.ISN = "
+               "H.ISKLIENT WHERE H.PZ_SERIJA = :S AND H.NR_PAVADZ = :N AND K.IDKODS = :K"));
     h.setParam(u"S", serija);
     h.setParam(u"N", numurs);
     h.setParam(u"K", klients);
@@ -163,70 +166,85 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
 
     std::vector<VecaRinda> vecas;
     {
-        db::Query q(c, QStringLiteral("SELECT L.ISN, L.ISPRECE, P.ARTIKULS, S.GNOS, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM "
-                                      "O_PRCOUT L LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE LEFT JOIN N_SERTIF S ON "
-                                      "S.ISN = L.ISSERTIF WHERE L.ISPAVOUT = :H ORDER BY L.ISN"));
+        db::Query q(c, QStringLiteral(
+                           "SELECT L.ISN, L.ISPRECE, P.ARTIKULS, S.GNOS, L.DAUDZUMS, L.CENA, L.PIECENOJ FROM "
+                           "O_PRCOUT L LEFT JOIN N_KLPREC P ON P.ISN = L.ISPRECE LEFT JOIN N_SERTIF S ON "
+                           "S.ISN = L.ISSERTIF WHERE L.ISPAVOUT = :H ORDER BY L.ISN"));
         q.setParam(u"H", pavadzime);
         for (q.open(); !q.eof(); q.next())
-            vecas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(), q.field(3).asString(),
-                             q.field(4).asDouble(), q.field(5).asDouble(), q.field(6).asDouble()});
+            vecas.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(),
+                             q.field(3).asString(), q.field(4).asDouble(), q.field(5).asDouble(),
+                             q.field(6).asDouble()});
     }
 
-    db::SaveScope save(c);
-    db::Transaction& tr = save.transaction();
-    TO_prcoutTable rakstitajs(c, l);
+    // The waybill's changes are one unit, undone whole and written again when another workstation holds
+    // a stock row of it: what an attempt counted is set back before the next.
     std::vector<int> mainitas;
-    for (int n = 1; n <= int(fails.rindas.size()); ++n) {
-        const Via3lRinda& fr = fails.rindas[size_t(n - 1)];
-        const QString& artikuls = fr.artikuls;
-        const double daudzums = fr.daudzums;
-        const double cena = fr.cena;
-        const double piecenoj = fr.piecenoj;
-        const QString& sertifikats = fr.sertifikats;
-        if (n > int(vecas.size())) {
-            rakstitajs.ISPAVOUT = pavadzime;
-            rakstitajs.ISNODALA = nodala;
-            rakstitajs.ARTIKULS = artikuls;
-            rakstitajs.DAUDZUMS = daudzums;
-            rakstitajs.CENA = cena;
-            rakstitajs.ATLAIDE = piecenoj;
-            rakstitajs.KustetAtlikumu = true;
-            rakstitajs.OperacijuPiezimes = QStringLiteral("VIA3L ievietots no FTP");
-            rakstitajs.O_PRCOUTInsert();
-            if (rakstitajs.RindasISN == 0)
-                throw core::Error(QStringLiteral("Neizdevās pievienot rindu %1 (%2)").arg(n).arg(artikuls));
-            ++r.pievienotas;
-            continue;
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        r.pievienotas = 0;
+        r.mainitas = 0;
+        mainitas.clear();
+        db::SaveScope save(c);
+        db::Transaction& tr = save.transaction();
+        TO_prcoutTable rakstitajs(c, l);
+        for (int n = 1; n <= int(fails.rindas.size()); ++n) {
+            const Via3lRinda& fr = fails.rindas[size_t(n - 1)];
+            const QString& artikuls = fr.artikuls;
+            const double daudzums = fr.daudzums;
+            const double cena = fr.cena;
+            const double piecenoj = fr.piecenoj;
+            const QString& sertifikats = fr.sertifikats;
+            if (n > int(vecas.size())) {
+                rakstitajs.ISPAVOUT = pavadzime;
+                rakstitajs.ISNODALA = nodala;
+                rakstitajs.ARTIKULS = artikuls;
+                rakstitajs.DAUDZUMS = daudzums;
+                rakstitajs.CENA = cena;
+                rakstitajs.ATLAIDE = piecenoj;
+                rakstitajs.KustetAtlikumu = true;
+                rakstitajs.OperacijuPiezimes = QStringLiteral("VIA3L ievietots no FTP");
+                rakstitajs.O_PRCOUTInsert();
+                if (rakstitajs.RindasISN == 0)
+                    throw core::Error(
+                        QStringLiteral("Neizdevās pievienot rindu %1 (%2)").arg(n).arg(artikuls));
+                ++r.pievienotas;
+                continue;
+            }
+            const VecaRinda& v = vecas[size_t(n - 1)];
+            if (v.artikuls == artikuls && v.daudzums == daudzums && v.cena == cena &&
+                v.piecenoj == piecenoj && v.sertifikats == sertifikats)
+                continue;
+            // the goods found, or made, as the sales-line writer finds them for an added line
+            rakstitaji::RindasPrece p = rakstitaji::PrecePecArtikuliem(c, artikuls, QString(), false);
+            if (p.ISN == 0)
+                p = rakstitaji::IevietotPreci(
+                    c, l, rakstitaji::JaunaPreceNo(artikuls, QString(), artikuls, 0, QString()));
+            const int sert = SertifikatsAtrastVaiIevietot(c, sertifikats, QDate(3000, 12, 31));
+            db::Query u(
+                c,
+                QStringLiteral(
+                    "UPDATE O_PRCOUT SET ISPRECE = :P, DAUDZUMS = :Q, CENA = :C, PIECENOJ = :D, ISSERTIF = "
+                    ":S WHERE ISN = :ISN"),
+                &tr);
+            u.setParam(u"P", p.ISN);
+            u.setParam(u"Q", daudzums);
+            u.setParam(u"C", cena);
+            u.setParam(u"D", piecenoj);
+            u.setParam(u"S", sert);
+            u.setParam(u"ISN", v.isn);
+            u.exec();
+            ZovadeKustibaProc(c, v.prece, nodala, 1, v.daudzums, nelegaliz, sodien);
+            ZovadeKustibaProc(c, p.ISN, nodala, 1, -daudzums, nelegaliz, sodien);
+            mainitas.push_back(v.isn);
+            ++r.mainitas;
         }
-        const VecaRinda& v = vecas[size_t(n - 1)];
-        if (v.artikuls == artikuls && v.daudzums == daudzums && v.cena == cena && v.piecenoj == piecenoj &&
-            v.sertifikats == sertifikats)
-            continue;
-        // the goods found, or made, as the sales-line writer finds them for an added line
-        rakstitaji::RindasPrece p = rakstitaji::PrecePecArtikuliem(c, artikuls, QString(), false);
-        if (p.ISN == 0)
-            p = rakstitaji::IevietotPreci(c, l, rakstitaji::JaunaPreceNo(artikuls, QString(), artikuls, 0, QString()));
-        const int sert = SertifikatsAtrastVaiIevietot(c, sertifikats, QDate(3000, 12, 31));
-        db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = :P, DAUDZUMS = :Q, CENA = :C, PIECENOJ = :D, ISSERTIF = "
-                                      ":S WHERE ISN = :ISN"),
-                    &tr);
-        u.setParam(u"P", p.ISN);
-        u.setParam(u"Q", daudzums);
-        u.setParam(u"C", cena);
-        u.setParam(u"D", piecenoj);
-        u.setParam(u"S", sert);
-        u.setParam(u"ISN", v.isn);
-        u.exec();
-        ZovadeKustibaProc(c, v.prece, nodala, 1, v.daudzums, nelegaliz, sodien);
-        ZovadeKustibaProc(c, p.ISN, nodala, 1, -daudzums, nelegaliz, sodien);
-        mainitas.push_back(v.isn);
-        ++r.mainitas;
-    }
-    rakstitajs.Saglabat();
-    if (r.mainitas > 0) UpdIzrakstPavSum(c, pavadzime);
-    save.commit();
+        rakstitajs.Saglabat();
+        if (r.mainitas > 0) UpdIzrakstPavSum(c, pavadzime);
+        save.commit();
+    });
     for (size_t i = 0; i < mainitas.size(); ++i)
-        InsertOperacija(zurnals, l.LietotajaVards, QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"), sodien,
-                        pavadzime, QStringLiteral("VIA3L korekcija no FTP, iIspavout=") + QString::number(pavadzime));
+        InsertOperacija(zurnals, l.LietotajaVards, QStringLiteral("L"), numurs, QStringLiteral("O_PRCOUT"),
+                        sodien, pavadzime,
+                        QStringLiteral("VIA3L korekcija no FTP, iIspavout=") + QString::number(pavadzime));
     return r;
 }

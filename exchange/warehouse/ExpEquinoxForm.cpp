@@ -9,6 +9,7 @@
 #include "common/logi/StatusaSaraksts.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/EquinoxElementi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "exchange/warehouse/EquinoxPasutijumi.h"
 #include "exchange/warehouse/EquinoxRezultati.h"
 #include "exchange/warehouse/Saraksti.h"
@@ -341,13 +342,19 @@ void TExpEquinox::ImportResults() {
                 dzest(vards);
                 continue;
             }
+            bool apstradats = false;
             try {
-                db::SaveScope save(*v.c);
-                if (!ApstradatEquinoxRezultatu(*v.c, v.lietotajs, v.firma, saturs, rv,
-                                               [this](const QString& t) { AddStatus(t); }))
-                    continue;
-                AtzimetApstradatu(*v.c, v.lietotajs, avots, vards, saturs);
-                save.commit();
+                // the file is one unit, undone whole and read again when another workstation holds a
+                // stock row of it
+                rakstitaji::AtkartotPecKonflikta(*v.c, [&] {
+                    db::SaveScope save(*v.c);
+                    apstradats = ApstradatEquinoxRezultatu(*v.c, v.lietotajs, v.firma, saturs, rv,
+                                                           [this](const QString& t) { AddStatus(t); });
+                    if (!apstradats) return;
+                    AtzimetApstradatu(*v.c, v.lietotajs, avots, vards, saturs);
+                    save.commit();
+                });
+                if (!apstradats) continue;
             } catch (const core::Error& e) {
                 // nothing of the file stays; the others go on
                 AddStatus(EquinoxTeksts("ImportResults7", "Fails izlaists ") + vards + QStringLiteral(": ") +

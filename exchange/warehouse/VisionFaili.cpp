@@ -17,6 +17,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -148,22 +149,16 @@ void AtzimetAtgriesanu(db::Connection& c, int atgriesana) {
 }
 
 // The newest handled quantity over the order line. Another workstation may hold the line for a
-// moment: the update is tried five times a second apart, each try undone alone, before the file gives up.
+// moment: its lock conflict goes up to the file's retry, which undoes the whole file before it pauses,
+// so nothing the file wrote waits here with it.
 void AtjaunotAtkrauto(db::Connection& c, int rinda, double daudzums) {
-    for (int meginajums = 1;; ++meginajums) {
-        try {
-            db::SaveScope dala(c, db::SaveScope::Part);
-            db::Query q(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
-            q.setParam(u"D", daudzums).setParam(u"ISN", rinda);
-            q.exec();
-            dala.commit();
-            return;
-        } catch (const core::Error& e) {
-            if (meginajums >= rakstitaji::MeginajumuSkaits)
-                throw core::Error(QStringLiteral("Neizdevās atjaunot pasūtījumā atkrauto !!! ") +
-                                  e.message());
-            rakstitaji::Pauze()(rakstitaji::MeginajumuPauze);
-        }
+    try {
+        db::Query q(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
+        q.setParam(u"D", daudzums).setParam(u"ISN", rinda);
+        q.exec();
+    } catch (const db::Error& e) {
+        if (e.isLockConflict()) throw;
+        throw core::Error(QStringLiteral("Neizdevās atjaunot pasūtījumā atkrauto !!! ") + e.message());
     }
 }
 
@@ -577,23 +572,30 @@ VisionIznakums SanemtVision(db::Connection& c, const Lietotajs& l, const FirmasI
                     drIeraksti = LasitVisionDR(saturs, vards);
                     break;
                 }
-                db::SaveScope save(c);
-                switch (veids.maska[0]) {
-                case 'I':
-                    lasitajs.IR(ir, v);
-                    break;
-                case 'A':
-                    lasitajs.AD(ad, v);
-                    break;
-                case 'F':
-                    lasitajs.FC(fc, v);
-                    break;
-                default:
-                    pg = lasitajs.DR(drIeraksti, v);
-                    break;
-                }
-                AtzimetApstradatu(c, l, kAvots, vards, saturs);
-                save.commit();
+                // the file is one unit, undone whole and read again when another workstation holds a
+                // row of it (a stock row, an order line): what an attempt noted is set back before the next
+                const qsizetype webBija = iznakums.webPavadzimes.size();
+                rakstitaji::AtkartotPecKonflikta(c, [&] {
+                    iznakums.webPavadzimes.resize(webBija);
+                    pg = {};
+                    db::SaveScope save(c);
+                    switch (veids.maska[0]) {
+                    case 'I':
+                        lasitajs.IR(ir, v);
+                        break;
+                    case 'A':
+                        lasitajs.AD(ad, v);
+                        break;
+                    case 'F':
+                        lasitajs.FC(fc, v);
+                        break;
+                    default:
+                        pg = lasitajs.DR(drIeraksti, v);
+                        break;
+                    }
+                    AtzimetApstradatu(c, l, kAvots, vards, saturs);
+                    save.commit();
+                });
                 if (dr && pg.pasutijums > 0 && !pg.adrese.isEmpty() && piegade) piegade(pg);
             } else {
                 zinot(QStringLiteral("Fails ") + vards + QStringLiteral(" jau ielasīts, tikai dzēšu"));

@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
@@ -242,36 +243,46 @@ AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const
             ievadit(QStringLiteral("O_PASPAV"), atslega);
             w.Saglabat();
         } else {
-            // the current stock less what the waybill's lines take: their stock rows move only as the
-            // save's last step, so a goods item's stock read at its first line is its stock from before them
-            PieejamieAtlikumi atlikumi = TekosieAtlikumi(c, nodala);
-            TO_prcoutTable w(c, l);
-            galva(w);
-            w.ISMASINA = masina;
-            if (irVieta)
-                w.ADRESEFREE =
-                    db::scalar<QString>(c, QStringLiteral("SELECT ADRESE FROM N_KL_STRV WHERE ISN = :S"),
-                                        {{"S", g.strukturvieniba.toInt()}});
-            w.O_PAVOUTInsert();
-            atslega = w.ISPAVOUT;
-            rindas(&atlikumi, [&](const FmRinda& x, const AtminasPrece& p) {
-                w.ARTIKULS.clear();
-                w.ARTIKULS2.clear();
-                w.ISPRECE = x.prece;
-                w.ISSERTIF = x.sertifikats;
-                w.DAUDZUMS = p.daudzums;
-                w.CENA = x.cena;
-                w.SaglabatCenu = true;
-                w.ATLAIDE = x.piecenojums;
-                w.PRECKOMENT = p.komentars;
-                w.KustetAtlikumu = true;
-                w.O_PRCOUTInsert();
-                if (w.RindasISN == 0) return; // refused alone: it moves no stock
-                if (!x.pakalpojums) atlikumi.panemt({x.prece}, p.daudzums);
-                ++r.rindas;
+            // the waybill is one unit, undone whole and written again when another workstation holds a
+            // stock row of it: what an attempt counted and noted is set back before the next
+            const int rindasBija = r.rindas;
+            const qsizetype zinasBija = r.zinas.size();
+            rakstitaji::AtkartotPecKonflikta(c, [&] {
+                r.rindas = rindasBija;
+                while (r.zinas.size() > zinasBija)
+                    r.zinas.removeLast();
+                // the current stock less what the waybill's lines take: their stock rows move only as the
+                // save's last step, so a goods item's stock read at its first line is its stock from before
+                // them
+                PieejamieAtlikumi atlikumi = TekosieAtlikumi(c, nodala);
+                TO_prcoutTable w(c, l);
+                galva(w);
+                w.ISMASINA = masina;
+                if (irVieta)
+                    w.ADRESEFREE =
+                        db::scalar<QString>(c, QStringLiteral("SELECT ADRESE FROM N_KL_STRV WHERE ISN = :S"),
+                                            {{"S", g.strukturvieniba.toInt()}});
+                w.O_PAVOUTInsert();
+                atslega = w.ISPAVOUT;
+                rindas(&atlikumi, [&](const FmRinda& x, const AtminasPrece& p) {
+                    w.ARTIKULS.clear();
+                    w.ARTIKULS2.clear();
+                    w.ISPRECE = x.prece;
+                    w.ISSERTIF = x.sertifikats;
+                    w.DAUDZUMS = p.daudzums;
+                    w.CENA = x.cena;
+                    w.SaglabatCenu = true;
+                    w.ATLAIDE = x.piecenojums;
+                    w.PRECKOMENT = p.komentars;
+                    w.KustetAtlikumu = true;
+                    w.O_PRCOUTInsert();
+                    if (w.RindasISN == 0) return; // refused alone: it moves no stock
+                    if (!x.pakalpojums) atlikumi.panemt({x.prece}, p.daudzums);
+                    ++r.rindas;
+                });
+                ievadit(QStringLiteral("O_PAVOUT"), atslega);
+                w.Saglabat();
             });
-            ievadit(QStringLiteral("O_PAVOUT"), atslega);
-            w.Saglabat();
         }
         r.dokumenti.push_back(atslega);
     }

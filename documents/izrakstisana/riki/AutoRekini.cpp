@@ -2,6 +2,7 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
 
@@ -27,36 +28,41 @@ QString arPrecesKluda(db::Connection& c, const AutoRekinuIestatijumi& i) {
     return {};
 }
 
-// One invoice of one line as one save; answers its key.
+// One invoice of one line as one save, undone whole and written again when another workstation holds
+// its stock row; answers its key.
 int arRekins(db::Connection& c, const Lietotajs& l, const AutoRekinuIestatijumi& i, int numurs, int klients,
              const QString& komentars, double cena, double piecenojums, bool bezPvn) {
-    TO_prcoutTable w(c, l);
-    w.ISKLIENT = klients;
-    w.ISNODALA = i.nodala;
-    w.ISAGENTS = i.agents;
-    w.ISMASINA = i.masina;
-    w.DATUMS = i.datums;
-    w.DAT_ATKR = i.datums;
-    w.APM_LIDZ = i.apmLidz;
-    w.NR_PAVADZ = i.nemainigaDala + QString::number(numurs);
-    w.KOMENTARS = komentars;
-    w.O_PAVOUTInsert();
-    w.ISPRECE = i.prece;
-    w.DAUDZUMS = 1;
-    w.CENA = cena;
-    w.SaglabatCenu = true;
-    w.ATLAIDE = piecenojums;
-    // the goods leave the stock as any sale's do, so the stock agrees with a rebuild
-    w.KustetAtlikumu = true;
-    w.O_PRCOUTInsert();
-    if (bezPvn && w.RindasISN != 0) {
-        // interest is charged without VAT, whatever the goods item carries
-        db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 0 WHERE ISN = :R"));
-        u.setParam(u"R", w.RindasISN);
-        u.exec();
-    }
-    w.Saglabat();
-    return w.ISPAVOUT;
+    int rekins = 0;
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        TO_prcoutTable w(c, l);
+        w.ISKLIENT = klients;
+        w.ISNODALA = i.nodala;
+        w.ISAGENTS = i.agents;
+        w.ISMASINA = i.masina;
+        w.DATUMS = i.datums;
+        w.DAT_ATKR = i.datums;
+        w.APM_LIDZ = i.apmLidz;
+        w.NR_PAVADZ = i.nemainigaDala + QString::number(numurs);
+        w.KOMENTARS = komentars;
+        w.O_PAVOUTInsert();
+        w.ISPRECE = i.prece;
+        w.DAUDZUMS = 1;
+        w.CENA = cena;
+        w.SaglabatCenu = true;
+        w.ATLAIDE = piecenojums;
+        // the goods leave the stock as any sale's do, so the stock agrees with a rebuild
+        w.KustetAtlikumu = true;
+        w.O_PRCOUTInsert();
+        if (bezPvn && w.RindasISN != 0) {
+            // interest is charged without VAT, whatever the goods item carries
+            db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET NODOKLIS = 0 WHERE ISN = :R"));
+            u.setParam(u"R", w.RindasISN);
+            u.exec();
+        }
+        w.Saglabat();
+        rekins = w.ISPAVOUT;
+    });
+    return rekins;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Query.h"
 #include "sesija/Tiesibas.h"
@@ -138,34 +139,40 @@ AutoNoSarRezultats VeidotRekinusNoSagatavem(db::Connection& c, TMainFormDati& se
             else if (!periodi.contains(p.teksts))
                 periodi += (periodi.isEmpty() ? QString() : QStringLiteral(", ")) + p.teksts;
         }
-        TO_prcoutTable w(c, l);
-        w.ISKLIENT = pirma.klients;
-        w.ISAGENTS = i.agents;
-        w.ISMASINA = i.masina;
-        w.ISNODALA = i.nodala;
-        w.DATUMS = i.datums;
-        w.NR_PAVADZ = i.numeracija == 1 && !pirma.ligumaNr.isEmpty()
-                          ? pirma.ligumaNr + i.datums.toString(QStringLiteral("yyMM"))
-                          : i.nemainigaDala + QString::number(skaititajs++);
-        w.INTRA_DARV = QStringLiteral("Preču piegāde");
-        w.PREC_DEB = i.precesD;
-        w.PREC_KRED = i.precesK;
-        w.PRPVN_DEB = i.pvnD;
-        w.PRPVN_KRED = i.pvnK;
-        w.ISKLSTRV = qMax(0, pirma.strukturvieniba);
-        w.KOMENTARS = i.komentars + periodi;
-        w.O_PAVOUTInsert();
-        for (std::size_t k = n; k < beigas; ++k) {
-            w.ISPRECE = atzimetas[k].prece;
-            w.CENA = atzimetas[k].cena;
-            w.SaglabatCenu = true; // the template's price as given, also 0
-            w.DAUDZUMS = atzimetas[k].daudzums;
-            w.ATLAIDE = 0;
-            w.KustetAtlikumu = true;
-            w.O_PRCOUTInsert();
-        }
-        w.Saglabat();
-        r.rekini.push_back(w.ISPAVOUT);
+        // the client's invoice is one unit, undone whole and written again when another workstation holds a
+        // stock row of it: the counter is set back before the next attempt
+        const int skaititajsBija = skaititajs;
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            skaititajs = skaititajsBija;
+            TO_prcoutTable w(c, l);
+            w.ISKLIENT = pirma.klients;
+            w.ISAGENTS = i.agents;
+            w.ISMASINA = i.masina;
+            w.ISNODALA = i.nodala;
+            w.DATUMS = i.datums;
+            w.NR_PAVADZ = i.numeracija == 1 && !pirma.ligumaNr.isEmpty()
+                              ? pirma.ligumaNr + i.datums.toString(QStringLiteral("yyMM"))
+                              : i.nemainigaDala + QString::number(skaititajs++);
+            w.INTRA_DARV = QStringLiteral("Preču piegāde");
+            w.PREC_DEB = i.precesD;
+            w.PREC_KRED = i.precesK;
+            w.PRPVN_DEB = i.pvnD;
+            w.PRPVN_KRED = i.pvnK;
+            w.ISKLSTRV = qMax(0, pirma.strukturvieniba);
+            w.KOMENTARS = i.komentars + periodi;
+            w.O_PAVOUTInsert();
+            for (std::size_t k = n; k < beigas; ++k) {
+                w.ISPRECE = atzimetas[k].prece;
+                w.CENA = atzimetas[k].cena;
+                w.SaglabatCenu = true; // the template's price as given, also 0
+                w.DAUDZUMS = atzimetas[k].daudzums;
+                w.ATLAIDE = 0;
+                w.KustetAtlikumu = true;
+                w.O_PRCOUTInsert();
+            }
+            w.Saglabat();
+            r.rekini.push_back(w.ISPAVOUT);
+        });
         progress.step(int(beigas - n));
         n = beigas;
     }

@@ -2,6 +2,7 @@
 #include "common/data/Lietotajs.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -88,28 +89,35 @@ SadalRezultats VeidotSadalitosRekinus(db::Connection& c, TMainFormDati& sesija, 
             r.partraukts = true;
             break;
         }
-        // one invoice for the client's run of items
-        TO_prcoutTable w(c, l);
-        w.ISNODALA = i.nodala;
-        w.ISAGENTS = i.agents;
-        w.ISKLIENT = atzimeti[n].klients;
-        w.DATUMS = i.datums;
-        w.NR_PAVADZ = i.nemainigaDala + QString::number(numurs++);
-        w.OperacijuPiezimes = piezimes;
-        w.O_PAVOUTInsert();
-        for (; n < atzimeti.size() && atzimeti[n].klients == w.ISKLIENT; ++n) {
-            w.ISPRECE = i.prece;
-            w.DAUDZUMS = core::roundHalfEven(atzimeti[n].summa, 2);
-            w.CENA = cena;
-            w.SaglabatCenu = true;
-            w.PRECKOMENT = atzimeti[n].vienibasNosaukums;
-            // the invoice's goods leave the stock as any sale does, so the stock agrees with a rebuild
-            w.KustetAtlikumu = true;
-            w.O_PRCOUTInsert();
-            progress.step();
-        }
-        w.Saglabat();
-        r.rekini.push_back(w.ISPAVOUT);
+        // one invoice for the client's run of items, one unit undone whole and written again when another
+        // workstation holds its stock row: where it starts is set back before the next attempt
+        const std::size_t nBija = n;
+        const int numursBija = numurs;
+        rakstitaji::AtkartotPecKonflikta(c, [&] {
+            n = nBija;
+            numurs = numursBija;
+            TO_prcoutTable w(c, l);
+            w.ISNODALA = i.nodala;
+            w.ISAGENTS = i.agents;
+            w.ISKLIENT = atzimeti[n].klients;
+            w.DATUMS = i.datums;
+            w.NR_PAVADZ = i.nemainigaDala + QString::number(numurs++);
+            w.OperacijuPiezimes = piezimes;
+            w.O_PAVOUTInsert();
+            for (; n < atzimeti.size() && atzimeti[n].klients == w.ISKLIENT; ++n) {
+                w.ISPRECE = i.prece;
+                w.DAUDZUMS = core::roundHalfEven(atzimeti[n].summa, 2);
+                w.CENA = cena;
+                w.SaglabatCenu = true;
+                w.PRECKOMENT = atzimeti[n].vienibasNosaukums;
+                // the invoice's goods leave the stock as any sale does, so the stock agrees with a rebuild
+                w.KustetAtlikumu = true;
+                w.O_PRCOUTInsert();
+            }
+            w.Saglabat();
+            r.rekini.push_back(w.ISPAVOUT);
+        });
+        progress.step(int(n - nBija));
     }
     return r;
 }

@@ -3,6 +3,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/PieejamieAtlikumi.h"
@@ -98,7 +99,11 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesi
                               core::today().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
                               QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     std::vector<RpLogs> logi;
-    {
+    // the split is one unit, undone whole and made again when another workstation holds a row of it:
+    // what an attempt noted is set back before the next
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        r.Pavadzimes.clear();
+        logi.clear();
         db::SaveScope save(c);
         db::Query u(c, QStringLiteral("UPDATE O_PRCOUT SET ISPAVOUT = :ISPAVOUT WHERE ISN = :ISN"));
         const int pedejais = rindas.back().Veids;
@@ -133,7 +138,7 @@ ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesi
         PavadzimesSummuProc(c, int(pavadzime));
         rpIerakstitLogus(sesija, logi);
         save.commit();
-    }
+    });
     return r;
 }
 
@@ -170,33 +175,38 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
     const bool kopa = db::scalarValue(c, QStringLiteral("SELECT FIRST 1 ISIATLIKUMSKOPA FROM N_ISI"))
                           .toString()
                           .trimmed() == QLatin1String("T");
-    // the current stock less what the copied lines take: their stock rows move only as the save's last
-    // step, so a goods item's stock read at its first line is its stock from before them
-    PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
-    TO_prcoutTable w(c, l);
-    w.ISPAVOUT = int(merkis);
-    for (const Avots& a : avoti) {
-        if (a.Daudzums <= 0) continue;
-        if (!a.Pakalpojums && pieejamie.ir({a.Prece}) - a.Daudzums < 0.001) {
-            r.Zinas << QStringLiteral("Precei ") + a.Nosaukums.trimmed() +
-                           QStringLiteral(" nav pietiekošā atlikumā !!!");
-            continue;
+    // the copied lines are one unit, undone whole and written again when another workstation holds a
+    // stock row of it: what an attempt counted is set back before the next
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        r = {};
+        // the current stock less what the copied lines take: their stock rows move only as the save's last
+        // step, so a goods item's stock read at its first line is its stock from before them
+        PieejamieAtlikumi pieejamie = TekosieAtlikumi(c, g.Nodala, kopa ? QStringLiteral("K") : g.Nelegaliz);
+        TO_prcoutTable w(c, l);
+        w.ISPAVOUT = int(merkis);
+        for (const Avots& a : avoti) {
+            if (a.Daudzums <= 0) continue;
+            if (!a.Pakalpojums && pieejamie.ir({a.Prece}) - a.Daudzums < 0.001) {
+                r.Zinas << QStringLiteral("Precei ") + a.Nosaukums.trimmed() +
+                               QStringLiteral(" nav pietiekošā atlikumā !!!");
+                continue;
+            }
+            w.ISPRECE = a.Prece;
+            w.CENA = a.Cena;
+            w.SaglabatCenu = true; // the source's price, also 0
+            w.DAUDZUMS = a.Daudzums;
+            w.ATLAIDE = a.Atlaide;
+            w.ISSERTIF = a.Sertifikats;
+            w.PRECKOMENT.clear();
+            w.OperacijuPiezimes = QStringLiteral("KOPĒT NO O_PRCOUT Isn=") + QString::number(a.Isn);
+            w.KustetAtlikumu = true;
+            w.O_PRCOUTInsert();
+            if (w.RindasISN == 0) continue; // refused alone: it moves no stock
+            if (!a.Pakalpojums) pieejamie.panemt({a.Prece}, a.Daudzums);
+            ++r.Kopetas;
         }
-        w.ISPRECE = a.Prece;
-        w.CENA = a.Cena;
-        w.SaglabatCenu = true; // the source's price, also 0
-        w.DAUDZUMS = a.Daudzums;
-        w.ATLAIDE = a.Atlaide;
-        w.ISSERTIF = a.Sertifikats;
-        w.PRECKOMENT.clear();
-        w.OperacijuPiezimes = QStringLiteral("KOPĒT NO O_PRCOUT Isn=") + QString::number(a.Isn);
-        w.KustetAtlikumu = true;
-        w.O_PRCOUTInsert();
-        if (w.RindasISN == 0) continue; // refused alone: it moves no stock
-        if (!a.Pakalpojums) pieejamie.panemt({a.Prece}, a.Daudzums);
-        ++r.Kopetas;
-    }
-    w.Saglabat();
+        w.Saglabat();
+    });
     return r;
 }
 

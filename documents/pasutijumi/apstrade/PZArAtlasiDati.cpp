@@ -4,6 +4,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Atlikumi.h"
@@ -229,7 +230,12 @@ int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatij
     if (r.empty()) return 0;
     const bool pircejs = GetNotUseString(c, QStringLiteral("N_KLIENT"), g.klients,
                                          QStringLiteral("PIRCEJS")) == QStringLiteral("T");
-    return pircejs ? izrakstit(c, l, g, r) : sanemt(c, l, f, g, r);
+    // the waybill is one unit, undone whole and written again when another workstation holds a stock
+    // row of it: each attempt reads the stock left and the lines' handled quantities anew
+    int galva = 0;
+    rakstitaji::AtkartotPecKonflikta(
+        c, [&] { galva = pircejs ? izrakstit(c, l, g, r) : sanemt(c, l, f, g, r); });
+    return galva;
 }
 
 void MainitRindasCenu(db::Connection& c, int rinda, const QString& teksts) {

@@ -254,30 +254,100 @@ TEST_F(DokumentuSaglabasana, AHeldNumberRangeWritesTheWholeDocumentAgainWithNoth
     atlikumiSaskan();
 }
 
-// Inside a caller's own save, without the whole-document retry, a held stock row is waited for as a
-// line's row is: after short pauses the waybill is saved whole once the row is free.
-TEST_F(DokumentuSaglabasana, InsideACallersSaveAHeldRowIsWaitedFor) {
+// The caller's unit moves goods C1's stock first and then meets A1's row held by another workstation,
+// either at a waybill's save (its lines' stock moved last) or at a line that moves its stock as it is
+// written (a line of the caller's own unit). Not retried, the unit is refused at once naming the goods,
+// nothing of it kept; retried whole, it pauses only with all of it undone and is saved whole once the
+// row is free. No pause is ever taken while C1's row is held.
+TEST_F(DokumentuSaglabasana, AHeldRowIsNeverWaitedForInsideAnOpenSave) {
+    TO_preceTable galva(c(), d.LietotajaDati(), d.FirmasDati());
+    galva.ISKLIENT = k;
+    galva.ISNODALA = n;
+    galva.DAT_SANEM = QDate(2024, 3, 10);
+    galva.NR_PAVADZ = QStringLiteral("S-1");
+    galva.O_PAVADZInsert();
+    galva.Saglabat();
+    commit();
+    const auto sanemtRindu = [&](int prece) {
+        TO_preceTable w(c(), d.LietotajaDati(), d.FirmasDati());
+        w.ISPAVADZ = galva.ISPAVADZ;
+        w.SaucejaVieniba = true;
+        w.ISPRECE = prece;
+        w.CENA = 1;
+        w.DAUDZUMS = 1;
+        w.O_PRECEInsert();
+    };
+    const struct {
+        const char* kur;
+        std::function<void()> vieniba;
+        int rindas;
+    } veidi[] = {
+        {"a waybill's save",
+         [&] {
+             pardot({{p3, 1, 1, 0}});
+             pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
+         },
+         3},
+        {"a line of the caller's unit",
+         [&] {
+             sanemtRindu(p3);
+             sanemtRindu(p1);
+         },
+         2},
+    };
+    const QString saviSanemti = QStringLiteral("ISPAVADZ = %1").arg(galva.ISPAVADZ);
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.kur);
+        const auto rakstitas = [&](db::Connection& kas) {
+            return skaits(kas, "O_PRCOUT") + skaits(kas, "O_PRECE", saviSanemti);
+        };
+        const int pirms = rakstitas(c());
+        const QStringList atlikumiPirms = tekAtlikumi(c());
+        aiznemt(*cits, p1);
+        pauzes.clear();
+        rakstitaji::Pauze() = [&](int ms) {
+            pauzes << ms;
+            EXPECT_TRUE(brivs(p3)) << "a pause taken while the unit holds a stock row";
+            if (pauzes.size() == 2) cits->shared().commitRetaining();
+        };
+        try {
+            db::SaveScope save(c());
+            v.vieniba();
+            save.commit();
+            ADD_FAILURE() << "saved over a held row";
+        } catch (const rakstitaji::Konflikts& e) {
+            EXPECT_EQ(e.prece(), p1);
+        }
+        EXPECT_TRUE(pauzes.isEmpty());
+        EXPECT_EQ(rakstitas(c()), pirms);
+        EXPECT_EQ(tekAtlikumi(c()), atlikumiPirms);
+        EXPECT_TRUE(brivs(p3)) << "the refused unit still holds a stock row";
+
+        int meginajumi = 0;
+        rakstitaji::AtkartotPecKonflikta(c(), [&] {
+            ++meginajumi;
+            db::SaveScope save(c());
+            v.vieniba();
+            save.commit();
+        });
+        EXPECT_EQ(meginajumi, 3);
+        EXPECT_EQ(pauzes.size(), 2);
+        EXPECT_EQ(rakstitas(*tresais), pirms + v.rindas);
+        atlikumiSaskan();
+    }
+
+    // a line written with nothing else of its connection held still waits its own row out, undone
     aiznemt(*cits, p1);
     pauzes.clear();
-    rakstitaji::Pauze() = [&](int ms) {
-        pauzes << ms;
-        if (pauzes.size() == 2) cits->shared().commitRetaining();
-    };
-    int isn = 0;
-    {
-        db::SaveScope save(c());
-        isn = pardot({{p2, 1, 1, 0}, {p1, 1, 2, 0}});
-        save.commit();
-    }
-    ASSERT_EQ(pauzes.size(), 2);
-    for (int ms : pauzes)
-        EXPECT_LT(ms, 500);
-    EXPECT_EQ(skaits(*cits, "O_PRCOUT", QStringLiteral("ISPAVOUT = %1").arg(isn)), 2);
+    sanemtRindu(p1);
+    EXPECT_EQ(pauzes.size(), 2);
+    EXPECT_EQ(skaits(*tresais, "O_PRECE", saviSanemti), 3);
     atlikumiSaskan();
 }
 
 // A row that stays held fails the waybill whole, with a message naming the goods and not the
-// engine's text, inside the whole-document retry and in a writer used on its own alike.
+// engine's text, inside the whole-document retry (after its pauses, each with nothing held) and in a
+// writer used on its own (at once: its save holds the header and lines) alike.
 TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
     aiznemt(*cits, p1);
     for (const bool atkartojot : {true, false}) {
@@ -295,7 +365,7 @@ TEST_F(DokumentuSaglabasana, ALockThatStaysFailsTheDocumentNamingTheGoods) {
             EXPECT_FALSE(e.message().contains(QStringLiteral("conflict"), Qt::CaseInsensitive));
             EXPECT_FALSE(e.message().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive));
         }
-        EXPECT_EQ(pauzes.size(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_EQ(pauzes.size(), atkartojot ? rakstitaji::KonfliktaMeginajumi - 1 : 0);
         EXPECT_TRUE(std::all_of(pauzes.begin(), pauzes.end(), [](int ms) { return ms < 500; }));
         EXPECT_EQ(skaits(c(), "O_PAVOUT"), 0);
         EXPECT_EQ(skaits(c(), "O_PRCOUT"), 0);

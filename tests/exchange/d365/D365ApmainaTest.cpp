@@ -835,6 +835,41 @@ TEST_F(D365ApmainaTest, StoreSalesBecomeLockedWaybillsOnceTakingTheGoodsOffStock
     EXPECT_EQ(krajums, parbuvets);
 }
 
+// Another workstation holds the goods' stock row while a store sale is written: the sale is undone whole
+// before each pause and written once, with its stock, when the row is free.
+TEST_F(D365ApmainaTest, AHeldStockRowWritesTheStoreSaleAgainWhole) {
+    exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
+    exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, "
+                        "'Piens', '475', 'P-1', 21)"));
+    exec(QStringLiteral(
+        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (601, 1, 'F', 0)"));
+    rakstitajiem();
+    auto cits = db.connect();
+    db::Query turet(*cits, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = 601"));
+    turet.exec();
+    const std::function<void(int)> pauze = rakstitaji::Pauze();
+    int pauzes = 0;
+    rakstitaji::Pauze() = [&](int) {
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    D365PardosanuRakstitajs r(v);
+    EXPECT_TRUE(r.Rakstit(pardosana(3)));
+    rakstitaji::Pauze() = pauze;
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE D365_ID = 'S-3'")), 1);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT R JOIN O_PAVOUT P ON P.ISN = R.ISPAVOUT WHERE "
+                              "P.D365_ID = 'S-3'")),
+        2);
+    EXPECT_DOUBLE_EQ(
+        db::scalar<double>(db.conn(),
+                           QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = 601"), {}, 0,
+                           &db.conn().shared()),
+        -4);
+    const auto [krajums, parbuvets] = krajumsUnParbuvets();
+    EXPECT_EQ(krajums, parbuvets);
+}
+
 TEST_F(D365ApmainaTest, AWorkstationKilledInTheMiddleOfTheStoreSalesThenARerun) {
     exec(QStringLiteral("INSERT INTO N_KLIENT (ISN, GNOS, IDKODS) VALUES (501, 'Pircējs', 'C-1')"));
     exec(QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (601, 'Piens', '475', 'P-1', 21)"));

@@ -1,10 +1,12 @@
 #include "exchange/via3l/Via3lImports.h"
 #include "app/PrecuSaites.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/TempDir.h"
@@ -93,6 +95,38 @@ TEST_F(Via3lImports, LinesComparedChangedAndAdded) {
     EXPECT_EQ(r.pievienotas, 0);
     EXPECT_LE(r.mainitas, 1);
     EXPECT_EQ(Rindas().size(), 3);
+}
+
+// Another workstation holds the second line's stock row: the whole waybill's changes are undone and
+// made again once the row is free, so each line is changed, counted and logged once.
+TEST_F(Via3lImports, AHeldStockRowChangesTheWaybillAgainWhole) {
+    izpildit(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 0)")
+                 .arg(p2)
+                 .arg(nodala));
+    commit();
+    const std::unique_ptr<db::Connection> cits = tdb.connect();
+    db::Query turet(*cits,
+                    QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = %1").arg(p2));
+    turet.exec();
+    const std::function<void(int)> pauze = rakstitaji::Pauze();
+    int pauzes = 0;
+    rakstitaji::Pauze() = [&](int) {
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    const Via3lImportaRezultats r =
+        importet(Fails("AB-12-0034", "C-1", {"A-1|4|2.5|5|", "B-2|0.5|4|0|", "JAUNA-9|2|1.5|0|"}));
+    rakstitaji::Pauze() = pauze;
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_EQ(r.mainitas, 2);
+    EXPECT_EQ(r.pievienotas, 1);
+    EXPECT_EQ(Rindas(), (QStringList{"A-1 4 2.5 -5", "B-2 0.5 4 0", "JAUNA-9 2 1.5 0"}));
+    EXPECT_EQ(
+        skaitlis(QStringLiteral(
+                     "SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES STARTING WITH 'VIA3L korekcija no "
+                     "FTP, iIspavout=%1'")
+                     .arg(h)),
+        2);
 }
 
 // A shipped line with a value that is no number undoes the whole file; a file for a waybill not found

@@ -2,10 +2,12 @@
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/EVeikalaIestatijumi.h"
 #include "common/output/Excelexport.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
 #include "exchange/warehouse/RubexAutoProcessForm.h"
 #include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/CodePage.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -389,6 +391,51 @@ TEST_F(VisionDiena, AFailingFileWritesNothingAndStays) {
     w.press(QStringLiteral("btReceiveVISION"));
     EXPECT_EQ(klerks.shown().size(), 4);
     EXPECT_TRUE(QFile::exists(flg + QStringLiteral("/DATA/OUT/AD0002.TXT")));
+}
+
+// Another workstation holds the order line whose handled quantity a receipt writes: the file is undone
+// whole before each pause, so the stock its waybill moved is not held while it waits, and is read again
+// once the line is free: its waybill is written once and the line carries the quantity.
+TEST_F(VisionDiena, AHeldOrderLineReadsTheFileAgainWhole) {
+    const int ienak = pasutijums(QStringLiteral("IN-1"), 1, {{p1, 10, 2.5, 0}});
+    const int rinda = skaits(QStringLiteral("SELECT ISN FROM O_PASPRC WHERE ISPASPAV = %1").arg(ienak));
+    fails(QStringLiteral("FC0001.TXT"),
+          {FC(QStringLiteral("IN-1"), "P", "20250320", "00000000", "VA1", "8")});
+    const std::unique_ptr<db::Connection> cits = z->tdb.connect(), tresais = z->tdb.connect();
+    db::Query turet(*cits,
+                    QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = ATKR_DAUDZ WHERE ISN = %1").arg(rinda));
+    turet.exec();
+    // whether another workstation could change the goods' stock rows now
+    const auto brivs = [&] {
+        try {
+            db::Query q(
+                *tresais,
+                QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = %1").arg(p1));
+            q.exec();
+            tresais->shared().rollbackRetaining();
+            return true;
+        } catch (const db::Error& e) {
+            tresais->shared().rollbackRetaining();
+            return !e.isLockConflict();
+        }
+    };
+    const std::function<void(int)> pauze = rakstitaji::Pauze();
+    int pauzes = 0;
+    rakstitaji::Pauze() = [&](int) {
+        EXPECT_TRUE(brivs()) << "a pause taken while the file holds a stock row";
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    klerks.on(logs()).press(QStringLiteral("btReceiveVISION"));
+    rakstitaji::Pauze() = pauze;
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'\n').toStdString();
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_FALSE(ir(QStringLiteral("FC0001.TXT")));
+    EXPECT_EQ(
+        rindas(QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = "
+                              "H.ISN WHERE H.NR_PAVADZ = 'IN-1'")),
+        QStringList{QStringLiteral("%1|8").arg(p1)});
+    EXPECT_EQ(skaits(QStringLiteral("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = %1").arg(rinda)), 8);
+    atlikumiSaskan();
 }
 
 // Receipts and dispatches against orders: a receiving waybill for a supplier order (the waybill date

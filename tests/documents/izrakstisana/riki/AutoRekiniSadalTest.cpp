@@ -1,4 +1,7 @@
 #include "documents/izrakstisana/riki/AutoRekiniSadal.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
@@ -113,6 +116,32 @@ TEST_F(AutoRekiniSadalTests, SharesByUnitsOneInvoicePerClient) {
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.rekini.size(), 1u);
     EXPECT_EQ(rekini().size(), 5);
+    IzrSaskanoti(c(), d);
+}
+
+// Another workstation holds the goods item's stock row while the first invoice is saved: that invoice
+// is undone whole and written again once the row is free, under the same number, so the invoices are
+// numbered without a gap and written once each.
+TEST_F(AutoRekiniSadalTests, AHeldStockRowWritesTheInvoiceAgainUnderItsNumber) {
+    izpildit("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, 1, 'F', 0)",
+             {{"P", prece}});
+    commit();
+    const std::unique_ptr<db::Connection> cits = tdb.connect();
+    db::Query turet(*cits, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P"));
+    turet.setParam(u"P", prece);
+    turet.exec();
+    const std::function<void(int)> pauze = rakstitaji::Pauze();
+    int pauzes = 0;
+    rakstitaji::Pauze() = [&](int) {
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    const auto k = kandidati();
+    const SadalRezultats r = VeidotSadalitosRekinus(c(), d, d, iestatijumi(), {k[0], k[1], k[2]});
+    rakstitaji::Pauze() = pauze;
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_EQ(r.rekini.size(), 2u);
+    EXPECT_EQ(rekini(),
+              (QStringList{"R-1:401:2000x0.25 Ogre", "R-1:401:1000x0.25 Rīga", "R-2:402:1000x0.25 "}));
     IzrSaskanoti(c(), d);
 }
 
