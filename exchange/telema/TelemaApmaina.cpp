@@ -254,11 +254,15 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
         const QString numurs = txt(info, "DocumentNum"), serija = txt(info, "DocumentSerialNum");
         const QString id = TelemaIdTeksts(d.id);
         bool apstiprinat = false;
+        // an attempt undone for a held row is written again: its log lines are kept until it ends
+        QStringList zinas;
+        const auto logs = [&](const QString& t) { zinas << t; };
         try {
             // the supplier and its waybill are one unit, undone whole and written again when another
             // workstation holds a stock row of it
             rakstitaji::AtkartotPecKonflikta(c, [&] {
                 apstiprinat = false;
+                zinas.clear();
                 db::SaveScope vieniba(c);
                 const QString regNr = txt(pardevejs, "RegNum").trimmed();
                 int klients = 0, klNodala = 0;
@@ -314,8 +318,8 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                 w.BezKludasLoga = true;
                 if (w.AtrastPavadzimi(klients, numurs) > 0) {
                     // delivered again: written before, so only confirmed
-                    s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
-                           QLatin1Char(' ') + numurs + QStringLiteral(" jau ir ielasīta"));
+                    logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
+                         QLatin1Char(' ') + numurs + QStringLiteral(" jau ir ielasīta"));
                     vieniba.rollback();
                     apstiprinat = true;
                 } else {
@@ -342,10 +346,10 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                     const QString nodNosaukums =
                         db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = :N"),
                                             {{"N", nodala}}, {}, &c.shared());
-                    s.Logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
-                           QLatin1Char(' ') + numurs + QStringLiteral(" datums ") +
-                           w.DAT_PAVADZ.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Klients ") +
-                           klNosaukums + QStringLiteral(" Nodaļa:") + nodNosaukums);
+                    logs(QStringLiteral("Pavadzīme TelemaID ") + id + QStringLiteral(" Nr ") + serija +
+                         QLatin1Char(' ') + numurs + QStringLiteral(" datums ") +
+                         w.DAT_PAVADZ.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Klients ") +
+                         klNosaukums + QStringLiteral(" Nodaļa:") + nodNosaukums);
                     w.O_PAVADZInsert();
                     if (w.ISPAVADZ <= 0) throw DokumentaKluda(w.KludasTeksts);
                     for (const QString& e : TelemaRindas(x)) {
@@ -358,8 +362,8 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                             XMLVertiba(e, QStringLiteral("SumBeforeVAT")), QStringLiteral("SumBeforeVAT"));
                         if (daudzums == 0) continue;
                         if (artikuls.isEmpty()) {
-                            s.Logs(QStringLiteral("Prece bez artikula pavadzīmē Nr.") + numurs +
-                                   QStringLiteral(" Nosaukums:") + txt(e, "ItemDescription"));
+                            logs(QStringLiteral("Prece bez artikula pavadzīmē Nr.") + numurs +
+                                 QStringLiteral(" Nosaukums:") + txt(e, "ItemDescription"));
                             continue;
                         }
                         if (!summa && tf(iepC))
@@ -385,11 +389,11 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                         if (!p.eof()) {
                             const double defineta = p.field(0).asDouble();
                             if (defineta > 0 && std::abs(defineta - w.CENA) > 0.009)
-                                s.Logs(QStringLiteral("Nesakrīt iep.cena !!! Artikuls:") +
-                                       p.field(2).asString() + QStringLiteral(" Nosūtītāja cena:") +
-                                       QString::number(w.CENA, 'f', 3) + QStringLiteral(" Definētā cena:") +
-                                       QString::number(defineta, 'f', 3) + QStringLiteral(" Prece:") +
-                                       p.field(1).asString());
+                                logs(QStringLiteral("Nesakrīt iep.cena !!! Artikuls:") +
+                                     p.field(2).asString() + QStringLiteral(" Nosūtītāja cena:") +
+                                     QString::number(w.CENA, 'f', 3) + QStringLiteral(" Definētā cena:") +
+                                     QString::number(defineta, 'f', 3) + QStringLiteral(" Prece:") +
+                                     p.field(1).asString());
                         }
                     }
                     w.Saglabat();
@@ -397,9 +401,13 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                     apstiprinat = true;
                 }
             });
+            for (const QString& z : zinas)
+                s.Logs(z);
         } catch (const core::Cancelled&) {
             throw;
         } catch (const core::Error& e) {
+            for (const QString& z : zinas)
+                s.Logs(z);
             const QString t =
                 TranslateLine(QStringLiteral("To_parpav"), QStringLiteral("CreateO_PAVADZSQL_M1"),
                               QStringLiteral("Kļūda:\n")) +

@@ -285,6 +285,41 @@ TEST_F(TelemaApmainaTest, InvoiceAndOrderOfOneDelivery) {
     EXPECT_TRUE(s.gaida().isEmpty());
 }
 
+// Another workstation holds the invoice's goods' stock row: the supplier and its waybill are undone and
+// written again once the row is free, so the waybill is there once and each of its log lines is too.
+TEST_F(TelemaApmainaTest, AHeldStockRowWritesTheInvoiceAgainWithItsLogLinesOnce) {
+    const int noliktava = ievietot(
+        QStringLiteral("INSERT INTO N_DEPART (GNOS, TELEMAA_KODS) VALUES ('Noliktava', '4750000000099') "
+                       "RETURNING ISN"));
+    const int kafija = ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, NEWIEPCENA) "
+                                               "VALUES ('Kafija', '4750000000123', 21, 12.48) "
+                                               "RETURNING ISN"));
+    exec(QStringLiteral(
+             "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 0)"),
+         {{"P", kafija}, {"N", noliktava}});
+    db.conn().shared().commitRetaining();
+    const std::unique_ptr<db::Connection> cits = db.connect();
+    db::Query turet(*cits, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P"));
+    turet.setParam(u"P", kafija);
+    turet.exec();
+    int pauzes = 0;
+    rakstitaji::Pauze() = [&](int) {
+        if (++pauzes == 2) cits->shared().commitRetaining();
+    };
+    s.pievienot(QJsonValue(17), rekins(QStringLiteral("R-77")));
+    i.SanPZImports = true;
+    palaist();
+    rakstitaji::Pauze() = [](int) {};
+    EXPECT_EQ(pauzes, 2);
+    EXPECT_TRUE(kludas.isEmpty()) << kludas.join(u'\n').toStdString();
+    EXPECT_TRUE(s.gaida().isEmpty()) << zurnals().toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE REGNR = '40003999999'")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE")), 2);
+    EXPECT_EQ(logs.filter(QStringLiteral("Nesakrīt iep.cena")).size(), 1) << zurnals().toStdString();
+    EXPECT_EQ(logs.filter(QStringLiteral("Nodaļa:Noliktava")).size(), 1) << zurnals().toStdString();
+}
+
 // The buyer by the delivery point's exchange code (a GLN only), the order dated by the delivery date,
 // the price from the catalogue for a buyer without its own prices; a code that matches nothing goes
 // to the client 1.
