@@ -3,10 +3,9 @@
 // first half of 2024, each prepared whole (query, figures, pages) beside bare SQL reading the same rows
 // in a read-only snapshot of its own, on the shared report data set (bench_reportdata). The data set has
 // no payments: one per client and month of 2024 (every fifth linked to one of the client's waybills of
-// that month) is committed for the run and taken away at its end (and at its start, after a run that did
-// not finish), and so are the buyer marks of the clients with sales and the totals given to 2024's
-// sales waybills from their lines.
-// bench_report_client_acts [database [name filter]]
+// that month) is committed for the run and taken away at its end, also when a failure stops it (and at
+// its start, after a run that was killed), and so are the buyer marks of the clients with sales and the
+// totals given to 2024's sales waybills from their lines. bench_report_client_acts [database [name filter]]
 #include "../reportdata/KlientuBilances.h"
 #include "../reportdata/ReportData.h"
 #include "platform/db/Query.h"
@@ -25,13 +24,38 @@ const char* const bench = "bench_report_client_acts";
 
 using atskaisuDati::izpilditSaglabajot;
 
+// The data set's clients carry no buyer mark of their own, nor its waybills totals: the run's are all
+// taken away, the payments last, so that marks or totals with none of the run's payments beside them are
+// the data set's own.
 void novakt(db::Connection& c) {
-    atskaisuDati::atdotApmaksas(c, "BENCH-AKT-");
-    // the data set's clients carry no buyer mark of their own, nor its waybills totals
-    izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL"));
+    izpilditSaglabajot(c, QStringLiteral("UPDATE N_KLIENT SET PIRCEJS = NULL WHERE PIRCEJS IS NOT NULL"));
     izpilditSaglabajot(
         c, QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = NULL, BEZPVNSUMMA = NULL WHERE KOPSUMMA "
                           "IS NOT NULL OR BEZPVNSUMMA IS NOT NULL"));
+    atskaisuDati::atdotApmaksas(c, "BENCH-AKT-");
+}
+
+// Before anything is lent: a run that stopped left its payments, and everything it lent is taken away;
+// without them, buyer marks or waybill totals are the data set's own, which taking the run's away would
+// wipe out, and the bench stops with the data set as it found it.
+void sakt(db::Connection& c) {
+    if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK STARTING WITH "
+                                          "'BENCH-AKT-'")) > 0) {
+        novakt(c);
+        return;
+    }
+    const int atzimes =
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE PIRCEJS IS NOT NULL"));
+    const int summas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE KOPSUMMA IS "
+                                                         "NOT NULL OR BEZPVNSUMMA IS NOT NULL"));
+    if (atzimes > 0 || summas > 0)
+        throw std::runtime_error(
+            QStringLiteral("%1: the data set has %2 clients with a buyer mark and %3 sales waybills with "
+                           "totals of its own, which the run's end would take away; nothing changed")
+                .arg(QLatin1String(bench))
+                .arg(atzimes)
+                .arg(summas)
+                .toStdString());
 }
 
 // The client an act names in its first line: "... reģ.nr. <firm's number> un <client> reģ.nr. ...".
@@ -50,19 +74,9 @@ int main(int argc, char** argv) {
         auto dm = atskaisuDati::atvert(argc, argv);
         db::Connection& c = dm->c();
         atskaisuDati::AtskaisuMape mape;
-        novakt(c);
-        izpilditSaglabajot(
-            c, QStringLiteral("UPDATE N_KLIENT K SET PIRCEJS = 'T' WHERE PIRCEJS IS NULL AND EXISTS "
-                              "(SELECT 1 FROM O_PAVOUT P WHERE P.ISKLIENT = K.ISN)"));
-        // 2024's sales waybills their totals from their lines, so that the sums the forms print are
-        // figures
-        izpilditSaglabajot(c,
-                           QStringLiteral("UPDATE O_PAVOUT H SET BEZPVNSUMMA = ROUND((SELECT SUM(L.CENA * "
-                                          "L.DAUDZUMS) FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN), 2) WHERE "
-                                          "H.DATUMS >= '01.01.2024'"));
-        izpilditSaglabajot(c,
-                           QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = ROUND(BEZPVNSUMMA * 1.21, 2) WHERE "
-                                          "DATUMS >= '01.01.2024'"));
+        sakt(c);
+        // taken back also when a mismatch or a failure stops the run
+        const atskaisuDati::RindasAtdot atdot([&c] { novakt(c); });
         izpilditSaglabajot(
             c,
             QStringLiteral(
@@ -80,6 +94,19 @@ int main(int argc, char** argv) {
                 .arg(atskaisuDati::klienti)
                 .arg(atskaisuDati::pirmaisKlients)
                 .arg(atskaisuDati::pirmaNodala));
+
+        izpilditSaglabajot(
+            c, QStringLiteral("UPDATE N_KLIENT K SET PIRCEJS = 'T' WHERE PIRCEJS IS NULL AND EXISTS "
+                              "(SELECT 1 FROM O_PAVOUT P WHERE P.ISKLIENT = K.ISN)"));
+        // 2024's sales waybills their totals from their lines, so that the sums the forms print are
+        // figures
+        izpilditSaglabajot(c,
+                           QStringLiteral("UPDATE O_PAVOUT H SET BEZPVNSUMMA = ROUND((SELECT SUM(L.CENA * "
+                                          "L.DAUDZUMS) FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN), 2) WHERE "
+                                          "H.DATUMS >= '01.01.2024'"));
+        izpilditSaglabajot(c,
+                           QStringLiteral("UPDATE O_PAVOUT SET KOPSUMMA = ROUND(BEZPVNSUMMA * 1.21, 2) WHERE "
+                                          "DATUMS >= '01.01.2024'"));
 
         const QDate jSakums(2024, 6, 1), jBeigas(2024, 6, 30), gSakums(2024, 1, 1), gBeigas(2024, 12, 31);
         const auto periods = [](const QDate& no, const QDate& lidz) {
@@ -189,8 +216,18 @@ int main(int argc, char** argv) {
             std::printf("purchasing power by months of 2024 from the %s: %d lines equal to the bare's, %d "
                         "pages\n",
                         nosaukums, int(musu.size()), lapas);
-            if (qEnvironmentVariableIsSet("BENCH_PLAN"))
+            if (qEnvironmentVariableIsSet("BENCH_PLAN")) {
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
+                // the form's own statement read by hand, without its figures, pages and workbook
+                for (int i = 0; i < reizes; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    const auto s = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                    const int n =
+                        lasitVisas(c, f->Vaicajums(), periods(gSakums, gBeigas.addDays(-1)), s.get());
+                    std::printf("its statement alone: %d rows in %.1f ms\n", n, t.nsecsElapsed() / 1e6);
+                }
+            }
             atskaisuDati::rinda(bench, (std::string("purchasing power, 2024, from the ") + nosaukums).c_str(),
                                 l);
         }
@@ -261,6 +298,5 @@ int main(int argc, char** argv) {
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
             atskaisuDati::rinda(bench, "passive clients, first half of 2024", l);
         }
-        novakt(c);
     });
 }

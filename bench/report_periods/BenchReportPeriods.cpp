@@ -64,27 +64,49 @@ QString realizacijaBare(const QString& nodala) {
 
 using atskaisuDati::izpilditSaglabajot;
 
-// The data set keeps no current stock and no client groups: the run lends each of 14 departments 5,000
-// goods in stock and the clients one group, and takes them back at its end (and at its start, after a
-// run that stopped half-way).
+// The data set keeps no current stock for these departments and no client groups: the run lends each of
+// 14 departments 5,000 goods in stock and the clients one group, and takes them back at its end (and at
+// its start, after a run that stopped half-way). The stock table's insert trigger gives every row a key
+// of its own, so each lent row is moved to the lent key range after its insert: rows left with the
+// trigger's keys could not be told from the data set's and stayed behind, each run adding 70,000.
 class Aizdevums {
 public:
     explicit Aizdevums(db::Connection& c) : m_c(c), m_grupa(c, 990001) {
         atdot();
-        izpilditSaglabajot(
-            c, QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; BEGIN "
-                              "WHILE (D < 14) DO BEGIN I = 0; WHILE (I < 5000) DO BEGIN "
-                              "INSERT INTO O_TEKATLIK (ISN, ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
-                              "VALUES (%1 + :D * 5000 + :I, %2 + :D * 5000 + :I, %3 + :D, 'F', "
-                              "MOD(:I, 40)); I = I + 1; END D = D + 1; END END")
-                   .arg(PirmaisAtlikums)
-                   .arg(atskaisuDati::pirmaPrece)
-                   .arg(atskaisuDati::pirmaNodala));
+        db::SaveScope s(c);
+        c.executeImmediate(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; DECLARE K INTEGER; "
+                           "BEGIN WHILE (D < %4) DO BEGIN I = 0; WHILE (I < %5) DO BEGIN "
+                           "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
+                           "VALUES (%2 + :D * %5 + :I, %3 + :D, 'F', MOD(:I, 40)) RETURNING ISN INTO :K; "
+                           "UPDATE O_TEKATLIK SET ISN = %1 + :D * %5 + :I WHERE ISN = :K; I = I + 1; END "
+                           "D = D + 1; END END")
+                .arg(PirmaisAtlikums)
+                .arg(atskaisuDati::pirmaPrece)
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(Nodalas)
+                .arg(Preces),
+            &c.shared());
+        // what cannot be found by its lent key would not be taken back: nothing is lent then
+        const int lenti = db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
+        if (lenti != Nodalas * Preces)
+            throw std::runtime_error(
+                QStringLiteral("bench_report_periods: %1 of the %2 lent stock rows found "
+                               "by their lent keys; nothing lent")
+                    .arg(lenti)
+                    .arg(Nodalas * Preces)
+                    .toStdString());
+        s.commit();
+        // the data set took its index statistics before it had stock rows; with none the engine finds a
+        // goods item's stock in a department through the department's index over all its rows
+        for (const char* i : {"O_TEKATLIK_PRECE", "O_TEKATLIK_ISNODALA"})
+            izpildit(c, QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(i));
     }
     ~Aizdevums() { atdot(); }
 
 private:
-    static constexpr int PirmaisAtlikums = 900000000;
+    static constexpr int PirmaisAtlikums = 900000000, Nodalas = 14, Preces = 5000;
     void atdot() {
         izpilditSaglabajot(m_c,
                            QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
@@ -416,15 +438,25 @@ int main(int argc, char** argv) {
                                 for (size_t n = 0; n < 3; ++n)
                                     p.nedelas[n] += r[5 + n].toDouble();
                             }
+                        // the stock of each goods item that left, by its key: one grouped read of all
+                        // the departments' stock walked the stock table's whole goods index for goods
+                        // that did not move
                         QHash<qint64, double> atlikumi;
-                        for (const auto& r : atskaisuDati::lasitRindas(
-                                 c,
-                                 QStringLiteral(
-                                     "SELECT ISPRECE, SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISNODALA%1 GROUP "
-                                     "BY 1")
-                                     .arg(nodalasNo),
-                                 {}, &tr))
-                            atlikumi.insert(r[0].toInt64(), r[1].toDouble());
+                        {
+                            db::Query q(
+                                c,
+                                QStringLiteral("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P "
+                                               "AND ISNODALA%1")
+                                    .arg(nodalasNo),
+                                &tr);
+                            for (const auto& p : preces) {
+                                q.setParam(QStringLiteral("P"), p.first);
+                                q.open();
+                                if (!q.eof() && !q.field(0).isNull())
+                                    atlikumi.insert(p.first, q.field(0).asDouble());
+                                q.close();
+                            }
+                        }
                         const double dienas = double(apr1.daysTo(jun30));
                         QStringList out;
                         for (const auto& [k, p] : preces) {

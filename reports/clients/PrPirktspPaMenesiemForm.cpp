@@ -225,9 +225,13 @@ void TPrPirktspPaMenesiem::PirmsVaicajuma() {
         QStringLiteral(
             "CAST(COALESCE(X.KOPA, 0) AS DOUBLE PRECISION) KOPA FROM N_KLIENT K LEFT JOIN N_KLGRUP G "
             "ON G.ISN = K.ISKLGRUPA LEFT JOIN N_AGENTS AG ON AG.ISN = K.ISKLAGENTS ") +
-        bez + QStringLiteral(" (SELECT Y.ISKLIENT, ") + menesi + QStringLiteral("SUM(Y.S) KOPA FROM (") +
+        bez + QStringLiteral(" (SELECT Y.ISKLIENT, ") + menesi +
+        // each buyer's month summed first: the twelve months' sums then go over a row per buyer and
+        // month, not over every document or line
+        QStringLiteral("SUM(Y.S) KOPA FROM (SELECT Z.ISKLIENT, Z.M, SUM(Z.S) S FROM (") +
         dalas.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") Y GROUP BY Y.ISKLIENT) X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = 'T'") +
+        QStringLiteral(") Z GROUP BY 1, 2) Y GROUP BY Y.ISKLIENT) X ON X.ISKLIENT = K.ISN WHERE K.PIRCEJS = "
+                       "'T'") +
         Un({&KlientuWhere, &KlGrupuWhere, &KlAgentuWhere, &KlPapGrupuWhere}, kk);
     m_orderBy = QStringLiteral(" ORDER BY 2, 1");
 }

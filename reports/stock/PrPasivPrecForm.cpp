@@ -84,10 +84,14 @@ void TPrPasivPrec::PirmsVaicajuma() {
 }
 
 QString TPrPasivPrec::BazesSql() const {
+    // the stock summed per goods item and department by their keys before the cards are joined: grouped
+    // by the cards' names too, every stock row went through two sorts of records a few kilobytes wide
+    // (and spilled them to disk)
     QString sql =
         QStringLiteral("SELECT O_TEKATLIK.ISPRECE, O_TEKATLIK.ISNODALA, N_KLPREC.GNOS PRECE, %1 ARTIKULS, "
                        "N_PRGRUP.GNOS AS GRUPA, N_KLPREC.MERVIENIBA, N_KLPREC.PARDCENA1, "
-                       "SUM(O_TEKATLIK.ATLIKUMS) ATLIKUMS, N_KLPREC.NODOKLIS FROM O_TEKATLIK JOIN "
+                       "O_TEKATLIK.ATLIKUMS, N_KLPREC.NODOKLIS FROM (SELECT ISPRECE, ISNODALA, "
+                       "SUM(ATLIKUMS) ATLIKUMS FROM O_TEKATLIK GROUP BY ISNODALA, ISPRECE) O_TEKATLIK JOIN "
                        "N_KLPREC ON O_TEKATLIK.ISPRECE = N_KLPREC.ISN LEFT JOIN N_PRGRUP ON "
                        "N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN WHERE 1 = 1")
             .arg(ArtikulaKolonna(ArtikulaNr));
@@ -96,10 +100,9 @@ QString TPrPasivPrec::BazesSql() const {
 }
 
 QString TPrPasivPrec::OrderBy(int kartosana) const {
-    const QString g = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 9");
-    if (kartosana == 0) return g + QStringLiteral(" ORDER BY 4, 3");
-    if (kartosana == 2) return g + QStringLiteral(" ORDER BY 5, 4, 3");
-    return g + QStringLiteral(" ORDER BY 3, 4");
+    if (kartosana == 0) return QStringLiteral(" ORDER BY 4, 3");
+    if (kartosana == 2) return QStringLiteral(" ORDER BY 5, 4, 3");
+    return QStringLiteral(" ORDER BY 3, 4");
 }
 
 QHash<int, double> TPrPasivPrec::Datumi(bool pardosanas, const QDate& no, const QDate& lidz, bool pedejais) {

@@ -69,4 +69,18 @@ TEST_F(KlientuTests, PeriodQueriesUseIndexes) {
     }
 }
 
+// The purchasing power's twelve month columns are summed over one row per buyer and month: the period's
+// documents (or lines) are read inside the grouping per buyer and month (Z), itself inside the buyers'
+// columns (Y) and their row (X). Summed straight over every line, the thirteen sums of each line took
+// half again the engine's time of the year.
+TEST_F(KlientuTests, PurchasingPowerSumsMonthsBeforeColumns) {
+    for (const int cenuBaze : {2, 4}) {
+        SCOPED_TRACE(cenuBaze);
+        const QString sql = Vaicajums<TPrPirktspPaMenesiem>(
+            z.conn(), [cenuBaze](TPrPirktspPaMenesiem& f) { f.CenuBaze = cenuBaze; });
+        const QString plans = db::Query(z.conn(), sql).plan();
+        EXPECT_TRUE(plans.contains(QLatin1String("X Y Z D INDEX"))) << plans.toStdString();
+    }
+}
+
 } // namespace

@@ -44,4 +44,21 @@ TEST_F(MinimumuTests, MainQueriesReadTheGoodsByKey) {
     }
 }
 
+// The passive goods sum the stock per goods item and department by the stock table's own keys, before
+// the goods cards and groups are joined: grouped by the cards' names as well, every stock row went
+// through two sorts of records kilobytes wide.
+TEST_F(MinimumuTests, PassiveGoodsGroupTheStockByKeys) {
+    for (const int kartosana : {0, 1, 2}) {
+        SCOPED_TRACE(kartosana);
+        TPrPasivPrec f(z.conn());
+        f.UzstaditPeriodu(marts1, marts31);
+        f.UzstaditNosacijumu(QStringLiteral("NodaluWhere"), nodalas({nodala, veikals}));
+        f.UzstaditKartosanu(kartosana);
+        testlib::arSesiju(f).prepare();
+        const QString plans = db::Query(z.conn(), f.Vaicajums()).plan();
+        EXPECT_TRUE(plans.contains(QLatin1String("SORT (O_TEKATLIK O_TEKATLIK INDEX")))
+            << plans.toStdString();
+    }
+}
+
 } // namespace
