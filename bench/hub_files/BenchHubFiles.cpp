@@ -1,13 +1,13 @@
 // The files the goods reports hub writes itself, on the shared report data set (bench_reportdata), each
-// beside a bare that makes the same file from statements written by hand: the sales workbook (2024), the
+// beside a bare that makes the same file from statements written by hand: the sales report for orders
+// (June 2024, with orders added over the year's first half and minimums), the sales workbook (2024), the
 // transferred goods file by departments and the workbooks by groups and by suppliers (2024, the transfers
 // grown to 100 departments and 1,000,000 lines) and the current balances document rows (the data set's
 // stock rows and one more for 5,000 goods in each of 20 departments). Before timing, each side once and every
 // cell of the two files (or rows) compared: a difference stops the bench naming the first row that differs.
-// The sales report for orders is still timed beside its own statements read, with nothing compared. The
-// additions are rolled back at the end. bench_hub_files [database [name part]]: with a name part only the
-// lines whose name holds it run, and the additions only the transfer and balance lines need are made for them
-// alone.
+// The additions are rolled back at the end, or kept in a copy of the data set (ZOVADE_HUB_FILES_KOPIJA).
+// bench_hub_files [database [name part]]: with a name part only the lines whose name holds it run, and the
+// additions only the transfer, balance and order lines need are made for them alone.
 #include "../PeakMemory.h"
 #include "../reportdata/ReportData.h"
 #include "common/output/Excelexport.h"
@@ -26,7 +26,9 @@
 #include "reports/atskzovade/ZovadeParvietots.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -42,80 +44,40 @@ const char* const kParvGrupas = "transferred goods by groups, 2024";
 const char* const kParvPiegadataji = "transferred goods by suppliers, 2024";
 const char* const kAtlikumi = "current balances document rows";
 
-// Reads every row of ours' own statements with the request's parameters bound by name: the bare of the
-// two lines not yet given one of their own, which compares nothing.
-int lasit(db::Connection& c, const QStringList& sql, const HubaFailuPieprasijums& p) {
-    int n = 0;
-    for (const QString& s : sql) {
-        db::Query q(c, s);
-        const QStringList vardi = q.paramNames();
-        const auto diena = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
-        const std::pair<const char*, QDate> datumi[] = {{"DAT_NO", p.no},
-                                                        {"DAT_LIDZ", p.lidz},
-                                                        {"PAS_NO", p.pasutNo},
-                                                        {"PAS_LIDZ", p.pasutLidz},
-                                                        {"DATUMS", p.lidz}};
-        for (const auto& [v, d] : datumi)
-            if (vardi.contains(QString::fromLatin1(v))) q.setParam(QString::fromLatin1(v), diena(d));
-        for (const auto& [cond, pref] :
-             std::initializer_list<std::pair<const db::Condition*, const char*>>{{&p.nodalas, "ND"},
-                                                                                 {&p.grupas, "GR"},
-                                                                                 {&p.klienti, "KL"},
-                                                                                 {&p.nodalasUz, "UZ"},
-                                                                                 {&p.preces, "PR"}}) {
-            // kept by name: the loop must not walk the items of a temporary that is gone
-            const db::Params parametri = cond->params(QString::fromLatin1(pref));
-            for (const auto& [v, x] : parametri.items())
-                if (vardi.contains(v, Qt::CaseInsensitive)) q.setParam(v, x);
-        }
-        // the balances statement runs once per chosen department, as the report runs it
-        std::vector<qint64> nodalas{0};
-        if (vardi.contains(QStringLiteral("NODALA")) && !p.nodalas.isEmpty()) {
-            nodalas.clear();
-            for (int i = 0; i < atskaisuDati::nodalas; ++i)
-                nodalas.push_back(atskaisuDati::pirmaNodala + i);
-        }
-        for (qint64 nodala : nodalas) {
-            if (vardi.contains(QStringLiteral("NODALA"))) q.setParam(u"NODALA", nodala);
-            for (q.open(); !q.eof(); q.next())
-                ++n;
-            q.close();
-        }
-    }
-    return n;
-}
-
-// Times a file against ours' own statements read, when the name filter lets it run.
-void lasijumuRinda(const char* nosaukums, const std::function<void()>& fails,
-                   const std::function<int()>& lasijumi) {
-    if (!ietvert(nosaukums)) return;
-    int rindas = 0;
-    const AbuLaiki l = laiki(reizes, fails, [&] { rindas = lasijumi(); });
-    std::printf("%s: its own statements read bare (%d rows), nothing compared; peak memory %ld MB\n",
-                nosaukums, rindas, peakRssKb() / 1024);
-    atskaisuDati::rinda(kBench, nosaukums, l);
-}
-
 // A checked line: each side once, untimed, the two sides' rows (`rindas` of what each made) compared, the
-// bench stopped at the first that differs; then both timed in turn through the shared line.
+// bench stopped at the first that differs; then both timed in turn through the shared line. Row
+// `virsraksti` of ours holds the column headings a differing cell is named by.
 void parbauditaRinda(const char* nosaukums, const std::function<void()>& musu,
                      const std::function<void()>& bare, const std::function<QStringList()>& musuRindas,
-                     const std::function<QStringList()>& bareRindas) {
+                     const std::function<QStringList()>& bareRindas, qsizetype virsraksti = 0) {
     if (!ietvert(nosaukums)) return;
     musu();
     bare();
     const QStringList a = musuRindas(), b = bareRindas();
-    // a differing row named by its first differing cell: a row of a hundred departments is long
+    // a differing row named by its first cell and its first differing cell, that by its column's heading:
+    // a row of a hundred departments is long
+    const QStringList galva = a.value(virsraksti).split(QLatin1Char('|'));
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i])
-            salidzinatRindas(QStringLiteral("%1, row %2 of %3/%4, its cells")
-                                 .arg(QString::fromUtf8(nosaukums))
-                                 .arg(i)
-                                 .arg(a.size())
-                                 .arg(b.size())
-                                 .toUtf8()
-                                 .constData(),
-                             a[i].split(QLatin1Char('|')), b[i].split(QLatin1Char('|')));
+        if (a[i] != b[i]) {
+            const QStringList x = a[i].split(QLatin1Char('|')), y = b[i].split(QLatin1Char('|'));
+            qsizetype k = 0;
+            while (k < std::max(x.size(), y.size()) && x.value(k) == y.value(k))
+                ++k;
+            throw std::runtime_error(
+                QStringLiteral("%1: ours and the bare differ at row %2 of %3/%4 (\"%5\"), cell %6 of %7/%8 "
+                               "(\"%9\"): %10 against %11")
+                    .arg(QString::fromUtf8(nosaukums))
+                    .arg(i)
+                    .arg(a.size())
+                    .arg(b.size())
+                    .arg(x.value(0))
+                    .arg(k)
+                    .arg(x.size())
+                    .arg(y.size())
+                    .arg(galva.value(k), k < x.size() ? x[k] : QStringLiteral("none"),
+                         k < y.size() ? y[k] : QStringLiteral("none"))
+                    .toStdString());
+        }
     salidzinatRindas(nosaukums, a, b);
     std::printf("%s: %d rows, every cell equal to the bare's; peak memory %ld MB\n", nosaukums, int(a.size()),
                 peakRssKb() / 1024);
@@ -505,6 +467,242 @@ void parvietosanasFails(db::Connection& c, const HubaFailuPieprasijums& p, const
     if (!w.save(cels, &kluda)) throw std::runtime_error("the bare's file: " + kluda.toStdString());
 }
 
+// The sales report for orders' choice as the bare takes it: ranges of keys bound as they are.
+struct PasutijumuIzvele {
+    QDate no, lidz, pasutNo, pasutLidz;
+    int nodalaNo, nodalaLidz, grupaNo, grupaLidz, klientsNo, klientsLidz;
+};
+
+// The sales report for orders by hand: the chosen departments and the clients who bought or returned
+// goods of the chosen groups there in the period, named; each goods item's prices without VAT and its
+// newest receipt's price, picked here; per department what came in by receipts and returns and by
+// transfers, each client's purchases less returns, the stock at the period's last day by the stock
+// procedure, the ordered and shipped quantities and the minimum; every figure and total written here
+// as the file shows it, into a file of its own.
+void pasutijumuFails(db::Connection& c, const PasutijumuIzvele& iz, const QString& cels) {
+    const auto diena = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
+    const db::Params per{{QStringLiteral("NO"), diena(iz.no)}, {QStringLiteral("LIDZ"), diena(iz.lidz)}};
+    const db::Params nod{{QStringLiteral("N1"), iz.nodalaNo}, {QStringLiteral("N2"), iz.nodalaLidz}};
+    const db::Params gr{{QStringLiteral("G1"), iz.grupaNo}, {QStringLiteral("G2"), iz.grupaLidz}};
+    const db::Params kl{{QStringLiteral("K1"), iz.klientsNo}, {QStringLiteral("K2"), iz.klientsLidz}};
+    const db::Params pasPer{{QStringLiteral("NO"), diena(iz.pasutNo)},
+                            {QStringLiteral("LIDZ"), diena(iz.pasutLidz)}};
+    // one statement's parameters out of a few of these sets
+    const auto kopa = [](std::initializer_list<const db::Params*> kopas) {
+        db::Params r;
+        for (const db::Params* k : kopas)
+            for (const auto& [v, x] : k->items())
+                r.set(v, x);
+        return r;
+    };
+    const auto lasit = [&c](const char* sql, const db::Params& p, const std::function<void(db::Query&)>& f) {
+        db::Query q(c, QString::fromUtf8(sql));
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next())
+            f(q);
+    };
+    struct Vienums {
+        qint64 isn;
+        QString nosaukums;
+    };
+    std::vector<Vienums> nodalas, klienti;
+    lasit("SELECT ISN, GNOS FROM N_DEPART WHERE ISN BETWEEN :N1 AND :N2 ORDER BY GNOS, ISN", nod,
+          [&](db::Query& q) {
+              nodalas.push_back({q.field(0).asInt64(), q.field(1).asString()});
+          });
+    lasit("SELECT K.ISN, K.GNOS FROM N_KLIENT K WHERE K.ISN BETWEEN :K1 AND :K2 AND (EXISTS (SELECT 1 FROM "
+          "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE "
+          "H.ISKLIENT = K.ISN AND H.DATUMS BETWEEN :NO AND :LIDZ AND H.ISNODALA BETWEEN :N1 AND :N2 AND "
+          "P.ISPRGRUPA BETWEEN :G1 AND :G2) OR EXISTS (SELECT 1 FROM O_ATGPAV H JOIN O_ATGPRC L ON "
+          "L.ISATGPAV = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE H.ISKLIENT = K.ISN AND H.DATUMS "
+          "BETWEEN :NO AND :LIDZ AND H.ISNODALA BETWEEN :N1 AND :N2 AND P.ISPRGRUPA BETWEEN :G1 AND :G2)) "
+          "ORDER BY K.GNOS, K.ISN",
+          kopa({&per, &nod, &gr, &kl}), [&](db::Query& q) {
+              klienti.push_back({q.field(0).asInt64(), q.field(1).asString()});
+          });
+
+    struct Prece {
+        qint64 isn;
+        QStringList teksti; // article, second article, name
+        std::array<double, 7> cenas;
+        QString kaste, komentars;
+        double jaunaIepCena;
+    };
+    std::vector<Prece> preces;
+    lasit("SELECT P.ISN, P.ARTIKULS, P.ARTIKULS2, P.GNOS, P.PARDCENA1, P.PARDCENA2, P.PARDCENA3, "
+          "P.PARDCENA4, P.PARDCENA5, P.PARDCENA6, P.PARDCENA7, P.NODOKLIS, P.SKKASTE, P.NEWIEPCENA, "
+          "P.KOMENTARS FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE P.ISPRGRUPA BETWEEN :G1 "
+          "AND :G2 AND COALESCE(P.NEAKTIVA, 'F') IN ('', 'F') ORDER BY P.ARTIKULS, P.ISN",
+          gr, [&](db::Query& q) {
+              const auto teksts = [&q](int k) {
+                  return q.field(k).isNull() ? QString() : q.field(k).asString();
+              };
+              Prece pr{q.field(0).asInt64(),
+                       {teksts(1), teksts(2), teksts(3)},
+                       {},
+                       {},
+                       teksts(14),
+                       q.field(13).isNull() ? 0.0 : q.field(13).asDouble()};
+              const double likme = q.field(11).isNull() ? 0.0 : q.field(11).asDouble();
+              for (int i = 0; i < 7; ++i)
+                  pr.cenas[size_t(i)] =
+                      q.field(4 + i).isNull() ? 0.0 : q.field(4 + i).asDouble() / (1 + likme / 100);
+              if (!q.field(12).isNull()) pr.kaste = core::shortestText(q.field(12).asDouble());
+              preces.push_back(std::move(pr));
+          });
+
+    // the newest receipt line of each goods item, by day and then line, one without a day the oldest
+    QHash<qint64, std::tuple<QDateTime, qint64, double>> jaunakie;
+    lasit("SELECT L.ISPRECE, H.DAT_SANEM, L.ISN, L.CENA, L.ATLAIDE FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN "
+          "= L.ISPAVADZ JOIN N_KLPREC P ON P.ISN = L.ISPRECE WHERE P.ISPRGRUPA BETWEEN :G1 AND :G2",
+          gr, [&](db::Query& q) {
+              const qint64 prece = q.field(0).asInt64();
+              const QDateTime d = q.field(1).isNull() ? QDateTime() : q.field(1).asDateTime();
+              const qint64 rinda = q.field(2).asInt64();
+              const double cena = q.field(3).isNull() ? 0.0 : q.field(3).asDouble();
+              const double atlaide = q.field(4).isNull() ? 0.0 : q.field(4).asDouble();
+              const auto it = jaunakie.constFind(prece);
+              const auto jaunaks = [&] {
+                  const QDateTime& bija = std::get<0>(*it);
+                  if (d.isValid() != bija.isValid()) return d.isValid();
+                  return d != bija ? d > bija : rinda > std::get<1>(*it);
+              };
+              if (it == jaunakie.constEnd() || jaunaks())
+                  jaunakie.insert(prece, {d, rinda, cena == 0 ? -1.0 : cena * (1 + atlaide / 100)});
+          });
+
+    using Atslega = std::pair<qint64, qint64>;
+    const auto summas = [&](const char* sql, const db::Params& p, int n,
+                            QHash<Atslega, std::array<double, 3>>& t, double zime) {
+        lasit(sql, p, [&](db::Query& q) {
+            auto& v = t[{q.field(0).asInt64(), q.field(1).asInt64()}];
+            for (int i = 0; i < n; ++i)
+                v[size_t(i)] += zime * (q.field(2 + i).isNull() ? 0.0 : q.field(2 + i).asDouble());
+        });
+    };
+    const db::Params perNod = kopa({&per, &nod});
+    QHash<Atslega, std::array<double, 3>> sanemts, parvietots, pardots, pasutits;
+    summas(
+        "SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = "
+        "L.ISPAVADZ WHERE H.DAT_SANEM BETWEEN :NO AND :LIDZ AND H.ISNODALA BETWEEN :N1 AND :N2 GROUP BY 1, 2",
+        perNod, 1, sanemts, 1);
+    summas("SELECT L.ISPRECE, H.ISNODALA, SUM(L.DAUDZUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = "
+           "L.ISATGPAV WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND H.ISNODALA BETWEEN :N1 AND :N2 GROUP BY 1, 2",
+           perNod, 1, sanemts, 1);
+    summas(
+        "SELECT L.ISPRECE, H.ISNODALAUZ, SUM(L.DAUDZUMS) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+        "L.ISPARVPAV WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND H.ISNODALAUZ BETWEEN :N1 AND :N2 GROUP BY 1, "
+        "2",
+        perNod, 1, parvietots, 1);
+    // a client's purchases in any department, the returns taken off
+    const db::Params perKl = kopa({&per, &kl});
+    summas(
+        "SELECT L.ISPRECE, H.ISKLIENT, SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+        "0) / 100.00) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100.00)), SUM(L.DAUDZUMS * L.IEP_CENA) FROM "
+        "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND "
+        "H.ISKLIENT BETWEEN :K1 AND :K2 GROUP BY 1, 2",
+        perKl, 3, pardots, 1);
+    summas(
+        "SELECT L.ISPRECE, H.ISKLIENT, SUM(L.DAUDZUMS), SUM(L.CENA * L.DAUDZUMS * (1 + COALESCE(L.PIECENOJ, "
+        "0) / 100.00)), SUM(L.DAUDZUMS * L.IEP_CENA) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV "
+        "WHERE H.DATUMS BETWEEN :NO AND :LIDZ AND H.ISKLIENT BETWEEN :K1 AND :K2 GROUP BY 1, 2",
+        perKl, 3, pardots, -1);
+    summas(
+        "SELECT L.ISPRECE, H.ISNODALA, SUM(L.APSTIPRIN_DAUDZ), SUM(L.ATKR_DAUDZ), SUM(L.APSTIPRIN_DAUDZ - "
+        "L.ATKR_DAUDZ) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = L.ISPASPAV WHERE H.DATUMS BETWEEN :NO AND "
+        ":LIDZ AND H.ISKLIENT BETWEEN :K1 AND :K2 GROUP BY 1, 2",
+        kopa({&pasPer, &kl}), 3, pasutits, 1);
+    // each department's stock at the period's last day, by the stock procedure's rule
+    QHash<Atslega, double> atlikumi;
+    for (const Vienums& n : nodalas)
+        lasit("SELECT ISPRECE, SUM(DAUDZUMS) FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY 1",
+              {{QStringLiteral("D"), diena(iz.lidz)}, {QStringLiteral("N"), n.isn}}, [&](db::Query& q) {
+                  atlikumi[{q.field(0).asInt64(), n.isn}] += q.field(1).asDouble();
+              });
+    // a pair's minimum is its first row's
+    QHash<Atslega, std::pair<qint64, double>> minimumi;
+    lasit("SELECT ISPRECE, ISNODALA, ISN, DAUDZUMS FROM O_MINIMUMI WHERE ISNODALA BETWEEN :N1 AND :N2", nod,
+          [&](db::Query& q) {
+              const Atslega a{q.field(0).asInt64(), q.field(1).asInt64()};
+              const qint64 isn = q.field(2).asInt64();
+              if (const auto it = minimumi.constFind(a); it == minimumi.constEnd() || isn < it->first)
+                  minimumi.insert(a, {isn, q.field(3).isNull() ? 0.0 : q.field(3).asDouble()});
+          });
+
+    const auto datums = [](const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); };
+    office::CsvWriter w = klientufaili::CsvRakstitajs();
+    w.addLine({QStringLiteral("Pārdošanas pārskata periods: ") + datums(iz.no) + u'-' + datums(iz.lidz)});
+    w.addLine({QStringLiteral("Pasūtījumi periods: ") + datums(iz.pasutNo) + u'-' + datums(iz.pasutLidz)});
+    w.addLine({QStringLiteral("Preču grupa: ")});
+    w.addLine({QStringLiteral("Nodaļa/noliktava:  ")});
+    w.addLine({QStringLiteral("Ņemt vērā atgriešanu")});
+    w.addLine({QStringLiteral("Nerādīt neaktīvās zovade")});
+    QStringList galva{QStringLiteral("Art. Nr. 1"), QStringLiteral("Art. Nr. 2"),
+                      QStringLiteral("Zovade nosaukums"), QStringLiteral("Iepirkuma cena")};
+    for (int i = 1; i <= 7; ++i)
+        galva << QStringLiteral("Pārdošanas cena %1").arg(i);
+    for (const char* g : {"Saņemts-", "Pārv.uz-"})
+        for (const Vienums& n : nodalas)
+            galva << QString::fromUtf8(g) + n.nosaukums;
+    for (const Vienums& k : klienti)
+        galva << k.nosaukums;
+    galva << QStringLiteral("Realizācija kopā (gab)")
+          << QStringLiteral("Realizācija kopā (iep.cenās bez PVN)")
+          << QStringLiteral("Realizācija kopā (pārd.cenās bez PVN)");
+    for (const Vienums& n : nodalas)
+        for (const char* g : {"Atlikums-", "Pasūtīts-", "Atkrauts-", "Neatkrauts-", "Brīvais atlikums-",
+                              "Trūkst-", "Min.atlikums-"})
+            galva << QString::fromUtf8(g) + n.nosaukums;
+    galva << QStringLiteral("Skaits kastē") << QStringLiteral("Komentārs") << QString();
+    w.addLine(galva);
+
+    const auto divas = [](double v) { return core::formatFloat(u"0.00", v); };
+    std::vector<double> kopsummas;
+    for (const Prece& pr : preces) {
+        QStringList l = pr.teksti;
+        const auto it = jaunakie.constFind(pr.isn);
+        const double ic = it == jaunakie.constEnd() ? -1.0 : std::get<2>(*it);
+        l << core::formatFloat(u"0.000", ic < 0 ? pr.jaunaIepCena : ic);
+        for (double cena : pr.cenas)
+            l << core::shortestText(cena);
+        std::vector<double> skaitli;
+        for (const auto* t : {&sanemts, &parvietots})
+            for (const Vienums& n : nodalas)
+                skaitli.push_back(t->value({pr.isn, n.isn})[0]);
+        double gab = 0, iep = 0, pard = 0;
+        for (const Vienums& k : klienti) {
+            const std::array<double, 3> x = pardots.value({pr.isn, k.isn});
+            skaitli.push_back(x[0]);
+            gab += x[0];
+            pard += x[1];
+            iep += x[2];
+        }
+        skaitli.insert(skaitli.end(), {gab, iep, pard});
+        for (const Vienums& n : nodalas) {
+            const double atl = atlikumi.value({pr.isn, n.isn});
+            const std::array<double, 3> pas = pasutits.value({pr.isn, n.isn});
+            skaitli.insert(skaitli.end(),
+                           {atl, pas[0], pas[1], pas[2], atl - pas[2], std::max(0.0, pas[2] - atl),
+                            minimumi.value({pr.isn, n.isn}).second});
+        }
+        kopsummas.resize(skaitli.size(), 0.0);
+        for (size_t i = 0; i < skaitli.size(); ++i) {
+            kopsummas[i] += skaitli[i];
+            l << divas(skaitli[i]);
+        }
+        w.addLine(l << pr.kaste << pr.komentars);
+    }
+    QStringList kopaRinda{QStringLiteral("Kopā")};
+    for (int i = 0; i < 10; ++i)
+        kopaRinda << QString();
+    kopsummas.resize(size_t(9 * nodalas.size() + klienti.size() + 3), 0.0);
+    for (double v : kopsummas)
+        kopaRinda << divas(v);
+    w.addLine(kopaRinda << QString());
+    QString kluda;
+    if (!w.save(cels, &kluda)) throw std::runtime_error("the bare's file: " + kluda.toStdString());
+}
+
 db::Condition virkne(const char* kolonna, int no, int skaits) {
     std::vector<db::Value> k;
     for (int i = 0; i < skaits; ++i)
@@ -512,66 +710,177 @@ db::Condition virkne(const char* kolonna, int no, int skaits) {
     return db::Condition().add(QString::fromLatin1(kolonna), db::Op::In, k);
 }
 
+// What papildinat() adds, as the grown copy's marks name it: a copy grown by other additions is grown anew.
+const char* const kPapildinajumi =
+    "80 departments; transfers to 1,000,000 lines over 100 departments; a stock row for 5,000 goods in each "
+    "of 20 departments; 2,000 orders of 10 lines over January to June 2024; minimums of every 97th goods "
+    "item in 20 departments; 200 receipts of 10 lines on 30.06.2024";
+
+// The additions the lines other than the sales workbook read (kPapildinajumi).
+void papildinat(db::Connection& c) {
+    const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
+    simulet(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80) DO BEGIN INSERT INTO "
+                       "N_DEPART (ISN, GNOS) VALUES (%1 + :I, 'Papildnodaļa ' || :I); I = I + 1; END END")
+            .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
+    // transfers grown to 1,000,000 lines whatever the data set's scale
+    const int galvas =
+        std::max(0, 1000000 - db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"))) / 20;
+    for (int no = 0; no < galvas; no += 5000)
+        simulet(
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; "
+                           "BEGIN WHILE (I < %2) DO BEGIN INSERT INTO O_PARPAV (DATUMS, ISNODALANO, "
+                           "ISNODALAUZ, NELEGALIZ, NR_PAVADZ) VALUES (DATEADD(MOD(:I * 7, 1827) DAY TO "
+                           "CAST('01.01.2020' AS TIMESTAMP)), %3 + MOD(:I, 100), %3 + MOD(:I + 1, 100), 'F', "
+                           ":I) RETURNING ISN INTO :H; J = 0; WHILE (J < 20) DO BEGIN INSERT INTO O_PARPRC "
+                           "(ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) VALUES (:H, %4 + "
+                           "MOD(:I * 37 + :J * 1009, %5), 2, 1.5, 2.5, 21); J = J + 1; END I = I + 1; END "
+                           "END")
+                .arg(no)
+                .arg(std::min(no + 5000, galvas))
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(atskaisuDati::pirmaPrece)
+                .arg(atskaisuDati::preces));
+    simulet(atskaisuDati::tekosieAtlikumi(1));
+    // orders of the report's clients, departments and groups (the goods item's group is its key's last
+    // two digits), partly shipped, so that its order columns hold figures; the header totals left out
+    simulet(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; "
+                       "DECLARE X INTEGER; BEGIN X = RDB$SET_CONTEXT('USER_TRANSACTION', "
+                       "'ZOVADE_SUMMAS_VELAK', '1'); WHILE (I < 2000) DO BEGIN INSERT INTO O_PASPAV "
+                       "(PIEGADPIRCEJS, DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) VALUES (2, DATEADD(MOD(:I, "
+                       "182) DAY TO CAST('01.01.2024' AS TIMESTAMP)), :I, %1 + MOD(:I * 7, 300), %2 + "
+                       "MOD(:I, %3)) RETURNING ISN INTO :H; J = 0; WHILE (J < 10) DO BEGIN INSERT INTO "
+                       "O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ) VALUES (:H, %4 "
+                       "+ MOD(:I * 1100 + :J * 100 + MOD(:I + :J, 10), %5), 1 + :J, 1 + :J, MOD(:J, 3)); J "
+                       "= J + 1; END I = I + 1; END END")
+            .arg(atskaisuDati::pirmaisKlients)
+            .arg(atskaisuDati::pirmaNodala)
+            .arg(atskaisuDati::nodalas)
+            .arg(atskaisuDati::pirmaPrece)
+            .arg(atskaisuDati::preces));
+    // receipts on the orders report's last day into its departments, of its groups' goods at prices and
+    // discounts apart: the newest receipt's price and the stock at that day then show in its figures (the
+    // data set's documents fall on every seventh day only, its receipts all at one price)
+    simulet(QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE H INTEGER; BEGIN "
+                "WHILE (I < 200) DO BEGIN INSERT INTO O_PAVADZ (DAT_PAVADZ, DAT_SANEM, ISNODALA, "
+                "ISKLIENT, NELEGALIZ, NR_PAVADZ) VALUES ('30.06.2024', '30.06.2024', %1 + MOD(:I, %2), "
+                "%3 + MOD(:I, 300), 'F', :I) RETURNING ISN INTO :H; J = 0; WHILE (J < 10) DO BEGIN "
+                "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, PARD_CENA) "
+                "VALUES (:H, %4 + MOD(:I * 1300 + :J * 100 + MOD(:I + :J, 10), %5), 3, 1.5 + MOD(:I "
+                "+ :J, 5) * 0.25, MOD(:I, 3) * 5, 21, 2.5); J = J + 1; END I = I + 1; END END")
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(atskaisuDati::nodalas)
+                .arg(atskaisuDati::pirmaisKlients)
+                .arg(atskaisuDati::pirmaPrece)
+                .arg(atskaisuDati::preces));
+    simulet(QStringLiteral(
+                "INSERT INTO O_MINIMUMI (ISPRECE, ISNODALA, DAUDZUMS) SELECT K.ISN, D.ISN, 3 FROM "
+                "N_KLPREC K CROSS JOIN N_DEPART D WHERE MOD(K.ISN, 97) = 0 AND D.ISN BETWEEN %1 AND %2")
+                .arg(atskaisuDati::pirmaNodala)
+                .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas - 1));
+}
+
+// The data set named as the report benches name it, opened at `cels` instead.
+std::unique_ptr<BenchDataModule> atvertKopiju(char* programma, const QString& cels) {
+    QByteArray k = QFile::encodeName(cels);
+    char* args[] = {programma, k.data()};
+    return atskaisuDati::atvert(2, args);
+}
+
+// With ZOVADE_HUB_FILES_KOPIJA naming a file, the bench runs on a copy of the data set kept there with the
+// additions committed, so that a run does not spend minutes growing the data again: the copy is reused
+// while its marks (beside it, ".marks") still name the data set's path, size and time and the additions,
+// and is made again from the data set otherwise. The data set must not be open elsewhere while it is
+// copied. The marks are written last, so a copy whose growing was cut off is never reused.
+std::unique_ptr<BenchDataModule> audzetaKopija(int argc, char** argv, const QString& kopija) {
+    const QString avots = atskaisuDati::cels(argc, argv);
+    if (!QFileInfo::exists(avots)) (void)atskaisuDati::atvert(argc, argv); // builds the data set first
+    const QFileInfo a(avots);
+    const QByteArray zimes = QStringLiteral("%1\n%2\n%3\n%4\n")
+                                 .arg(a.canonicalFilePath())
+                                 .arg(a.size())
+                                 .arg(a.lastModified().toMSecsSinceEpoch())
+                                 .arg(QLatin1String(kPapildinajumi))
+                                 .toUtf8();
+    const QString zimjuCels = kopija + QStringLiteral(".marks");
+    if (QFile z(zimjuCels);
+        QFileInfo::exists(kopija) && z.open(QIODevice::ReadOnly) && z.readAll() == zimes) {
+        std::printf("the grown copy %s reused\n", qPrintable(kopija));
+        return atvertKopiju(argv[0], kopija);
+    }
+    const QString dala = kopija + QStringLiteral(".part");
+    for (const QString& f : {zimjuCels, kopija, dala})
+        QFile::remove(f);
+    if (!QFile::copy(avots, dala) || !QFile::rename(dala, kopija))
+        throw std::runtime_error("the data set " + avots.toStdString() + " could not be copied to " +
+                                 kopija.toStdString());
+    auto dm = atvertKopiju(argv[0], kopija);
+    QElapsedTimer t;
+    t.start();
+    {
+        db::SaveScope s(dm->c());
+        papildinat(dm->c());
+        s.commit();
+    }
+    QSaveFile z(zimjuCels);
+    if (!z.open(QIODevice::WriteOnly) || z.write(zimes) != zimes.size() || !z.commit())
+        throw std::runtime_error("the marks of the grown copy " + kopija.toStdString() +
+                                 " could not be written");
+    std::printf("the copy %s grown in %.1f s and kept\n", qPrintable(kopija), t.elapsed() / 1000.0);
+    return dm;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        auto dm = atskaisuDati::atvert(argc, argv);
+        BenchAtlase(argc, argv);
+        const QString kopija = qEnvironmentVariable("ZOVADE_HUB_FILES_KOPIJA");
+        auto dm = kopija.isEmpty() ? atskaisuDati::atvert(argc, argv) : audzetaKopija(argc, argv, kopija);
         db::Connection& c = dm->c();
         const atskaisuDati::AtskaisuMape mape(true);
 
-        db::SaveScope tikaiSim(c); // never committed: the shared data set stays as it is
-        const auto simulet = [&](const QString& sql) { c.executeImmediate(sql, &c.shared()); };
-        BenchAtlase(argc, argv);
-        // the additions are for the lines other than the sales workbook
-        bool papildinat = false;
+        db::SaveScope tikaiSim(c); // never committed: the data set (or the kept copy) stays as it is
+        // the additions are for the lines other than the sales workbook; a kept copy has them already
+        bool vajag = false;
         for (const char* n : {kPasutijumiem, kParvNodalas, kParvGrupas, kParvPiegadataji, kAtlikumi})
-            papildinat = papildinat || ietvert(n);
-        // 80 more departments, and transfer lines spread over all 100
-        if (papildinat)
-            simulet(QStringLiteral(
-                        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 80) DO BEGIN INSERT INTO "
-                        "N_DEPART (ISN, GNOS) VALUES (%1 + :I, 'Papildnodaļa ' || :I); I = I + 1; END END")
-                        .arg(atskaisuDati::pirmaNodala + atskaisuDati::nodalas));
-        // transfers grown to 1,000,000 lines whatever the data set's scale
-        const int galvas =
-            !papildinat
-                ? 0
-                : std::max(0, 1000000 - db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC"))) /
-                      20;
-        for (int no = 0; no < galvas; no += 5000)
-            simulet(QStringLiteral(
-                        "EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE J INTEGER; DECLARE H INTEGER; "
-                        "BEGIN WHILE (I < %2) DO BEGIN INSERT INTO O_PARPAV (DATUMS, ISNODALANO, "
-                        "ISNODALAUZ, NELEGALIZ, NR_PAVADZ) VALUES (DATEADD(MOD(:I * 7, 1827) DAY TO "
-                        "CAST('01.01.2020' AS TIMESTAMP)), %3 + MOD(:I, 100), %3 + MOD(:I + 1, 100), 'F', "
-                        ":I) RETURNING ISN INTO :H; J = 0; WHILE (J < 20) DO BEGIN INSERT INTO O_PARPRC "
-                        "(ISPARVPAV, ISPRECE, DAUDZUMS, CENA, PARD_CENA, NODOKLIS) VALUES (:H, %4 + "
-                        "MOD(:I * 37 + :J * 1009, %5), 2, 1.5, 2.5, 21); J = J + 1; END I = I + 1; END "
-                        "END")
-                        .arg(no)
-                        .arg(std::min(no + 5000, galvas))
-                        .arg(atskaisuDati::pirmaNodala)
-                        .arg(atskaisuDati::pirmaPrece)
-                        .arg(atskaisuDati::preces));
-        if (papildinat) simulet(atskaisuDati::tekosieAtlikumi(1));
-        std::printf("transfer lines %d, departments %d, stock rows %d\n",
+            vajag = vajag || ietvert(n);
+        if (vajag && kopija.isEmpty()) papildinat(c);
+        std::printf("transfer lines %d, departments %d, stock rows %d, order lines %d\n",
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PARPRC")),
                     db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_DEPART")),
-                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")));
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK")),
+                    db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPRC")));
 
         {
+            PasutijumuIzvele iz{QDate(2024, 6, 1),
+                                QDate(2024, 6, 30),
+                                QDate(2024, 1, 1),
+                                QDate(2024, 6, 30),
+                                atskaisuDati::pirmaNodala,
+                                atskaisuDati::pirmaNodala + atskaisuDati::nodalas - 1,
+                                atskaisuDati::pirmaGrupa,
+                                atskaisuDati::pirmaGrupa + 9,
+                                atskaisuDati::pirmaisKlients,
+                                atskaisuDati::pirmaisKlients + 299};
             HubaFailuPieprasijums p;
-            p.no = QDate(2024, 6, 1);
-            p.lidz = QDate(2024, 6, 30);
-            p.pasutNo = QDate(2024, 1, 1);
-            p.pasutLidz = p.lidz;
+            p.no = iz.no;
+            p.lidz = iz.lidz;
+            p.pasutNo = iz.pasutNo;
+            p.pasutLidz = iz.pasutLidz;
             p.nodalas = atskaisuDati::nodalasNo(atskaisuDati::nodalas);
             p.grupas = virkne("ISPRGRUPA", atskaisuDati::pirmaGrupa, 10);
             p.klienti = virkne("ISKLIENT", atskaisuDati::pirmaisKlients, 300);
-            lasijumuRinda(
-                kPasutijumiem, [&] { PardAtskaitePasutijumiem(c, p); },
-                [&] { return lasit(c, PardAtskaitesVaicajumi(p, true), p); });
+            const QTemporaryDir bareMape;
+            const QString bareFails = bareMape.filePath(QStringLiteral("bare.csv"));
+            QString musuFails;
+            parbauditaRinda(
+                kPasutijumiem,
+                [&] { musuFails = vienigaisFails(PardAtskaitePasutijumiem(c, p), kPasutijumiem); },
+                [&] { pasutijumuFails(c, iz, bareFails); }, [&] { return failaRindas(musuFails); },
+                [&] { return failaRindas(bareFails); }, 6);
         }
         const QTemporaryDir bareMape;
         const QString bareGramata = bareMape.filePath(QStringLiteral("bare.xlsx"));
