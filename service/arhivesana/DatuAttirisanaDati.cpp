@@ -5,6 +5,7 @@
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/KustibasKopa.h"
+#include "common/stock/KustibuSalocisana.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Busy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -297,14 +299,37 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
-    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
-    db::SaveScope save(*tr);
-    db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS(:D)"), tr.get());
-    q.setParams({{"D", Diena(d)}});
-    q.exec();
-    soli.atzimet(kSummas, tr.get());
-    save.commit();
-    tr->commit();
+    // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
+    // killed half-way starts from the first key again; the run's width follows the time each one took,
+    // aimed well under a second
+    constexpr qint64 kMerkis = 400; // ms
+    qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+    QElapsedTimer laiks;
+    for (;;) {
+        progress.check();
+        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+        db::SaveScope save(*tr);
+        const std::optional<qint64> sakums =
+            no > std::numeric_limits<int>::max() ? std::nullopt : NakamaSummuPrece(c, *tr, no);
+        if (!sakums) {
+            soli.atzimet(kSummas, tr.get());
+            save.commit();
+            tr->commit();
+            break;
+        }
+        const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+        laiks.start();
+        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS_PRECEM(:D, :NO, :LIDZ)"),
+                    tr.get());
+        q.setParams({{"D", Diena(d)}, {"NO", *sakums}, {"LIDZ", lidz}});
+        q.exec();
+        save.commit();
+        tr->commit();
+        progress.line(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei %1").arg(lidz), true);
+        no = lidz + 1;
+        platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                     std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+    }
 }
 
 // Documents deleted per unit: a kill undoes at most one lot.
