@@ -181,6 +181,31 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     save.commit();
 }
 
+void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, int nodalaLidz) {
+    constexpr int kMazakais = -2147483647; // the least key the firm's stock list reads
+    const db::Params p{{"NO", std::max(nodalaNo, kMazakais)}, {"LIDZ", nodalaLidz}};
+    db::SaveScope save(tr);
+    db::Query q(
+        c,
+        QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA BETWEEN :NO AND :LIDZ") +
+            (nodalaNo <= kMazakais ? QStringLiteral(" OR ISNODALA IS NULL OR ISNODALA < :NO") : QString()),
+        &tr);
+    q.setParams(p);
+    q.exec();
+    q.setSql(
+        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                       "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_ATLIKUMU_RINDAS('31.12.9999', :NO, :LIDZ) "
+                       "GROUP BY ISPRECE, ISNODALA, NELEGALIZ"));
+    q.setParams(p);
+    q.exec();
+    q.setSql(QStringLiteral(
+        "UPDATE O_TEKATLIK SET NELEGALIZ = 'F' WHERE NELEGALIZ IS NULL AND ISNODALA BETWEEN :NO "
+        "AND :LIDZ"));
+    q.setParams(p);
+    q.exec();
+    save.commit();
+}
+
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& filtrs) {
     // an item named twice is counted once
     std::vector<int> preces = filtrs;

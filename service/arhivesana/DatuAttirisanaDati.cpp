@@ -553,8 +553,26 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (!soli.padarits(kParrekins)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
+        // a range of department keys a unit, up to each department's key from the one before it, so that
+        // every key is in one; a unit done again changes nothing, so a run killed half-way counts again
+        std::vector<int> nodalas;
+        {
+            db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART ORDER BY ISN"));
+            for (q.open(); !q.eof(); q.next())
+                nodalas.push_back(q.field(0).asInt());
+        }
+        nodalas.push_back(std::numeric_limits<int>::max());
+        qint64 no = std::numeric_limits<int>::min();
+        for (int lidz : nodalas) {
+            if (lidz < no) continue;
+            progress.check();
+            db::SaveScope save(c);
+            TekAtlikumiNodalam(c, c.shared(), int(no), lidz);
+            save.commit();
+            progress.line(QStringLiteral("Pārrēķinu tekošos atlikumus: līdz nodaļai %1").arg(lidz), true);
+            no = qint64(lidz) + 1;
+        }
         db::SaveScope save(c);
-        TekAtlikumiNoKustibam(c, c.shared());
         soli.atzimet(kParrekins);
         save.commit();
     }
