@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,27 +100,39 @@ private:
 
 // The opening lines' cost: the last priced movement into the department before the cut day (a
 // shop receives by transfer, so its receipts alone would leave it at 0), else the goods' last one
-// into any department; each department's read once for its goods, every department's once a run.
+// into any department; each department's read once for its goods, every department's a range of goods
+// keys at a time when a goods item of the range first needs it (over every goods item at once the read
+// went a quarter of a minute at full size without a sign of progress).
 class SakumaCenas {
 public:
     SakumaCenas(db::Connection& c, const QDate& d) : m_c(c), m_d(d) {}
-    void nodala(int n) { m_nodalas = Cenas(n); }
+    void nodala(int n) { m_nodalas = Cenas(n, std::nullopt); }
     double operator()(int prece) {
         const double cena = m_nodalas.value(prece);
         if (cena != 0) return cena;
-        if (!m_visas) m_visas = Cenas(0);
-        return m_visas->value(prece);
+        const qint64 bloks = qint64(std::floor(double(prece) / kPlatums));
+        if (!m_lasiti.contains(bloks)) {
+            const qint64 no = bloks * kPlatums;
+            const QHash<int, double> c =
+                Cenas(0, std::pair<int, int>(
+                             int(std::max<qint64>(no, std::numeric_limits<int>::min())),
+                             int(std::min<qint64>(no + kPlatums - 1, std::numeric_limits<int>::max()))));
+            m_visas.insert(c);
+            m_lasiti.insert(bloks);
+        }
+        return m_visas.value(prece);
     }
 
 private:
-    QHash<int, double> Cenas(int n) {
+    static constexpr qint64 kPlatums = 2000; // goods keys
+    QHash<int, double> Cenas(int n, std::optional<std::pair<int, int>> preces) {
         return PedejasIepirkumaCenas(m_c, n, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                     m_d.addDays(-1));
+                                     m_d.addDays(-1), preces);
     }
     db::Connection& m_c;
     QDate m_d;
-    QHash<int, double> m_nodalas;
-    std::optional<QHash<int, double>> m_visas;
+    QHash<int, double> m_nodalas, m_visas;
+    QSet<qint64> m_lasiti;
 };
 
 // The opening lines, a block of them a statement: a statement per line was a third of carrying the
