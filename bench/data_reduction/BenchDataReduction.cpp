@@ -14,6 +14,7 @@
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -238,6 +239,78 @@ QString PecApvienosanas(db::Connection& c, int no, int uz) {
            KustibuSummas(c, uz) + QStringLiteral(", of the merged one ") + KustibuSummas(c, no);
 }
 
+// The run's own steps as it logs them, each with its time and, with ZOVADE_DATA_REDUCTION_STEPS=1, the
+// engine's work since the step before (its attachment's record and page counters, read in a transaction
+// of their own so each reading is fresh), on stderr; the per-goods lines are left out. The longest wait
+// between two signs of life (a line, a step, a stop check) is kept for the clerk's 2 s.
+class SoluLaiki : public ui::IProgress {
+public:
+    explicit SoluLaiki(db::Connection& c)
+        : m_c(c), m_stats(qEnvironmentVariableIntValue("ZOVADE_DATA_REDUCTION_STEPS")) {
+        m_t.start();
+        m_pedejais = 0;
+        if (m_stats) m_skaitli = skaitli();
+    }
+    void setRange(int) override { dzivs(); }
+    void step(int) override { dzivs(); }
+    void line(const QString& teksts, bool) override {
+        dzivs();
+        // a department's first goods item only
+        if (teksts.contains(QLatin1String(" Prece ")) && !teksts.contains(QLatin1String(" Prece 1/"))) return;
+        const double t = m_t.nsecsElapsed() / 1e9;
+        QString darbs;
+        if (m_stats) {
+            const std::vector<qint64> s = skaitli();
+            QStringList l;
+            for (size_t i = 0; i < s.size(); ++i)
+                l << QStringLiteral("%1 %2").arg(QLatin1String(kNosaukumi[i])).arg(s[i] - m_skaitli[i]);
+            darbs = QStringLiteral(" [") + l.join(QStringLiteral(", ")) + QLatin1Char(']');
+            m_skaitli = s;
+        }
+        std::fprintf(stderr, "%8.2f s (+%6.2f)%s | %s\n", t, t - m_iepr, qPrintable(darbs),
+                     qPrintable(teksts));
+        m_iepr = t;
+    }
+    bool cancelled() const override {
+        const_cast<SoluLaiki*>(this)->dzivs();
+        return false;
+    }
+    double ilgakaisKlusums() const { return m_klusums; }
+
+private:
+    static constexpr const char* kNosaukumi[] = {"seq",   "idx",     "ins",   "upd",  "del",   "backout",
+                                                 "purge", "expunge", "fetch", "read", "write", "mark"};
+    std::vector<qint64> skaitli() {
+        auto tr = m_c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+        db::Query q(
+            m_c,
+            QStringLiteral("SELECT R.MON$RECORD_SEQ_READS, R.MON$RECORD_IDX_READS, R.MON$RECORD_INSERTS, "
+                           "R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES, R.MON$RECORD_BACKOUTS, "
+                           "R.MON$RECORD_PURGES, R.MON$RECORD_EXPUNGES, "
+                           "I.MON$PAGE_FETCHES, I.MON$PAGE_READS, I.MON$PAGE_WRITES, I.MON$PAGE_MARKS "
+                           "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+                           "A.MON$STAT_ID JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID WHERE "
+                           "A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+            tr.get());
+        q.open();
+        std::vector<qint64> s;
+        for (int i = 0; i < 12; ++i)
+            s.push_back(q.field(i).asInt64());
+        tr->commit();
+        return s;
+    }
+    void dzivs() {
+        const double t = m_t.nsecsElapsed() / 1e9;
+        m_klusums = std::max(m_klusums, t - m_pedejais);
+        m_pedejais = t;
+    }
+    db::Connection& m_c;
+    bool m_stats;
+    QElapsedTimer m_t;
+    double m_pedejais = 0, m_iepr = 0, m_klusums = 0;
+    std::vector<qint64> m_skaitli;
+};
+
 // At full scale a copy per side and round would hold several copies of the data set at once: with
 // ZOVADE_DATA_REDUCTION_IN_PLACE=ours or bare, that side alone runs once on the database given, which
 // must be a scratch copy, the merge and then the reduction (which leaves too few lines for the merge
@@ -263,15 +336,19 @@ void NaVietas(int argc, char** argv, bool musu) {
                     qPrintable(PecApvienosanas(c, no, uz)));
     }
     if (ietvert("reduction")) {
+        SoluLaiki soli(c);
         const double s = sekundes([&] {
             if (musu)
                 Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-                        ui::noProgress());
+                        soli);
             else
                 bareAttirisana(c);
         });
         std::printf("data_reduction: reduction in place, %s: %.2f s; %s\n", puse, s,
                     qPrintable(PecAttirisanas(c).teksts()));
+        if (musu)
+            std::printf("data_reduction: the longest wait between two signs of progress %.2f s\n",
+                        soli.ilgakaisKlusums());
     }
 }
 

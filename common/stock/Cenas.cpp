@@ -146,6 +146,13 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
 QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
                                          const QString& parvietosanasIzteiksme, const QDate& datums,
                                          db::Transaction* tr) {
+    return PedejasIepirkumaCenas(c, nodala, sanemsanasIzteiksme, parvietosanasIzteiksme, datums, std::nullopt,
+                                 tr);
+}
+
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
+                                         const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         std::optional<std::pair<int, int>> preces, db::Transaction* tr) {
     // each item's newest line of each kind in the order PedejaIepirkumaCena takes the first of; a
     // transfer counts when it is newer than the item's newest receipt, as there
     // (lines, header, its key on the line, its date, its department, the value's SQL)
@@ -157,14 +164,19 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QS
             c,
             QStringLiteral("SELECT ISPRECE, LAUKS, DATUMS FROM (SELECT %1.ISPRECE, %3 DATUMS, %4 LAUKS, "
                            "ROW_NUMBER() OVER (PARTITION BY %1.ISPRECE ORDER BY %3 DESC, %2.ISN DESC, "
-                           "%1.ISN DESC) R FROM %1 JOIN %2 ON %2.ISN = %1.%5 WHERE %3+0 < :DATUMS%6) "
+                           "%1.ISN DESC) R FROM %1 JOIN %2 ON %2.ISN = %1.%5 WHERE %3+0 < :DATUMS%6%7) "
                            "WHERE R = 1")
                 .arg(l, h, d, lauks, QLatin1String(saite),
                      nodala != 0 ? QStringLiteral(" AND %1.%2 = :ISNODALA").arg(h, QLatin1String(nodalaKol))
-                                 : QString()),
+                                 : QString(),
+                     preces ? QStringLiteral(" AND %1.ISPRECE BETWEEN :PNO AND :PLIDZ").arg(l) : QString()),
             tr);
         q.setParam(u"DATUMS", datums.addDays(1));
         if (nodala != 0) q.setParam(u"ISNODALA", nodala);
+        if (preces) {
+            q.setParam(u"PNO", preces->first);
+            q.setParam(u"PLIDZ", preces->second);
+        }
         QHash<int, std::pair<double, QDateTime>> r;
         for (q.open(); !q.eof(); q.next())
             r.insert(q.field(0).asInt(), {q.field(1).asDouble(), q.field(2).asDateTime()});

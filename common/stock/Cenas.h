@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -35,6 +37,12 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
 // after `datums`, read in two statements; an item missing has none (0).
 QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
                                          const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         db::Transaction* tr = nullptr);
+// The same for the goods keys `preces` (first to last) alone, through the lines' goods index: a job that
+// reads every department's prices a range of goods at a time shows its progress between two.
+QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
+                                         const QString& parvietosanasIzteiksme, const QDate& datums,
+                                         std::optional<std::pair<int, int>> preces,
                                          db::Transaction* tr = nullptr);
 // The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
 double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums);

@@ -37,49 +37,62 @@ QString Kolonnas() {
     return r.join(QStringLiteral(", "));
 }
 
+// What a fold's runs found of the years: the newest year of the year sums, the balance rows' year and
+// whether the year sums hold only the newest year. Asked once a fold while its newest year stays: each
+// answer walks the index of a table's years, which right after a job that deleted years of rows (the
+// data reduction) holds their entries until the versions are collected, and asked at every run of goods
+// keys it made each run of a full-size fold take over a second, the runs one key wide.
+struct GaduStavoklis {
+    bool zinami = false;
+    db::Value b, vb;
+    bool vienigais = false;
+};
+
 class Salocisana {
 public:
-    // `preces`: the keys of the goods it selects (ISPRECE as the column P), every key when empty.
-    Salocisana(db::Connection& c, db::Transaction& tr, const db::Condition& preces)
-        : m_c(c), m_tr(tr), m_preces(preces) {}
+    // `preces`: the keys of the goods it selects (ISPRECE as the column P), every key when empty;
+    // `stavoklis`: the years found by an earlier run of the same fold, kept up by this one.
+    Salocisana(db::Connection& c, db::Transaction& tr, const db::Condition& preces,
+               GaduStavoklis* stavoklis = nullptr)
+        : m_c(c), m_tr(tr), m_preces(preces), m_gadi(stavoklis) {}
 
     int operator()() {
         const db::Value b = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_GADI"),
                                                   {}, db::Value(), &m_tr);
-        const db::Value vb = db::scalar<db::Value>(
-            m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {}, db::Value(), &m_tr);
-        // sums of one year alone leave no balance rows: no new year then, and a run of goods keys folds its
-        // own keys, where taking every key in one unit made a firm's first year one long fold
-        const bool vienigais =
-            !b.isNull() && vb.isNull() &&
-            db::scalar<int>(m_c,
-                            QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
-                                           "O_KUSTIBU_GADI WHERE GADS < :B)"),
-                            {{"B", b}}, 0, &m_tr) == 0;
+        GaduStavoklis r;
+        if (m_gadi && m_gadi->zinami && m_gadi->b.isNull() == b.isNull() &&
+            (b.isNull() || m_gadi->b.toInt64() == b.toInt64()))
+            r = *m_gadi;
+        else {
+            r.zinami = true;
+            r.b = b;
+            r.vb = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {},
+                                         db::Value(), &m_tr);
+            // sums of one year alone leave no balance rows: no new year then, and a run of goods keys folds
+            // its own keys, where taking every key in one unit made a firm's first year one long fold
+            r.vienigais =
+                !b.isNull() && r.vb.isNull() &&
+                db::scalar<int>(m_c,
+                                QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT "
+                                               "1 FROM O_KUSTIBU_GADI WHERE GADS < :B)"),
+                                {{"B", b}}, 0, &m_tr) == 0;
+        }
+        const db::Value& vb = r.vb;
+        const bool vienigais = r.vienigais;
         if (!vienigais && (b.isNull() != vb.isNull() || (!b.isNull() && b.toInt64() != vb.toInt64()))) {
             // a new newest year: every year sum goes into the balance rows anew, whoever wrote it
             izpildit(QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"));
             izpildit(QStringLiteral("UPDATE O_KUSTIBU_GADI SET IEKLAUTS = NULL WHERE IEKLAUTS IS NOT NULL"));
             m_preces = db::Condition();
             m_visas = true;
+            r.zinami = false;
         }
+        if (m_gadi) *m_gadi = r;
         if (!b.isNull()) bilances(int(b.toInt64()));
         return menesi() + gadi();
     }
     // Every key was folded, whatever the goods asked for.
     bool visas() const { return m_visas; }
-
-    // The least goods key from `no` on that any sum table holds, through their goods indexes.
-    std::optional<qint64> nakamaPrece(qint64 no) {
-        std::optional<qint64> r;
-        for (const char* t : {"O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"}) {
-            const db::Value v = db::scalar<db::Value>(
-                m_c, QStringLiteral("SELECT MIN(ISPRECE) FROM %1 WHERE ISPRECE >= :NO").arg(QLatin1String(t)),
-                {{"NO", no}}, db::Value(), &m_tr);
-            if (!v.isNull() && (!r || v.toInt64() < *r)) r = v.toInt64();
-        }
-        return r;
-    }
 
 private:
     // The filter on the goods of a statement's table (alias included), with " AND " or " WHERE ".
@@ -248,10 +261,27 @@ private:
     db::Connection& m_c;
     db::Transaction& m_tr;
     db::Condition m_preces;
+    GaduStavoklis* m_gadi;
     bool m_visas = false;
 };
 
 } // namespace
+
+std::optional<qint64> NakamaSummuPrece(db::Connection& c, db::Transaction& tr, qint64 no) {
+    std::optional<qint64> r;
+    for (const char* t : {"O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"}) {
+        db::Params p{{"NO", no}};
+        QString sql =
+            QStringLiteral("SELECT MIN(ISPRECE) FROM %1 WHERE ISPRECE >= :NO").arg(QLatin1String(t));
+        if (r) {
+            sql += QStringLiteral(" AND ISPRECE < :R");
+            p.set(QStringLiteral("R"), *r);
+        }
+        const db::Value v = db::scalar<db::Value>(c, sql, p, db::Value(), &tr);
+        if (!v.isNull() && (!r || v.toInt64() < *r)) r = v.toInt64();
+    }
+    return r;
+}
 
 int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces,
                         ui::IProgress* progress) {
@@ -286,6 +316,7 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
         int n = 0;
         qint64 no = std::numeric_limits<int>::min(), platums = preces ? 200 : 1000;
         std::size_t nakamais = 0; // the list's first key not yet folded
+        GaduStavoklis stavoklis;
         QElapsedTimer laiks;
         for (;;) {
             auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
@@ -312,13 +343,13 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
                 lidz = saraksts[nakamais - 1];
                 platums = qint64(nakamais - sakums); // the keys taken, fewer when the ranges ran out
             } else {
-                const std::optional<qint64> sakums = Salocisana(c, *tr, {}).nakamaPrece(no);
+                const std::optional<qint64> sakums = NakamaSummuPrece(c, *tr, no);
                 if (!sakums) break;
                 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
                 kuri.add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
             }
             laiks.start();
-            Salocisana dala(c, *tr, kuri);
+            Salocisana dala(c, *tr, kuri, &stavoklis);
             const int k = dala();
             progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
                            true);

@@ -1,10 +1,12 @@
 #pragma once
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
 namespace db {
 class Connection;
-}
+class Transaction;
+} // namespace db
 namespace ui {
 struct IProgress;
 }
@@ -26,3 +28,10 @@ struct IProgress;
 // unfolded as it was).
 int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>& preces = std::nullopt,
                         ui::IProgress* progress = nullptr);
+
+// The least goods key from `no` on that any of the sum tables (month, year, balance rows) holds, through
+// their goods indexes, on `tr`; none when there is none. Each table after the first is walked only up to
+// the least key found so far: rows a job deleted stay in an index until their versions are collected
+// (which a job's own held transactions put off), and a table whose rows from `no` on were all deleted
+// was walked to its end at every call.
+std::optional<qint64> NakamaSummuPrece(db::Connection& c, db::Transaction& tr, qint64 no);

@@ -181,6 +181,31 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
     save.commit();
 }
 
+void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, int nodalaLidz) {
+    constexpr int kMazakais = -2147483647; // the least key the firm's stock list reads
+    const db::Params p{{"NO", std::max(nodalaNo, kMazakais)}, {"LIDZ", nodalaLidz}};
+    db::SaveScope save(tr);
+    db::Query q(
+        c,
+        QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA BETWEEN :NO AND :LIDZ") +
+            (nodalaNo <= kMazakais ? QStringLiteral(" OR ISNODALA IS NULL OR ISNODALA < :NO") : QString()),
+        &tr);
+    q.setParams(p);
+    q.exec();
+    q.setSql(
+        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+                       "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_ATLIKUMU_RINDAS('31.12.9999', :NO, :LIDZ) "
+                       "GROUP BY ISPRECE, ISNODALA, NELEGALIZ"));
+    q.setParams(p);
+    q.exec();
+    q.setSql(QStringLiteral(
+        "UPDATE O_TEKATLIK SET NELEGALIZ = 'F' WHERE NELEGALIZ IS NULL AND ISNODALA BETWEEN :NO "
+        "AND :LIDZ"));
+    q.setParams(p);
+    q.exec();
+    save.commit();
+}
+
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::vector<int>& filtrs) {
     // an item named twice is counted once
     std::vector<int> preces = filtrs;
@@ -192,18 +217,20 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::ve
     // item (a list of thousands of keys in one statement cost more to prepare than the rows to read), by
     // the rule of the list of every item: per department and approval the movements after the latest act
     // day of that approval and that day's counts, summed as they are (not all less the earlier ones, which
-    // leaves a residue of the floating sums where the stock is none)
+    // leaves a residue of the floating sums where the stock is none); each department and approval's act
+    // day found once, over all its rows, and joined to them through the index (as an outer join the engine
+    // counted the act days again for every row, a merged item of 50,000 lines taking a minute)
     db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = :P"), &tr);
     db::Query q(
         c,
-        QStringLiteral(
-            "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, K.ISNODALA, "
-            "SUM(K.DAUDZUMS), K.NELEGALIZ FROM O_KUSTIBAS K LEFT JOIN (SELECT ISNODALA, NELEGALIZ, "
-            "ZV_NAKAMA_DIENA(MAX(DATUMS)) NAK FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS = 7 GROUP BY 1, "
-            "2) A "
-            "ON A.ISNODALA = K.ISNODALA AND A.NELEGALIZ = K.NELEGALIZ WHERE K.ISPRECE = :P AND K.VEIDS "
-            "BETWEEN 1 AND 7 AND (A.NAK IS NULL OR (K.VEIDS < 7 AND K.DATUMS >= A.NAK) OR (K.VEIDS = 7 AND "
-            "K.DATUMS >= DATEADD(-1 DAY TO A.NAK) AND K.DATUMS < A.NAK)) GROUP BY K.ISNODALA, K.NELEGALIZ"),
+        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT :P, "
+                       "K.ISNODALA, SUM(K.DAUDZUMS), K.NELEGALIZ FROM (SELECT ISNODALA, NELEGALIZ, "
+                       "ZV_NAKAMA_DIENA(MAX(IIF(VEIDS = 7, DATUMS, NULL))) NAK FROM O_KUSTIBAS WHERE "
+                       "ISPRECE = :P AND VEIDS BETWEEN 1 AND 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON "
+                       "K.ISPRECE = :P AND K.ISNODALA IS NOT DISTINCT FROM A.ISNODALA AND K.NELEGALIZ IS "
+                       "NOT DISTINCT FROM A.NELEGALIZ WHERE K.VEIDS BETWEEN 1 AND 7 AND (A.NAK IS NULL OR "
+                       "(K.VEIDS < 7 AND K.DATUMS >= A.NAK) OR (K.VEIDS = 7 AND K.DATUMS >= DATEADD(-1 "
+                       "DAY TO A.NAK) AND K.DATUMS < A.NAK)) GROUP BY K.ISNODALA, K.NELEGALIZ"),
         &tr);
     for (int prece : preces) {
         d.setParam(u"P", prece);

@@ -23,6 +23,12 @@ void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Co
 // which the ledger the documents' own triggers keep gives alike: for a job after which only the current
 // stock is left to follow them.
 void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {});
+// The same for every goods item in the departments with keys `nodalaNo` to `nodalaLidz`, read through the
+// headers' department indexes (ZV_ATLIKUMU_RINDAS over those keys), so that a job recounting the whole
+// firm goes a department at a time with its progress between two, where the firm at once ran half a
+// minute at full size without a sign. A range from the least key on also takes away the rows of no
+// department, as the firm's recount does.
+void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, int nodalaLidz);
 // The same for the goods items `preces` in every department, reading only these items' ledger rows
 // through its goods index: a job that moved some thousands of goods items (a synchronisation, a goods
 // merge) pays for their rows, where the list of every goods item filtered afterwards read the whole firm's.

@@ -5,6 +5,7 @@
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/KustibasKopa.h"
+#include "common/stock/KustibuSalocisana.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -18,8 +19,10 @@
 #include "platform/ui/Busy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -97,27 +100,39 @@ private:
 
 // The opening lines' cost: the last priced movement into the department before the cut day (a
 // shop receives by transfer, so its receipts alone would leave it at 0), else the goods' last one
-// into any department; each department's read once for its goods, every department's once a run.
+// into any department; each department's read once for its goods, every department's a range of goods
+// keys at a time when a goods item of the range first needs it (over every goods item at once the read
+// went a quarter of a minute at full size without a sign of progress).
 class SakumaCenas {
 public:
     SakumaCenas(db::Connection& c, const QDate& d) : m_c(c), m_d(d) {}
-    void nodala(int n) { m_nodalas = Cenas(n); }
+    void nodala(int n) { m_nodalas = Cenas(n, std::nullopt); }
     double operator()(int prece) {
         const double cena = m_nodalas.value(prece);
         if (cena != 0) return cena;
-        if (!m_visas) m_visas = Cenas(0);
-        return m_visas->value(prece);
+        const qint64 bloks = qint64(std::floor(double(prece) / kPlatums));
+        if (!m_lasiti.contains(bloks)) {
+            const qint64 no = bloks * kPlatums;
+            const QHash<int, double> c =
+                Cenas(0, std::pair<int, int>(
+                             int(std::max<qint64>(no, std::numeric_limits<int>::min())),
+                             int(std::min<qint64>(no + kPlatums - 1, std::numeric_limits<int>::max()))));
+            m_visas.insert(c);
+            m_lasiti.insert(bloks);
+        }
+        return m_visas.value(prece);
     }
 
 private:
-    QHash<int, double> Cenas(int n) {
+    static constexpr qint64 kPlatums = 2000; // goods keys
+    QHash<int, double> Cenas(int n, std::optional<std::pair<int, int>> preces) {
         return PedejasIepirkumaCenas(m_c, n, QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
-                                     m_d.addDays(-1));
+                                     m_d.addDays(-1), preces);
     }
     db::Connection& m_c;
     QDate m_d;
-    QHash<int, double> m_nodalas;
-    std::optional<QHash<int, double>> m_visas;
+    QHash<int, double> m_nodalas, m_visas;
+    QSet<qint64> m_lasiti;
 };
 
 // The opening lines, a block of them a statement: a statement per line was a third of carrying the
@@ -297,14 +312,37 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
-    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
-    db::SaveScope save(*tr);
-    db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS(:D)"), tr.get());
-    q.setParams({{"D", Diena(d)}});
-    q.exec();
-    soli.atzimet(kSummas, tr.get());
-    save.commit();
-    tr->commit();
+    // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
+    // killed half-way starts from the first key again; the run's width follows the time each one took,
+    // aimed well under a second
+    constexpr qint64 kMerkis = 400; // ms
+    qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+    QElapsedTimer laiks;
+    for (;;) {
+        progress.check();
+        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+        db::SaveScope save(*tr);
+        const std::optional<qint64> sakums =
+            no > std::numeric_limits<int>::max() ? std::nullopt : NakamaSummuPrece(c, *tr, no);
+        if (!sakums) {
+            soli.atzimet(kSummas, tr.get());
+            save.commit();
+            tr->commit();
+            break;
+        }
+        const qint64 lidz = std::min<qint64>(*sakums + platums - 1, std::numeric_limits<int>::max());
+        laiks.start();
+        db::Query q(c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBU_SUMMAS_PIRMS_PRECEM(:D, :NO, :LIDZ)"),
+                    tr.get());
+        q.setParams({{"D", Diena(d)}, {"NO", *sakums}, {"LIDZ", lidz}});
+        q.exec();
+        save.commit();
+        tr->commit();
+        progress.line(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei %1").arg(lidz), true);
+        no = lidz + 1;
+        platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                     std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+    }
 }
 
 // Documents deleted per unit: a kill undoes at most one lot.
@@ -528,8 +566,26 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (!soli.padarits(kParrekins)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
+        // a range of department keys a unit, up to each department's key from the one before it, so that
+        // every key is in one; a unit done again changes nothing, so a run killed half-way counts again
+        std::vector<int> nodalas;
+        {
+            db::Query q(c, QStringLiteral("SELECT ISN FROM N_DEPART ORDER BY ISN"));
+            for (q.open(); !q.eof(); q.next())
+                nodalas.push_back(q.field(0).asInt());
+        }
+        nodalas.push_back(std::numeric_limits<int>::max());
+        qint64 no = std::numeric_limits<int>::min();
+        for (int lidz : nodalas) {
+            if (lidz < no) continue;
+            progress.check();
+            db::SaveScope save(c);
+            TekAtlikumiNodalam(c, c.shared(), int(no), lidz);
+            save.commit();
+            progress.line(QStringLiteral("Pārrēķinu tekošos atlikumus: līdz nodaļai %1").arg(lidz), true);
+            no = qint64(lidz) + 1;
+        }
         db::SaveScope save(c);
-        TekAtlikumiNoKustibam(c, c.shared());
         soli.atzimet(kParrekins);
         save.commit();
     }

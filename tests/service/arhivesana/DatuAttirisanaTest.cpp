@@ -7,6 +7,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
+#include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/ArhivesanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
@@ -287,14 +288,14 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
 // left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
 // rebuild.
 namespace {
-// Stops the run once its log has shown the line `pie`.
+// Stops the run once its log has shown a line beginning with `pie`.
 struct ApturPieRindas : ui::RecordingProgress {
     explicit ApturPieRindas(const QString& rinda) : pie(rinda) {}
     QString pie;
     bool stop = false;
     void line(const QString& teksts, bool aizstat) override {
         RecordingProgress::line(teksts, aizstat);
-        if (teksts == pie) stop = true;
+        if (teksts.startsWith(pie)) stop = true;
     }
     bool cancelled() const override { return stop; }
 };
@@ -315,6 +316,33 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
     Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
+}
+
+// The sums of the deleted days go a run of goods keys at a time, each run a unit of its own shown to the
+// clerk: with goods keys farther apart than the first run takes, a run stopped after that run has left the
+// far item's older sums, and started again it ends with the ledger's sums as their rebuild.
+TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
+    const int talu = skaits(QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")) + 5000;
+    db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS) VALUES (%1, 'TĀLĀ PRECE')").arg(talu))
+        .exec();
+    c().shared().commitRetaining();
+    const int prece =
+        skaits(QStringLiteral("SELECT MAX(ISPRECE) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'"));
+    Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, prece, talu, {});
+    c().shared().commitRetaining();
+    const QString vecas =
+        QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE %1 AND MENESIS < '01.01.2026'");
+    ASSERT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0);
+    ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei "));
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(vecas.arg(QStringLiteral("< %1").arg(talu))), 0);
+    EXPECT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0)
+        << "the far item's sums went in the first run";
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(vecas.arg(QStringLiteral("IS NOT NULL"))), 0);
     testlib::atlikumiKaParbuve(c());
 }
 
