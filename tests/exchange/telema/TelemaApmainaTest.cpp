@@ -138,6 +138,17 @@ protected:
     int skaits(const QString& sql, const db::Params& p = {}) {
         return db::scalar<int>(db.conn(), sql, p, 0, &db.conn().shared());
     }
+    // The department the invoice's GLN names and the goods item its lines carry.
+    std::pair<int, int> noliktavaUnKafija() {
+        const int noliktava = ievietot(
+            QStringLiteral("INSERT INTO N_DEPART (GNOS, TELEMAA_KODS) VALUES ('Noliktava', '4750000000099') "
+                           "RETURNING ISN"));
+        const int kafija =
+            ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, NEWIEPCENA) "
+                                    "VALUES ('Kafija', '4750000000123', 21, 12.48) "
+                                    "RETURNING ISN"));
+        return {noliktava, kafija};
+    }
     void palaist() {
         logs.clear();
         RunTelemaExchange(i, v, QStringLiteral("/x/TelemaaReceive.log"), ui::noProgress());
@@ -160,12 +171,7 @@ protected:
 // the invoice adds its supplier and bank, finds its department by the GLN and logs the price that
 // differs; delivered again, nothing new is written and both are confirmed again.
 TEST_F(TelemaApmainaTest, InvoiceAndOrderOfOneDelivery) {
-    const int noliktava = ievietot(
-        QStringLiteral("INSERT INTO N_DEPART (GNOS, TELEMAA_KODS) VALUES ('Noliktava', '4750000000099') "
-                       "RETURNING ISN"));
-    const int kafija = ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, NEWIEPCENA) "
-                                               "VALUES ('Kafija', '4750000000123', 21, 12.48) "
-                                               "RETURNING ISN"));
+    const auto [noliktava, kafija] = noliktavaUnKafija();
     const int pircejs = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS, FTP_DATI_IEP_C) VALUES "
                                                 "('Pircējs', 'PIRC-1', 'T') RETURNING ISN"));
     s.pievienot(QJsonValue(17), rekins(QStringLiteral("R-77")));
@@ -288,12 +294,7 @@ TEST_F(TelemaApmainaTest, InvoiceAndOrderOfOneDelivery) {
 // Another workstation holds the invoice's goods' stock row: the supplier and its waybill are undone and
 // written again once the row is free, so the waybill is there once and each of its log lines is too.
 TEST_F(TelemaApmainaTest, AHeldStockRowWritesTheInvoiceAgainWithItsLogLinesOnce) {
-    const int noliktava = ievietot(
-        QStringLiteral("INSERT INTO N_DEPART (GNOS, TELEMAA_KODS) VALUES ('Noliktava', '4750000000099') "
-                       "RETURNING ISN"));
-    const int kafija = ievietot(QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, NODOKLIS, NEWIEPCENA) "
-                                               "VALUES ('Kafija', '4750000000123', 21, 12.48) "
-                                               "RETURNING ISN"));
+    const auto [noliktava, kafija] = noliktavaUnKafija();
     exec(QStringLiteral(
              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 0)"),
          {{"P", kafija}, {"N", noliktava}});
