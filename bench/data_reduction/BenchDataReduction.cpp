@@ -255,6 +255,7 @@ public:
     void step(int) override { dzivs(); }
     void line(const QString& teksts, bool) override {
         dzivs();
+        m_pedejaRinda = teksts;
         // a department's first goods item only
         if (teksts.contains(QLatin1String(" Prece ")) && !teksts.contains(QLatin1String(" Prece 1/"))) return;
         const double t = m_t.nsecsElapsed() / 1e9;
@@ -276,6 +277,8 @@ public:
         return false;
     }
     double ilgakaisKlusums() const { return m_klusums; }
+    // The line shown last before the longest wait: the step it was spent in.
+    const QString& klusumaVieta() const { return m_klusumaVieta; }
 
 private:
     static constexpr const char* kNosaukumi[] = {"seq",   "idx",     "ins",   "upd",  "del",   "backout",
@@ -301,7 +304,10 @@ private:
     }
     void dzivs() {
         const double t = m_t.nsecsElapsed() / 1e9;
-        m_klusums = std::max(m_klusums, t - m_pedejais);
+        if (t - m_pedejais > m_klusums) {
+            m_klusums = t - m_pedejais;
+            m_klusumaVieta = m_pedejaRinda;
+        }
         m_pedejais = t;
     }
     db::Connection& m_c;
@@ -309,6 +315,7 @@ private:
     QElapsedTimer m_t;
     double m_pedejais = 0, m_iepr = 0, m_klusums = 0;
     std::vector<qint64> m_skaitli;
+    QString m_pedejaRinda, m_klusumaVieta;
 };
 
 // At full scale a copy per side and round would hold several copies of the data set at once: with
@@ -347,8 +354,9 @@ void NaVietas(int argc, char** argv, bool musu) {
         std::printf("data_reduction: reduction in place, %s: %.2f s; %s\n", puse, s,
                     qPrintable(PecAttirisanas(c).teksts()));
         if (musu)
-            std::printf("data_reduction: the longest wait between two signs of progress %.2f s\n",
-                        soli.ilgakaisKlusums());
+            std::printf(
+                "data_reduction: the longest wait between two signs of progress %.2f s, after \"%s\"\n",
+                soli.ilgakaisKlusums(), qPrintable(soli.klusumaVieta()));
     }
 }
 
