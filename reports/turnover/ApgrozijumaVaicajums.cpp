@@ -573,8 +573,8 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         for (const auto& [n, x] : v.items())
             parametri.set(n, x);
     }
-    // the rows up to the acts (a third of them the acts' counts) are not summed here first: summed, they
-    // would be sorted twice
+    // over every department the rows up to the acts go on unsummed, as the year's rows do: summed here
+    // first, they would be sorted twice
     const QString aktaZime = QStringLiteral("IIF(K.VEIDS = 7, 1, -1)");
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
