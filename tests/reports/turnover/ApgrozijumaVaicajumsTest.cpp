@@ -478,7 +478,8 @@ namespace {
 // lines gave, for every form, price and VAT basis, approval, grouping and department choice, over
 // history holding every kind of movement: receipts, sales with mark-up and discount and returns both
 // ways at a VAT rate other than the goods card's, transfers both ways, an unapproved sale, a goods item
-// whose movements all precede its act, and an unapproved act that still hides what came before it.
+// whose movements all precede its act, an unapproved act that still hides what came before it, two
+// acts of one day and an act within the period; sales at and after the period's last midnight.
 TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
     {
         db::SaveScope save(z.conn());
@@ -527,6 +528,10 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         rinda(pavadzime("10.02.2024", veikals, pircejs, "F"), sals, 1, 1.00, 0.50);
         // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
         akts("27.02.2024", "F", {{maize, 6}, {koks, 1}, {sals, 2}}, veikals, "T");
+        // a second act of the shop that day, whose bread counts beside the first's; and an act of the
+        // warehouse within March, the latest one before the later periods
+        akts("27.02.2024", "F", {{maize, 1}}, veikals);
+        akts("15.03.2024", "F", {{udens, 3}});
         // earlier years: water sold in the shop, which no act counts; bread sold in the warehouse
         // before the act that counts it
         rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
