@@ -487,29 +487,28 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                                       : QStringLiteral("K.VEIDS, 0 PER");
     const QString lidzBeigam = arPeriodu ? QStringLiteral("(K.DATUMS < :DAT_NO OR K.DATUMS <= :DAT_LIDZ)")
                                          : QStringLiteral("K.DATUMS < :DAT_NO");
+    // one row's columns; `zime` "-" takes them away, any other is their sign's factor
+    const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
+                           const QString& kartesB, const QString& kartesD, const QString& zime = {}) {
+        const auto ar = [&](const QString& x) { return zime.isEmpty() ? x : zime + u'(' + x + u')'; };
+        QString r = QStringLiteral(", %1 N, %2 D").arg(skaits, ar(a + QStringLiteral(".DAUDZUMS")));
+        if (arSummu) {
+            const auto veidi = [&](const QString& b) {
+                return ar(QStringLiteral("CASE %1.VEIDS%2 ELSE 0 END").arg(a, b));
+            };
+            r += rindasN.isEmpty() ? QStringLiteral(", 0 S") : QStringLiteral(", %1 S").arg(veidi(rindasN));
+            r += kartesB.isEmpty() ? QStringLiteral(", 0 SK") : QStringLiteral(", %1 SK").arg(veidi(kartesB));
+            r += kartesD.isEmpty() ? QStringLiteral(", 0 SD") : QStringLiteral(", %1 SD").arg(veidi(kartesD));
+        }
+        return r;
+    };
+    // over every department the rows go on one by one, as they come, to the one grouping below
+    const bool rindaPaRindai = !kaut && !nodalasNosaukums;
     QString visas;
-    if (!kaut && !nodalasNosaukums) {
+    if (rindaPaRindai) {
         // ... over every department as the goods item's sums of the years before the period's year,
-        // and the ledger rows of that year up to the period's end through the date index, each row
+        // and the ledger rows of that year up to the period's end through the day index, each row
         // handed on alone to the one grouping below rather than sorted twice
-        // one row's columns; `zime` "-" takes them away
-        const auto rinda = [&](const QString& a, const QString& skaits, const QString& rindasN,
-                               const QString& kartesB, const QString& kartesD, const QString& zime = {}) {
-            const auto ar = [&](const QString& x) { return zime.isEmpty() ? x : zime + u'(' + x + u')'; };
-            QString r = QStringLiteral(", %1 N, %2 D").arg(skaits, ar(a + QStringLiteral(".DAUDZUMS")));
-            if (arSummu) {
-                const auto veidi = [&](const QString& b) {
-                    return ar(QStringLiteral("CASE %1.VEIDS%2 ELSE 0 END").arg(a, b));
-                };
-                r += rindasN.isEmpty() ? QStringLiteral(", 0 S")
-                                       : QStringLiteral(", %1 S").arg(veidi(rindasN));
-                r += kartesB.isEmpty() ? QStringLiteral(", 0 SK")
-                                       : QStringLiteral(", %1 SK").arg(veidi(kartesB));
-                r += kartesD.isEmpty() ? QStringLiteral(", 0 SD")
-                                       : QStringLiteral(", %1 SD").arg(veidi(kartesD));
-            }
-            return r;
-        };
         // the balance rows of the years before their balance year, when the period is in it or later,
         // and the year sums not in them: the balance rows read whole and the year sums by their mark,
         // never through the year's index (kept for the fold of the sums, which asks for the newest
@@ -542,18 +541,22 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
                     "K.DATUMS) = :DIENA_LIDZ AND K.DATUMS > :DAT_LIDZ") +
                 kur;
         else
-            visas +=
-                QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
-                rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
-                QStringLiteral(" FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) BETWEEN :GADS_NO AND "
-                               ":GADS_LIDZ AND ") +
-                lidzBeigam + kur;
-        // the last day by the day index's number (its days counted from 0)
-        if (veseliGadi)
-            parametri.set(QStringLiteral("DIENA_LIDZ"), p.DatLidz.year() * 1000 + p.DatLidz.dayOfYear() - 1);
+            // the days from the first of the period's year up to the last day read, through the day
+            // index: the year's index would fetch its rows after the period's end too (half of them
+            // for June) only to drop them by the date test
+            visas += QStringLiteral(" UNION ALL SELECT K.ISPRECE, ") + periods +
+                     rinda(QStringLiteral("K"), QStringLiteral("1"), rindasNauda, kartesBaze, kartesDalBaze) +
+                     QStringLiteral(
+                         " FROM O_KUSTIBAS K WHERE EXTRACT(YEAR FROM K.DATUMS) * 1000 + EXTRACT(YEARDAY "
+                         "FROM K.DATUMS) BETWEEN :DIENA_NO AND :DIENA_LIDZ AND ") +
+                     lidzBeigam + kur;
+        // the last day by the day index's number (its days counted from 0): the period's end, or
+        // without the period's movements the day it begins
+        const QDate pedejaDiena = veseliGadi || (arPeriodu && p.DatLidz > p.DatNo) ? p.DatLidz : p.DatNo;
+        parametri.set(QStringLiteral("DIENA_LIDZ"), pedejaDiena.year() * 1000 + pedejaDiena.dayOfYear() - 1);
+        if (!veseliGadi) parametri.set(QStringLiteral("DIENA_NO"), p.DatNo.year() * 1000);
         parametri.set(QStringLiteral("GADS_NO"), p.DatNo.year());
-        parametri.set(QStringLiteral("GADS_LIDZ"),
-                      arPeriodu ? std::max(p.DatNo.year(), p.DatLidz.year()) : p.DatNo.year());
+        if (veseliGadi) parametri.set(QStringLiteral("GADS_LIDZ"), p.DatLidz.year());
     } else {
         visas = QStringLiteral("SELECT K.ISPRECE, ") + nod + periods + summas({}) +
                 QStringLiteral(" FROM O_KUSTIBAS K WHERE ") + lidzBeigam + kur + grupa;
@@ -570,16 +573,23 @@ QString VirsgramatasZars(const ApgrozijumaPieprasijums& p, bool nodalasNosaukums
         for (const auto& [n, x] : v.items())
             parametri.set(n, x);
     }
+    // over every department the rows up to the acts go on unsummed, as the year's rows do: summed here
+    // first, they would be sorted twice
+    const QString aktaZime = QStringLiteral("IIF(K.VEIDS = 7, 1, -1)");
     const QString lidzAktam =
         QStringLiteral("SELECT K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS, 0 PER") +
-        summas(QStringLiteral("IIF(K.VEIDS = 7, 1, -1) * ")) +
+        (rindaPaRindai ? rinda(QStringLiteral("K"), aktaZime, rindasNauda, kartesBaze, kartesDalBaze,
+                               aktaZime + QStringLiteral(" * "))
+                       : summas(aktaZime + QStringLiteral(" * "))) +
         QStringLiteral(" FROM (SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN "
                        "O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.DATUMS < :DAT_NO") +
         aktuKur +
         QStringLiteral(" GROUP BY 1, 2) P JOIN O_KUSTIBAS K ON K.ISPRECE = P.ISPRECE AND K.ISNODALA = "
                        "P.ISNODALA AND K.DATUMS <= P.AKTS WHERE (") +
         kurLidzAktam.mid(5) + QStringLiteral(") OR (K.VEIDS = 7 AND K.DATUMS = P.AKTS") + aktaNodala + apst +
-        QStringLiteral(") GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS");
+        QLatin1Char(')') +
+        (rindaPaRindai ? QString()
+                       : QStringLiteral(" GROUP BY K.ISPRECE, ") + nod + QStringLiteral("K.VEIDS"));
     // the ledger signs what leaves the department; the branches give it unsigned
     const QString zime = Virsgramata::zimeSql(QStringLiteral("H.VEIDS"));
     // the FLAGs of the kinds whose money takes the card's rate, and the latest act's counts (FLAG 1)

@@ -378,7 +378,8 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             const QString plans = q.plan();
             // with the per-goods base the movements before and in the period are, over every
             // department, the goods items' balance rows read whole, the year sums they do not hold
-            // through their mark's index and the ledger rows of the period's year through its index,
+            // through their mark's index and the ledger rows of the period's year up to its end through
+            // the day index,
             // and one department's ledger rows through their index; only the period's acts are read
             // from their tables, the latest counts before it from the ledger
             EXPECT_EQ(plans.count(QStringLiteral("NATURAL")), optimizets || nodalas ? 0 : 1)
@@ -388,9 +389,10 @@ TEST_F(ApgrozijumsTests, PlanDrivesFromHeaderDates) {
             EXPECT_EQ(plans.contains(QStringLiteral("X U H G Y INDEX (O_KUSTIBU_GADI_IEKLAUTS")),
                       !optimizets && !nodalas)
                 << plans.toStdString();
-            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_GADS)")),
+            EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_DIENA)")),
                       !optimizets && !nodalas)
                 << plans.toStdString();
+            EXPECT_FALSE(plans.contains(QStringLiteral("O_KUSTIBAS_GADS"))) << plans.toStdString();
             EXPECT_EQ(plans.contains(QStringLiteral("X U H G K INDEX (O_KUSTIBAS_NODALA")),
                       !optimizets && nodalas)
                 << plans.toStdString();
@@ -476,7 +478,8 @@ namespace {
 // lines gave, for every form, price and VAT basis, approval, grouping and department choice, over
 // history holding every kind of movement: receipts, sales with mark-up and discount and returns both
 // ways at a VAT rate other than the goods card's, transfers both ways, an unapproved sale, a goods item
-// whose movements all precede its act, and an unapproved act that still hides what came before it.
+// whose movements all precede its act, an unapproved act that still hides what came before it, two
+// acts of one day and an act within the period; sales at and after the period's last midnight.
 TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
     {
         db::SaveScope save(z.conn());
@@ -525,13 +528,21 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         rinda(pavadzime("10.02.2024", veikals, pircejs, "F"), sals, 1, 1.00, 0.50);
         // in the shop: wood and bread counted by an unapproved act, wood after its only movement there
         akts("27.02.2024", "F", {{maize, 6}, {koks, 1}, {sals, 2}}, veikals, "T");
+        // a second act of the shop that day, whose bread counts beside the first's; and an act of the
+        // warehouse within March, the latest one before the later periods
+        akts("27.02.2024", "F", {{maize, 1}}, veikals);
+        akts("15.03.2024", "F", {{udens, 3}});
         // earlier years: water sold in the shop, which no act counts; bread sold in the warehouse
         // before the act that counts it
         rinda(pavadzime("14.05.2022", veikals, pircejs, "F"), udens, 2, 1.10, 0.55, 12);
         rinda(pavadzime("03.11.2023", veikals, pircejs, "T"), udens, 1, 1.20, 0.60);
         rinda(pavadzime("20.12.2023", nodala, klients, "F"), maize, 3, 2.20, 1.15);
-        // a sale on the year's last day after its midnight, which a period ending that day leaves out
+        // a sale on the year's last day after its midnight, which a period ending that day leaves out,
+        // and on the last day of March one at its midnight, which a period ending then holds, and one
+        // after it
         rinda(pavadzime("31.12.2024 15:30:00", veikals, pircejs, "F"), udens, 1, 1.30, 0.65, 12);
+        rinda(pavadzime("31.03.2024", nodala, klients, "F"), koks, 1, 3.10, 2.05);
+        rinda(pavadzime("31.03.2024 09:15:00", nodala, klients, "F"), maize, 2, 2.50, 1.30);
         save.commit();
     }
     const auto rindas = [&](const ApgrozijumaPieprasijums& p, bool noDokumentiem) {
@@ -578,6 +589,9 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         // before the balance rows' year, which then read the year sums alone
         {"an earlier year",
          [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2023, 12, 1), p.DatLidz = QDate(2023, 12, 31); }},
+        // across the new year: the ledger rows of two years by their days
+        {"across the new year",
+         [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2023, 11, 1), p.DatLidz = QDate(2024, 3, 31); }},
         // whole years: their year sums
         {"a whole year",
          [](ApgrozijumaPieprasijums& p) { p.DatNo = QDate(2024, 1, 1), p.DatLidz = QDate(2024, 12, 31); }},
@@ -670,7 +684,7 @@ TEST_F(ApgrozijumsTests, LedgerOpeningEqualsTheDocumentLines) {
         SCOPED_TRACE("rebuilt");
         salidzinat();
     }
-    EXPECT_EQ(salidzinati, 5 * 12 * 2 * 3 * 2 * 2);
+    EXPECT_EQ(salidzinati, 5 * 13 * 2 * 3 * 2 * 2);
 }
 
 } // namespace
