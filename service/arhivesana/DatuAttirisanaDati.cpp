@@ -398,10 +398,15 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                                       "GROUP BY ATL.ISPRECE, K.PARDCENA%1, K.NODOKLIS ORDER BY ATL.ISPRECE")
                            .arg(cena));
                 q.setParams({{"N", nodala}, {"D1", Diena(d.addDays(-1))}});
-                for (q.open(); !q.eof(); q.next())
+                // a department's stock list is read whole before its first line is carried: Stop stays
+                // within reach while it comes
+                for (q.open(); !q.eof(); q.next()) {
                     rindas.push_back({q.field(0).asInt(), q.field(1).asDouble(), q.field(2).asDouble(),
                                       q.field(3).asDouble()});
+                    if (rindas.size() % 1000 == 0) progress.check();
+                }
             }
+            progress.check();
             if (p.iepCena != 1) sakumaCenas.nodala(nodala);
             db::SaveScope save(c);
             rakstitaji::SummasVelak summas(c);
@@ -440,9 +445,12 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                     summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
                 }
                 l.ierakstit();
-                for (int g : galvas)
+                for (int g : galvas) {
+                    progress.check();
                     kopa.SanemtasRindas(g);
+                }
             }
+            progress.check();
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();
             soli.atzimet(solis);
