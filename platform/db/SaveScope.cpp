@@ -36,6 +36,12 @@ void SaveScope::begin(bool part) {
         saveScopeStatement(m_tr, "SAVEPOINT " + m_savepoint);
     }
     m_tr.m_saveScope = this;
+    ++openOnThread();
+}
+
+int& SaveScope::openOnThread() {
+    static thread_local int n = 0;
+    return n;
 }
 
 SaveScope::~SaveScope() {
@@ -44,6 +50,10 @@ SaveScope::~SaveScope() {
         finish(false);
     } catch (...) {
         // the engine refused the undo too (the connection is gone): nothing more to do here
+    }
+    if (!m_done) {
+        m_done = true;
+        --openOnThread();
     }
     m_tr.m_saveScope = m_outer;
 }
@@ -78,11 +88,16 @@ void SaveScope::finish(bool keep) {
             m_tr.rollback();
     }
     m_done = true;
+    --openOnThread();
     m_tr.m_saveScope = m_outer;
 }
 
 std::function<void(int ms)>& pause() {
-    static std::function<void(int)> p = [](int ms) { QThread::msleep(ulong(ms)); };
+    // An open save holds the rows it wrote, and another workstation may be waiting for them: only a
+    // thread with no save open sleeps; one with a save open tries again at once.
+    static std::function<void(int)> p = [](int ms) {
+        if (!SaveScope::openOnThisThread()) QThread::msleep(ulong(ms));
+    };
     return p;
 }
 

@@ -40,8 +40,11 @@ public:
     void rollback();
     bool nested() const { return m_outer != nullptr; }
     Transaction& transaction() const { return m_tr; }
+    // Whether a save of any connection is open on this thread, holding what it wrote.
+    static bool openOnThisThread() { return openOnThread() > 0; }
 
 private:
+    static int& openOnThread();
     void begin(bool part);
     void finish(bool keep);
     Transaction& m_tr;
@@ -73,7 +76,8 @@ private:
 // The short random pause after attempt `attempt` of a unit a lock conflict undid, longer as attempts
 // grow: random, so that two workstations that met do not meet again on the next attempt.
 void conflictPause(int attempt);
-// The wait itself; tests replace it to count the pauses instead of sleeping.
+// The wait itself, which never sleeps while a save is open on the thread; tests replace it to count
+// the pauses instead of sleeping.
 std::function<void(int ms)>& pause();
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "platform/db/SaveScope.h"
 #include "DbTestTables.h"
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,4 +193,37 @@ TEST_F(SaveScopeTest, PartScopeInsideASaveIsUndoneWithIt) {
         EXPECT_EQ(redzams(), 0);
     }
     EXPECT_EQ(count(*conn), 0);
+}
+
+// A thread with a save open holds what it wrote: the retry pause does not sleep there, and sleeps
+// again once every save of the thread has ended, however it ended.
+TEST_F(SaveScopeTest, ThePauseNeverSleepsWhileASaveIsOpen) {
+    const auto kavejas = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        db::pause()(ms);
+        return t.elapsed();
+    };
+    EXPECT_FALSE(db::SaveScope::openOnThisThread());
+    EXPECT_GE(kavejas(60), 50);
+    {
+        db::SaveScope s(*conn);
+        ierakstit(*conn, "held");
+        {
+            db::SaveScope dala(*conn);
+            EXPECT_LT(kavejas(2000), 500);
+        }
+        EXPECT_TRUE(db::SaveScope::openOnThisThread());
+        EXPECT_LT(kavejas(2000), 500);
+        s.commit();
+    }
+    EXPECT_FALSE(db::SaveScope::openOnThisThread());
+    EXPECT_THROW(
+        {
+            db::SaveScope s(*conn);
+            throw core::Error("refused");
+        },
+        core::Error);
+    EXPECT_FALSE(db::SaveScope::openOnThisThread());
+    EXPECT_GE(kavejas(60), 50);
 }
