@@ -78,9 +78,11 @@ struct Lasijums {
         ds.setSelectSql(sql.teksts);
         for (const auto& [n, v] : sql.parametri.items())
             ds.setParam(n, v);
+        // in a read-only snapshot of its own, as a report form reads
         if (ApgrozijumuLasitSalocot(p, b))
             ds.loadRows = [&c, p, b](std::vector<db::FieldDef>& l, std::vector<std::vector<db::Value>>& r) {
-                LasitApgrozijumu(c, nullptr, p, b, l, r);
+                const auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                LasitApgrozijumu(c, tr.get(), p, b, l, r);
             };
         ds.open();
         ds.fetchAll();

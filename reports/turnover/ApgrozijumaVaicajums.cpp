@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <algorithm>
 #include <bitset>
+#include <future>
+#include <optional>
 
 namespace {
 
@@ -1016,6 +1018,27 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     // per goods item and FLAG its quantity, and its money with the sums still to take the card's rate
     const int platums = s.arSummu ? (arKarte ? 4 : 2) : 1;
     const size_t rinda = size_t(platums) * (ApgrozijumaZari + 1);
+    const QString nosaukumi =
+        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") + PrecesKartei +
+        s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana;
+    // Every goods card is a wide record the engine unpacks whole, about a second per 100,000 goods, so
+    // a reading in a read-only snapshot with no goods conditions names the goods on an attachment of
+    // its own while the figures are summed. That snapshot begins a moment later: a card changed in
+    // between reads as it is now, and no figure comes from it. Any other reading may hold cards of its
+    // own not yet committed, which only its attachment sees, and names them after the figures.
+    std::future<std::optional<Nosaukumi>> blakus;
+    if (tr && tr->kind() == db::Transaction::Kind::ReadOnlySnapshot && s.precem.isEmpty())
+        blakus = std::async(std::launch::async, [params = c.params(), nosaukumi, parametri = s.r.parametri] {
+            std::unique_ptr<db::Connection> otrs;
+            try {
+                otrs = db::Connection::attach(params);
+            } catch (const db::Error&) {
+                // no second attachment to be had (a server's limit, say): named after the figures
+                return std::optional<Nosaukumi>();
+            }
+            const auto t = otrs->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+            return std::optional<Nosaukumi>(Nosaukt(*otrs, t.get(), nosaukumi, parametri));
+        });
     QHash<int, size_t> vietas;
     std::vector<double> summas;
     {
@@ -1041,11 +1064,18 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
                 x[i] += zime * u.field(2 + i).asDouble();
         }
     }
-    Nosaukumi n =
-        Nosaukt(c, tr,
-                s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS FROM N_KLPREC") +
-                    PrecesKartei + s.g.pievienot + s.precem + QStringLiteral(" ORDER BY ") + kartosana,
-                s.r.parametri);
+    std::optional<Nosaukumi> blakusNosaukti;
+    if (blakus.valid()) blakusNosaukti = blakus.get();
+    if (blakusNosaukti) {
+        // a goods item whose card is gone since the figures' snapshot began (merged into another, say)
+        // keeps its line: the goods are named again in that snapshot
+        const size_t atslega = blakusNosaukti->lauki.size() - 2;
+        qsizetype nosaukti = 0;
+        for (const std::vector<db::Value>& r : blakusNosaukti->rindas)
+            nosaukti += vietas.contains(r[atslega].toInt());
+        if (nosaukti < vietas.size()) blakusNosaukti.reset();
+    }
+    Nosaukumi n = blakusNosaukti ? std::move(*blakusNosaukti) : Nosaukt(c, tr, nosaukumi, s.r.parametri);
     // the head and the goods key; the VAT rate is read, not shown
     const int vardi = int(n.lauki.size()) - 1;
     lauki.assign(n.lauki.begin(), n.lauki.end() - 1);

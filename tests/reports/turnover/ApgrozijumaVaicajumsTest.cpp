@@ -316,6 +316,102 @@ TEST_F(ApgrozijumsTests, PeriodBoundsAndActOnTheLastDay) {
     EXPECT_EQ(ir.at("Depozīta pudele"), (Skaitli{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// A reading in a read-only snapshot, as a report form reads, names the goods on an attachment of its
+// own: its rows are the shared reading's for every head; a goods card new or renamed in work not yet
+// committed is named by the reading that sees it, and one merged away after the snapshot began keeps
+// its line.
+TEST_F(ApgrozijumsTests, ASnapshotReadingNamesTheGoodsAsTheSharedOne) {
+    const auto lasit = [&](db::Transaction* tr, const ApgrozijumaPieprasijums& p) {
+        SakumaBaze b;
+        b.optimizets = false;
+        std::vector<db::FieldDef> lauki;
+        std::vector<std::vector<db::Value>> rindas;
+        EXPECT_TRUE(LasitApgrozijumu(z.conn(), tr, p, b, lauki, rindas));
+        QStringList r;
+        for (const auto& rinda : rindas) {
+            QStringList x;
+            for (const db::Value& v : rinda)
+                x << v.toString();
+            r << x.join(u'|');
+        }
+        return r;
+    };
+    const struct {
+        const char* nosaukums;
+        std::function<void(ApgrozijumaPieprasijums&)> izvele;
+    } gadijumi[] = {
+        {"per goods item", [](ApgrozijumaPieprasijums&) {}},
+        {"by groups", [](ApgrozijumaPieprasijums& p) { p.GrupesanasVeids = 2; }},
+        {"by suppliers", [](ApgrozijumaPieprasijums& p) { p.GrupesanasVeids = 3; }},
+        {"by the article", [](ApgrozijumaPieprasijums& p) { p.KartosanasVeids = 1; }},
+        {"quantities only", [](ApgrozijumaPieprasijums& p) { p.TikaiDaudzumi = true; }},
+        {"the act form", [](ApgrozijumaPieprasijums& p) { p.AktaForma = true; }},
+        {"a goods condition",
+         [this](ApgrozijumaPieprasijums& p) {
+             p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::In, {maize, udens});
+         }},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.nosaukums);
+        ApgrozijumaPieprasijums p = pieprasijums();
+        g.izvele(p);
+        const QStringList koplietota = lasit(nullptr, p);
+        EXPECT_FALSE(koplietota.isEmpty());
+        const auto tr = z.conn().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+        EXPECT_EQ(lasit(tr.get(), p), koplietota);
+    }
+
+    const ApgrozijumaPieprasijums p = pieprasijums();
+    {
+        // written in a transaction of the reading's own, not yet committed
+        const auto mans = z.conn().newTransaction(db::Transaction::Kind::ReadCommitted);
+        db::Query parsaukt(z.conn(),
+                           QStringLiteral("UPDATE N_KLPREC SET GNOS = 'Rupjmaize' WHERE ISN = %1").arg(maize),
+                           mans.get());
+        parsaukt.exec();
+        EXPECT_TRUE(lasit(mans.get(), p).join(u'\n').contains(u"Rupjmaize"))
+            << "a card renamed in the reading's own unsaved work kept its old name";
+        const auto ievietot = [&](const QString& sql) {
+            db::Query q(z.conn(), sql, mans.get());
+            q.open();
+            return q.field(u"ISN").asInt64();
+        };
+        const qint64 jauna =
+            ievietot(QStringLiteral(
+                         "INSERT INTO N_KLPREC (GNOS, ARTIKULS, MERVIENIBA, ISPRGRUPA) SELECT 'Jaunā prece', "
+                         "'J-1', 'gab', ISPRGRUPA FROM N_KLPREC WHERE ISN = %1 RETURNING ISN")
+                         .arg(maize));
+        const qint64 pz = ievietot(
+            QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, DAT_SANEM, "
+                           "NELEGALIZ) VALUES (%1, %2, 'S-J', '10.03.2024', '10.03.2024', 'F') RETURNING ISN")
+                .arg(nodala)
+                .arg(klients));
+        db::Query q(
+            z.conn(),
+            QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS, "
+                           "PARD_CENA) VALUES (%1, %2, 4, 1.20, 0, 21, 2.00)")
+                .arg(pz)
+                .arg(jauna),
+            mans.get());
+        q.exec();
+        EXPECT_TRUE(lasit(mans.get(), p).join(u'\n').contains(u"Jaunā prece"))
+            << "a card of the reading's own unsaved work lost its line";
+    }
+    // a goods item merged away while the report reads: its card and lines gone after the snapshot began
+    const auto tr = z.conn().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    tr->start();
+    const QStringList pirms = lasit(tr.get(), p);
+    ASSERT_TRUE(pirms.join(u'\n').contains(u"Kokmateriāli"));
+    {
+        db::SaveScope save(z.conn());
+        for (const char* t : {"O_PRCOUT", "O_PRECE", "O_ATGPRC", "O_PARPRC", "O_PRATL_PRC"})
+            exec(QStringLiteral("DELETE FROM %1 WHERE ISPRECE = %2").arg(QString::fromLatin1(t)).arg(koks));
+        exec(QStringLiteral("DELETE FROM N_KLPREC WHERE ISN = %1").arg(koks));
+        save.commit();
+    }
+    EXPECT_EQ(lasit(tr.get(), p), pirms);
+}
+
 // Every combination of the builder's choices prepares on Firebird; a bad article number is refused.
 TEST_F(ApgrozijumsTests, EveryCombinationPrepares) {
     int sagatavoti = 0;
