@@ -173,6 +173,8 @@ QString Artikuls(const ApgrozijumaPieprasijums& p) {
 struct Galva {
     QString select, pievienot;
     bool nodalasNosaukums = false;
+    // the key of the table `pievienot` joins, or empty
+    QString pievienotaAtslega;
 };
 
 // How many columns the head names before the goods key: the names, and the litres and gross weight
@@ -193,7 +195,8 @@ Galva Galvas(const ApgrozijumaPieprasijums& p) {
         return {"SELECT N_PRGRUP.GNOS PRECE, " + art + " ARTIKULS, " + merv, {}};
     case 3:
         return {"SELECT  N_KLIENT.GNOS PRECE, " + art + " ARTIKULS, " + merv,
-                QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT + 0")};
+                QStringLiteral(" JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT + 0"), false,
+                QStringLiteral("N_KLIENT.ISN")};
     case 4:
         return {"SELECT  X.NOD_GNOS PRECE, " + art + " ARTIKULS, " + merv, {}, true};
     default:
@@ -1025,20 +1028,32 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     // a reading in a read-only snapshot with no goods conditions names the goods on an attachment of
     // its own while the figures are summed. That snapshot begins a moment later: a card changed in
     // between reads as it is now, and no figure comes from it. Any other reading may hold cards of its
-    // own not yet committed, which only its attachment sees, and names them after the figures.
+    // own not yet committed, which only its attachment sees, and names them after the figures. The
+    // second attachment reads every card, each marked whether the report shows it, so that a goods item
+    // left out for its group or supplier is told from one whose card is gone.
+    const auto visiem = [](QString j) {
+        return j.replace(QStringLiteral(" JOIN "), QStringLiteral(" LEFT JOIN "));
+    };
+    const QString blakusSql =
+        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS, IIF(N_PRGRUP.ISN IS NULL") +
+        (s.g.pievienotaAtslega.isEmpty() ? QString()
+                                         : QStringLiteral(" OR %1 IS NULL").arg(s.g.pievienotaAtslega)) +
+        QStringLiteral(", 0, 1) RADIT FROM N_KLPREC") + visiem(PrecesKartei) + visiem(s.g.pievienot) +
+        QStringLiteral(" ORDER BY ") + kartosana;
     std::future<std::optional<Nosaukumi>> blakus;
     if (tr && tr->kind() == db::Transaction::Kind::ReadOnlySnapshot && s.precem.isEmpty())
-        blakus = std::async(std::launch::async, [params = c.params(), nosaukumi, parametri = s.r.parametri] {
-            std::unique_ptr<db::Connection> otrs;
-            try {
-                otrs = db::Connection::attach(params);
-            } catch (const db::Error&) {
-                // no second attachment to be had (a server's limit, say): named after the figures
-                return std::optional<Nosaukumi>();
-            }
-            const auto t = otrs->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-            return std::optional<Nosaukumi>(Nosaukt(*otrs, t.get(), nosaukumi, parametri));
-        });
+        blakus =
+            std::async(std::launch::async, [params = c.params(), sql = blakusSql, parametri = s.r.parametri] {
+                std::unique_ptr<db::Connection> otrs;
+                try {
+                    otrs = db::Connection::attach(params);
+                } catch (const db::Error&) {
+                    // no second attachment to be had (a server's limit, say): named after the figures
+                    return std::optional<Nosaukumi>();
+                }
+                const auto t = otrs->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                return std::optional<Nosaukumi>(Nosaukt(*otrs, t.get(), sql, parametri));
+            });
     QHash<int, size_t> vietas;
     std::vector<double> summas;
     {
@@ -1067,13 +1082,22 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     std::optional<Nosaukumi> blakusNosaukti;
     if (blakus.valid()) blakusNosaukti = blakus.get();
     if (blakusNosaukti) {
-        // a goods item whose card is gone since the figures' snapshot began (merged into another, say)
-        // keeps its line: the goods are named again in that snapshot
-        const size_t atslega = blakusNosaukti->lauki.size() - 2;
-        qsizetype nosaukti = 0;
-        for (const std::vector<db::Value>& r : blakusNosaukti->rindas)
-            nosaukti += vietas.contains(r[atslega].toInt());
-        if (nosaukti < vietas.size()) blakusNosaukti.reset();
+        // the rows the report shows, without their mark; a goods item whose card is gone since the
+        // figures' snapshot began (merged into another, say) keeps its line: the goods are named
+        // again in that snapshot
+        Nosaukumi& b = *blakusNosaukti;
+        const size_t atslega = b.lauki.size() - 3;
+        qsizetype kartes = 0;
+        std::vector<std::vector<db::Value>> radit;
+        for (std::vector<db::Value>& r : b.rindas) {
+            kartes += vietas.contains(r[atslega].toInt());
+            if (r.back().toInt() != 1) continue;
+            r.pop_back();
+            radit.push_back(std::move(r));
+        }
+        b.rindas = std::move(radit);
+        b.lauki.pop_back();
+        if (kartes < vietas.size()) blakusNosaukti.reset();
     }
     Nosaukumi n = blakusNosaukti ? std::move(*blakusNosaukti) : Nosaukt(c, tr, nosaukumi, s.r.parametri);
     // the head and the goods key; the VAT rate is read, not shown

@@ -317,7 +317,8 @@ TEST_F(ApgrozijumsTests, PeriodBoundsAndActOnTheLastDay) {
 }
 
 // A reading in a read-only snapshot, as a report form reads, names the goods on an attachment of its
-// own: its rows are the shared reading's for every head; a goods card new or renamed in work not yet
+// own: its rows are the shared reading's for every head, a goods item without a group or supplier
+// left out alike; a goods card new or renamed in work not yet
 // committed is named by the reading that sees it, and one merged away after the snapshot began keeps
 // its line.
 TEST_F(ApgrozijumsTests, ASnapshotReadingNamesTheGoodsAsTheSharedOne) {
@@ -351,6 +352,12 @@ TEST_F(ApgrozijumsTests, ASnapshotReadingNamesTheGoodsAsTheSharedOne) {
              p.ZovadeIsnWhere = db::Condition().add("N_KLPREC.ISN", db::Op::In, {maize, udens});
          }},
     };
+    {
+        // a goods item with movements and no group, which no head shows
+        db::SaveScope save(z.conn());
+        sanemsana("05.03.2024", prece("Bez grupas", "B-1", "", "gab", 0, "F"), 2);
+        save.commit();
+    }
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
         ApgrozijumaPieprasijums p = pieprasijums();
