@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,6 +76,12 @@ TMainForm::TMainForm(QWidget* owner) : ui::Form(owner, QStringLiteral("MainForm"
     IestatitServisaEpastu(SesijasEpasts().get());
     TranslateForm(this);
     FormCreate();
+    // the session's transactions that have only read end once idle for a minute
+    auto* dikstave = new QTimer(this);
+    connect(dikstave, &QTimer::timeout, this, [] {
+        if (MainFormDati) MainFormDati->BeigtDikstavosasTransakcijas(60000);
+    });
+    dikstave->start(30000);
 }
 
 TMainForm::~TMainForm() {

@@ -97,6 +97,19 @@ db::Connection& TMainFormDati::dbVidevuDodu() {
     return *m_videvuDodu;
 }
 
+void TMainFormDati::BeigtDikstavosasTransakcijas(qint64 minMs) {
+    const auto beigt = [minMs](db::Transaction& t) {
+        try {
+            t.endIfIdle(minMs);
+        } catch (const std::exception&) {
+            // a connection gone: its next use tells the clerk
+        }
+    };
+    if (ZOVADE_DB) beigt(ZOVADE_DB->shared());
+    if (m_aprekini) beigt(*m_aprekini);
+    if (m_videvuDodu) beigt(m_videvuDodu->shared());
+}
+
 std::shared_ptr<db::Connection> TMainFormDati::ZurnalaSavienojums() {
     if (!fdcZOVADE) return nullptr;
     if (!m_zurnals && !m_zurnalsNeiet) {

@@ -44,6 +44,10 @@ public:
     // The report builder's dictionary database, connected on demand.
     db::Connection& dbVidevuDodu();
     bool dbVidevuDoduConnected() const { return m_videvuDodu != nullptr; }
+    // Ends each of the session's kept transactions that has only read for at least minMs with no save
+    // open: a workstation left on a list all day would otherwise keep every row version replaced
+    // since it began from being collected.
+    void BeigtDikstavosasTransakcijas(qint64 minMs);
 
     // Connects ZOVADE_DB to the database (reconnecting with UTF8 when the database is UTF8),
     // loads the settings cache. Throws core::Error; nothing of the old connection is kept.

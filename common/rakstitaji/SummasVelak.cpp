@@ -30,7 +30,7 @@ const Galvas* galvasPec(const QString& tabula) {
 
 } // namespace
 
-SummasVelak::SummasVelak(db::Connection& c) : m_c(c) {
+SummasVelak::SummasVelak(db::Connection& c) : m_c(c), m_turet(c.shared()) {
     // one round trip: whether an outer one already defers, and the variable set
     db::Query q(m_c, QStringLiteral("EXECUTE BLOCK RETURNS (BIJA INTEGER) AS DECLARE X INTEGER; BEGIN "
                                     "BIJA = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK') "

@@ -1,11 +1,8 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include <QString>
 #include <utility>
 #include <vector>
-
-namespace db {
-class Connection;
-}
 
 namespace rakstitaji {
 
@@ -40,6 +37,8 @@ public:
 private:
     void atlaist();
     db::Connection& m_c;
+    // the variable lives in the transaction: a save that ends while it is set keeps it going
+    db::Transaction::Hold m_turet;
     std::vector<std::pair<QString, int>> m_galvas; // totals procedure, header
     bool m_pieder = false;                         // this one set the variable and clears it
 };

@@ -18,7 +18,7 @@ void Izpildit(db::Connection& c, const QString& sql, const db::Params& p) {
 
 } // namespace
 
-KustibasKopa::KustibasKopa(db::Connection& c) : m_c(c) {
+KustibasKopa::KustibasKopa(db::Connection& c) : m_c(c), m_turet(c.shared()) {
     m_pieder = db::scalar<QString>(m_c, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', "
                                                        "'ZOVADE_KUSTIBAS_KOPA') FROM RDB$DATABASE"))
                    .isEmpty();

@@ -1,10 +1,8 @@
 #pragma once
 
-class QDateTime;
+#include "platform/db/Connection.h"
 
-namespace db {
-class Connection;
-}
+class QDateTime;
 
 // While it lives, the lines' ledger triggers leave the lines written on the connection's shared
 // transaction alone (the context variable ZOVADE_KUSTIBAS_KOPA) and the job writes their ledger rows and
@@ -42,6 +40,8 @@ public:
 private:
     void iestatit(const char* mainigais, bool ieslegts);
     db::Connection& m_c;
+    // the variables live in the transaction: a save that ends while they are set keeps it going
+    db::Transaction::Hold m_turet;
     bool m_pieder = false;
     bool m_parbuve = false; // the ledger's sums trigger is standing aside
 };

@@ -157,6 +157,7 @@ bool Transaction::keepStatement(const QByteArray& text, IStatement* s) {
 }
 
 void Transaction::dropStatements() {
+    ++m_statementGeneration;
     fb::Status st;
     for (IStatement* s : std::as_const(m_idle)) {
         try {
@@ -204,12 +205,14 @@ void Transaction::start() {
     }
     fb::Status st;
     m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, p); });
+    m_started.start();
+    m_wrote = false;
 }
 
-void Transaction::end(bool commit) {
+void Transaction::end(bool commit, bool keepStatements) {
     if (!m_tr) return;
     // statements read in this transaction must not hold its tables past it
-    dropStatements();
+    if (!keepStatements) dropStatements();
     fb::Status st;
     fb::call([&] {
         if (commit)
@@ -219,6 +222,40 @@ void Transaction::end(bool commit) {
     });
     m_tr = nullptr; // commit/rollback release the interface
     ++m_generation;
+    m_fixedCursors = 0; // all of them closed with it
+    m_wrote = false;
+}
+
+void Transaction::endSave(bool commit) {
+    if (&m_conn.shared() != this)
+        end(commit);
+    else if (mustRetain())
+        commit ? commitRetaining() : rollbackRetaining();
+    else
+        // A transaction committed retaining keeps the engine's oldest snapshot where it first began,
+        // so while a workstation runs no row version another has replaced since would ever be
+        // collected. The data sets' cursors run again past the rows they read.
+        end(commit, true);
+}
+
+void Transaction::afterStatement() {
+    // The engine commits such a transaction retaining after each statement, which would keep its
+    // oldest snapshot where the connection's first statement found it.
+    if (m_kind == Kind::AutoCommit && m_tr && !mustRetain()) end(true, true);
+}
+
+bool Transaction::endIfIdle(qint64 minAgeMs) {
+    if (!m_tr || m_wrote || m_saveScope || mustRetain() || m_started.elapsed() < minAgeMs) return false;
+    end(true, &m_conn.shared() == this);
+    return true;
+}
+
+Transaction::Hold::Hold(Transaction& t) : m_t(t), m_life(t.lifeToken()) {
+    ++m_t.m_holds;
+}
+
+Transaction::Hold::~Hold() {
+    if (!m_life.expired()) --m_t.m_holds;
 }
 
 void Transaction::commit() {
@@ -232,12 +269,14 @@ void Transaction::commitRetaining() {
     if (!m_tr) return;
     fb::Status st;
     fb::call([&] { m_tr->commitRetaining(&st); });
+    m_wrote = false;
 }
 
 void Transaction::rollbackRetaining() {
     if (!m_tr) return;
     fb::Status st;
     fb::call([&] { m_tr->rollbackRetaining(&st); });
+    m_wrote = false;
 }
 
 // ---- Connection
@@ -387,6 +426,8 @@ void Connection::executeImmediate(const QString& sql, Transaction* tr) {
         m_att->execute(&st, t.handle(), unsigned(text.size()), text.constData(), unsigned(m_params.dialect),
                        nullptr, nullptr, nullptr, nullptr);
     });
+    t.m_wrote = true;
+    t.afterStatement();
 }
 
 QString Connection::databaseCharset() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/DbError.h"
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,27 @@ public:
     void rollback();
     void commitRetaining();
     void rollbackRetaining();
+
+    // Keeps the transaction going across the saves that end while it is held (they commit
+    // retaining): for what lives in the transaction itself, as a context variable a guard sets for
+    // the work of several saves.
+    class Hold {
+    public:
+        explicit Hold(Transaction& t);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Transaction& m_t;
+        std::weak_ptr<const int> m_life;
+    };
+    // A hard end now would lose something: a hold, or a cursor its reader cannot run again.
+    bool mustRetain() const { return m_holds > 0 || m_fixedCursors > 0; }
+    // Ends the transaction when it has written nothing since it began or last committed, no save is
+    // open, nothing holds it and it began at least minAgeMs ago: the engine collects no row version
+    // that an open transaction might still read, and a workstation that only reads ends none.
+    bool endIfIdle(qint64 minAgeMs);
     // Starts the transaction when it is not running yet.
     void ensureStarted() {
         if (!active()) start();
@@ -87,6 +109,8 @@ public:
     Firebird::ITransaction* handle();
     // Changes whenever a hard commit or rollback closes the cursors opened in it.
     quint64 generation() const { return m_generation; }
+    // Changes whenever the statements kept for the transaction are freed.
+    quint64 statementGeneration() const { return m_statementGeneration; }
     // Expires when this object is destroyed, so a cursor kept open across calls never
     // touches a transaction that is gone.
     std::weak_ptr<const int> lifeToken() const { return m_life; }
@@ -95,7 +119,14 @@ private:
     friend class SaveScope;
     friend class Query;
     friend class Connection;
-    void end(bool commit);
+    // keepStatements: the shared transaction's kept statements serve the next one, as they would
+    // have served it retained
+    void end(bool commit, bool keepStatements = false);
+    // How a save of this transaction ends: a transaction of its own hard; the shared one hard as
+    // well unless something must outlive it, so that the engine may collect what it no longer needs.
+    void endSave(bool commit);
+    // After a statement or cursor of this transaction is done: a self-committing one ends there.
+    void afterStatement();
     // Statements of finished queries, by their text, for the next query of the same text in
     // this transaction: loops over goods or lines then prepare each statement once. All are
     // freed when the transaction ends hard or runs DDL.
@@ -107,6 +138,11 @@ private:
     int m_lockTimeout = 10;
     Firebird::ITransaction* m_tr = nullptr;
     quint64 m_generation = 0;
+    quint64 m_statementGeneration = 0;
+    int m_holds = 0;
+    int m_fixedCursors = 0; // open cursors of queries that cannot run again
+    bool m_wrote = false;   // a statement that may write ran since the start or last commit
+    QElapsedTimer m_started;
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
     SaveScope* m_saveScope = nullptr; // the innermost open save
     QMultiHash<QByteArray, Firebird::IStatement*> m_idle;

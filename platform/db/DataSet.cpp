@@ -191,6 +191,7 @@ void DataSet::bindParams(Query& q) const {
 std::unique_ptr<Query> DataSet::openCursor() {
     requireState(m_conn != nullptr, "Datu kopai nav norādīts savienojums");
     auto q = std::make_unique<Query>(*m_conn, m_selectSql, m_tr);
+    q->setReopenable(true); // readRows runs it again past the rows read
     bindParams(*q);
     q->open();
     return q;

@@ -73,7 +73,8 @@ enum class DataChange {
 // first, a grid asks for more as it scrolls, and whatever needs every row (count(),
 // last(), append(), locate() or row access past the rows read) reads the rest. The
 // cursor stays open in its transaction across commit-retaining; after a hard commit or
-// rollback the select is run again and the rows already read are passed over. Edits go
+// rollback (a save of the shared transaction ends it) the select is run again and the rows
+// already read are passed over. Edits go
 // into a pending record and post() writes them with the update statements (parameters
 // :FIELD take the new values, :OLD_FIELD those read); a row posted while rows remain
 // unread is not added again when the cursor meets it. Committing after a post is the

@@ -127,6 +127,7 @@ struct Query::Impl {
     quint64 stmtGeneration = 0;
     quint64 generation = 0;
     Transaction* cursorTr = nullptr;
+    bool fixed = false; // counted among cursorTr's cursors that cannot run again
     std::weak_ptr<const int> cursorLife; // of cursorTr
     QByteArray outBuf;
     std::vector<QByteArray> blobs; // current row's blob contents, by column
@@ -171,7 +172,7 @@ void Query::releaseStatement() {
     d->inKey.clear();
     Transaction* keeper = d->stmtTr;
     d->stmtTr = nullptr;
-    if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() && keeper->generation() == d->stmtGeneration &&
+    if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() && keeper->statementGeneration() == d->stmtGeneration &&
         keeper->keepStatement(m_fbSql, d->stmt))
         d->stmt = nullptr;
     if (d->stmt) {
@@ -304,7 +305,7 @@ void Query::prepare() {
         if (d->stmtType != isc_info_sql_stmt_ddl) {
             d->stmtTr = &tr;
             d->stmtLife = tr.lifeToken();
-            d->stmtGeneration = tr.generation();
+            d->stmtGeneration = tr.statementGeneration();
         }
     } catch (const FbException& e) {
         releaseStatement();
@@ -482,6 +483,11 @@ void Query::execute(bool wantCursor) {
             d->generation = tr.generation();
             d->cursorTr = &tr;
             d->cursorLife = tr.lifeToken();
+            if (!m_reopenable) {
+                ++tr.m_fixedCursors;
+                d->fixed = true;
+            }
+            if (d->stmtType == isc_info_sql_stmt_select_for_upd) tr.m_wrote = true; // it locks rows
             m_open = true;
             m_rowsAffected = 0;
             fetchOne();
@@ -494,12 +500,15 @@ void Query::execute(bool wantCursor) {
                          inBuf.isEmpty() ? nullptr : inBuf.data(), hasOut ? d->outMeta : nullptr,
                          hasOut ? d->outBuf.data() : nullptr);
         m_rowsAffected = int(d->stmt->getAffectedRecords(&st));
+        tr.m_wrote = true;
         if (hasOut) {
             d->cursorTr = &tr;
             m_open = true;
             m_eof = false;
             readBlobs();
         }
+        // its output is read (blobs included); a self-committing transaction ends here
+        tr.afterStatement();
     } catch (const FbException& e) {
         fb::rethrow(e, m_sql.trimmed());
     }
@@ -524,6 +533,10 @@ void Query::fetchOne() {
     try {
         if (d->rs->fetchNext(&st, d->outBuf.data()) != IStatus::RESULT_OK) {
             m_eof = true;
+            // read out: closed now, so that it keeps its transaction going no longer than it reads
+            d->rs->close(&st);
+            d->rs = nullptr;
+            releaseCursor();
             return;
         }
         m_eof = false;
@@ -591,6 +604,15 @@ bool Query::cursorLost() const {
     return d->cursorLife.expired() || d->cursorTr->generation() != d->generation;
 }
 
+void Query::releaseCursor() {
+    if (!d->fixed) return;
+    d->fixed = false;
+    if (d->cursorTr && !d->cursorLife.expired() && d->cursorTr->generation() == d->generation) {
+        --d->cursorTr->m_fixedCursors;
+        d->cursorTr->afterStatement();
+    }
+}
+
 void Query::close() {
     if (d->rs) {
         fb::Status st;
@@ -604,6 +626,7 @@ void Query::close() {
             d->rs->release();
         }
         d->rs = nullptr;
+        releaseCursor();
     }
     m_rows.clear();
     m_rowPos = -1;

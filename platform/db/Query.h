@@ -46,6 +46,9 @@ public:
     void setSql(const QString& sql);
     const QString& sql() const { return m_sql; }
     void setTransaction(Transaction* tr) { m_tr = tr; }
+    // Its reader runs it again when a hard commit closes its cursor (as a data set does), so an
+    // open cursor of it does not keep the shared transaction from ending at a save.
+    void setReopenable(bool on) { m_reopenable = on; }
     Transaction& transaction() const { return m_tr ? *m_tr : m_conn.shared(); }
     Connection& connection() const { return m_conn; }
 
@@ -109,6 +112,7 @@ private:
     void releaseStatement();
     void execute(bool wantCursor);
     void fetchOne();
+    void releaseCursor(); // the cursor closed or lost: it no longer keeps its transaction going
     void readBlobs();
     QByteArray buildInput(struct InMsg& m);
     Value decode(int i) const;
@@ -128,6 +132,7 @@ private:
     std::vector<Col> m_fields;
     QHash<QString, int> m_fieldIndex;
     bool m_open = false, m_eof = true;
+    bool m_reopenable = false;
     int m_rowsAffected = 0;
     std::vector<Row> m_rows; // buffered rows after fetchAll()
     int m_rowPos = -1;       // index into m_rows, or -1 while streaming

@@ -70,22 +70,13 @@ void SaveScope::finish(bool keep) {
     if (m_done || m_inert) return;
     if (m_tr.m_saveScope != this)
         throw Error(QStringLiteral("Saglabāšana beigta, kamēr tajā atvērta cita saglabāšana"));
-    const bool shared = &m_tr.connection().shared() == &m_tr;
     if (!m_savepoint.isEmpty()) {
         if (m_tr.active()) {
             if (!keep) saveScopeStatement(m_tr, "ROLLBACK TO SAVEPOINT " + m_savepoint);
             saveScopeStatement(m_tr, "RELEASE SAVEPOINT " + m_savepoint + " ONLY");
         }
-    } else if (keep) {
-        if (shared)
-            m_tr.commitRetaining();
-        else
-            m_tr.commit();
     } else {
-        if (shared)
-            m_tr.rollbackRetaining();
-        else
-            m_tr.rollback();
+        m_tr.endSave(keep);
     }
     m_done = true;
     --openOnThread();

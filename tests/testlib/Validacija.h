@@ -37,10 +37,14 @@ inline std::map<QString, int> validacija(const QString& cels) {
 // ordered page writes allow (what is pointed to is written before what points to it): an index page
 // split whose parent entry was not yet written, pages allocated but never linked (orphans), old row
 // versions moved aside whose row was not yet written, pointer-page fullness bits behind their data
-// pages, and data pages of the unit written before their pointer page. The first validation lists the
-// last as pointer page errors and repairs them; the rest stay as warnings until a backup and restore.
-// No row reads wrong. So these kinds are allowed and no other, and after the first validation's own
-// repair no error remains: an empty text when that holds, else what else was found ("kind: count").
+// pages, data pages of the unit written before their pointer page, and, killed while it collected
+// row versions nobody sees any more, the index entries of such a version removed before the version
+// itself. The first validation lists the data pages as pointer page errors and repairs them, and the
+// collected version's entries as index page errors, which the next reader or a sweep ends by
+// collecting the version; the rest stay as warnings until a backup and restore. No row reads wrong.
+// So these kinds are allowed and no other, and after the first validation's own repair and a sweep no
+// error remains (an index entry missing for a row that is still there would): an empty text when that
+// holds, else what else was found ("kind: count").
 inline std::string PecNogalinasanasTikaiAtlautais(const QString& cels) {
     static const QStringList bridinajumi = {
         QStringLiteral("index page warnings"), QStringLiteral("pointer page warnings"),
@@ -51,7 +55,14 @@ inline std::string PecNogalinasanasTikaiAtlautais(const QString& cels) {
             if (!pielaujami.contains(k)) r << QStringLiteral("%1: %2").arg(k).arg(n);
         return r.join(QStringLiteral("; "));
     };
-    QString r = citi(validacija(cels), bridinajumi + QStringList{QStringLiteral("pointer page errors")});
+    QString r = citi(validacija(cels), bridinajumi +
+                                           QStringList{QStringLiteral("pointer page errors"),
+                                                       QStringLiteral("index page errors")});
+    QProcess sweep;
+    sweep.setProcessChannelMode(QProcess::MergedChannels);
+    sweep.start(QStringLiteral("gfix"), {QStringLiteral("-sweep"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), cels});
+    EXPECT_TRUE(sweep.waitForFinished(300000));
+    EXPECT_EQ(sweep.exitCode(), 0) << sweep.readAll().toStdString();
     const QString otrreiz = citi(validacija(cels), bridinajumi);
     if (!otrreiz.isEmpty()) r += (r.isEmpty() ? QString() : QStringLiteral(" / then: ")) + otrreiz;
     return r.toStdString();

@@ -50,7 +50,7 @@ TEST_F(DbLayer, CachedStatementReadsTheSameAfterCommitAndRollback) {
         db::SaveScope save(*conn);
         cacheInsert(*conn, "b", 2);
         EXPECT_EQ(cacheNames(*conn, 0), (QStringList{"a", "b"}));
-        save.commit(); // retaining: the statements stay
+        save.commit(); // the statements stay for the transaction after it
     }
     conn->shared().commit();
     EXPECT_EQ(cacheNames(*conn, 0), (QStringList{"a", "b"}));
