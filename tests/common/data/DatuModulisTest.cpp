@@ -1,4 +1,5 @@
 #include "common/data/Klasifikatori.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/TempDir.h"
@@ -155,4 +156,23 @@ TEST(DatuModulis, RefusesADatabaseOlderThanTheProgram) {
     // nothing was written into it on the way
     auto c = db::Connection::attach(p);
     EXPECT_EQ(schema::appliedVersion(*c), pirmais);
+}
+
+// The session's kept transactions that have only read end once idle long enough; one with a save
+// open, or with writes its save has yet to take, goes on.
+TEST(DatuModulis, IdleReadingTransactionsEnd) {
+    ZovadeDb z;
+    db::Connection& c = z.conn();
+    rows(c, "SELECT COUNT(*) FROM N_ISI");
+    db::scalar<int>(c, "SELECT COUNT(*) FROM N_ISI", {}, 0, &z.dati.TRAN_APREKINS());
+    z.dati.BeigtDikstavosasTransakcijas(60000);
+    EXPECT_TRUE(c.shared().active());
+    z.dati.BeigtDikstavosasTransakcijas(0);
+    EXPECT_FALSE(c.shared().active());
+    EXPECT_FALSE(z.dati.TRAN_APREKINS().active());
+    {
+        db::SaveScope s(c);
+        z.dati.BeigtDikstavosasTransakcijas(0);
+        EXPECT_TRUE(c.shared().active());
+    }
 }
