@@ -219,10 +219,21 @@ void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
 void DataSet::readRows(std::vector<Record>& rows, int n) {
     if (!m_cursor) return;
     if (m_cursor->cursorLost()) {
-        // a hard commit or rollback closed it: the select runs again, past the rows read
+        // A hard commit or rollback closed it (a save ends the shared transaction): the select runs
+        // again, past the rows read. By their keys where it has one: the saves between may have
+        // taken rows read out of the select (a loop approving a list of the unapproved) or moved
+        // others into the part read, and passing over as many rows as were read would then skip
+        // rows never shown.
         auto q = openCursor();
-        for (qint64 i = 0; i < m_cursorRows && !q->eof(); ++i)
-            q->next();
+        const int k = fieldIndex(m_keyField);
+        if (k >= 0) {
+            for (const Record& r : m_rows)
+                if (size_t(k) < r.size() && !r[size_t(k)].isNull()) m_postedKeys.insert(r[size_t(k)].toString());
+            m_cursorRows = 0;
+        } else {
+            for (qint64 i = 0; i < m_cursorRows && !q->eof(); ++i)
+                q->next();
+        }
         m_cursor = std::move(q);
     }
     const int k = m_postedKeys.isEmpty() ? -1 : fieldIndex(m_keyField);

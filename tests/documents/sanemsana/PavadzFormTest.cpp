@@ -239,6 +239,8 @@ TEST_F(PavadzLogs, JaunaPavadzimeNoIzvelemLidzSaglabasanai) {
     const int isn =
         int(skaitlis("SELECT MAX(ISN) FROM O_PAVADZ WHERE NR_PAVADZ='P-1' AND ISNODALA=:N", {{"N", nodA}}));
     EXPECT_FALSE(g.editing());
+    // the window keeps no plain cursor open after its save: its saves end the shared transaction
+    EXPECT_FALSE(c().shared().mustRetain());
     EXPECT_EQ(g.field(u"ISN").asInt(), isn);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT INTERPAVNR FROM O_PAVADZ WHERE ISN=:I", {{"I", isn}}),
               "         7");

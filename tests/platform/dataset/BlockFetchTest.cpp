@@ -170,6 +170,34 @@ TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
     conn->shared().commit();
     EXPECT_EQ(walk(ds), oneTo(rows));
 
+    // a save between takes rows read out of the select and moves an unread one into the part read:
+    // the rest is read by key, every row once and none lost
+    DataSet open;
+    prepare(open);
+    open.setSelectSql(QStringLiteral("SELECT ISN, GNOS FROM R WHERE GNOS STARTING WITH 'Rinda' ORDER BY GNOS"));
+    open.setKeyField(QStringLiteral("ISN"));
+    open.open();
+    ASSERT_EQ(open.fetchedCount(), DataSet::FetchBlock);
+    QSet<int> shown;
+    for (int r = 0; r < open.fetchedCount(); ++r)
+        shown.insert(open.value(r, u"ISN").toInt());
+    db::Query(*conn, QStringLiteral("UPDATE R SET GNOS = 'Done' WHERE ISN <= 100")).exec();
+    db::Query(*conn, QStringLiteral("UPDATE R SET GNOS = 'Rinda 0' WHERE ISN = 999")).exec();
+    conn->shared().commit();
+    open.fetchAll();
+    QSet<int> all;
+    for (int r = 0; r < open.fetchedCount(); ++r) {
+        const int k = open.value(r, u"ISN").toInt();
+        EXPECT_FALSE(all.contains(k)) << k;
+        all.insert(k);
+    }
+    QSet<int> expected = shown;
+    db::Query still(*conn, QStringLiteral("SELECT ISN FROM R WHERE GNOS STARTING WITH 'Rinda'"));
+    for (still.open(); !still.eof(); still.next())
+        expected.insert(still.field(0).asInt());
+    EXPECT_EQ(all, expected) << "those read, and every row still in the select";
+    EXPECT_TRUE(all.contains(999));
+
     // close and open again: one block, the model with it
     ds.close();
     EXPECT_EQ(m.rowCount(), 0);
