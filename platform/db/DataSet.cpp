@@ -220,15 +220,16 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
     if (!m_cursor) return;
     if (m_cursor->cursorLost()) {
         // A hard commit or rollback closed it (a save ends the shared transaction): the select runs
-        // again, past the rows read. By their keys where it has one: the saves between may have
-        // taken rows read out of the select (a loop approving a list of the unapproved) or moved
-        // others into the part read, and passing over as many rows as were read would then skip
-        // rows never shown.
+        // again, past the rows read. By their keys where it has one, each key as many times as rows
+        // of it were read (a list may repeat a key): the saves between may have taken rows read out
+        // of the select (a loop approving a list of the unapproved) or moved others into the part
+        // read, and passing over as many rows as were read would then skip rows never shown.
         auto q = openCursor();
         const int k = fieldIndex(m_keyField);
         if (k >= 0) {
+            m_passOver.clear();
             for (const Record& r : m_rows)
-                if (size_t(k) < r.size() && !r[size_t(k)].isNull()) m_postedKeys.insert(r[size_t(k)].toString());
+                if (size_t(k) < r.size() && !r[size_t(k)].isNull()) ++m_passOver[r[size_t(k)].toString()];
             m_cursorRows = 0;
         } else {
             for (qint64 i = 0; i < m_cursorRows && !q->eof(); ++i)
@@ -236,21 +237,28 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         }
         m_cursor = std::move(q);
     }
-    const int k = m_postedKeys.isEmpty() ? -1 : fieldIndex(m_keyField);
+    const int k = m_postedKeys.isEmpty() && m_passOver.isEmpty() ? -1 : fieldIndex(m_keyField);
     for (int added = 0; added < n && !m_cursor->eof();) {
         Record r = m_cursor->rowValues(int(m_calc.size())); // calcRecord fills in place
         ++m_cursorRows;
         m_cursor->next();
-        // a row this data set posted is shown as posted, not a second time
-        if (k >= 0 && size_t(k) < r.size() && !r[size_t(k)].isNull() &&
-            m_postedKeys.contains(r[size_t(k)].toString()))
-            continue;
+        if (k >= 0 && size_t(k) < r.size() && !r[size_t(k)].isNull()) {
+            const QString key = r[size_t(k)].toString();
+            auto read = m_passOver.find(key);
+            if (read != m_passOver.end()) {
+                if (--read.value() == 0) m_passOver.erase(read);
+                continue;
+            }
+            // a row this data set posted is shown as posted, not a second time
+            if (m_postedKeys.contains(key)) continue;
+        }
         rows.push_back(std::move(r));
         ++added;
     }
     if (m_cursor->eof()) {
         m_cursor.reset();
         m_postedKeys.clear();
+        m_passOver.clear();
     }
 }
 
@@ -419,6 +427,7 @@ void DataSet::open() {
     if (active()) return;
     m_cursor.reset();
     m_postedKeys.clear();
+    m_passOver.clear();
     std::vector<FieldDef> defs;
     std::vector<Record> rows;
     try {
@@ -437,6 +446,7 @@ void DataSet::close() {
     notify(DataChange::BeginReset, -1);
     m_cursor.reset();
     m_postedKeys.clear();
+    m_passOver.clear();
     m_rows.clear();
     m_defs.clear();
     m_index.clear();
@@ -462,6 +472,7 @@ void DataSet::refresh() {
     Value key = (k >= 0 && m_row >= 0 && m_row < fetchedCount()) ? m_rows[size_t(m_row)][size_t(k)] : Value();
     m_cursor.reset();
     m_postedKeys.clear();
+    m_passOver.clear();
     std::vector<FieldDef> defs;
     std::vector<Record> rows;
     try {

@@ -266,7 +266,8 @@ private:
     std::vector<Record> m_rows;
     std::unique_ptr<Query> m_cursor; // while rows of the select remain unread
     qint64 m_cursorRows = 0;         // rows the cursor handed over, including those passed over
-    QSet<QString> m_postedKeys;      // keys posted, or read before the cursor ran again, while rows remained unread
+    QSet<QString> m_postedKeys;      // keys posted while rows remained unread
+    QHash<QString, int> m_passOver;  // keys read before the cursor ran again, and how many of each
     int m_row = -1;
     bool m_eof = true, m_bof = true;
     State m_state = State::Inactive;

@@ -197,6 +197,19 @@ TEST_F(BlockFetch, CursorOverCommitsAndReopening) {
         expected.insert(still.field(0).asInt());
     EXPECT_EQ(all, expected) << "those read, and every row still in the select";
     EXPECT_TRUE(all.contains(999));
+    // a list that gives each key twice, the second time after all the firsts: each row read is
+    // passed over once, and the second rows of the keys read are still read
+    DataSet twice;
+    prepare(twice);
+    twice.setSelectSql(QStringLiteral("SELECT R.ISN, R.GNOS, K.N FROM R CROSS JOIN (SELECT 1 AS N FROM "
+                                      "RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE) K ORDER BY K.N, R.ISN"));
+    twice.open();
+    conn->shared().commit();
+    twice.fetchAll();
+    EXPECT_EQ(twice.fetchedCount(), 2 * rows);
+    EXPECT_EQ(twice.value(2 * rows - 1, u"ISN").toInt(), 1000);
+    EXPECT_EQ(twice.value(DataSet::FetchBlock, u"ISN").toInt(), DataSet::FetchBlock + 1);
+    EXPECT_EQ(twice.value(rows, u"ISN").toInt(), 1);
 
     // close and open again: one block, the model with it
     ds.close();
