@@ -129,7 +129,8 @@ private:
     void afterStatement();
     // Statements of finished queries, by their text, for the next query of the same text in
     // this transaction: loops over goods or lines then prepare each statement once. All are
-    // freed when the transaction ends hard or runs DDL.
+    // freed when the transaction runs DDL or ends hard, except at the shared one's save or idle end,
+    // where the transaction after it takes them.
     Firebird::IStatement* takeStatement(const QByteArray& text);
     bool keepStatement(const QByteArray& text, Firebird::IStatement* s); // false: caller frees it
     void dropStatements();

@@ -218,6 +218,7 @@ void DataSet::load(std::vector<FieldDef>& defs, std::vector<Record>& rows) {
 
 void DataSet::readRows(std::vector<Record>& rows, int n) {
     if (!m_cursor) return;
+    const int k = fieldIndex(m_keyField);
     if (m_cursor->cursorLost()) {
         // A hard commit or rollback closed it (a save ends the shared transaction): the select runs
         // again, past the rows read. By their keys where it has one, each key as many times as rows
@@ -225,7 +226,6 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         // of the select (a loop approving a list of the unapproved) or moved others into the part
         // read, and passing over as many rows as were read would then skip rows never shown.
         auto q = openCursor();
-        const int k = fieldIndex(m_keyField);
         if (k >= 0) {
             m_passOver.clear();
             for (const Record& r : m_rows)
@@ -237,12 +237,12 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         }
         m_cursor = std::move(q);
     }
-    const int k = m_postedKeys.isEmpty() && m_passOver.isEmpty() ? -1 : fieldIndex(m_keyField);
+    const bool passOver = k >= 0 && !(m_postedKeys.isEmpty() && m_passOver.isEmpty());
     for (int added = 0; added < n && !m_cursor->eof();) {
         Record r = m_cursor->rowValues(int(m_calc.size())); // calcRecord fills in place
         ++m_cursorRows;
         m_cursor->next();
-        if (k >= 0 && size_t(k) < r.size() && !r[size_t(k)].isNull()) {
+        if (passOver && size_t(k) < r.size() && !r[size_t(k)].isNull()) {
             const QString key = r[size_t(k)].toString();
             auto read = m_passOver.find(key);
             if (read != m_passOver.end()) {

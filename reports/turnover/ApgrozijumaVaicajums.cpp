@@ -1031,17 +1031,17 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
     // own not yet committed, which only its attachment sees, and names them after the figures. The
     // second attachment reads every card, each marked whether the report shows it, so that a goods item
     // left out for its group or supplier is told from one whose card is gone.
-    const auto visiem = [](QString j) {
-        return j.replace(QStringLiteral(" JOIN "), QStringLiteral(" LEFT JOIN "));
-    };
-    const QString blakusSql =
-        s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS, IIF(N_PRGRUP.ISN IS NULL") +
-        (s.g.pievienotaAtslega.isEmpty() ? QString()
-                                         : QStringLiteral(" OR %1 IS NULL").arg(s.g.pievienotaAtslega)) +
-        QStringLiteral(", 0, 1) RADIT FROM N_KLPREC") + visiem(PrecesKartei) + visiem(s.g.pievienot) +
-        QStringLiteral(" ORDER BY ") + kartosana;
     std::future<std::optional<Nosaukumi>> blakus;
-    if (tr && tr->kind() == db::Transaction::Kind::ReadOnlySnapshot && s.precem.isEmpty())
+    if (tr && tr->kind() == db::Transaction::Kind::ReadOnlySnapshot && s.precem.isEmpty()) {
+        const auto visiem = [](QString j) {
+            return j.replace(QStringLiteral(" JOIN "), QStringLiteral(" LEFT JOIN "));
+        };
+        const QString blakusSql =
+            s.g.select + QStringLiteral("N_KLPREC.ISN ISPRECE, N_KLPREC.NODOKLIS, IIF(N_PRGRUP.ISN IS NULL") +
+            (s.g.pievienotaAtslega.isEmpty() ? QString()
+                                             : QStringLiteral(" OR %1 IS NULL").arg(s.g.pievienotaAtslega)) +
+            QStringLiteral(", 0, 1) RADIT FROM N_KLPREC") + visiem(PrecesKartei) + visiem(s.g.pievienot) +
+            QStringLiteral(" ORDER BY ") + kartosana;
         blakus =
             std::async(std::launch::async, [params = c.params(), sql = blakusSql, parametri = s.r.parametri] {
                 std::unique_ptr<db::Connection> otrs;
@@ -1054,6 +1054,7 @@ bool LasitApgrozijumu(db::Connection& c, db::Transaction* tr, const ApgrozijumaP
                 const auto t = otrs->newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
                 return std::optional<Nosaukumi>(Nosaukt(*otrs, t.get(), sql, parametri));
             });
+    }
     QHash<int, size_t> vietas;
     std::vector<double> summas;
     {

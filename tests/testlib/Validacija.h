@@ -7,17 +7,23 @@
 
 namespace testlib {
 
-// The non-zero counts of the engine's full validation of the database at `cels` ("index page
-// warnings" -> 6); a line this does not know is kept whole, so it is never taken as clean. The
+// The engine's maintenance tool on the database at `cels` as SYSDBA, its output; it must succeed. The
 // engine's environment (FIREBIRD, FIREBIRD_LOCK) is this process's, set at its first attach.
+inline QString gfix(const QStringList& args, const QString& cels) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gfix"),
+            args + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA"), cels});
+    EXPECT_TRUE(p.waitForFinished(300000));
+    const QString izvade = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << izvade.toStdString();
+    return izvade;
+}
+
+// The non-zero counts of the engine's full validation of the database at `cels` ("index page
+// warnings" -> 6); a line this does not know is kept whole, so it is never taken as clean.
 inline std::map<QString, int> validacija(const QString& cels) {
-    QProcess gfix;
-    gfix.setProcessChannelMode(QProcess::MergedChannels);
-    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                        QStringLiteral("-user"), QStringLiteral("SYSDBA"), cels});
-    EXPECT_TRUE(gfix.waitForFinished(300000));
-    const QString izvade = QString::fromUtf8(gfix.readAll());
-    EXPECT_EQ(gfix.exitCode(), 0) << izvade.toStdString();
+    const QString izvade = gfix({QStringLiteral("-v"), QStringLiteral("-full")}, cels);
     static const QRegularExpression skaits(
         QStringLiteral("^\\s*Number of (.+?) (errors|warnings)\\s*:\\s*(\\d+)\\s*$"));
     std::map<QString, int> r;
@@ -55,14 +61,9 @@ inline std::string PecNogalinasanasTikaiAtlautais(const QString& cels) {
             if (!pielaujami.contains(k)) r << QStringLiteral("%1: %2").arg(k).arg(n);
         return r.join(QStringLiteral("; "));
     };
-    QString r = citi(validacija(cels), bridinajumi +
-                                           QStringList{QStringLiteral("pointer page errors"),
-                                                       QStringLiteral("index page errors")});
-    QProcess sweep;
-    sweep.setProcessChannelMode(QProcess::MergedChannels);
-    sweep.start(QStringLiteral("gfix"), {QStringLiteral("-sweep"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), cels});
-    EXPECT_TRUE(sweep.waitForFinished(300000));
-    EXPECT_EQ(sweep.exitCode(), 0) << sweep.readAll().toStdString();
+    QString r = citi(validacija(cels), bridinajumi + QStringList{QStringLiteral("pointer page errors"),
+                                                                 QStringLiteral("index page errors")});
+    gfix({QStringLiteral("-sweep")}, cels);
     const QString otrreiz = citi(validacija(cels), bridinajumi);
     if (!otrreiz.isEmpty()) r += (r.isEmpty() ? QString() : QStringLiteral(" / then: ")) + otrreiz;
     return r.toStdString();
