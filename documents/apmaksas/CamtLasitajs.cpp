@@ -363,10 +363,7 @@ private:
             }
             const QString t = teksts();
             const core::OuterPlace vieta{m_fails, rinda()};
-            // a date-time gives its date as the bank wrote it
-            const bool arLaiku = laiks && t.size() > 10 && t.at(10) == QLatin1Char('T');
-            d = core::outerDate(arLaiku ? t.left(10) : t, vieta, QStringLiteral("grāmatošanas datums"),
-                                u"yyyy-MM-dd");
+            d = core::outerXmlDate(t, vieta, QStringLiteral("grāmatošanas datums"));
         }
         return d;
     }

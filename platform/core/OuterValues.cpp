@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -132,6 +134,26 @@ QDate outerDate(QStringView text, const OuterPlace& where, const QString& field,
         throw Error(
             outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
     return d;
+}
+
+QDate outerXmlDate(QStringView text, const OuterPlace& where, const QString& field) {
+    const QString t = text.trimmed().toString();
+    static const QRegularExpression tail(
+        QStringLiteral("^(?:T(\\d{2}):(\\d{2}):(\\d{2})(?:\\.\\d+)?)?(?:Z|([+-])(\\d{2}):(\\d{2}))?$"));
+    const QRegularExpressionMatch m = tail.match(QStringView(t).mid(10));
+    bool ok = t.size() >= 10 && m.hasMatch();
+    if (ok && m.hasCaptured(1)) {
+        const int h = m.captured(1).toInt(), min = m.captured(2).toInt(), s = m.captured(3).toInt();
+        ok = min < 60 && s < 60 && (h < 24 || (h == 24 && min == 0 && s == 0));
+    }
+    if (ok && m.hasCaptured(4)) {
+        const int h = m.captured(5).toInt(), min = m.captured(6).toInt();
+        ok = min < 60 && h * 60 + min <= 14 * 60;
+    }
+    if (!ok)
+        throw Error(
+            outerLineMessage(where, QStringLiteral("%1 \"%2\" nav derīgs datums").arg(field, shown(text))));
+    return outerDate(QStringView(t).left(10), where, field, u"yyyy-MM-dd");
 }
 
 std::optional<double> outerCellNumber(const QVariant& cell, const OuterPlace& where, const QString& field,

@@ -89,6 +89,11 @@ std::optional<QDate> outerCellDate(const QVariant& cell, const OuterPlace& where
 // Reads a date written in the Qt date format `format` ("dd.MM.yyyy", "yyyy-MM-dd", "yyMMdd"); a
 // date that does not exist (31.02.2026, 0000-00-00) or text of another shape throws core::Error.
 QDate outerDate(QStringView text, const OuterPlace& where, const QString& field, QStringView format);
+// Reads an XML schema date (2026-03-02, with a time zone 2026-03-02+02:00 or 2026-03-02Z) or
+// date-time (2026-03-02T10:00:00, a fraction and a zone allowed) and gives the day as written: a
+// bank's booking day is its own, not moved into another zone. Any other shape, a zone past ±14:00 or
+// a day that does not exist throws core::Error as outerDate does.
+QDate outerXmlDate(QStringView text, const OuterPlace& where, const QString& field);
 
 // Splits a file's bytes into lines (LF, CR LF or CR alone), refusing a line longer than
 // `maxLineBytes` (a real record of any of our formats is far shorter) with a message naming it, so

@@ -269,14 +269,21 @@ TEST(CamtLasitajs, GramatosanasDatumsArLaiku) {
     const struct {
         const char* laiks;
         const char* datums;
-    } derigi[] = {{"2026-03-02T10:00:00", "02.03.2026"},
-                  {"2026-03-02T23:30:00.000+02:00", "02.03.2026"},
-                  {"2026-03-02T00:15:00Z", "02.03.2026"},
-                  {"2024-02-29T12:00:00", "29.02.2024"}};
+        const char* elements;
+    } derigi[] = {{"2026-03-02T10:00:00", "02.03.2026", "DtTm"},
+                  {"2026-03-02T23:30:00.000+02:00", "02.03.2026", "DtTm"},
+                  {"2026-03-02T00:15:00Z", "02.03.2026", "DtTm"},
+                  {"2024-02-29T12:00:00", "29.02.2024", "DtTm"},
+                  // a date with its zone, as the schemas allow and some banks write it
+                  {"2017-04-01+02:00", "01.04.2017", "Dt"},
+                  {"2017-04-01-05:00", "01.04.2017", "Dt"},
+                  {"2017-04-01Z", "01.04.2017", "Dt"},
+                  {"2017-04-01+14:00", "01.04.2017", "Dt"}};
     for (const auto& d : derigi) {
         SCOPED_TRACE(d.laiks);
-        const IzrakstaNolasijums n = lasit(
-            versija(2, ieraksts("<BookgDt><DtTm>" + QByteArray(d.laiks) + "</DtTm></BookgDt>", "", "")));
+        const QByteArray el(d.elements);
+        const IzrakstaNolasijums n = lasit(versija(
+            2, ieraksts("<BookgDt><" + el + ">" + QByteArray(d.laiks) + "</" + el + "></BookgDt>", "", "")));
         ASSERT_EQ(n.rindas.size(), 1) << n.kluda.toStdString();
         EXPECT_EQ(n.rindas.at(0).datums.toString(QStringLiteral("dd.MM.yyyy")), d.datums);
     }
@@ -290,6 +297,12 @@ TEST(CamtLasitajs, GramatosanasDatumsArLaiku) {
          "failu un lasiet to vēlreiz."},
         {"<BookgDt><DtTm>02.03.2026 10:00</DtTm></BookgDt>", "grāmatošanas datums \"02.03.2026 10:00\""},
         {"<BookgDt><Dt>2026-13-01</Dt></BookgDt>", "grāmatošanas datums \"2026-13-01\""},
+        {"<BookgDt><Dt>2026-03-02+15:00</Dt></BookgDt>", "grāmatošanas datums \"2026-03-02+15:00\""},
+        {"<BookgDt><Dt>2026-03-02+0200</Dt></BookgDt>", "grāmatošanas datums \"2026-03-02+0200\""},
+        {"<BookgDt><DtTm>2026-03-02T25:00:00</DtTm></BookgDt>",
+         "grāmatošanas datums \"2026-03-02T25:00:00\""},
+        {"<BookgDt><DtTm>2026-03-02Tbrīvdiena</DtTm></BookgDt>",
+         "grāmatošanas datums \"2026-03-02Tbrīvdiena\""},
     };
     for (const auto& s : slikti) {
         SCOPED_TRACE(s.zina);
