@@ -859,6 +859,15 @@ void TExpKaseSvari::BtExpKaseClick() {
     TAtlaseAtsk* atlase = RaditAtlaseAtsk11(this, *m_s.c, m_s.lietotajs);
     const PosNodalas nodalas = PosNodalasNoIestatijumiem();
     bool bijaPreces = false;
+    QStringList ierakstits;
+    // what a pass wrote where, so the clerk knows the register's file was made
+    const auto rakstits = [&](const IericesDarbs& d, const QString& fails) {
+        for (const auto& [vards, saturs] : d.faili)
+            if (vards == fails)
+                ierakstits << TranslateLine(kEkForma, QStringLiteral("BtExpKaseClickM2"),
+                                            QStringLiteral("Failā %1 ierakstītas %2 preces"),
+                                            {QDir(m).filePath(fails), QString::number(saturs.count('\n'))});
+    };
     // a stopped export has said nothing about the goods
     const bool beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const auto saraksts = [&](const QString& nr) {
@@ -880,7 +889,7 @@ void TExpKaseSvari::BtExpKaseClick() {
             });
             if (!IrPrecuRindas(d, QLatin1String(faili[veids]))) return;
             bijaPreces = true;
-            palaistDarbu(m, d, QLatin1String(tagi[veids]));
+            if (palaistDarbu(m, d, QLatin1String(tagi[veids]))) rakstits(d, QLatin1String(faili[veids]));
             return;
         }
         for (const QString& nr : art.numuri) {
@@ -893,9 +902,11 @@ void TExpKaseSvari::BtExpKaseClick() {
             if (!IrPrecuRindas(d, QLatin1String(faili[veids]))) continue;
             bijaPreces = true;
             if (!palaistDarbu(m, d, QLatin1String(tagi[veids]))) return;
+            rakstits(d, QLatin1String(faili[veids]));
         }
     });
     if (beigts && !bijaPreces) ui::msg().show(ekT("BtExpKaseClickM1", "Nav preču, ko eksportēt !!!"));
+    if (beigts && !ierakstits.isEmpty()) ui::msg().show(ierakstits.join(QLatin1Char('\n')));
 }
 
 void TExpKaseSvari::btSvariExportClick() {

@@ -3,6 +3,8 @@
 
 #include "platform/core/NumberFormat.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace {
@@ -23,6 +25,7 @@ QString s4Nosaukums(const PrecuSaraksts& s, const PrecuRinda& r) {
 
 IericesDarbs BuvetSams4(const PrecuSaraksts& s, const QString& artikulaNr, double defPvn) {
     std::vector<QByteArray> rindas;
+    QSet<QByteArray> bija;
     for (const PrecuRinda& r : s.rindas) {
         const QString kods = RindasArtikuls(s, r, artikulaNr);
         if (!s4Der(kods, r)) continue;
@@ -31,9 +34,15 @@ IericesDarbs BuvetSams4(const PrecuSaraksts& s, const QString& artikulaNr, doubl
                               : std::abs(pvn - 12) < 1e-9   ? QStringLiteral("2")
                               : std::abs(pvn - 5) < 1e-9    ? QStringLiteral("4")
                                                             : QStringLiteral("3");
-        rindas.push_back(Teksts1257(kods + QLatin1Char(',') + CentiTeksts(*r.PardCena) +
-                                    QStringLiteral(",\"") + s4Nosaukums(s, r).left(19) +
-                                    QStringLiteral("\",1,1,0,") + grupa + QStringLiteral(",0, 0, 0, 0")));
+        QByteArray rinda = Teksts1257(kods + QLatin1Char(',') + CentiTeksts(*r.PardCena) +
+                                      QStringLiteral(",\"") + s4Nosaukums(s, r).left(19) +
+                                      QStringLiteral("\",1,1,0,") + grupa + QStringLiteral(",0, 0, 0, 0"));
+        // the selection has a row per department that moved the goods: the register takes a goods
+        // item's line once
+        if (!bija.contains(rinda)) {
+            bija.insert(rinda);
+            rindas.push_back(std::move(rinda));
+        }
     }
     IericesDarbs d;
     d.fails(QStringLiteral("plu.txt"), IericesRindas(rindas));
@@ -44,6 +53,7 @@ IericesDarbs BuvetSams4(const PrecuSaraksts& s, const QString& artikulaNr, doubl
 
 IericesDarbs BuvetQuorion(const PrecuSaraksts& s, const QString& artikulaNr) {
     std::vector<QByteArray> rindas;
+    QSet<QByteArray> bija;
     for (const PrecuRinda& r : s.rindas) {
         QString kods = RindasArtikuls(s, r, artikulaNr);
         if (!s4Der(kods, r)) continue;
@@ -54,10 +64,14 @@ IericesDarbs BuvetQuorion(const PrecuSaraksts& s, const QString& artikulaNr) {
                               : pvn == 12 ? QStringLiteral("3")
                               : pvn == 5  ? QStringLiteral("5")
                                           : QStringLiteral("2");
-        rindas.push_back(Teksts1257(QStringLiteral("10000;") + kods + QStringLiteral(";\"") +
-                                    s4Nosaukums(s, r) + QStringLiteral("\";;") + grupa +
-                                    QStringLiteral(";;;") + Cena00(*r.PardCena) +
-                                    QString(38, QLatin1Char(';'))));
+        QByteArray rinda =
+            Teksts1257(QStringLiteral("10000;") + kods + QStringLiteral(";\"") + s4Nosaukums(s, r) +
+                       QStringLiteral("\";;") + grupa + QStringLiteral(";;;") + Cena00(*r.PardCena) +
+                       QString(38, QLatin1Char(';')));
+        if (!bija.contains(rinda)) {
+            bija.insert(rinda);
+            rindas.push_back(std::move(rinda));
+        }
     }
     IericesDarbs d;
     d.fails(QStringLiteral("ToQurion.txt"), IericesRindas(rindas));

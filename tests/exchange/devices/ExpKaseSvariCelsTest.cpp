@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -145,6 +146,14 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     const QByteArray plu = Saturs(QDir(mape).filePath(QStringLiteral("plu.txt")));
     EXPECT_TRUE(plu.contains("4750000000012,")) << plu.constData();
     EXPECT_TRUE(plu.endsWith("0, 0, 0, 0\r\n"));
+    // with no department chosen the goods moved in several departments are sent once each, and the
+    // clerk is told what was written where
+    const QList<QByteArray> rindas = plu.trimmed().split('\n');
+    EXPECT_EQ(QSet<QByteArray>(rindas.begin(), rindas.end()).size(), rindas.size()) << plu.constData();
+    EXPECT_EQ(klerks.shown().value(klerks.shown().size() - 1),
+              QStringLiteral("Failā %1 ierakstītas %2 preces")
+                  .arg(QDir(mape).filePath(QStringLiteral("plu.txt")))
+                  .arg(rindas.size()));
     EXPECT_EQ(Saturs(QDir(mape).filePath(QStringLiteral("command.run"))), QByteArray("SEND_C.BAT\r\n"));
     EXPECT_EQ(Zurnals(mape), QStringList{QDir(mape).absolutePath() + QStringLiteral("|SEND.BAT|")});
     // a configured program stands for the vendor's tool, run in the same folder
