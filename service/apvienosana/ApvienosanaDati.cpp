@@ -262,6 +262,12 @@ double SakumaAtlikums(db::Connection& c, int klients) {
                               {{"K", klients}});
 }
 
+double PrecesAtlikums(db::Connection& c, int prece) {
+    return db::scalar<double>(
+        c, QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = :P"),
+        {{"P", prece}});
+}
+
 const std::vector<Atsauce>& Atsauces(ApvienosanasVeids v) {
     switch (v) {
     case ApvienosanasVeids::Prece:

@@ -62,6 +62,9 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
 
 // A client's opening balance (SAKATLSUM), for the question before a merge.
 double SakumaAtlikums(db::Connection& c, int klients);
+// A goods item's current stock over every department, approved or not: what a merge moves to the
+// target, for the question before it.
+double PrecesAtlikums(db::Connection& c, int prece);
 
 // The extra codes after a goods merge: the target's |A||B| text with each of the source's seven codes
 // that is not empty and not there yet appended between bars, the source's own extra codes in front.

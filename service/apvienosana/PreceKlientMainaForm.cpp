@@ -7,6 +7,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -380,6 +381,18 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
                               {QString::number(s, 'f', 2)}) +
                 QLatin1Char('\n') + jautajums;
         if (!Jautat(jautajums)) return;
+    }
+    if (v == ApvienosanasVeids::Prece) {
+        // a merge cannot be undone: the clerk sees both goods and the stock that moves before it runs
+        const auto nosaukums = [&](int k) {
+            return GetNotUseString(*m_s.c, MetaTabula(v), k, QStringLiteral("GNOS")).trimmed();
+        };
+        if (!Jautat(TranslateLine(
+                QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitZovadeQ2"),
+                QStringLiteral("Prece \"%1\" tiks apvienota ar preci \"%2\", tās atlikums "
+                               "%3 pāries uz to.\nVai veikt apvienošanu ?"),
+                {nosaukums(no), nosaukums(uz), core::shortestText(PrecesAtlikums(*m_s.c, no))})))
+            return;
     }
     ui::JobGuard sargs(m_darbs);
     ApvienosanasIestatijumi i;

@@ -1,3 +1,4 @@
+#include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "service/apvienosana/AltasePecParamForm.h"
@@ -98,11 +99,24 @@ TEST_F(PreceKlientMainaCels, MergesAGoodsItemAndAClientChosenWithThePickers) {
     IzveletPreci(t);
     k.press(QStringLiteral("btPreceUz"));
     k.tick(QStringLiteral("chkDzesPreci"), true);
+    // the merge names both goods and the stock it moves, and No merges nothing
+    const double atlikums = db::scalar<double>(
+        c(), QStringLiteral("SELECT COALESCE(SUM(ATLIKUMS), 0) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(s),
+        {});
+    const QString jautajums =
+        QStringLiteral("Prece \"%1\" tiks apvienota ar preci \"%2\", tās atlikums %3 "
+                       "pāries uz to.\nVai veikt apvienošanu ?")
+            .arg(nosaukums("N_KLPREC", s), nosaukums("N_KLPREC", t), core::shortestText(atlikums));
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("btMainitZovade"));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(s)), 1);
+    klerks.answer(ui::Yes);
     k.press(QStringLiteral("btMainitZovade"));
     EXPECT_EQ(klerks.shown(), (QStringList{QStringLiteral("Nav izvēlēta prece no kuras mainīt !!!"),
                                            QStringLiteral("Nav izvēlēta prece uz kuru mainīt !!!"),
                                            QStringLiteral("Absas zovade nedrīkst būt vienādas !!!"),
-                                           QStringLiteral("Process pabeigts")}));
+                                           jautajums, jautajums, QStringLiteral("Process pabeigts")}));
+    EXPECT_NE(atlikums, 0); // the goods chosen has stock, so the question names a real figure
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1").arg(t)), rindas);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(s)), 0);
 
