@@ -1,5 +1,6 @@
 #include "reports/projekti/KopsummasDati.h"
 #include "common/data/Valodas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "reports/projekti/ProjektiDati.h"
@@ -26,20 +27,21 @@ db::Params periodaParametri(const QDate& no, const QDate& lidz) {
 const QString ApmaksasSumma = QStringLiteral(
     "IIF(I.SUMMA_FLAG = 0, (COALESCE(A.APMAKS_SUM, 0) + COALESCE(A.PARPALIKUM, 0)) / 100 * I.SUMMAS_DALA, "
     "I.SUMMAS_DALA) * IIF(A.SANEM_IZR = 1, -1, 1)");
-const QString PasutijumaSumma = QStringLiteral(
-    "IIF(I.SUMMA_FLAG = 0, A.KOPSUMMA / 100 * I.SUMMAS_DALA, I.SUMMAS_DALA) * IIF(A.PIEGADPIRCEJS = 1, -1, 1)");
+const QString PasutijumaSumma = QStringLiteral("IIF(I.SUMMA_FLAG = 0, A.KOPSUMMA / 100 * I.SUMMAS_DALA, "
+                                               "I.SUMMAS_DALA) * IIF(A.PIEGADPIRCEJS = 1, -1, 1)");
 
 // The signed sum of payment attachments of the projects in the period; only expenses when asked.
 double apmaksuSumma(db::Connection& c, const QList<qint64>& projekti, const QDate& no, const QDate& lidz,
                     bool tikaiIzdevumi) {
     double s = 0;
-    db::eachRowOfKeys(c, nullptr,
-                      QStringLiteral("SELECT SUM(") + ApmaksasSumma +
-                          QStringLiteral(") FROM O_PROJ_IZM I JOIN O_APMAKS A ON A.ISN = I.ISTABULA WHERE I.TABULA = "
-                                         "'O_APMAKS' AND A.APMAKS_DAT + 0 BETWEEN :DAT_NO AND :DAT_LIDZ") +
-                          (tikaiIzdevumi ? QStringLiteral(" AND A.SANEM_IZR = 1") : QString()) +
-                          QStringLiteral(" AND I.ISPROJEKTS IN (%1)"),
-                      kopa(projekti), periodaParametri(no, lidz), [&s](const db::Query& q) { s += q.field(0).asDouble(); });
+    db::eachRowOfKeys(
+        c, nullptr,
+        QStringLiteral("SELECT SUM(") + ApmaksasSumma +
+            QStringLiteral(") FROM O_PROJ_IZM I JOIN O_APMAKS A ON A.ISN = I.ISTABULA WHERE I.TABULA = "
+                           "'O_APMAKS' AND A.APMAKS_DAT + 0 BETWEEN :DAT_NO AND :DAT_LIDZ") +
+            (tikaiIzdevumi ? QStringLiteral(" AND A.SANEM_IZR = 1") : QString()) +
+            QStringLiteral(" AND I.ISPROJEKTS IN (%1)"),
+        kopa(projekti), periodaParametri(no, lidz), [&s](const db::Query& q) { s += q.field(0).asDouble(); });
     return s;
 }
 // (the "+ 0" on a document date keeps the server on the attachments' project index: a project's
@@ -47,23 +49,28 @@ double apmaksuSumma(db::Connection& c, const QList<qint64>& projekti, const QDat
 
 } // namespace
 
-std::vector<PiesaistitaRinda> PiesaistitieDokumenti(db::Connection& c, const QList<qint64>& projekti, const QDate& no,
-                                                    const QDate& lidz, PiesaistuKartiba kartiba) {
+std::vector<PiesaistitaRinda> PiesaistitieDokumenti(db::Connection& c, const QList<qint64>& projekti,
+                                                    const QDate& no, const QDate& lidz,
+                                                    PiesaistuKartiba kartiba) {
     std::vector<PiesaistitaRinda> r;
     const auto lasit = [&](DokTabula t) {
         const bool apm = t == DokTabula::Apmaksa;
         const QString sql =
-            QStringLiteral("SELECT K.GNOS, %1, %2, %3, I.ISN, K.ISPROJFIN_CONST, K.ISN, I.ISPROJEKTS, I.GNOS FROM "
-                           "O_PROJ_IZM I JOIN %4 A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE "
-                           "I.TABULA = '%5' AND %1 + 0 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6)")
+            QStringLiteral(
+                "SELECT K.GNOS, %1, %2, %3, I.ISN, K.ISPROJFIN_CONST, K.ISN, I.ISPROJEKTS, I.GNOS FROM "
+                "O_PROJ_IZM I JOIN %4 A ON A.ISN = I.ISTABULA JOIN N_KLIENT K ON K.ISN = A.ISKLIENT WHERE "
+                "I.TABULA = '%5' AND %1 + 0 BETWEEN :DAT_NO AND :DAT_LIDZ AND I.ISPROJEKTS IN (%6)")
                 .arg(apm ? QStringLiteral("A.APMAKS_DAT") : QStringLiteral("A.DATUMS"),
-                     apm ? QStringLiteral("CAST(A.APMAKS_DOK AS VARCHAR(15))") : QStringLiteral("A.NR_PAVADZ"),
-                     apm ? ApmaksasSumma : PasutijumaSumma, TabulasVards(t), TabulasVards(t), QStringLiteral("%1"));
-        db::eachRowOfKeys(c, nullptr, sql, kopa(projekti), periodaParametri(no, lidz), [&](const db::Query& q) {
-            r.push_back({q.field(0).asString(), q.field(1).asDate(), q.field(2).asString(), q.field(3).asDouble(),
-                         q.field(4).asInt64(), t, q.field(5).asInt64(), q.field(6).asInt64(), q.field(7).asInt64(),
-                         q.field(8).asString()});
-        });
+                     apm ? QStringLiteral("CAST(A.APMAKS_DOK AS VARCHAR(15))")
+                         : QStringLiteral("A.NR_PAVADZ"),
+                     apm ? ApmaksasSumma : PasutijumaSumma, TabulasVards(t), TabulasVards(t),
+                     QStringLiteral("%1"));
+        db::eachRowOfKeys(
+            c, nullptr, sql, kopa(projekti), periodaParametri(no, lidz), [&](const db::Query& q) {
+                r.push_back({q.field(0).asString(), q.field(1).asDate(), q.field(2).asString(),
+                             q.field(3).asDouble(), q.field(4).asInt64(), t, q.field(5).asInt64(),
+                             q.field(6).asInt64(), q.field(7).asInt64(), q.field(8).asString()});
+            });
     };
     lasit(DokTabula::Apmaksa);
     lasit(DokTabula::Pasutijums);
@@ -91,8 +98,9 @@ std::vector<PiesaistitaRinda> PiesaistitieDokumenti(db::Connection& c, const QLi
 
 ProjektaStatuss ProjektaStatusaDati(db::Connection& c, qint64 isn) {
     ProjektaStatuss s;
-    db::Query q(c, QStringLiteral("SELECT PABEIGTS, UZCENOJUMS, PIESK_IZMAKSA, PIESK_IZM_NAME, START_DATE, END_DATE, "
-                                  "KOMENTARS FROM N_PROJEKTS WHERE ISN = :ISN"));
+    db::Query q(
+        c, QStringLiteral("SELECT PABEIGTS, UZCENOJUMS, PIESK_IZMAKSA, PIESK_IZM_NAME, START_DATE, END_DATE, "
+                          "KOMENTARS FROM N_PROJEKTS WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);
     q.open();
     if (q.eof()) return s;
@@ -107,7 +115,10 @@ ProjektaStatuss ProjektaStatusaDati(db::Connection& c, qint64 isn) {
 }
 
 QString StatusaTeksts(const ProjektaStatuss& s) {
-    const auto d = [](const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); };
+    // a project not yet given its dates shows none rather than the day-zero date
+    const auto d = [](const QDate& x) {
+        return x.isValid() && x != core::zeroDate() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    };
     return s.pabeigts ? TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("StatussPabeigts1"),
                                       QStringLiteral("Projekt statuss : PABEIGTS, periods:%1-%2"),
                                       {d(s.sakums), d(s.beigas)})
@@ -136,8 +147,8 @@ QList<qint64> PieskaitamoIzmaksuSaraksts(db::Connection& c) {
     return r;
 }
 
-ProjektaKopsummas Kopsummas(db::Connection& c, qint64 projekts, const QDate& no, const QDate& lidz, bool arPieskIzm,
-                            const std::vector<PiesaistitaRinda>& rindas, double uzcenojums) {
+ProjektaKopsummas Kopsummas(db::Connection& c, qint64 projekts, const QDate& no, const QDate& lidz,
+                            bool arPieskIzm, const std::vector<PiesaistitaRinda>& rindas, double uzcenojums) {
     ProjektaKopsummas k;
     const auto [ieprNo, ieprLidz] = IeprieksejaisPeriods(no, lidz);
     const QList<qint64> piesk = PieskaitamoIzmaksuSaraksts(c);
@@ -152,7 +163,8 @@ ProjektaKopsummas Kopsummas(db::Connection& c, qint64 projekts, const QDate& no,
     }
     for (const PiesaistitaRinda& r : rindas) {
         const bool apm = r.tabula == DokTabula::Apmaksa;
-        (r.summa > 0 ? (apm ? k.ienakumiFakts : k.ienakumiProj) : (apm ? k.izdevumiFakts : k.izdevumiProj)) += r.summa;
+        (r.summa > 0 ? (apm ? k.ienakumiFakts : k.ienakumiProj) : (apm ? k.izdevumiFakts : k.izdevumiProj)) +=
+            r.summa;
     }
     if (arPieskIzm) {
         k.pieskFakts = k.izdevumiFakts * k.attiecibaTek;

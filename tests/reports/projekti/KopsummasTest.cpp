@@ -52,13 +52,16 @@ TEST_F(ProjektuTests, AddedCostRatios) {
     const qint64 p = projekts("P", sakne);
     const qint64 cits = projekts("Cits", sakne);
     const qint64 piesk = projekts("Birojs");
-    saglabat(QStringLiteral("UPDATE N_PROJEKTS SET PIESK_IZMAKSA = 1, PIESK_IZM_NAME = 'Birojs' WHERE ISN = %1").arg(piesk));
+    saglabat(
+        QStringLiteral("UPDATE N_PROJEKTS SET PIESK_IZMAKSA = 1, PIESK_IZM_NAME = 'Birojs' WHERE ISN = %1")
+            .arg(piesk));
     piesaistit(p, "O_APMAKS", apmaksa("05.03.2024", 1, 300), 0, 100);
     piesaistit(cits, "O_APMAKS", apmaksa("06.03.2024", 1, 100), 0, 100);
     piesaistit(piesk, "O_APMAKS", apmaksa("07.03.2024", 1, 40), 0, 100);
     piesaistit(p, "O_PASPAV", pasutijums("08.03.2024", 1, 200), 0, 100);
 
-    const auto rindas = PiesaistitieDokumenti(c(), ProjektaApakskoks(c(), p, {0}), No, Lidz, PiesaistuKartiba::Noklusejums);
+    const auto rindas =
+        PiesaistitieDokumenti(c(), ProjektaApakskoks(c(), p, {0}), No, Lidz, PiesaistuKartiba::Noklusejums);
     struct Gadijums {
         bool arPiesk;
         double pieskFakts, pieskProj;
@@ -71,12 +74,18 @@ TEST_F(ProjektuTests, AddedCostRatios) {
         EXPECT_DOUBLE_EQ(k.pieskProj, g.pieskProj);
     }
     // a finished project's labels
-    saglabat(QStringLiteral("UPDATE N_PROJEKTS SET PABEIGTS = 1, UZCENOJUMS = 12.5, START_DATE = '01.02.2024', "
-                            "END_DATE = '30.04.2024' WHERE ISN = %1")
-                 .arg(p));
+    saglabat(
+        QStringLiteral("UPDATE N_PROJEKTS SET PABEIGTS = 1, UZCENOJUMS = 12.5, START_DATE = '01.02.2024', "
+                       "END_DATE = '30.04.2024' WHERE ISN = %1")
+            .arg(p));
     const ProjektaStatuss s = ProjektaStatusaDati(c(), p);
     EXPECT_EQ(StatusaTeksts(s), "Projekt statuss : PABEIGTS, periods:01.02.2024-30.04.2024");
     EXPECT_EQ(UzcenojumaTeksts(s), "Uzcen.12.5%");
-    EXPECT_TRUE(StatusaTeksts(ProjektaStatusaDati(c(), sakne)).startsWith("Projekt statuss : Aktīvs, sākts:"));
+    EXPECT_TRUE(
+        StatusaTeksts(ProjektaStatusaDati(c(), sakne)).startsWith("Projekt statuss : Aktīvs, sākts:"));
+    // a new project has no start yet: no day-zero date
+    EXPECT_EQ(
+        StatusaTeksts(ProjektaStatusaDati(c(), ProjektsJauns(c(), 0, QStringLiteral("Jauns projekts")))),
+        "Projekt statuss : Aktīvs, sākts:");
     EXPECT_EQ(PieskaitamoIzmaksuSaraksts(c()), QList<qint64>{piesk});
 }
