@@ -78,10 +78,12 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
         }
         pard.close();
         partija.pirms();
-        u.setParam(u"IEP_CENA", atrasta ? *atrasta : bezPardosanas(v.c, prece, d));
+        const double iepCena = atrasta ? *atrasta : bezPardosanas(v.c, prece, d);
+        u.setParam(u"IEP_CENA", iepCena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
         partija.pec(kAtgriesana, q.field(7).asInt());
+        v.skaits.pieskirta(iepCena);
     }
     partija.beigt();
     v.progress.rows(n, n);

@@ -367,6 +367,7 @@ void AtlikumiFIFO(IepCenSadVide& v) {
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
         partija.pec(kAtlikumi, 0); // a count keeps no totals
+        v.skaits.pieskirta(cena);
     }
     partija.beigt();
     v.progress.rows(n, n);
@@ -392,23 +393,24 @@ static DarbaSledzene pasizmaksasSledzene(db::Connection& c, const IepCenSadParam
                          true);
 }
 
-void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
+IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}};
+    IepCenSadVide v{c, p, progress, {}, {}};
     SagatavotSarakstus(v);
     if (p.atlikumi != 0) AtlikumiFIFO(v);
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
     if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
     salocitPreces(v, velak);
+    return v.skaits;
 }
 
-void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
+IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}};
+    IepCenSadVide v{c, p, progress, {}, {}};
     DzestPasizmaksas(v);
     if (p.atlikumi != 0) AtlikumiVidejie(v);
     if (p.parvietosana != 0 && p.izrakstisana != 0)
@@ -419,4 +421,5 @@ void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgres
     }
     if (p.atgriesana != 0) AprekinatAtgriesanu(v);
     salocitPreces(v, velak);
+    return v.skaits;
 }

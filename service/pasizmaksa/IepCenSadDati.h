@@ -48,11 +48,22 @@ struct IepCenSadSaraksti {
 // The run's shared state: the workers and lookups read the connection, the parameters, the lists a
 // FIFO run prepared, and report to `progress` (a step line, then rows;
 // a stop asked for between lines ends the worker with core::Cancelled, the saved batches kept).
+// The lines a run gave a cost, and of them those left at 0 (no inflow to price them from), so the
+// clerk hears what the run did.
+struct IepCenSadSkaits {
+    qint64 rindas = 0, bezCenas = 0;
+    void pieskirta(double cena) {
+        ++rindas;
+        if (!(cena > 0)) ++bezCenas;
+    }
+};
+
 struct IepCenSadVide {
     db::Connection& c;
     const IepCenSadParametri& p;
     ui::IProgress& progress;
     IepCenSadSaraksti saraksti;
+    IepCenSadSkaits skaits;
 };
 
 // Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's
@@ -84,5 +95,5 @@ void DzestPasizmaksas(IepCenSadVide& v);
 void AprekinatAtgriesanu(IepCenSadVide& v);
 
 // The two runs: every step of the parameters in order.
-void PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
-void PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
+IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
+IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);

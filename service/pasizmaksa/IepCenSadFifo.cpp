@@ -108,6 +108,7 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
         u.setParam(u"ISN", r.isn);
         u.exec();
         partija.pec(veids, r.galva);
+        v.skaits.pieskirta(cena);
         // a priced transfer is a layer of the receiving department, a priced buyer's return one of its own
         if (cena > 0 && !izrakstisana) slani.pievienot(r.prece, r.uz, r.laiks, 3, cena * r.daudz, r.daudz);
         if (cena > 0 && izrakstisana && r.daudz < 0)

@@ -312,13 +312,10 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
     laiks.AtzimetSakumu();
     StatusBar1->clear();
     bool izdevas = false;
+    IepCenSadSkaits skaits;
     try {
         izdevas = ui::runJob(this, windowTitle(), [&](ui::IProgress& progress) {
-            if (fifo) {
-                PieskirtFIFO(c, p, progress);
-            } else {
-                PieskirtVidejo(c, p, progress);
-            }
+            skaits = fifo ? PieskirtFIFO(c, p, progress) : PieskirtVidejo(c, p, progress);
         });
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TIepCenSad.btPieskirsClick"), e);
@@ -330,6 +327,9 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
         r.openKey(Atslega(), true);
         r.writeDateTime(QStringLiteral("LastIepCenSadLaiks"), Pulkstenis());
     }
+    StatusBar1->setText(TranslateLine(objectName(), QStringLiteral("btPieskirsClick5"),
+                                      QStringLiteral("Pašizmaksa piešķirta %1 rindām, %2 no tām bez cenas"),
+                                      {QString::number(skaits.rindas), QString::number(skaits.bezCenas)}));
     StatusBar2->setText(laiks.KopejaisLaiks());
     return SaglabatIestatijumus(false);
 }

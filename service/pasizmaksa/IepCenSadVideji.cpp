@@ -93,6 +93,7 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
         u.exec();
         partija.pec(veids, r[i].galva);
         ierakstits(g, r[i], veids, c);
+        v.skaits.pieskirta(c);
     }
     partija.beigt();
     v.progress.rows(n, n);
@@ -188,6 +189,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
             u.exec();
             partija.pec(parvietosana ? kParvietosana : kIzrakstisana, r[i].galva);
             ierakstits(g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
+            v.skaits.pieskirta(c);
             ++i;
         } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
                  r[i].datums.date() < lidz);

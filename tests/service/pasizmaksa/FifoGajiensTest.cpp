@@ -14,7 +14,7 @@ protected:
     // from the database for its own day, each cost written before the next line is priced; with
     // `tikaiNodala` the lines leaving that department only.
     void pecRindam(const IepCenSadParametri& p, qint64 tikaiNodala) {
-        IepCenSadVide v{z.conn(), p, ui::noProgress(), {}};
+        IepCenSadVide v{z.conn(), p, ui::noProgress(), {}, {}};
         SagatavotSarakstus(v);
         const auto solis = [&](const QString& sql, const QString& atjaunot, bool izrakstisana) {
             db::Query q(z.conn(), sql);

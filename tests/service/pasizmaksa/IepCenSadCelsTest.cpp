@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -93,6 +94,14 @@ TEST_F(IepCenSadCels, BothMethodsPriceTheMonthsSales) {
                   zurnals + 1);
         EXPECT_EQ(nakamais(), QDateTime(core::today().addDays(1), QTime(12, 0)));
         EXPECT_FALSE(w->StatusBar2->text().isEmpty());
+        // the run says how many lines it gave a cost: at least those it priced from nothing
+        const QRegularExpressionMatch m =
+            QRegularExpression(
+                QStringLiteral("^Pašizmaksa piešķirta (\\d+) rindām, (\\d+) no tām bez cenas$"))
+                .match(w->StatusBar1->text());
+        ASSERT_TRUE(m.hasMatch()) << w->StatusBar1->text().toStdString();
+        EXPECT_GE(m.captured(1).toInt() - m.captured(2).toInt(), bija - bezCenas());
+        EXPECT_GT(bija - bezCenas(), 0);
     }
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
 }
