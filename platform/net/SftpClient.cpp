@@ -1,6 +1,7 @@
 #include "platform/net/SftpClient.h"
 #include "platform/core/Error.h"
 #include "platform/core/HiddenSecrets.h"
+#include "platform/core/Texts.h"
 #include "platform/net/Curl.h"
 #include <QFile>
 #include <QUrl>
@@ -8,6 +9,36 @@
 #include <memory>
 
 namespace net {
+
+namespace {
+
+// What went wrong in the clerk's own words; the library's text follows it as the detail.
+QString reasonInWords(CURLcode rc) {
+    const auto t = [](const char* key, const char* latvian) {
+        return core::tl(QStringLiteral("SftpClient"), QLatin1String(key), QString::fromUtf8(latvian));
+    };
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return t("NavNosaukuma", "servera nosaukums nav atrodams");
+    case CURLE_COULDNT_CONNECT:
+        return t("NavSavienojuma", "serveris nav sasniedzams");
+    case CURLE_OPERATION_TIMEDOUT:
+        return t("NeAtbild", "serveris laikā neatbildēja");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return t("CitaAtslega", "servera atslēga neatbilst saglabātajai");
+    case CURLE_LOGIN_DENIED:
+        return t("NavPieteiksanas", "lietotājvārds vai parole nav pieņemti");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return t("NavMapes", "mape serverī nav atrodama vai tajā nedrīkst rakstīt");
+    case CURLE_REMOTE_DISK_FULL:
+        return t("NavVietas", "serverī nav vietas");
+    default:
+        return t("Neizdevas", "faila nosūtīšana neizdevās");
+    }
+}
+
+} // namespace
 
 void setHostAndPort(SftpSettings& s, const QString& text, int defaultPort) {
     s.host = text.trimmed();
@@ -25,7 +56,8 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
     QString key = m_s.hostKeySha256.trimmed();
     if (key.startsWith(QLatin1String("SHA256:"))) key = key.mid(7);
     if (key.isEmpty())
-        throw core::Error(QStringLiteral("SFTP %1: servera atslēga nav zināma, savienojums netiek veidots").arg(m_s.host));
+        throw core::Error(
+            QStringLiteral("SFTP %1: servera atslēga nav zināma, savienojums netiek veidots").arg(m_s.host));
     QFile f(localPath);
     if (!f.open(QIODevice::ReadOnly))
         throw core::Error(QStringLiteral("Nevar nolasīt failu %1: %2").arg(localPath, f.errorString()));
@@ -60,7 +92,8 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
         reason = core::hideSecrets(reason, {m_s.password});
-        throw core::Error(QStringLiteral("SFTP %1 (%2): %3").arg(name, m_s.host, reason));
+        throw core::Error(
+            QStringLiteral("SFTP %1 (%2): %3 (%4)").arg(name, m_s.host, reasonInWords(rc), reason));
     }
 }
 

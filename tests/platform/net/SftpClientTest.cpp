@@ -50,15 +50,20 @@ TEST(SftpClient, UploadAndRefusals) {
         const char* kas;
         net::SftpSettings s;
         const char* mape;
+        const char* vardos; // what the clerk reads before the library's own text
     };
     net::SftpSettings citaAtslega = s, bezAtslegas = s, parole = s;
     citaAtslega.hostKeySha256 = "SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU";
     bezAtslegas.hostKeySha256.clear();
     parole.password = "nepareiza";
-    for (const Gadijums& g : {Gadijums{"another host key", citaAtslega, "/in"}, Gadijums{"no host key", bezAtslegas, "/in"},
-                              Gadijums{"wrong password", parole, "/in"}, Gadijums{"missing folder", s, "/nav"}}) {
+    for (const Gadijums& g :
+         {Gadijums{"another host key", citaAtslega, "/in", ": servera atslēga neatbilst saglabātajai ("},
+          Gadijums{"no host key", bezAtslegas, "/in",
+                   ": servera atslēga nav zināma, savienojums netiek veidots"},
+          Gadijums{"wrong password", parole, "/in", ": lietotājvārds vai parole nav pieņemti ("},
+          Gadijums{"missing folder", s, "/nav", ": mape serverī nav atrodama vai tajā nedrīkst rakstīt ("}}) {
         const QString m = kluda(net::SftpClient(g.s), fails, g.mape);
-        EXPECT_FALSE(m.isEmpty()) << g.kas;
+        EXPECT_TRUE(m.contains(QString::fromUtf8(g.vardos))) << g.kas << ": " << m.toStdString();
         EXPECT_TRUE(m.contains("127.0.0.1")) << g.kas << ": " << m.toStdString();
         EXPECT_FALSE(m.contains("p@ss w&rd")) << g.kas;
     }
