@@ -2,6 +2,8 @@
 
 #include "common/data/Valodas.h"
 
+#include <QDir>
+
 namespace {
 const double PielikumaPlatums = 277;
 } // namespace
@@ -133,6 +135,12 @@ PVN1Pieprasijums TPVNPielikums::Pieprasijums() const {
     p.klienti = KlientuWhere;
     p.klientuGrupas = KlGrupuWhere;
     return p;
+}
+
+void TPVNPielikums::FailsIerakstits(const QString& cels) {
+    Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlIerakstits"),
+                        QStringLiteral("EDS fails ierakstīts: %1"), {QDir::toNativeSeparators(cels)}),
+          ui::Icon::Info);
 }
 
 void TPVNPielikums::FailaKluda(const QString& cels, const QString& kluda) {

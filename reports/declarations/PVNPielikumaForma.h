@@ -46,11 +46,14 @@ protected:
         try {
             rakstit(cels);
             XmlFails = cels;
+            FailsIerakstits(cels);
         } catch (const core::Error& e) {
             FailaKluda(cels, e.message());
         }
     }
     void FailaKluda(const QString& cels, const QString& kluda);
+    // The clerk is told where the file for the tax authority's system went: it is written at every run.
+    void FailsIerakstits(const QString& cels);
 
     rep::MemRows m_rindas;
 };

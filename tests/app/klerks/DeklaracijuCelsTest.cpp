@@ -8,6 +8,7 @@
 
 #include <QRadioButton>
 
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 
@@ -106,5 +107,27 @@ TEST_F(KlerkaDiena, AlcoholCirculationForAMonth) {
     const QByteArray xml = f.readAll();
     EXPECT_TRUE(xml.contains("<ParskMen>01</ParskMen>"));
     EXPECT_TRUE(xml.contains("<Nosaukums1>V"));
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// ADMIN on the demonstration firm previews the VAT appendix's first part from the waybill reports:
+// the file for the tax authority's system is written into the report folder and the clerk is told
+// where it is.
+TEST_F(KlerkaDiena, TheVatAppendixSaysWhereItsFileIs) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
+    testlib::Window w = klerks.on(h);
+    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
+    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
+    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    const QString fails = tmp.file(QStringLiteral("EDS_PVN_1_1000.XML"));
+    EXPECT_TRUE(QFile::exists(fails));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

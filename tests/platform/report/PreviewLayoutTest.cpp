@@ -45,9 +45,21 @@ TEST(ReportPreviewLayout, NoCaptionIsClipped) {
         QApplication::processEvents();
         seen << dlg.findChild<QLabel*>("pageLabel")->text();
         // an empty preview says why it is empty
-        if (dlg.pageCount() == 0)
-            EXPECT_TRUE(
-                dlg.findChild<QLabel*>("pageView")->text().startsWith(QStringLiteral("Atskaitei nav datu")));
+        if (dlg.pageCount() == 0) {
+            auto* view = dlg.findChild<QLabel*>("pageView");
+            EXPECT_TRUE(view->text().startsWith(QStringLiteral("Atskaitei nav datu")));
+            // and the reason is dark on a light ground, readable whatever the style's colours
+            const QImage img = view->grab().toImage();
+            int darkest = 255, lightest = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const int l = qGray(img.pixel(x, y));
+                    darkest = std::min(darkest, l);
+                    lightest = std::max(lightest, l);
+                }
+            EXPECT_LT(darkest, 80) << "the reason's letters are not dark";
+            EXPECT_GT(lightest - darkest, 150) << "the reason does not stand out from its ground";
+        }
         EXPECT_EQ(testlib::clippedTexts(&dlg), QStringList()) << "default size " << dlg.width();
         const QSize screen = dlg.screen()->availableGeometry().size();
         EXPECT_LE(dlg.frameGeometry().width(), std::max(screen.width(), 1280));
