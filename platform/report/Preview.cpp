@@ -144,6 +144,11 @@ PreviewDialog::PreviewDialog(Printable& source, Document doc, QWidget* parent)
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_view = new QLabel;
     m_view->setObjectName(QStringLiteral("pageView"));
+    // the empty preview's reason is written as text on a page's ground, not in the dark area's
+    // colours around the pages, so it reads whatever the style
+    m_view->setBackgroundRole(QPalette::Base);
+    m_view->setForegroundRole(QPalette::Text);
+    m_view->setAutoFillBackground(true);
     m_scroll->setWidget(m_view);
     // the layout sizes the page area after the window's own resize: fit the page again then
     m_scroll->viewport()->installEventFilter(this);
@@ -195,6 +200,7 @@ void PreviewDialog::showPage() {
         arrangeBar();
         // an empty page area says why it is empty
         m_view->clear();
+        m_view->setMargin(12);
         m_view->setText(tx("NoData", QStringLiteral("Atskaitei nav datu: izvēlētajam periodam un atlasei "
                                                     "neatbilst neviens ieraksts.")));
         m_view->adjustSize();
@@ -203,6 +209,7 @@ void PreviewDialog::showPage() {
     m_pageLabel->setText(tx("PageOf", QStringLiteral("Lapa %1 no %2")).arg(currentPage()).arg(pageCount()));
     arrangeBar();
     const double s = scale();
+    m_view->setMargin(0);
     m_view->setPixmap(QPixmap::fromImage(renderPage(m_doc.pages[size_t(m_page)], s * 25.4)));
     m_view->resize(m_view->pixmap().size());
 }
