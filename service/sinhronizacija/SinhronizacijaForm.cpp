@@ -191,6 +191,16 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
 
     connect(btKatalogs, &QPushButton::clicked, this, [this] { btKatalogsClick(); });
     connect(btJauns, &QPushButton::clicked, this, [this] { btJaunsClick(); });
+    // the mark is the chosen entry's own: a tick takes effect at once, so the run can start on it
+    connect(chkSinhronizet, &QCheckBox::clicked, this, [this](bool arAtzimi) {
+        QListWidgetItem* i = listKatalogi->currentItem();
+        if (!i || i->text().trimmed().isEmpty()) return;
+        KatalogaIeraksts k = KatalogaIeraksts::lasit(i->text());
+        k.sinhronizet = arAtzimi;
+        i->setText(k.teksts());
+        SaglabatIestatijumus();
+        AtjaunotKomandas();
+    });
     connect(btSave, &QPushButton::clicked, this, [this] { btSaveClick(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
     connect(listKatalogi, &QListWidget::currentRowChanged, this, [this] {

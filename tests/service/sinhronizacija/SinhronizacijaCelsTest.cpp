@@ -88,10 +88,21 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
               QStringList{QStringLiteral("X |           |") + katalogs.path() + '|'});
     // a second entry on a server, not marked: stored back to back with the first
     k.tick(QStringLiteral("Sinhronizēt"), false);
+    // the untick is the first entry's own at once: nothing is marked and the run is grey
+    EXPECT_EQ(Rindas(w->listKatalogi),
+              QStringList{QStringLiteral("- |           |") + katalogs.path() + '|'});
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Saņemt/Sūtīt datus")));
     k.type(QStringLiteral("shIPAdrese"), QStringLiteral("10.0.0.9"));
     k.type(QStringLiteral("edKatalogs"), QStringLiteral("/srv/cits.fdb"));
     k.press(QStringLiteral("Jauns"));
     ASSERT_EQ(w->listKatalogi->count(), 2);
+    // the new entry keeps what was typed for it in the fields
+    EXPECT_EQ(w->edKatalogs->text(), QStringLiteral("/srv/cits.fdb"));
+    EXPECT_EQ(w->shIPAdrese->text(), QStringLiteral("10.0.0.9"));
+    // a tick on the first entry marks it without a save, and the run can start
+    Klikskis(w->listKatalogi, 0);
+    k.tick(QStringLiteral("Sinhronizēt"), true);
+    EXPECT_FALSE(testlib::disabledCommands(w).contains(QStringLiteral("Saņemt/Sūtīt datus")));
     Klikskis(w->listKatalogi, 0);
     EXPECT_EQ(w->edKatalogs->text(), katalogs.path());
     EXPECT_EQ(w->shIPAdrese->text(), QString());
