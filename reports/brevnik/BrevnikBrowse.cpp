@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "reports/brevnik/PrBrevnikForm.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSet>
@@ -30,8 +31,13 @@ TBrevnikBrowse::TBrevnikBrowse(QWidget* owner) : ui::Form(owner, QStringLiteral(
     grdCaurskate->restoreLayout();
     grdCaurskate->setLayoutName(QStringLiteral("TBrevnikBrowse.grdCaurskate"));
     grdCaurskate->header()->setSectionsMovable(false);
-    grdCaurskate->setShownValue([](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QString {
-        return k.key < ds.fieldCount() ? ds.displayText(row, int(k.key)) : QString();
+    // numbers as the printed report writes them, with the decimals of their dictionary field
+    grdCaurskate->setShownValue([this](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QString {
+        if (k.key >= ds.fieldCount()) return {};
+        const int i = int(k.key);
+        if (size_t(i) < m_maskas.size() && !m_maskas[size_t(i)].isEmpty())
+            return db::DataSet::formatValue(ds.value(row, i), ds.fieldDef(i), m_maskas[size_t(i)]);
+        return ds.displayText(row, i);
     });
     l->addWidget(grdCaurskate, 1);
     resize(900, 560);
@@ -66,12 +72,14 @@ void TBrevnikBrowse::FormShow() {
         m_ds.open();
         std::vector<ui::ColumnSpec> k;
         QSet<QString> vardi;
+        m_maskas.assign(size_t(m_ds.fieldCount()), QString());
         for (int i = 0; i < m_ds.fieldCount(); ++i) {
             ui::ColumnSpec s;
             const db::FieldDef& d = m_ds.fieldDef(i);
             s.field = d.name;
             // two tables' columns of one name (goods' and clients' GNOS): the later ones by position
-            if (vardi.contains(d.name)) {
+            const bool pecVietas = vardi.contains(d.name);
+            if (pecVietas) {
                 s.field = QStringLiteral("#%1").arg(i);
                 s.key = i;
                 s.align = d.type == db::FieldType::Integer || d.type == db::FieldType::Real
@@ -82,7 +90,12 @@ void TBrevnikBrowse::FormShow() {
             if (i < int(m_ailes.size())) {
                 s.title = m_ailes[size_t(i)].FIELD_DESC;
                 s.width = qMin(m_ailes[size_t(i)].pikseli, MaxPlatums);
+                const bool skaitlis = d.type == db::FieldType::Integer || d.type == db::FieldType::Real;
+                if (skaitlis && m_ailes[size_t(i)].FIELD_TYPE == QLatin1String("N"))
+                    m_maskas[size_t(i)] = TPrBrevnik::SkaitluMaska(m_ailes[size_t(i)], 0);
             }
+            // a column by name shows through the data set's own format, one by position through the grid's
+            if (!pecVietas) m_ds.setDisplayFormat(d.name, m_maskas[size_t(i)]);
             k.push_back(s);
         }
         grdCaurskate->bind(m_ds, std::move(k));

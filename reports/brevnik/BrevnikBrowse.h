@@ -40,6 +40,7 @@ private:
     db::DataSet m_ds;
     QString m_sql;
     std::vector<MyRec> m_ailes;
+    std::vector<QString> m_maskas; // by the statement's column: a number's mask, or none
     bool m_apstiprinats = false;
     ui::Grid* grdCaurskate;
     QPushButton *spSave, *cpClose;

@@ -369,13 +369,23 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
         if (!marker && !r.rec) continue;
         const bool saiklis =
             (!b.nosac.isEmpty() || !filtrs.isEmpty()) && prev != kVaiMarkieris && prev != kAtverMarkieris;
+        const QString un =
+            TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraUn"), QStringLiteral("un"));
         if (r.izteiksme == kVaiMarkieris) {
             filtrs += QStringLiteral(" OR ");
+            d.filtraTeksts += QLatin1Char(' ') +
+                              TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("FiltraVai"),
+                                            QStringLiteral("vai")) +
+                              QLatin1Char(' ');
         } else if (r.izteiksme == kAtverMarkieris) {
             if (saiklis) filtrs += QStringLiteral(" AND ");
             filtrs += QStringLiteral(" ( ");
+            if (saiklis && !d.filtraTeksts.isEmpty())
+                d.filtraTeksts += QLatin1Char(' ') + un + QLatin1Char(' ');
+            d.filtraTeksts += QLatin1Char('(');
         } else if (r.izteiksme == kAizverMarkieris) {
             filtrs += QStringLiteral(" ) ");
+            d.filtraTeksts += QLatin1Char(')');
         } else {
             bool arVertibu = true;
             const QString op = operatoraSql(r.izteiksme, &arVertibu);
@@ -412,6 +422,13 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
             }
             if (saiklis) filtrs += QStringLiteral(" AND ");
             filtrs += QLatin1Char(' ') + r.rec->FIELD_NAME + op + vertiba;
+            if (saiklis && !d.filtraTeksts.isEmpty() && !d.filtraTeksts.endsWith(QLatin1Char('(')))
+                d.filtraTeksts += QLatin1Char(' ') + un + QLatin1Char(' ');
+            d.filtraTeksts += r.lauks + QLatin1Char(' ') + r.izteiksme;
+            if (arVertibu)
+                d.filtraTeksts += r.rec->FIELD_TYPE == QLatin1String("C")
+                                      ? QStringLiteral(" \"%1\"").arg(r.piemers)
+                                      : QLatin1Char(' ') + r.piemers.trimmed();
             pievienotTabulu(b, LaukaTabula(r.rec->FIELD_NAME));
             QStringList cels;
             pievienotSaites(b, r.rec->FIELD_NAME, cels);

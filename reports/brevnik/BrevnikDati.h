@@ -102,7 +102,10 @@ struct BrevnikDefinicija {
     QStringList rindas;  // the file's lines, without line ends
     QString izpildamais; // the statement that runs: lines 2 to 6, the filter in brackets after the joins
     QString filtrs;      // the filter text
-    QString kluda;       // non-empty: a filter row was refused (nothing is to be written or run)
+    // The filter as the clerk chose it, for the printed page: the fields' descriptions, the operators
+    // and values as written in the filter's rows, "un", "vai" and brackets between them.
+    QString filtraTeksts;
+    QString kluda; // non-empty: a filter row was refused (nothing is to be written or run)
 };
 // Builds the seventeen lines from the choices over the window's field index (the only source of
 // relations). Values are checked by their field's type: "C" quoted, "D" a date written dd.mm.yyyy,

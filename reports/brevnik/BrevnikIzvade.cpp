@@ -13,8 +13,10 @@ QString Teksts(const db::Query& q, int i, bool utf8) {
     const db::Field f = q.field(i);
     if (f.isNull()) return {};
     switch (q.fieldType(i)) {
-    case db::FieldType::Integer: return QString::number(f.asInt64());
-    case db::FieldType::Real: return core::shortestText(f.asDouble(), QLatin1Char(','));
+    case db::FieldType::Integer:
+        return QString::number(f.asInt64());
+    case db::FieldType::Real:
+        return core::shortestText(f.asDouble(), QLatin1Char(','));
     case db::FieldType::Blob: {
         if (!utf8) return f.asString();
         // text stored through a connection of another character set: its bytes are UTF-8 when valid
@@ -23,7 +25,8 @@ QString Teksts(const db::Query& q, int i, bool utf8) {
         const QString s = d(b);
         return d.hasError() ? f.asString() : s;
     }
-    default: return f.asString();
+    default:
+        return f.asString();
     }
 }
 
@@ -44,7 +47,8 @@ bool EksportetXLSX(db::Connection& c, const QString& fails, const QString& sql, 
     std::vector<int> nr;
     QStringList vardi;
     for (int i = 0; i < q.fieldCount(); ++i) {
-        const QString vards = q.fieldName(i) == QLatin1String("SUM") ? QStringLiteral("SUMMA") : q.fieldName(i);
+        const QString vards =
+            q.fieldName(i) == QLatin1String("SUM") ? QStringLiteral("SUMMA") : q.fieldName(i);
         const db::FieldType t = q.fieldType(i);
         const int veids = t == db::FieldType::Integer || t == db::FieldType::Real ? 6
                           : t == db::FieldType::Blob                              ? 15

@@ -812,7 +812,7 @@ void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija& d) {
     f.Virsraksts3 = Virsraksts3->text();
     f.Paraksts = Paraksts1->text();
     f.Vaicajums = d.izpildamais;
-    f.Filtrs = d.filtrs;
+    f.Filtrs = d.filtraTeksts;
     f.Ailes = m_s.ailes;
     f.Sumet = m_s.sumet;
     f.Grupet = m_s.grupet;

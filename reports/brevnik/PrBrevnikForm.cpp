@@ -22,11 +22,13 @@ TPrBrevnik::TPrBrevnik(db::Connection& db)
     const double platums = mm(JoslasPlatums);
 
     rep::Band* galva = QuickRep1.addBand(rep::BandKind::PageHeader, QStringLiteral("QRBand5"), mm(138));
-    galva->addSysData(QStringLiteral("QRSysData1"), platums - 70, 0, 70, 4, rep::SysDataKind::DateTime,
-                      QStringLiteral("Drukāts : "))
+    galva
+        ->addSysData(QStringLiteral("QRSysData1"), platums - 70, 0, 70, 4, rep::SysDataKind::DateTime,
+                     QStringLiteral("Drukāts : "))
         ->align = Qt::AlignRight;
-    galva->addSysData(QStringLiteral("QRSysData2"), platums - 50, 4, 50, 4, rep::SysDataKind::PageNumber,
-                      QStringLiteral("Lappuse : "))
+    galva
+        ->addSysData(QStringLiteral("QRSysData2"), platums - 50, 4, 50, 4, rep::SysDataKind::PageNumber,
+                     QStringLiteral("Lappuse : "))
         ->align = Qt::AlignRight;
     const int tops[] = {32, 56, 80};
     for (int i = 0; i < 3; ++i) {
@@ -42,14 +44,14 @@ TPrBrevnik::TPrBrevnik(db::Connection& db)
 
     QuickRep1.addBand(rep::BandKind::Title, QStringLiteral("QRBand1"), mm(8));
     rep::Band* kolGalva = QuickRep1.addBand(rep::BandKind::ColumnHeader, QStringLiteral("QRBand3"), mm(56));
-    rep::Element* nr = kolGalva->addLabel(QStringLiteral("QRLabel1"), mm(1), 0, mm(33), mm(46), QStringLiteral("Nr. P/K."));
+    rep::Element* nr =
+        kolGalva->addLabel(QStringLiteral("QRLabel1"), mm(1), 0, mm(33), mm(46), QStringLiteral("Nr. P/K."));
     nr->font = trekns;
     nr->align = Qt::AlignHCenter | Qt::AlignTop;
     nr->stretch = false;
 
     m_grupa = QuickRep1.addGroup(
-        QStringLiteral("QRGroup1"),
-        rep::Hook<QVariant()>([this]() -> QVariant {
+        QStringLiteral("QRGroup1"), rep::Hook<QVariant()>([this]() -> QVariant {
             QStringList k;
             for (int i : m_grupasKolonnas)
                 k << (i >= 0 && i < ReportSQL.fieldCount() ? ReportSQL.field(i).asString() : QString());
@@ -60,9 +62,11 @@ TPrBrevnik::TPrBrevnik(db::Connection& db)
     rep::Band* detala = QuickRep1.addBand(rep::BandKind::Detail, QStringLiteral("QRBand2"), mm(19));
     detala->addSysData(QStringLiteral("QRSysData4"), 0, 0, mm(36), mm(18), rep::SysDataKind::RowNumber);
     rep::Band* grBeigas = m_grupa->footer();
-    grBeigas->addLabel(QStringLiteral("QRLabel2"), 0, 0, mm(36), mm(18), QStringLiteral("Grupā"))->font = trekns;
+    grBeigas->addLabel(QStringLiteral("QRLabel2"), 0, 0, mm(36), mm(18), QStringLiteral("Grupā"))->font =
+        trekns;
     rep::Band* kopsumma = QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("QRBand4"), mm(22));
-    rep::Element* kopa = kopsumma->addLabel(QStringLiteral("QRLabel3"), 0, 0, mm(36), mm(18), QStringLiteral("Kopā"));
+    rep::Element* kopa =
+        kopsumma->addLabel(QStringLiteral("QRLabel3"), 0, 0, mm(36), mm(18), QStringLiteral("Kopā"));
     kopa->font = trekns;
     kopa->font.setItalic(true);
     rep::Band* paraksts = kopsumma->addChild(QStringLiteral("QRChildBand1"), mm(40));
@@ -76,16 +80,19 @@ TPrBrevnik::TPrBrevnik(db::Connection& db)
     for (int i = 0; i < Sloti; ++i) {
         Slots& s = m_sloti[size_t(i)];
         const double x = mm(SakumaX + SlotaPlatums * i), w = mm(SlotaPlatums);
-        s.virsraksts = kolGalva->addLabel(QStringLiteral("QRLabel%1").arg(i + 10), x, 0, w, mm(46), QString());
+        s.virsraksts =
+            kolGalva->addLabel(QStringLiteral("QRLabel%1").arg(i + 10), x, 0, w, mm(46), QString());
         s.virsraksts->font = trekns;
         s.virsraksts->align = Qt::AlignHCenter | Qt::AlignTop;
         // read by position: two tables' columns may share a name
         s.lauks = detala->addExpression(QStringLiteral("QRDBText%1").arg(i + 1), x, 0, w, mm(18),
                                         rep::Hook<QVariant()>([this, i]() -> QVariant {
                                             const Slots& sl = m_sloti[size_t(i)];
-                                            if (sl.kolonna < 0 || sl.kolonna >= ReportSQL.fieldCount()) return {};
-                                            return db::DataSet::formatValue(ReportSQL.field(sl.kolonna).value(),
-                                                                            ReportSQL.fieldDef(sl.kolonna), sl.maska);
+                                            if (sl.kolonna < 0 || sl.kolonna >= ReportSQL.fieldCount())
+                                                return {};
+                                            return db::DataSet::formatValue(
+                                                ReportSQL.field(sl.kolonna).value(),
+                                                ReportSQL.fieldDef(sl.kolonna), sl.maska);
                                         }));
         // the empty date prints as an empty cell
         s.lauks->onPrint = [](QString& t) {
@@ -96,7 +103,8 @@ TPrBrevnik::TPrBrevnik(db::Connection& db)
             return sl.summejams && sl.kolonna >= 0 ? ReportSQL.field(sl.kolonna).asDouble() : 0.0;
         };
         s.kopaSum = QuickRep1.addSum(QStringLiteral("SumKopa%1").arg(i + 1), rep::Hook<double()>(vertiba));
-        s.grupasSum = QuickRep1.addSum(QStringLiteral("SumGrupa%1").arg(i + 1), rep::Hook<double()>(vertiba), m_grupa);
+        s.grupasSum =
+            QuickRep1.addSum(QStringLiteral("SumGrupa%1").arg(i + 1), rep::Hook<double()>(vertiba), m_grupa);
         s.kopa = kopsumma->addSum(QStringLiteral("QRExpr%1").arg(i + 1), x, 0, w, mm(18), s.kopaSum,
                                   QStringLiteral("#0.00"));
         s.starpsumma = grBeigas->addSum(QStringLiteral("QRExprGrupa%1").arg(i + 1), x, 0, w, mm(18),
@@ -118,7 +126,8 @@ QString TPrBrevnik::FiltraRinda(const QString& filtrs) {
 
 QString TPrBrevnik::SkaitluMaska(const MyRec& r, int decimalzimes) {
     QString m = QStringLiteral("#0");
-    if (r.FIELD_DEC > 0) m += QLatin1Char('.') + QString(decimalzimes >= 1 ? decimalzimes : r.FIELD_DEC, QLatin1Char('0'));
+    if (r.FIELD_DEC > 0)
+        m += QLatin1Char('.') + QString(decimalzimes >= 1 ? decimalzimes : r.FIELD_DEC, QLatin1Char('0'));
     return m;
 }
 
@@ -172,7 +181,9 @@ void TPrBrevnik::QuickRep1BeforePrint() {
             int k = -1;
             for (size_t i = 0; i < Ailes.size() && k < 0; ++i)
                 if (Ailes[i].FIELD_NAME == a.rec.FIELD_NAME) k = int(i);
-            if (k < 0) k = ReportSQL.fieldIndex(a.rec.FIELD_NAME.mid(a.rec.FIELD_NAME.indexOf(QLatin1Char('.')) + 1));
+            if (k < 0)
+                k = ReportSQL.fieldIndex(
+                    a.rec.FIELD_NAME.mid(a.rec.FIELD_NAME.indexOf(QLatin1Char('.')) + 1));
             m_grupasKolonnas[g++] = k;
         }
         Izkartot();

@@ -21,8 +21,8 @@ public:
     ~TPrBrevnik() override;
 
     static constexpr int Sloti = 31;
-    static constexpr int SakumaX = 39;        // px: where the first slot stands
-    static constexpr int SlotaPlatums = 30;   // px: a slot's width as designed
+    static constexpr int SakumaX = 39;         // px: where the first slot stands
+    static constexpr int SlotaPlatums = 30;    // px: a slot's width as designed
     static constexpr int JoslasPlatums = 1047; // px: the printable width
 
     QString Vaicajums;

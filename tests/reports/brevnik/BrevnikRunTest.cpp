@@ -191,15 +191,20 @@ TEST_F(RunTests, PrintingPreviewsTheReportWithTheBrowsesWidths) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
-// Two tables' columns of one name (goods' and clients' GNOS) each show their own values.
+// Two tables' columns of one name (goods' and clients' GNOS) each show their own values; a number
+// shows its field's decimals.
 TEST_F(RunTests, TheBrowseShowsColumnsOfOneNameByPosition) {
     TBrevnikBrowse b(nullptr);
-    std::vector<MyRec> ailes(2);
+    std::vector<MyRec> ailes(3);
     ailes[0].FIELD_DESC = QStringLiteral("Prece");
     ailes[1].FIELD_DESC = QStringLiteral("Klients");
+    ailes[2].FIELD_DESC = QStringLiteral("Daudzums");
+    ailes[2].FIELD_TYPE = QStringLiteral("N");
+    ailes[2].FIELD_DEC = 2;
     b.Sagatavot(
         c(),
-        QStringLiteral("SELECT N_KLPREC.GNOS, N_KLIENT.GNOS FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_KLIENT "
+        QStringLiteral("SELECT N_KLPREC.GNOS, N_KLIENT.GNOS, O_PRCOUT.DAUDZUMS FROM O_PRCOUT, O_PAVOUT, "
+                       "N_KLPREC, N_KLIENT "
                        "WHERE O_PRCOUT.ISPAVOUT = O_PAVOUT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
                        "O_PAVOUT.ISKLIENT = N_KLIENT.ISN ORDER BY 1"),
         ailes);
@@ -207,6 +212,8 @@ TEST_F(RunTests, TheBrowseShowsColumnsOfOneNameByPosition) {
     testlib::Window d = klerks.on(&b);
     EXPECT_EQ(d.cell(0, QStringLiteral("Prece")), QStringLiteral("Maize 50%"));
     EXPECT_EQ(d.cell(0, QStringLiteral("Klients")), QStringLiteral("SIA Pircējs"));
+    // a number with the decimals of its field, as the printed report writes it
+    EXPECT_EQ(d.cell(0, QStringLiteral("Daudzums")), QStringLiteral("2.50"));
 }
 
 TEST_F(RunTests, AFailingExportShowsItsErrorAndNoSuccess) {

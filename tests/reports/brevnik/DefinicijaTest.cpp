@@ -118,6 +118,11 @@ TEST_F(DefinicijasTests, BothExamplesAreWrittenByteForByteAndComeBackTheSame) {
               "'01.01.2024' AND  (  N_KLPREC.GNOS = 'Piens' OR  O_PRCOUT.DAUDZUMS > 2.5 )  )  GROUP BY "
               "N_KLPREC.GNOS  ORDER BY 1");
     EXPECT_EQ(Sagatavot(d.izpildamais), QString());
+    // the printed page names the filter by the fields' descriptions, as the clerk chose it
+    EXPECT_EQ(d.filtraTeksts, QStringLiteral("%1 Lielāks vienāds 01.01.2024 un (%2 Vienāds \"Piens\" vai %3 "
+                                             "Lielāks 2,5)")
+                                  .arg(s.filtrs[0].lauks, s.filtrs[2].lauks, s.filtrs[4].lauks));
+    EXPECT_FALSE(d.filtraTeksts.contains(QStringLiteral("O_PAVOUT"))) << d.filtraTeksts.toStdString();
     IelasitaDefinicija ielasita;
     EXPECT_EQ(PecIelasisanas(pirmais, &ielasita), pirmais);
     EXPECT_EQ(ielasita.atzimetie,
