@@ -73,6 +73,11 @@ QString IzveletasDatuBazesNosaukums() {
     return EnterPasword ? EnterPasword->cmbDatuBaze->currentText() : QString();
 }
 
+QString IzveletasDatuBazesCels() {
+    return EnterPasword ? EnterPasword->DatuBazuCeli.value(EnterPasword->cmbDatuBaze->currentIndex())
+                        : QString();
+}
+
 TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("EnterPasword")) {
     setWindowTitle(QStringLiteral("Paroles ievads"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -195,12 +200,38 @@ void TEnterPasword::FormCreate() {
         if (i < 0) NezinamaDatuBaze = StartForm->CmdDatuBaze;
         cmbDatuBaze->setCurrentIndex(i);
     }
+    if ((!StartForm || StartForm->CmdDatuBaze.isEmpty()) && !qEnvironmentVariable("ZOVADE_DEMO_DB").isEmpty())
+        IzveletiesSaknumaDatuBazi(noklusetaDatuBaze());
     if (cmbDatuBaze->currentIndex() < 0 && cmbDatuBaze->count() > 0 && NezinamaDatuBaze.isEmpty())
         cmbDatuBaze->setCurrentIndex(0);
     if (cmbLanguage->currentIndex() != 0) {
         PieslegtDatuBazi();
         TranslateForm(this);
     }
+}
+
+void TEnterPasword::IzveletiesSaknumaDatuBazi(const QString& cels) {
+    // the database the start names is offered first, whatever the list chose last time; one the list
+    // lacks joins it under its file's name and folder, so work never lands in another file
+    const QString tirs = QDir::cleanPath(cels);
+    for (int i = 0; i < DatuBazuCeli.size(); ++i)
+        if (QDir::cleanPath(DatuBazuCeli.at(i)) == tirs) {
+            cmbDatuBaze->setCurrentIndex(i);
+            return;
+        }
+    // a name without separators: the settings file takes "/" and "\\" in a name for sub-keys
+    const QFileInfo f(tirs);
+    const QString pamats = QStringLiteral("%1 (%2)").arg(f.fileName(), QFileInfo(f.path()).fileName());
+    QString nosaukums = pamats;
+    for (int n = 2; cmbDatuBaze->findText(nosaukums, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0; ++n)
+        nosaukums = pamats + QStringLiteral(" %1").arg(n);
+    {
+        // written and closed before the list reads the settings again
+        reg::RegKey r;
+        if (!r.openKey(atslega("Bazes"), true)) return;
+        r.writeString(nosaukums, tirs);
+    }
+    ieladetSarakstu(nosaukums);
 }
 
 void TEnterPasword::ieladetSarakstu(const QString& izveleties) {

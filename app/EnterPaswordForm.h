@@ -50,10 +50,12 @@ protected:
 private:
     // The list read again from the settings, standing on the entry of that name.
     void ieladetSarakstu(const QString& izveleties);
+    // Stands on the entry of the database the program was started for, adding it when missing.
+    void IzveletiesSaknumaDatuBazi(const QString& cels);
     void zinot(const QString& text, QWidget* focus = nullptr);
     // A status text that is also shown in a box.
     void kluda(const QString& text, QWidget* focus = nullptr);
-    bool m_noKomandrindas = false; // the login started from the command line is running
+    bool m_noKomandrindas = false;      // the login started from the command line is running
     bool m_komandrindaAtteikta = false; // that login was refused
     void FormClose();
 };
@@ -62,3 +64,5 @@ extern TEnterPasword* EnterPasword;
 
 // The chosen database's display name (the login's database box), for the main window's caption.
 QString IzveletasDatuBazesNosaukums();
+// The chosen database's path, which the caption names beside it.
+QString IzveletasDatuBazesCels();

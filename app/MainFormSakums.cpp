@@ -46,13 +46,17 @@ void TMainForm::FormCreate() {
         const int idx = cmbFontSize->findText(izmers, Qt::MatchExactly);
         if (idx >= 0) cmbFontSize->setCurrentIndex(idx);
 
-        const QString virsraksts = windowTitle() + QStringLiteral("     ") +
-                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionUser"),
-                                                 QStringLiteral("Lietotājs :")) +
-                                   QLatin1Char(' ') + MainFormDati->LietotajaVards + QStringLiteral("     ") +
-                                   TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionDb"),
-                                                 QStringLiteral("Datu bāze:")) +
-                                   QLatin1Char(' ') + IzveletasDatuBazesNosaukums();
+        const QString virsraksts =
+            windowTitle() + QStringLiteral("     ") +
+            TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionUser"),
+                          QStringLiteral("Lietotājs :")) +
+            QLatin1Char(' ') + MainFormDati->LietotajaVards + QStringLiteral("     ") +
+            TranslateLine(QStringLiteral("MainForm"), QStringLiteral("CaptionDb"),
+                          QStringLiteral("Datu bāze:")) +
+            QLatin1Char(' ') + IzveletasDatuBazesNosaukums() +
+            (IzveletasDatuBazesCels().isEmpty() || IzveletasDatuBazesCels() == IzveletasDatuBazesNosaukums()
+                 ? QString()
+                 : QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(IzveletasDatuBazesCels())));
         setWindowTitle(virsraksts);
 
         MainFormDati->IeladetIestatijumus();

@@ -8,7 +8,10 @@
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -134,4 +137,33 @@ TEST_F(DatuBazuSaraksts, AnEntryWrittenByHandLogsIn) {
     EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
     EXPECT_TRUE(LietotajaAizsardziba().IrAizsargata(glabats("Bazes_Psw", "FIRMA")));
     EXPECT_EQ(AdministratoraParole("FIRMA"), "rokas-parole");
+}
+
+// The start names the database it prepared (scripts/run sets ZOVADE_DEMO_DB): the login stands on it
+// even when the list chose another entry last time, and one the list lacks joins it under its file's
+// name and folder rather than leaving the first entry's file to be worked in.
+TEST_F(DatuBazuSaraksts, TheDatabaseTheStartNamesIsOfferedFirst) {
+    testlib::TempDir cits;
+    const QString otrs = cits.file(QStringLiteral("OTRS.FDB"));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + "\\Bazes", true));
+        r.writeString(QStringLiteral("GALVENĀ DATU BĀZE"), otrs);
+        r.writeString(QStringLiteral("FIRMA"), tdb.path());
+        ASSERT_TRUE(r.openKey(reg::root() + "\\Password", true));
+        r.writeInteger(QStringLiteral("LastDBIndex"), 1);
+    }
+    qputenv("ZOVADE_DEMO_DB", tdb.path().toUtf8());
+    const auto atjaunot = qScopeGuard([] { qunsetenv("ZOVADE_DEMO_DB"); });
+    EXPECT_EQ(form().cmbDatuBaze->currentText(), QStringLiteral("FIRMA"));
+    EXPECT_EQ(IzveletasDatuBazesCels(), tdb.path());
+
+    testlib::TempDir jauns;
+    const QString demo = jauns.file(QStringLiteral("ZOVADE.FDB"));
+    qputenv("ZOVADE_DEMO_DB", demo.toUtf8());
+    const QString nosaukums = QStringLiteral("ZOVADE.FDB (%1)").arg(QFileInfo(jauns.path()).fileName());
+    EXPECT_EQ(form().cmbDatuBaze->currentText(), nosaukums);
+    EXPECT_EQ(IzveletasDatuBazesCels(), QDir::cleanPath(demo));
+    EXPECT_EQ(glabats("Bazes", nosaukums), QDir::cleanPath(demo));
+    EXPECT_EQ(saraksts().size(), 3);
 }
