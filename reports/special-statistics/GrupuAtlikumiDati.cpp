@@ -1,5 +1,6 @@
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
 
+#include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 
 #include <QDateTime>
@@ -42,38 +43,17 @@ QString NodalasAtlikumuSql(const db::Condition& preces, bool poPrecem) {
            PrecuTeksts(preces) + (poPrecem ? QString() : QStringLiteral(" GROUP BY N_KLPREC.ISPRGRUPA"));
 }
 
-// The department's waybills lead, by its index, and their lines follow by the waybill's: the +0 keeps
-// the engine from reading every receipt line of every department to find the department's.
-QString NodalasSanemsanasSql() {
-    return QStringLiteral(
-        "SELECT O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM, O_PRECE.ISN, "
-        "O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) FROM O_PAVADZ "
-        "JOIN O_PRECE ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN + 0 WHERE O_PAVADZ.ISNODALA = :ISNODALA "
-        "AND O_PAVADZ.DAT_SANEM > '30.12.1899' AND O_PRECE.ISPRECE IS NOT NULL");
-}
-
 std::unordered_map<qint64, double> NodalasPedejasSanemsanasCenas(db::Connection& c, db::Transaction* tr,
                                                                  qint64 nodala) {
-    struct Jaunaka {
-        QDateTime datums;
-        qint64 rinda = 0;
-        double cena = 0;
-    };
-    std::unordered_map<qint64, Jaunaka> jaunakas;
-    db::Query q(c, NodalasSanemsanasSql(), tr);
-    q.setParam(u"ISNODALA", nodala);
-    for (q.open(); !q.eof(); q.next()) {
-        const QDateTime datums = q.field(1).asDateTime();
-        const qint64 rinda = q.field(2).asInt64();
-        auto [it, jauna] = jaunakas.try_emplace(q.field(0).asInt64());
-        // of a day's receipts the newest line, as the single lookup orders them
-        if (jauna || datums > it->second.datums || (datums == it->second.datums && rinda > it->second.rinda))
-            it->second = {datums, rinda, q.field(3).asDouble()};
-    }
+    // the department's latest receipt, or a transfer into it newer than that receipt, whatever the date:
+    // a shop that gets its goods only by transfer values them at the price they came in at
+    const QHash<int, double> cenas =
+        PedejasIepirkumaCenas(c, int(nodala), QStringLiteral("CENA*(1+ATLAIDE/100)"), QStringLiteral("CENA"),
+                              QDate(9999, 12, 30), tr);
     std::unordered_map<qint64, double> r;
-    r.reserve(jaunakas.size());
-    for (const auto& [prece, j] : jaunakas)
-        r.emplace(prece, j.cena);
+    r.reserve(size_t(cenas.size()));
+    for (auto it = cenas.cbegin(); it != cenas.cend(); ++it)
+        r.emplace(it.key(), it.value());
     return r;
 }
 

@@ -38,11 +38,10 @@ QString VisuNodaluAtlikumuSql(const db::Condition& preces);
 // with `poPrecem` a row per goods item in stock (group, quantity, sale price 1, goods key), else the
 // groups' sums.
 QString NodalasAtlikumuSql(const db::Condition& preces, bool poPrecem);
-// The statement of every receipt line of one department (parameter ISNODALA) with a receipt date.
-QString NodalasSanemsanasSql();
 // The last purchase price of each goods item in the department: the line of its latest receipt there
-// whatever the date (of one day's the newest line), CENA with its ATLAIDE; goods never received there
-// are not in the map. All of the department's receipts are read in one statement.
+// whatever the date (of one day's the newest line), CENA with its ATLAIDE, or the price of a transfer
+// into the department newer than that receipt; goods that never came into it are not in the map. Read
+// as the shared last purchase prices are (common/stock/Cenas.h), a few statements for the department.
 std::unordered_map<qint64, double> NodalasPedejasSanemsanasCenas(db::Connection& c, db::Transaction* tr,
                                                                  qint64 nodala);
 

@@ -46,7 +46,8 @@ protected:
 };
 
 // Water over every department: 15 at the start (18.00 at the last receipt's 1.20), 10 received, the
-// transfer in and out cancelling, 17 sold, 9 left of which only the warehouse's 5 have a purchase value.
+// transfer in and out cancelling, 17 sold, 9 left: the warehouse's 5 at its receipt's price and the
+// shop's 4 at the price of the transfer that brought them in.
 TEST_F(ApgrozHevantoTests, TurnoverWithPossibleGrossProfit) {
     const rep::Document d = testlib::arSesiju(*forma).prepare();
     EXPECT_TRUE(
@@ -56,8 +57,8 @@ TEST_F(ApgrozHevantoTests, TurnoverWithPossibleGrossProfit) {
         {"SakAtlDaudzums", "15.00"},  {"SakAtlSumma", "18.00"},  {"SanemtsDaudzums", "10.00"},
         {"SanemtsSumma", "12.00"},    {"PardDaudzums", "17.00"}, {"PardIepCenas", "10.20"},
         {"PardRealizCenas", "17.00"}, {"Koefic", "1.67"},        {"BeigAtlikDaudzums", "9.00"},
-        {"BeigAtlikSumma", "6.00"},   {"Brutto", "0.80"},        {"PretIepirkto", "20.00"},
-        {"PretPardoto", "58.82"}};
+        {"BeigAtlikSumma", "10.80"},  {"Brutto", "-4.00"},       {"PretIepirkto", "36.00"},
+        {"PretPardoto", "105.88"}};
     for (const auto& [e, v] : gaidits)
         EXPECT_EQ(suna(d, e, u), QString::fromLatin1(v)) << e;
     // a group without sales or stock: empty ratios, its gross profit minus nothing

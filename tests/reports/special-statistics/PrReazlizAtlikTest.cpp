@@ -1,6 +1,7 @@
 #include "tests/reports/special-statistics/SpecDatiFixture.h"
 
 #include "common/stock/Atlikumi.h"
+#include "common/stock/Cenas.h"
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
 #include "reports/special-statistics/PrReazlizAtlikForm.h"
 #include "tests/testlib/ReportTexts.h"
@@ -94,10 +95,10 @@ TEST_F(ReazlizAtlikTests, DepartmentAndGoodsChoices) {
     EXPECT_EQ(textsOf(d, "KopRealizIep"), QStringList{"8.40"});
 }
 
-// The purchase value of the stock, read from each department's receipts at once, is what the latest
-// receipt line of each goods item in that department gives one lookup at a time: of two receipts on one
-// day the newer line, a receipt with a price adjustment, one after the day asked for, a transfer in (its
-// price never counts, its quantity does) and goods given back by a buyer.
+// The purchase value of the stock, read for each department at once, is what the last purchase price
+// of each goods item in that department gives one lookup at a time: of two receipts on one day the
+// newer line, a receipt with a price adjustment, one after the day asked for, a transfer in newer than
+// the department's last receipt (its price counts) and goods given back by a buyer.
 TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
     {
         db::SaveScope save(z.conn());
@@ -136,18 +137,13 @@ TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
         save.commit();
     }
     const qint64 visas[7] = {udens, maize, koks, tara, piens, gala, zivis};
+    // the one lookup of a goods item's last purchase price in a department, whatever the date
     const auto viena = [&](qint64 prece, qint64 nod) -> std::optional<double> {
-        db::Query q(z.conn(),
-                    QStringLiteral("SELECT FIRST 1 O_PRECE.CENA * (COALESCE(O_PRECE.ATLAIDE, 0) / 100 + 1) "
-                                   "FROM O_PRECE JOIN O_PAVADZ ON O_PRECE.ISPAVADZ = O_PAVADZ.ISN "
-                                   "WHERE O_PRECE.ISPRECE = :P AND O_PAVADZ.ISNODALA = :N AND "
-                                   "O_PAVADZ.DAT_SANEM > '30.12.1899' "
-                                   "ORDER BY O_PAVADZ.DAT_SANEM DESC, O_PRECE.ISN DESC"));
-        q.setParam(u"P", prece);
-        q.setParam(u"N", nod);
-        q.open();
-        if (q.eof()) return std::nullopt;
-        return q.field(0).asDouble();
+        const double c =
+            PedejaIepirkumaCena(z.conn(), int(prece), int(nod), QStringLiteral("CENA*(1+ATLAIDE/100)"),
+                                QStringLiteral("CENA"), QDate(9999, 12, 30));
+        if (c != 0) return c;
+        return std::nullopt;
     };
     for (const qint64 nod : {nodala, veikals}) {
         const std::unordered_map<qint64, double> cenas =
@@ -163,7 +159,8 @@ TEST_F(ReazlizAtlikTests, StockAtTheLatestReceiptOfEachDepartment) {
     EXPECT_DOUBLE_EQ(cenas.at(maize), 1.30);
     EXPECT_DOUBLE_EQ(cenas.at(piens), 0.90);
     EXPECT_DOUBLE_EQ(NodalasPedejasSanemsanasCenas(z.conn(), nullptr, veikals).at(zivis), 4.40);
-    EXPECT_FALSE(NodalasPedejasSanemsanasCenas(z.conn(), nullptr, veikals).count(udens));
+    // a shop that got the water only by transfer values it at the transfer's price, not at nothing
+    EXPECT_DOUBLE_EQ(NodalasPedejasSanemsanasCenas(z.conn(), nullptr, veikals).at(udens), 9.99);
 
     for (const QDate& d : {marts31, QDate(2024, 3, 14)}) {
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());

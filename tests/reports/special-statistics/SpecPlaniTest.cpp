@@ -111,8 +111,7 @@ TEST_F(SpecDatiTests, GroupedReadsOfTheGroupReportsUseTheDateIndexes) {
 }
 
 // The stock reads: over every department the ledger through its year index and, for the rows up to each
-// count, its goods index, never the whole ledger; one department's purchase prices from its receipts by
-// the department's index and their lines by the waybill's.
+// count, its goods index, never the whole ledger.
 TEST_F(SpecDatiTests, StockReadsUseTheLedgerIndexes) {
     db::Condition pr;
     pr.add(QStringLiteral("N_KLPREC.ISN"), db::Op::In, {udens, maize});
@@ -123,11 +122,6 @@ TEST_F(SpecDatiTests, StockReadsUseTheLedgerIndexes) {
             EXPECT_TRUE(plans.contains(QLatin1String(i))) << i << "\n" << plans.toStdString();
         EXPECT_FALSE(plans.contains(QLatin1String("K NATURAL"))) << plans.toStdString();
     }
-    db::Query sanemsanas(z.conn(), NodalasSanemsanasSql());
-    const QString p1 = sanemsanas.plan();
-    for (const char* i : {"O_PAVADZ INDEX (O_PAVADZ_NODALA_DAT)", "O_PRECE INDEX (O_PRECE_ISPAVADZ)"})
-        EXPECT_TRUE(p1.contains(QLatin1String(i))) << i << "\n" << p1.toStdString();
-    EXPECT_FALSE(p1.contains(QLatin1String("NATURAL"))) << p1.toStdString();
 }
 
 } // namespace
