@@ -188,6 +188,21 @@ QDateTime Diena(const QDate& d) {
 
 } // namespace
 
+int ProjektuSaitesPirms(db::Connection& c, const QDate& datums) {
+    int n = 0;
+    // the tables and date columns come from the fixed list of documents the run deletes
+    for (const Dokumenti& k : kDokumenti) {
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PROJ_IZM I JOIN %1 H ON H.ISN = I.ISTABULA "
+                                      "WHERE I.TABULA = :T AND H.%2 < :D")
+                           .arg(QLatin1String(k.galva), QLatin1String(k.datums)));
+        q.setParam(u"T", QString::fromLatin1(k.galva));
+        q.setParam(u"D", Diena(datums));
+        q.open();
+        n += q.field(0).asInt();
+    }
+    return n;
+}
+
 QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhivs) {
     QString v = QFileInfo(arhivs).fileName();
     const int p = v.indexOf(QLatin1Char('.'));

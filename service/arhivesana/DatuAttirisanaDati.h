@@ -48,6 +48,10 @@ QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhiv
 // when it does; otherwise why not.
 QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, const QDate& d, bool svaiga);
 
+// How many of the projects' attachments (O_PROJ_IZM) name a document dated before `datums`: the run's
+// deletion takes those documents, and the projects then show them no more, so the clerk is asked first.
+int ProjektuSaitesPirms(db::Connection& c, const QDate& datums);
+
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
 // job), each line of its log also appended (UTF-8) to `zurnalaFails`.
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,

@@ -239,6 +239,25 @@ void TDatuAttirisana::btProcessClick() {
                           d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ?"),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
+    if (chkDzestDatus->isChecked()) {
+        int saites = 0;
+        try {
+            saites = ProjektuSaitesPirms(*m_s.c, d);
+        } catch (const std::exception& e) {
+            MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
+                          QStringLiteral("TDatuAttirisana.btProcessClick"), e);
+            return;
+        }
+        if (saites > 0 &&
+            ui::msg().ask(
+                TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ3"),
+                              QStringLiteral("Projektiem piesaistīti %1 dokumenti, kas vecāki par %2: "
+                                             "tie tiks dzēsti, un projekti tos vairs nerādīs.\n\n"
+                                             "Vai turpināt procesu ?"),
+                              {QString::number(saites), d.toString(QStringLiteral("dd.MM.yyyy"))}),
+                QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
+            return;
+    }
     const bool ir = QFileInfo::exists(arhivs);
     if (ir &&
         ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ1"),

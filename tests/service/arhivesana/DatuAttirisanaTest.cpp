@@ -482,6 +482,33 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
             << klerks.shown().last().toStdString();
         EXPECT_FALSE(QFileInfo::exists(arhivs));
     }
+    // a payment of the old year attached to a project: the clerk hears it goes with the deletion first,
+    // and No leaves everything as it was
+    {
+        db::SaveScope s(c());
+        const qint64 projekts = db::insertReturning(
+            c(),
+            QStringLiteral(
+                "INSERT INTO N_PROJEKTS (GNOS, ISPARENT, ISAGENTS) VALUES ('Remonts', 0, 1) RETURNING ISN"),
+            {}, QStringLiteral("ISN"));
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_PROJ_IZM (ISPROJEKTS, TABULA, ISTABULA, SUMMAS_DALA) SELECT %1, "
+                           "'O_APMAKS', MIN(ISN), 100 FROM O_APMAKS WHERE APMAKS_DAT < '01.01.2026'")
+                           .arg(projekts))
+            .exec();
+        s.commit();
+    }
+    ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PROJ_IZM WHERE ISTABULA IS NOT NULL")), 1);
+    const QString jautajums =
+        QStringLiteral("Projektiem piesaistīti 1 dokumenti, kas vecāki par %1: tie tiks dzēsti, "
+                       "un projekti tos vairs nerādīs.\n\nVai turpināt procesu ?")
+            .arg(kD.toString(QStringLiteral("dd.MM.yyyy")));
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), jautajums);
+    EXPECT_FALSE(QFileInfo::exists(arhivs));
+    klerks.answer(ui::Yes);
     klerks.answer(ui::Yes);
     const mode_t umaska = ::umask(022);
     k.press(QStringLiteral("btProcess"));
