@@ -594,11 +594,13 @@ const DokumentuTabula& Tabula(const QString& galva) {
          {"ISPRECE", "VALUTA", "VAL_KURSS", "CENA", "DAUDZUMS", "NODOKLIS", "ATLAIDE", "PARD_CENA",
           "DERIGS_ST", "IEVKODS"},
          false},
+        // a sales waybill is the firm's own numbered document: its date, series and number name it,
+        // whatever its client has since become (a merge in either database)
         {"O_PAVOUT",
          "DATUMS",
          "DATUMS",
          "NR_PAVADZ",
-         {"ISKLIENT", "ISNODALA"},
+         {"ISNODALA"},
          {"ISKLIENT", "ISNODALA", "ISAGENTS", "ISMASINA"},
          kopsumma,
          true,
@@ -821,6 +823,15 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 kur += QStringLiteral(" AND %1 = :%1").arg(c);
                 id.set(c, galvasVertibas.value(c));
             }
+            const bool arSeriju = a.fieldIndex(u"PZ_SERIJA") >= 0 &&
+                                  k.MerkaKolonnas(galva).contains(QLatin1String("PZ_SERIJA"));
+            if (galva == QLatin1String("O_PAVOUT") && arSeriju) {
+                kur += QStringLiteral(" AND COALESCE(PZ_SERIJA, '') = :SERIJA");
+                id.set(QStringLiteral("SERIJA"), a.field(u"PZ_SERIJA").asString());
+            }
+            // a present document found without its client is the same one only with the same client
+            const bool klientsArpus = !d.identitate.contains(QLatin1String("ISKLIENT")) &&
+                                      galvasVertibas.contains(QStringLiteral("ISKLIENT"));
             std::vector<qint64> veci;
             bool vienads = false, aizsargats = false;
             {
@@ -838,13 +849,18 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                 const QString blok =
                     kol.contains(QLatin1String("PZ_BLOK")) ? QStringLiteral("PZ_BLOK") : QStringLiteral("''");
                 db::Query t(uz,
-                            QStringLiteral("SELECT ISN, %1, %2 FROM %3 WHERE %4 ORDER BY ISN + 0")
-                                .arg(summa, blok, galva, kur),
+                            QStringLiteral("SELECT ISN, %1, %2, %3 FROM %4 WHERE %5 ORDER BY ISN + 0")
+                                .arg(summa, blok,
+                                     klientsArpus ? QStringLiteral("ISKLIENT") : QStringLiteral("0"), galva,
+                                     kur),
                             tr.get());
                 t.setParams(id);
                 for (t.open(); !t.eof(); t.next()) {
                     if (veci.empty())
-                        vienads = saskaitamie.isEmpty() || core::sameMoney(t.field(1).asDouble(), avotaSumma);
+                        vienads =
+                            (saskaitamie.isEmpty() || core::sameMoney(t.field(1).asDouble(), avotaSumma)) &&
+                            (!klientsArpus || t.field(3).asInt64() ==
+                                                  galvasVertibas.value(QStringLiteral("ISKLIENT")).toInt64());
                     veci.push_back(t.field(0).asInt64());
                     aizsargats = aizsargats || t.field(2).asString() == QLatin1String("T");
                 }

@@ -2,6 +2,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "schema/tool/Schema.h"
+#include "service/apvienosana/ApvienosanaDati.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -1072,5 +1073,33 @@ TEST_F(SinhronizacijaDati, AStopInTheClosingFoldKeepsTheKinds) {
     const QStringList dokumenti = Dokumenti(merkis.conn());
     Pase(o);
     EXPECT_EQ(Dokumenti(merkis.conn()), dokumenti);
+    testlib::atlikumiKaParbuve(merkis.conn());
+}
+
+// A client merged into another in the source after its waybills were sent: the next run finds each sales
+// waybill by its date, series and number and gives it the new client, never a second copy, and the
+// target's stock stays its rebuild.
+TEST_F(SinhronizacijaDati, AMergedClientsWaybillsAreChangedNotAddedAgain) {
+    Pase(DokumentuOpcijas());
+    const QStringList pirms = Dokumenti(merkis.conn());
+    const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
+    const int skola = Skaits(avots.conn(), nr.arg(QStringLiteral("SIA Skola Plus"))),
+              kafejnica = Skaits(avots.conn(), nr.arg(QStringLiteral("Kafejnīca Rīts")));
+    ASSERT_GT(skola, 1);
+    ASSERT_GT(kafejnica, 1);
+    ASSERT_GT(
+        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(skola)),
+        0);
+    Apvienot(avots.conn(), avots.conn(), QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola,
+             kafejnica, {});
+    avots.conn().shared().commitRetaining();
+    const int pavadzimes = Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
+
+    Pase(DokumentuOpcijas());
+    EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), pavadzimes);
+    EXPECT_EQ(Atskiras(Dokumenti(merkis.conn()).filter(QStringLiteral("O_PAVOUT|")),
+                       Dokumenti(avots.conn()).filter(QStringLiteral("O_PAVOUT|"))),
+              QStringList());
+    EXPECT_NE(Dokumenti(merkis.conn()), pirms);
     testlib::atlikumiKaParbuve(merkis.conn());
 }
