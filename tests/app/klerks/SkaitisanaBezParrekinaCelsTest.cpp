@@ -150,6 +150,7 @@ TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgree
                         v.startsWith(QStringLiteral("Atgriešana")) ||
                         v.startsWith(QStringLiteral("Inventarizācija")))
                 << v.toStdString();
+        EXPECT_TRUE(a->lbNavSaraksta->isVisible());
         EXPECT_EQ(
             d.text(QStringLiteral("lbNavSaraksta")),
             QStringLiteral("Pārdošanas un pārvietošanas pavadzīmes šeit nav: tās ir tikai beigu atlikumā"));
