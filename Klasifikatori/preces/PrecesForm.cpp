@@ -285,6 +285,16 @@ Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
     grdN_KLPREC->setMultiMark(true);
     grdN_KLPREC->setWrapTitles(true);
     saraksts->addWidget(grdN_KLPREC, 1);
+    // the stock columns are the current stock of the documents: a count saved without its recount is
+    // not in them until the stock is recounted, so the clerk is told where the counted stock is read
+    lbTekosieAtlikumi = new QLabel(QStringLiteral("Izmantoti tekošie atlikumi: inventarizācijas aktu tajos "
+                                                  "ieskaita tikai tekošo atlikumu pārrēķins; saskaitīto "
+                                                  "atlikumu rāda preces kartiņa un atlikumu atskaites "
+                                                  "(\"Atskaites par precēm\")"),
+                                   tabSaraksts);
+    lbTekosieAtlikumi->setObjectName(QStringLiteral("lbTekosieAtlikumi"));
+    lbTekosieAtlikumi->setWordWrap(true);
+    saraksts->addWidget(lbTekosieAtlikumi);
     // the price format belongs under the card's price fields, where the card lays it out
     shZimjuSkaits = new QLabel(QStringLiteral("P_c_form: 0.000000"), this);
     shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));

@@ -86,6 +86,7 @@ public:
     QGroupBox* grpNodalas = nullptr;
     QLineEdit *shNodala = nullptr, *shAtrArtikuls = nullptr;
     QLabel *lbRecRange = nullptr, *shZimjuSkaits = nullptr;
+    QLabel* lbTekosieAtlikumi = nullptr; // what the stock columns are, and where a count is seen
     QPushButton *btJaunsGrupa, *btJaunsZemTekosaGrupa, *btEditGrupa, *btDelGrupu;
     QPushButton *btNewN_KLPREC, *btDelPreci, *btKopetJaunam, *btFiltrs, *shMeklet, *spTurpinMekl, *Atlikt;
     QPushButton *BtNodala, *btUp, *btDown;

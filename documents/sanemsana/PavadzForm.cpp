@@ -476,12 +476,17 @@ void To_pavadz::veidotLogu() {
         rindasPanelis->addWidget(e, 1 + i / 3, (i % 3) * 2 + 1);
         ++i;
     }
+    // the stock beside its box, shown only when ticked; the markup the sale price gives has a caption
+    // of its own, so an empty stock place never lends it the stock's
     rindasPanelis->addWidget(chkShAtlikums, 4, 0);
     rindasPanelis->addWidget(shAtlikums, 4, 1);
-    rindasPanelis->addWidget(shSpecCena, 4, 2);
+    lbRealPiec = new QLabel(QStringLiteral("Reālais piecenojums %"), tabPreces);
+    lbRealPiec->setObjectName(QStringLiteral("lbRealPiec"));
+    rindasPanelis->addWidget(lbRealPiec, 4, 2);
     shRealPiec = new QLabel(QStringLiteral("000.000"), tabPreces);
     shRealPiec->setObjectName(QStringLiteral("shRealPiec"));
     rindasPanelis->addWidget(shRealPiec, 4, 3);
+    rindasPanelis->addWidget(shSpecCena, 4, 4);
     connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
     for (QLineEdit* e : {CENA, ATLAIDE})
         connect(e, &QLineEdit::editingFinished, this, [this] {

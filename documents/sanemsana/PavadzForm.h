@@ -83,6 +83,7 @@ public:
               *shAtrArtikuls = nullptr, *sh3DVieta = nullptr, *NOSUT_DAUDZ = nullptr;
     QCheckBox* chkShAtlikums = nullptr;
     QLabel* shRealPiec = nullptr;
+    QLabel* lbRealPiec = nullptr; // the caption of shRealPiec
     // a sum was typed since its field was entered: only then its exit works the price back
     bool SummaMainita = false;
     bool m_apmLidzIevadits = false; // "Apmaksāt līdz" typed by the clerk since the header was opened

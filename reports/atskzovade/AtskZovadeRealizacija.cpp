@@ -251,6 +251,19 @@ void TAtskZovade::RealizNodot(TAtskaitesForma& f, int k) {
         f.UzstaditVirsrakstu(Virsraksts(veids.atslega, veids.virsraksts));
 }
 
+namespace {
+
+QString KlientuTabulasDalasTeksts(int i, int skaits, const KlientuTabulasDala& d) {
+    const QStringList v{QString::number(i + 1), QString::number(skaits), d.agentaVards};
+    if (d.agents != 0)
+        return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("KlientuTabulasDalaAgents"),
+                             QStringLiteral("tabula %1 no %2, aģents %3"), v);
+    return TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("KlientuTabulasDala"),
+                         QStringLiteral("tabula %1 no %2"), v);
+}
+
+} // namespace
+
 void TAtskZovade::klientuTabulas(int veids) {
     if (KlientuTabulasForma) KlientuTabulasRadit(*Forma(*KlientuTabulasForma), veids);
 }
@@ -292,11 +305,16 @@ void TAtskZovade::KlientuTabulasRadit(TAtskaitesForma& f, int veids) {
     f.UzstaditOpciju(QStringLiteral("StrukturvDalijums"), veids == 15);
     if (veids != 15) f.UzstaditOpciju(QStringLiteral("AdresuDalijums"), veids == 8 || veids == 12);
     f.UzstaditOpciju(QStringLiteral("BezVirsrakstiem"), veids == 12);
-    // one preview per part, each closed before the next
-    for (const KlientuTabulasDala& d : dalas) {
+    // one preview per part, each closed before the next: each says which part it is of how many, so
+    // the first is never taken for the whole report
+    const int skaits = int(dalas.size());
+    for (int i = 0; i < skaits; ++i) {
+        const KlientuTabulasDala& d = dalas[size_t(i)];
         f.UzstaditOpciju(QStringLiteral("KlientuSaraksts"), d.klienti);
         f.UzstaditOpciju(QStringLiteral("DalijumaSaraksts"), d.adreses);
         f.UzstaditOpciju(QStringLiteral("AgentaISN"), d.agents);
+        f.UzstaditOpciju(QStringLiteral("TabulasDala"),
+                         skaits < 2 ? QString() : KlientuTabulasDalasTeksts(i, skaits, d));
         f.Skatit(this);
     }
 }

@@ -153,12 +153,13 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
     std::vector<KlientuTabulasDala> dalas;
     if (!KlientuTabulasVeids(veids)) return dalas;
     const bool strukturv = veids == 15;
-    const auto staigat = [&](qint64 agents) {
+    const auto staigat = [&](qint64 agents, const QString& vards) {
         const db::Condition atlase = KlientuAtlase(veids, a, agents, strukturvienibas);
         db::Query q(c);
         Atvert(q, KlientuSaraksts(veids, a, atlase), a, atlase);
         KlientuTabulasDala dala;
         dala.agents = agents;
+        dala.agentaVards = vards;
         int skaits = 1;
         for (; !q.eof(); q.next()) {
             if (skaits > KlientuTabulasKolonnas) {
@@ -187,17 +188,17 @@ std::vector<KlientuTabulasDala> KlientuTabulasDalas(db::Connection& c, int veids
     };
 
     if (!KlientuTabulaPaAgentiem(veids)) {
-        staigat(0);
+        staigat(0, {});
         return dalas;
     }
     db::Query q(c);
     Atvert(q, AgentuSaraksts(a), a, AgentuAtlase(a));
-    std::vector<qint64> agenti;
+    std::vector<std::pair<qint64, QString>> agenti;
     for (; !q.eof(); q.next())
-        agenti.push_back(q.field(1).asInt64());
+        agenti.emplace_back(q.field(1).asInt64(), q.field(0).asString().trimmed());
     q.close();
-    for (qint64 ag : agenti)
-        staigat(ag);
+    for (const auto& [ag, vards] : agenti)
+        staigat(ag, vards);
     return dalas;
 }
 

@@ -31,6 +31,7 @@ struct KlientuTabulasAtlase {
 
 struct KlientuTabulasDala {
     qint64 agents = 0;    // 0 for the kinds without the agent split
+    QString agentaVards;  // the agent's name as the agent list reads it (empty without the split)
     QVariantList klienti; // client keys, one per column
     // per column: the delivery address as a text the form binds (kinds 7, 8, 10, 12; a refused one is
     // left out) or the structural unit's key (kind 15)

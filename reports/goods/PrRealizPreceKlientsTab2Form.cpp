@@ -183,6 +183,8 @@ bool TPrRealizPreceKlientsTab2::Opcija(const QString& nosaukums, const QVariant&
         AdresuDalijums = vertiba.toBool();
     else if (nosaukums == QLatin1String("BezVirsrakstiem"))
         BezVirsrakstiem = vertiba.toBool();
+    else if (nosaukums == QLatin1String("TabulasDala"))
+        TabulasDala = vertiba.toString();
     else
         return false;
     return true;
@@ -256,6 +258,7 @@ void TPrRealizPreceKlientsTab2::PirmsVaicajuma() {
             QStringLiteral("Realizācija par precēm klientu griezumā tabula, daudzuma izteiksmē bez aģenta"));
     QuickRep1.title = virsraksts + QLatin1Char(' ') + DatumsNo.toString(QStringLiteral("dd.MM.yyyy")) +
                       QLatin1Char('-') + DatumsLidz.toString(QStringLiteral("dd.MM.yyyy"));
+    if (!TabulasDala.isEmpty()) QuickRep1.title += QStringLiteral(", ") + TabulasDala;
 
     VeidotKolonnas();
 

@@ -19,6 +19,9 @@ public:
     QVariantList KlientuSaraksts, DalijumaSaraksts;
     bool StrukturvDalijums = false, AdresuDalijums = false;
     bool BezVirsrakstiem = false; // the client captions on the first page only
+    // Which of the run's tables this is, of how many ("tabula 1 no 2, aģents …"), after the title;
+    // empty when the run has one table.
+    QString TabulasDala;
 
     rep::Band* hdKlienti = nullptr;
     rep::Band* bndGrupasBeigas = nullptr;

@@ -64,11 +64,13 @@ TPrecuAprite::TPrecuAprite(QWidget* owner, TMainFormDati& dati)
     // the window would be wider than the screen
     auto* invRinda = new QHBoxLayout;
     invRinda->addWidget(inv);
-    // the closing balance is the stock's own, so a row need not add up: sales to other buyers and a
-    // count in the period are in it, and the waybill breakdown lists the counts
-    lbBeiguAtlikums = new QLabel(QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem un "
-                                                "inventarizācijas (sk. \"Pavadzīmju atšifrējums\")"),
-                                 this);
+    // the closing balance is the stock's own, so a row need not add up: sales to other buyers,
+    // transfers and a count in the period are in it, and the waybill breakdown lists only the counts
+    lbBeiguAtlikums =
+        new QLabel(QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem, pārvietotais "
+                                  "un inventarizācijas (inventarizācijas sk. \"Pavadzīmju "
+                                  "atšifrējums\")"),
+                   this);
     lbBeiguAtlikums->setObjectName(QStringLiteral("lbBeiguAtlikums"));
     lbBeiguAtlikums->setWordWrap(true);
     invRinda->addWidget(lbBeiguAtlikums, 1);

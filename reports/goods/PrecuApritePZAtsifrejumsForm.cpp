@@ -7,6 +7,8 @@
 #include "reports/goods/PrecuApriteDati.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,10 +21,20 @@ TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDa
     grdPavadzAtsifr->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPavadzAtsifr->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->addWidget(grdPavadzAtsifr, 1);
+    // the circulation's note sends the clerk here for the counts: what else is in its closing balance is
+    // not listed, and the window says so instead of seeming the whole story
+    auto* apaksa = new QHBoxLayout;
+    lbNavSaraksta = new QLabel(QStringLiteral("Pārdošanas un pārvietošanas pavadzīmes šeit nav: tās ir tikai "
+                                              "beigu atlikumā"),
+                               this);
+    lbNavSaraksta->setObjectName(QStringLiteral("lbNavSaraksta"));
+    lbNavSaraksta->setWordWrap(true);
+    apaksa->addWidget(lbNavSaraksta, 1);
     BitBtn1 = new QPushButton(QStringLiteral("Aizvērt"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(false);
-    v->addWidget(BitBtn1, 0, Qt::AlignRight);
+    apaksa->addWidget(BitBtn1, 0, Qt::AlignRight | Qt::AlignBottom);
+    v->addLayout(apaksa);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
     qPavadzimes.setConnection(*Sesija.ZOVADE_DB);
     qPavadzimes.setSelectSql(PavadzimjuAtsifrejumsSql());

@@ -6,6 +6,7 @@ class TMainFormDati;
 
 #include <QDate>
 
+class QLabel;
 class QPushButton;
 namespace ui {
 class Grid;
@@ -26,6 +27,7 @@ public:
     db::DataSet qPavadzimes;
     ui::Grid* grdPavadzAtsifr = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    QLabel* lbNavSaraksta = nullptr; // what the list leaves out
 
 protected:
     void activated() override { Ielasit(); }

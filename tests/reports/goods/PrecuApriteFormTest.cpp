@@ -98,8 +98,8 @@ TEST_F(ApritesLogsTests, ClerkWorksTheThreeTabs) {
     // counts are listed
     EXPECT_TRUE(w.lbBeiguAtlikums->isVisible());
     EXPECT_EQ(k.text(QStringLiteral("lbBeiguAtlikums")),
-              QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem un inventarizācijas (sk. "
-                             "\"Pavadzīmju atšifrējums\")"));
+              QStringLiteral("Beigu atlikumā ir arī pārdotais citiem pircējiem, pārvietotais un "
+                             "inventarizācijas (inventarizācijas sk. \"Pavadzīmju atšifrējums\")"));
     EXPECT_EQ(testlib::disabledCommands(&w), (QStringList{"Drukāt", "Eksports uz XLS"}));
     EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
 
