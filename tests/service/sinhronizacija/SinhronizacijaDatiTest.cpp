@@ -966,6 +966,51 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
     }
 }
 
+// The pass after a client merge in the source, killed half-way through its ledger writes and run again,
+// ends as the uninterrupted pass: the merged client's waybills changed in place, none of them twice.
+TEST(SinhronizacijasParrauksana, AKilledPassAfterAClientMergeRerunEndsAsAnUninterruptedOne) {
+    SinhronizacijasPari p;
+    p.Pase(p.pilns);
+    p.Pase(p.partraukts);
+    {
+        auto a = p.avots.connect();
+        const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
+        const int skola = db::scalar<int>(*a, nr.arg(QStringLiteral("SIA Skola Plus"))),
+                  kafejnica = db::scalar<int>(*a, nr.arg(QStringLiteral("Kafejnīca Rīts")));
+        ASSERT_GT(skola, 1);
+        Apvienot(*a, *a, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola, kafejnica, {});
+        a->shared().commit();
+    }
+    int visi = 0;
+    {
+        auto c = p.pilns.connect();
+        testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", -1);
+        p.Pase(p.pilns);
+        visi = testlib::apturetasRindas(*c);
+        c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c->shared().commit();
+    }
+    ASSERT_GT(visi, 4);
+    const int n = visi / 2;
+    {
+        auto c = p.partraukts.connect();
+        testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
+        testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                       p.Berns(p.partraukts));
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
+            << berns.izvade();
+        c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c->shared().commit();
+    }
+    EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(p.partraukts.path()), "");
+    p.Pase(p.partraukts);
+    p.KaPilns(p.partraukts);
+    auto c = p.partraukts.connect();
+    auto a = p.avots.connect();
+    EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
+              db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")));
+}
+
 // Two workstations starting one pass into one firm at once: one copies, the other is told who does and
 // copies nothing, so every document arrives once.
 TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceCopyOnce) {
