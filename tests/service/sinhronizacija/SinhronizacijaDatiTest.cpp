@@ -1031,6 +1031,36 @@ TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceCopyOnce) {
     p.KaPilns(p.partraukts);
 }
 
+// The same after a client merge in the source: the two workstations' pass changes the merged client's
+// waybills once, and none arrives twice.
+TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceAfterAClientMerge) {
+    SinhronizacijasPari p;
+    p.Pase(p.pilns);
+    p.Pase(p.partraukts);
+    {
+        auto a = p.avots.connect();
+        const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
+        Apvienot(*a, *a, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients,
+                 db::scalar<int>(*a, nr.arg(QStringLiteral("SIA Skola Plus"))),
+                 db::scalar<int>(*a, nr.arg(QStringLiteral("Kafejnīca Rīts"))), {});
+        a->shared().commit();
+    }
+    p.Pase(p.pilns);
+    {
+        auto c = p.partraukts.connect();
+        testlib::VienlaicigiBerni::aizturetPirmo(*c, QStringLiteral("O_KUSTIBU_MENESI"));
+    }
+    testlib::VienlaicigiBerni berni(QStringLiteral("SinhronizacijasParrauksana.Berns"),
+                                    p.Berns(p.partraukts));
+    const QStringList izvades = berni.palaist();
+    EXPECT_EQ(izvades.filter(QStringLiteral("PADARITS")).size(), 1) << izvades.join('\n').toStdString();
+    p.KaPilns(p.partraukts);
+    auto c = p.partraukts.connect();
+    auto a = p.avots.connect();
+    EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
+              db::scalar<int>(*a, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")));
+}
+
 // A department or agent the source names but lacks is counted for the question as a client or goods
 // item is; a reference to nothing (an empty agent) is not.
 TEST_F(SinhronizacijaDati, UnresolvedDepartmentsAndAgentsAreAskedAbout) {
