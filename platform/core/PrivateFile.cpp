@@ -6,7 +6,14 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -25,8 +32,44 @@ QString sidePath(const QString& target) {
            QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+namespace {
+// This machine's name as it may stand in a file name.
+QString machineTag() {
+    QString n = QSysInfo::machineHostName();
+    for (QChar& ch : n)
+        if (!ch.isLetterOrNumber() && ch != QLatin1Char('-')) ch = QLatin1Char('_');
+    return n.isEmpty() ? QStringLiteral("_") : n;
+}
+
+// Removes the folders beside `target` that runs killed on this machine left: named by a process that is
+// gone, owned by this user, a folder and no link.
+void removeDeadRuns(const QString& target) {
+    const QFileInfo t(target);
+    const QString prefix = t.fileName() + QStringLiteral(".~");
+    const QString tag = QLatin1Char('@') + machineTag() + QLatin1Char('.');
+    const QDir dir = t.dir();
+    for (const QString& n :
+         dir.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::System)) {
+        const QString rest = n.mid(prefix.size());
+        const qsizetype at = rest.indexOf(tag);
+        if (at <= 0 || rest.size() != at + tag.size() + 6) continue;
+        bool ok = false;
+        const qint64 pid = rest.left(at).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        const QString path = dir.filePath(n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        QDir(path).removeRecursively();
+    }
+}
+} // namespace
+
 PrivateSideFolder::PrivateSideFolder(const QString& target) {
-    QByteArray pattern = QFile::encodeName(target + QStringLiteral(".~XXXXXX"));
+    removeDeadRuns(target);
+    QByteArray pattern = QFile::encodeName(
+        target + QStringLiteral(".~%1@%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(machineTag()));
     if (::mkdtemp(pattern.data())) m_path = QFile::decodeName(pattern); // mkdtemp makes it 0700
 }
 

@@ -18,10 +18,12 @@ bool setPrivatePermissions(const QString& path, const QString& target = {});
 // random hex digits, so two runs never share one and a file left by a kill is told by its name.
 QString sidePath(const QString& target);
 
-// A folder of this run's own beside `target` (its name, ".~" and six random characters), 0700 from its
-// making, for the working files of a job that ends in `target`: a copy another program writes there is
-// the owner's alone even while it is being written, and whatever is left of it goes with the folder
-// when the job ends, however it fails (a kill leaves only a folder no one else may enter).
+// A folder of this run's own beside `target` (its name, ".~", this process's id and machine and six
+// random characters), 0700 from its making, for the working files of a job that ends in `target`: a copy
+// another program writes there is the owner's alone even while it is being written, and whatever is left
+// of it goes with the folder when the job ends, however it fails. A kill leaves only a folder no one else
+// may enter, and the next run for the same target removes it: a folder of this machine whose process is
+// gone (one of a live run, or of another machine sharing the folder, stays).
 //
 //     core::PrivateSideFolder tmp(archive);
 //     if (!tmp.isValid()) return error;

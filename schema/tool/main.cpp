@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
+#include "schema/tool/ServeraKlausisanas.h"
 #include "schema/tool/Vardnica.h"
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,12 +59,17 @@ int main(int argc, char** argv) {
             return usage();
     }
     const bool serveris = db::isRemotePath(p.database);
+    // the command as typed again with the credentials a server needs, for the hints below
+    const auto komanda = [&](const QString& darbiba) {
+        return schema::toolCommand(darbiba, p.database, p.user,
+                                   paroleNo == QLatin1String("ISC_PASSWORD") ? QString() : paroleNo);
+    };
     const QString kaDot = QStringLiteral("Citu lietotāju dod ar --user LIETOTĀJS, tā paroli vides mainīgajā, "
                                          "kura vārdu dod ar --password-env "
-                                         "MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db create %1 "
+                                         "MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db %1 %2 "
                                          "--password-env ZOVADE_PAROLE); paroli "
                                          "komandrindā nedod, to redz citi šī datora lietotāji.")
-                              .arg(p.database);
+                              .arg(args[0], p.database);
     // a server wants a password; said before it is asked, with the credentials that would be used
     if (serveris && p.password.isEmpty()) {
         err << (paroleNo.isEmpty()
@@ -94,6 +100,13 @@ int main(int argc, char** argv) {
             schema::fillDemo(*c, lidzSodienai ? core::today() : QDate());
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
+            // run on the server itself: a server the other computers cannot reach is said first, also
+            // when the database itself is not there yet
+            if (serveris) {
+                const QString lokali = schema::tikaiLokalaKlausisanas(p.database);
+                if (!lokali.isEmpty()) out << lokali << "\n";
+                out.flush();
+            }
             std::unique_ptr<db::Connection> c;
             int v = 0;
             // a refused engine folder is said as such, not as a damaged database
@@ -116,7 +129,7 @@ int main(int argc, char** argv) {
             }
             schema::verifyNotNewer(*c);
             if (v < schema::knownVersion()) {
-                out << "Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade\n";
+                out << "Datu bāzei jāpielieto jaunākie faili: " << komanda(QStringLiteral("upgrade")) << "\n";
                 return 1;
             }
         }
