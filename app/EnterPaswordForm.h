@@ -36,7 +36,8 @@ public:
     void btOKClick();
     void btAtliktClick();
     void cmbLanguageChange();
-    void PieslegtDatuBazi();
+    // Connects the chosen database; false where it could not (the clerk has been told why).
+    bool PieslegtDatuBazi();
     void IestatitValodu();
     void btPievienotDBClick();
     void btLabotDBClick();
@@ -53,7 +54,7 @@ private:
     void zinot(const QString& text, QWidget* focus = nullptr);
     // A status text that is also shown in a box.
     void kluda(const QString& text, QWidget* focus = nullptr);
-    bool m_noKomandrindas = false; // the login started from the command line is running
+    bool m_noKomandrindas = false;      // the login started from the command line is running
     bool m_komandrindaAtteikta = false; // that login was refused
     void FormClose();
 };
