@@ -34,8 +34,8 @@ QString labotInstalacijas(const QString& cels) {
 // A key the other users of the machine may read gives every password away; one a group reads is
 // shared by that group's users only where its folder belongs to the same group.
 void parbauditTiesibas(const QString& cels) {
-    struct stat f {
-    }, m{};
+    struct stat f = {};
+    struct stat m = {};
     if (::stat(QFile::encodeName(cels).constData(), &f) != 0) return; // the reading says why
     const QString n = QDir::toNativeSeparators(cels);
     const QString tiesibas = QStringLiteral(
@@ -59,13 +59,14 @@ void parbauditTiesibas(const QString& cels) {
 // kept under it would be lost on every workstation. The clerk is told which file, what is wrong and
 // what to do, and nothing is read. A missing key is made only where `izveidot` says none is needed
 // for what is stored already.
-QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot) {
+// `kopiga`: the installation's key, which the users of a shared machine read through their group.
+QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot, bool kopiga) {
     const QFileInfo fi(cels);
     if (fi.exists() || fi.isSymLink()) {
         QFile f(cels);
         if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
-            const bool liegts =
-                fi.isFile() && ::access(QFile::encodeName(cels).constData(), R_OK) != 0 && errno == EACCES;
+            const bool liegts = kopiga && fi.isFile() &&
+                                ::access(QFile::encodeName(cels).constData(), R_OK) != 0 && errno == EACCES;
             throw core::Error(
                 QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2).")
                     .arg(QDir::toNativeSeparators(cels),
@@ -102,7 +103,7 @@ QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izve
                           QDir::toNativeSeparators(cels));
     t.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (::link(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cels).constData()) != 0) {
-        if (errno == EEXIST) return atslegaNoFaila(cels, kaLabot, false);
+        if (errno == EEXIST) return atslegaNoFaila(cels, kaLabot, false, kopiga);
         throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
                           QDir::toNativeSeparators(cels));
     }
@@ -112,7 +113,7 @@ QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izve
 // The user's own key, beside the settings.
 QByteArray lietotajaAtslega() {
     return atslegaNoFaila(QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega"),
-                          kLabotLietotaja, true);
+                          kLabotLietotaja, true, false);
 }
 
 struct CipherCtx {
@@ -144,7 +145,7 @@ QString g_instalacijasCels;
 
 QByteArray instalacijasAtslega(bool izveidot) {
     const QString cels = InstalacijasAtslegasFails();
-    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot);
+    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot, true);
 }
 
 // The installation's key: one file for every workstation of the firm, never in the database. It is
