@@ -151,6 +151,9 @@ TEnterPasword::TEnterPasword(QWidget* owner) : ui::Form(owner, QStringLiteral("E
          {"Šāds lietotājs nav reģistrēts sistēmā !!!", "Ievadiet korektu lietotāja vārdu !!!"})
         platums = std::max(platums, StatusBar1->fontMetrics().horizontalAdvance(QString::fromUtf8(t)));
     setMinimumWidth(platums + 60);
+    // its size is its layout's: a size kept from an older start (widened by a long error) is not
+    // taken back, only its place
+    keepOwnSize();
     FormCreate();
     connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this] { cmbLanguageChange(); });
 }
@@ -298,14 +301,12 @@ void TEnterPasword::cmbLanguageChange() {
 }
 
 void TEnterPasword::zinot(const QString& text, QWidget* focus) {
-    StatusBar1->showMessage(text);
+    // the dialog keeps its size: a longer text (a database's error, another language) is cut short in
+    // the status line, shown whole in its tool tip and, for a failure, in the box
+    const QString rinda = text.section(QLatin1Char('\n'), 0, 0);
+    const int vieta = std::max(StatusBar1->contentsRect().width(), minimumWidth() - 40) - 12;
+    StatusBar1->showMessage(StatusBar1->fontMetrics().elidedText(rinda, Qt::ElideRight, vieta));
     StatusBar1->setToolTip(text);
-    // a longer text (a database's name, another language) widens the dialog, up to the screen
-    const int vajag = StatusBar1->fontMetrics().horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)) + 40;
-    if (vajag > StatusBar1->width()) {
-        const int maks = screen() ? screen()->availableGeometry().width() : 1000;
-        resize(std::min(width() + vajag - StatusBar1->width(), maks), height());
-    }
     if (focus) focus->setFocus();
     // a login from the command line closes the dialog at once: its refusal is said in a box
     if (m_noKomandrindas && !text.isEmpty()) ui::msg().show(text);
@@ -316,17 +317,25 @@ void TEnterPasword::kluda(const QString& text, QWidget* focus) {
     if (!m_noKomandrindas) ui::msg().show(text);
 }
 
-void TEnterPasword::PieslegtDatuBazi() {
+bool TEnterPasword::PieslegtDatuBazi() {
     const int i = cmbDatuBaze->currentIndex();
-    if (i < 0 || i >= DatuBazuCeli.size()) return; // nothing chosen: the OK button says so
+    if (i < 0 || i >= DatuBazuCeli.size()) return false; // nothing chosen: the OK button says so
     const QString path = DatuBazuCeli[i];
-    const QString parole = AdministratoraParole(cmbDatuBaze->currentText());
-    const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
     // whatever comes of it, the translation and the windows' look follow the connection
     const auto nodot = qScopeGuard([] {
         UzstaditSesijasTulkosanu(*MainFormDati);
         UzstaditSesijasIzskatu(*MainFormDati);
     });
+    QString parole;
+    try {
+        parole = AdministratoraParole(cmbDatuBaze->currentText());
+    } catch (const core::Error& e) {
+        // the user's key file cannot read the stored password: its own message says which file,
+        // what is wrong and what to do, and is the only one
+        kluda(e.message());
+        return false;
+    }
+    const QString lietotajs = AdministratoraLietotajs(cmbDatuBaze->currentText());
     try {
         MainFormDati->KlasifikatoruRindas = &KlasifikatoruTabulas;
         MainFormDati->PieslegtZOVADE_DB(path, parole, lietotajs);
@@ -334,10 +343,10 @@ void TEnterPasword::PieslegtDatuBazi() {
         // the embedded engine and the server cannot share a file: that is said as it is
         kluda(e.isOpenInOtherMode() ? e.message()
                                     : QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
-        return;
+        return false;
     } catch (const core::Error& e) {
         kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
-        return;
+        return false;
     }
     try {
         AizsargatDatuBazesParoli(cmbDatuBaze->currentText());
@@ -350,6 +359,7 @@ void TEnterPasword::PieslegtDatuBazi() {
         kluda(QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message());
     }
     UztvertBeiguSignalus(); // the engine's first attach puts its own handlers in place of ours
+    return true;
 }
 
 void TEnterPasword::btOKClick() {
@@ -368,7 +378,8 @@ void TEnterPasword::btOKClick() {
         zinot(QStringLiteral("Ievadiet korektu lietotāja vārdu !!!"), shLietotajs);
         return;
     }
-    PieslegtDatuBazi();
+    // a database that would not open has said why, in the status line and its box, once
+    if (!PieslegtDatuBazi()) return;
     TMainFormDati& d = *MainFormDati;
     QString nodalas, fullname, reportOut;
     int krasa = 0;

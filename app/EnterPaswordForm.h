@@ -36,7 +36,8 @@ public:
     void btOKClick();
     void btAtliktClick();
     void cmbLanguageChange();
-    void PieslegtDatuBazi();
+    // Connects the chosen database; false where it could not (the clerk has been told why).
+    bool PieslegtDatuBazi();
     void IestatitValodu();
     void btPievienotDBClick();
     void btLabotDBClick();

@@ -19,7 +19,8 @@ void MyErrorHandle(TMainFormDati& sesija, const QString& tag, const QString& mes
         MyErrorHandle(sesija.AutoSavienojums(), sesija.LietotajaVards, tag, message, detail);
         return;
     }
-    InsertErrorDB(sesija, tag, message);
+    // nowhere to keep the error row before a database is connected: the error itself is the one
+    // message, never a box about the log in front of it
     RaditKludu(tag, message);
 }
 

@@ -461,8 +461,8 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
             e->setMaxLength(aizsargata ? k.garums : std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on
             if (IrSlepenaKolonna(kol)) e->setEchoMode(QLineEdit::Password);
-            connect(e, &QLineEdit::textEdited, this, [r, kol, aizsargata](const QString& t) {
-                r->iestatit(kol, aizsargata ? AizsargatSlepenu(t) : t);
+            connect(e, &QLineEdit::textEdited, this, [this, r, kol, aizsargata](const QString& t) {
+                r->iestatit(kol, aizsargata ? AizsargatSlepenu(m_c, t) : t);
             });
         } else if (k.veids == IestVeids::Vesels) {
             e->setValidator(new QIntValidator(e));
@@ -562,6 +562,8 @@ void TSysCon::raditVertibu(const IestKolonna& k) {
             // value kept under it; the clerk is told which file is wrong
             auto* e = static_cast<QLineEdit*>(w);
             try {
+                // a missing or foreign key is told before the clerk types a secret under it
+                SagatavotInstalacijasAtslegu(m_c, false);
                 e->setText(AtklatSlepenu(v.isNull() ? QString() : v.toString()));
                 e->setEnabled(true);
             } catch (const core::Error& x) {
@@ -641,7 +643,7 @@ bool TSysCon::Saglabat() {
                                       ? r->lauks(kol).toString()
                                       : QString();
                 if (!v.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(v))
-                    r->iestatit(kol, AizsargatSlepenu(v));
+                    r->iestatit(kol, AizsargatSlepenu(m_c, v));
             }
             SaglabatIestatijumuRindu(m_c, Sesija.LietotajaVards, *r);
         } catch (const core::Error& e) {
@@ -791,7 +793,7 @@ void TSysCon::DravexParametri() {
         if (i.*m != bija.*m)
             N_ISI2.iestatit(QString::fromLatin1(k),
                             IrSlepenaIestatijumuKolonna(QLatin1String(k), QStringLiteral("N_ISI2"))
-                                ? AizsargatSlepenu(i.*m)
+                                ? AizsargatSlepenu(m_c, i.*m)
                                 : i.*m);
 }
 

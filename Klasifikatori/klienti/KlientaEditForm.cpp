@@ -787,7 +787,16 @@ QWidget* Tn_klientEdit::lauki(const QString& vards, const std::vector<KlLauks>& 
             if (l.veids == 'p') e->setEchoMode(QLineEdit::Password);
             if (kol == QLatin1String("PILSETA") || kol == QLatin1String("STATUS"))
                 e->setCompleter(new QCompleter(new QStringListModel(e), e));
-            ui::FieldLink::bind(e, ds, kol);
+            if (kol == QLatin1String("FTP_USERPASW")) {
+                // kept under the installation's key: the field shows and takes the plain password, of
+                // the length whose protected form the column has room for
+                m_ftpParole = e;
+                e->setMaxLength(100);
+                connect(e, &QLineEdit::textEdited, this,
+                        [](const QString& t) { n_klientDati->IestatitFtpParoli(t); });
+            } else {
+                ui::FieldLink::bind(e, ds, kol);
+            }
             w = e;
         }
         }
@@ -847,6 +856,18 @@ void Tn_klientEdit::paradit() {
                 m->setStringList(vertibas);
     }
     d.AtvertKlientu(KlientaISN);
+    if (m_ftpParole) {
+        // a key that cannot read the password leaves the field empty and closed, so no save writes
+        // over the password kept under it; the clerk is told which file is wrong and what to do
+        try {
+            m_ftpParole->setText(d.FtpParole());
+            m_ftpParole->setEnabled(true);
+        } catch (const core::Error& e) {
+            m_ftpParole->clear();
+            m_ftpParole->setEnabled(false);
+            ui::msg().show(e.message(), QString(), ui::Icon::Error);
+        }
+    }
     piesaistitSarakstus();
     radioNoRindas();
     if (gnos) gnos->setFocus();

@@ -111,6 +111,7 @@ private:
         int bazes;
     };
     std::vector<Radio> m_radio;
+    QLineEdit* m_ftpParole = nullptr; // the FTP password, shown plain, stored protected
     struct Uzmekle {
         QComboBox* kaste;
         QString kolonna;

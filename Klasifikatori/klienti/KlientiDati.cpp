@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/Operacijas.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -382,6 +383,18 @@ void Tn_klientDati::AtvertKlientu(int klientaISN) {
     }
 }
 
+QString Tn_klientDati::FtpParole() {
+    SagatavotInstalacijasAtslegu(m_c, false);
+    return AtklatSlepenu(EditN_KLIENT.field(u"FTP_USERPASW").asString());
+}
+
+void Tn_klientDati::IestatitFtpParoli(const QString& parole) {
+    if (parole == FtpParole()) return;
+    if (!EditN_KLIENT.editing()) EditN_KLIENT.edit();
+    EditN_KLIENT.field(u"FTP_USERPASW")
+        .setValue(parole.isEmpty() ? db::Value() : db::Value(AizsargatSlepenu(m_c, parole)));
+}
+
 void Tn_klientDati::AtvertKlientaSarakstus() {
     const qint64 k = EditN_KLIENT.field(u"ISN").asInt64();
     for (db::DataSet* ds : {&SpecCenas, &O_CENASPRGRUPAS, &N_KLPASGRAF, &O_AUTOREKINI}) {
@@ -468,6 +481,9 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(const Lietotajs& l, int& klient
         return {true, {}};
     }
     db::SaveScope save(m_c);
+    // a password an older row holds in the clear goes under the installation's key with this save
+    if (!ds.field(u"FTP_USERPASW").isNull())
+        ds.field(u"FTP_USERPASW").setValue(AizsargatKlajuSlepenu(m_c, ds.field(u"FTP_USERPASW").asString()));
     SaglabatPapildDatuNosaukumus(m_c, ds);
     ZimogotRindu(ds, l.LietotajaVards);
 

@@ -98,6 +98,13 @@ public:
     void AtvertKlientaSarakstus();
     // Reopens the six posting lists.
     void AtvertGramatosanasSarakstus();
+    // The client's FTP password as the card shows it: the row keeps it under the installation's key
+    // (an older row in the clear, read as it is). Throws core::Error naming the key file where the key
+    // cannot serve, so the card never offers a password to type over.
+    QString FtpParole();
+    // The password typed on the card goes into the row protected; the row changes only where it differs
+    // from what the card showed.
+    void IestatitFtpParoli(const QString& parole);
 
     // The card's save: checks in order, then stamps, writes the row with its log rows (and the
     // document marks of a changed exchange format) in one unit, in the name of `l`. A new key goes to

@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <openssl/evp.h>
@@ -19,28 +21,76 @@ namespace {
 
 const QByteArray kAizsargats = "ZAP1:";
 
-// A key: 32 random bytes in a file only its owner may read, made on first use. A key file that is there
-// but is no key (a byte added or cut, unreadable) is never written over: every value kept under it would
-// be lost on every workstation. The clerk is told which file and what is wrong, and nothing is read.
-QByteArray atslegaNoFaila(const QString& cels) {
+// What the clerk is told to do when a key file cannot serve.
+const QString kLabotLietotaja = QStringLiteral(
+    "Atjaunojiet to no rezerves kopijas; ja tās nav, izdzēsiet šo failu un ievadiet datu bāzu paroles "
+    "sarakstā (\"Labot\") no jauna.");
+QString labotInstalacijas(const QString& cels) {
+    return QStringLiteral("Nokopējiet instalācijas atslēgas failu no pirmās darba vietas uz %1 (README: "
+                          "\"Instalācijas atslēga\").")
+        .arg(QDir::toNativeSeparators(cels));
+}
+
+// A key the other users of the machine may read gives every password away; one a group reads is
+// shared by that group's users only where its folder belongs to the same group.
+void parbauditTiesibas(const QString& cels) {
+    struct stat f = {};
+    struct stat m = {};
+    if (::stat(QFile::encodeName(cels).constData(), &f) != 0) return; // the reading says why
+    const QString n = QDir::toNativeSeparators(cels);
+    const QString tiesibas = QStringLiteral(
+        " Atstājiet to lasāmu tikai īpašniekam (chmod 600) vai, ja datoru lieto vairāki lietotāji, "
+        "viņu kopējai grupai (chmod 640) mapē, kas pieder šai grupai. Paroles netiek lasītas.");
+    if (f.st_mode & S_IROTH)
+        throw core::Error(
+            QStringLiteral("Paroļu atslēgas failu %1 var nolasīt visi datora lietotāji.").arg(n) + tiesibas);
+    if (!(f.st_mode & S_IRGRP)) return;
+    const QByteArray mape = QFile::encodeName(QFileInfo(cels).absolutePath());
+    if (::stat(mape.constData(), &m) != 0 || m.st_gid != f.st_gid || (m.st_mode & S_IWOTH))
+        throw core::Error(
+            QStringLiteral("Paroļu atslēgas failu %1 var nolasīt tā grupa, bet mape, kurā tas ir, nepieder "
+                           "šai grupai.")
+                .arg(n) +
+            tiesibas);
+}
+
+// A key: 32 random bytes in a file only its owner (or the group of its folder) may read. A key file
+// that is there but is no key (a byte added or cut, unreadable) is never written over: every value
+// kept under it would be lost on every workstation. The clerk is told which file, what is wrong and
+// what to do, and nothing is read. A missing key is made only where `izveidot` says none is needed
+// for what is stored already.
+// `kopiga`: the installation's key, which the users of a shared machine read through their group.
+QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot, bool kopiga) {
     const QFileInfo fi(cels);
     if (fi.exists() || fi.isSymLink()) {
         QFile f(cels);
-        if (!fi.isFile() || !f.open(QIODevice::ReadOnly))
+        if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
+            const bool liegts = kopiga && fi.isFile() &&
+                                ::access(QFile::encodeName(cels).constData(), R_OK) != 0 && errno == EACCES;
             throw core::Error(
-                QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2). Fails netiek mainīts, "
-                               "paroles netiek lasītas.")
+                QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2).")
                     .arg(QDir::toNativeSeparators(cels),
-                         fi.isFile() ? f.errorString() : QStringLiteral("nav fails")));
+                         fi.isFile() ? f.errorString() : QStringLiteral("nav fails")) +
+                (liegts ? QStringLiteral(" Ja datoru lieto vairāki lietotāji, atslēgai jābūt lasāmai viņu "
+                                         "kopējai grupai (chmod 640) mapē, kas pieder šai grupai.")
+                        : QStringLiteral(" ") + kaLabot) +
+                QStringLiteral(" Fails netiek mainīts, paroles netiek lasītas."));
+        }
         const QByteArray k = f.read(33);
         if (k.size() != 32)
             throw core::Error(
-                QStringLiteral("Paroļu atslēgas fails %1 ir bojāts: %2 baiti, atslēgā jābūt 32. Fails "
-                               "netiek mainīts, paroles netiek lasītas.")
+                QStringLiteral("Paroļu atslēgas fails %1 ir bojāts: %2 baiti, atslēgā jābūt 32. ")
                     .arg(QDir::toNativeSeparators(cels))
-                    .arg(k.size() > 32 ? fi.size() : k.size()));
+                    .arg(k.size() > 32 ? fi.size() : k.size()) +
+                kaLabot + QStringLiteral(" Fails netiek mainīts, paroles netiek lasītas."));
+        parbauditTiesibas(cels);
         return k;
     }
+    if (!izveidot)
+        throw core::Error(QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāzē "
+                                         "jau ir ar to saglabātas paroles. ")
+                              .arg(QDir::toNativeSeparators(cels)) +
+                          kaLabot + QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
     QByteArray k(32, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), int(k.size())) != 1)
         throw core::Error(QStringLiteral("Nevar izveidot paroles atslēgu"));
@@ -53,7 +103,7 @@ QByteArray atslegaNoFaila(const QString& cels) {
                           QDir::toNativeSeparators(cels));
     t.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (::link(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cels).constData()) != 0) {
-        if (errno == EEXIST) return atslegaNoFaila(cels);
+        if (errno == EEXIST) return atslegaNoFaila(cels, kaLabot, false, kopiga);
         throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
                           QDir::toNativeSeparators(cels));
     }
@@ -62,7 +112,8 @@ QByteArray atslegaNoFaila(const QString& cels) {
 
 // The user's own key, beside the settings.
 QByteArray lietotajaAtslega() {
-    return atslegaNoFaila(QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega"));
+    return atslegaNoFaila(QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega"),
+                          kLabotLietotaja, true, false);
 }
 
 struct CipherCtx {
@@ -71,7 +122,8 @@ struct CipherCtx {
 };
 
 QString sifret(const QByteArray& k, const QByteArray& prefikss, const QString& parole);
-QString atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata);
+// Empty where the value's tag does not hold under `k` (another key's or a damaged value).
+std::optional<QString> atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata);
 
 // The key file beside the settings.
 struct AtslegasFails final : ILietotajaAizsardziba {
@@ -80,7 +132,8 @@ struct AtslegasFails final : ILietotajaAizsardziba {
     }
     QString Atklat(const QString& glabata) override {
         if (!glabata.startsWith(QLatin1String(kAizsargats))) return glabata;
-        return atsifret(lietotajaAtslega(), kAizsargats, glabata);
+        // another user's or a damaged value: no password rather than a wrong one
+        return atsifret(lietotajaAtslega(), kAizsargats, glabata).value_or(QString());
     }
     bool IrAizsargata(const QString& glabata) const override {
         return glabata.startsWith(QLatin1String(kAizsargats));
@@ -90,15 +143,27 @@ struct AtslegasFails final : ILietotajaAizsardziba {
 const QByteArray kInstalacijai = "ZAI1:";
 QString g_instalacijasCels;
 
-// The installation's key: one file for every workstation of the firm, never in the database.
+QByteArray instalacijasAtslega(bool izveidot) {
+    const QString cels = InstalacijasAtslegasFails();
+    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot, true);
+}
+
+// The installation's key: one file for every workstation of the firm, never in the database. It is
+// made only by IzveidotInstalacijasAtslegu, whose caller knows that nothing is stored under another;
+// a value whose tag does not hold under this key was stored under another installation's key.
 struct InstalacijasAtslega final : ILietotajaAizsardziba {
     QString Aizsargat(const QString& parole) override {
-        return parole.isEmpty() ? QString()
-                                : sifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, parole);
+        return parole.isEmpty() ? QString() : sifret(instalacijasAtslega(false), kInstalacijai, parole);
     }
     QString Atklat(const QString& glabata) override {
         if (!glabata.startsWith(QLatin1String(kInstalacijai))) return glabata;
-        return atsifret(atslegaNoFaila(InstalacijasAtslegasFails()), kInstalacijai, glabata);
+        if (auto v = atsifret(instalacijasAtslega(false), kInstalacijai, glabata)) return *v;
+        const QString cels = InstalacijasAtslegasFails();
+        throw core::Error(
+            QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
+                           "tās saglabātas ar citas instalācijas atslēgu. ")
+                .arg(QDir::toNativeSeparators(cels)) +
+            labotInstalacijas(cels) + QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
     }
     bool IrAizsargata(const QString& glabata) const override {
         return glabata.startsWith(QLatin1String(kInstalacijai));
@@ -129,7 +194,7 @@ QString sifret(const QByteArray& k, const QByteArray& prefikss, const QString& p
     return QString::fromLatin1(prefikss + (iv + tags + sifrs).toBase64());
 }
 
-QString atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata) {
+std::optional<QString> atsifret(const QByteArray& k, const QByteArray& prefikss, const QString& glabata) {
     const QByteArray b = QByteArray::fromBase64(glabata.mid(prefikss.size()).toLatin1());
     if (b.size() < 28) return glabata;
     const QByteArray iv = b.left(12), sifrs = b.mid(28);
@@ -142,7 +207,7 @@ QString atsifret(const QByteArray& k, const QByteArray& prefikss, const QString&
         EVP_DecryptUpdate(x.p, out, &n, cu(sifrs), int(sifrs.size())) != 1 ||
         EVP_CIPHER_CTX_ctrl(x.p, EVP_CTRL_GCM_SET_TAG, 16, tags.data()) != 1 ||
         EVP_DecryptFinal_ex(x.p, out + n, &n) != 1)
-        return {}; // another user's or a damaged value: no password rather than a wrong one
+        return std::nullopt;
     return QString::fromUtf8(teksts);
 }
 
@@ -157,6 +222,19 @@ QString InstalacijasAtslegasFails() {
 
 void IestatitInstalacijasAtslegasFailu(const QString& cels) {
     g_instalacijasCels = cels;
+}
+
+void IzveidotInstalacijasAtslegu() {
+    (void)instalacijasAtslega(true);
+}
+
+bool IrInstalacijasAtslega() {
+    const QFileInfo fi(InstalacijasAtslegasFails());
+    return fi.exists() || fi.isSymLink();
+}
+
+QString InstalacijasAizsardzibasSakums() {
+    return QString::fromLatin1(kInstalacijai);
 }
 
 ILietotajaAizsardziba& InstalacijasAizsardziba() {

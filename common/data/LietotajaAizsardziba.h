@@ -24,10 +24,19 @@ void IestatitLietotajaAizsardzibu(ILietotajaAizsardziba* a);
 // password): encrypted with the installation's key, a file kept beside the program (or where
 // ZOVADE_INSTALACIJAS_ATSLEGA names it), never in the database, so a copy of the database alone gives
 // nothing away. A plain value, as older rows hold it, reads as it is and is written protected at the
-// next save. A key file (this one or the user's) that is there but is no key of 32 bytes is never
-// written over: protecting or reading a value throws core::Error naming the file and what is wrong.
+// next save. A key file (this one or the user's) that is there but is no key of 32 bytes, or that
+// every user of the machine may read, is never written over: protecting or reading a value throws
+// core::Error naming the file, what is wrong and what to do. The installation's key is never made
+// by reading or protecting: without the file both throw, and so does reading a value whose tag does
+// not hold under the key (stored under another installation's), never an empty password instead.
 ILietotajaAizsardziba& InstalacijasAizsardziba();
 QString InstalacijasAtslegasFails();
+bool IrInstalacijasAtslega();
+// Makes the installation's key where there is none (SagatavotInstalacijasAtslegu of
+// SlepenasKolonnas.h first makes sure the database holds no value stored under another).
+void IzveidotInstalacijasAtslegu();
+// How a value protected with the installation's key begins.
+QString InstalacijasAizsardzibasSakums();
 // Tests point the key at a file of their own (empty: the default again).
 void IestatitInstalacijasAtslegasFailu(const QString& cels);
 

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -99,7 +100,8 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const 
                                       "FTP_PASUTDIR FROM N_KLIENT WHERE FTP_TIPS > 0 ORDER BY ISN"));
         for (q.open(); !q.eof(); q.next())
             klienti.push_back({q.field(0).asInt(), q.field(1).asString(), q.field(2).asString().trimmed(),
-                               q.field(3).asString().trimmed(), q.field(4).asString(), q.field(5).asString(),
+                               q.field(3).asString().trimmed(), q.field(4).asString(),
+                               AtklatSlepenu(q.field(5).asString()), // kept under the installation's key
                                q.field(6).asString().trimmed()});
     }
     try {

@@ -394,7 +394,7 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
                 q.setParam(vards, nodala());
             else
                 q.setParam(vards, IrSlepenaIestatijumuKolonna(vards, QStringLiteral("N_ISI2"))
-                                      ? AizsargatSlepenu(v[i])
+                                      ? AizsargatSlepenu(*m_vide.c, v[i])
                                       : v[i]);
         }
         q.exec();

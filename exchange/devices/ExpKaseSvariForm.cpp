@@ -1011,7 +1011,7 @@ void TExpKaseSvari::btSaveClick() {
         if (IrSlepenaIestatijumuKolonna(kol, QStringLiteral("N_ISI2"))) {
             // a password is kept as typed, under the installation's key
             const QString p = Iestatijumi.value(kol)->text();
-            q.setParam(kol, p.isEmpty() ? db::Value() : db::Value(AizsargatSlepenu(p)));
+            q.setParam(kol, p.isEmpty() ? db::Value() : db::Value(AizsargatSlepenu(*m_s.c, p)));
             continue;
         }
         const QString t = Iestatijumi.value(QLatin1String(x.kolonna))->text().trimmed();

@@ -1,4 +1,5 @@
 #include "exchange/edisoft/EdisoftOrder.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaNosutisana.h"
 #include "common/output/ERekins.h"
@@ -53,7 +54,7 @@ bool ExpEdisoftOrder(db::Connection& c, int pasutijums, const QString& mape, con
     net::FtpSettings ftp;
     net::setHostAndPort(ftp, h("FTP_HOST"));
     ftp.user = h("FTP_USERNAME");
-    ftp.password = h("FTP_USERPASW");
+    ftp.password = AtklatSlepenu(h("FTP_USERPASW")); // kept under the installation's key
     const QString ftpMape = h("FTP_TODIR");
     const bool arFtp = !ftp.host.isEmpty() && !ftp.user.isEmpty() && !ftp.password.isEmpty();
     const QString vards = DrossFailaVards(h("PZ_SERIJA") + h("NR_PAVADZ") + QStringLiteral(".xml"));

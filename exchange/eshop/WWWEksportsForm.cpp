@@ -2,6 +2,7 @@
 #include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -412,8 +413,7 @@ void TWWWEksports::SaglabatIestatijumus() {
         db::Query q(*m_vide.c, sql, &s.transaction());
         for (int i = 0; i < 9; ++i)
             q.setParam(QString::fromLatin1(kTeksti[i]),
-                       irParole(i) ? InstalacijasAizsardziba().Aizsargat(edits[i]->text())
-                                   : edits[i]->text());
+                       irParole(i) ? AizsargatSlepenu(*m_vide.c, edits[i]->text()) : edits[i]->text());
         bool ok = false;
         const int atr = edAtlikAtrib->text().trimmed().toInt(&ok);
         q.setParam(u"NOD", AtlikumuNodalas)

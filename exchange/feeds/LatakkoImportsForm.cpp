@@ -1,5 +1,6 @@
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -673,7 +674,7 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
                       QStringLiteral("UPDATE N_ISI2 SET RIEPUZONA_CLIENTID = :U, RIEPUZONA_PASSWORD = :P, "
                                      "RIEPUZONA_ISPAVADZ = :PZ"))
                 .setParam(u"U", lietotajs)
-                .setParam(u"P", InstalacijasAizsardziba().Aizsargat(parole))
+                .setParam(u"P", AizsargatSlepenu(*m_vide.c, parole))
                 .setParam(u"PZ", pz)
                 .exec();
             s.commit();
@@ -771,7 +772,7 @@ bool TLatakkoImports::btLatakkoImportsClick() {
                           QStringLiteral("UPDATE N_ISI2 SET LATAKKO_CLIENTID = :U, LATAKKO_SECRETKEY = :P, "
                                          "LATAKKO_ISPAVADZ = :PZ"))
                     .setParam(u"U", lietotajs)
-                    .setParam(u"P", InstalacijasAizsardziba().Aizsargat(parole))
+                    .setParam(u"P", AizsargatSlepenu(*m_vide.c, parole))
                     .setParam(u"PZ", pz)
                     .exec();
                 s.commit();

@@ -5,8 +5,11 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
+#include "tests/testlib/AizsargataVertiba.h"
+#include "tests/testlib/TempDir.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -180,7 +183,6 @@ TEST_F(KlientaKartite, DatuLapuLaukiSaglabajas) {
     const Sagaidams sagaidami[] = {
         {"ADRESE", "Brīvības 1"},
         {"MOBTELEFONS", "29111222,26333444"},
-        {"FTP_USERPASW", "slepens"},
         {"LIGNR", "L-7"},
         {"ATLAIDE", "2.5"},
         {"VIP_PERSONA", "T"},
@@ -193,8 +195,51 @@ TEST_F(KlientaKartite, DatuLapuLaukiSaglabajas) {
     };
     for (const Sagaidams& s : sagaidami)
         EXPECT_EQ(kolonna(k, s.kolonna), s.vertiba) << s.kolonna;
+    EXPECT_TRUE(IrAizsargata(kolonna(k, "FTP_USERPASW"), "slepens"));
     EXPECT_EQ(db::scalar<QDateTime>(c(), "SELECT SAKATLDAT FROM N_KLIENT WHERE ISN=:I", {{"I", k}}).date(),
               QDate(2024, 2, 1));
+}
+
+// The FTP password is kept under the installation's key: the card shows it plain, an older row's clear
+// one goes under the key at the row's next save, and a workstation without the key file offers no field
+// to type over it.
+TEST_F(KlientaKartite, FtpParoleGlabajasArInstalacijasAtslegu) {
+    testlib::TempDir tmp;
+    IestatitInstalacijasAtslegasFailu(tmp.file("instalacija.atslega"));
+    const int k = ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, FTP_USERPASW) VALUES ('K', 'T', 'veca&1')");
+    commit();
+    paradit(k);
+    EXPECT_EQ(w<QLineEdit>("edFTP_USERPASW")->text(), "veca&1");
+    // saved untouched: nothing written
+    klikskis("btSave");
+    EXPECT_EQ(kolonna(k, "FTP_USERPASW"), "veca&1");
+    // saved with another change: the clear password goes under the key
+    paradit(k);
+    rakstit("edADRESE", "Brīvības 2");
+    klikskis("btSave");
+    EXPECT_EQ(zinas.shown, QStringList());
+    const QString glabata = kolonna(k, "FTP_USERPASW");
+    EXPECT_TRUE(IrAizsargata(glabata, "veca&1"));
+    paradit(k);
+    EXPECT_EQ(w<QLineEdit>("edFTP_USERPASW")->text(), "veca&1");
+    karte->close();
+
+    // another workstation without the key file: told, the field closed, and its save writes no password
+    const QString otra = tmp.file("otra.atslega");
+    IestatitInstalacijasAtslegasFailu(otra);
+    zinas.clear();
+    paradit(k);
+    EXPECT_FALSE(w<QLineEdit>("edFTP_USERPASW")->isEnabled());
+    EXPECT_EQ(w<QLineEdit>("edFTP_USERPASW")->text(), "");
+    ASSERT_EQ(zinas.shown.size(), 1);
+    EXPECT_TRUE(zinas.shown[0].contains(otra) && zinas.shown[0].contains("no pirmās darba vietas"))
+        << zinas.shown[0].toStdString();
+    rakstit("edADRESE", "Brīvības 3");
+    klikskis("btSave");
+    EXPECT_EQ(kolonna(k, "ADRESE"), "Brīvības 3");
+    EXPECT_EQ(kolonna(k, "FTP_USERPASW"), glabata);
+    EXPECT_FALSE(QFile::exists(otra));
+    IestatitInstalacijasAtslegasFailu({});
 }
 
 TEST_F(KlientaKartite, AdresuZinasUnNosaukumuNoklusejumi) {

@@ -120,10 +120,10 @@ TEST_F(Login, RefusalsShowTheExactTextsAndWriteNoSession) {
     f.shLietotajs->setText("JANIS");
     f.btOKClick();
     EXPECT_FALSE(f.IrPieteicies);
-    ASSERT_EQ(box.shown.size(), 2);
+    // one box, the refusal the status line keeps
+    ASSERT_EQ(box.shown.size(), 1) << box.shown.join('\n').toStdString();
     EXPECT_TRUE(box.shown[0].startsWith("Nevaru atvērt datu bāzi !!!Datu bāzes fails nav atrasts"))
         << box.shown[0].toStdString();
-    EXPECT_TRUE(box.shown[1].startsWith("Nevaru atvērt lietotāju tabulu !!!")) << box.shown[1].toStdString();
 }
 
 TEST_F(Login, UserDataLoadedAndOldPasswordReplacedByHash) {

@@ -20,6 +20,7 @@ void rakstit(const QString& f, const QByteArray& b) {
     QFile x(f);
     ASSERT_TRUE(x.open(QIODevice::WriteOnly | QIODevice::Truncate));
     x.write(b);
+    x.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // as a key is kept
 }
 
 struct Bojajums {
@@ -59,6 +60,8 @@ TEST(AtslegasFails, DamagedKeyIsLeftAsItIsAndTheClerkToldForBothKeys) {
             SCOPED_TRACE(std::string(atslega.vards) + ": " + b.vards);
             QFile::remove(atslega.fails);
             QDir(atslega.fails).removeRecursively();
+            // the installation's key is made only where the database needs none other
+            if (&atslega.a == &InstalacijasAizsardziba()) IzveidotInstalacijasAtslegu();
             const QString glabata = atslega.a.Aizsargat(QStringLiteral("Sl3pena"));
             const QByteArray k = saturs(atslega.fails);
             ASSERT_EQ(k.size(), 32);

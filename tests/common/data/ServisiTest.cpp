@@ -163,7 +163,8 @@ TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
     InsertErrorDB(*cits, "OTRA", "TTests::Rinda", "teksts");
     MyErrorHandle(*cits, "OTRA", "TTests::Logs", "x", "dzinēja vārdi");
     EXPECT_EQ(GetNotUseString(*cits, "N_KLPREC", 1, "NAV_TADA", "OTRA"), QString());
-    // the session's forms do nothing for a session not signed in, and say so where a failure is told
+    // the session's forms do nothing for a session not signed in; a failure there is told once, with
+    // no box about the error log in front of it
     TMainFormDati bez;
     InsertOperacija(bez, "J", "8", "N_BANKA", QDate(2024, 3, 1), 79, "bez sesijas");
     MyErrorHandle(bez, "TTests::BezSesijas", "y");
@@ -180,11 +181,10 @@ TEST(Operacijas, ValueFormsWriteOnTheGivenConnectionWithNoSession) {
               3);
     EXPECT_EQ(db::scalar<QString>(c, "SELECT PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'TTests::Logs'"),
               "x\ndzinēja vārdi");
-    ASSERT_EQ(box.shown.size(), 4);
+    ASSERT_EQ(box.shown.size(), 3) << box.shown.join('\n').toStdString();
     EXPECT_EQ(box.shown[0], "KĻŪDA FUNKCIJĀ :TTests::Logs PAZIŅOJUMS : x");
     EXPECT_TRUE(box.shown[1].startsWith("KĻŪDA FUNKCIJĀ :GetNotUseString")) << box.shown[1].toStdString();
-    EXPECT_TRUE(box.shown[2].contains("Datu bāze nav pieslēgta")) << box.shown[2].toStdString();
-    EXPECT_EQ(box.shown[3], "KĻŪDA FUNKCIJĀ :TTests::BezSesijas PAZIŅOJUMS : y");
+    EXPECT_EQ(box.shown[2], "KĻŪDA FUNKCIJĀ :TTests::BezSesijas PAZIŅOJUMS : y");
 }
 
 TEST(Tiesibas, RightsTextKindsAndAdministrator) {

@@ -32,21 +32,160 @@ TEST_F(SlepenasKolonnasTest, EveryListedColumnIsThereWithRoomAndHiddenInChangeLi
     EXPECT_FALSE(IrSlepenaIestatijumuKolonna(QStringLiteral("ETOP_CLIENTID")));
 }
 
-// What a file must call when it names a secret column: it reads or writes it through the
-// installation's key itself, or hands it to the shops' window frame, which protects every column of
-// the list.
-const QStringList kAizsardziba = {QStringLiteral("AtklatSlepenu"), QStringLiteral("AizsargatSlepenu"),
-                                  QStringLiteral("InstalacijasAizsardziba"), QStringLiteral("pabeigtIzveidi"),
-                                  QStringLiteral("IestatijumuKolonna>")};
-// Files that name the columns without reading their values: the list itself, the settings window's
-// column descriptions (the window protects by the list), the Dravex dialog's field named after its
-// column (it edits the plain value the settings window hands it) and a comment.
-const QStringList kTikaiNosauc = {QStringLiteral("common/data/SlepenasKolonnas.cpp"),
-                                  QStringLiteral("settings/IestatijumuKolonnas.cpp"),
-                                  QStringLiteral("exchange/dravex/DravexParametriForm.cpp"),
-                                  QStringLiteral("exchange/dravex/DravexKlients.h")};
+// The source with its comments blanked out (so the places stay), and which places lie inside a
+// string literal.
+struct Avots {
+    QString kods;
+    QVector<bool> teksta;
+};
+Avots lasitAvotu(const QString& t) {
+    Avots a{t, QVector<bool>(t.size(), false)};
+    enum { Kods, Teksts, Zime, Rinda, Bloks } st = Kods;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i], n = i + 1 < t.size() ? t[i + 1] : QChar();
+        switch (st) {
+        case Kods:
+            if (c == u'/' && n == u'/')
+                st = Rinda, a.kods[i] = u' ';
+            else if (c == u'/' && n == u'*')
+                st = Bloks, a.kods[i] = u' ';
+            else if (c == u'"')
+                st = Teksts;
+            else if (c == u'\'')
+                st = Zime;
+            break;
+        case Teksts:
+        case Zime:
+            if (c == u'\\') {
+                a.teksta[i] = true;
+                if (i + 1 < t.size()) a.teksta[++i] = true;
+            } else if (c == (st == Teksts ? u'"' : u'\''))
+                st = Kods;
+            else
+                a.teksta[i] = true;
+            break;
+        case Rinda:
+            if (c == u'\n')
+                st = Kods;
+            else
+                a.kods[i] = u' ';
+            break;
+        case Bloks:
+            a.kods[i] = u' ';
+            if (c == u'*' && n == u'/') a.kods[++i] = u' ', st = Kods;
+            break;
+        }
+    }
+    return a;
+}
 
-TEST(SlepenasKolonnasAvots, NoCodeNamesASecretColumnWithoutTheProtection) {
+// The calls that read or write a secret through the installation's key.
+const QRegularExpression kAizsardziba(QStringLiteral(
+    "\\b(AtklatSlepenu|AizsargatSlepenu|AizsargatKlajuSlepenu|InstalacijasAizsardziba\\(\\)\\s*\\.\\s*"
+    "(Atklat|Aizsargat))\\s*\\("));
+
+// The string literals' text of a piece of code, joined.
+QString teksti(const Avots& a, qsizetype no, qsizetype lidz) {
+    QString t;
+    for (qsizetype i = no; i < lidz; ++i)
+        if (a.teksta[i])
+            t += a.kods[i];
+        else if (i > no && a.teksta[i - 1])
+            t += u' ';
+    return t;
+}
+
+// Why the secret column named at `p` is read or written without the key, or empty where it is not.
+// A name in a statement (from the last ; { or } before it to the next ;) that calls the key passes.
+// Inside a SELECT, the value the statement reads must reach the key: the column's place in the
+// select list read through it below (`AtklatSlepenu(q.field(N)…`), or the column read by its name
+// there (that place checked in its turn). Inside an UPDATE or INSERT its parameter must be bound
+// to the protected form. Elsewhere a name as a call's only argument is a read by name (`s("…")`,
+// `field(u"…")`) and its statement must call the key; a window's field named after its column
+// (`…("…"))->text()`), a comparison or an entry of a table of columns only names it.
+QString bezAtslegas(const Avots& a, qsizetype p, const QString& k) {
+    const QString& t = a.kods;
+    qsizetype no = p, lidz = p;
+    while (no > 0 && !(QStringLiteral(";{}").contains(t[no - 1]) && !a.teksta[no - 1]))
+        --no;
+    while (lidz < t.size() && !(t[lidz] == u';' && !a.teksta[lidz]))
+        ++lidz;
+    const QString teikums = t.mid(no, lidz - no);
+    if (kAizsardziba.match(teikums).hasMatch()) return {};
+    // what follows the statement to the end of its block
+    qsizetype beigas = lidz, dzilums = 0;
+    for (; beigas < t.size() && dzilums >= 0; ++beigas)
+        if (!a.teksta[beigas]) dzilums += t[beigas] == u'{' ? 1 : t[beigas] == u'}' ? -1 : 0;
+    const QString talak = t.mid(lidz, beigas - lidz);
+    if (a.teksta[p]) {
+        const QString sql = teksti(a, no, lidz).simplified();
+        const QString vards = QRegularExpression::escape(k);
+        if (sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+            const QRegularExpression saraksts(
+                QStringLiteral("SELECT\\s+(?:FIRST\\s+\\d+\\s+)?(?:DISTINCT\\s+)?(.*?)\\s+FROM\\b"),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch m = saraksts.match(sql);
+            int vieta = -1, dzilums2 = 0, nr = 0;
+            QString kol;
+            const QString s2 = m.hasMatch() ? m.captured(1) + QLatin1Char(',') : QString();
+            for (const QChar c : s2) {
+                if (c == u'(') ++dzilums2;
+                if (c == u')') --dzilums2;
+                if (c == u',' && dzilums2 == 0) {
+                    if (QRegularExpression(QStringLiteral("(^|[.\\s])%1(\\s+AS\\s+\\w+)?\\s*$").arg(vards),
+                                           QRegularExpression::CaseInsensitiveOption)
+                            .match(kol.trimmed())
+                            .hasMatch())
+                        vieta = nr;
+                    ++nr;
+                    kol.clear();
+                } else {
+                    kol += c;
+                }
+            }
+            if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(vards)).match(talak).hasMatch()) return {};
+            if (vieta >= 0 &&
+                QRegularExpression(
+                    QStringLiteral("%1[^;]*?\\bfield\\(\\s*%2\\s*\\)").arg(kAizsardziba.pattern()).arg(vieta))
+                    .match(talak)
+                    .hasMatch())
+                return {};
+            return QStringLiteral("read by a SELECT and never through the key");
+        }
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*:(\\w+)").arg(vards)).match(sql);
+        if (m.hasMatch()) {
+            const QRegularExpression sasaiste(
+                QStringLiteral("\"%1\"\\s*,\\s*%2").arg(m.captured(1), kAizsardziba.pattern()));
+            if (sasaiste.match(teikums + talak).hasMatch()) return {};
+            return QStringLiteral("written without the key");
+        }
+        if (sql.contains(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
+            sql.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+            return kAizsardziba.match(talak).hasMatch() ? QString()
+                                                        : QStringLiteral("written without the key");
+    }
+    // a read by name: the literal (bare or wrapped) as the only argument of a call
+    static const QRegularExpression pirms(
+        QStringLiteral("(\\w+)\\s*\\(\\s*(u|QStringLiteral\\s*\\(|QLatin1String\\s*\\()?\"$"));
+    const QRegularExpressionMatch m = pirms.match(t.mid(no, p - no));
+    // a text made of the name alone (compared, listed) is no read
+    if (m.hasMatch() && m.captured(2).isEmpty() &&
+        QStringList{QStringLiteral("QLatin1String"), QStringLiteral("QStringLiteral"),
+                    QStringLiteral("fromLatin1"), QStringLiteral("fromUtf8")}
+            .contains(m.captured(1)))
+        return {};
+    if (!m.hasMatch()) return {};
+    const QString aiz =
+        m.captured(2).endsWith(u'(') ? QStringLiteral("\"\\)\\s*\\)") : QStringLiteral("\"\\s*\\)");
+    const QRegularExpressionMatch n =
+        QRegularExpression(QStringLiteral("^%1(\\s*->)?").arg(aiz)).match(t.mid(p + k.size()));
+    if (!n.hasMatch()) return {};
+    if (!n.captured(1).isEmpty()) return {}; // a window's field of that name
+    return QStringLiteral("read by its name and never through the key");
+}
+
+TEST(SlepenasKolonnasAvots, NoCodeReadsOrWritesASecretColumnWithoutTheKey) {
     const QString sakne = qEnvironmentVariable("ZOVADE_SOURCE_DIR");
     ASSERT_FALSE(sakne.isEmpty());
     QStringList vardi;
@@ -54,27 +193,34 @@ TEST(SlepenasKolonnasAvots, NoCodeNamesASecretColumnWithoutTheProtection) {
         vardi << QLatin1String(k.kolonna);
     const QRegularExpression kolonna(QStringLiteral("\\b(%1)\\b").arg(vardi.join(QLatin1Char('|'))));
     QStringList bez;
-    int faili = 0;
+    int faili = 0, vietas = 0;
     QDirIterator it(sakne, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString cels = it.next();
         const QString rel = QDir(sakne).relativeFilePath(cels);
+        // the list itself
         if (rel.startsWith(QLatin1String("tests/")) || rel.startsWith(QLatin1String("bench/")) ||
             rel.startsWith(QLatin1String("build")) || rel.startsWith(QLatin1Char('.')) ||
-            kTikaiNosauc.contains(rel))
+            rel == QLatin1String("common/data/SlepenasKolonnas.cpp"))
             continue;
         QFile f(cels);
         if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString t = QString::fromUtf8(f.readAll());
+        const Avots a = lasitAvotu(QString::fromUtf8(f.readAll()));
         ++faili;
-        const QRegularExpressionMatch m = kolonna.match(t);
-        if (!m.hasMatch()) continue;
-        if (std::none_of(kAizsardziba.begin(), kAizsardziba.end(),
-                         [&](const QString& a) { return t.contains(a); }))
-            bez << rel + QStringLiteral(": ") + m.captured(1);
+        for (auto m = kolonna.globalMatch(a.kods); m.hasNext();) {
+            const QRegularExpressionMatch x = m.next();
+            ++vietas;
+            const QString kas = bezAtslegas(a, x.capturedStart(1), x.captured(1));
+            if (!kas.isEmpty())
+                bez << QStringLiteral("%1:%2: %3 %4")
+                           .arg(rel)
+                           .arg(a.kods.left(x.capturedStart(1)).count(QLatin1Char('\n')) + 1)
+                           .arg(x.captured(1), kas);
+        }
     }
     EXPECT_GT(faili, 500);
+    EXPECT_GT(vietas, 40);
     EXPECT_EQ(bez, QStringList());
 }
 

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
 #include "platform/net/FtpClient.h"
 #include "platform/office/DbfFile.h"
@@ -31,7 +32,13 @@ protected:
                  const QString& mape) {
         izpildit("UPDATE N_KLIENT SET FTP_TIPS = :T, FTP_HOST = :H, FTP_USERNAME = :U, FTP_USERPASW = :P, "
                  "FTP_PASUTDIR = :M WHERE ISN = :K",
-                 {{"T", tips}, {"H", host}, {"U", lietotajs}, {"P", kParole}, {"M", mape}, {"K", k}});
+                 // the password kept under the installation's key, as the client's card keeps it
+                 {{"T", tips},
+                  {"H", host},
+                  {"U", lietotajs},
+                  {"P", AizsargatSlepenu(c(), kParole)},
+                  {"M", mape},
+                  {"K", k}});
     }
     // One order file of the chain's format on the server: records of (client code, barcode, quantity).
     void fails(const QString& vards, const QList<std::tuple<QString, QString, double>>& ieraksti,

@@ -86,7 +86,7 @@ protected:
                  "'+37120000000', :A, 'Saņemts <NUMURS>', 'Apstrādē <NUMURS>/<NUMURS> <numurs>', "
                  "'Gatavs', 'Ceļā', 'Piegādāts') MATCHING (ISN)",
                  // kept under the installation's key as the settings window keeps it
-                 {{"A", servis.adrese()}, {"K", AizsargatSlepenu(QStringLiteral("sek&ret+key"))}});
+                 {{"A", servis.adrese()}, {"K", AizsargatSlepenu(c(), QStringLiteral("sek&ret+key"))}});
         izpildit("UPDATE N_KLIENT SET MOBTELEFONS = '+371 2612 3456' WHERE ISN = :K", {{"K", k1}});
         commit();
         http.caFile = servis.sertifikats();

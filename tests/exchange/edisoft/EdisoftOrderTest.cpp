@@ -2,6 +2,7 @@
 // supplier's FTP server (a real one on 127.0.0.1): marked after the upload, unmarked while the server
 // is down.
 #include "exchange/edisoft/EdisoftOrder.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -125,10 +126,11 @@ TEST_F(EdisoftOrderTest, UploadedPassiveAndMarkedAfterIt) {
     QDir(ftp->sakne()).mkpath(QStringLiteral("in"));
     const int p = pasutijums(QStringLiteral("124"));
     const auto konts = [&](int port) {
-        exec(QStringLiteral(
-                 "UPDATE N_KLIENT SET FTP_HOST = :H, FTP_USERNAME = 'zovade', FTP_USERPASW = 'p&1', "
-                 "FTP_TODIR = 'in'"),
-             {{"H", QStringLiteral("127.0.0.1:%1").arg(port)}});
+        // the password kept under the installation's key, as the client's card keeps it
+        exec(QStringLiteral("UPDATE N_KLIENT SET FTP_HOST = :H, FTP_USERNAME = 'zovade', FTP_USERPASW = :W, "
+                            "FTP_TODIR = 'in'"),
+             {{"H", QStringLiteral("127.0.0.1:%1").arg(port)},
+              {"W", AizsargatSlepenu(db.conn(), QStringLiteral("p&1"))}});
     };
     konts(ftp->port());
     const QString kopija = QDir(tmp.file(QStringLiteral("izvade"))).filePath(QStringLiteral("PA124.xml"));

@@ -2,6 +2,7 @@
 // workstation with the same key reads them and a copy of the database with another key does not; a
 // plain value of an older row reads as it is.
 #include "common/data/LietotajaAizsardziba.h"
+#include "platform/core/Error.h"
 #include "tests/testlib/TempDir.h"
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace {
 TEST(EShopParoles, InstallationKeyProtectsAndAnotherKeyReadsNothing) {
     testlib::TempDir tmp;
     IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("a.atslega")));
+    IzveidotInstalacijasAtslegu();
     ILietotajaAizsardziba& a = InstalacijasAizsardziba();
     const QString glabata = a.Aizsargat(QStringLiteral("Sl3pena#Parole"));
     EXPECT_TRUE(a.IrAizsargata(glabata));
@@ -27,9 +29,10 @@ TEST(EShopParoles, InstallationKeyProtectsAndAnotherKeyReadsNothing) {
     QFile::copy(tmp.file(QStringLiteral("a.atslega")), tmp.file(QStringLiteral("b.atslega")));
     IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("b.atslega")));
     EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QStringLiteral("Sl3pena#Parole"));
-    // another installation's key: no password rather than a wrong one
+    // another installation's key: an error naming it rather than a wrong or empty password
     IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("cita.atslega")));
-    EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QString());
+    IzveidotInstalacijasAtslegu();
+    EXPECT_THROW((void)InstalacijasAizsardziba().Atklat(glabata), core::Error);
     IestatitInstalacijasAtslegasFailu({});
 }
 

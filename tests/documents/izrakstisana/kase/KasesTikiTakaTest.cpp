@@ -73,7 +73,7 @@ protected:
                                      QJsonObject{{"id", 7}, {"short_title", "gab "}}});
         // kept under the installation's key as the settings window keeps it: the service gets it itself
         izpildit("UPDATE N_ISI2 SET TIKITAKAUSERNAME = 'veikals', TIKITAKAPASSWORD = :P, POSNOD_21 = 3",
-                 {{"P", AizsargatSlepenu(parole)}});
+                 {{"P", AizsargatSlepenu(c(), parole)}});
         izpildit("UPDATE N_DEPART SET KODS = '01', KASESAPAR = 28 WHERE ISN = 101");
         izpildit(
             "UPDATE N_KLIENT SET REGNR = '40001234567', PVNKODS = 'LV1', ADRESE = 'Rīga' WHERE ISN = 401");

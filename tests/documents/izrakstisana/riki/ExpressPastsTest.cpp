@@ -28,7 +28,7 @@ protected:
         l4 = pavadzime("L4", 402);
         izpildit("UPDATE O_PAVOUT SET TRACKING_NO = '' WHERE ISN = :P", {{"P", l4}});
         // kept under the installation's key as the settings window keeps it: the service gets it itself
-        izpildit("UPDATE N_ISI2 SET PASTS_SECRET_KEY = :K", {{"K", AizsargatSlepenu(atslega)}});
+        izpildit("UPDATE N_ISI2 SET PASTS_SECRET_KEY = :K", {{"K", AizsargatSlepenu(c(), atslega)}});
         commit();
         klients.caFile = serviss.sertifikats();
         klients.httpsOnly = true;

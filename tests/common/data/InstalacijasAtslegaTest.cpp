@@ -1,0 +1,212 @@
+// The installation's key on a workstation that lacks it or has another installation's: the clerk is
+// told which file and to copy it from the first workstation, and nothing is written under a key of the
+// workstation's own; on a shared machine the key is read by the users of one group.
+#include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SlepenasKolonnas.h"
+#include "platform/core/Error.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The message of the error `darbs` throws, empty where it throws none.
+QString kluda(const std::function<void()>& darbs) {
+    try {
+        darbs();
+    } catch (const core::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+class InstalacijasAtslega : public BibliotekasVide {
+protected:
+    void TearDown() override {
+        IestatitInstalacijasAtslegasFailu({});
+        BibliotekasVide::TearDown();
+    }
+    QString n_isi2(const char* kolonna) {
+        return db::scalar<QString>(
+            c(), QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(QLatin1String(kolonna)));
+    }
+    testlib::TempDir tmp;
+};
+
+TEST_F(InstalacijasAtslega, AMissingKeyIsMadeOnlyWhereNoSecretIsStoredYet) {
+    const QString pirma = tmp.file(QStringLiteral("pirma.atslega")),
+                  otra = tmp.file(QStringLiteral("otra.atslega"));
+    IestatitInstalacijasAtslegasFailu(pirma);
+    // nothing stored yet: reading plain values needs no key and makes none
+    EXPECT_EQ(AtklatSlepenu(QStringLiteral("veca")), QStringLiteral("veca"));
+    EXPECT_EQ(kluda([&] { SagatavotInstalacijasAtslegu(c(), false); }), QString());
+    EXPECT_FALSE(QFile::exists(pirma));
+    // the first secret stored makes the key
+    izpildit(QStringLiteral("UPDATE N_ISI2 SET SMSAPIKEY = :K"),
+             {{"K", AizsargatSlepenu(c(), QStringLiteral("sms-atslega"))}});
+    EXPECT_TRUE(QFile::exists(pirma));
+    const QString glabata = n_isi2("SMSAPIKEY");
+    EXPECT_EQ(AtklatSlepenu(glabata), QStringLiteral("sms-atslega"));
+
+    // a second workstation without the key file: told which file and what to do, whatever it tries,
+    // and no key of its own is made
+    IestatitInstalacijasAtslegasFailu(otra);
+    for (const auto& darbs :
+         std::vector<std::function<void()>>{[&] { (void)AtklatSlepenu(glabata); },
+                                            [&] { (void)AizsargatSlepenu(c(), QStringLiteral("jauna")); },
+                                            [&] { SagatavotInstalacijasAtslegu(c(), false); }}) {
+        const QString z = kluda(darbs);
+        EXPECT_TRUE(z.contains(QDir::toNativeSeparators(otra))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("nav atrasts"))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("no pirmās darba vietas"))) << z.toStdString();
+        EXPECT_FALSE(QFile::exists(otra));
+    }
+    // copied from the first workstation, it reads and writes what the first one does
+    ASSERT_TRUE(QFile::copy(pirma, otra));
+    EXPECT_EQ(AtklatSlepenu(glabata), QStringLiteral("sms-atslega"));
+    EXPECT_EQ(AtklatSlepenu(AizsargatSlepenu(c(), QStringLiteral("jauna"))), QStringLiteral("jauna"));
+}
+
+TEST_F(InstalacijasAtslega, AnotherInstallationsKeyIsToldApartFromAnEmptySecret) {
+    IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("pirma.atslega")));
+    izpildit(QStringLiteral("UPDATE N_ISI2 SET OMNIVA_PASSWORD = :K"),
+             {{"K", AizsargatSlepenu(c(), QStringLiteral("omniva"))}});
+    const QString glabata = n_isi2("OMNIVA_PASSWORD");
+    // a key of another installation, a file of 32 bytes like any key
+    const QString cita = tmp.file(QStringLiteral("cita.atslega"));
+    IestatitInstalacijasAtslegasFailu(cita);
+    IzveidotInstalacijasAtslegu();
+    for (const auto& darbs :
+         std::vector<std::function<void()>>{[&] { (void)AtklatSlepenu(glabata); },
+                                            [&] { (void)AizsargatSlepenu(c(), QStringLiteral("cits")); }}) {
+        const QString z = kluda(darbs);
+        EXPECT_TRUE(z.contains(QDir::toNativeSeparators(cita))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("citas instalācijas"))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("no pirmās darba vietas"))) << z.toStdString();
+    }
+    EXPECT_EQ(n_isi2("OMNIVA_PASSWORD"), glabata);
+    // what needs no key still reads: an empty secret and an older row's plain one
+    EXPECT_EQ(AtklatSlepenu(QString()), QString());
+    EXPECT_EQ(AtklatSlepenu(QStringLiteral("veca")), QStringLiteral("veca"));
+}
+
+// A client's FTP password is one of the database's secrets: stored under the key, a workstation
+// without the key file makes none of its own.
+TEST_F(InstalacijasAtslega, AClientsFtpPasswordCountsAsAStoredSecret) {
+    IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("pirma.atslega")));
+    const QString glabata = AizsargatSlepenu(c(), QStringLiteral("ftp-parole"));
+    izpildit(
+        QStringLiteral("UPDATE N_KLIENT SET FTP_USERPASW = :P WHERE ISN = (SELECT MIN(ISN) FROM N_KLIENT)"),
+        {{"P", glabata}});
+    const QString otra = tmp.file(QStringLiteral("otra.atslega"));
+    IestatitInstalacijasAtslegasFailu(otra);
+    EXPECT_TRUE(kluda([&] {
+                    (void)AizsargatSlepenu(c(), QStringLiteral("cita"));
+                }).contains(QStringLiteral("nav atrasts")));
+    EXPECT_FALSE(QFile::exists(otra));
+}
+
+// The key as a second OS user of the machine reads it, in a child process of that user.
+const char* kBernaAtslega = "ZOVADE_ATSLEGAS_BERNS";
+class AtslegasLasitajs : public ::testing::Test {
+    void TestBody() override {
+        IestatitInstalacijasAtslegasFailu(qEnvironmentVariable(kBernaAtslega));
+        try {
+            const QString v =
+                InstalacijasAizsardziba().Atklat(qEnvironmentVariable("ZOVADE_ATSLEGAS_VERTIBA"));
+            printf("LASA:%s\n", v.toUtf8().constData());
+        } catch (const core::Error& e) {
+            printf("KLUDA:%s\n", e.message().toUtf8().constData());
+        }
+        fflush(stdout);
+    }
+};
+const bool atslegasLasitajs = RegistretBernu<AtslegasLasitajs>(kBernaAtslega, "AtslegasLasitajs", "Lasit");
+
+TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatGroup) {
+    // the test acts as the machine's administrator, giving the key to two users by their ids
+    ASSERT_EQ(::geteuid(), 0u) << "the two users' case is run as root, which becomes each of them";
+    const uid_t pirmais = 47101, otrs = 47102;
+    const gid_t pirmaGrupa = 47101, kopiga = 47110;
+    QTemporaryDir sakne(QStringLiteral("/tmp/zovade-atslega-XXXXXX"));
+    ASSERT_TRUE(sakne.isValid());
+    ::chmod(QFile::encodeName(sakne.path()).constData(), 0755);
+    const QString mape = sakne.filePath(QStringLiteral("kopiga")),
+                  atslega = mape + QStringLiteral("/Kalnavo.instalacija.atslega");
+    QDir().mkpath(mape);
+    const auto iestatit = [](const QString& f, uid_t u, gid_t g, mode_t m) {
+        ASSERT_EQ(::chown(QFile::encodeName(f).constData(), u, g), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), m), 0);
+    };
+    iestatit(mape, pirmais, kopiga, 02770);
+    // the first user's workstation made the key, readable by him alone
+    IestatitInstalacijasAtslegasFailu(atslega);
+    IzveidotInstalacijasAtslegu();
+    const QString glabata = InstalacijasAizsardziba().Aizsargat(QStringLiteral("kopeja parole"));
+    IestatitInstalacijasAtslegasFailu({});
+    iestatit(atslega, pirmais, pirmaGrupa, 0600);
+    for (const char* d : {"1", "2"}) {
+        const QString m = sakne.filePath(QStringLiteral("majas") + QLatin1String(d));
+        QDir().mkpath(m);
+        iestatit(m, d[0] == '1' ? pirmais : otrs, kopiga, 0700);
+    }
+    // what the user `u` (in the shared group) reads from the key
+    const auto lasa = [&](uid_t u) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString majas =
+            sakne.filePath(u == pirmais ? QStringLiteral("majas1") : QStringLiteral("majas2"));
+        env.insert(QString::fromLatin1(kBernaAtslega), atslega);
+        env.insert(QStringLiteral("ZOVADE_ATSLEGAS_VERTIBA"), glabata);
+        for (const char* v : {"HOME", "TMPDIR", "ZOVADE_TEST_TMPDIR"})
+            env.insert(QLatin1String(v), majas);
+        env.insert(QStringLiteral("ZOVADE_REGISTRY_FILE"), majas + QStringLiteral("/Kalnavo.ini"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier([u] {
+            const gid_t grupas[] = {kopiga};
+            const gid_t g = u == pirmais ? pirmaGrupa : kopiga;
+            if (::setgroups(1, grupas) != 0 || ::setresgid(g, g, g) != 0 || ::setresuid(u, u, u) != 0)
+                ::_exit(90);
+        });
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AtslegasLasitajs.Lasit")});
+        p.waitForFinished(60000);
+        const QString izvade = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& r : izvade.split(QLatin1Char('\n')))
+            if (r.startsWith(QLatin1String("LASA:")) || r.startsWith(QLatin1String("KLUDA:"))) return r;
+        return QStringLiteral("no answer (%1): ").arg(p.exitCode()) + izvade +
+               QString::fromUtf8(p.readAllStandardError());
+    };
+    EXPECT_EQ(lasa(pirmais), QStringLiteral("LASA:kopeja parole"));
+    // the second user is refused, and told how users of one machine share the key
+    QString z = lasa(otrs);
+    EXPECT_TRUE(z.startsWith(QStringLiteral("KLUDA:"))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("nevar nolasīt (Permission denied)"))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("grupai (chmod 640) mapē, kas pieder šai grupai")))
+        << z.toStdString();
+    // given to the shared group as the README says, both users read it
+    iestatit(atslega, pirmais, kopiga, 0640);
+    EXPECT_EQ(lasa(otrs), QStringLiteral("LASA:kopeja parole"));
+    EXPECT_EQ(lasa(pirmais), QStringLiteral("LASA:kopeja parole"));
+    // readable by every user of the machine: refused, for both
+    iestatit(atslega, pirmais, kopiga, 0644);
+    for (uid_t u : {pirmais, otrs}) {
+        z = lasa(u);
+        EXPECT_TRUE(z.startsWith(QStringLiteral("KLUDA:")) &&
+                    z.contains(QStringLiteral("var nolasīt visi datora lietotāji")))
+            << z.toStdString();
+    }
+    // group-readable in a folder of another group: refused
+    iestatit(atslega, pirmais, kopiga, 0640);
+    iestatit(mape, pirmais, pirmaGrupa, 0755);
+    z = lasa(pirmais);
+    EXPECT_TRUE(z.contains(QStringLiteral("mape, kurā tas ir, nepieder šai grupai"))) << z.toStdString();
+}
+
+} // namespace
