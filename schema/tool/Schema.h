@@ -40,7 +40,8 @@ QString firmDataTable(db::Connection& c);
 bool hasFirmData(db::Connection& c);
 // Fills a new database with the demonstration firm (never a working one: refused when it has firm data).
 // With a valid `today` every date of the demonstration moves by the days from the demonstration's own day
-// (demoDay()) to it, so its newest documents are of this month; without one the dates stay as written.
+// (demoDay()) to it, so it ends in the days just before it (its last waybill ten days before); without
+// one the dates stay as written.
 void fillDemo(db::Connection& c, const QDate& today = {});
 // The day the demonstration's data was written as of: its newest documents are of the days before it.
 QDate demoDay();

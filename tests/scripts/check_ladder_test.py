@@ -138,5 +138,57 @@ class CheckLadder(unittest.TestCase):
                     os.remove(os.path.join(self.root, rel))
 
 
+class CheckLadderObjects(unittest.TestCase):
+    """--objects over a build folder of small archives compiled here: what a library's objects leave
+    undefined must be defined below it."""
+
+    def setUp(self):
+        self.build = tempfile.mkdtemp()
+
+    def tearDown(self):
+        shutil.rmtree(self.build)
+
+    def archive(self, folder, name, code):
+        obj = os.path.join(self.build, folder, name + ".o")
+        os.makedirs(os.path.dirname(obj), exist_ok=True)
+        subprocess.run([os.environ.get("CXX", "c++"), "-x", "c++", "-c", "-o", obj, "-"], input=code,
+                       text=True, check=True)
+        lib = os.path.join(self.build, folder, f"lib{folder.replace('/', '_')}.a")
+        subprocess.run(["ar", "rcs", lib, obj], check=True)
+
+    def run_check(self):
+        r = subprocess.run([sys.executable, SCRIPT, "--objects", self.build], capture_output=True, text=True)
+        return r.returncode, r.stdout
+
+    def test_symbols_taken_against_the_ladder_fail(self):
+        self.archive("common/helpers", "Teksti", "int Garums(const char* t) { int n = 0; while (t[n]) ++n; "
+                     "return n; }\n")
+        self.archive("app", "Sakums", "int Garums(const char*); void Sakt() { Garums(\"x\"); }\n")
+        # the shell calling down, and a test's library, are sound
+        self.archive("tests/testlib", "Rikis", "void Sakt(); void Palaist() { Sakt(); }\n")
+        self.assertEqual(self.run_check(), (0, ""))
+        cases = [
+            ("a helper declaring the shell's function itself", "common/data",
+             "void Sakt(); void Izsaukt() { Sakt(); }\n",
+             "common/data (rung 6): Izsaukt.o takes Sakt() from app (rung 13)"),
+            ("a register calling another register", "documents/atgriezsana",
+             "void Pardot(); void Izsaukt() { Pardot(); }\n",
+             "documents/atgriezsana (rung 11): Izsaukt.o takes Pardot() from documents/sanemsana (rung 11)"),
+        ]
+        self.archive("documents/sanemsana", "Pardot", "void Pardot() {}\n")
+        for what, folder, code, expected in cases:
+            with self.subTest(what):
+                self.archive(folder, "Izsaukt", code)
+                rc, out = self.run_check()
+                self.assertEqual(rc, 1, out)
+                self.assertIn(expected, out)
+                shutil.rmtree(os.path.join(self.build, folder))
+
+    def test_a_build_without_archives_fails(self):
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1)
+        self.assertIn("no library archive of the ladder found", out)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -117,7 +118,14 @@ class VisionDiena : public KlerkaDiena {
 protected:
     void SetUp() override {
         KlerkaDiena::SetUp();
-        mape = tmp.file(QStringLiteral("VISION"));
+        // The import leaves a VISION folder whose path holds "FLG" alone, and the random names of the
+        // temporary folders may spell it: the case's folder is made where its path cannot.
+        for (int i = 0; i < 50 && (!visionMape || visionMape->path().contains(QLatin1String("FLG"))); ++i)
+            visionMape = std::make_unique<QTemporaryDir>(
+                QDir(i < 25 ? tmp.path() : QStringLiteral("/tmp")).filePath(QStringLiteral("vision-XXXXXX")));
+        ASSERT_TRUE(visionMape->isValid());
+        ASSERT_FALSE(visionMape->path().contains(QLatin1String("FLG"))) << visionMape->path().toStdString();
+        mape = visionMape->filePath(QStringLiteral("VISION"));
         QDir().mkpath(mape + QStringLiteral("/DATA/OUT"));
         nodala = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_DEPART"));
         noliktava =
@@ -223,6 +231,7 @@ protected:
         return h;
     }
 
+    std::unique_ptr<QTemporaryDir> visionMape;
     QString mape;
     int nodala = 0, noliktava = 0, zudumi = 0, p1 = 0, p2 = 0, p3 = 0, klients = 0;
 };
@@ -616,8 +625,14 @@ TEST_F(VisionDiena, ALargeDispatchFileIsMovedAside) {
     fails(QStringLiteral("DR0002.TXT"), pilns + QStringList{QString()});
     TRubexAutoProcess* h = logs();
     klerks.on(h).press(QStringLiteral("btReceiveVISION"));
-    EXPECT_FALSE(ir(QStringLiteral("DR0001.TXT")));
-    EXPECT_FALSE(ir(QStringLiteral("DR0002.TXT")));
+    // what the run said, for a run that left the files: its first and last status lines, its messages
+    const QStringList statuss = h->StatusaRindas();
+    const std::string teikts =
+        (statuss.mid(0, 3) + statuss.mid(qMax(3, int(statuss.size()) - 3)) + klerks.shown())
+            .join(u'\n')
+            .toStdString();
+    EXPECT_FALSE(ir(QStringLiteral("DR0001.TXT"))) << teikts;
+    EXPECT_FALSE(ir(QStringLiteral("DR0002.TXT"))) << teikts;
     EXPECT_TRUE(QFile::exists(mape + QStringLiteral("/DATA/OUT_LIELI/DR0002.TXT")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'BP-2'")), 1);
     EXPECT_TRUE(h->StatusaRindas().join(u'\n').contains(

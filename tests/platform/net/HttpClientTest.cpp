@@ -114,17 +114,30 @@ TEST(HttpClient, DeleteWithItsHeaders) {
 }
 
 // An answer longer than the caller's limit is no answer: an error naming the limit, no body kept; one of
-// exactly the limit passes.
+// exactly the limit passes. So whether the peer sends its length first, sends the answer in chunks or
+// only ends the connection: without a length nothing stops it before its bytes arrive.
 TEST(HttpClient, AnswerOverItsLimitIsRefused) {
+    using G = testlib::VietejaisHttp::Garums;
     testlib::VietejaisHttp s;
     ASSERT_GT(s.port(), 0);
-    s.marsruts("/liels", 200, QString(5000, QLatin1Char('x')));
-    net::HttpClient h;
-    h.maxBodyBytes = 4999;
-    const net::HttpResponse r = h.get(s.adrese() + "/liels");
-    EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.body.isEmpty());
-    EXPECT_TRUE(r.error.contains("4999")) << r.error.toStdString();
-    h.maxBodyBytes = 5000;
-    EXPECT_EQ(h.get(s.adrese() + "/liels").body.size(), 5000);
+    const struct {
+        G garums;
+        const char* vards;
+    } veidi[] = {{G::Zinams, "with its length"}, {G::Gabalos, "chunked"}, {G::LidzBeigam, "up to its end"}};
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.vards);
+        s.marsruts("/liels", 200, QString(5000, QLatin1Char('x')), v.garums);
+        s.marsruts("/mazs", 200, QStringLiteral("<mazs/>"), v.garums);
+        net::HttpClient h;
+        EXPECT_EQ(h.get(s.adrese() + "/mazs").body, "<mazs/>");
+        h.maxBodyBytes = 4999;
+        const net::HttpResponse r = h.get(s.adrese() + "/liels");
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.body.size(), 0);
+        EXPECT_TRUE(r.error.contains("4999")) << r.error.toStdString();
+        h.maxBodyBytes = 5000;
+        const net::HttpResponse pilns = h.get(s.adrese() + "/liels");
+        EXPECT_TRUE(pilns.ok()) << pilns.reason().toStdString();
+        EXPECT_EQ(pilns.body.size(), 5000);
+    }
 }

@@ -3,6 +3,7 @@
 // table of routes ("path?query" -> status and body; 404 otherwise) and writes every request line it
 // got into a log. The table can be changed between requests. Optionally it asks for one basic
 // authentication (401 otherwise), and a route of status -1 answers 200 only after its body's seconds.
+// A route answers with its length, or without one: in chunks, or up to the connection's end.
 #include "tests/peers/PythonPeer.h"
 #include <QByteArray>
 #include <QDir>
@@ -31,7 +32,8 @@ class H(http.server.BaseHTTPRequestHandler):
                 routes = json.load(f)
         except Exception:
             routes = {}
-        status, body = routes.get(self.path, [404, 'not found'])
+        status, body, *way = routes.get(self.path, [404, 'not found'])
+        way = way[0] if way else 'length'
         try:
             with open(os.path.join(folder, 'auth.txt')) as f:
                 auth = f.read()
@@ -43,13 +45,27 @@ class H(http.server.BaseHTTPRequestHandler):
             time.sleep(float(body))
             status, body = 200, ''
         data = body.encode('utf-8')
+        if way == 'chunked':
+            self.protocol_version = 'HTTP/1.1'
         self.send_response(status)
         if 300 <= status < 400:
             self.send_header('Location', body)
         self.send_header('Content-Type', 'application/xml')
-        self.send_header('Content-Length', str(len(data)))
+        if way == 'length':
+            self.send_header('Content-Length', str(len(data)))
+        elif way == 'chunked':
+            self.send_header('Transfer-Encoding', 'chunked')
+            self.send_header('Connection', 'close')
         self.end_headers()
-        self.wfile.write(data)
+        if way == 'chunked':
+            for i in range(0, len(data), 1000):
+                part = data[i:i + 1000]
+                self.wfile.write(b'%x\r\n' % len(part) + part + b'\r\n')
+                self.wfile.flush()
+            self.wfile.write(b'0\r\n\r\n')
+        else:
+            self.wfile.write(data)
+        self.close_connection = True
     def log_message(self, *a):
         pass
 srv = http.server.HTTPServer(('127.0.0.1', 0), H)
@@ -66,8 +82,11 @@ srv.serve_forever()
 
     QString adrese() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     int port() const { return m_port; }
-    void marsruts(const QString& celsUnVaicajums, int statuss, const QString& saturs) {
-        m_routes[celsUnVaicajums] = QJsonArray{statuss, saturs};
+    enum class Garums { Zinams, Gabalos, LidzBeigam };
+    void marsruts(const QString& celsUnVaicajums, int statuss, const QString& saturs,
+                  Garums garums = Garums::Zinams) {
+        static const char* const veidi[] = {"length", "chunked", "close"};
+        m_routes[celsUnVaicajums] = QJsonArray{statuss, saturs, QString::fromLatin1(veidi[int(garums)])};
         QFile f(m_dir.filePath(QStringLiteral("routes.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(m_routes).toJson());

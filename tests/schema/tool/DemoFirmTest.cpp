@@ -196,10 +196,11 @@ TEST(DemoFirm, DatesShiftAsLiteralsOnly) {
         EXPECT_EQ(schema::shiftDemoDates(QString::fromUtf8(k.in), k.days), QString::fromUtf8(k.out)) << k.in;
 }
 
-// Filled as of another day, the demonstration's documents end just before it, as many as ever and
-// with the same stock: the report hubs, which open on the current month, find them.
+// Filled as of another day, the demonstration's documents move with it, as many as ever and with the
+// same stock: its last waybill ten days before that day, as the README says, so the report hubs, which
+// open on the current month, find it from the month's eleventh day on.
 TEST(DemoFirm, DatesFollowTheDayItIsFilledOn) {
-    const QDate sodien(2026, 12, 30);
+    const QDate sodien(2027, 3, 1);
     auto atlikumi = [](db::Connection& c) {
         QStringList r;
         db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
@@ -226,8 +227,7 @@ TEST(DemoFirm, DatesFollowTheDayItIsFilledOn) {
     const qint64 nobide = schema::demoDay().daysTo(sodien);
     EXPECT_EQ(q.field(0).asDate(), p.field(0).asDate().addDays(nobide));
     EXPECT_EQ(q.field(1).asDate(), p.field(1).asDate().addDays(nobide));
-    EXPECT_LE(q.field(1).asDate(), sodien);
-    EXPECT_EQ(q.field(1).asDate().month(), sodien.month());
+    EXPECT_EQ(q.field(1).asDate(), sodien.addDays(-10));
     EXPECT_EQ(q.field(2).asInt(), p.field(2).asInt());
     EXPECT_EQ(atlikumi(c), atlikumi(rakstita.conn()));
     EXPECT_FALSE(atlikumi(c).isEmpty());
