@@ -1,0 +1,253 @@
+// The goods list's department stock columns, the other windows' stock per department and the reports
+// of clients' debts, recounted from the document lines of the generated firm (and of the demonstration
+// firm) and compared as the clerk reads them.
+#include "Klasifikatori/preces/N_klprecSarakstsForm.h"
+#include "Klasifikatori/preces/N_klprecSarakstsViewSetupForm.h"
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "Klasifikatori/preces/TekAtlikPaNodalam.h"
+#include "app/DatuModulis.h"
+#include "app/MainForm.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "reports/payment-reports/Paradnieki.h"
+#include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "tests/saskana/SaskanasFirma.h"
+#include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <cmath>
+
+using namespace saskana;
+
+namespace {
+
+double lasitSkaitli(const QString& t) {
+    return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+}
+
+class SarakstuSaskana : public Firma {
+protected:
+    void SetUp() override {
+        Firma::SetUp();
+        sagatavot();
+        p.lasit(c());
+    }
+    void TearDown() override {
+        QList<QPointer<QWidget>> logi;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != forma.get()) logi << w;
+        forma.reset();
+        UzstaditProgrammasSesiju(nullptr);
+        for (QPointer<QWidget>& w : logi)
+            delete w.data();
+        klerks.reset();
+        Firma::TearDown();
+    }
+    virtual void sagatavot() { generet(); }
+    // A window opened through the main window's menu with the mouse.
+    template <class T> T* atvert(const QStringList& cels) {
+        if (!forma) {
+            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+            testlib::useTestFont();
+            klerks = std::make_unique<testlib::WindowDriver>();
+            UzstaditProgrammasSesiju(&d);
+            forma = std::make_unique<TMainForm>(nullptr);
+            testlib::showAndSettle(forma.get());
+        }
+        QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
+        if (w) testlib::showAndSettle(w);
+        return dynamic_cast<T*>(w);
+    }
+    std::map<QString, int> pecNosaukuma(const char* tabula) {
+        std::map<QString, int> r;
+        db::Query q(c(), QStringLiteral("SELECT GNOS, ISN FROM %1").arg(QLatin1String(tabula)));
+        for (q.open(); !q.eof(); q.next())
+            r[q.field(0).asString().trimmed()] = q.field(1).asInt();
+        return r;
+    }
+    double tekosais(int prece, int nodala) const {
+        const auto i = beigas.find({prece, nodala});
+        return i == beigas.end() ? 0.0 : i->second;
+    }
+    void PrecuSarakstaNodalas();
+    void NodaluAtlikumi();
+    void PlanotasApmaksas();
+
+    testlib::TempDir tmp;
+    std::unique_ptr<testlib::WindowDriver> klerks;
+    std::unique_ptr<TMainForm> forma;
+    Parskaitijums p;
+    std::map<Vieta, double> beigas;
+};
+
+class DemoSarakstuSaskana : public SarakstuSaskana {
+protected:
+    void sagatavot() override { demonstracija(); }
+};
+
+// The goods list opened from the goods window's menu with every stock column ticked in its field
+// choice, over the departments the goods window shows: each "Atlikums-N" column is the N-th chosen
+// department's current stock, the total column their sum.
+void SarakstuSaskana::PrecuSarakstaNodalas() {
+    auto* preces = atvert<Tn_klprec>(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
+    ASSERT_TRUE(preces);
+    // the departments in the order of their keys, from the second on: a column that read the first
+    // department would show another's figure
+    QList<int> izveletas = nodalas.mid(0, 5);
+    ASSERT_GE(izveletas.size(), 2);
+    QStringList atslegas;
+    for (int n : izveletas)
+        atslegas << QString::number(n);
+    preces->AtlasitasNodalas = atslegas.join(QLatin1Char(',')) + QLatin1Char(',');
+    preces->AtjaunotPrecuSarakstu();
+    auto* izvelne = qobject_cast<QMenuBar*>(preces->layout()->menuBar());
+    ASSERT_TRUE(izvelne);
+    auto* w = dynamic_cast<Tn_klprecSaraksts*>(klerks->openFromMenu(
+        izvelne, {QStringLiteral("Atskaites"), QStringLiteral("Datu labošana saraksta formā")}));
+    ASSERT_TRUE(w);
+    testlib::showAndSettle(w);
+    testlib::Window saraksts = klerks->on(w);
+    klerks->inDialog([](testlib::Window& d) {
+        d.tickItem(QStringLiteral("Atlikums kopējais"), true);
+        for (int i = 1; i <= 5; ++i)
+            d.tickItem(QStringLiteral("Atlikums-%1").arg(i), true);
+        d.press(QStringLiteral("btClose"));
+    });
+    saraksts.press(QStringLiteral("Kolonnas"));
+    const QString grid = QStringLiteral("grdn_klprecSaraksts");
+    const std::map<QString, int> vardi = pecNosaukuma("N_KLPREC");
+    QStringList atskiras;
+    int salidzinatas = 0;
+    for (int i = 0; i < saraksts.rows(grid); ++i) {
+        const auto prece = vardi.find(saraksts.cell(i, QStringLiteral("GNOS"), grid).trimmed());
+        if (prece == vardi.end()) continue;
+        double kopa = 0;
+        for (int k = 0; k < 5; ++k) {
+            const double gaida = k < izveletas.size() ? tekosais(prece->second, izveletas[k]) : 0.0;
+            kopa += gaida;
+            const QString t = saraksts.cell(i, QStringLiteral("ATLIKUMS_%1").arg(k + 1), grid);
+            ++salidzinatas;
+            if (std::abs(lasitSkaitli(t) - gaida) > 0.0005 && atskiras.size() < 10)
+                atskiras << QStringLiteral("%1 Atlikums-%2: %3 pret %4")
+                                .arg(prece->first)
+                                .arg(k + 1)
+                                .arg(teksts(gaida), t.trimmed());
+        }
+        const QString t = saraksts.cell(i, QStringLiteral("ATLIKUMS_KOP"), grid);
+        if (std::abs(lasitSkaitli(t) - kopa) > 0.0005 && atskiras.size() < 10)
+            atskiras << QStringLiteral("%1 Atlikums kopējais: %2 pret %3")
+                            .arg(prece->first, teksts(kopa), t.trimmed());
+    }
+    if (!demo) EXPECT_GE(salidzinatas, 250);
+    EXPECT_GT(salidzinatas, 0);
+    EXPECT_EQ(atskiras, QStringList()) << "the goods list's department columns";
+    w->close();
+    preces->close();
+}
+
+// "Tekošie atlikumi pa nodaļām" of every tenth goods item: a row per department with its current stock
+// and their sum.
+void SarakstuSaskana::NodaluAtlikumi() {
+    const std::map<QString, int> nodaluVardi = pecNosaukuma("N_DEPART");
+    QStringList atskiras;
+    for (int prece : izlase()) {
+        const TekAtlikumiPaNodalam a = IeladetTekAtlikumusPaNodalam(c(), prece);
+        std::map<int, double> ir;
+        for (const TekAtlikumiPaNodalam::Rinda& r : a.rindas) {
+            const auto n = nodaluVardi.find(r.nodala.trimmed());
+            ASSERT_NE(n, nodaluVardi.end()) << r.nodala.toStdString();
+            ir[n->second] += r.atlikums;
+        }
+        double kopa = 0;
+        for (int n : nodalas) {
+            kopa += tekosais(prece, n);
+            if (std::abs(ir[n] - tekosais(prece, n)) > 0.0005 && atskiras.size() < 10)
+                atskiras << QStringLiteral("%1/%2: %3 pret %4")
+                                .arg(prece)
+                                .arg(n)
+                                .arg(teksts(tekosais(prece, n)), teksts(ir[n]));
+        }
+        EXPECT_NEAR(a.summa(), kopa, 0.0005) << prece;
+    }
+    EXPECT_EQ(atskiras, QStringList()) << "TekAtlikumiPaNodalam";
+}
+
+// The planned payments of the received and of the issued waybills over the whole history: each client's
+// footer is its waybills' unpaid rest, clients with an agent and without one alike.
+void SarakstuSaskana::PlanotasApmaksas() {
+    // part of the buyers and suppliers get an agent on their card
+    const int agents = int(db::insertReturning(
+        c(), QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES ('Aģents Saskaņa') RETURNING ISN"), {}));
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET ISKLAGENTS = %1 WHERE MOD(ISN, 3) = 0").arg(agents))
+        .exec();
+    commit();
+    QDate pirma, pedeja;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+        if (!pirma.isValid() || d.datums < pirma) pirma = d.datums;
+        if (!pedeja.isValid() || d.datums > pedeja) pedeja = d.datums;
+    }
+    ASSERT_TRUE(pirma.isValid());
+    const std::map<QString, int> vardi = pecNosaukuma("N_KLIENT");
+    for (int puse : {1, 2}) {
+        SCOPED_TRACE(puse);
+        std::map<int, qint64> gaida;
+        for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+            if (d.puse != puse) continue;
+            const qint64 parads = core::moneyCents(core::roundMoney(d.summa) - p.apmaksats[{puse, d.isn}]);
+            if (parads > 0) gaida[d.klients] += parads;
+        }
+        const auto f = std::make_unique<TPrPlanApmaks>(c());
+        f->UzstaditPeriodu(pirma, pedeja.addDays(40));
+        f->UzstaditOpciju(QStringLiteral("PavadzVeids"), puse == 1 ? 0 : 1);
+        const rep::Document doc = f->QuickRep1.prepare();
+        const QStringList klienti = textsOf(doc, QStringLiteral("QRDBText2")),
+                          summas = textsOf(doc, QStringLiteral("QRExpr8"));
+        ASSERT_EQ(klienti.size(), summas.size());
+        std::map<int, qint64> ir;
+        for (int i = 0; i < klienti.size(); ++i) {
+            const auto k = vardi.find(klienti[i].section(QLatin1Char('/'), 0, 0).trimmed());
+            ASSERT_NE(k, vardi.end()) << klienti[i].toStdString();
+            ir[k->second] += core::moneyCents(lasitSkaitli(summas[i]));
+        }
+        if (!demo) EXPECT_GT(gaida.size(), puse == 1 ? 5u : 20u);
+        int arAgentu = 0;
+        for (const auto& [k, x] : gaida)
+            arAgentu += k % 3 == 0;
+        if (!demo) EXPECT_GT(arAgentu, 0);
+        EXPECT_EQ(ir, gaida) << "PrPlanApmaks, by client key: the unpaid rest in cents";
+
+        // the debtors the reminders go to, a year after the last waybill: every buyer's open rest
+        if (puse != 2) continue;
+        ParadniekuAtlase a;
+        a.no = pirma;
+        a.lidz = pedeja.addDays(40);
+        std::map<int, qint64> paradnieki;
+        for (const Paradnieks& x : LasitParadniekus(c(), a, pedeja.addDays(365)))
+            for (const ParadniekaPavadzime& pz : x.pavadzimes)
+                if (const qint64 s = core::moneyCents(pz.kavetaSumma)) paradnieki[int(x.klients)] += s;
+        EXPECT_EQ(paradnieki, gaida) << "LasitParadniekus, by client key: the overdue rest in cents";
+    }
+}
+
+TEST_F(SarakstuSaskana, GoodsListStockAndDebtsAgree) {
+    beigas = p.atlikumi(QDate(9999, 12, 31));
+    PrecuSarakstaNodalas();
+    NodaluAtlikumi();
+    PlanotasApmaksas();
+}
+
+TEST_F(DemoSarakstuSaskana, GoodsListStockAndDebtsAgree) {
+    beigas = p.atlikumi(QDate(9999, 12, 31));
+    PrecuSarakstaNodalas();
+    NodaluAtlikumi();
+    PlanotasApmaksas();
+}
+
+} // namespace
