@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kBernaDb = "ZV_BRENVO_BERNS_DB";
+const char* const kBrenvoBernaDb = "ZV_BRENVO_BERNS_DB";
 
 BrenvoImportaRezultats importet(db::Connection& c, const QString& lietotajs) {
     RegistretPrecuSaites();
@@ -29,7 +29,7 @@ BrenvoImportaRezultats importet(db::Connection& c, const QString& lietotajs) {
 
 // The first workstation, run by the test below as its second process.
 TEST(BrenvoBerns, ReadsTheOrderFile) {
-    const auto c = testlib::PirmasDarbaVietasDb(kBernaDb);
+    const auto c = testlib::PirmasDarbaVietasDb(kBrenvoBernaDb);
     if (!c) GTEST_SKIP() << "run by the two-workstation test as its second process";
     importet(*c, QStringLiteral("BERNS"));
 }
@@ -55,7 +55,7 @@ TEST(BrenvoDarbaVietas, TwoWorkstationsReadingOneFileMakeTheOrderOnce) {
     qputenv("ZV_BRENVO_BERNS_NODALA", QByteArray::number(nodala));
     const testlib::OtrasDarbaVietasIznakums otra =
         testlib::OtraDarbaVieta(db, QStringLiteral("O_PASPRC"), "INSERT", 1, QStringLiteral("BrenvoBerns.*"),
-                                {{QString::fromLatin1(kBernaDb), db.path()}}, [&] {
+                                {{QString::fromLatin1(kBrenvoBernaDb), db.path()}}, [&] {
                                     importet(db.conn(), QStringLiteral("ADMIN"));
                                     return QStringLiteral("(taken in, not refused)");
                                 });

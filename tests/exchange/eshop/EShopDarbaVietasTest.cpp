@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kBernaDb = "ZV_ESHOP_BERNS_DB";
+const char* const kEShopBernaDb = "ZV_ESHOP_BERNS_DB";
 
 QByteArray pasutijumuFails() {
     QFile f(testlib::sourceDir() + QStringLiteral("/tests/fixtures/eshop/WWW_Pasutijumi.XML"));
@@ -34,7 +34,7 @@ PasutijumuIznakums importet(db::Connection& c, const QString& lietotajs) {
 
 // The first workstation, run by the test below as its second process.
 TEST(EShopBerns, ReadsTheOrderFile) {
-    const auto c = testlib::PirmasDarbaVietasDb(kBernaDb);
+    const auto c = testlib::PirmasDarbaVietasDb(kEShopBernaDb);
     if (!c) GTEST_SKIP() << "run by the two-workstation test as its second process";
     importet(*c, QStringLiteral("BERNS"));
 }
@@ -44,7 +44,7 @@ TEST(EShopDarbaVietas, TwoWorkstationsReadingOneOrderFileMakeEachOrderOnce) {
     const auto skaits = [&](const char* sql) { return db::scalar<int>(db.conn(), QString::fromLatin1(sql)); };
     const testlib::OtrasDarbaVietasIznakums otra =
         testlib::OtraDarbaVieta(db, QStringLiteral("O_PASPRC"), "INSERT", 1, QStringLiteral("EShopBerns.*"),
-                                {{QString::fromLatin1(kBernaDb), db.path()}}, [&] {
+                                {{QString::fromLatin1(kEShopBernaDb), db.path()}}, [&] {
                                     importet(db.conn(), QStringLiteral("ADMIN"));
                                     return QStringLiteral("(taken in, not refused)");
                                 });
