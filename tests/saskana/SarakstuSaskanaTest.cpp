@@ -7,12 +7,16 @@
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
 #include "app/DatuModulis.h"
 #include "app/MainForm.h"
+#include "common/output/Fword.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "reports/atskzovade/HubaFaili.h"
+#include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/TempDir.h"
@@ -78,6 +82,7 @@ protected:
     void PrecuSarakstaNodalas();
     void NodaluAtlikumi();
     void PlanotasApmaksas();
+    void NodaluAtlikumuAtskaites();
 
     testlib::TempDir tmp;
     std::unique_ptr<testlib::WindowDriver> klerks;
@@ -236,10 +241,92 @@ void SarakstuSaskana::PlanotasApmaksas() {
     }
 }
 
+// The reports that show stock per department: the current balances' document rows (a row per goods item
+// and department), and the stock against sales report at each stock-taking day, its column per department
+// the balance at the close of the day and the quantity sold since the first month's start.
+void SarakstuSaskana::NodaluAtlikumuAtskaites() {
+    const std::map<QString, int> nodaluVardi = pecNosaukuma("N_DEPART"),
+                                 precuVardi = pecNosaukuma("N_KLPREC");
+    {
+        const FWordDati doc = TekAtlikumiDOC(c(), HubaFailuPieprasijums());
+        const int prece = doc.Lauks(QStringLiteral("ISPRECE")), nodala = doc.Lauks(QStringLiteral("NODALA")),
+                  daudzums = doc.Lauks(QStringLiteral("DAUDZUMS"));
+        ASSERT_GE(std::min({prece, nodala, daudzums}), 0);
+        std::map<Vieta, double> ir, gaida;
+        for (const QVector<QVariant>& r : doc.rindas)
+            ir[{r[prece].toInt(), nodaluVardi.at(r[nodala].toString().trimmed())}] += r[daudzums].toDouble();
+        QStringList atskiras;
+        for (const auto& [v, x] : beigas)
+            if (std::abs(x) >= 0.0005 && std::abs(ir[v] - x) > 0.0005 && atskiras.size() < 10)
+                atskiras << QStringLiteral("%1/%2: %3 pret %4")
+                                .arg(v.first)
+                                .arg(v.second)
+                                .arg(teksts(x), teksts(ir[v]));
+        for (const auto& [v, x] : ir)
+            if (std::abs(tekosais(v.first, v.second) - x) > 0.0005 && atskiras.size() < 10)
+                atskiras << QStringLiteral("%1/%2: %3 pret %4")
+                                .arg(v.first)
+                                .arg(v.second)
+                                .arg(teksts(tekosais(v.first, v.second)), teksts(x));
+        EXPECT_EQ(atskiras, QStringList()) << "TekAtlikumiDOC";
+    }
+    std::vector<db::Value> visas;
+    for (int n : nodalas)
+        visas.emplace_back(n);
+    const QDate no = periodi.front().first;
+    for (const QDate& d : datumi()) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        const auto f = std::make_unique<TPrAtlikumiUnRealizPaNodalam>(c());
+        f->UzstaditPeriodu(no, d);
+        f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                              db::Condition().add(QStringLiteral("ISNODALA"), db::Op::In, visas));
+        const rep::Document doc = f->QuickRep1.prepare();
+        std::map<Vieta, double> pardots;
+        for (const Parskaitijums::Pardots& r : p.pardots)
+            if (r.diena >= no && r.diena <= d) pardots[{r.prece, r.nodala}] += r.daudzums;
+        QStringList atskiras;
+        int rindas = 0;
+        for (const rep::Page& lp : doc.pages)
+            for (const rep::PlacedBand& b : lp.bands) {
+                int prece = 0;
+                std::map<QString, QString> lauki;
+                for (const rep::Item& it : b.items)
+                    lauki[it.element] = it.text;
+                if (!lauki.count(QStringLiteral("PRECE")) || !lauki.count(QStringLiteral("MEN_1"))) continue;
+                const auto pr = precuVardi.find(lauki[QStringLiteral("PRECE")].trimmed());
+                ASSERT_NE(pr, precuVardi.end()) << lauki[QStringLiteral("PRECE")].toStdString();
+                prece = pr->second;
+                ++rindas;
+                for (int k = 0; k < TPrAtlikumiUnRealizPaNodalam::Drukatas; ++k) {
+                    const int n = f->NodalaKolonnai[size_t(k)];
+                    if (!n) continue;
+                    const double atl = lasitSkaitli(lauki[QStringLiteral("MEN_%1").arg(k + 1)]),
+                                 real = lasitSkaitli(lauki[QStringLiteral("REALIZ_%1").arg(k + 1)]);
+                    const auto pi = pardots.find({prece, n});
+                    const double gaidaReal = pi == pardots.end() ? 0.0 : pi->second;
+                    if (std::abs(atl - p.atlikums(prece, n, d)) > 0.0005 && atskiras.size() < 10)
+                        atskiras << QStringLiteral("%1/%2 atlikums: %3 pret %4")
+                                        .arg(prece)
+                                        .arg(n)
+                                        .arg(teksts(p.atlikums(prece, n, d)), teksts(atl));
+                    if (std::abs(real - gaidaReal) > 0.0005 && atskiras.size() < 10)
+                        atskiras << QStringLiteral("%1/%2 realizēts: %3 pret %4")
+                                        .arg(prece)
+                                        .arg(n)
+                                        .arg(teksts(gaidaReal), teksts(real));
+                }
+            }
+        if (!demo) EXPECT_GT(rindas, 100);
+        EXPECT_GT(rindas, 0);
+        EXPECT_EQ(atskiras, QStringList()) << "PrAtlikumiUnRealizPaNodalam";
+    }
+}
+
 TEST_F(SarakstuSaskana, GoodsListStockAndDebtsAgree) {
     beigas = p.atlikumi(QDate(9999, 12, 31));
     PrecuSarakstaNodalas();
     NodaluAtlikumi();
+    NodaluAtlikumuAtskaites();
     PlanotasApmaksas();
 }
 
@@ -247,6 +334,7 @@ TEST_F(DemoSarakstuSaskana, GoodsListStockAndDebtsAgree) {
     beigas = p.atlikumi(QDate(9999, 12, 31));
     PrecuSarakstaNodalas();
     NodaluAtlikumi();
+    NodaluAtlikumuAtskaites();
     PlanotasApmaksas();
 }
 
