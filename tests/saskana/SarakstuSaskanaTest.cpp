@@ -14,6 +14,7 @@
 #include "platform/registry/RegKey.h"
 #include "reports/atskzovade/HubaFaili.h"
 #include "reports/atskzovade/TekAtlikDoc.h"
+#include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <cmath>
+#include <set>
 
 using namespace saskana;
 
@@ -83,6 +85,7 @@ protected:
     void NodaluAtlikumi();
     void PlanotasApmaksas();
     void NodaluAtlikumuAtskaites();
+    void SalidzinasanasAkti();
 
     testlib::TempDir tmp;
     std::unique_ptr<testlib::WindowDriver> klerks;
@@ -322,12 +325,58 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
     }
 }
 
+// The reconciliation acts over the whole history, one per client: each act's closing figure is the
+// client's waybills less its returns and what it paid, each document at its own rounded total (a
+// buyer's as its debt, a supplier's as what the firm owes it).
+void SarakstuSaskana::SalidzinasanasAkti() {
+    std::map<int, double> prasijums; // the firm's claim on each client
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes)
+        prasijums[d.klients] += d.puse == 2 ? d.summa : -d.summa;
+    {
+        db::Query q(c(), QStringLiteral("SELECT H.ISKLIENT, H.FROM_WHAT, H.KOPSUMMA FROM O_ATGPAV H"));
+        for (q.open(); !q.eof(); q.next())
+            prasijums[q.field(0).asInt()] +=
+                q.field(1).asInt() == 2 ? -q.field(2).asDouble() : q.field(2).asDouble();
+    }
+    for (const auto& [k, x] : p.samaksats)
+        prasijums[k.second] += k.first == 2 ? -x : x;
+    QDate pirma, pedeja;
+    for (const Parskaitijums::Pavadzime& d : p.pavadzimes) {
+        if (!pirma.isValid() || d.datums < pirma) pirma = d.datums;
+        if (!pedeja.isValid() || d.datums > pedeja) pedeja = d.datums;
+    }
+    std::set<int> pirceji;
+    {
+        db::Query q(c(), QStringLiteral("SELECT ISN FROM N_KLIENT WHERE PIRCEJS = 'T'"));
+        for (q.open(); !q.eof(); q.next())
+            pirceji.insert(q.field(0).asInt());
+    }
+    const std::map<QString, int> vardi = pecNosaukuma("N_KLIENT");
+    const auto f = std::make_unique<TPrKlSalAkts>(c());
+    f->UzstaditPeriodu(pirma, pedeja.addDays(40));
+    const rep::Document doc = f->QuickRep1.prepare();
+    const QStringList klienti = textsOf(doc, QStringLiteral("QRGrupasKlients")),
+                      beigas = textsOf(doc, QStringLiteral("QRExpr8"));
+    ASSERT_EQ(klienti.size(), beigas.size());
+    std::map<int, qint64> ir, gaida;
+    for (int i = 0; i < klienti.size(); ++i) {
+        const auto k = vardi.find(klienti[i].trimmed());
+        ASSERT_NE(k, vardi.end()) << klienti[i].toStdString();
+        ir[k->second] = core::moneyCents(lasitSkaitli(beigas[i]));
+    }
+    for (const auto& [k, x] : prasijums)
+        if (core::moneyCents(x) != 0 || ir.count(k)) gaida[k] = core::moneyCents(pirceji.count(k) ? x : -x);
+    if (!demo) EXPECT_GT(ir.size(), 100u);
+    EXPECT_EQ(ir, gaida) << "PrKlSalAkts, by client key: the closing figure in cents";
+}
+
 TEST_F(SarakstuSaskana, GoodsListStockAndDebtsAgree) {
     beigas = p.atlikumi(QDate(9999, 12, 31));
     PrecuSarakstaNodalas();
     NodaluAtlikumi();
     NodaluAtlikumuAtskaites();
     PlanotasApmaksas();
+    SalidzinasanasAkti();
 }
 
 TEST_F(DemoSarakstuSaskana, GoodsListStockAndDebtsAgree) {
@@ -336,6 +385,7 @@ TEST_F(DemoSarakstuSaskana, GoodsListStockAndDebtsAgree) {
     NodaluAtlikumi();
     NodaluAtlikumuAtskaites();
     PlanotasApmaksas();
+    SalidzinasanasAkti();
 }
 
 } // namespace
