@@ -15,6 +15,7 @@
 #include "reports/atskzovade/HubaFaili.h"
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/clients/PrKlSalAktsForm.h"
+#include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
@@ -368,6 +369,26 @@ void SarakstuSaskana::SalidzinasanasAkti() {
         if (core::moneyCents(x) != 0 || ir.count(k)) gaida[k] = core::moneyCents(pirceji.count(k) ? x : -x);
     if (!demo) EXPECT_GT(ir.size(), 100u);
     EXPECT_EQ(ir, gaida) << "PrKlSalAkts, by client key: the closing figure in cents";
+
+    // the buyers' balances in their summary form: the debt, or the overpayment (printed below nothing)
+    const auto s = std::make_unique<TPrNorPircSummari>(c());
+    s->UzstaditPeriodu(pirma, pedeja.addDays(40));
+    const rep::Document sd = s->QuickRep1.prepare();
+    const QStringList pircejuVardi = textsOf(sd, QStringLiteral("KLIENTS")),
+                      parads = textsOf(sd, QStringLiteral("BEIGATLPARADS")),
+                      parmaksa = textsOf(sd, QStringLiteral("BEIGATLPARMAKSA"));
+    ASSERT_EQ(pircejuVardi.size(), parads.size());
+    ASSERT_EQ(pircejuVardi.size(), parmaksa.size());
+    std::map<int, qint64> summari, gaidaSummari;
+    for (int i = 0; i < pircejuVardi.size(); ++i) {
+        const auto k = vardi.find(pircejuVardi[i].trimmed());
+        ASSERT_NE(k, vardi.end()) << pircejuVardi[i].toStdString();
+        summari[k->second] = core::moneyCents(lasitSkaitli(parads[i]) + lasitSkaitli(parmaksa[i]));
+    }
+    for (const auto& [k, x] : gaida)
+        if (pirceji.count(k) && x != 0) gaidaSummari[k] = x;
+    if (!demo) EXPECT_GT(summari.size(), 100u);
+    EXPECT_EQ(summari, gaidaSummari) << "PrNorPircSummari, by client key: the balance in cents";
 }
 
 TEST_F(SarakstuSaskana, GoodsListStockAndDebtsAgree) {
