@@ -7,12 +7,16 @@
 #include "Klasifikatori/preces/TekAtlikPaNodalam.h"
 #include "app/DatuModulis.h"
 #include "app/MainForm.h"
+#include "common/output/Excelexport.h"
 #include "common/output/Fword.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
+#include "reports/atskzovade/AtskZovadeKlientuFaili.h"
 #include "reports/atskzovade/HubaFaili.h"
+#include "reports/atskzovade/PardAtskaitePasutijumiem.h"
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
@@ -24,6 +28,7 @@
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QApplication>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
@@ -273,6 +278,64 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
                                 .arg(v.second)
                                 .arg(teksts(tekosais(v.first, v.second)), teksts(x));
         EXPECT_EQ(atskiras, QStringList()) << "TekAtlikumiDOC";
+    }
+    // the sales and orders file of the last stock-taking day: its "Atlikums-" column of each department
+    // the balance at the period's end, in hundredths
+    {
+        const QDate lidz = datumi().last();
+        HubaFailuPieprasijums h;
+        h.no = h.pasutNo = periodi.front().first;
+        h.lidz = h.pasutLidz = lidz;
+        h.neraditNeaktivas = false;
+        h.klienti.add(QStringLiteral("ISKLIENT"), db::Op::Equal, {klienti.front()});
+        const QString bija = DokumentuIzvade::AtskaisuKatalogs;
+        DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+        const KlientuFailuRezultats r = PardAtskaitePasutijumiem(c(), h);
+        DokumentuIzvade::AtskaisuKatalogs = bija;
+        ASSERT_EQ(r.atteikums, QString());
+        ASSERT_EQ(r.faili.size(), 1);
+        QFile f(r.faili.front());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList rindas = core::fromCp1257(f.readAll()).split(QStringLiteral("\r\n"));
+        const auto lauki = [](const QString& rinda) {
+            QStringList l = rinda.split(QLatin1Char(';'));
+            for (QString& x : l)
+                if (x.startsWith(QLatin1Char('"')) && x.endsWith(QLatin1Char('"')) && x.size() > 1)
+                    x = x.mid(1, x.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            return l;
+        };
+        int galva = 0;
+        while (galva < rindas.size() && !rindas[galva].startsWith(QLatin1String("Art. Nr. 1")))
+            ++galva;
+        ASSERT_LT(galva, rindas.size());
+        const QStringList virsraksti = lauki(rindas[galva]);
+        std::map<int, int> kolonnas; // column -> department
+        for (int i = 0; i < virsraksti.size(); ++i)
+            if (virsraksti[i].startsWith(QLatin1String("Atlikums-"))) {
+                const auto n = nodaluVardi.find(virsraksti[i].mid(9).trimmed());
+                ASSERT_NE(n, nodaluVardi.end()) << virsraksti[i].toStdString();
+                kolonnas[i] = n->second;
+            }
+        ASSERT_GE(kolonnas.size(), size_t(nodalas.size()));
+        QStringList atskiras;
+        int precuRindas = 0;
+        for (int r2 = galva + 1; r2 < rindas.size(); ++r2) {
+            const QStringList l = lauki(rindas[r2]);
+            const auto pr = precuVardi.find(l.value(2).trimmed());
+            if (pr == precuVardi.end()) continue;
+            ++precuRindas;
+            for (const auto& [k, n] : kolonnas) {
+                const double gaida = p.atlikums(pr->second, n, lidz);
+                if (std::abs(lasitSkaitli(l.value(k)) - gaida) > 0.0051 && atskiras.size() < 10)
+                    atskiras << QStringLiteral("%1/%2: %3 pret %4")
+                                    .arg(pr->second)
+                                    .arg(n)
+                                    .arg(teksts(gaida), l.value(k));
+            }
+        }
+        if (!demo) EXPECT_GT(precuRindas, 100);
+        EXPECT_GT(precuRindas, 0);
+        EXPECT_EQ(atskiras, QStringList()) << "PardAtskaitePasutijumiem";
     }
     std::vector<db::Value> visas;
     for (int n : nodalas)
