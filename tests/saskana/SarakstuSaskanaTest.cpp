@@ -1,6 +1,7 @@
 // The goods list's department stock columns, the other windows' stock per department and the reports
 // of clients' debts, recounted from the document lines of the generated firm (and of the demonstration
 // firm) and compared as the clerk reads them.
+#include "Klasifikatori/preces/IzrakstSarakstsDati.h"
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
 #include "Klasifikatori/preces/N_klprecSarakstsViewSetupForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
@@ -191,6 +192,30 @@ void SarakstuSaskana::NodaluAtlikumi() {
         EXPECT_NEAR(a.summa(), kopa, 0.0005) << prece;
     }
     EXPECT_EQ(atskiras, QStringList()) << "TekAtlikumiPaNodalam";
+
+    // the goods picker of a sales document: each goods item's current stock in the document's department
+    // (the empty department 1 lists every department's)
+    for (int n : nodalas) {
+        if (n <= 1) continue;
+        IzrakstSarakstaFiltrs f;
+        f.NodalaISN = n;
+        const IzrakstSarakstaSql sql = IzrakstSarakstaVaicajums(c(), f);
+        db::Query q(c(), sql.sql);
+        q.setParams(sql.params);
+        std::map<int, double> ir;
+        for (q.open(); !q.eof(); q.next())
+            ir[q.field(u"ISN").asInt()] = q.field(u"ATLIKUMS").asDouble();
+        QStringList izvelesAtskiras;
+        for (const auto& [v, x] : beigas)
+            if (v.second == n && std::abs(ir[v.first] - x) > 0.0005 && izvelesAtskiras.size() < 10)
+                izvelesAtskiras
+                    << QStringLiteral("%1: %2 pret %3").arg(v.first).arg(teksts(x), teksts(ir[v.first]));
+        for (const auto& [prece, x] : ir)
+            if (std::abs(tekosais(prece, n) - x) > 0.0005 && izvelesAtskiras.size() < 10)
+                izvelesAtskiras
+                    << QStringLiteral("%1: %2 pret %3").arg(prece).arg(teksts(tekosais(prece, n)), teksts(x));
+        EXPECT_EQ(izvelesAtskiras, QStringList()) << "IzrakstSarakstaVaicajums, department " << n;
+    }
 }
 
 // The planned payments of the received and of the issued waybills over the whole history: each client's
