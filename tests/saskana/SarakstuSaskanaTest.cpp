@@ -22,6 +22,7 @@
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/payment-reports/Paradnieki.h"
+#include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -272,6 +273,28 @@ void SarakstuSaskana::PlanotasApmaksas() {
             for (const ParadniekaPavadzime& pz : x.pavadzimes)
                 if (const qint64 s = core::moneyCents(pz.kavetaSumma)) paradnieki[int(x.klients)] += s;
         EXPECT_EQ(paradnieki, gaida) << "LasitParadniekus, by client key: the overdue rest in cents";
+    }
+
+    // the payments by kind, received and paid out: each client's total is all it paid or was paid
+    for (int puse : {1, 2}) {
+        SCOPED_TRACE(puse);
+        const auto f = std::make_unique<TPrApmaksaPaVeidiem>(c());
+        f->UzstaditPeriodu(QDate(2000, 1, 1), QDate(2100, 12, 31));
+        f->UzstaditOpciju(QStringLiteral("SanemIzr"), puse);
+        const rep::Document doc = f->QuickRep1.prepare();
+        const QStringList nosaukumi = textsOf(doc, QStringLiteral("ShGnos")),
+                          kopa = textsOf(doc, QStringLiteral("Kopa"));
+        ASSERT_EQ(nosaukumi.size(), kopa.size());
+        std::map<int, qint64> ir, gaida;
+        for (int i = 0; i < nosaukumi.size(); ++i) {
+            const auto k = vardi.find(nosaukumi[i].trimmed());
+            ASSERT_NE(k, vardi.end()) << nosaukumi[i].toStdString();
+            ir[k->second] += core::moneyCents(lasitSkaitli(kopa[i]));
+        }
+        for (const auto& [k, x] : p.samaksats)
+            if (k.first == puse) gaida[k.second] += core::moneyCents(x);
+        if (!demo) EXPECT_GE(gaida.size(), puse == 1 ? 5u : 30u);
+        EXPECT_EQ(ir, gaida) << "PrApmaksaPaVeidiem, by client key: the payments in cents";
     }
 }
 
