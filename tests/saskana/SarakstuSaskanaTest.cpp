@@ -21,6 +21,7 @@
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
+#include "reports/clients/PrNorekinsArPircForm.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
@@ -500,6 +501,42 @@ void SarakstuSaskana::SalidzinasanasAkti() {
         if (pirceji.count(k) && x != 0) gaidaSummari[k] = x;
     if (!demo) EXPECT_GT(summari.size(), 100u);
     EXPECT_EQ(summari, gaidaSummari) << "PrNorPircSummari, by client key: the balance in cents";
+
+    // the settlement with the buyers over the whole history: each line's payments and closing balance
+    std::map<QString, int> rindasVardi; // the line's name: the buyer's name and registration number
+    {
+        db::Query q(c(),
+                    QStringLiteral("SELECT TRIM(SUBSTRING(COALESCE(GNOS, '') || ' ' || COALESCE(REGNR, '') "
+                                   "FROM 1 FOR 200)), ISN FROM N_KLIENT"));
+        for (q.open(); !q.eof(); q.next())
+            rindasVardi[q.field(0).asString().trimmed()] = q.field(1).asInt();
+    }
+    const auto n = std::make_unique<TPrNorekinsArPirc>(c());
+    n->UzstaditPeriodu(pirma, pedeja.addDays(40));
+    const rep::Document nd = n->QuickRep1.prepare();
+    std::map<int, qint64> norekins, maksajumi, gaidaMaksajumi;
+    for (const rep::Page& lp : nd.pages)
+        for (const rep::PlacedBand& b : lp.bands) {
+            std::map<QString, QString> lauki;
+            for (const rep::Item& it : b.items)
+                lauki[it.element] = it.text;
+            if (!lauki.count(QStringLiteral("SHKLIENTS"))) continue;
+            const auto k = rindasVardi.find(lauki[QStringLiteral("SHKLIENTS")].trimmed());
+            ASSERT_NE(k, rindasVardi.end()) << lauki[QStringLiteral("SHKLIENTS")].toStdString();
+            norekins[k->second] = core::moneyCents(lasitSkaitli(lauki[QStringLiteral("BEIGATLPARADS")]) +
+                                                   lasitSkaitli(lauki[QStringLiteral("BEIGATLPARMAKSA")]));
+            if (const qint64 m = core::moneyCents(lasitSkaitli(lauki[QStringLiteral("KOPAPMAKSA")])))
+                maksajumi[k->second] = m;
+        }
+    for (const auto& [k, x] : p.samaksats)
+        if (k.first == 2 && pirceji.count(k.second) && core::moneyCents(x))
+            gaidaMaksajumi[k.second] = core::moneyCents(x);
+    std::map<int, qint64> beiguAtlikumi;
+    for (const auto& [k, x] : norekins)
+        if (x != 0) beiguAtlikumi[k] = x;
+    if (!demo) EXPECT_GT(norekins.size(), 100u);
+    EXPECT_EQ(beiguAtlikumi, gaidaSummari) << "PrNorekinsArPirc, by client key: the closing balance in cents";
+    EXPECT_EQ(maksajumi, gaidaMaksajumi) << "PrNorekinsArPirc, by client key: the payments in cents";
 }
 
 TEST_F(SarakstuSaskana, GoodsListStockAndDebtsAgree) {
