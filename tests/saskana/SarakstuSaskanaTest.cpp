@@ -25,6 +25,7 @@
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
+#include "reports/special-statistics/GrupuAtlikumiDati.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/ReportTexts.h"
@@ -366,6 +367,7 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
                 kolonnas[i] = n->second;
             }
         ASSERT_GE(kolonnas.size(), size_t(nodalas.size()));
+        const std::map<Vieta, double> beiguDiena = p.atlikumi(lidz);
         QStringList atskiras;
         int precuRindas = 0;
         for (int r2 = galva + 1; r2 < rindas.size(); ++r2) {
@@ -374,7 +376,8 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
             if (pr == precuVardi.end()) continue;
             ++precuRindas;
             for (const auto& [k, n] : kolonnas) {
-                const double gaida = p.atlikums(pr->second, n, lidz);
+                const auto a = beiguDiena.find({pr->second, n});
+                const double gaida = a == beiguDiena.end() ? 0.0 : a->second;
                 if (std::abs(lasitSkaitli(l.value(k)) - gaida) > 0.0051 && atskiras.size() < 10)
                     atskiras << QStringLiteral("%1/%2: %3 pret %4")
                                     .arg(pr->second)
@@ -385,6 +388,47 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
         if (!demo) EXPECT_GT(precuRindas, 100);
         EXPECT_GT(precuRindas, 0);
         EXPECT_EQ(atskiras, QStringList()) << "PardAtskaitePasutijumiem";
+    }
+    // the goods groups' stock at the close of each stock-taking day, of each department and of every
+    // department that is no storage place (its quantities; the values have their own tests)
+    {
+        std::map<int, int> grupa;
+        db::Query q(c(), QStringLiteral("SELECT ISN, ISPRGRUPA FROM N_KLPREC"));
+        for (q.open(); !q.eof(); q.next())
+            grupa[q.field(0).asInt()] = q.field(1).asInt();
+        QList<int> veikali;
+        db::Query v(c(), QStringLiteral("SELECT ISN FROM N_DEPART WHERE COALESCE(FLAG_3D, 'F') <> 'T'"));
+        for (v.open(); !v.eof(); v.next())
+            veikali << v.field(0).asInt();
+        for (const QDate& d : datumi()) {
+            SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+            QList<QList<int>> kopas{veikali};
+            for (int n : nodalas)
+                kopas << QList<int>{n};
+            const std::map<Vieta, double> dienas = p.atlikumi(d);
+            for (const QList<int>& kopa : kopas) {
+                db::Condition nc;
+                if (kopa.size() == 1) nc.add(QStringLiteral("ISN"), db::Op::Equal, {kopa.front()});
+                std::map<qint64, double> gaida;
+                for (const auto& [vieta, x] : dienas)
+                    if (kopa.contains(vieta.second)) gaida[grupa[vieta.first]] += x;
+                QStringList atskiras;
+                const std::map<qint64, GrupasAtlikums> a = GrupuAtlikumi(c(), nullptr, d, nc, {}, false);
+                for (const auto& [g, x] : gaida) {
+                    const auto i = a.find(g);
+                    const double ir = i == a.end() ? 0.0 : i->second.daudzums;
+                    if (std::abs(ir - x) > 0.001 && atskiras.size() < 10)
+                        atskiras << QStringLiteral("%1: %2 pret %3").arg(g).arg(teksts(x), teksts(ir));
+                }
+                for (const auto& [g, x] : a)
+                    if (!gaida.count(g) && std::abs(x.daudzums) > 0.001 && atskiras.size() < 10)
+                        atskiras << QStringLiteral("%1: 0.000 pret %2").arg(g).arg(teksts(x.daudzums));
+                EXPECT_EQ(atskiras, QStringList())
+                    << "GrupuAtlikumi "
+                    << (kopa.size() == 1 ? QString::number(kopa.front()) : QStringLiteral("visas"))
+                           .toStdString();
+            }
+        }
     }
     std::vector<db::Value> visas;
     for (int n : nodalas)
@@ -401,6 +445,7 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
         for (const Parskaitijums::Pardots& r : p.pardots)
             if (r.diena >= no && r.diena <= d) pardots[{r.prece, r.nodala}] += r.daudzums;
         QStringList atskiras;
+        const std::map<Vieta, double> dienasAtlikumi = p.atlikumi(d);
         int rindas = 0;
         for (const rep::Page& lp : doc.pages)
             for (const rep::PlacedBand& b : lp.bands) {
@@ -420,11 +465,13 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
                                  real = lasitSkaitli(lauki[QStringLiteral("REALIZ_%1").arg(k + 1)]);
                     const auto pi = pardots.find({prece, n});
                     const double gaidaReal = pi == pardots.end() ? 0.0 : pi->second;
-                    if (std::abs(atl - p.atlikums(prece, n, d)) > 0.0005 && atskiras.size() < 10)
+                    const auto ai = dienasAtlikumi.find({prece, n});
+                    const double gaidaAtl = ai == dienasAtlikumi.end() ? 0.0 : ai->second;
+                    if (std::abs(atl - gaidaAtl) > 0.0005 && atskiras.size() < 10)
                         atskiras << QStringLiteral("%1/%2 atlikums: %3 pret %4")
                                         .arg(prece)
                                         .arg(n)
-                                        .arg(teksts(p.atlikums(prece, n, d)), teksts(atl));
+                                        .arg(teksts(gaidaAtl), teksts(atl));
                     if (std::abs(real - gaidaReal) > 0.0005 && atskiras.size() < 10)
                         atskiras << QStringLiteral("%1/%2 realizēts: %3 pret %4")
                                         .arg(prece)
