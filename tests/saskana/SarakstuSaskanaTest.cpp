@@ -26,6 +26,7 @@
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
 #include "reports/special-statistics/GrupuAtlikumiDati.h"
+#include "reports/stock/PrAtlikUnRezervetsForm.h"
 #include "reports/stock/PrAtlikumiUnRealizPaNodalamForm.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/ReportTexts.h"
@@ -482,6 +483,27 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
         if (!demo) EXPECT_GT(rindas, 100);
         EXPECT_GT(rindas, 0);
         EXPECT_EQ(atskiras, QStringList()) << "PrAtlikumiUnRealizPaNodalam";
+
+        // the stock and reserved report of each department on its own: every goods item with a balance
+        for (int n : nodalas) {
+            const auto r = std::make_unique<TPrAtlikUnRezervets>(c());
+            r->UzstaditPeriodu(no, d);
+            r->UzstaditNosacijumu(QStringLiteral("NodaluWhere"),
+                                  db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {n}));
+            const rep::Document rd = r->QuickRep1.prepare();
+            const QStringList vardi = textsOf(rd, QStringLiteral("PRECE")),
+                              atlikumi = textsOf(rd, QStringLiteral("Atlikums"));
+            ASSERT_EQ(vardi.size(), atlikumi.size());
+            std::map<int, QString> ir, gaida;
+            for (int i = 0; i < vardi.size(); ++i) {
+                const auto pr = precuVardi.find(vardi[i].trimmed());
+                ASSERT_NE(pr, precuVardi.end()) << vardi[i].toStdString();
+                ir[pr->second] = atlikumi[i].trimmed();
+            }
+            for (const auto& [v, x] : dienasAtlikumi)
+                if (v.second == n && std::abs(x) >= 0.0005) gaida[v.first] = teksts(x);
+            EXPECT_EQ(ir, gaida) << "PrAtlikUnRezervets, department " << n;
+        }
     }
 }
 
