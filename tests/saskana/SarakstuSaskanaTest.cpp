@@ -22,6 +22,7 @@
 #include "reports/clients/PrKlSalAktsForm.h"
 #include "reports/clients/PrNorPircSummariForm.h"
 #include "reports/clients/PrNorekinsArPircForm.h"
+#include "reports/goods/PrRealizPaNodalamQuorvelForm.h"
 #include "reports/payment-reports/Paradnieki.h"
 #include "reports/payment-reports/PrApmaksaPaVeidiemForm.h"
 #include "reports/payment-reports/PrPlanApmaksForm.h"
@@ -429,6 +430,46 @@ void SarakstuSaskana::NodaluAtlikumuAtskaites() {
                     << (kopa.size() == 1 ? QString::number(kopa.front()) : QStringLiteral("visas"))
                            .toStdString();
             }
+        }
+    }
+    // the sales per department with the current stock, a department at a time over the first month and
+    // to the last stock-taking day: the stock in whole units as it prints, the quantity sold to hundredths
+    {
+        const QDate lidz = datumi().last();
+        std::map<Vieta, double> pardots;
+        for (const Parskaitijums::Pardots& r : p.pardots)
+            if (r.diena >= periodi.front().first && r.diena <= lidz)
+                pardots[{r.prece, r.nodala}] += r.daudzums;
+        for (int n : nodalas) {
+            const auto f = std::make_unique<TPrRealizPaNodalamQuorvel>(c());
+            f->UzstaditPeriodu(periodi.front().first, lidz);
+            const db::Condition viena = db::Condition().add(QStringLiteral("ISNODALA"), db::Op::Equal, {n});
+            f->UzstaditNosacijumu(QStringLiteral("NodaluWhere"), viena);
+            f->UzstaditNosacijumu(QStringLiteral("NodaluIsnWhere"),
+                                  db::Condition().add(QStringLiteral("ISN"), db::Op::Equal, {n}));
+            const rep::Document doc = f->QuickRep1.prepare();
+            const QStringList vardi = textsOf(doc, QStringLiteral("PRECE")),
+                              atlikumi = textsOf(doc, QStringLiteral("ATLIKUMS")),
+                              realiz = textsOf(doc, QStringLiteral("Realiz_1"));
+            ASSERT_EQ(vardi.size(), atlikumi.size());
+            ASSERT_EQ(vardi.size(), realiz.size());
+            QStringList atskiras;
+            for (int i = 0; i < vardi.size(); ++i) {
+                const auto pr = precuVardi.find(vardi[i].trimmed());
+                ASSERT_NE(pr, precuVardi.end()) << vardi[i].toStdString();
+                const double atl = tekosais(pr->second, n);
+                const auto pi = pardots.find({pr->second, n});
+                const double real = pi == pardots.end() ? 0.0 : pi->second;
+                if (std::abs(lasitSkaitli(atlikumi[i]) - atl) > 0.5 + 1e-9 && atskiras.size() < 10)
+                    atskiras << QStringLiteral("%1 atlikums: %2 pret %3")
+                                    .arg(pr->second)
+                                    .arg(teksts(atl), atlikumi[i]);
+                if (std::abs(lasitSkaitli(realiz[i]) - real) > 0.005 + 1e-9 && atskiras.size() < 10)
+                    atskiras << QStringLiteral("%1 realizēts: %2 pret %3")
+                                    .arg(pr->second)
+                                    .arg(teksts(real), realiz[i]);
+            }
+            EXPECT_EQ(atskiras, QStringList()) << "PrRealizPaNodalamQuorvel, department " << n;
         }
     }
     std::vector<db::Value> visas;
