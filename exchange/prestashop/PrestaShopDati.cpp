@@ -1,4 +1,5 @@
 #include "exchange/prestashop/PrestaShopDati.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/WebImporti.h"
@@ -44,7 +45,10 @@ PrestaShopXml LasitPrestaShopXml(const QByteArray& atbilde) {
         if (r.isStartElement()) {
             if (!steks.isEmpty()) steks.last().berni = true;
             const QString vards = r.name().toString();
-            const QString saite = r.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")).toString();
+            const QString saite =
+                r.attributes()
+                    .value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"))
+                    .toString();
             if (!saite.isEmpty() && !x.saites.contains(vards)) x.saites.insert(vards, saite);
             steks.append({vards, {}, false});
         } else if (r.isCharacters() && !steks.isEmpty()) {
@@ -67,30 +71,39 @@ QList<PrestaShopSarakstaRinda> PrestaShopSaraksts(const QByteArray& atbilde) {
         bool ok = false;
         const int id = x.attributes().value(QStringLiteral("id")).toInt(&ok);
         if (!ok || id <= 0) continue;
-        r.append({id, x.attributes().value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")).toString()});
+        r.append({id, x.attributes()
+                          .value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"))
+                          .toString()});
     }
     return r;
 }
 
 bool PrestaShopJauIr(db::Connection& c, const QString& veikals, int id) {
     if (IrImportets(c, kPartneris, veikals, QString::number(id))) return true;
-    db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-                &c.shared());
+    db::Query q(
+        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
+        &c.shared());
     q.setParam(u"NR", QString::number(id));
     q.open();
     return q.field(0).asInt() > 0;
 }
 
 int PrestaShopKlients(db::Connection& c, const QString& epasts) {
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"), &c.shared());
+    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
+                &c.shared());
     q.setParam(u"E", epasts);
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
 }
 
-int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, const PrestaShopXml& pasutijums,
-                                 const PrestaShopXml& pircejs, const PrestaShopXml& adrese, int klients,
+int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id,
+                                 const PrestaShopXml& pasutijums, const PrestaShopXml& pircejs,
+                                 const PrestaShopXml& adrese, int klients,
                                  const PrestaShopIestatijumi& iest) {
+    // one workstation at a time writes the shop's orders; the window's run holds the same lock around
+    // its "taken in before" checks, and this shares its hold
+    DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(QStringLiteral("PRESTASHOP")),
+                        QStringLiteral("PrestaShop pasūtījumu saņemšana"));
     db::SaveScope save(c);
     // an order not yet delivered has no delivery date in the shop: it takes the day it was made
     QDate datums;
@@ -102,21 +115,25 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, 
     if (!datums.isValid()) datums = DatumsNoISO(pasutijums.teksts(QStringLiteral("date_add")));
     const QString epasts = pircejs.teksts(QStringLiteral("email"));
     if (klients <= 0) {
-        const QString gnos = pircejs.teksts(QStringLiteral("lastname")) + QLatin1Char(' ') + pircejs.teksts(QStringLiteral("firstname"));
-        db::Query i(c,
-                    QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, MOBTELEFONS, ADRESE, "
-                                   "PILSETA, ISBANKA, SUBSCRIBE_MAIL, PVNKODS) VALUES (1, :GNOS, 'T', 'T', :T, :M, :AD, :PIL, "
-                                   "1, :E, :PVN) RETURNING ISN"),
-                    &c.shared());
+        const QString gnos = pircejs.teksts(QStringLiteral("lastname")) + QLatin1Char(' ') +
+                             pircejs.teksts(QStringLiteral("firstname"));
+        db::Query i(
+            c,
+            QStringLiteral(
+                "INSERT INTO N_KLIENT (ISKLGRUPA, GNOS, PIRCEJS, E_KLIENTS, TELEFONS, MOBTELEFONS, ADRESE, "
+                "PILSETA, ISBANKA, SUBSCRIBE_MAIL, PVNKODS) VALUES (1, :GNOS, 'T', 'T', :T, :M, :AD, :PIL, "
+                "1, :E, :PVN) RETURNING ISN"),
+            &c.shared());
         i.setParam(u"GNOS", gnos).setParam(u"T", adrese.teksts(QStringLiteral("phone")));
-        i.setParam(u"M", adrese.teksts(QStringLiteral("phone_mobile"))).setParam(u"AD", adrese.teksts(QStringLiteral("address1")));
+        i.setParam(u"M", adrese.teksts(QStringLiteral("phone_mobile")))
+            .setParam(u"AD", adrese.teksts(QStringLiteral("address1")));
         i.setParam(u"PIL", adrese.teksts(QStringLiteral("city"))).setParam(u"E", epasts);
         i.setParam(u"PVN", adrese.teksts(QStringLiteral("vat_number")).left(15));
         i.open();
         klients = i.field(0).asInt();
         i.close();
-        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"), core::today(), klients,
-                          QStringLiteral("No WWW PrestaShop"));
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"),
+                          core::today(), klients, QStringLiteral("No WWW PrestaShop"));
     }
     TO_paspavTable w(c, l);
     WebPasutijumaGalva(w, klients > 0 ? klients : 1, iest.nodala, QString::number(id), datums,

@@ -41,8 +41,9 @@ struct PrestaShopIestatijumi {
 };
 // Writes one paid order: the buyer made from the customer and the address when no client has the
 // e-mail (`klients` 0), the header dated by the delivery date (the order's own date when the shop
-// gives none), the rows and the import record, as one save. core::Error when it cannot be written;
-// then nothing of it stays.
-int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id, const PrestaShopXml& pasutijums,
-                                 const PrestaShopXml& pircejs, const PrestaShopXml& adrese, int klients,
-                                 const PrestaShopIestatijumi& iest);
+// gives none), the rows and the import record, as one save, under the shop import's job lock (shared
+// with a hold of it the caller's run has). core::Error when it cannot be written, DarbsAiznemts when
+// another workstation takes the shop's orders in; then nothing of it stays.
+int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id,
+                                 const PrestaShopXml& pasutijums, const PrestaShopXml& pircejs,
+                                 const PrestaShopXml& adrese, int klients, const PrestaShopIestatijumi& iest);

@@ -1,5 +1,6 @@
 #include "exchange/via3l/Via3lImports.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
@@ -142,6 +143,10 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
                                              const Via3lFails& fails, const QDate& sodien) {
     Via3lImportaRezultats r;
     if (!fails.irGalva) return r;
+    // one workstation at a time compares a waybill with its shipped file: two on one file would both
+    // add its extra lines to the waybill. The window's run holds the same lock, and this shares its hold
+    DarbaSledzene slegs(c, l.LietotajaVards, QStringLiteral("VIA3L_PAVADZIMES"),
+                        QStringLiteral("VIA3L faktisko pavadzīmju imports"));
     r.pienemts = true;
     const QString& serija = fails.serija;
     const QString& numurs = fails.numurs;

@@ -19,8 +19,8 @@ class Connection;
 std::pair<QString, QString> Via3lSadalitId(const QString& id);
 
 struct Via3lImportaRezultats {
-    bool pienemts = false;   // a file of the right kind with its header: it may move to Done
-    QString zinojums;        // for the status list (a waybill not found)
+    bool pienemts = false; // a file of the right kind with its header: it may move to Done
+    QString zinojums;      // for the status list (a waybill not found)
     int mainitas = 0, pievienotas = 0;
 };
 
@@ -45,6 +45,7 @@ Via3lFails Via3lLasitFailu(const QByteArray& baiti, const QString& vards);
 
 // One file, one unit: its line changes, stock corrections and the waybill's totals are one save and
 // its log rows are written once that save is kept (on `zurnals`, the self-committing connection).
-// A value that is no number, or a refusal of the database, undoes the file's work: core::Error.
+// A value that is no number, or a refusal of the database, undoes the file's work: core::Error. Under
+// the import's job lock: another workstation taking the shipped waybills in is DarbsAiznemts.
 Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                                              const Via3lFails& fails, const QDate& sodien);

@@ -1,5 +1,6 @@
 #include "exchange/warehouse/EquinoxRezultati.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
@@ -11,12 +12,14 @@
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
+#include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/OuterValues.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
 #include <QStringDecoder>
@@ -113,8 +116,9 @@ struct Depozits {
 // The returnable packaging of goods: its goods (0 when none) and units per unit of the goods.
 Depozits DepozitaTara(db::Connection& c, int prece) {
     Depozits d;
-    db::Query q(c, QStringLiteral("SELECT P.ISDEPOZITATARA, P.DEPOZITATARADAUDZUMS, T.NEWIEPCENA FROM N_KLPREC P LEFT "
-                                  "JOIN N_KLPREC T ON T.ISN = P.ISDEPOZITATARA WHERE P.ISN = :P"));
+    db::Query q(c, QStringLiteral(
+                       "SELECT P.ISDEPOZITATARA, P.DEPOZITATARADAUDZUMS, T.NEWIEPCENA FROM N_KLPREC P LEFT "
+                       "JOIN N_KLPREC T ON T.ISN = P.ISDEPOZITATARA WHERE P.ISN = :P"));
     q.setParam(u"P", prece);
     q.open();
     if (q.eof() || q.field(0).asInt() <= 1) return d;
@@ -152,8 +156,10 @@ bool ParvietosanasRinda(db::Connection& c, TO_parpavTable& w, int prece, double 
     w.KustetAtlikumu = true;
     w.PARD_CENA = 0;
     w.CENA = PedejaIepirkumaCena(c, prece, w.ISNODALANO, kIepirkumaCena, kParvietosanasCena, w.DATUMS);
-    w.CenasNr = arCenasNr ? int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), w.ISNODALAUZ, QStringLiteral("CENKODS")))
-                          : -1;
+    w.CenasNr =
+        arCenasNr
+            ? int(GetNotUseFloat(c, QStringLiteral("N_DEPART"), w.ISNODALAUZ, QStringLiteral("CENKODS")))
+            : -1;
     w.O_PARPRCInsert();
     if (w.RindasISN <= 0) return false;
     ParvietotTaru(c, w, prece, daudzums);
@@ -165,34 +171,41 @@ bool ParvietosanasRinda(db::Connection& c, TO_parpavTable& w, int prece, double 
 // completion would put the zeros it left into the quantities.
 void ApstiprinatParbauditos(db::Connection& c, const Lietotajs& l, const QString& numurs, int pavadzime,
                             const std::function<void(const QString&)>& statuss) {
-    db::Query h(c, QStringLiteral("SELECT PZ_BLOK, ISNODALA, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :ISN"));
+    db::Query h(
+        c, QStringLiteral("SELECT PZ_BLOK, ISNODALA, DAT_SANEM, NELEGALIZ FROM O_PAVADZ WHERE ISN = :ISN"));
     h.setParam(u"ISN", pavadzime);
     h.open();
     if (h.eof()) return;
     if (h.field(0).asString() == QLatin1String("T")) {
-        statuss(QStringLiteral("Saņemšana Nr=") + numurs + QStringLiteral(" jau pabeigta, daudzumus nemainu"));
+        statuss(QStringLiteral("Saņemšana Nr=") + numurs +
+                QStringLiteral(" jau pabeigta, daudzumus nemainu"));
         return;
     }
     const int nodala = h.field(1).asInt();
     const QDate datums = h.field(2).asDate();
     const QString nelegaliz = h.field(3).asString().isEmpty() ? QStringLiteral("F") : h.field(3).asString();
     {
-        db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS_PARB - COALESCE(DAUDZUMS, 0) FROM O_PRECE WHERE ISPAVADZ = "
-                                      ":ISN AND DAUDZUMS_PARB IS NOT NULL"));
+        db::Query q(c,
+                    QStringLiteral(
+                        "SELECT ISPRECE, DAUDZUMS_PARB - COALESCE(DAUDZUMS, 0) FROM O_PRECE WHERE ISPAVADZ = "
+                        ":ISN AND DAUDZUMS_PARB IS NOT NULL"));
         q.setParam(u"ISN", pavadzime);
         for (q.open(); !q.eof(); q.next())
             if (q.field(1).asDouble() != 0)
                 ZovadeKustibaProc(c, q.field(0).asInt(), nodala, 1, q.field(1).asDouble(), nelegaliz, datums);
     }
-    db::Query u(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = DAUDZUMS_PARB, DAUDZUMS_PARB = 0 WHERE ISPAVADZ = :ISN "
-                                  "AND DAUDZUMS_PARB IS NOT NULL"));
+    db::Query u(c, QStringLiteral(
+                       "UPDATE O_PRECE SET DAUDZUMS = DAUDZUMS_PARB, DAUDZUMS_PARB = 0 WHERE ISPAVADZ = :ISN "
+                       "AND DAUDZUMS_PARB IS NOT NULL"));
     u.setParam(u"ISN", pavadzime);
     u.exec();
-    statuss(QStringLiteral("Mainu daudzumu saņemšanā Nr=") + numurs + QStringLiteral(" Ispavadz=%1").arg(pavadzime));
+    statuss(QStringLiteral("Mainu daudzumu saņemšanā Nr=") + numurs +
+            QStringLiteral(" Ispavadz=%1").arg(pavadzime));
     // on the file's own connection: the log row stays or goes with the change it records
-    InsertOperacija(c, rakstitaji::AuditaVards(l), QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), core::today(),
-                    pavadzime,
-                    QStringLiteral("EQUINOX-daudzuma maiņa visiem DAUDZUMS_PARB->DAUDZUMS, Ispavadz=%1").arg(pavadzime));
+    InsertOperacija(
+        c, rakstitaji::AuditaVards(l), QStringLiteral("L"), numurs, QStringLiteral("O_PRECE"), core::today(),
+        pavadzime,
+        QStringLiteral("EQUINOX-daudzuma maiņa visiem DAUDZUMS_PARB->DAUDZUMS, Ispavadz=%1").arg(pavadzime));
     db::Query b(c, QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :ISN"));
     b.setParam(u"ISN", pavadzime);
     b.exec();
@@ -202,7 +215,9 @@ bool Stavoklis(db::Connection& c, const Lietotajs& l, const Zinojums& z,
                const std::function<void(const QString&)>& statuss) {
     if (!z.pabeigts()) return true;
     const QString numurs = z.v("inbound_order_no");
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, NR_PAVADZ FROM O_PAVADZ WHERE PASUT_NR = CAST(:NR AS VARCHAR(1000))"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT FIRST 1 ISN, NR_PAVADZ FROM O_PAVADZ WHERE PASUT_NR = CAST(:NR AS VARCHAR(1000))"));
     q.setParam(u"NR", numurs);
     q.open();
     if (q.eof()) {
@@ -231,7 +246,8 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
             const int prece = Vesels(z.v("article_id", n));
             const double daudzums = Skaitlis(z.v("actual_quantity", n));
             if (daudzums <= 0) {
-                statuss(QStringLiteral("Inbound order Nr=") + nr + QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
+                statuss(QStringLiteral("Inbound order Nr=") + nr +
+                        QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
                 continue;
             }
             w.ISNODALANO = no;
@@ -243,7 +259,8 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
             if (w.AtrastPecPasutijuma(nr) == 0) {
                 w.ISNODALAUZ = uz;
                 w.O_PARPAVInsert();
-                if (w.ISPARVPAV <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi ") + nr);
+                if (w.ISPARVPAV <= 0)
+                    throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi ") + nr);
             }
             if (!ParvietosanasRinda(c, w, prece, daudzums, true))
                 throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē ") + nr);
@@ -258,8 +275,10 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
     if (!ok)
         throw core::Error(QStringLiteral("Partnera kods '") + partneris +
                           QStringLiteral("' nav skaitlis, pasūtījums Nr=") + numurs);
-    db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN, NR_PAVADZ FROM O_PAVADZ WHERE ISKLIENT = :K AND PASUT_NR = CAST(:NR "
-                                  "AS VARCHAR(1000))"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT FIRST 1 ISN, NR_PAVADZ FROM O_PAVADZ WHERE ISKLIENT = :K AND PASUT_NR = CAST(:NR "
+                    "AS VARCHAR(1000))"));
     q.setParam(u"K", klients).setParam(u"NR", numurs);
     q.open();
     if (q.eof()) {
@@ -272,9 +291,11 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
         const int prece = Vesels(z.v("article_id", n));
         if (prece == 0) break;
         const double daudzums = Skaitlis(z.v("actual_quantity", n));
-        db::Query u(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB = :D + COALESCE((SELECT FIRST 1 DAUDZUMS_PARB FROM "
-                                      "O_PRECE X WHERE X.ISPAVADZ = :H AND X.ISPRECE = :P ORDER BY X.ISN), 0) WHERE "
-                                      "ISPAVADZ = :H AND ISPRECE = :P"));
+        db::Query u(c,
+                    QStringLiteral(
+                        "UPDATE O_PRECE SET DAUDZUMS_PARB = :D + COALESCE((SELECT FIRST 1 DAUDZUMS_PARB FROM "
+                        "O_PRECE X WHERE X.ISPAVADZ = :H AND X.ISPRECE = :P ORDER BY X.ISN), 0) WHERE "
+                        "ISPAVADZ = :H AND ISPRECE = :P"));
         u.setParam(u"D", daudzums).setParam(u"H", pavadzime).setParam(u"P", prece);
         u.exec();
     }
@@ -295,7 +316,8 @@ bool Nosutisana(db::Connection& c, const Lietotajs& l, const Zinojums& z, const 
         const int prece = Vesels(z.v("article_id", n));
         const double daudzums = Skaitlis(z.v("actual_quantity", n));
         if (daudzums <= 0) {
-            statuss(QStringLiteral("Pasūtījumā Nr=") + nr + QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
+            statuss(QStringLiteral("Pasūtījumā Nr=") + nr +
+                    QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
             continue;
         }
         const std::optional<int> uz = Nodala(partneris);
@@ -317,7 +339,8 @@ bool Nosutisana(db::Connection& c, const Lietotajs& l, const Zinojums& z, const 
             w.NR_PAVADZ = nr;
             w.PASUT_NR = nr;
             w.O_PARPAVInsert();
-            if (w.ISPARVPAV <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi ") + nr);
+            if (w.ISPARVPAV <= 0)
+                throw core::Error(QStringLiteral("Neizdevās izveidot pārvietošanas pavadzīmi ") + nr);
         }
         if (!ParvietosanasRinda(c, w, prece, daudzums, true))
             throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē ") + nr);
@@ -362,7 +385,8 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             const int prece = Vesels(z.v("article_id", n));
             const double daudzums = Skaitlis(z.v("quantity", n));
             if (daudzums <= 0) {
-                statuss(QStringLiteral("Pārvietošanā Nr=") + w.NR_PAVADZ + QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
+                statuss(QStringLiteral("Pārvietošanā Nr=") + w.NR_PAVADZ +
+                        QStringLiteral(" Isprece=%1 daudzums=0").arg(prece));
                 continue;
             }
             w.ISPRECE = prece;
@@ -371,7 +395,9 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             w.CENA = PedejaIepirkumaCena(c, prece, no, kIepirkumaCena, kParvietosanasCena, datums);
             w.CenasNr = -1;
             w.O_PARPRCInsert();
-            if (w.RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē ") + numurs);
+            if (w.RindasISN <= 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē ") +
+                                  numurs);
         }
         w.Saglabat();
         return true;
@@ -399,11 +425,13 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             sanem->DAUDZUMS = daudzums;
             sanem->CENA = PedejaIepirkumaCena(c, prece, no, kIepirkumaCena, kParvietosanasCena, datums);
             sanem->O_PRECEInsert();
-            if (sanem->RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē ") + numurs);
+            if (sanem->RindasISN <= 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci saņemšanas pavadzīmē ") + numurs);
             if (d.prece > 1) {
                 const double tara = d.faktors * daudzums;
                 if (const int rinda = sanem->AtrastRindu(d.prece); rinda > 0) {
-                    db::Query q(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = DAUDZUMS + :D WHERE ISN = :ISN"));
+                    db::Query q(
+                        c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS = DAUDZUMS + :D WHERE ISN = :ISN"));
                     q.setParam(u"D", tara).setParam(u"ISN", rinda);
                     q.exec();
                     ZovadeKustibaProc(c, d.prece, no, 1, tara, QStringLiteral("F"), datums);
@@ -435,11 +463,14 @@ bool Inventarizacija(db::Connection& c, const Lietotajs& l, const FirmasIestatij
             izr->CENA = 0;
             izr->SaglabatCenu = false;
             izr->O_PRCOUTInsert();
-            if (izr->RindasISN <= 0) throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē ") + numurs);
+            if (izr->RindasISN <= 0)
+                throw core::Error(QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē ") +
+                                  numurs);
             if (d.prece > 1) {
                 const double tara = d.faktors * izdots;
                 if (const int rinda = izr->AtrastRindu(d.prece); rinda > 0) {
-                    db::Query q(c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = DAUDZUMS + :D WHERE ISN = :ISN"));
+                    db::Query q(
+                        c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS = DAUDZUMS + :D WHERE ISN = :ISN"));
                     q.setParam(u"D", tara).setParam(u"ISN", rinda);
                     q.exec();
                     ZovadeKustibaProc(c, d.prece, no, 1, -tara, QStringLiteral("F"), datums);
@@ -486,11 +517,16 @@ bool ApstradatEquinoxRezultatu(db::Connection& c, const Lietotajs& l, const Firm
     };
     const Zinojums z = Nolasit(saturs);
     switch (EquinoxRezultataVeids(saturs)) {
-    case EquinoxRezultats::Stavoklis: return Stavoklis(c, l, z, zinot);
-    case EquinoxRezultats::Rezultats: return Rezultats(c, l, z, v, zinot);
-    case EquinoxRezultats::Nosutisana: return Nosutisana(c, l, z, v, zinot);
-    case EquinoxRezultats::Inventarizacija: return Inventarizacija(c, l, f, z, v, zinot);
-    case EquinoxRezultats::Nezinams: break;
+    case EquinoxRezultats::Stavoklis:
+        return Stavoklis(c, l, z, zinot);
+    case EquinoxRezultats::Rezultats:
+        return Rezultats(c, l, z, v, zinot);
+    case EquinoxRezultats::Nosutisana:
+        return Nosutisana(c, l, z, v, zinot);
+    case EquinoxRezultats::Inventarizacija:
+        return Inventarizacija(c, l, f, z, v, zinot);
+    case EquinoxRezultats::Nezinams:
+        break;
     }
     return false;
 }
@@ -500,4 +536,25 @@ bool DrossServeraVards(const QString& vards) {
     for (const QChar ch : vards)
         if (ch == u'/' || ch == u'\\' || ch == u':' || ch.unicode() < 32) return false;
     return !vards.contains(QLatin1String(".."));
+}
+
+EquinoxFailaIznakums IelasitEquinoxRezultatu(db::Connection& c, const Lietotajs& l,
+                                             const FirmasIestatijumi& f, const QString& vards,
+                                             const QByteArray& saturs, const EquinoxRezultatuVide& v,
+                                             const std::function<void(const QString&)>& statuss) {
+    // one workstation at a time takes the results in: two that met on one file would both find it not
+    // yet recorded, and the second would meet the first's record as a raw engine error
+    DarbaSledzene slegs(c, l.LietotajaVards, QStringLiteral("EQUINOX_REZULTATI"),
+                        QStringLiteral("Equinox rezultātu imports"));
+    const QString avots = QStringLiteral("EQUINOX");
+    if (FailsApstradats(c, avots, vards, saturs)) return EquinoxFailaIznakums::JauIelasits;
+    bool apstradats = false;
+    rakstitaji::AtkartotPecKonflikta(c, [&] {
+        db::SaveScope save(c);
+        apstradats = ApstradatEquinoxRezultatu(c, l, f, saturs, v, statuss);
+        if (!apstradats) return;
+        AtzimetApstradatu(c, l, avots, vards, saturs);
+        save.commit();
+    });
+    return apstradats ? EquinoxFailaIznakums::Apstradats : EquinoxFailaIznakums::Atlikts;
 }

@@ -34,6 +34,19 @@ bool ApstradatEquinoxRezultatu(db::Connection& c, const Lietotajs& l, const Firm
                                const QByteArray& saturs, const EquinoxRezultatuVide& v,
                                const std::function<void(const QString&)>& statuss);
 
+// What came of one result file of a run: recorded as taken in before (only to be deleted), applied now,
+// or to be read again later.
+enum class EquinoxFailaIznakums { JauIelasits, Apstradats, Atlikts };
+// One result file (its name on the server and its bytes) as the results' run takes it in: under the
+// results' job lock (shared with a hold of it the caller's run has), a file recorded as taken in before
+// is not applied again; otherwise it is applied and recorded as one save, undone whole and done again
+// when another workstation holds a stock row of it. core::Error as ApstradatEquinoxRezultatu (nothing
+// of the file stays), DarbsAiznemts when another workstation takes the results in.
+EquinoxFailaIznakums IelasitEquinoxRezultatu(db::Connection& c, const Lietotajs& l,
+                                             const FirmasIestatijumi& f, const QString& vards,
+                                             const QByteArray& saturs, const EquinoxRezultatuVide& v,
+                                             const std::function<void(const QString&)>& statuss);
+
 // A name a server listed that may be used as a local and a remote file name: a plain base name
 // without separators, "..", drive letters or control characters.
 bool DrossServeraVards(const QString& vards);

@@ -285,7 +285,6 @@ void TExpEquinox::ImportResults() {
         if (!v.c) return;
         ui::Busy busy;
         rv.sodien = core::today();
-        const QString avots = QStringLiteral("EQUINOX");
         const net::FtpClient ftp(ftpIestatijumi());
         QStringList vardi;
         try {
@@ -337,30 +336,19 @@ void TExpEquinox::ImportResults() {
                 continue;
             }
             if (EquinoxRezultataVeids(saturs) == EquinoxRezultats::Nezinams) continue;
-            if (FailsApstradats(*v.c, avots, vards, saturs)) {
-                AddStatus(EquinoxTeksts("ImportResults6", "Fails jau ielasīts, tikai dzēšu ") + vards);
-                dzest(vards);
-                continue;
-            }
-            bool apstradats = false;
+            EquinoxFailaIznakums iz = EquinoxFailaIznakums::Atlikts;
             try {
-                // the file is one unit, undone whole and read again when another workstation holds a
-                // stock row of it
-                rakstitaji::AtkartotPecKonflikta(*v.c, [&] {
-                    db::SaveScope save(*v.c);
-                    apstradats = ApstradatEquinoxRezultatu(*v.c, v.lietotajs, v.firma, saturs, rv,
-                                                           [this](const QString& t) { AddStatus(t); });
-                    if (!apstradats) return;
-                    AtzimetApstradatu(*v.c, v.lietotajs, avots, vards, saturs);
-                    save.commit();
-                });
-                if (!apstradats) continue;
+                iz = IelasitEquinoxRezultatu(*v.c, v.lietotajs, v.firma, vards, saturs, rv,
+                                             [this](const QString& t) { AddStatus(t); });
             } catch (const core::Error& e) {
                 // nothing of the file stays; the others go on
                 AddStatus(EquinoxTeksts("ImportResults7", "Fails izlaists ") + vards + QStringLiteral(": ") +
                           e.message());
                 continue;
             }
+            if (iz == EquinoxFailaIznakums::Atlikts) continue;
+            if (iz == EquinoxFailaIznakums::JauIelasits)
+                AddStatus(EquinoxTeksts("ImportResults6", "Fails jau ielasīts, tikai dzēšu ") + vards);
             dzest(vards);
         }
     });

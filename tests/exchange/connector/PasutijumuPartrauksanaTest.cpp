@@ -1,6 +1,7 @@
-// The four shop connectors' order imports when the workstation dies in the middle: a child process
-// takes in five orders and is killed while the third order's header is being written; a rerun then
-// writes the three that are missing, and every order stands once with its line.
+// The four shop connectors' order imports on two workstations and when a workstation dies in the
+// middle: a child process takes in five orders and is held while the third order's header is being
+// written; the same import started here meanwhile is refused; the child killed there, a rerun writes
+// the three that are missing, and every order stands once with its line.
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Lietotajs.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/OtraDarbaVieta.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -196,17 +198,20 @@ protected:
     FirmasIestatijumi firma = testlib::EFirma();
 };
 
-TEST_P(PasutijumuPartrauksana, KilledAtTheThirdOrderThenARerunWritesEachOrderOnce) {
+// Two workstations at once: while the first writes the third order, the second is refused by the
+// shop import's lock and writes nothing; the first killed there leaves its first two orders whole.
+TEST_P(PasutijumuPartrauksana, ASecondWorkstationIsRefusedAndAKilledFirstIsFinishedByARerun) {
     const QString veikals = QLatin1String(GetParam());
     db::Connection& c = db.conn();
     // the third order's header spins in the database until the child is killed there
-    testlib::apturetRakstot(c, QStringLiteral("O_PASPAV"), "INSERT", 3);
-    auto cits = db.connect();
-    testlib::NogalinamsBerns berns(
-        QStringLiteral("PartrauktaImporta.*"),
-        {{QString::fromLatin1(kBernaDb), db.path()}, {QString::fromLatin1(kBernaVeikals), veikals}});
-    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= 3; })) << berns.izvade();
-    cits.reset();
+    const testlib::OtrasDarbaVietasIznakums otra = testlib::OtraDarbaVieta(
+        db, QStringLiteral("O_PASPAV"), "INSERT", 3, QStringLiteral("PartrauktaImporta.*"),
+        {{QString::fromLatin1(kBernaDb), db.path()}, {QString::fromLatin1(kBernaVeikals), veikals}}, [&] {
+            importet(c, l, veikals);
+            return QStringLiteral("(taken in, not refused)");
+        });
+    ASSERT_TRUE(otra.turets) << otra.izvade;
+    EXPECT_TRUE(otra.teksts.startsWith(testlib::kCitaDarbaVieta)) << otra.teksts.toStdString();
     // the two orders before the kill stand whole; nothing of the third
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 2);
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/Golden.h"
-#include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/OtraDarbaVieta.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
@@ -506,24 +506,23 @@ TEST_F(EdisoftSanemsanaTest, TwoWorkstationsReadingOneOrderFileBookItOnce) {
     const QString fails = ielikt("pasut", "ORDERS_1001.xml");
     EdisoftIestatijumi i = iestatijumi();
     const QString pasutijumi = QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '1001'");
-    testlib::apturetRakstot(db.conn(), QStringLiteral("O_PASPRC"), "INSERT", 1);
-    testlib::NogalinamsBerns berns(QStringLiteral("EdisoftBerns.*"),
-                                   {{QString::fromLatin1(kBernaDb), db.path()},
-                                    {QStringLiteral("ZV_EDISOFT_BERNS_FAILS"), fails},
-                                    {QStringLiteral("ZV_EDISOFT_BERNS_NODALA"), QString::number(noliktava)}});
     EdisoftIznakums otrais = EdisoftIznakums::Ierakstits;
-    ASSERT_TRUE(berns.nogalinatKad([&] {
-        if (testlib::apturetasRindas(db.conn()) < 1) return false;
-        otrais = IelasitPasutijumu(db.conn(), l, firma, fails, i, [this](const QString& t) { zurnals << t; });
-        return true;
-    })) << berns.izvade();
+    const testlib::OtrasDarbaVietasIznakums otra =
+        testlib::OtraDarbaVieta(db, QStringLiteral("O_PASPRC"), "INSERT", 1, QStringLiteral("EdisoftBerns.*"),
+                                {{QString::fromLatin1(kBernaDb), db.path()},
+                                 {QStringLiteral("ZV_EDISOFT_BERNS_FAILS"), fails},
+                                 {QStringLiteral("ZV_EDISOFT_BERNS_NODALA"), QString::number(noliktava)}},
+                                [&] {
+                                    otrais = IelasitPasutijumu(db.conn(), l, firma, fails, i,
+                                                               [this](const QString& t) { zurnals << t; });
+                                    return zurnals.join(u'\n');
+                                });
+    ASSERT_TRUE(otra.turets) << otra.izvade;
     EXPECT_EQ(otrais, EdisoftIznakums::Kluda);
-    EXPECT_TRUE(zurnala(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (BERNS, kopš ")))
-        << zurnals.join(u'\n').toStdString();
+    EXPECT_TRUE(zurnala(testlib::kCitaDarbaVieta + QStringLiteral("BERNS, kopš ")))
+        << otra.teksts.toStdString();
     EXPECT_EQ(skaits(pasutijumi), 0);
 
-    db.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
-    db.conn().shared().commit();
     EXPECT_EQ(IelasitPasutijumu(db.conn(), l, firma, fails, i, [](const QString&) {}),
               EdisoftIznakums::Ierakstits);
     EXPECT_EQ(IelasitPasutijumu(db.conn(), l, firma, fails, i, [](const QString&) {}),
