@@ -297,7 +297,6 @@ void TEnterPasword::cmbLanguageChange() {
     IestatitValodu();
     PieslegtDatuBazi();
     TranslateForm(this, true);
-    DzestGridSetup(); // saved layouts carry the old language's column titles
 }
 
 void TEnterPasword::zinot(const QString& text, QWidget* focus) {

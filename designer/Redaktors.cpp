@@ -8,6 +8,7 @@
 #include "platform/report/Layout.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveOnClose.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -720,8 +721,9 @@ void TKorvelaRedaktors::created() {
 
 bool TKorvelaRedaktors::closing() {
     if (!m_modelis.mainits()) return true;
-    const ui::Btn b = ui::msg().ask(korvela::tx(QStringLiteral("Izkārtojums nav saglabāts. Saglabāt to?")),
-                                    windowTitle(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
+    // a layout is the user's own file: the designer keeps no rights that could forbid saving it
+    const ui::Btn b = ui::askSaveOnClose(
+        true, korvela::tx(QStringLiteral("Izkārtojums nav saglabāts. Saglabāt to?")), windowTitle());
     if (b == ui::Cancel) return false;
     if (b == ui::Yes) {
         saglabat();

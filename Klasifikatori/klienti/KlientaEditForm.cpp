@@ -29,6 +29,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/SaveOnClose.h"
 #include "sesija/Kludas.h"
 #include "sesija/Tiesibas.h"
 #include <QAction>
@@ -958,9 +959,10 @@ void Tn_klientEdit::done(int r) {
 bool Tn_klientEdit::closing() {
     if (m_pienemts || !irNesaglabats()) return true;
     const ui::Btn b =
-        ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("closingQ1"),
-                                    QStringLiteral("Klienta dati nav saglabāti. Saglabāt tos?")),
-                      windowTitle(), ui::Yes | ui::No | ui::Cancel, ui::Yes);
+        ui::askSaveOnClose(VarMainitKlientaKarti(Sesija.LietotajaDati()),
+                           TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("closingQ1"),
+                                         QStringLiteral("Klienta dati nav saglabāti. Saglabāt tos?")),
+                           windowTitle());
     if (b == ui::Cancel) return false;
     if (b == ui::Yes) {
         // a save that went through has closed the card itself; one that was refused keeps it open
@@ -1028,6 +1030,8 @@ void Tn_klientEdit::dzestAdresi() {
 }
 
 void Tn_klientEdit::btSaveClick() {
+    // the button is grey without the right; no other way in (Enter, a question) may save either
+    if (!VarMainitKlientaKarti(Sesija.LietotajaDati())) return;
     db::DataSet& ds = n_klientDati->EditN_KLIENT;
     if (!ds.editing()) ds.edit();
     QStringList rindas;

@@ -139,7 +139,14 @@ QString PZLielakaNumuraSql(int tabula, bool arSeriju) {
                             : tabula == 3 ? "O_PARPAV"
                             : tabula == 4 ? "O_PASPAV"
                             : tabula == 5 ? "O_PRATL_PAV"
+                            : tabula == 6 ? "O_PARCPV"
                                           : "O_PAVOUT";
+    if (tabula == 6)
+        return QStringLiteral(
+            "SELECT FIRST 1 TRIM(NR_PAVADZ) FROM O_PARCPV WHERE (CASE WHEN TRIM(NR_PAVADZ) "
+            "SIMILAR TO '[0-9]+' THEN LPAD(TRIM(NR_PAVADZ), 20, '0') END) IS NOT NULL ORDER "
+            "BY (CASE WHEN TRIM(NR_PAVADZ) SIMILAR TO '[0-9]+' THEN LPAD(TRIM(NR_PAVADZ), 20, "
+            "'0') END) DESC");
     QString izteiksme;
     if (arSeriju)
         izteiksme =

@@ -86,7 +86,8 @@ QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& 
 // one is given), read without the range's lock; 0 when there is none.
 qint64 LielakaisPZNumurs(db::Connection& c, const QString& serija);
 // The query behind it for one table (1 sales waybills, 2 returns, 3 transfers, 4 orders, 5 stock-taking
-// acts, which have no series), with or
+// acts and 6 repricing acts, which have no series; a repricing act's number is stored right-aligned
+// in blanks, so its trimmed number counts and is returned), with or
 // without a series (parameters :NO and :LIDZ bound the series' index keys). It reads one
 // entry of a numbering index; the benchmark and the tests check its plan.
 QString PZLielakaNumuraSql(int tabula, bool arSeriju);

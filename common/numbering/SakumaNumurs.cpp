@@ -13,7 +13,7 @@ SakumaNumurs RegistraSakumaNumurs(db::Connection& c, NumuretaTabula t, int skait
                             : t == NumuretaTabula::Pasutijums   ? "O_PASPAV"
                                                                 : "O_PRATL_PAV";
     SakumaNumurs n{1, serija};
-    const bool arSerijam = t != NumuretaTabula::Inventarizacija;
+    const bool arSerijam = t != NumuretaTabula::Inventarizacija && t != NumuretaTabula::Parcenosana;
     if (arSerijam && n.Serija.isEmpty())
         n.Serija = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM %1 ORDER BY ISN DESC")
                                               .arg(QLatin1String(nosaukums)));

@@ -6,7 +6,13 @@ class Connection;
 }
 
 // The registers whose workstations number new documents from a counter of their own.
-enum class NumuretaTabula { Atgriezsana = 2, Parvietosana = 3, Pasutijums = 4, Inventarizacija = 5 };
+enum class NumuretaTabula {
+    Atgriezsana = 2,
+    Parvietosana = 3,
+    Pasutijums = 4,
+    Inventarizacija = 5,
+    Parcenosana = 6
+};
 
 struct SakumaNumurs {
     int Skaititajs = 0;
@@ -15,6 +21,7 @@ struct SakumaNumurs {
 
 // The counter a register proposes its next new document from. A workstation that never numbered one
 // (counter 0 or less) starts after the greatest whole number of the register's documents, in the
-// series of the newest one when it keeps no series of its own (stock-taking acts have none), so it
+// series of the newest one when it keeps no series of its own (stock-taking and repricing acts have
+// none), so it
 // neither proposes 0 nor a number in use; a counter in use stays as it is, with its series.
 SakumaNumurs RegistraSakumaNumurs(db::Connection& c, NumuretaTabula t, int skaititajs, const QString& serija);

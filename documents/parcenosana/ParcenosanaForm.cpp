@@ -9,6 +9,7 @@
 #include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "common/numbering/Transports.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -638,6 +639,8 @@ void TParcenosana::BtNewClick() {
     for (QLineEdit* e : {DATUMS, AKCIJA_NO, AKCIJA_LIDZ, AKCIJA_IEPC_NO, AKCIJA_IEPC_LIDZ})
         pfRaditDatumu(e, sodien);
     GalvasNodala = LastIsNodala;
+    // a workstation that never numbered an act goes on after the register's greatest number
+    TekPZNr = RegistraSakumaNumurs(Dati->conn(), NumuretaTabula::Parcenosana, TekPZNr, {}).Skaititajs;
     EditNR_PAVADZ->setText(QString::number(TekPZNr));
     ++TekPZNr;
     PZ_VEIDS->setItemIndex(0);

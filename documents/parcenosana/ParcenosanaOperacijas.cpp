@@ -2,6 +2,7 @@
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/numbering/SakumaNumurs.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Clock.h"
@@ -69,6 +70,7 @@ ParcenOperacija AtgriezeniskaParcenosana(TMainFormDati& sesija, db::Connection& 
         w.DATUMS = sodien;
         w.ISNODALA = g.ISNODALA;
         w.PZ_VEIDS = g.PZ_VEIDS;
+        tekNr = RegistraSakumaNumurs(c, NumuretaTabula::Parcenosana, tekNr, {}).Skaititajs;
         w.NR_PAVADZ = AktaNumurs(QString::number(tekNr));
         w.O_PARCPVInsert();
         for (const poRinda& l : poRindas(c, akts)) {

@@ -122,10 +122,6 @@ QString klientaParbaude(db::Connection& c, const IzrRinda& r) {
     return {};
 }
 
-QString arNullem(const QString& numurs, const QString& serija) {
-    return !serija.isEmpty() && numurs.size() < 6 ? numurs.rightJustified(6, u'0') : numurs;
-}
-
 // The department counter read and advanced by one statement, so two workstations never get the same
 // number; empty when the department keeps none (it is then left as it is).
 std::optional<std::pair<QString, QString>> nodalasNumurs(db::Connection& c, int izvele, int nodala) {
@@ -144,7 +140,8 @@ std::optional<std::pair<QString, QString>> nodalasNumurs(db::Connection& c, int 
     const QString vecais = u.field(0).asString().trimmed();
     if (vecais.isEmpty()) return std::nullopt;
     const QString serija = u.field(1).asString().trimmed();
-    return std::make_pair(arNullem(QString::number(vecais.toLongLong()), serija), serija);
+    // written as the series' waybills are written (zeros in front, or none where the series has none)
+    return std::make_pair(PZNumursKaSerija(c, QString::number(vecais.toLongLong()), serija), serija);
 }
 
 // Whether every department counter the run will read is empty or a whole number.
@@ -176,7 +173,7 @@ Numurs pieskirtNumuru(db::Connection& c, const PZNumeracija& num, std::optional<
     if (num.izvele == 0 || num.izvele == 2) {
         // an unapproved waybill keeps the order's own number
         if (nelegaliz == QLatin1String("T")) return {nr, serija};
-        Numurs n{arNullem(QString::number(*nakamais), s), s};
+        Numurs n{PZNumursKaSerija(c, QString::number(*nakamais), s), s};
         ++*nakamais;
         return n;
     }

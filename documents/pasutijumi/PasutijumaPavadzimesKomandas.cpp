@@ -147,6 +147,8 @@ void TPasutijumi::VeidotPavadzimi(int rezims) {
             break; // no waybill for another kind, and nothing to say
         }
         if (veids >= 1 && veids <= 4) {
+            if (!pavadzimes.empty())
+                AtzimetPasutijumuStatusu(c, veids == 4 ? std::vector<qint64>{isn} : pasutijumi);
             const PZVeidosanasIznakums r = PZVeidosanasIznakumsNo(c, veids, pavadzimes, pasutijumi);
             // a transfer that made nothing though lines are open: its writer has told why
             if (veids == 3 && pavadzimes.empty() && r.atvertasRindas > 0) zinots = true;

@@ -8,6 +8,7 @@
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QHash>
 
@@ -27,6 +28,22 @@ void AtzimetPasutijumaRindu(db::Connection& c, int rinda, double atkrauts, const
     u.setParam(u"S", pavadzimesRinda);
     u.setParam(u"ISN", rinda);
     u.exec();
+}
+
+void AtzimetPasutijumuStatusu(db::Connection& c, const std::vector<qint64>& pasutijumi) {
+    if (pasutijumi.empty()) return;
+    db::SaveScope save(c);
+    db::Query u(c,
+                QStringLiteral(
+                    "UPDATE O_PASPAV SET ATKR_FLAG = CASE WHEN EXISTS (SELECT 1 FROM O_PASPRC L WHERE "
+                    "L.ISPASPAV = O_PASPAV.ISN AND L.APSTIPRIN_DAUDZ > COALESCE(L.ATKR_DAUDZ, 0)) THEN 1 "
+                    "ELSE 2 END WHERE ISN = :ISN AND COALESCE(ATKR_FLAG, 0) IN (0, 1) AND EXISTS (SELECT 1 "
+                    "FROM O_PASPRC L WHERE L.ISPASPAV = O_PASPAV.ISN AND L.ATKR_DAUDZ > 0)"));
+    for (const qint64 h : pasutijumi) {
+        u.setParam(u"ISN", h);
+        u.exec();
+    }
+    save.commit();
 }
 
 double PieejamsAtlikums(db::Connection& c, int prece, int nodala) {

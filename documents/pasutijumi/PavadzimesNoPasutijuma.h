@@ -47,6 +47,12 @@ struct PZVeidosanasIznakums {
 PZVeidosanasIznakums PZVeidosanasIznakumsNo(db::Connection& c, int veids, const std::vector<int>& pavadzimes,
                                             const std::vector<qint64>& pasutijumi);
 
+// After a run that made waybills from the orders `pasutijumi`: each order that has shipped lines says
+// how far it got, "Atkrauts" (2) when no line is left open and "Daļēja P/Z" (1) while one is, unless
+// the clerk gave it a status of another meaning (3 to 5), which stays. An order with nothing shipped
+// keeps its status.
+void AtzimetPasutijumuStatusu(db::Connection& c, const std::vector<qint64>& pasutijumi);
+
 // ---- receiving waybill from an order to a supplier (kind 1)
 
 // The waybill's key, 0 when nothing was written.

@@ -715,8 +715,8 @@ QString Grid::layoutText() const {
     QJsonArray cols;
     for (const ColumnSpec& s : columns()) {
         QJsonObject o;
+        // by field, never by title: a title is in the language of the login that showed it
         o.insert(QStringLiteral("field"), s.field);
-        o.insert(QStringLiteral("title"), s.title);
         o.insert(QStringLiteral("width"), s.width);
         o.insert(QStringLiteral("visible"), s.visible);
         cols.append(o);
@@ -753,8 +753,8 @@ bool Grid::restoreLayoutText(const QString& text) {
         const QJsonObject o = cols[i].toObject();
         const int l = logicals[size_t(i)];
         m_header->moveSection(m_header->visualIndex(l), i);
-        if (o.contains(QStringLiteral("title")))
-            m_model->setTitle(l, o.value(QStringLiteral("title")).toString());
+        // the title an older layout carries is left out: it holds the language that layout was saved
+        // in, while the grid already shows the titles of this login's
         const int w = o.value(QStringLiteral("width")).toInt();
         const bool visible = o.value(QStringLiteral("visible")).toBool(true);
         setColumnHidden(l, false);

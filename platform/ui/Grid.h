@@ -181,7 +181,9 @@ public:
     // Shows or takes away the text now (the grid does so itself on every change of its rows).
     void updateEmptyStatus();
 
-    // The layout as text (our own notation); restoring refuses damaged text and a
+    // The layout as text (our own notation): each column by its field, with its width and
+    // visibility, in display order; no title, so a layout set in one language holds in another
+    // (an older layout's titles are passed over). Restoring refuses damaged text and a
     // layout with another number of columns, leaving the grid as it is. Restored
     // before bind(), the layout waits for the columns of the bind.
     QString layoutText() const;

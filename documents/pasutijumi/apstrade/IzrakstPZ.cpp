@@ -26,9 +26,9 @@ bool numursAiznemts(db::Connection& c, const QString& numurs, const QString& ser
                            {{"NR", numurs}, {"SERIJA", serija}, {"SAVA", sava}}, 0) > 0;
 }
 
-// The plain counter's text with its series, as the stored start number pads it.
-QString numuraTeksts(int n, const QString& serija) {
-    return PZNumursArSeriju(QString::number(n), serija);
+// The plain counter's text with its series, written as the series' waybills are written.
+QString numuraTeksts(db::Connection& c, int n, const QString& serija) {
+    return PZNumursKaSerija(c, QString::number(n), serija);
 }
 
 struct Pircejs {
@@ -131,9 +131,9 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                         numurs = nodalasNumurs->Numurs;
                         pzSerija = nodalasNumurs->Serija;
                     } else {
-                        while (numursAiznemts(c, numuraTeksts(*n, serija), serija))
+                        while (numursAiznemts(c, numuraTeksts(c, *n, serija), serija))
                             ++*n;
-                        numurs = numuraTeksts(*n, serija);
+                        numurs = numuraTeksts(c, *n, serija);
                         ++*n;
                     }
                     double fases = 0, transp = 0, likme = -1;
@@ -209,9 +209,9 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                     // commits; one another workstation took meanwhile gives way to the next free one
                     PZSlegtDiapazonu(c, PZDokuments::Pardosana, serija);
                     if (numursAiznemts(c, galvasNumurs, serija, galva)) {
-                        while (numursAiznemts(c, numuraTeksts(*n, serija), serija, galva))
+                        while (numursAiznemts(c, numuraTeksts(c, *n, serija), serija, galva))
                             ++*n;
-                        PZNumursIerakstit(c, PZDokuments::Pardosana, galva, numuraTeksts(*n, serija));
+                        PZNumursIerakstit(c, PZDokuments::Pardosana, galva, numuraTeksts(c, *n, serija));
                         ++*n;
                     }
                 }

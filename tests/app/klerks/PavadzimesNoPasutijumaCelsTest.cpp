@@ -466,8 +466,8 @@ TEST_F(KlerkaDiena, WaybillFromOrderSaysWhatWasMade) {
                               "APSTIPRIN_DAUDZ AND ISPASPRC_SAIST > 0",
                               {{"H", pieg}}),
               2);
-    // waybills leave the order's own status as it was: the clerk sets it in the header
-    EXPECT_EQ(db::scalar<int>(c(), "SELECT ATKR_FLAG FROM O_PASPAV WHERE ISN = :H", {{"H", pieg}}), 0);
+    // received in full: the order says so ("Atkrauts") instead of "Nav apstrādāts"
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ATKR_FLAG FROM O_PASPAV WHERE ISN = :H", {{"H", pieg}}), 2);
     // received in full: a second run still makes the header, and says it has no lines
     EXPECT_EQ(veidot(QStringLiteral("PS-7")),
               QStringList{QStringLiteral("Izveidota saņemšanas pavadzīme Nr PS-7, rindas: 0.\nPasūtījumā nav "
@@ -488,6 +488,8 @@ TEST_F(KlerkaDiena, WaybillFromOrderSaysWhatWasMade) {
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT WHERE PASUT_NR = 'PB-7'"), 0);
     EXPECT_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISPASPAV = :H", {{"H", pirc}}),
               0);
+    // nothing shipped: the order is still "Nav apstrādāts"
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT ATKR_FLAG FROM O_PASPAV WHERE ISN = :H", {{"H", pirc}}), 0);
 
     EXPECT_EQ(veidot(QStringLiteral("PR-7")),
               QStringList{QStringLiteral("Izveidota atgriešanas pavadzīme Nr PR-7, rindas: 1.")});

@@ -108,7 +108,7 @@ TEST_F(PZNumuruIndeksi, NumberingQueriesUseTheirIndexes) {
         {2, false, "O_ATGPAV_NR_SKAITLIS"},    {2, true, "O_ATGPAV_SER_NR_SKAITLIS"},
         {3, false, "O_PARPAV_NR_SKAITLIS"},    {3, true, "O_PARPAV_SER_NR_SKAITLIS"},
         {4, false, "O_PASPAV_NR_SKAITLIS"},    {4, true, "O_PASPAV_SER_NR_SKAITLIS"},
-        {5, false, "O_PRATL_PAV_NR_SKAITLIS"},
+        {5, false, "O_PRATL_PAV_NR_SKAITLIS"}, {6, false, "O_PARCPV_NR_SKAITLIS"},
     };
     for (const auto& g : gadijumi) {
         db::Query q(c(), PZLielakaNumuraSql(g.tabula, g.serija));

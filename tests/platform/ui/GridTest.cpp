@@ -110,7 +110,27 @@ TEST_F(GridFixture, LayoutSavedRestoredAndIgnoredAfterAColumnIsAdded) {
     }
     reg::RegKey k;
     ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\GridSetup"), false));
-    EXPECT_TRUE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("Iekšējais Nr.")));
+    // kept by field, not by the title of the language it was set in
+    EXPECT_TRUE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("\"field\":\"ISN\"")));
+    EXPECT_FALSE(k.readString(QStringLiteral("grdTest")).contains(QStringLiteral("Iekšējais Nr.")));
+}
+
+// A layout kept before layouts named no titles is read all the same: its order, widths and hidden
+// columns hold, while the grid keeps the titles of this login's language, not the ones it carries.
+TEST_F(GridFixture, LayoutWithTheTitlesOfAnotherLanguage) {
+    Grid g(nullptr, QStringLiteral("grdVecais"));
+    g.bind(t, {{"GNOS", "Name", 80}, {"CENA", "Price", 60}, {"ISN", "Internal No.", 50}});
+    ASSERT_TRUE(g.restoreLayoutText(QStringLiteral(
+        "{\"columns\":[{\"field\":\"ISN\",\"title\":\"Iekšējais Nr.\",\"width\":70,\"visible\":true},"
+        "{\"field\":\"GNOS\",\"title\":\"Nosaukums\",\"width\":210,\"visible\":true},"
+        "{\"field\":\"CENA\",\"title\":\"Cena\",\"width\":90,\"visible\":false}]}")));
+    QStringList titles;
+    for (const ColumnSpec& c : g.columns())
+        titles << c.title;
+    EXPECT_EQ(titles, (QStringList{"Internal No.", "Name", "Price"}));
+    EXPECT_EQ(g.columns()[1].width, 210);
+    EXPECT_FALSE(g.isColumnVisible(2));
+    EXPECT_FALSE(g.layoutText().contains(QStringLiteral("Nosaukums")));
 }
 
 // A layout names its columns by field, in any case; a field shown twice takes its columns in order,

@@ -96,7 +96,7 @@ TEST_F(IzrakstKlientiTests, CopiedTermsOfTheClient) {
         int klients;
         bool karte;
     } const kodi[] = {{"K1", 401, false},  {";K1?", 401, false}, {"S-7", 402, true},
-                      {";K2?", 402, true}, {"K3", 0, false}, // its group row is missing
+                      {";K2?", 402, true}, {"K3", 403, false}, // no group row: found, no card rule
                       {"K9", 0, false}};
     for (const auto& k : kodi) {
         const KodaKlients r = KlientsPecKoda(c(), QString::fromLatin1(k.kods));
