@@ -13,5 +13,9 @@ QDateTime now();
 // For tests only: from now on today() is `day` (now() keeps the running time of day); an invalid
 // date lets the system clock through again.
 void setTodayForTests(const QDate& day);
+// For tests only: from now on the clock runs on from `moment` (today() its date, whatever the system
+// clock's day and hour), so a case about a time of day holds at any hour; an invalid moment lets the
+// system clock through again.
+void setNowForTests(const QDateTime& moment);
 
 } // namespace core

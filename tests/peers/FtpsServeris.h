@@ -71,10 +71,14 @@ def log(line):
         with open(os.path.join(base, 'komandas.txt'), 'a', encoding='utf-8') as f:
             f.write(line + '\n')
 
+# valid for over a year either side of the stand-in's own today, so that a test program whose clock is
+# set (scripts/test-clock) finds them valid too
+VALID = 400 * 86400
+
 def authority(cn):
     k = crypto.PKey(); k.generate_key(crypto.TYPE_RSA, 2048)
     c = crypto.X509(); c.set_version(2); c.get_subject().CN = cn; c.set_serial_number(1)
-    c.gmtime_adj_notBefore(-3600); c.gmtime_adj_notAfter(86400)
+    c.gmtime_adj_notBefore(-VALID); c.gmtime_adj_notAfter(VALID)
     c.set_issuer(c.get_subject()); c.set_pubkey(k)
     c.add_extensions([crypto.X509Extension(b'basicConstraints', True, b'CA:TRUE'),
                       crypto.X509Extension(b'keyUsage', True, b'keyCertSign, cRLSign')])
@@ -87,7 +91,7 @@ open(os.path.join(base, 'ca.pem'), 'wb').write(crypto.dump_certificate(crypto.FI
 open(os.path.join(base, 'cits_ca.pem'), 'wb').write(crypto.dump_certificate(crypto.FILETYPE_PEM, other))
 sk = crypto.PKey(); sk.generate_key(crypto.TYPE_RSA, 2048)
 sc = crypto.X509(); sc.set_version(2); sc.get_subject().CN = '127.0.0.1'; sc.set_serial_number(2)
-sc.gmtime_adj_notBefore(-3600); sc.gmtime_adj_notAfter(86400)
+sc.gmtime_adj_notBefore(-VALID); sc.gmtime_adj_notAfter(VALID)
 sc.set_issuer(ca.get_subject()); sc.set_pubkey(sk)
 sc.add_extensions([crypto.X509Extension(b'subjectAltName', False, b'IP:127.0.0.1'),
                    crypto.X509Extension(b'basicConstraints', True, b'CA:FALSE')])

@@ -8,8 +8,10 @@
 
 // A new user on the demonstration firm, given a supplier's order schedule and a buyer's approved
 // order line: the register's schedule board shows today's row, the row is prepared, its department
-// turns "Izveidots".
+// turns "Izveidots". The row's order time is the day's last minute: the clock is set to noon, so the
+// row is not yet late at whatever hour the case runs.
 TEST_F(KlerkaDiena, ScheduleBoardPreparesARow) {
+    core::setNowForTests(QDateTime(QDate::currentDate(), QTime(12, 0)));
     for (const char* sql :
          {"UPDATE N_KLIENT SET PIRCEJS='T' WHERE ISN=2", "UPDATE N_KLIENT SET PIEGADAT='T' WHERE ISN=3",
           "UPDATE N_KLPREC SET ISPRKLIENT=3 WHERE ISN=2", "UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN=2",
@@ -23,7 +25,7 @@ TEST_F(KlerkaDiena, ScheduleBoardPreparesARow) {
                             "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, ISAGENTS, "
                             "ISAPMAKSVEIDS, PIEGADPIRCEJS, "
                             "NELEGALIZ, ATKR_FLAG) VALUES ('PG-1', :D, 2, 2, 2, 1, 2, 'F', 0) RETURNING ISN",
-                            {{"D", QDate::currentDate()}}));
+                            {{"D", core::today()}}));
     db::Query l(
         c(), "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, ATLAIDE, "
              "NODOKLIS) VALUES (:H, 2, 5, 5, 0, 1.5, 0, 21)");

@@ -1,5 +1,6 @@
 #include "tests/reports/atskzovade/AtskZovadeFixture.h"
 
+#include "tests/testlib/TuretaDiena.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,9 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskZovade");
 
 TEST_F(AtskZovadeTests, FirstStartAsDesigned) {
+    const testlib::TuretaDiena diena;
     TAtskZovade* h = GetAtskZovade(nullptr, &testlib::PieslegtaSesija);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
     EXPECT_EQ(h->dtPardAtskPasutNo->date(), QDate(sodien.year(), 1, 1));

@@ -1,5 +1,6 @@
 #include "tests/reports/atskzovade/AtskZovadeFixture.h"
 
+#include "tests/testlib/TuretaDiena.h"
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -233,7 +234,8 @@ TEST_F(InvAktsTests, PassiveReservedAndGroupKinds) {
     h->shDienasPasiv->setText(QStringLiteral("30"));
     h->shDienasPasiv2->setText(QStringLiteral("nav"));
     h->chkInvNeaktZovade->setChecked(true);
-    const QString sodien = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const testlib::TuretaDiena diena;
+    const QString sodien = core::today().toString(QStringLiteral("dd.MM.yyyy"));
     const struct {
         int veids;
         DrukasFormasVards forma;

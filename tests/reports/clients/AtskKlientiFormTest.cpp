@@ -2,6 +2,7 @@
 
 #include "dialogs/AtlaseAtskForm.h"
 
+#include "tests/testlib/TuretaDiena.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,9 +14,10 @@ const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskKlienti"
 // The first start: the current month, the supplier tab, every kind at its first item, the paid filter
 // disabled, every kind with its form and every report button enabled.
 TEST_F(KlientuTests, FirstStartAsDesigned) {
+    const testlib::TuretaDiena diena;
     ierakstit();
     TAtskKlienti* h = GetAtskKlienti(nullptr, &testlib::PieslegtaSesija);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
     EXPECT_EQ(h->Lappuses->currentWidget(), h->Zurnals6);

@@ -3,6 +3,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "reports/special-statistics/AtskSpecStatistikaForm.h"
 
+#include "tests/testlib/TuretaDiena.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,8 +16,9 @@ const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\AtskApmaksPa
 // First start on a workstation: the defaults of every kept value, the month, the first tab and kind, all
 // payment kinds; every tab open.
 TEST_F(ApmaksuAtskaisuTests, FirstStartAsDesigned) {
+    const testlib::TuretaDiena diena;
     TAtskApmaksPav* h = GetAtskApmaksPav(nullptr, &testlib::PieslegtaSesija);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     EXPECT_EQ(h->DatumsNo->date(), QDate(sodien.year(), sodien.month(), 1));
     EXPECT_EQ(h->DatumsLidz->date(), QDate(sodien.year(), sodien.month(), sodien.daysInMonth()));
     QStringList dienas;

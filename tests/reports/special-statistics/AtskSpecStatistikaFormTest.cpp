@@ -3,6 +3,7 @@
 #include "common/output/Excelexport.h"
 #include "dialogs/AtlaseAtskForm.h"
 
+#include "tests/testlib/TuretaDiena.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,8 +15,9 @@ namespace {
 const QString Atslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\SpecStatistika");
 
 TEST_F(SpecStatistikaTests, FirstStartAsDesigned) {
+    const testlib::TuretaDiena diena;
     TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     const QDate sakums(sodien.year(), sodien.month(), 1),
         beigas(sodien.year(), sodien.month(), sodien.daysInMonth());
     EXPECT_EQ(h->DatumsNo->date(), sakums);
@@ -53,8 +55,9 @@ TEST_F(SpecStatistikaTests, RegistryReadGuardedAndWrittenAtExit) {
         r.writeDate(QStringLiteral("ApgrStrukt1_lidz"), QDate(2023, 3, 31));
         r.writeString(QStringLiteral("KlBruto3PapGrupa"), QStringLiteral("nav skaitlis"));
     }
+    const testlib::TuretaDiena diena;
     TAtskSpecStatistika* h = GetAtskSpecStatistika(nullptr, &testlib::PieslegtaSesija);
-    const QDate sodien = QDate::currentDate();
+    const QDate sodien = core::today();
     EXPECT_EQ(h->cmbSagadePlanNodala->currentText(), QStringLiteral("Veikals Cēsis"));
     EXPECT_EQ(h->shPasPalielinProc->text(), QStringLiteral("50"));
     EXPECT_EQ(h->dtProgn_no[1]->date(), QDate(2024, 1, 1));
