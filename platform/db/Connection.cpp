@@ -32,6 +32,24 @@ bool isRemotePath(const QString& database) {
     return !host.startsWith(QLatin1Char('/')) && !host.startsWith(QLatin1Char('.'));
 }
 
+ServerAddress serverAddress(const QString& database) {
+    ServerAddress a;
+    if (!isRemotePath(database)) return a;
+    if (database.startsWith(QLatin1String("inet://"))) {
+        const QString rest = database.mid(7);
+        const QString hostPort = rest.left(rest.indexOf(QLatin1Char('/')));
+        const qsizetype colon = hostPort.lastIndexOf(QLatin1Char(':'));
+        a.host = colon < 0 ? hostPort : hostPort.left(colon);
+        if (colon >= 0) a.port = hostPort.mid(colon + 1).toInt();
+        return a;
+    }
+    const QString hostPort = database.left(database.indexOf(QLatin1Char(':')));
+    const qsizetype slash = hostPort.indexOf(QLatin1Char('/'));
+    a.host = slash < 0 ? hostPort : hostPort.left(slash);
+    if (slash >= 0) a.port = hostPort.mid(slash + 1).toInt();
+    return a;
+}
+
 QString embeddedEngineFolder() {
     // never the shared temporary folder: another local user could plant a library or configuration there
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -332,6 +350,25 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                                     QStringLiteral("Nevaru atvērt datu bāzi %1"))
                                .arg(p.database));
         } catch (const Error& err) {
+            if (err.isNetworkError() && isRemotePath(p.database)) {
+                // the engine names neither the port nor what to look at: a workstation refused by a
+                // server that listens on its own machine's loopback only reads the same "refused"
+                const ServerAddress a = serverAddress(p.database);
+                const QStringList lines = err.message().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                QString why = lines.isEmpty() ? QString() : lines.last();
+                if (why.startsWith(QLatin1Char('-'))) why.remove(0, 1);
+                throw Error(
+                    core::tl(QStringLiteral("Db"), QStringLiteral("ServerUnreachable"),
+                             QStringLiteral("Nevaru pieslēgties datu bāzes serverim %1, TCP portam %2 "
+                                            "(%3). Pārbaudiet, vai serveris ir ieslēgts un Firebird "
+                                            "tajā darbojas, vai tas klausās tīklā, ne tikai uz "
+                                            "127.0.0.1 (firebird.conf: RemoteBindAddress), un vai "
+                                            "ugunsmūris atļauj TCP portu %2."))
+                        .arg(a.host)
+                        .arg(a.port)
+                        .arg(why.trimmed()),
+                    err.gdsCode(), err.detail());
+            }
             if (!err.isOpenInOtherMode()) throw;
             throw Error(
                 QStringLiteral("Datu bāzes failu %1 šobrīd atvēris cits datu bāzes dzinējs: iebūvētais "

@@ -42,6 +42,14 @@ void setCachePages(int pages);
 // True when the database names a server rather than a local file.
 bool isRemotePath(const QString& database);
 
+// The server and TCP port a server path names ("host:path", "host/port:path", "inet://host:port/path");
+// the port is Firebird's 3050 when none is given. Empty for a local path.
+struct ServerAddress {
+    QString host;
+    int port = 3050;
+};
+ServerAddress serverAddress(const QString& database);
+
 // Points the embedded engine at our own configuration (several processes may
 // share one file) before the first attach; throws when its folder is not private.
 // Safe to call more than once.

@@ -25,6 +25,8 @@ public:
     bool isOpenInOtherMode() const;
     // The server refused the user name and password given.
     bool isLoginRefused() const;
+    // The server was not reached (refused, unreachable or timed out).
+    bool isNetworkError() const;
 
 private:
     long m_gdsCode;

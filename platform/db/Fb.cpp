@@ -198,6 +198,10 @@ bool db::Error::isLoginRefused() const {
     return m_gdsCode == isc_login;
 }
 
+bool db::Error::isNetworkError() const {
+    return m_gdsCode == isc_network_error;
+}
+
 bool db::Error::isNoPermission() const {
     return m_gdsCode == isc_no_priv;
 }
