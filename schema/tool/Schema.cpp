@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace schema {
@@ -77,16 +79,36 @@ bool moveIntoPlace(const QString& from, const QString& to) {
     return true;
 }
 
-// A whole copy on disk before it is used: the move into place must never publish a partial file.
+// A whole copy on disk before it is used: the move into place must never publish a partial file. The copy
+// takes the file's owner, group and mode, so the server that opens the firm's database as its own user
+// (firebird:firebird 0660 as Debian's server makes it) still may once the copy replaces it.
 bool copySynced(const QString& from, const QString& to) {
     QFile in(from), out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    out.setPermissions(in.permissions());
+    struct stat st {};
+    if (::fstat(in.handle(), &st) != 0 || ::fchown(out.handle(), st.st_uid, st.st_gid) != 0 ||
+        ::fchmod(out.handle(), st.st_mode & 07777) != 0)
+        return false;
     QByteArray buf;
     while (!(buf = in.read(1 << 20)).isEmpty())
         if (out.write(buf) != buf.size()) return false;
     out.flush();
     return ::fsync(out.handle()) == 0;
+}
+
+// A copy made by another user than the file's owner would take that user as its owner: refused before
+// anything is done, naming the server's path form, under which the server upgrades its own file in place.
+void requireOwnerCanBeKept(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return; // the attach names a missing file
+    if (::geteuid() == 0 || st.st_uid == ::geteuid()) return;
+    const struct passwd* pw = ::getpwuid(st.st_uid);
+    const QString owner = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid);
+    throw core::Error(
+        QStringLiteral("Datu bāzes fails %1 pieder lietotājam %2: šis lietotājs to atjaunot nevar, nemainot "
+                       "faila īpašnieku. Atjaunojiet to caur serveri: zovade-db upgrade localhost:%1 "
+                       "--password-env ZOVADE_PAROLE")
+            .arg(QFileInfo(path).absoluteFilePath(), owner));
 }
 
 // Other attachments than our own (the monitoring tables see every local process's too).
@@ -242,11 +264,13 @@ QStringList appliedFiles(db::Connection& c) {
 
 void verifyNotNewer(db::Connection& c) {
     int applied = appliedVersion(c);
+    // a schema number is no program version: said as what it is, since no program can name the release
+    // that will bring a schema it has not seen
     if (applied > knownVersion())
         throw core::Error(
-            QStringLiteral(
-                "Datu bāzes struktūra (versija %1) ir jaunāka nekā šī programma (versija %2): "
-                "vajag programmu, kuras versija ir %1 vai jaunāka. Lūdzu, atjaunojiet programmu !!!")
+            QStringLiteral("Datu bāzes struktūra (shēmas versija %1) ir jaunāka nekā šī programma (tā zina "
+                           "shēmas versijas līdz %2): vajag programmas jaunāku laidienu, kas zina shēmas "
+                           "versiju %1. Lūdzu, atjaunojiet programmu !!!")
                 .arg(applied)
                 .arg(knownVersion()));
 }
@@ -267,12 +291,25 @@ void verifyCurrent(db::Connection& c) {
     // a database that lacks a file in the middle (applied out of order) is as old as its first gap
     const int version = std::min(appliedVersion(c), missing.first().left(3).toInt() - 1);
     throw core::Error(
-        QStringLiteral("Datu bāzes struktūra (versija %1) ir vecāka nekā šī programma (versija %2): "
-                       "datu bāzes administrators to atjauno ar komandu \"zovade-db upgrade %3\", kad visas "
+        QStringLiteral("Datu bāzes struktūra (shēmas versija %1) ir vecāka nekā šī programma (shēmas versija "
+                       "%2): datu bāzes administrators to atjauno ar komandu \"%3\", kad visas "
                        "darbstacijas no tās ir izgājušas. Līdz tam ar šo programmu tajā strādāt nevar !!!")
             .arg(version)
             .arg(knownVersion())
-            .arg(c.params().database));
+            .arg(toolCommand(QStringLiteral("upgrade"), c.params().database, c.params().user)));
+}
+
+QString toolCommand(const QString& action, const QString& database, const QString& user,
+                    const QString& passwordEnv) {
+    QString cmd = QStringLiteral("zovade-db %1 %2").arg(action, database);
+    // a server wants its user's password, which the tool takes from a variable only
+    if (db::isRemotePath(database)) {
+        if (!user.isEmpty() && user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) != 0)
+            cmd += QStringLiteral(" --user ") + user;
+        cmd += QStringLiteral(" --password-env ") +
+               (passwordEnv.isEmpty() ? QStringLiteral("ZOVADE_PAROLE") : passwordEnv);
+    }
+    return cmd;
 }
 
 QString firmDataTable(db::Connection& c) {
@@ -437,6 +474,7 @@ QStringList upgradeDatabase(const db::ConnectParams& p) {
         if (!pending) return {};
         refuseWhileUsed(*c, p.database);
     }
+    requireOwnerCanBeKept(p.database);
     removeStale(target, upgradingPrefix(target));
     db::ConnectParams cp = p;
     cp.database = target.dir().filePath(upgradingPrefix(target) + QString::number(::getpid()));

@@ -55,5 +55,9 @@ QStringList pendingFiles(db::Connection& c);
 // versions and what to do) when the database was built by a newer program or still lacks files of
 // this one, since its windows would read and write tables that are not there or not as they think.
 void verifyCurrent(db::Connection& c);
+// The tool's command for `action` on `database` as its administrator types it: a server's with the
+// variable holding the password (`passwordEnv`, else ZOVADE_PAROLE) and the user when it is not SYSDBA.
+QString toolCommand(const QString& action, const QString& database, const QString& user = {},
+                    const QString& passwordEnv = {});
 
 } // namespace schema

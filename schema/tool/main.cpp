@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
+#include "schema/tool/ServeraKlausisanas.h"
 #include "schema/tool/Vardnica.h"
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,12 +59,17 @@ int main(int argc, char** argv) {
             return usage();
     }
     const bool serveris = db::isRemotePath(p.database);
+    // the command as typed again with the credentials a server needs, for the hints below
+    const auto komanda = [&](const QString& darbiba) {
+        return schema::toolCommand(darbiba, p.database, p.user,
+                                   paroleNo == QLatin1String("ISC_PASSWORD") ? QString() : paroleNo);
+    };
     const QString kaDot = QStringLiteral("Citu lietotāju dod ar --user LIETOTĀJS, tā paroli vides mainīgajā, "
                                          "kura vārdu dod ar --password-env "
-                                         "MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db create %1 "
+                                         "MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db %1 %2 "
                                          "--password-env ZOVADE_PAROLE); paroli "
                                          "komandrindā nedod, to redz citi šī datora lietotāji.")
-                              .arg(p.database);
+                              .arg(args[0], p.database);
     // a server wants a password; said before it is asked, with the credentials that would be used
     if (serveris && p.password.isEmpty()) {
         err << (paroleNo.isEmpty()
@@ -110,13 +116,18 @@ int main(int argc, char** argv) {
                 return 1;
             }
             out << "Versija " << v << " (programma zina " << schema::knownVersion() << ")\n";
+            // run on the server itself: a server the other computers cannot reach is said here
+            if (serveris) {
+                const QString lokali = schema::tikaiLokalaKlausisanas(p.database);
+                if (!lokali.isEmpty()) out << lokali << "\n";
+            }
             if (!db::isTable(*c, QStringLiteral("SCHEMA_VERSION"))) {
                 out << "Šī nav Zovade datu bāze: tajā nav tabulas SCHEMA_VERSION\n";
                 return 1;
             }
             schema::verifyNotNewer(*c);
             if (v < schema::knownVersion()) {
-                out << "Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade\n";
+                out << "Datu bāzei jāpielieto jaunākie faili: " << komanda(QStringLiteral("upgrade")) << "\n";
                 return 1;
             }
         }

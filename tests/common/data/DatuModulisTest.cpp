@@ -105,7 +105,12 @@ TEST(DatuModulis, RefusesADatabaseOfANewerProgram) {
         z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
         FAIL();
     } catch (const core::Error& e) {
-        EXPECT_TRUE(e.message().contains("jaunāka nekā šī programma")) << e.message().toStdString();
+        // the schema number is said as such, never as the program's version ("ver. 1.0.0")
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Datu bāzes struktūra (shēmas versija 999) ir jaunāka nekā šī programma (tā "
+                                 "zina shēmas versijas līdz %1): vajag programmas jaunāku laidienu, kas zina "
+                                 "shēmas versiju 999. Lūdzu, atjaunojiet programmu !!!")
+                      .arg(schema::knownVersion()));
     }
 }
 
@@ -144,7 +149,8 @@ TEST(DatuModulis, RefusesADatabaseOlderThanTheProgram) {
     } catch (const core::Error& e) {
         EXPECT_EQ(
             e.message(),
-            QStringLiteral("Datu bāzes struktūra (versija %1) ir vecāka nekā šī programma (versija %2): "
+            QStringLiteral("Datu bāzes struktūra (shēmas versija %1) ir vecāka nekā šī programma (shēmas "
+                           "versija %2): "
                            "datu bāzes administrators to atjauno ar komandu \"zovade-db upgrade %3\", kad "
                            "visas darbstacijas no tās ir izgājušas. Līdz tam ar šo programmu tajā "
                            "strādāt nevar !!!")

@@ -109,7 +109,7 @@ TEST(ReadmeServeris, CredentialsAreNamedAndAnUpgradeWaitsForTheWorkstations) {
         r.izvade,
         QStringLiteral("Serverim nav dota lietotāja SYSDBA parole (nav ne --password-env, ne ISC_PASSWORD). "
                        "Citu lietotāju dod ar --user LIETOTĀJS, tā paroli vides mainīgajā, kura vārdu dod ar "
-                       "--password-env MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db create %1 "
+                       "--password-env MAINĪGAIS (piemēram: ZOVADE_PAROLE=... zovade-db check %1 "
                        "--password-env ZOVADE_PAROLE); paroli komandrindā nedod, to redz citi šī datora "
                        "lietotāji.\n")
             .arg(cels));
@@ -139,6 +139,21 @@ TEST(ReadmeServeris, CredentialsAreNamedAndAnUpgradeWaitsForTheWorkstations) {
                              "visas darbstacijas to ir aizvērušas\n")
                   .arg(cels));
     EXPECT_EQ(schema::appliedVersion(*darbstacija), 3);
+    // the workstation refused at its login is given the whole command, with the password's variable
+    try {
+        schema::verifyCurrent(*darbstacija);
+        ADD_FAILURE() << "an old database was taken";
+    } catch (const core::Error& e) {
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("\"zovade-db upgrade %1 --password-env ZOVADE_PAROLE\"").arg(cels)))
+            << e.message().toStdString();
+    }
+    r = palaist(QStringLiteral("ZP=%1 zovade-db check %2 --password-env ZP").arg(parole, cels), {});
+    EXPECT_EQ(r.kods, 1);
+    EXPECT_TRUE(r.izvade.contains(
+        QStringLiteral("Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade %1 --password-env ZP\n")
+            .arg(cels)))
+        << r.izvade.toStdString();
     darbstacija.reset();
     QFile::remove(cels.mid(serveris.size() + 1));
 }

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct ToolRun {
@@ -405,4 +407,31 @@ TEST(SchemaTool, CreateLeavesNoOldRecordVersions) {
     ASSERT_TRUE(izvade.contains(QStringLiteral("RDB$PROCEDURE_PARAMETERS"))) << izvade.toStdString();
     static const QRegularExpression versijas(QStringLiteral("total versions: [1-9]"));
     EXPECT_FALSE(izvade.contains(versijas)) << izvade.toStdString();
+}
+
+// A file the server opens as its own user (firebird:firebird 0660 as Debian's server makes it) keeps its
+// owner, group and mode when root upgrades it by its path: the upgraded copy that replaces it is not
+// root's. The check before says the whole command that upgrades it.
+TEST(SchemaTool, UpgradeByPathKeepsTheFilesOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    QTemporaryDir dir;
+    const QString v3 = version3Database(dir.path());
+    ToolRun r = tool({QStringLiteral("check"), v3});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral("Datu bāzei jāpielieto jaunākie faili: zovade-db upgrade %1\n").arg(v3)))
+        << r.out.toStdString();
+    const uid_t uid = 4711;
+    const gid_t gid = 4712;
+    ASSERT_EQ(::chown(QFile::encodeName(v3).constData(), uid, gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(v3).constData(), 0660), 0);
+    r = tool({QStringLiteral("upgrade"), v3});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(v3).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(st.st_gid, gid);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    r = tool({QStringLiteral("check"), v3});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
 }
