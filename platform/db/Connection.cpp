@@ -354,19 +354,14 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                 // the engine names neither the port nor what to look at: a workstation refused by a
                 // server that listens on its own machine's loopback only reads the same "refused"
                 const ServerAddress a = serverAddress(p.database);
-                const QStringList lines = err.message().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                QString why = lines.isEmpty() ? QString() : lines.last();
-                if (why.startsWith(QLatin1Char('-'))) why.remove(0, 1);
                 throw Error(
                     core::tl(QStringLiteral("Db"), QStringLiteral("ServerUnreachable"),
-                             QStringLiteral("Nevaru pieslēgties datu bāzes serverim %1, TCP portam %2 "
-                                            "(%3). Pārbaudiet, vai serveris ir ieslēgts un Firebird "
-                                            "tajā darbojas, vai tas klausās tīklā, ne tikai uz "
-                                            "127.0.0.1 (firebird.conf: RemoteBindAddress), un vai "
-                                            "ugunsmūris atļauj TCP portu %2."))
+                             QStringLiteral("Nevaru pieslēgties datu bāzes serverim %1, TCP portam %2. "
+                                            "Pārbaudiet, vai serveris ir ieslēgts un Firebird tajā darbojas, "
+                                            "vai tas klausās tīklā, ne tikai uz 127.0.0.1 (firebird.conf: "
+                                            "RemoteBindAddress), un vai ugunsmūris atļauj TCP portu %2."))
                         .arg(a.host)
-                        .arg(a.port)
-                        .arg(why.trimmed()),
+                        .arg(a.port),
                     err.gdsCode(), err.detail());
             }
             if (!err.isOpenInOtherMode()) throw;

@@ -113,9 +113,8 @@ QString tikaiLokalaKlausisanas(const QString& database, const QString& firebirdC
     const QString rinda = saistisanasRinda(firebirdConf);
     const QString ko =
         rinda.isEmpty()
-            ? QStringLiteral("failā %1 ierakstiet rindu \"RemoteBindAddress =\"").arg(firebirdConf)
-            : QStringLiteral("failā %1 rindu \"%2\" aizstājiet ar \"RemoteBindAddress =\"")
-                  .arg(firebirdConf, rinda);
+            ? QStringLiteral("failā %1 noņemiet iestatījumu RemoteBindAddress").arg(firebirdConf)
+            : QStringLiteral("failā %1 rindas \"%2\" sākumā ielieciet #").arg(firebirdConf, rinda);
     return QStringLiteral("Firebird serveris klausās tikai šī datora iekšējā adresē (%1, ports %2): citi "
                           "datori tam pieslēgties nevar. Lai tas klausītos tīklā, %3, pārstartējiet serveri "
                           "(sudo systemctl restart firebird3.0) un ugunsmūrī atļaujiet TCP portu %2.")

@@ -100,6 +100,13 @@ int main(int argc, char** argv) {
             schema::fillDemo(*c, lidzSodienai ? core::today() : QDate());
             out << "Demonstrācijas dati ielikti: " << p.database << "\n";
         } else {
+            // run on the server itself: a server the other computers cannot reach is said first, also
+            // when the database itself is not there yet
+            if (serveris) {
+                const QString lokali = schema::tikaiLokalaKlausisanas(p.database);
+                if (!lokali.isEmpty()) out << lokali << "\n";
+                out.flush();
+            }
             std::unique_ptr<db::Connection> c;
             int v = 0;
             // a refused engine folder is said as such, not as a damaged database
@@ -116,11 +123,6 @@ int main(int argc, char** argv) {
                 return 1;
             }
             out << "Versija " << v << " (programma zina " << schema::knownVersion() << ")\n";
-            // run on the server itself: a server the other computers cannot reach is said here
-            if (serveris) {
-                const QString lokali = schema::tikaiLokalaKlausisanas(p.database);
-                if (!lokali.isEmpty()) out << lokali << "\n";
-            }
             if (!db::isTable(*c, QStringLiteral("SCHEMA_VERSION"))) {
                 out << "Šī nav Zovade datu bāze: tajā nav tabulas SCHEMA_VERSION\n";
                 return 1;

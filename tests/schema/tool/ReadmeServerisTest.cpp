@@ -6,7 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,13 +44,14 @@ struct Palaists {
     QString izvade;
 };
 
-Palaists palaist(const QString& skripts, const QByteArray& ievade) {
+Palaists palaist(const QString& skripts, const QByteArray& ievade, const QProcessEnvironment& papildus = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(ZOVADE_DB_TOOL)).absolutePath() +
                                            QLatin1Char(':') + env.value("PATH"));
     env.remove(QStringLiteral("ISC_USER"));
     env.remove(QStringLiteral("ISC_PASSWORD"));
+    env.insert(papildus);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("bash"),
@@ -53,45 +62,178 @@ Palaists palaist(const QString& skripts, const QByteArray& ievade) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
 
+// A TCP port nobody listens on now.
+int brivsPorts() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+// The machine's own address in its network, as another computer reaches it (the first of `hostname -I`);
+// on a machine without one, a loopback address other than 127.0.0.1, which a server bound to
+// "localhost" refuses just the same.
+QString tiklaAdrese() {
+    QString adrese;
+    ifaddrs* ifs = nullptr;
+    if (::getifaddrs(&ifs) != 0) return QStringLiteral("127.0.0.2");
+    for (ifaddrs* i = ifs; i && adrese.isEmpty(); i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) ||
+            (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char buf[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, buf, sizeof buf);
+        adrese = QString::fromLatin1(buf);
+    }
+    ::freeifaddrs(ifs);
+    return adrese.isEmpty() ? QStringLiteral("127.0.0.2") : adrese;
+}
+
+// Whether the server's side of an open connection on `port` has the kernel's keepalive timer running once
+// its last answer is acknowledged (until then the timer is the one of the data in flight).
+bool serveraPuseTuriDzivu(int port) {
+    for (int reize = 0; reize < 50; ++reize, QThread::msleep(100))
+        for (const char* fails : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            QFile f(QString::fromLatin1(fails));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            for (const QByteArray& rinda : f.readAll().split('\n')) {
+                // sl local rem st tx:rx tr:when ...; 01 established, timer 2 keepalive
+                const QList<QByteArray> l = rinda.simplified().split(' ');
+                if (l.size() < 6 || l[3] != "01" || l[1].split(':').value(1).toInt(nullptr, 16) != port)
+                    continue;
+                if (l[5].startsWith("02:")) return true;
+            }
+        }
+    return false;
+}
+
+// A Firebird server of the test's own (scripts/fbserver under a folder of the test), on a free port, with
+// the firebird.conf at `conf`: Debian's own as installed, which the README then edits.
+struct PrivatsServeris {
+    QTemporaryDir mape;
+    int ports = brivsPorts();
+    QString conf = mape.filePath(QStringLiteral("firebird.conf"));
+    QString parole = QStringLiteral("readme-test");
+    QProcessEnvironment vide() const {
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("FBSERVER"),
+                 qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/scripts/fbserver"));
+        e.insert(QStringLiteral("TMPDIR"), mape.path());
+        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PORT"), QString::number(ports));
+        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PASSWORD"), parole);
+        e.insert(QStringLiteral("ZOVADE_FBSERVER_CONF"), conf);
+        return e;
+    }
+    QString datuMape() const { return mape.filePath(QStringLiteral("zovade-fbserver/db")); }
+    Palaists iedarbinat() { return palaist(QStringLiteral("\"$FBSERVER\" start"), {}, vide()); }
+    ~PrivatsServeris() { palaist(QStringLiteral("\"$FBSERVER\" stop"), {}, vide()); }
+};
+
 } // namespace
 
-// The README's server set-up run as written against the test server: the server's address and folder
-// and the owner's name stand in for the README's, the passwords come on the standard input as typed.
-TEST(ReadmeServeris, TheServerSectionRunsAsWritten) {
-    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
-    ASSERT_FALSE(serveris.isEmpty()) << "run through scripts/test, which starts the server";
-    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString mape = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR") + QStringLiteral("/readme-") + pid;
-    const QString ipasnieks = QStringLiteral("IPASNIEKS") + pid;
+// The README's server set-up run as written on a server that Debian's firebird.conf leaves listening on
+// the loopback only: before it, the server's own check says so and a workstation reaching the machine by
+// its network address is told which server and port refused it; after it, that workstation works, and the
+// server watches its connection with the kernel's keepalive. The server's address, port and folders and
+// the owner's name stand in for the README's; the passwords come on the standard input as typed, the
+// server's restart restarts the test's own server, and the kernel settings are tried in a network
+// namespace of their own, so the machine's stay as they are.
+TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
+    PrivatsServeris s;
+    const QString debiana = QFileInfo(QStringLiteral("/etc/firebird/3.0/firebird.conf")).canonicalFilePath();
+    ASSERT_TRUE(QFile::copy(debiana, s.conf)) << debiana.toStdString();
+    {
+        QFile f(s.conf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.readAll().contains("\nRemoteBindAddress = localhost\n"))
+            << "the server's configuration is not as Debian installs it";
+    }
+    Palaists r = s.iedarbinat();
+    ASSERT_EQ(r.kods, 0) << r.izvade.toStdString();
+    const QString mape = s.datuMape() + QStringLiteral("/readme");
     ASSERT_TRUE(QDir().mkpath(mape));
+    const QString uzServera = QStringLiteral("localhost/%1:").arg(s.ports);
+    const QString adrese = tiklaAdrese();
+    const QString caurTiklu = QStringLiteral("%1/%2:").arg(adrese).arg(s.ports);
+    QProcessEnvironment parole;
+    parole.insert(QStringLiteral("ZP"), s.parole);
+
+    // as Debian leaves it: the check on the server warns, a workstation is refused with a word of why
+    r = palaist(QStringLiteral("zovade-db check %1%2/FIRMA.FDB --password-env ZP").arg(uzServera, mape), {},
+                parole);
+    EXPECT_EQ(r.kods, 1) << r.izvade.toStdString(); // no database yet
+    EXPECT_TRUE(r.izvade.contains(
+        QStringLiteral("Firebird serveris klausās tikai šī datora iekšējā adresē (127.0.0.1, ports %1): citi "
+                       "datori tam pieslēgties nevar. Lai tas klausītos tīklā, failā "
+                       "/etc/firebird/3.0/firebird.conf rindas \"RemoteBindAddress = localhost\" sākumā "
+                       "ielieciet #, pārstartējiet serveri (sudo systemctl restart firebird3.0) un ugunsmūrī "
+                       "atļaujiet TCP portu %1.")
+            .arg(s.ports)))
+        << r.izvade.toStdString();
+    db::ConnectParams darbstacija;
+    darbstacija.database = caurTiklu + mape + QStringLiteral("/FIRMA.FDB");
+    darbstacija.password = s.parole;
+    darbstacija.charset = QStringLiteral("UTF8");
+    try {
+        db::Connection::attach(darbstacija);
+        ADD_FAILURE() << "a server on the loopback only was reached at " << adrese.toStdString();
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral(
+                "Nevaru pieslēgties datu bāzes serverim %1, TCP portam %2. "
+                "Pārbaudiet, vai serveris ir ieslēgts un Firebird tajā darbojas, vai tas klausās "
+                "tīklā, ne tikai uz 127.0.0.1 (firebird.conf: RemoteBindAddress), un vai ugunsmūris "
+                "atļauj TCP portu %2.")
+                .arg(adrese)
+                .arg(s.ports)))
+            << e.message().toStdString();
+    }
+
     QString skripts = serveraSadala();
     ASSERT_TRUE(skripts.contains(QStringLiteral("zovade-db create"))) << skripts.toStdString();
-    skripts.replace(QStringLiteral("localhost/3050"), serveris)
+    ASSERT_TRUE(skripts.contains(QStringLiteral("/etc/firebird/3.0/firebird.conf"))) << skripts.toStdString();
+    const QString ipasnieks =
+        QStringLiteral("IPASNIEKS") + QString::number(QCoreApplication::applicationPid());
+    skripts.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape)
+        .replace(QStringLiteral("/etc/firebird/3.0/firebird.conf"), s.conf)
+        .replace(QStringLiteral("/etc/sysctl.d/"), s.mape.path() + QLatin1Char('/'))
         .replace(QStringLiteral("IPASNIEKS"), ipasnieks);
-    const Palaists r = palaist(skripts, (parole + QStringLiteral("\nipasnieka parole\n")).toUtf8());
+    skripts.prepend(QStringLiteral("sudo() { \"$@\"; }\n"
+                                   "systemctl() { [ \"$*\" = 'restart firebird3.0' ]; \"$FBSERVER\" stop; "
+                                   "\"$FBSERVER\" start >/dev/null; }\n"
+                                   "sysctl() { unshare -n sysctl \"$@\"; }\n"));
+    r = palaist(skripts, (s.parole + QStringLiteral("\nipasnieka parole\n")).toUtf8(), s.vide());
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
     EXPECT_TRUE(
         r.izvade.contains(QStringLiteral("Versija %1 (programma zina %1)").arg(schema::knownVersion())))
         << r.izvade.toStdString();
-    // both databases whole, each with the builder's dictionary, the second one its owner's
+    EXPECT_TRUE(r.izvade.contains(QStringLiteral("net.ipv4.tcp_keepalive_time = 60")))
+        << r.izvade.toStdString();
+    EXPECT_FALSE(r.izvade.contains(QStringLiteral("klausās tikai"))) << r.izvade.toStdString();
+
+    // both databases whole, each with the builder's dictionary, the second one its owner's, reached by a
+    // workstation through the machine's network address
     for (const char* fails : {"FIRMA.FDB", "VEIKALS.FDB"}) {
-        db::ConnectParams p;
-        p.database = serveris + QLatin1Char(':') + mape + QLatin1Char('/') + QLatin1String(fails);
-        p.password = parole;
-        p.charset = QStringLiteral("UTF8");
+        db::ConnectParams p = darbstacija;
+        p.database = caurTiklu + mape + QLatin1Char('/') + QLatin1String(fails);
         auto c = db::Connection::attach(p);
         EXPECT_TRUE(schema::pendingFiles(*c).isEmpty()) << fails;
         EXPECT_TRUE(schema::hasDictionary(*c)) << fails;
         EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT TRIM(MON$OWNER) FROM MON$DATABASE")),
                   QLatin1String(fails) == QLatin1String("FIRMA.FDB") ? QStringLiteral("SYSDBA") : ipasnieks);
-        if (QLatin1String(fails) == QLatin1String("FIRMA.FDB")) {
-            c->executeImmediate(QStringLiteral("DROP USER %1").arg(ipasnieks));
-            c->shared().commit();
-        }
+        const QString no = db::scalar<QString>(
+            *c, QStringLiteral("SELECT MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
+                               "CURRENT_CONNECTION"));
+        // "address/port" of the workstation's end
+        EXPECT_EQ(no.section(QLatin1Char('/'), 0, 0), adrese) << no.toStdString();
+        EXPECT_TRUE(serveraPuseTuriDzivu(s.ports)) << "the server's socket has no keepalive";
     }
-    QDir(mape).removeRecursively();
 }
 
 // Without a password, or with one the server refuses, the tool says which credentials it used and how
