@@ -43,14 +43,49 @@ Turetajs lasitTuretaju(db::Connection& c, db::Transaction& tr, const QString& ve
     return t;
 }
 
-QString aiznemtsTeksts(const Turetajs& t) {
+// What the server's monitoring tables show of the holder's connection: when it last started a
+// transaction or statement, read in a snapshot of its own. A workstation cut from the network holds
+// the lock until the server notices, and this tells the others how long it has been silent. Nothing
+// when the holder is at work this moment or its connection is not seen (a user who may see only his own).
+QString klusums(db::Connection& c, qint64 savienojums) {
+    if (savienojums <= 0) return {};
+    try {
+        auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+        db::Query q(
+            c,
+            QStringLiteral("SELECT A.MON$STATE, (SELECT MAX(T.MON$TIMESTAMP) FROM MON$TRANSACTIONS T WHERE "
+                           "T.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID), (SELECT MAX(S.MON$TIMESTAMP) FROM "
+                           "MON$STATEMENTS S WHERE S.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID), "
+                           "CAST('NOW' AS TIMESTAMP) FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = :A"),
+            tr.get());
+        q.setParam(u"A", savienojums);
+        q.open();
+        if (q.eof() || q.field(0).asInt() == 1) return {};
+        QDateTime pedejais = q.field(1).asDateTime();
+        const QDateTime stavoklis = q.field(2).asDateTime();
+        if (stavoklis.isValid() && (!pedejais.isValid() || stavoklis > pedejais)) pedejais = stavoklis;
+        const QDateTime tagad = q.field(3).asDateTime();
+        q.close();
+        tr->commit();
+        if (!pedejais.isValid()) return {};
+        const qint64 min = std::max<qint64>(0, pedejais.secsTo(tagad) / 60);
+        return QStringLiteral(" Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min); ja tā ir "
+                              "atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs.")
+            .arg(pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
+            .arg(min);
+    } catch (const db::Error&) {
+        return {}; // the monitoring tables are a help to the message, never a reason to fail it
+    }
+}
+
+QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
     const QString kops =
         t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
-    return QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators %4. "
+    return QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators %4.%5 "
                           "Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")
         .arg(t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
              t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
-             t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta);
+             t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta, klusums(c, t.savienojums));
 }
 
 } // namespace
@@ -136,7 +171,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
             } catch (const db::Error& e) {
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
-                if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(lasitTuretaju(c, *brivs, v)));
+                if (karta > 0) throw DarbsAiznemts(aiznemtsTeksts(c, lasitTuretaju(c, *brivs, v)));
                 // a holder names itself a moment after it took the row: read until it has, or until a
                 // holder killed in between plainly never will, so one that ends its job while this one
                 // waits is still told from a dead one. The pause holds nothing: this side's update was
@@ -151,7 +186,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
             }
             if (karta > 0 && lasitTuretaju(c, *brivs, v).savienojums != redzetais.savienojums) {
                 t->tr->rollback();
-                throw DarbsAiznemts(aiznemtsTeksts(redzetais));
+                throw DarbsAiznemts(aiznemtsTeksts(c, redzetais));
             }
             break;
         }

@@ -2,6 +2,7 @@
 #include "platform/core/Error.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -54,6 +55,42 @@ TEST(DarbaSledzene, SecondWorkstationIsRefusedUntilTheFirstEnds) {
               QString());
     // the holder's own transaction never touched the shared one
     EXPECT_FALSE(db.conn().shared().inSave());
+}
+
+// A holder that has started nothing for a while (a workstation cut from the network looks so until the
+// server notices) is named with the time it last started work on the server, its latest transaction.
+TEST(DarbaSledzene, RefusalSaysSinceWhenTheHolderIsSilent) {
+    testlib::TestDatabase db;
+    auto otra = db.connect();
+    DarbaSledzene pirma(db.conn(), QStringLiteral("ADMIN"), DarbaVeidi::Parrekins,
+                        QStringLiteral("Pārrēķins"));
+    QThread::msleep(1100);
+    auto darbs = db.conn().newTransaction(db::Transaction::Kind::ReadCommitted);
+    db::scalar<int>(db.conn(), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {}, 0, darbs.get());
+    const int turetajs = turetajaSavienojums(*otra, DarbaVeidi::Parrekins);
+    ASSERT_GT(turetajs, 0);
+    QDateTime pedejais, pirmais;
+    {
+        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
+        db::Query q(
+            *otra,
+            QStringLiteral("SELECT MAX(MON$TIMESTAMP), MIN(MON$TIMESTAMP) FROM MON$TRANSACTIONS WHERE "
+                           "MON$ATTACHMENT_ID = :A"),
+            tr.get());
+        q.setParam(u"A", turetajs);
+        q.open();
+        pedejais = q.field(0).asDateTime();
+        pirmais = q.field(1).asDateTime();
+    }
+    const QString laiks = pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    ASSERT_NE(laiks, pirmais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))); // not the lock's own start
+    const QString teksts = atteikums(*otra, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķins"));
+    EXPECT_TRUE(
+        teksts.contains(QStringLiteral(" Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms 0 min); ja tā "
+                                       "ir atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs. "
+                                       "Pagaidiet")
+                            .arg(laiks)))
+        << teksts.toStdString();
 }
 
 // The child: takes the lock on the parent's database and holds it until it is killed.

@@ -113,14 +113,18 @@ TEST_F(TekAtlikAprTest, AnotherWorkstationsJobRefusesTheRecount) {
         klerks.answer(ui::Yes);
         k.press(QStringLiteral("Piešķirt/Atskaite"));
         ASSERT_FALSE(klerks.shown().isEmpty());
-        EXPECT_EQ(
-            klerks.shown().last(),
+        // then, the holder being idle, when it last started work on the server
+        const QString teksts = klerks.shown().last();
+        EXPECT_TRUE(teksts.startsWith(
             QStringLiteral("Šo darbu pašlaik veic cita darba vieta (KASIERIS, kopš %1): \"Datu "
-                           "sinhronizācija\", dators %2. Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")
+                           "sinhronizācija\", dators %2. Serverī tā jaunu darbu pēdējo reizi sāka ")
                 .arg(db::scalar<QDateTime>(c(), QStringLiteral("SELECT KOPS FROM O_DARBU_TURETAJI WHERE "
                                                                "VEIDS = 'FIRMA'"))
                          .toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                     QSysInfo::machineHostName()));
+                     QSysInfo::machineHostName())))
+            << teksts.toStdString();
+        EXPECT_TRUE(teksts.endsWith(QStringLiteral(" Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")))
+            << teksts.toStdString();
         EXPECT_EQ(Preces(QStringLiteral("PARDCENA1")), cenas);
     }
     klerks.answer(ui::Yes);
