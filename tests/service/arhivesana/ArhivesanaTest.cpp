@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "common/data/Epasts.h"
 #include "common/output/Excelexport.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/proc/Proc.h"
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +192,25 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
     d.arhivaMape = tmp.file(QStringLiteral("arh"));
     d.vards = QStringLiteral("nakts");
     d.komanda = {IerakstosaisGbak(tmp.path()), NoklusetasGbakOpcijas(d.lietotajs)};
+    // a backup of the same name killed before, its partial copy left in its folder: the next backup
+    // removes it (the folder named as this machine's runs name theirs, by a process that is gone)
+    const QString mirusi = [&] {
+        const core::PrivateSideFolder paraugs(QDir(d.arhivaMape).filePath(QStringLiteral("nakts.zip")));
+        const pid_t berns = ::fork();
+        if (berns == 0) ::_exit(0);
+        ::waitpid(berns, nullptr, 0);
+        const QString vards = QFileInfo(paraugs.path()).fileName();
+        return QDir(d.arhivaMape)
+            .filePath(QStringLiteral("nakts.zip.~%1@%2.abcdef")
+                          .arg(berns)
+                          .arg(vards.section(QLatin1Char('@'), 1).section(QLatin1Char('.'), 0, 0)));
+    }();
+    ASSERT_TRUE(QDir().mkpath(mirusi));
+    {
+        QFile dala(QDir(mirusi).filePath(QStringLiteral("nakts.cpy")));
+        ASSERT_TRUE(dala.open(QIODevice::WriteOnly));
+        dala.write(QByteArray(4096, 'x'));
+    }
 
     // the whole firm in a file: the copy, while the tool writes it, in a folder only its owner may
     // enter, the archive readable by its owner only, under the usual umask
