@@ -435,3 +435,38 @@ TEST(SchemaTool, UpgradeByPathKeepsTheFilesOwnerGroupAndMode) {
     r = tool({QStringLiteral("check"), v3});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
 }
+
+// Another user than the file's owner cannot give a copy the owner's name: the upgrade by path is refused
+// before anything is done, naming the server's path form, and the file stays as it was.
+TEST(SchemaTool, UpgradeByPathOfAnotherUsersFileIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "running the tool as another user needs root";
+    // in the machine's shared temporary folder: the test's own is closed to other users
+    QTemporaryDir dir(QStringLiteral("/tmp/zovade-ipasnieks-XXXXXX"));
+    const QString v3 = version3Database(dir.path());
+    const QString engine = dir.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(engine));
+    for (const QString& m : {dir.path(), engine})
+        ASSERT_EQ(::chmod(QFile::encodeName(m).constData(), 0777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(v3).constData(), 4711, 4712), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(v3).constData(), 0666), 0);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("runuser"),
+            {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), QStringLiteral("env"),
+             QStringLiteral("XDG_RUNTIME_DIR=") + engine, QStringLiteral("HOME=") + engine,
+             QStringLiteral(ZOVADE_DB_TOOL), QStringLiteral("upgrade"), v3});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(p.readAll()),
+              QStringLiteral("Datu bāzes fails %1 pieder lietotājam 4711: šis lietotājs to atjaunot nevar, "
+                             "nemainot faila īpašnieku. Atjaunojiet to caur serveri: zovade-db upgrade "
+                             "localhost:%1 --password-env ZOVADE_PAROLE\n")
+                  .arg(v3));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(v3).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4711u);
+    db::ConnectParams cp;
+    cp.database = v3;
+    auto c = db::Connection::attach(cp);
+    EXPECT_EQ(schema::appliedVersion(*c), 3);
+}
