@@ -18,12 +18,12 @@
 
 namespace {
 
-// The shell blocks of the README's server section, in their order, as one script.
-QString serveraSadala() {
+// The shell blocks of a section of the README, in their order, as one script.
+QString sadala(const QString& virsraksts = QStringLiteral("## Several workstations on one server database")) {
     QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QString teksts = QString::fromUtf8(f.readAll());
-    const qsizetype no = teksts.indexOf(QStringLiteral("## Several workstations on one server database"));
+    const qsizetype no = teksts.indexOf(virsraksts);
     const qsizetype lidz = teksts.indexOf(QStringLiteral("\n## "), no + 1);
     if (no < 0) return {};
     const QStringList rindas = teksts.mid(no, lidz - no).split(QLatin1Char('\n'));
@@ -194,7 +194,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
             << e.message().toStdString();
     }
 
-    QString skripts = serveraSadala();
+    QString skripts = sadala();
     ASSERT_TRUE(skripts.contains(QStringLiteral("zovade-db create"))) << skripts.toStdString();
     ASSERT_TRUE(skripts.contains(QStringLiteral("/etc/firebird/3.0/firebird.conf"))) << skripts.toStdString();
     const QString ipasnieks =
@@ -234,6 +234,17 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         EXPECT_EQ(no.section(QLatin1Char('/'), 0, 0), adrese) << no.toStdString();
         EXPECT_TRUE(serveraPuseTuriDzivu(s.ports)) << "the server's socket has no keepalive";
     }
+
+    // the recovery after a crash, as written: a sweep, then a validation that finds nothing
+    QString atjaunosana = sadala(QStringLiteral("## After a crash"));
+    ASSERT_TRUE(atjaunosana.contains(QStringLiteral("-sweep"))) << atjaunosana.toStdString();
+    atjaunosana.replace(QStringLiteral("localhost/3050:"), uzServera)
+        .replace(QStringLiteral("/srv/zovade"), mape);
+    QProcessEnvironment vide = s.vide();
+    vide.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
+    r = palaist(atjaunosana, {}, vide);
+    EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
+    EXPECT_EQ(r.izvade.trimmed(), QString()) << r.izvade.toStdString();
 }
 
 // Without a password, or with one the server refuses, the tool says which credentials it used and how
