@@ -48,6 +48,10 @@ struct TiklaVide {
     QString parole = QStringLiteral("tikla-tests");
     QString kludas;
     bool gatava = false;
+    // the cables' subnets, by the process, so two runs on one machine never share an address
+    const int tikls = int(::getpid() % 250);
+    QString serveraAdrese() const { return QStringLiteral("10.231.%1.2").arg(tikls); }
+    QString darbstacijaiServeris() const { return QStringLiteral("10.232.%1.1").arg(tikls); }
 
     QString vide() const {
         return QStringLiteral("TMPDIR='%1' ZOVADE_TEST_SERVER_PORT=3050 ZOVADE_TEST_SERVER_PASSWORD='%2' "
@@ -83,13 +87,14 @@ struct TiklaVide {
                            "ip -n %3 link set lo up\nip -n %4 link set lo up\n"
                            "ip link add zvm%5 type veth peer name zvs%5 netns %3\n"
                            "ip -n %3 link add zvsd%5 type veth peer name zvds%5 netns %4\n"
-                           "ip addr add 10.231.1.1/24 dev zvm%5\nip link set zvm%5 up\n"
-                           "ip -n %3 addr add 10.231.1.2/24 dev zvs%5\nip -n %3 link set zvs%5 up\n"
-                           "ip -n %3 addr add 10.231.2.2/24 dev zvsd%5\nip -n %3 link set zvsd%5 up\n"
-                           "ip -n %4 addr add 10.231.2.3/24 dev zvds%5\nip -n %4 link set zvds%5 up\n"
+                           "ip addr add 10.231.%8.1/30 dev zvm%5\nip link set zvm%5 up\n"
+                           "ip -n %3 addr add 10.231.%8.2/30 dev zvs%5\nip -n %3 link set zvs%5 up\n"
+                           "ip -n %3 addr add 10.232.%8.1/30 dev zvsd%5\nip -n %3 link set zvsd%5 up\n"
+                           "ip -n %4 addr add 10.232.%8.2/30 dev zvds%5\nip -n %4 link set zvds%5 up\n"
                            "%6\n"
                            "ip netns exec %3 env %7 start\n")
-                .arg(conf, m.captured(1), serveris, darbstacija, id, dzivs.join(QLatin1Char('\n')), vide()));
+                .arg(conf, m.captured(1), serveris, darbstacija, id, dzivs.join(QLatin1Char('\n')), vide())
+                .arg(tikls));
         kludas = r.teksts;
         gatava = r.kods == 0;
     }
@@ -127,7 +132,8 @@ TEST(DarbaSledzeneTikls, ACutWorkstationsLockIsFreedWithinMinutes) {
     QProcess turetajs;
     turetajs.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOVADE_SLEDZENE_DB"), QStringLiteral("10.231.2.2/3050:") + fails);
+    env.insert(QStringLiteral("ZOVADE_SLEDZENE_DB"),
+               t.darbstacijaiServeris() + QStringLiteral("/3050:") + fails);
     env.insert(QStringLiteral("ZOVADE_SLEDZENE_PAROLE"), t.parole);
     turetajs.setProcessEnvironment(env);
     turetajs.start(QStringLiteral("ip"),
@@ -137,7 +143,7 @@ TEST(DarbaSledzeneTikls, ACutWorkstationsLockIsFreedWithinMinutes) {
     ASSERT_TRUE(turetajs.waitForStarted());
 
     db::ConnectParams p;
-    p.database = QStringLiteral("10.231.1.2/3050:") + fails;
+    p.database = t.serveraAdrese() + QStringLiteral("/3050:") + fails;
     p.password = t.parole;
     p.charset = QStringLiteral("UTF8");
     auto otra = db::Connection::attach(p);
