@@ -7,6 +7,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/FieldLink.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Kludas.h"
@@ -84,6 +85,8 @@ TOWebUser::TOWebUser(QWidget* owner, TMainFormDati& dati)
     edUserName->setMaxLength(30);
     edPasword->setMaxLength(30);
     edParolesApst->setMaxLength(30);
+    // the confirmation is bound to no column: Enter moves on from it as from the bound fields
+    ui::enterMovesOn(edParolesApst);
     edE_mail->setMaxLength(100);
     cmbKlients = new QComboBox(this);
     cmbKlients->setObjectName(QStringLiteral("cmbKlients"));

@@ -77,10 +77,42 @@ const char* const kCitasRindas[] = {"Klientupapildusgrupa1",
                                     "Izdartsopercijas1",
                                     "BrNeielastszovade1"};
 
+// What the sweep adds to the demonstration firm so that its walks catch what the firm's own rows hide.
+void apsekosanasDati(db::Connection& c) {
+    for (const char* sql : {
+             // payment kinds whose keys are not their rows in the kind boxes (there the firm's kinds stand
+             // at the rows of their keys): the firm's payments and the waybills they paid take them, so
+             // a box read back by its row instead of its key changes a payment saved untouched
+             "INSERT INTO O_APMKONTI (NOSAUKUMS, BANKAKASECITS) VALUES ('Karte', 1)",
+             "UPDATE O_APMAKS SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 2",
+             "UPDATE O_PAVOUT SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 2",
+             "UPDATE O_PAVADZ SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 2",
+             "INSERT INTO O_APMKONTI (NOSAUKUMS, BANKAKASECITS) VALUES ('Banka', 0)",
+             "UPDATE O_APMAKS SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 1",
+             "UPDATE O_PAVOUT SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 1",
+             "UPDATE O_PAVADZ SET ISAPMAKSVEIDS = (SELECT MAX(ISN) FROM O_APMKONTI) WHERE ISAPMAKSVEIDS = 1",
+             // a row in each list the firm leaves empty whose window saves what its list opens: a web
+             // user (its name and password in capitals, as the window takes them), a task and an error
+             // report
+             "INSERT INTO O_WEBUSERS (USERNAME, PASWORD, E_MAIL, ISKLIENT) VALUES ('KAFEJNICA', 'RITS-2026', "
+             "'info@kafejnica.example', 5)",
+             "INSERT INTO O_TASKS (USERNAME, DATUMS, TASK, ATZIME) VALUES ('ADMIN', '15.01.2026', "
+             "'Pārbaudīt janvāra atlikumus', 3)",
+             "INSERT INTO O_ERRORINFO (DATUMS, PIETEICEJS, E_MAIL, GNOS, PROGRAMMA, LOGA_NOS, PIEZIMES) "
+             "VALUES "
+             "('16.01.2026 10:30', 'Anna Kalniņa', 'anna@piena-cels.example', 'Atskaite nerāda janvāri', "
+             "'Zovade', 'Preču atlikumi', 'Atskaite par janvāri atveras tukša.')",
+         })
+        c.executeImmediate(QString::fromUtf8(sql));
+}
+
 // The database of the demonstration firm, filled once for the program and copied for each window.
 const QString& demoVeidne() {
-    static const QString cels = testlib::signedInCopy(testlib::pieslegtaVeidne(), QStringLiteral("demo.fdb"),
-                                                      [](db::Connection& c) { schema::fillDemo(c); });
+    static const QString cels =
+        testlib::signedInCopy(testlib::pieslegtaVeidne(), QStringLiteral("demo.fdb"), [](db::Connection& c) {
+            schema::fillDemo(c);
+            apsekosanasDati(c);
+        });
     return cels;
 }
 
@@ -168,6 +200,14 @@ const std::map<QString, QString>& dalasSaraksti() {
         {"oferuReisupieirana1", "the waybills and transfers of the chosen days, to give them a trip"},
         {"ApkelpesUzturanasprocenti1", "every client but the firm itself"},
         {"GetSummaraPasutAtsifrejums", "the lines behind the one summary order it opens on"},
+    };
+    return m;
+}
+
+const std::map<QString, QString>& jaunsIeraksts() {
+    static const std::map<QString, QString> m = {
+        {"Getn_klientEdit", "opened by its opener with no client: the card of a new client"},
+        {"ONLINEdatusinhronizcija1", "adds a catalogue from its fields; the demonstration firm has none"},
     };
     return m;
 }

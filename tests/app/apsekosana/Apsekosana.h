@@ -44,6 +44,9 @@ std::vector<Vieta> registraLogi();
 const std::map<QString, QString>& neLogi();
 // The windows whose list shows a part of the table it reads by design, with the part.
 const std::map<QString, QString>& dalasSaraksti();
+// The windows whose "Saglabāt", as they open, adds a new entry from an empty form rather than saving a
+// record they read, with the reason: the save walk saves only the records their lists open.
+const std::map<QString, QString>& jaunsIeraksts();
 std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i);
 
 // The breaches found in one window: "id rule" → what was seen.

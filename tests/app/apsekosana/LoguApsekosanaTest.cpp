@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 
@@ -28,6 +31,27 @@ void pastastit(const QString& teksts, QStringList& kur) {
 // The rows of a list the save walk opens and saves untouched: a few, as rows differ (an empty
 // discount, a stamp, a kept colour), at a cost the sweep's time allows.
 constexpr int kSaglabajamasRindas = 3;
+
+// The save commands of a window, whatever their state (grey, on a tab page not shown): a window with
+// one saves, so the save walk must reach it.
+bool saglaba(QString t) {
+    t.remove(QLatin1Char('&'));
+    t = t.trimmed();
+    return t == QStringLiteral("Saglabāt") || t == QStringLiteral("Saglabāt %");
+}
+QStringList saglabasanasKomandas(QWidget* w) {
+    QStringList out;
+    const auto kads = [](bool redzams, bool ieslegts) {
+        return !redzams ? QStringLiteral(" (not shown)") : !ieslegts ? QStringLiteral(" (grey)") : QString();
+    };
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w && saglaba(b->text()))
+            out << QStringLiteral("\"%1\"").arg(b->text()) + kads(b->isVisibleTo(w), b->isEnabled());
+    for (QAction* a : w->findChildren<QAction*>())
+        if (!a->menu() && saglaba(a->text()))
+            out << QStringLiteral("\"%1\"").arg(a->text()) + kads(a->isVisible(), a->isEnabled());
+    return out;
+}
 } // namespace
 
 namespace {
@@ -339,11 +363,23 @@ TEST_P(TuksasApsekosana, OnAnEmptyListTheCommandsNeedingARowAreGrey) {
 // "Labot" pressed, "Saglabāt" pressed in the card it opens (or in the window itself), every table the same.
 class SaglabasanasApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {
 protected:
-    // the windows whose row was saved, so the end of the walk says how far the rule reached
+    // the windows where a record was saved untouched, so the program's end says how far the rule
+    // reached over the menu's and the registry's windows together
     static QStringList& saglabatie() {
         static QStringList l;
         return l;
     }
+    // the windows whose save stays grey until something is changed
+    static QStringList& pelekasSaglabasanas() {
+        static QStringList l;
+        return l;
+    }
+    // the windows whose "Saglabāt" writes a file the clerk names
+    static QStringList& failuSaglabasanas() {
+        static QStringList l;
+        return l;
+    }
+    friend struct SaglabasanasBeigas;
     // With a row of list `g` current: a command grey on the empty list (walked before) and grey now is
     // greyed for good; a command on the row the clerk stands on works on it without a mark (questions
     // answered no): "Dzēst", "Drukāt" and every command that declared it acts on a row.
@@ -387,76 +423,155 @@ protected:
                                     .arg(k, g->objectName(), z.left(120)));
         }
     }
+};
 
-    static void TearDownTestSuite() {
-        pastastit(QStringLiteral("Saved a row untouched in %1 windows: %2"), saglabatie());
+struct SaglabasanasBeigas : ::testing::Environment {
+    void TearDown() override {
+        pastastit(QStringLiteral("Saved untouched in %1 windows with a save command: %2"),
+                  SaglabasanasApsekosana::saglabatie());
+        pastastit(QStringLiteral("Their \"Saglabāt\" asks for a file in %1 windows: %2"),
+                  SaglabasanasApsekosana::failuSaglabasanas());
+        pastastit(QStringLiteral("Their save is grey until something is changed in %1 windows: %2"),
+                  SaglabasanasApsekosana::pelekasSaglabasanas());
     }
 };
+[[maybe_unused]] ::testing::Environment* const saglabasanasBeigas =
+    ::testing::AddGlobalTestEnvironment(new SaglabasanasBeigas);
 
 TEST_P(SaglabasanasApsekosana, SavingAnUntouchedRecordChangesNothing) {
     const Vieta& v = GetParam();
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     Galvenais(false);
     pasreizejais = v.id;
-    const QString saglabat = QStringLiteral("Saglabāt");
-    QStringList saglabats;
+    QStringList saglabats;        // where "Saglabāt" was pressed for the record being saved
+    QStringList piedavatas;       // the save commands the window and its records offer
+    int saglabatasRindas = 0;     // the records saved untouched
+    bool ierakstsAtverts = false; // a record of its list was opened
+    // the command that saves window `w` untouched, when it can be pressed now
+    const auto saglabasana = [](QWidget* w) -> QObject* {
+        QObject* s = komanda(w, QStringLiteral("Saglabāt"));
+        return s ? s : komanda(w, QStringLiteral("Saglabāt %"));
+    };
     // a card's own dialogs with a "Saglabāt" (a sub-card) are saved untouched too
     dialogi.dialogs = [&](QWidget* d) {
-        if (QObject* s = komanda(d, saglabat)) {
+        if (QObject* s = saglabasana(d)) {
             saglabats << dialogaId(v.id, d);
             nospiest(s);
         }
     };
-    const QString kluda = atvert(v, [&](QWidget* w) {
-        QAbstractItemView* skats = ierakstuSaraksts(w);
-        if (!skats) return;
-        const QPointer<QWidget> logs(w);
-        if (ui::Grid* g = saraksts(w); g && g == skats) komandasUzRindas(v.id, w, g);
-        // the first few rows, each opened as the clerk opens a record and saved untouched
-        const QList<QPersistentModelIndex> rindas = pirmasRindas(skats, kSaglabajamasRindas);
-        bool sasniegts = false;
-        for (int r = 0; r < rindas.size(); ++r) {
-            if (!logs || !logs->isVisible()) return;
-            if (!rindas[r].isValid()) continue;
-            klikskis(skats, rindas[r]);
-            const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kesas());
-            saglabats.clear();
-            qsizetype saglabaNo = -1;
-            // the clerk confirms what the save asks
-            atbildes.piekrist = true;
-            const bool atverts = atvertIerakstu(w, skats, rindas[r], [&](QWidget* ieraksts) {
-                if (QObject* s = komanda(ieraksts, saglabat)) {
-                    saglabats << (ieraksts == w ? v.id : dialogaId(v.id, ieraksts));
-                    saglabaNo = atbildes.pazinojumi.size();
-                    try {
-                        nospiest(s);
-                    } catch (const std::exception& e) {
-                        atbildes.pazinojumi << QString::fromUtf8(e.what());
-                    }
-                }
-            });
-            atbildes.piekrist = false;
-            if (!atverts) continue;
-            sasniegts = true;
-            const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kesas()));
-            if (!d.isEmpty())
-                atrasti.add(v.id, QStringLiteral("save"),
-                            QStringLiteral("row %1: ").arg(r) + d.join(QStringLiteral("; ")) +
-                                QStringLiteral(" (saved in: ") + saglabats.join(QStringLiteral(", ")) +
-                                QLatin1Char(')'));
-            // a record saved as it was read is one the program itself wrote: its save must take it back
-            if (saglabaNo >= 0 && atbildes.pazinojumi.size() > saglabaNo)
-                atrasti.add(
-                    v.id, QStringLiteral("refuse"),
-                    QStringLiteral("row %1 saved untouched in %2 was refused: \"%3\"")
-                        .arg(r)
-                        .arg(saglabats.join(QStringLiteral(", ")),
-                             atbildes.pazinojumi.mid(saglabaNo).join(QStringLiteral(" / ")).left(200)));
+    // `darbs` opens and saves a record untouched (`kur` names it): no table may differ afterwards, and
+    // the save may not be refused; false when it reached no record
+    const auto neskarts = [&](const QString& kur, const std::function<bool(qsizetype&)>& darbs) {
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c(), kesas());
+        saglabats.clear();
+        qsizetype saglabaNo = -1;
+        // the clerk confirms what the save asks
+        atbildes.piekrist = true;
+        const bool atverts = darbs(saglabaNo);
+        atbildes.piekrist = false;
+        if (!atverts) return false;
+        if (kur != QLatin1String("the window")) ierakstsAtverts = true;
+        if (!saglabats.isEmpty()) ++saglabatasRindas;
+        const QStringList d = testlib::atskiribas(bija, testlib::nospiedums(c(), kesas()));
+        if (!d.isEmpty())
+            atrasti.add(v.id, QStringLiteral("save"),
+                        kur + QStringLiteral(": ") + d.join(QStringLiteral("; ")) +
+                            QStringLiteral(" (saved in: ") + saglabats.join(QStringLiteral(", ")) +
+                            QLatin1Char(')'));
+        // a record saved as it was read is one the program itself wrote: its save must take it back
+        if (saglabaNo >= 0 && atbildes.pazinojumi.size() > saglabaNo)
+            atrasti.add(v.id, QStringLiteral("refuse"),
+                        QStringLiteral("%1 saved untouched in %2 was refused: \"%3\"")
+                            .arg(kur, saglabats.join(QStringLiteral(", ")),
+                                 atbildes.pazinojumi.mid(saglabaNo).join(QStringLiteral(" / ")).left(200)));
+        return true;
+    };
+    // presses the save of `ieraksts` as it stands; a save that asks where to write a file is no save
+    // of a record (the report builder's definition) and is not counted
+    bool failam = false;
+    bool pelekaSaglabasana = false;
+    const auto saglabat = [&](QWidget* ieraksts, const QString& id, qsizetype& saglabaNo) {
+        piedavatas << saglabasanasKomandas(ieraksts);
+        if (QObject* s = saglabasana(ieraksts)) {
+            const std::size_t faili = klerks.filesAsked().size();
+            const qsizetype no = atbildes.pazinojumi.size();
+            try {
+                nospiest(s);
+            } catch (const std::exception& e) {
+                atbildes.pazinojumi << QString::fromUtf8(e.what());
+            }
+            if (klerks.filesAsked().size() > faili) {
+                failam = true;
+                return;
+            }
+            saglabats << id;
+            saglabaNo = no;
         }
-        if (sasniegts) saglabatie() << QStringLiteral("%1 (%2 rows)").arg(v.id).arg(rindas.size());
+    };
+    const QString kluda = atvert(v, [&](QWidget* w) {
+        const QPointer<QWidget> logs(w);
+        piedavatas << saglabasanasKomandas(w);
+        // a window that offers "Labot" has records to save, so a save it never offers is no design
+        bool labot = komanda(w, QStringLiteral("Labot")) != nullptr;
+        for (const auto& [k, t] : rindasKomandas(w))
+            labot = labot || t.startsWith(QStringLiteral("Labot"));
+        if (QAbstractItemView* skats = ierakstuSaraksts(w)) {
+            if (ui::Grid* g = saraksts(w); g && g == skats) komandasUzRindas(v.id, w, g);
+            // the first few rows, each opened as the clerk opens a record and saved untouched; a row is
+            // found again by its place for each, as a save reads the list anew
+            const QPointer<QAbstractItemView> lists(skats);
+            for (int r = 0; r < kSaglabajamasRindas; ++r) {
+                if (!logs || !logs->isVisible() || !lists) return;
+                const QList<QPersistentModelIndex> rindas = pirmasRindas(lists, r + 1);
+                if (rindas.size() <= r) break;
+                const QPersistentModelIndex rinda = rindas[r];
+                klikskis(lists, rinda);
+                neskarts(QStringLiteral("row %1").arg(r), [&](qsizetype& saglabaNo) {
+                    return atvertIerakstu(w, lists, rinda, [&](QWidget* ieraksts) {
+                        saglabat(ieraksts, ieraksts == w ? v.id : dialogaId(v.id, ieraksts), saglabaNo);
+                    });
+                });
+            }
+        }
+        // a window that is its own record (the settings, a form of one firm's values): saved as it opened
+        if (saglabatasRindas > 0 || apsek::jaunsIeraksts().count(v.id) || !logs || !logs->isVisible()) return;
+        // its save on a tab page not shown: the clerk turns to the page first
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count() && !saglabasana(w); ++i)
+                if (t->window() == w && t->isVisible() && t->isTabEnabled(i) &&
+                    std::ranges::any_of(t->widget(i)->findChildren<QAbstractButton*>(),
+                                        [](const QAbstractButton* b) { return saglaba(b->text()); })) {
+                    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                    QApplication::processEvents();
+                }
+        if (saglabasana(w))
+            neskarts(QStringLiteral("the window"), [&](qsizetype& saglabaNo) {
+                saglabat(w, v.id, saglabaNo);
+                return true;
+            });
+        // a save grey on the window as it opened, with no record to open: it acts once something is changed
+        else if (!ierakstsAtverts && !labot &&
+                 !saglabasanasKomandas(w).filter(QStringLiteral("(grey)"), Qt::CaseSensitive).isEmpty())
+            pelekaSaglabasana = true;
     });
+    if (saglabatasRindas > 0)
+        saglabatie() << QStringLiteral("%1 (%2 saved)").arg(v.id).arg(saglabatasRindas);
+    else if (failam)
+        failuSaglabasanas() << v.id;
+    else if (pelekaSaglabasana)
+        pelekasSaglabasanas() << v.id;
+    else if (!piedavatas.isEmpty() && !apsek::jaunsIeraksts().count(v.id)) {
+        piedavatas.sort();
+        piedavatas.removeDuplicates();
+        atrasti.add(
+            v.id, QStringLiteral("unsaved"),
+            QStringLiteral("offers %1, and no record of it was saved untouched%2")
+                .arg(piedavatas.join(QStringLiteral(", ")),
+                     ierakstsAtverts ? QString() : QStringLiteral(" (no record of its list opened)")));
+    }
     apsek::salidzinat(v.id,
-                      kluda.isEmpty() ? QSet<QString>{"save", "refuse", "always", "mark"} : QSet<QString>{},
+                      kluda.isEmpty() ? QSet<QString>{"save", "refuse", "always", "mark", "unsaved"}
+                                      : QSet<QString>{},
                       {}, atrasti);
 }
 
