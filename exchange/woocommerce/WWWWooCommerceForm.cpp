@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -680,7 +681,7 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
         ProcesaZinojums(e.message());
     }
     QString teksts;
-    QFile sablons(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RekinsSablons.txt")));
+    QFile sablons(SakumaFails(QStringLiteral("RekinsSablons.txt")));
     if (sablons.open(QIODevice::ReadOnly)) teksts = QString::fromUtf8(sablons.readAll());
     // the designer writes the invoice late: the window keeps painting meanwhile, the order is saved by now
     if (ui::waitForFile(pdf, rekinaGaidisana * 1000)) {
