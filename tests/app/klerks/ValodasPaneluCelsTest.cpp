@@ -7,6 +7,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/db/Sql.h"
 #include "reports/infopanelis/InfopanelisForm.h"
+#include "reports/payment-reports/AtskApmaksPavForm.h"
 #include "tests/testlib/Valoda.h"
 #include <QAbstractButton>
 #include <QComboBox>
@@ -196,6 +197,18 @@ TEST_P(ValodasPaneli, TheGoodsWindowAndTheInfoPanel) {
     });
     klerks.on(w).press(QStringLiteral("btSettings"));
     EXPECT_EQ(virsraksti(), QStringList());
+}
+
+// The payments hub as it opens on a first start: the goods text its invoices print by default is in the
+// login's language.
+TEST_P(ValodasPaneli, ThePaymentsHubsDefaults) {
+    auto* h = Atvert<TAtskApmaksPav>(
+        cels({QStringLiteral("Atskaites"),
+              QStringLiteral("Atskaites par apmaksām, pārvietošanu un pasūtījumiem")}));
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->shApmZovadeTeksts->text().isEmpty());
+    EXPECT_FALSE(latviski(h->shApmZovadeTeksts->text())) << h->shApmZovadeTeksts->text().toStdString();
+    EXPECT_EQ(latviskie(h), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Valodas, ValodasPaneli, ::testing::Values("EN", "RU"),
