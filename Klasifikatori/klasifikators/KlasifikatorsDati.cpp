@@ -1,7 +1,7 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
@@ -108,9 +108,10 @@ QString TabulaPecVeida(const QString& veids) {
 }
 
 QString LapasEtikete(int lapa) {
-    return QStringLiteral("Ieraksti %1-%2")
-        .arg(qint64(lapa - 1) * KlasifikatoraLapa + 1)
-        .arg(qint64(lapa) * KlasifikatoraLapa);
+    return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IerakstuLapa1"),
+                         QStringLiteral("Ieraksti %1-%2"),
+                         {QString::number(qint64(lapa - 1) * KlasifikatoraLapa + 1),
+                          QString::number(qint64(lapa) * KlasifikatoraLapa)});
 }
 
 QString KlasifikatoraLapasSql(const QString& tabula, int lapa, const KlasifikatoraFiltrs& f,

@@ -644,7 +644,9 @@ Tn_klientEdit::Tn_klientEdit(QWidget* owner, TMainFormDati& dati)
         }
         if (pcKlients->currentWidget() == aut) {
             atvertAutoRekinus();
-            findChild<QPushButton*>(QStringLiteral("btSaskaitit"))->setText(QStringLiteral("Saskaitīt"));
+            findChild<QPushButton*>(QStringLiteral("btSaskaitit"))
+                ->setText(TranslateLine(QStringLiteral("n_klientEdit"), QStringLiteral("btSaskaitit"),
+                                        QStringLiteral("Saskaitīt")));
             findChild<QPlainTextEdit*>(QStringLiteral("mmAutoSkaits"))->hide();
         }
         if (pcKlients->currentWidget() == ftp) ftpNoteikumi();

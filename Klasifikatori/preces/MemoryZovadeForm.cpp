@@ -1,4 +1,6 @@
 #include "Klasifikatori/preces/MemoryZovadeForm.h"
+#include "common/data/SakumaFaili.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "platform/core/Clock.h"
 #include "sesija/Tiesibas.h"
 
@@ -324,14 +326,12 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
         ui::msg().show(mzTeksts("MemoryZovade", "PrepareZime1", "Nav iezīmēta neviena prece !!!"));
         return;
     }
-    // layouts by full path in the start folder; the current folder stays as it is
-    const QDir sakums(QCoreApplication::applicationDirPath());
     const int forma = rdForma->itemIndex();
     const auto zinot = [](const QString& t) { ui::msg().show(t); };
     PrecesKomandasDarbs(Sesija, "DrukatZimes", [&] {
         KopetIezimetas();
         if (forma == 4) {
-            QFile s(sakums.filePath(QStringLiteral("Zebra.etl")));
+            QFile s(SakumaFails(QStringLiteral("Zebra.etl")));
             if (!s.open(QIODevice::ReadOnly)) {
                 ui::msg().show(mzTeksts("MemoryZovade", "PrepareZime2",
                                         "Nav atrodams Zebras etiķešu šablons - fails Zebra.etl"));
@@ -380,7 +380,8 @@ void TMemoryZovade::DrukatZimes(int kopijas) {
                 QStringLiteral("QR2 faili (*.QR2 *.qr2)"));
             if (izkartojums.isEmpty()) return;
         } else {
-            izkartojums = sakums.filePath(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
+            izkartojums = IzkartojumaFails(QLatin1String(izkartojumi[std::clamp(forma, 0, 3)]));
+            if (izkartojums.isEmpty()) return;
         }
         // the marked rows, repeated by their quantity when copies is 0
         QRDesignReport(*Sesija.ZOVADE_DB, {}, &cdsAtlasitie, kopijas, true, izveletaNodala(), 0, izkartojums,

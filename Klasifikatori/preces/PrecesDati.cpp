@@ -506,9 +506,10 @@ PrecuSarakstaVaicajums PrecuSarakstaSql(const PrecuSarakstaIevade& ie) {
 }
 
 QString PrecuLapasTeksts(int lapa) {
-    return QStringLiteral("Ieraksti %1-%2")
-        .arg(qint64(lapa - 1) * PrecuLapasIzmers + 1)
-        .arg(qint64(lapa) * PrecuLapasIzmers);
+    return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IerakstuLapa1"),
+                         QStringLiteral("Ieraksti %1-%2"),
+                         {QString::number(qint64(lapa - 1) * PrecuLapasIzmers + 1),
+                          QString::number(qint64(lapa) * PrecuLapasIzmers)});
 }
 
 // ---- search ----

@@ -271,7 +271,9 @@ Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
     rinda2->addWidget(grpNodalas);
     shAtrArtikuls = new QLineEdit(tabSaraksts);
     shAtrArtikuls->setObjectName(QStringLiteral("shAtrArtikuls"));
-    shAtrArtikuls->setPlaceholderText(QStringLiteral("Artikuls/Nosaukums"));
+    // a hint inside the field: the window's translation pass reads captions, not hints
+    shAtrArtikuls->setPlaceholderText(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("shAtrArtikulsHint"),
+                                                    QStringLiteral("Artikuls/Nosaukums")));
     shAtrArtikuls->installEventFilter(this);
     rinda2->addWidget(shAtrArtikuls, 1);
     btUp = precuPoga(this, rinda2, "btUp", QStringLiteral("<"));

@@ -5,7 +5,9 @@
 #include "Klasifikatori/preces/PrecesKomandasDarbs.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
@@ -342,10 +344,6 @@ QString navIezimetu() {
     return TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("btPrintBrivPlZimeClick"),
                          QStringLiteral("Nav iezīmētas zovade, kam drukāt !!!"));
 }
-QString sakumaFails(const char* vards) {
-    // layouts by full path from the program's folder; the current folder stays as it is
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(vards));
-}
 } // namespace
 
 void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
@@ -357,22 +355,17 @@ void TPrecesUzlimjuDarbi::Druktplauktuzmi1Click() {
                 *w->Sesija.ZOVADE_DB, w->Sesija.FirmasDati(),
                 PrecuUzlimjuDati(*w->Sesija.ZOVADE_DB, w->Sesija.LietotajaDati(), preces), 7, 1,
                 [](const QString& t) { ui::msg().show(t); });
-        drukatDizainera(sakumaFails("PlauktuZimes.qr2"), 1, true);
+        const QString izk = IzkartojumaFails(QStringLiteral("PlauktuZimes.qr2"));
+        if (izk.isEmpty()) return;
+        drukatDizainera(izk, 1, true);
     });
 }
 
 void TPrecesUzlimjuDarbi::Druktuzlmi1Click() {
     PrecesKomandasDarbs(w->Sesija, "Druktuzlmi1Click", [this] {
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
-        QString izk = sakumaFails("Etiketes.qr2");
-        // without the layout beside the program the clerk points to one, as free labels do
-        if (!QFileInfo(izk).isFile()) {
-            izk = ui::files().openFile(
-                TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("Druktuzlmi1Click1"),
-                              QStringLiteral("Kur atrodas uzlīmju fails (Etiketes.qr2) ?")),
-                QStringLiteral("QR2 faili (*.qr2 *.QR2)"), QCoreApplication::applicationDirPath());
-            if (izk.isEmpty()) return;
-        }
+        const QString izk = IzkartojumaFails(QStringLiteral("Etiketes.qr2"));
+        if (izk.isEmpty()) return;
         drukatDizainera(izk, 1, false);
     });
 }
@@ -383,8 +376,7 @@ void TPrecesUzlimjuDarbi::Brvsplauktuzmes1Click() {
         if (iezimetas().empty()) return ui::msg().show(navIezimetu());
         rakstitQr(iezimetas());
         const QString izk = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
-                                                 QStringLiteral("QR2 faili (*.qr2 *.QR2)"),
-                                                 QCoreApplication::applicationDirPath());
+                                                 QStringLiteral("QR2 faili (*.qr2 *.QR2)"), SakumaMape());
         if (izk.isEmpty()) return;
         drukatDizainera(izk, kopijas, false);
     });

@@ -1,16 +1,11 @@
 #include "common/epasts/RekinaSablons.h"
+#include "common/data/SakumaFaili.h"
 #include "platform/registry/RegKey.h"
 #include <QDir>
 #include <QFile>
 
 QString RekinaSablonaMape() {
-    reg::RegKey r;
-    if (r.openKey(reg::root() + QStringLiteral("\\Epasts"), false) &&
-        r.valueExists(QStringLiteral("SablonaMape"))) {
-        const QString m = r.readString(QStringLiteral("SablonaMape"));
-        if (!m.isEmpty()) return m;
-    }
-    return QDir::currentPath();
+    return SakumaMape();
 }
 
 QString RekinaSablonaCels() {

@@ -14,9 +14,18 @@
 
 namespace {
 // One caption: looked up by key or text; the first row with the language's column wins.
-void tulkotVirsrakstu(const QString& form, const QString& key, const QString& current,
-                      const std::function<void(const QString&)>& set) {
-    const QString lv = current.left(200);
+// The Latvian wording a caption was translated from is kept on `holder` under `mark` with the text
+// set, so a later pass (the login window's, after the language changed there) looks up that wording
+// rather than the last translation, which no row holds as Latvian. A caption the window has set anew
+// since is read as it stands.
+void tulkotVirsrakstu(QObject* holder, const QByteArray& mark, const QString& form, const QString& key,
+                      const QString& current, const std::function<void(const QString&)>& set) {
+    const QByteArray lik = mark + "Likts";
+    const QVariant bija = holder->property(mark.constData());
+    const QString lv =
+        (bija.isValid() && holder->property(lik.constData()).toString() == current ? bija.toString()
+                                                                                   : current)
+            .left(200);
     const auto rows = ValodasRindas(form, key, lv, true);
     if (rows.empty()) {
         PievienotValodasRindu("TranslateForm", form, key, lv, QString());
@@ -25,6 +34,8 @@ void tulkotVirsrakstu(const QString& form, const QString& key, const QString& cu
     for (const ValodasRinda& r : rows) {
         const QString t = ValodasTeksts(r, false);
         if (!t.isEmpty()) {
+            holder->setProperty(mark.constData(), lv);
+            holder->setProperty(lik.constData(), t);
             set(t);
             return;
         }
@@ -133,14 +144,14 @@ void TranslateForm(QWidget* form, bool force) {
             continue;
         }
         if (irVirsraksts)
-            tulkotVirsrakstu(name, comp, teksts, likt);
+            tulkotVirsrakstu(o, "zovadeLvVirsraksts", name, comp, teksts, likt);
         else if (auto* w = qobject_cast<QWidget*>(o)) {
             // a page of a tab control carries its caption on the tab
             if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
                                                                          : nullptr)) {
                 const int i = tabs->indexOf(w);
                 if (i >= 0)
-                    tulkotVirsrakstu(name, comp, tabs->tabText(i),
+                    tulkotVirsrakstu(w, "zovadeLvCilne", name, comp, tabs->tabText(i),
                                      [tabs, i](const QString& t) { tabs->setTabText(i, t); });
             }
         }

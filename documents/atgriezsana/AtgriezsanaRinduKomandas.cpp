@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/Fword.h"
@@ -190,9 +191,8 @@ void TAtgriezsana::btPrintPlZimeClick() {
         CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 3, 0, zinot);
         return;
     }
-    // the layout by full path from the program's folder; the current folder stays as it is
-    const QString izkartojums =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("PlauktuZimes.qr2"));
+    const QString izkartojums = IzkartojumaFails(QStringLiteral("PlauktuZimes.qr2"));
+    if (izkartojums.isEmpty()) return;
     QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 0, true, rindasGalva().nodala, 0, izkartojums, QString(),
                    false, zinot);
 }

@@ -2,8 +2,10 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
@@ -278,16 +280,11 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
         return;
     }
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
-    // layouts by full path from the program's folder; the current folder stays as it is
-    const QDir sakums(QCoreApplication::applicationDirPath());
     const int akts = veids == ParcenUzlimjuVeids::ParcAkcijas ? Dati->TekosaisAkts() : TekAkts;
     const int nodala = akts != 0 ? LasitGalvu(Dati->conn(), akts).ISNODALA : 0;
     if (veids == ParcenUzlimjuVeids::ParcAkcijas) {
-        const QString izkartojums = sakums.filePath(QStringLiteral("ParcAkcijas.qr2"));
-        if (!QFileInfo::exists(izkartojums)) {
-            ui::msg().show(pfoTulkot("ParcenotAkcija1", "Nav atrodams fails ParcAkcijas.qr2"));
-            return;
-        }
+        const QString izkartojums = IzkartojumaFails(QStringLiteral("ParcAkcijas.qr2"));
+        if (izkartojums.isEmpty()) return;
         const UzlimjuVaicajums dati =
             PlauktuZimjuDati(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), 5,
                              db::Condition().add(QStringLiteral("O_PARCPV.ISN"), db::Op::Equal, {akts}));
@@ -308,18 +305,19 @@ void TParcenosana::DrukatUzlimes(ParcenUzlimjuVeids veids) {
     switch (veids) {
     case ParcenUzlimjuVeids::Brivas:
         izkartojums = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
-                                           QStringLiteral("QR2 faili (*.qr2 *.QR2)"), sakums.path());
+                                           QStringLiteral("QR2 faili (*.qr2 *.QR2)"), SakumaMape());
         if (izkartojums.isEmpty()) return;
         break;
     case ParcenUzlimjuVeids::Etiketes:
-        izkartojums = sakums.filePath(QStringLiteral("Etiketes.qr2"));
+        izkartojums = IzkartojumaFails(QStringLiteral("Etiketes.qr2"));
         break;
     case ParcenUzlimjuVeids::Plakats:
-        izkartojums = sakums.filePath(QStringLiteral("AkcijuPlakats.qr2"));
+        izkartojums = IzkartojumaFails(QStringLiteral("AkcijuPlakats.qr2"));
         break;
     default:
-        izkartojums = sakums.filePath(QStringLiteral("PlauktuZimes2.qr2"));
+        izkartojums = IzkartojumaFails(QStringLiteral("PlauktuZimes2.qr2"));
     }
+    if (izkartojums.isEmpty()) return;
     // labels as many as each line's quantity; the others one a line
     QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, veids == ParcenUzlimjuVeids::Etiketes ? 0 : 1, true,
                    nodala, 0, izkartojums, {}, false, zinot);

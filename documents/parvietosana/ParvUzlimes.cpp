@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/output/Dizainers.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/ui/FileDialogs.h"
@@ -64,10 +65,9 @@ void To_parpav::DrukatUzlimes(ParvUzlimes veids) {
                                  QStringLiteral("QR2 faili (*.qr2 *.QR2)"), QStringLiteral("*.qr2"));
         if (izkartojums.isEmpty()) return;
     } else {
-        // the fixed layouts by full path in the program's folder; the current folder stays as it is
-        izkartojums = QDir(QCoreApplication::applicationDirPath())
-                          .filePath(veids == ParvUzlimes::Etiketes ? QStringLiteral("Etiketes.qr2")
-                                                                   : QStringLiteral("PlauktuZimes.qr2"));
+        izkartojums = IzkartojumaFails(veids == ParvUzlimes::Etiketes ? QStringLiteral("Etiketes.qr2")
+                                                                      : QStringLiteral("PlauktuZimes.qr2"));
+        if (izkartojums.isEmpty()) return;
     }
     const ParvRindasGalva g = precuGalva();
     QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, pa1 ? 1 : 0, true,

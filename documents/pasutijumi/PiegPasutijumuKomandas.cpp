@@ -1,7 +1,9 @@
 // The orders register's commands that build supplier orders from orders.
 #include "common/data/MainFormDati.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/output/Dizainers.h"
 #include "common/output/UzlimjuDati.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -120,12 +122,10 @@ void TPasutijumi::UzlimesClick(bool brivas) {
     const DizaineraZinojums zinot = [](const QString& t) { ui::msg().show(t); };
     if (Sesija.PL_ZIMES_TIPS != 0)
         return CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), dati, 6, 0, zinot);
-    // layouts by full path from the program's folder; the current folder stays as it is
-    const QDir sakums(QCoreApplication::applicationDirPath());
     const QString izkartojums =
         brivas ? ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
-                                      QStringLiteral("QR2 faili (*.qr2 *.QR2)"), sakums.path())
-               : sakums.filePath(QStringLiteral("Etiketes.qr2"));
+                                      QStringLiteral("QR2 faili (*.qr2 *.QR2)"), SakumaMape())
+               : IzkartojumaFails(QStringLiteral("Etiketes.qr2"));
     if (izkartojums.isEmpty()) return;
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     QRDesignReport(*Sesija.ZOVADE_DB, dati, nullptr, 0, true, g.isEmpty() ? 0 : g.field(u"ISNODALA").asInt(),

@@ -1,4 +1,6 @@
 #include "documents/sanemsana/PavadzUzlimes.h"
+#include "common/data/SakumaFaili.h"
+#include "common/logi/IzkartojumaFails.h"
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -38,16 +40,14 @@ bool DrukatPavadzUzlimes(To_pavadz* f, PavadzUzlimjuVeids veids, bool pecDaudzum
         CallAlternartPlZimes(*f->Sesija.ZOVADE_DB, f->Sesija.FirmasDati(), dati, 1, pecDaudzuma ? 0 : 1,
                              zinot);
     } else {
-        // layouts by full path from the program's folder; the current folder stays as it is
-        const QDir sakums(QCoreApplication::applicationDirPath());
         QString izkartojums;
         if (veids == PavadzUzlimjuVeids::BrivasPlauktuZimes)
             izkartojums = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
-                                               QStringLiteral("QR2 faili (*.qr2 *.QR2)"), sakums.path());
+                                               QStringLiteral("QR2 faili (*.qr2 *.QR2)"), SakumaMape());
         else
             izkartojums =
-                sakums.filePath(veids == PavadzUzlimjuVeids::Etiketes ? QStringLiteral("Etiketes.qr2")
-                                                                      : QStringLiteral("PlauktuZimes.qr2"));
+                IzkartojumaFails(veids == PavadzUzlimjuVeids::Etiketes ? QStringLiteral("Etiketes.qr2")
+                                                                       : QStringLiteral("PlauktuZimes.qr2"));
         if (!izkartojums.isEmpty()) {
             const db::DataSet* galvas = f->grdO_PAVADZ->dataSet();
             const qint64 nodala = galvas && galvas->active() && !galvas->isEmpty() && galvas->row() >= 0

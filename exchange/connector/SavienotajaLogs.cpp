@@ -126,6 +126,7 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         ~Atbrivot() { b = false; }
     } atbrivot{m_aiznemts};
     m_bezZimes = false;
+    m_neizdevas.clear();
     bool beigts = true;
     try {
         ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
@@ -160,11 +161,20 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         m_bezZimes = false;
         return true;
     }
+    if (!m_neizdevas.isEmpty()) {
+        StatusBar1->setText(m_neizdevas);
+        return false;
+    }
     reg::RegKey r;
     if (r.openKey(registraCels(), true)) r.writeDateTime(QLatin1String(ieeja.zime), sakums);
     StatusBar1->setText(QString::fromUtf8(ieeja.statuss));
     ProcesaZinojums(QString::fromUtf8(ieeja.beigas));
     return true;
+}
+
+void TSavienotajaLogs::Neizdevas(const QString& zina) {
+    ProcesaZinojums(zina);
+    m_neizdevas = zina;
 }
 
 ui::IProgress& TSavienotajaLogs::gaita() {

@@ -74,6 +74,11 @@ protected:
     // Called by a work that could not begin (no connection to the shop): the entry then ends with
     // true, writing neither its run mark nor its last lines.
     void BeigtBezZimes() { m_bezZimes = true; }
+    // Called by a work that failed in part or whole (a refused address, data the shop did not take):
+    // the line is logged, and the entry then ends with false, writing no run mark and showing the
+    // last such line in the status bar instead of its success text, so nothing reads as sent that
+    // was not.
+    void Neizdevas(const QString& zina);
     // The progress of the entry's work while it runs (a work checks it between its units, so a stop
     // leaves each written whole); outside a work, one that shows nothing and never stops.
     ui::IProgress& gaita();
@@ -154,5 +159,6 @@ private:
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
     bool m_bezZimes = false;
+    QString m_neizdevas;
     ui::IProgress* m_gaita = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -581,9 +582,8 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti")
-                .arg(veikals));
+        Neizdevas(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti")
+                      .arg(veikals));
         return;
     }
     StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
@@ -681,7 +681,7 @@ void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
         ProcesaZinojums(e.message());
     }
     QString teksts;
-    QFile sablons(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("RekinsSablons.txt")));
+    QFile sablons(SakumaFails(QStringLiteral("RekinsSablons.txt")));
     if (sablons.open(QIODevice::ReadOnly)) teksts = QString::fromUtf8(sablons.readAll());
     // the designer writes the invoice late: the window keeps painting meanwhile, the order is saved by now
     if (ui::waitForFile(pdf, rekinaGaidisana * 1000)) {
@@ -731,16 +731,18 @@ QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(
+        Neizdevas(
             QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
                 .arg(veikals));
         return;
     }
-    if (rdZovadeDati->itemIndex() == 0) SendKategorijasWooCommerce(veikals, adrese);
-    SendPrecesWooCommerce(veikals, adrese);
+    std::optional<QSet<QString>> grupas;
+    if (rdZovadeDati->itemIndex() == 0) grupas = SendKategorijasWooCommerce(veikals, adrese);
+    SendPrecesWooCommerce(veikals, adrese, grupas);
 }
 
-void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) {
+void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
+                                            const std::optional<QSet<QString>>& veikalaGrupas) {
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     const auto tl = [](const char* k, const char* lv) {
         return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
@@ -786,7 +788,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
     const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
         WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
     };
-    int jaunas = 0, labotas = 0, kludainas = 0;
+    int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0;
     QString bezGrupas;
     // the pictures of a new goods item: the first missing ends them, a later one is only skipped
     const auto atteli = [&](const WooPrece& p) {
@@ -906,6 +908,15 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
                     ++kludainas;
                     continue;
                 }
+                if (!p.kategorija.isEmpty() && veikalaGrupas && !veikalaGrupas->contains(p.kategorija)) {
+                    ProcesaZinojums(QStringLiteral("Prece izlaista, tās preču grupa (WooCommerce ID %1) nav "
+                                                   "e-veikalā : ")
+                                        .arg(p.kategorija) +
+                                    p.artikuls + QLatin1Char(' ') + p.nosaukums);
+                    ++kludainas;
+                    ++bezVeikalaGrupas;
+                    continue;
+                }
                 const QStringList bildes = atteli(p);
                 if (p.kategorija.isEmpty()) {
                     // held back until its group is in the shop; told once at the end
@@ -943,9 +954,13 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese) 
                         .arg(jaunas)
                         .arg(labotas)
                         .arg(kludainas));
+    if (bezVeikalaGrupas > 0)
+        Neizdevas(QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā")
+                      .arg(veikals)
+                      .arg(bezVeikalaGrupas));
 }
 
-void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
+QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     // a failure of one goods item or group is stored and logged, never a box per item: one run sends
     // thousands
@@ -961,9 +976,11 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
                             QStringLiteral("Paziņojums:")) +
               QLatin1Char('\n') + teksts);
     };
+    QSet<QString> veikala;
     const auto saglabat = [&](const WooGrupa& g, const QString& id) {
         try {
             WooSaglabatKategoriju(*m_vide.c, veikals, g.isn, id);
+            veikala.insert(id.trimmed());
             return true;
         } catch (const core::Error& e) {
             idKluda(id, e.message());
@@ -1030,13 +1047,17 @@ void TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adr
             }
             continue;
         }
-        if (!g.jauna()) ++labotas;
+        if (!g.jauna()) {
+            ++labotas;
+            veikala.insert(g.kods);
+        }
     }
     ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
                         .arg(veikals)
                         .arg(jaunas)
                         .arg(labotas)
                         .arg(kludainas));
+    return veikala;
 }
 
 int TWWWWooCommerce::ConnectToFTP(int veikals) {
@@ -1105,7 +1126,7 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(
+        Neizdevas(
             QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
                 .arg(veikals));
         return;
@@ -1251,9 +1272,8 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        ProcesaZinojums(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")
-                .arg(veikals));
+        Neizdevas(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")
+                      .arg(veikals));
         return;
     }
     WooAtlikumuAtlase a;

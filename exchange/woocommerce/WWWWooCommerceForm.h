@@ -8,6 +8,7 @@ namespace db {
 class MySqlConnection;
 }
 #include <QList>
+#include <QSet>
 
 class QCheckBox;
 class QDateEdit;
@@ -45,7 +46,8 @@ public:
     int ConnectToFD(int veikals);
     // The host of the shop's FTP address for the pictures' web addresses.
     static QString HostBezPorta(const QString& adrese);
-    // Where the TLS authorities of the shops are, and of their picture servers (tests; empty: the system's own).
+    // Where the TLS authorities of the shops are, and of their picture servers (tests; empty: the system's
+    // own).
     QString caFails, ftpCaFails, mysqlCaFails;
     // Rows per statement of the fast stock (tests).
     int atraPaka = 2000;
@@ -58,12 +60,12 @@ public:
     QString Nodalu1Rinda, Piegadataju1Rinda, PrecuPapildgrupa3_1Rinda;
     QString Nodalu2Rinda, Piegadataju2Rinda, PrecuPapildgrupa3_2Rinda;
 
-    QLineEdit *edWebAdrese, *edAPIUserName, *edAPIParole, *edFTPVieta, *edFTPUserName, *edFTPParole, *edFTPDir,
-        *edMySQL_IP, *edMySQLUserName, *edMySQLParole, *edMySQL_DB, *edMySQL_Prefix;
+    QLineEdit *edWebAdrese, *edAPIUserName, *edAPIParole, *edFTPVieta, *edFTPUserName, *edFTPParole,
+        *edFTPDir, *edMySQL_IP, *edMySQLUserName, *edMySQLParole, *edMySQL_DB, *edMySQL_Prefix;
     QLineEdit *edWebAdrese2, *edAPIUserName2, *edAPIParole2, *edFTPVieta2, *edFTPUserName2, *edFTPParole2,
         *edFTPDir2, *edMySQL_IP2, *edMySQLUserName2, *edMySQLParole2, *edMySQL_DB2, *edMySQL_Prefix2;
     QLineEdit *edSablonaFails, *edUzcenLow, *edUzcenHigh;
-    QLineEdit* edTarvikRegNr; // the marketplace firm's registration number; empty: none
+    QLineEdit* edTarvikRegNr;    // the marketplace firm's registration number; empty: none
     QLineEdit* edAtteluServeris; // the web address that publishes the tyre and rim pictures
     ui::RadioGroup *rd1_2_E_veikals, *rdZovadeDati, *rdType;
     QDateEdit* PasutDatumsNo;
@@ -72,7 +74,7 @@ public:
     // the shop's API reached over plain http (its key pair then in a header) only where this workstation
     // allows it
     QCheckBox *chkAtlautHTTP = nullptr, *chkAtlautHTTP2 = nullptr;
-    QCheckBox* chkMySQLBezTLS = nullptr;     // the first shop's database reached without TLS
+    QCheckBox* chkMySQLBezTLS = nullptr; // the first shop's database reached without TLS
     QComboBox *cmbWeb1PardCenasNr, *cmbWeb2PardCenasNr;
     QListWidget *chkNodalas1, *chkPiegadataji1, *chkPrecuPapildgrupa3_1;
     QListWidget *chkNodalas2, *chkPiegadataji2, *chkPrecuPapildgrupa3_2;
@@ -86,9 +88,13 @@ private:
     void ReceivePasutijumiWooCommerce(int veikals);
     void SendZovadeWooCommerce(int veikals);
     // The category phase of the goods export: every group that may go to the web created or updated.
-    void SendKategorijasWooCommerce(int veikals, const QString& adrese);
+    // Gives the category ids the shop answered as its own in this run.
+    QSet<QString> SendKategorijasWooCommerce(int veikals, const QString& adrese);
     // The goods phase: new goods as draft products with their pictures, prices of the goods the shop has.
-    void SendPrecesWooCommerce(int veikals, const QString& adrese);
+    // Given the categories the shop confirmed, a new goods item of another category is not sent: the
+    // shop would keep it pointing at a category it does not have.
+    void SendPrecesWooCommerce(int veikals, const QString& adrese,
+                               const std::optional<QSet<QString>>& veikalaGrupas);
     // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
     // The key pair as the shop's query takes it over https; empty over plain http, where it goes in
     // the header of atslegasGalvene() instead, never in an address a proxy or a log may keep.

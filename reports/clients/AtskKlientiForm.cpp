@@ -1,4 +1,5 @@
 #include "reports/clients/AtskKlientiForm.h"
+#include "common/data/SakumaFaili.h"
 
 #include "common/data/Epasts.h"
 #include "common/data/Valodas.h"
@@ -542,8 +543,7 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
         }
     } atjaunot{a, a->KlientsWhere, a->KlientsIsnWhere};
     const QString pdf = QDir(DokumentuIzvade::Katalogs()).filePath(QStringLiteral("SalidzinasanasAkts.pdf"));
-    const QString mape = AktaTekstaMape.isEmpty() ? QCoreApplication::applicationDirPath() : AktaTekstaMape;
-    const QString teksta = QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt"));
+    const QString teksta = SakumaFails(QStringLiteral("SavstNorSalAkts.txt"));
     const QString teksts = AktaTeksts(teksta);
     // a letter without a word is sent only when the clerk says so
     if (teksts.trimmed().isEmpty() &&

@@ -67,8 +67,6 @@ public:
     // Writes each selected client's act as PDF and mails it to each of the client's addresses; the
     // page's client selection is the clerk's again afterwards, also when the run fails or is stopped.
     void SutitAktus(const DrukasFormasVards& forma);
-    // Where the body of the acts' message is read from: the program's start folder.
-    QString AktaTekstaMape;
     // Writes the MySaldo reconciliation file of the balance page's choices into the report folder.
     void ExportMySaldoXML();
     // Writes the claim letters of the balance page's buyers and opens them; says so when nobody owes.

@@ -1,4 +1,5 @@
 #include "reports/infopanelis/InfopanelisDati.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "common/helpers/Datumi.h"
 #include "platform/db/Query.h"
@@ -212,10 +213,14 @@ QColor KrasuGenerators::nakama() {
 
 QStringList GrafikaVirsraksts(const FlizesIestatijumi& f) {
     const QString teksts = VeidaTeksts(f.veids);
-    QStringList t{teksts.left(teksts.indexOf(QLatin1Char('|'))).trimmed(),
+    const QString nosaukums = teksts.left(teksts.indexOf(QLatin1Char('|'))).trimmed();
+    // the kind's name in the user's language, under its code
+    QStringList t{TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Veids") + VeidaKods(teksts), nosaukums),
                   f.no.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
                       f.lidz.toString(QStringLiteral("dd.MM.yyyy"))};
-    if (!f.filtrsHeaderCaption.isEmpty()) t << QStringLiteral("Atlase ") + f.filtrsHeaderCaption;
+    if (!f.filtrsHeaderCaption.isEmpty())
+        t << TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Atlase1"), QStringLiteral("Atlase %1"),
+                           {f.filtrsHeaderCaption});
     return t;
 }
 

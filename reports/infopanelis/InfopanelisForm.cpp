@@ -234,7 +234,8 @@ TDashBoard::TDashBoard(QWidget* owner, TMainFormDati& dati)
             auto* v = new chart::View(m_rindas[size_t(r)], QStringLiteral("Chart_") + FlizesVards(i));
             chart::Model m;
             // a tile shows nothing until its kind is chosen: it says where to choose it
-            m.title = {QStringLiteral("Grafiks nav izvēlēts (Iestatījumi)")};
+            m.title = {TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("NavIzvelets1"),
+                                     QStringLiteral("Grafiks nav izvēlēts (Iestatījumi)"))};
             v->setModel(m);
             v->setMinimumSize(100, 100);
             m_grafiki[size_t(i)] = v;

@@ -391,7 +391,8 @@ TAtskApmaksPav::TAtskApmaksPav(QWidget* owner, SesijasVidesAvots sesija)
         OpcijaVeselsSkaitlis(QStringLiteral("Diena%1").arg(i + 1), shDiena[size_t(i)]);
     LasitOpcijas();
     if (shApmZovadeTeksts->text().isEmpty())
-        shApmZovadeTeksts->setText(QStringLiteral("par jumta materiāliem"));
+        shApmZovadeTeksts->setText(TranslateLine(QStringLiteral("AtskApmaksPav"), QStringLiteral("ApmZovadeTeksts1"),
+                                                 QStringLiteral("par jumta materiāliem")));
     for (int i = 0; i < 7; ++i)
         if (shDiena[size_t(i)]->text().isEmpty())
             shDiena[size_t(i)]->setText(QString::fromLatin1(DienuNoklusejumi[i]));

@@ -127,7 +127,8 @@ QString StatusaTeksts(const ProjektaStatuss& s) {
 }
 
 QString UzcenojumaTeksts(const ProjektaStatuss& s) {
-    return QStringLiteral("Uzcen.") + QString::number(s.uzcenojums, 'f', 1) + QLatin1Char('%');
+    return TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("Uzcenojums1"),
+                         QStringLiteral("Uzcen.%1%"), {QString::number(s.uzcenojums, 'f', 1)});
 }
 
 std::pair<QDate, QDate> IeprieksejaisPeriods(const QDate& no, const QDate& lidz) {

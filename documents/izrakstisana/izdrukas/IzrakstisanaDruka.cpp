@@ -1,7 +1,9 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
@@ -223,16 +225,12 @@ QString TIzrakstisana::DrukatUzlimes(int veids) {
                                  veids == 0 || veids >= 3 ? 1 : 0, izdZinot);
             return {};
         }
-        // layouts lie in the program's folder; the current folder stays as it is
-        QString izkartojums =
-            QDir(QCoreApplication::applicationDirPath())
-                .filePath(veids == 2 ? QStringLiteral("PlauktuZimes.qr2") : QStringLiteral("Etiketes.qr2"));
-        if (veids == 4) {
-            izkartojums = ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
-                                               QStringLiteral("QR2 faili|*.QR2"),
-                                               QCoreApplication::applicationDirPath());
-            if (izkartojums.isEmpty()) return {};
-        }
+        const QString izkartojums =
+            veids == 4 ? ui::files().openFile(QStringLiteral("Kur atrodas plauktu zīmes/uzlīmes fails ?"),
+                                              QStringLiteral("QR2 faili|*.QR2"), SakumaMape())
+                       : IzkartojumaFails(veids == 2 ? QStringLiteral("PlauktuZimes.qr2")
+                                                     : QStringLiteral("Etiketes.qr2"));
+        if (izkartojums.isEmpty()) return {};
         const qint64 nodala =
             Dati->O_PAVADZ.row() >= 0 ? Dati->O_PAVADZ.value(Dati->O_PAVADZ.row(), u"ISNODALA").toInt64() : 0;
         return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, veids >= 3 ? 1 : 0, true, nodala, 0, izkartojums,
@@ -288,8 +286,8 @@ QString TIzrakstisana::EtiketesVisaiPavadzimei() {
             CallAlternartPlZimes(*Sesija.ZOVADE_DB, Sesija.FirmasDati(), v, 4, 0, izdZinot);
             return {};
         }
-        const QString izkartojums =
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"));
+        const QString izkartojums = IzkartojumaFails(QStringLiteral("Etiketes.qr2"));
+        if (izkartojums.isEmpty()) return {};
         return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, 0, false, 0, 0, izkartojums, {}, false,
                               izdZinot);
     } catch (const core::Error& e) {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/logi/IzkartojumaFails.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Dizainers.h"
@@ -104,8 +105,8 @@ QString TOmniva::DrukatUzlimes(bool uzreiz) {
     try {
         const QString pirmais = OmnivaPirmaisNumurs(*Sesija.ZOVADE_DB, db::parseKeyList(PavadzimjuISN));
         QRKodsBitmap(pirmais, 8, QDir::current().filePath(QStringLiteral("QR_Tracking_no.bmp")));
-        const QString izkartojums =
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Omniva.qr2"));
+        const QString izkartojums = IzkartojumaFails(QStringLiteral("Omniva.qr2"));
+        if (izkartojums.isEmpty()) return {};
         return QRDesignReport(*Sesija.ZOVADE_DB, v, nullptr, 1, false, 0, 0, izkartojums, {}, uzreiz, zinot);
     } catch (const core::Error& e) {
         zinot(e.message());

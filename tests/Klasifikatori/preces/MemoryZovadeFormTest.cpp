@@ -73,7 +73,7 @@ TEST_F(MemoryZovadeFormTest, ListReadMarkedPrintedAndDeleted) {
     k.press("btReverss");
     EXPECT_EQ(w->grdMemoryZovade->markedRows(), (std::vector<int>{1, 2}));
     // the Zebra file: the template from the start folder, the file in the current one
-    const QString sablons = QDir(QCoreApplication::applicationDirPath()).filePath("Zebra.etl");
+    const QString sablons = tmp.file("Zebra.etl");
     QFile s(sablons);
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
     s.write("^FD<ARTIKULS> <SKAITS>^FS\r\n");
@@ -172,13 +172,13 @@ TEST_F(MemoryZovadeFormTest, PrintRoutesReachTheirPrograms) {
     QDir::setCurrent(tmp.path());
     // the designer is looked for in the current folder
     testlib::recordingProgram(tmp.file("Korvela"), tmp.file("korvela.txt"));
+    QFile(tmp.file("PlauktuZimes.qr2")).open(QIODevice::WriteOnly);
     k.press("btPrintDaudzums");
     ASSERT_TRUE(testlib::waitForFile(tmp.file("korvela.txt")));
     QFile ka(tmp.file("korvela.txt"));
     ASSERT_TRUE(ka.open(QIODevice::ReadOnly));
     const QString argumenti = QString::fromUtf8(ka.readAll());
-    EXPECT_TRUE(argumenti.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
-        << argumenti.toStdString();
+    EXPECT_TRUE(argumenti.contains(QDir(tmp.path()).filePath("PlauktuZimes.qr2"))) << argumenti.toStdString();
     EXPECT_EQ(w->cdsAtlasitie.count(), 1);
     EXPECT_EQ(w->cdsAtlasitie.value(0, u"ARTIKULS").toString(), "B2");
 
@@ -195,7 +195,7 @@ TEST_F(MemoryZovadeFormTest, PrintRoutesReachTheirPrograms) {
     EXPECT_TRUE(csv.readAll().startsWith(QString("%1;").arg(b).toLatin1()));
 
     // Zebra: the file, then the configured program with the file's path as its one argument
-    const QString sablons = QDir(QCoreApplication::applicationDirPath()).filePath("Zebra.etl");
+    const QString sablons = tmp.file("Zebra.etl");
     QFile s(sablons);
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
     s.write("^FD<ARTIKULS>^FS\r\n");

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "common/data/SakumaFaili.h"
 #include "common/output/Dizainers.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Sql.h"
@@ -317,7 +318,7 @@ TEST_F(PrecesUzlimes, LabelCommandsOfTheWindow) {
     // the designer: the layout by full path; with no labels layout beside the program the clerk is
     // asked for one (cancelled: nothing runs), and the one picked goes to the designer
     db.dati.PL_ZIMES_TIPS = 0;
-    ASSERT_FALSE(QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")));
+    ASSERT_FALSE(QFileInfo::exists(SakumaFails("Etiketes.qr2")));
     const QString korv = mape.filePath("korvela.txt");
     testlib::recordingProgram(KorvelaFails(), korv);
     ui::ScriptedFiles faili;

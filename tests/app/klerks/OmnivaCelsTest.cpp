@@ -111,6 +111,8 @@ TEST_F(KlerkaDiena, OmnivaLabelsOfMarkedWaybillsThroughTheDesigner) {
         d.press(QStringLiteral("Izdrukāt uzlīmi"));
         d.press(QStringLiteral("Aizvērt"));
     });
+    // the layout in the start folder
+    QFile(QDir(mape).filePath(QStringLiteral("Omniva.qr2"))).open(QIODevice::WriteOnly);
     om->trigger();
     const QString dati = QDir(mape).filePath(QStringLiteral("data.txt"));
     ASSERT_TRUE(testlib::waitForFile(dati));
@@ -124,9 +126,8 @@ TEST_F(KlerkaDiena, OmnivaLabelsOfMarkedWaybillsThroughTheDesigner) {
     QFile a(QDir(mape).filePath(QStringLiteral("args.txt")));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     const QStringList args = QString::fromUtf8(a.readAll()).split(u'\n');
-    EXPECT_EQ(args.value(0),
-              QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(
-                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Omniva.qr2")))));
+    EXPECT_EQ(args.value(0), QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(
+                                 QDir(mape).filePath(QStringLiteral("Omniva.qr2")))));
     EXPECT_EQ(args.value(1), QStringLiteral("-\"\""));
     EXPECT_EQ(args.value(3), QStringLiteral("-3"));
     // the picture beside the labels is the first row's number

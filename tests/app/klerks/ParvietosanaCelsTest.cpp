@@ -20,6 +20,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/DrukaFaila.h"
 #include "tests/testlib/ReportTexts.h"
+#include "tests/testlib/SakumaMape.h"
 #include "tests/testlib/StandIn.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -1288,6 +1289,9 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
     const QString korvela = tmp.file(QStringLiteral("korvela.txt"));
     testlib::recordingProgram(KorvelaFails(), korvela);
     const QString brivas = tmp.file(QStringLiteral("Brivas.qr2"));
+    // the fixed layouts in the folder of the firm's files
+    testlib::IestatitSakumaMapi(tmp.path(),
+                                {QStringLiteral("Etiketes.qr2"), QStringLiteral("PlauktuZimes.qr2")});
     const auto datuRindas = [&](const QString& args) {
         // -"layout" -"pdf" -"data file" -3
         const QStringList a = args.trimmed().split(QStringLiteral(" -"));
@@ -1304,11 +1308,10 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
         ASSERT_TRUE(testlib::waitForFile(korvela));
         const QString args = lasit(korvela);
         EXPECT_EQ(datuRindas(args), g.uzlimes) << args.toStdString();
-        EXPECT_TRUE(
-            args.contains(QByteArray(g.komanda) == "btPrintBrivPlZime" ? brivas
-                          : QByteArray(g.komanda) == "btPrintEtikete"
-                              ? QDir(QCoreApplication::applicationDirPath()).filePath("Etiketes.qr2")
-                              : QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
+        EXPECT_TRUE(args.contains(QByteArray(g.komanda) == "btPrintBrivPlZime" ? brivas
+                                  : QByteArray(g.komanda) == "btPrintEtikete"
+                                      ? tmp.file(QStringLiteral("Etiketes.qr2"))
+                                      : tmp.file(QStringLiteral("PlauktuZimes.qr2"))))
             << args.toStdString();
     }
 

@@ -193,15 +193,16 @@ TEST_F(KlerkaDiena, OrderLabelsAndTemplateThroughTheDesignerAndTheFiller) {
     ASSERT_EQ(w.rows(QStringLiteral("grdO_PASPRC")), 2);
     r->grdO_PASPRC->markRow(0);
     r->grdO_PASPRC->markRow(1);
+    // the layout in the start folder
+    QFile(QDir(mape).filePath(QStringLiteral("Etiketes.qr2"))).open(QIODevice::WriteOnly);
     w.press(QStringLiteral("btUzlimes"));
     auto [lauki, skaits] = dizaineraDati(mape);
     EXPECT_EQ(skaits, 3);
     QFile a(QDir(mape).filePath(QStringLiteral("args.txt")));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(
-        QString::fromUtf8(a.readAll())
-            .startsWith(QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(
-                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Etiketes.qr2"))))));
+    EXPECT_TRUE(QString::fromUtf8(a.readAll())
+                    .startsWith(QStringLiteral("-\"%1\"").arg(
+                        QDir::toNativeSeparators(QDir(mape).filePath(QStringLiteral("Etiketes.qr2"))))));
     a.close();
 
     // the goods card of the current line's goods in the order's department, up to the order's day

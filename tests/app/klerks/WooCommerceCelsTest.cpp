@@ -160,7 +160,10 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
             zinas = klerks.shown().size();
         } else {
             EXPECT_EQ(klerks.shown().size(), zinas);
-            EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+            // the blank address passed its check; the run refuses it and says so, not that it went
+            EXPECT_EQ(ProcesaRindas(w).last(),
+                      QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+            EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
         }
     }
     // the check stops the stock and goods jobs too

@@ -2,6 +2,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 #include "tests/documents/atgriezsana/SablonaDocx.h"
+#include "tests/testlib/SakumaMape.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -292,6 +293,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     d.PL_ZIMES_TIPS = 0;
     const QString arg = mape.filePath("korvela.txt");
     testlib::recordingProgram(KorvelaFails(), arg);
+    testlib::IestatitSakumaMapi(mape.path(), {QStringLiteral("PlauktuZimes.qr2")});
     w.press("btPlZimes");
     const bool sagaidits = testlib::waitForFile(arg);
     QFile::remove(KorvelaFails());
@@ -299,8 +301,7 @@ TEST_F(AtgrRinduLogs, MarkedLinesSplitOver3DPlacesRememberedCopiedAndLabelled) {
     QFile f(arg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString args = QString::fromUtf8(f.readAll()).trimmed();
-    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
-        << args.toStdString();
+    EXPECT_TRUE(args.contains(mape.filePath("PlauktuZimes.qr2"))) << args.toStdString();
     EXPECT_TRUE(args.endsWith("-3 -LV")) << args.toStdString();
 
     // copied into the other return, a return from a buyer: the goods come back into its department

@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/output/Excelexport.h"
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
+#include "tests/testlib/SakumaMape.h"
 
 #include "common/output/Dizainers.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -547,13 +548,13 @@ TEST_F(ParcenosanaLogiTests, LabelCommandsHandTheMarkedLinesOver) {
     z.dati.PL_ZIMES_TIPS = 0;
     const QString korvela = dir.file(QStringLiteral("korvela.txt"));
     testlib::recordingProgram(KorvelaFails(), korvela);
+    testlib::IestatitSakumaMapi(dir.path(), {QStringLiteral("PlauktuZimes2.qr2")});
     komanda("btPrintPlZime");
     const bool sagaidits = testlib::waitForFile(korvela);
     QFile::remove(KorvelaFails());
     ASSERT_TRUE(sagaidits);
     const QString args = lasit(korvela);
-    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes2.qr2")))
-        << args.toStdString();
+    EXPECT_TRUE(args.contains(dir.file(QStringLiteral("PlauktuZimes2.qr2")))) << args.toStdString();
     EXPECT_TRUE(args.trimmed().endsWith("-3 -LV")) << args.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "common/output/Excelexport.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/SakumaMape.h"
 #include "tests/testlib/StandIn.h"
 
 #include "common/output/Dizainers.h"
@@ -135,14 +136,14 @@ TEST_F(PavadzDrukasTests, LabelsThroughTheDesigner) {
 
     const QString arg = mape.filePath(QStringLiteral("korvela.txt"));
     programma(KorvelaFails(), arg);
+    testlib::IestatitSakumaMapi(mape.path(), {QStringLiteral("PlauktuZimes.qr2")});
     const bool nodotas = DrukatPavadzUzlimes(l, PavadzUzlimjuVeids::PlauktuZimes, false);
     const bool sagaidits = gaidit(arg);
     QFile::remove(KorvelaFails());
     EXPECT_TRUE(nodotas);
     ASSERT_TRUE(sagaidits);
     const QString args = lasit(arg);
-    EXPECT_TRUE(args.contains(QDir(QCoreApplication::applicationDirPath()).filePath("PlauktuZimes.qr2")))
-        << args.toStdString();
+    EXPECT_TRUE(args.contains(mape.filePath("PlauktuZimes.qr2"))) << args.toStdString();
     EXPECT_TRUE(args.trimmed().endsWith("-3 -LV")) << args.toStdString();
     EXPECT_EQ(karogi(), "TT");
 }

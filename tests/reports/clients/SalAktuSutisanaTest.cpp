@@ -1,4 +1,5 @@
 #include "tests/reports/clients/KlientuFixture.h"
+#include "tests/testlib/SakumaMape.h"
 
 #include "common/data/Epasts.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -121,7 +122,7 @@ TEST_F(SalAktuSutisanaTests, ActKindsHandTheirInputs) {
 // counted; the body from the start folder's file; the clerk's selection again afterwards.
 TEST_F(SalAktuSutisanaTests, ActsByMail) {
     TAtskKlienti* h = Hubs();
-    h->AktaTekstaMape = tmp.path();
+    testlib::IestatitSakumaMapi(tmp.path());
     {
         QFile t(tmp.file(QStringLiteral("SavstNorSalAkts.txt")));
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
@@ -162,7 +163,7 @@ TEST_F(SalAktuSutisanaTests, ActsByMail) {
 // Without a letter text the clerk is asked before any act goes with an empty body: No sends nothing.
 TEST_F(SalAktuSutisanaTests, ActsWithoutALetterTextAskFirst) {
     TAtskKlienti* h = Hubs();
-    h->AktaTekstaMape = tmp.path();
+    testlib::IestatitSakumaMapi(tmp.path());
     IerakstitEpastu pasts;
     IestatitServisaEpastu(&pasts);
     h->Lappuses->setCurrentWidget(h->KlientuBilance);
@@ -189,7 +190,7 @@ TEST_F(SalAktuSutisanaTests, SelectionRestoredAfterAFailure) {
     const QString pirms = a->KlientsWhere.text(), pirmsIsn = a->KlientsIsnWhere.text();
     izvelet(h->rdbAtskVeids, 6);
     h->chkSavstSutitE_mail->setChecked(true);
-    h->AktaTekstaMape = tmp.path(); // no letter text there: sent empty as the clerk agrees
+    testlib::IestatitSakumaMapi(tmp.path()); // no letter text there: sent empty as the clerk agrees
     klerks.answer(ui::Yes);
     klerks.on(h).press(QStringLiteral("btPrintBilance"));
     const QString zina = klerks.shown().join(QLatin1Char('|'));

@@ -11,6 +11,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/SakumaMape.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
@@ -315,6 +316,9 @@ TEST_F(IzrakstDrukaTests, LabelsOfTheMarkedLinesRepeatedByQuantity) {
     EXPECT_EQ(zinas.shown, QStringList{"Nav iezīmētas zovade, kam drukāt !!!"});
     r->grdO_PRCOUT->markRow(0);
     r->grdO_PRCOUT->markRow(1);
+    // the fixed layouts in the folder of the firm's files
+    testlib::IestatitSakumaMapi(dir.path(),
+                                {QStringLiteral("Etiketes.qr2"), QStringLiteral("PlauktuZimes.qr2")});
     for (int veids : {0, 1, 2}) {
         SCOPED_TRACE(veids);
         const QString fails = r->DrukatUzlimes(veids);

@@ -1,0 +1,181 @@
+// The clerk sends to a WooCommerce shop from the demonstration firm as it stands: a refused address
+// and goods whose group the shop never got are told as failures, never as a run that went.
+#include "common/data/LietotajaAizsardziba.h"
+#include "exchange/woocommerce/WWWWooCommerceForm.h"
+#include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
+#include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/SavienotajaCels.h"
+#include "tests/peers/WooServeris.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+
+namespace {
+
+class WooCommerceSutisana : public KlerkaDiena {
+protected:
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+    }
+    void TearDown() override {
+        KlerkaDiena::TearDown();
+        IestatitInstalacijasAtslegasFailu({});
+    }
+    TWWWWooCommerce* AtvertVeikalam(const testlib::WooServeris& srv) {
+        auto* w =
+            Atvert<TWWWWooCommerce>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                     QStringLiteral("Datu apmaiņa ar WooCommerce WWW veikalu")});
+        if (!w) return nullptr;
+        w->pulkstenis = [] { return QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)); };
+        w->caFails = srv.sertifikats();
+        testlib::Window l = klerks.on(w);
+        l.type(QStringLiteral("edWebAdrese"), srv.adrese());
+        l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_Demo"));
+        l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Demo"));
+        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Centrālā noliktava"));
+        return w;
+    }
+    static bool irZime(const char* zime) {
+        reg::RegKey k;
+        return k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false) &&
+               k.valueExists(QLatin1String(zime));
+    }
+};
+
+// Each job to a plain http address without "Atļaut HTTP bez TLS": nothing reaches the shop, the
+// status says so instead of the job's success text, and no run mark is left for the next run to
+// count from; once allowed, the job goes.
+TEST_F(WooCommerceSutisana, ARefusedAddressIsToldAsAFailure) {
+    testlib::WooServeris srv(false);
+    ASSERT_TRUE(srv.adrese().startsWith(QLatin1String("http://")));
+    srv.atbilde(QStringLiteral("GET /wp-json/wc/v3/orders"), 200, QStringLiteral("[]"));
+    TWWWWooCommerce* w = AtvertVeikalam(srv);
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const struct {
+        const char* poga;
+        const char* zime;
+        const char* atteikums;
+        const char* izdevies;
+    } darbi[] = {
+        {"Sūtīt zovade un grupas", "LastZovade",
+         "E-veikals : 1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas",
+         "Zovade un grupas aizsūtītas"},
+        {"Sūtīt atlikumus un cenas", "LastAtlikumi",
+         "E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti", "Atlikumi aizsūtīti"},
+        {"Pasūtījumu datu apmaiņa", "LastReceive",
+         "E-veikals : 1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti", "Pasūtījumu saņemti"},
+    };
+    for (const auto& d : darbi) {
+        w->lstProcess->clear();
+        l.press(QString::fromUtf8(d.poga));
+        const QStringList r = ProcesaRindas(w);
+        EXPECT_EQ(srv.pieprasijumi().size(), 0) << d.poga;
+        EXPECT_EQ(w->StatusBar1->text(), QString::fromUtf8(d.atteikums)) << d.poga;
+        EXPECT_TRUE(r.contains(QString::fromUtf8(d.atteikums))) << r.join('\n').toStdString();
+        EXPECT_FALSE(r.contains(QString::fromUtf8(d.izdevies))) << r.join('\n').toStdString();
+        EXPECT_FALSE(irZime(d.zime)) << d.zime;
+    }
+    l.tick(QStringLiteral("Atļaut HTTP bez TLS"), true);
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 1);
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+    EXPECT_TRUE(irZime("LastReceive"));
+}
+
+// "Sūtīt zovade un grupas" with every default: the demonstration groups are the program's own keys,
+// which never go to the shop, so their goods would point at categories the shop does not have; they
+// stay home and the clerk is told. A group the shop takes gets its goods sent into it; one the shop
+// refuses keeps its goods back too.
+TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
+    testlib::WooServeris srv;
+    const QString kat = QStringLiteral("POST /wp-json/wc/v3/products/categories");
+    srv.atbilde(kat + QStringLiteral(" Piens tīmeklī"), 201,
+                QStringLiteral("{\"id\":57,\"name\":\"Piens tīmeklī\"}"));
+    srv.atbilde(kat + QStringLiteral(" Maize tīmeklī"), 500,
+                QStringLiteral("{\"code\":\"internal_server_error\"}"));
+    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products"), 201, QStringLiteral("{\"id\":345}"));
+    TWWWWooCommerce* w = AtvertVeikalam(srv);
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto produkti = [&] {
+        QStringList r;
+        for (const QJsonObject& o : srv.pieprasijumi()) {
+            const QString p = o.value(QStringLiteral("path")).toString();
+            if (p.startsWith(QLatin1String("/wp-json/wc/v3/products?")))
+                r << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
+                         .object()
+                         .value(QStringLiteral("name"))
+                         .toString();
+        }
+        return r;
+    };
+    const int demoPreces = db::scalar<int>(
+        c(), QStringLiteral(
+                 "SELECT COUNT(*) FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
+                 "WHERE P.ISN > 1 AND COALESCE(G.GRUPKOD, '') <> '' AND COALESCE(P.WEB_NESUTIT, 'F') = 'F' "
+                 "AND COALESCE(G.WEB_NESUTIT, 'F') = 'F'"));
+    ASSERT_GT(demoPreces, 0);
+
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    QStringList r = ProcesaRindas(w);
+    EXPECT_EQ(produkti(), QStringList()) << r.join('\n').toStdString();
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("Prece izlaista, tās preču grupa (WooCommerce ID 0101) nav e-veikalā : "
+                                  "4750000000012 Piens 2,5% 1 l")))
+        << r.join('\n').toStdString();
+    const QString beigas =
+        QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā")
+            .arg(demoPreces);
+    EXPECT_EQ(w->StatusBar1->text(), beigas);
+    EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
+    EXPECT_FALSE(irZime("LastZovade"));
+    EXPECT_EQ(
+        db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS7 IS NOT NULL")), 0);
+
+    // two groups of the firm's own: the one the shop takes carries its goods there
+    for (const QString& sql :
+         {QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9201, 'Piens tīmeklī', 0)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Maize tīmeklī', 0)"),
+          QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = 9201 WHERE ISN = 2"),
+          QStringLiteral("UPDATE N_KLPREC SET ISPRGRUPA = 9202 WHERE ISN = 6")})
+        db::Query(c(), sql).exec();
+    c().shared().commitRetaining();
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    r = ProcesaRindas(w);
+    EXPECT_EQ(produkti(), QStringList{QStringLiteral("Piens 2,5% 1 l")}) << r.join('\n').toStdString();
+    for (const QJsonObject& o : srv.pieprasijumi())
+        if (o.value(QStringLiteral("path")).toString().startsWith(QLatin1String("/wp-json/wc/v3/products?")))
+            EXPECT_EQ(
+                QJsonDocument(QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("categories"))
+                                  .toArray())
+                    .toJson(QJsonDocument::Compact),
+                QByteArray("[{\"id\":57}]"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 2")),
+              QStringLiteral("345"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), QStringLiteral("SELECT COALESCE(GRUPKOD, '') FROM N_PRGRUP WHERE ISN = 9202")),
+              QString());
+    EXPECT_TRUE(r.contains(QStringLiteral(
+        "Kļūda 500 preču grupai Maize tīmeklī Paziņojums :{\"code\":\"internal_server_error\"}")))
+        << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(
+        QStringLiteral("E-veikals : 1 preces jaunas 1, labotas 0, ar kļūdu %1").arg(demoPreces - 2)))
+        << r.join('\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(),
+              QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā")
+                  .arg(demoPreces - 2));
+    // the group the shop refused has no id: its goods wait for it, as goods of a group without one do
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Rudzu maize 800 g")));
+    EXPECT_FALSE(irZime("LastZovade"));
+}
+
+} // namespace
