@@ -322,6 +322,9 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             KustibasKopa kopa(c);
             dzesti = kopa.DzestPirms(n.toInt(), Diena(d));
         }
+        // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
+        // with the old documents' share of it
+        TekAtlikumiNodalam(c, c.shared(), n.toInt(), n.toInt());
         save.commit();
         progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(dzesti), true);
     }
@@ -368,6 +371,8 @@ constexpr int kDzesamiVienaReize = 200;
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    // a run killed from here on is named to every workstation until one runs to its end
+    slegs.atzimetSakumu();
     KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
     const QDate d = p.datums;
@@ -468,6 +473,9 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             progress.check();
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();
+            // the department's stock with its opening lines, in their unit: a kill between two units
+            // leaves the current stock as the ledger stands, which the clerks sell from meanwhile
+            TekAtlikumiNodalam(c, c.shared(), nodala, nodala);
             soli.atzimet(solis);
             save.commit();
         }
@@ -612,5 +620,6 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         soli.atzimet(kParrekins);
         save.commit();
     }
+    slegs.atzimetBeigas();
     log(QStringLiteral("*********** PROCESS BEIDZIES ***************"));
 }
