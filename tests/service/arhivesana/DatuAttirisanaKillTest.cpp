@@ -21,8 +21,8 @@
 // of its writes, then started again: right after the kill the current stock is as the ledger stands
 // and the reduction is named unfinished; they end as one uninterrupted run, with the current stock equal
 // to its rebuild, the reduction no longer named, and the engine's validation finding nothing a kill of
-// any other writer leaves. Two
-// workstations starting one at the same moment give one run's result, the second told who runs it.
+// any other writer leaves. Two workstations starting one at the same moment give one run's result,
+// the second told who runs it.
 
 namespace {
 
