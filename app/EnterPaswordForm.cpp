@@ -3,6 +3,7 @@
 #include "app/DatuModulis.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Klasifikatori.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
@@ -495,6 +496,17 @@ void TEnterPasword::btOKClick() {
     } catch (const core::Error&) {
         // a session row that cannot be written does not stop the login
     }
+    // a whole-firm job whose workstation died half-way leaves the firm as its units left it: the clerk
+    // hears of it before working from that stock
+    QStringList nepabeigti;
+    try {
+        for (const QString& darbs : NepabeigtieDarbi(*d.ZOVADE_DB))
+            nepabeigti << NepabeigtaDarbaTeksts(darbs);
+    } catch (const core::Error&) {
+        // a hint of the login's, never a reason to stop it
+    }
+    if (!nepabeigti.isEmpty())
+        ui::msg().show(nepabeigti.join(QLatin1Char('\n')), QStringLiteral("Zovade"), ui::Icon::Warning);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
@@ -96,16 +97,22 @@ struct DarbaSledzene::Turejums {
     std::unique_ptr<db::Transaction> tr;
     Turejums(db::Connection& conn, const QString& v) : c(conn), veids(v) {}
     bool tur = false;
+    // the unfinished mark as this run leaves it when it lets go: what it found, or 0 once it ended
+    bool atzimets = false;
+    int atstat = 0;
     ~Turejums() {
         if (tur) {
             turetie().remove({&c, veids});
             try {
                 auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
                 db::Query q(c,
-                            QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL WHERE VEIDS = :V "
-                                           "AND SAVIENOJUMS = CURRENT_CONNECTION"),
+                            QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL, NEPABEIGTS = "
+                                           "IIF(:A = 1, :N, NEPABEIGTS) WHERE VEIDS = :V AND SAVIENOJUMS = "
+                                           "CURRENT_CONNECTION"),
                             brivs.get());
                 q.setParam(u"V", veids);
+                q.setParam(u"A", atzimets ? 1 : 0);
+                q.setParam(u"N", atstat);
                 q.exec();
             } catch (const std::exception&) {
                 // the holder's row only names the last holder; the lock itself ends with its transaction
@@ -209,6 +216,108 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
 
 DarbaSledzene::~DarbaSledzene() {
     atbrivot();
+}
+
+std::shared_ptr<DarbaSledzene::Turejums> DarbaSledzene::savs() const {
+    // the job's own kind is taken first, the firm's after it
+    return m_turejumi.isEmpty() ? nullptr : m_turejumi.first();
+}
+
+void DarbaSledzene::atzimetSakumu() {
+    const auto t = savs();
+    if (!t || t->atzimets) return; // a job inside another shares the outer one's mark
+    auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
+    t->atstat = db::scalar<int>(t->c,
+                                QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
+                                               "VEIDS = :V"),
+                                {{"V", t->veids}}, 0, tr.get());
+    db::Query q(t->c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1 WHERE VEIDS = :V"),
+                tr.get());
+    q.setParam(u"V", t->veids);
+    q.exec();
+    t->atzimets = true;
+}
+
+void DarbaSledzene::atzimetBeigas() {
+    const auto t = savs();
+    if (!t || !t->atzimets) return;
+    auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
+    db::Query q(t->c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 0 WHERE VEIDS = :V"),
+                tr.get());
+    q.setParam(u"V", t->veids);
+    q.exec();
+    t->atstat = 0;
+}
+
+namespace {
+
+// Whether the holder named by `savienojums` still holds `veids`: the monitoring tables show a live
+// attachment at once; one they do not show (gone, or another user's that this one may not see) is told
+// by trying its lock, waiting as long as a workstation taking over a killed holder's job waits, since
+// the engine frees a dead process's hold only for a request that waits.
+bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) {
+    try {
+        auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+        const int redzams = db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
+            {{"A", savienojums}}, 0, tr.get());
+        tr->commit();
+        if (redzams > 0) return true;
+    } catch (const db::Error&) {
+        // the monitoring tables are a shortcut only; the lock tells for certain
+    }
+    auto tr = c.newTransaction(db::Transaction::Kind::WaitingWrite);
+    tr->setLockTimeout(DarbaSledzene::gaidaGonesTuretajuS());
+    try {
+        db::Query q(c, QStringLiteral("UPDATE O_DARBU_SLEDZENES SET REIZES = REIZES WHERE VEIDS = :V"),
+                    tr.get());
+        q.setParam(u"V", veids);
+        q.exec();
+    } catch (const db::Error& e) {
+        tr->rollback();
+        if (e.isLockConflict()) return true;
+        throw;
+    }
+    tr->rollback();
+    return false;
+}
+
+} // namespace
+
+QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids) {
+    struct Rinda {
+        QString veids, darbs;
+        qint64 savienojums;
+    };
+    std::vector<Rinda> rindas;
+    {
+        auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+        db::Query q(
+            c,
+            QStringLiteral("SELECT VEIDS, DARBS, COALESCE(SAVIENOJUMS, 0) FROM O_DARBU_TURETAJI WHERE "
+                           "NEPABEIGTS = 1") +
+                (veids.isEmpty() ? QString() : QStringLiteral(" AND VEIDS = :V")) +
+                QStringLiteral(" ORDER BY VEIDS"),
+            tr.get());
+        if (!veids.isEmpty()) q.setParam(u"V", veids);
+        for (q.open(); !q.eof(); q.next())
+            rindas.push_back({q.field(0).asString(), q.field(1).asString(), q.field(2).asInt64()});
+        q.close();
+        tr->commit();
+    }
+    QStringList r;
+    for (const Rinda& k : rindas) {
+        // a run going on here, or on a workstation alive, is no unfinished one
+        if (DarbaSledzene::Turejums::turetie().value({&c, k.veids}).lock()) continue;
+        if (k.savienojums != 0 && TuretajsDzivs(c, k.veids, k.savienojums)) continue;
+        r << (k.darbs.isEmpty() ? k.veids : k.darbs);
+    }
+    return r;
+}
+
+QString NepabeigtaDarbaTeksts(const QString& darbs) {
+    return TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("Nepabeigts1"),
+                         QStringLiteral("%1 netika pabeigta: palaidiet to vēlreiz"), {darbs});
 }
 
 void DarbaSledzene::atbrivot() {

@@ -52,12 +52,31 @@ public:
     // Frees the lock before the object ends.
     void atbrivot();
 
+    // For a job that can be run again after a kill: marks, committed, that a run of it began. A holder
+    // killed before `atzimetBeigas()` leaves the mark, and every workstation is told of the job
+    // (`NepabeigtieDarbi`) until a run of it reaches its end; a run that ends otherwise (stopped,
+    // refused by its data) leaves the mark as it found it, since its clerk knows of it.
+    void atzimetSakumu();
+    // The run reached its end: the mark goes, committed at once.
+    void atzimetBeigas();
+
     // How long, in seconds, a second workstation waits for the hold before it is refused: long enough
     // for the engine to free the hold of a workstation killed a moment ago (its deadlock timeout, 2 s
     // on the embedded engine; a server notices a killed client as its connection drops).
     static int& gaidaGonesTuretajuS();
 
 private:
+    friend QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids);
     struct Turejums;
+    std::shared_ptr<Turejums> savs() const;
     QList<std::shared_ptr<Turejums>> m_turejumi;
 };
+
+// The names of the jobs (as their lock names them) whose last run marked its start, lost its holder
+// (the holder's connection is gone and its lock free) and never reached its end, or was run again only
+// to be stopped. A run still going on any workstation, this one among them, is not named. Reads a
+// moment of the monitoring tables and, for a holder they do not show, tries its lock, waiting as long
+// as a workstation taking it over would.
+QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids = {});
+// What a workstation says of such a job: "<job> netika pabeigta: palaidiet to vēlreiz".
+QString NepabeigtaDarbaTeksts(const QString& darbs);

@@ -272,6 +272,9 @@ namespace {
 // recount. A unit's mark undoes theirs, so they follow it again.
 const QString kSummas = QStringLiteral("KUSTIBU SUMMAS");
 const QString kParrekins = QStringLiteral("TEKATLIKUMI");
+// the current stock recounted over every department key by the deletion of the ledger's old days, in
+// its units, so the closing recount has nothing left to do
+const QString kTekPecDzesanas = QStringLiteral("TEKATLIKUMI PEC DZESANAS");
 
 // The reduction's done units of one cut day; each mark is written in the transaction of its unit.
 class Soli {
@@ -285,7 +288,7 @@ public:
     }
     void atzimet(const QString& solis, db::Transaction* tr = nullptr) {
         // the steps after this one
-        const QStringList beigas{kSummas, kParrekins};
+        const QStringList beigas{kSummas, kTekPecDzesanas, kParrekins};
         for (const QString& beigu : beigas.mid(beigas.indexOf(solis) + 1)) {
             db::Query d(
                 m_c, QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE DATUMS = :D AND SOLIS = :S"), tr);
@@ -311,6 +314,9 @@ private:
 // is neither counted nor removed. The deleted lines' triggers stood aside for it.
 void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
     log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
+    // the current stock's department keys up to each department's, from the one before it on, so that
+    // every key is in one unit, the firm's recount's ranges
+    qint64 tekNo = std::numeric_limits<int>::min();
     for (db::Value n = db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
          !n.isNull();
          n = db::scalar<db::Value>(
@@ -322,8 +328,18 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             KustibasKopa kopa(c);
             dzesti = kopa.DzestPirms(n.toInt(), Diena(d));
         }
+        // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
+        // with the old documents' share of it
+        TekAtlikumiNodalam(c, c.shared(), int(tekNo), n.toInt());
         save.commit();
+        tekNo = n.toInt64() + 1;
         progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(dzesti), true);
+    }
+    if (tekNo <= std::numeric_limits<int>::max()) {
+        progress.check();
+        db::SaveScope save(c);
+        TekAtlikumiNodalam(c, c.shared(), int(tekNo), std::numeric_limits<int>::max());
+        save.commit();
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
@@ -341,6 +357,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             no > std::numeric_limits<int>::max() ? std::nullopt : NakamaSummuPrece(c, *tr, no);
         if (!sakums) {
             soli.atzimet(kSummas, tr.get());
+            soli.atzimet(kTekPecDzesanas, tr.get());
             save.commit();
             tr->commit();
             break;
@@ -368,6 +385,8 @@ constexpr int kDzesamiVienaReize = 200;
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    // a run killed from here on is named to every workstation until one runs to its end
+    slegs.atzimetSakumu();
     KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
     const QDate d = p.datums;
@@ -468,6 +487,9 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             progress.check();
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();
+            // the department's stock with its opening lines, in their unit: a kill between two units
+            // leaves the current stock as the ledger stands, which the clerks sell from meanwhile
+            TekAtlikumiNodalam(c, c.shared(), nodala, nodala);
             soli.atzimet(solis);
             save.commit();
         }
@@ -586,7 +608,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (!soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
     velak.salocit(std::nullopt, &progress);
-    if (!soli.padarits(kParrekins)) {
+    if (!soli.padarits(kParrekins) && !soli.padarits(kTekPecDzesanas)) {
         progress.check();
         log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
         // a range of department keys a unit, up to each department's key from the one before it, so that
@@ -608,9 +630,12 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             progress.line(QStringLiteral("Pārrēķinu tekošos atlikumus: līdz nodaļai %1").arg(lidz), true);
             no = qint64(lidz) + 1;
         }
+    }
+    if (!soli.padarits(kParrekins)) {
         db::SaveScope save(c);
         soli.atzimet(kParrekins);
         save.commit();
     }
+    slegs.atzimetBeigas();
     log(QStringLiteral("*********** PROCESS BEIDZIES ***************"));
 }

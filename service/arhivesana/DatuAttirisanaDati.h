@@ -19,8 +19,12 @@ struct IProgress;
 // balances and each lot of deleted documents is one unit, committing with its mark in
 // O_ATTIRISANAS_SOLI, so a run stopped or killed anywhere and started again with the same D ends as
 // an uninterrupted one, and a second run changes nothing. Once deleting has begun no department is
-// carried any more. The run ends with the current stock recounted from the ledger, and takes the
-// whole-firm job lock first.
+// carried any more. Each unit that moves the ledger (a department's opening lines, a department's
+// deleted days) recounts that department's current stock before it commits, so a kill leaves the stock
+// as the ledger stands (the deletion of the ledger's days recounts every department key so); a run
+// that deleted no days ends with the current stock recounted over every key. It takes the
+// whole-firm job lock first and marks its start and its end there, so a run whose workstation died is
+// named to every workstation (NepabeigtieDarbi) until one runs it to its end.
 
 struct AttirisanasParametri {
     QDate datums; // D

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 TDatuAttirisana* DatuAttirisana = nullptr;
@@ -122,6 +123,12 @@ TDatuAttirisana::TDatuAttirisana(QWidget* owner, const SesijasVide& s)
     cl->addWidget(cmbPardCenasNr);
     vidus->addWidget(cenas);
     v->addLayout(vidus);
+    lbNepabeigts = new QLabel(this);
+    lbNepabeigts->setObjectName(QStringLiteral("lbNepabeigts"));
+    lbNepabeigts->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    lbNepabeigts->setWordWrap(true);
+    lbNepabeigts->hide();
+    v->addWidget(lbNepabeigts);
     StatusList = new QListWidget(this);
     StatusList->setObjectName(QStringLiteral("StatusList"));
     StatusList->setMinimumHeight(160);
@@ -153,10 +160,23 @@ TDatuAttirisana::~TDatuAttirisana() {
 void TDatuAttirisana::IestatitSesiju(const SesijasVide& s) {
     m_s = s;
     if (m_s.c) DatuBazesFails = m_s.c->params().database;
+    RaditNepabeigtu();
+}
+
+void TDatuAttirisana::RaditNepabeigtu() {
+    QStringList nepabeigti;
+    try {
+        if (m_s.c) nepabeigti = NepabeigtieDarbi(*m_s.c, DarbaVeidi::DatuAttirisana);
+    } catch (const db::Error&) {
+        // a hint of the window's, never a reason to refuse it
+    }
+    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : NepabeigtaDarbaTeksts(nepabeigti.first()));
+    lbNepabeigts->setVisible(!nepabeigti.isEmpty());
 }
 
 void TDatuAttirisana::created() {
     dtDatums->setDate(MenesaPirmaDiena(core::today()));
+    RaditNepabeigtu();
     reg::RegKey r;
     if (r.openKey(AttirisanasAtslega(), false)) {
         // a password an earlier version stored in the commands is dropped here
@@ -268,6 +288,8 @@ void TDatuAttirisana::btProcessClick() {
         return;
     }
     ui::JobGuard sargs(m_darbs);
+    // a run to its end takes the unfinished one's line away
+    const auto pec = qScopeGuard([this] { RaditNepabeigtu(); });
     const db::ConnectParams galvenie = m_s.c->params();
     QString kluda;
     // the log is a working file: the user's report folder, else the private one

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -27,6 +28,8 @@ public:
     ui::RadioGroup* rdIepCena = nullptr;
     QComboBox* cmbPardCenasNr = nullptr;
     QListWidget* StatusList = nullptr;
+    // Shown while a run killed on some workstation has not been run again to its end.
+    QLabel* lbNepabeigts = nullptr;
 
     // The working database's name, copied in by the opener before each showing.
     QString DatuBazesFails;
@@ -42,6 +45,7 @@ protected:
 private:
     void SaglabatIestatijumus();
     void IestatitDzesanu();
+    void RaditNepabeigtu();
     SesijasVide m_s;
     bool m_darbs = false;
 };

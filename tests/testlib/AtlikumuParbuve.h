@@ -10,10 +10,12 @@
 namespace testlib {
 
 // The current stock's non-zero rows, "goods|department|approval|quantity".
-inline QStringList tekAtlikumi(db::Connection& c) {
+inline QStringList tekAtlikumi(db::Connection& c, db::Transaction* tr = nullptr) {
     QStringList r;
-    db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
-                                  "ABS(ATLIKUMS) > 0.0005 ORDER BY 1, 2, 3"));
+    db::Query q(c,
+                QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                               "ABS(ATLIKUMS) > 0.0005 ORDER BY 1, 2, 3"),
+                tr);
     for (q.open(); !q.eof(); q.next())
         r << QStringLiteral("%1|%2|%3|%4")
                  .arg(q.field(0).asInt())
@@ -67,6 +69,23 @@ inline void atlikumiKaParbuve(db::Connection& c) {
     c.shared().commitRetaining();
     EXPECT_EQ(tekAtlikumi(c), atlikumi);
     EXPECT_EQ(kustibuSummas(c), kustibas);
+}
+
+// The current stock as a job left it (committed) equals its recount from the ledger as it stands, the
+// recount undone: for a job killed between two units, whose ledger only its rerun completes.
+inline void atlikumiKaKustibas(db::Connection& c) {
+    c.shared().commitRetaining();
+    const QStringList atlikumi = tekAtlikumi(c);
+    std::vector<int> preces;
+    {
+        db::Query q(c, QStringLiteral("SELECT ISPRECE FROM O_KUSTIBAS UNION SELECT ISPRECE FROM O_TEKATLIK"));
+        for (q.open(); !q.eof(); q.next())
+            preces.push_back(q.field(0).asInt());
+    }
+    auto tr = c.newTransaction();
+    TekAtlikumiNoKustibam(c, *tr, preces);
+    EXPECT_EQ(tekAtlikumi(c, tr.get()), atlikumi) << "the current stock is not as its ledger stands";
+    tr->rollback();
 }
 
 } // namespace testlib

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/Sakums.h"
 #include "app/StartForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/MainFormDati.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Modal.h"
 #include "schema/tool/Vardnica.h"
 #include "tests/app/login/PieteiksanasVide.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
@@ -457,4 +459,66 @@ TEST_F(Login, ReportBuilderReadsTheDictionaryInsideTheFirmsDatabase) {
     EXPECT_EQ(dati.BrevnikDatuBaze, tdb.path());
     EXPECT_EQ(db::scalar<int>(dati.dbVidevuDodu(), "SELECT COUNT(*) FROM D_PAVOUT"),
               int(schema::dictionaryRows("D_PAVOUT").size()));
+}
+
+// A workstation killed in a whole-firm job that can be run again: the second process of the test below,
+// holding the reduction's lock with its start marked until it is killed.
+TEST(NepabeigtsBerns, HoldsTheJobUntilKilled) {
+    if (qEnvironmentVariable("ZOVADE_NEPABEIGTS_DB").isEmpty())
+        GTEST_SKIP() << "run by the unfinished-job test as its second workstation";
+    db::ConnectParams p;
+    p.database = qEnvironmentVariable("ZOVADE_NEPABEIGTS_DB");
+    p.charset = QStringLiteral("UTF8");
+    auto c = db::Connection::attach(p);
+    DarbaSledzene slegs(*c, QStringLiteral("BERNS"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+    slegs.atzimetSakumu();
+    for (;;)
+        QThread::msleep(100);
+}
+
+// The login says which whole-firm job a dead workstation left half-done, while its lock is free, until a
+// run of it reaches its end; a run stopped on the way does not clear it, and a job running elsewhere is
+// not named.
+TEST_F(Login, AJobLeftByAKilledWorkstationIsNamedAtLoginUntilRunToItsEnd) {
+    const QString zina = QStringLiteral("Datu attīrīšana netika pabeigta: palaidiet to vēlreiz");
+    const auto pieteikties = [&] {
+        box.clear();
+        TEnterPasword& f = form();
+        f.btOKClick();
+        EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+        delete EnterPasword;
+        EnterPasword = nullptr;
+        return box.shown;
+    };
+    const auto nepabeigts = [&] {
+        auto c = tdb.connect();
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_DARBU_TURETAJI WHERE NEPABEIGTS = 1");
+    };
+    {
+        testlib::NogalinamsBerns berns(QStringLiteral("NepabeigtsBerns.*"),
+                                       {{QStringLiteral("ZOVADE_NEPABEIGTS_DB"), tdb.path()}});
+        // while it runs it is no unfinished job
+        ASSERT_TRUE(berns.nogalinatKad([&] {
+            if (nepabeigts() == 0) return false;
+            EXPECT_EQ(pieteikties(), QStringList());
+            return true;
+        })) << berns.izvade();
+    }
+    EXPECT_EQ(pieteikties(), QStringList{zina});
+    auto c = tdb.connect();
+    {
+        // run again and stopped before its end
+        DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+        s.atzimetSakumu();
+    }
+    EXPECT_EQ(pieteikties(), QStringList{zina});
+    {
+        DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+        s.atzimetSakumu();
+        s.atzimetBeigas();
+    }
+    EXPECT_EQ(pieteikties(), QStringList());
 }

@@ -1,3 +1,4 @@
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -5,6 +6,7 @@
 #include "platform/ui/Busy.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
+#include "service/arhivesana/DatuAttirisanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -16,9 +18,11 @@
 
 // The whole-firm jobs of this folder and the merges, run by a second workstation killed outright
 // (SIGKILL, as a power cut or the task manager ends it) inside a unit at a tenth, half and nine tenths
-// of its writes, then started again: they end as one uninterrupted run, with the current stock equal
-// to its rebuild and the engine's validation finding nothing a kill of any other writer leaves. Two
-// workstations starting one at the same moment give one run's result, the second told who runs it.
+// of its writes, then started again: right after the kill the current stock is as the ledger stands
+// and the reduction is named unfinished; they end as one uninterrupted run, with the current stock equal
+// to its rebuild, the reduction no longer named, and the engine's validation finding nothing a kill of
+// any other writer leaves. Two workstations starting one at the same moment give one run's result,
+// the second told who runs it.
 
 namespace {
 
@@ -162,7 +166,10 @@ protected:
             SCOPED_TRACE(procenti);
             Svaiga();
             Nogalinat(darbs, visi * procenti / 100);
+            // what the clerks sell from until the job is run again
+            testlib::atlikumiKaKustibas(c());
             Validacija();
+            if (darbs == QLatin1String("attirit")) Nepabeigta();
             Darbs(c(), darbs);
             c().shared().commitRetaining();
             EXPECT_EQ(Nospiedums(), pilns);
@@ -171,7 +178,23 @@ protected:
             c().shared().commitRetaining();
             EXPECT_EQ(Izmainas(pec), QStringList());
             AtlikumiKaParbuve();
+            EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
+            if (darbs == QLatin1String("attirit")) EXPECT_EQ(LoguNepabeigts(), QString());
         }
+    }
+    // The line the reduction's window shows of an unfinished run, empty when it shows none.
+    QString LoguNepabeigts() {
+        // a window of its own each time: the firm is made afresh per kill point, and its session with it
+        TDatuAttirisana w(nullptr, testlib::SesijaNo(z->dati));
+        testlib::showAndSettle(&w);
+        return w.lbNepabeigts->isHidden() ? QString() : w.lbNepabeigts->text();
+    }
+    // After the kill: every workstation is told that the reduction never ended, at login and in its
+    // window, the holder's lock being free.
+    void Nepabeigta() {
+        c().shared().commitRetaining();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana")});
+        EXPECT_EQ(LoguNepabeigts(), QStringLiteral("Datu attīrīšana netika pabeigta: palaidiet to vēlreiz"));
     }
     // Two workstations start `darbs` at once: one runs it, the other is told who does and runs
     // nothing; the firm ends as after one run.
