@@ -1,13 +1,17 @@
 // A busy day through the Firebird server: N workstations (processes, each with its own connections)
 // save receiving and sales waybills of 20 lines of goods they all share, for a while, through the
 // document writers inside the whole-document retry; then the same through a bare driver of the same
-// statements that retries whole documents itself, the two taking turns over three rounds. Each run
+// statements that retries whole documents itself, the two taking turns over three rounds; and, as a
+// third side, the receiving waybills entered as the clerk enters them, a line at a time through the
+// receiving window's line save (each line a save of its own), beside the same sales waybills. Each run
 // starts on a fresh database. Prints
 // documents/s, p50/p95 of a save (retries included), attempts per saved document and the p95 of the
 // documents saved at their first attempt, lines lost (saved waybills short of a line: must be
-// 0), waybills refused after every retry, whether the sales numbers are unique and gapless, and whether
-// the current stock equals its rebuild from the documents.
+// 0), saves refused after every retry and refused per 1,000 saves, whether the sales numbers are
+// unique and gapless, and whether the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
+// (ZOVADE_BUSY_DAY_GOODS sets how many goods they share, 2,000 by default; ZOVADE_BUSY_DAY_SIDES
+// which sides run, "writers,bare,lines" by default).
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
 #include "app/PrecuSaites.h"
@@ -18,6 +22,8 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/PavadzDati.h"
+#include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -26,12 +32,17 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 namespace {
 
-constexpr int precuSkaits = 2000;
+const int precuSkaits = [] {
+    const int n = qEnvironmentVariableIntValue("ZOVADE_BUSY_DAY_GOODS");
+    return n >= 20 ? n : 2000;
+}();
 constexpr int rinduSkaits = 20;
 const QDate diena(2024, 3, 10);
 
@@ -124,6 +135,52 @@ int rakstitaji_(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int
     return isn;
 }
 
+// A receiving waybill as the clerk enters it: the header, then each line through the window's line
+// save, which commits it alone. A line refused after its retries is printed as a refused save; the
+// waybill keeps the lines saved. Answers the header's key and counts the saves and the lines saved.
+int rindam(TMainFormDati& m, const Dati& d, const std::vector<int>& p, const QString& nr, int& saglabatas,
+           int& meginajumi) {
+    db::Connection& c = *m.ZOVADE_DB;
+    int isn = 0;
+    rakstitaji::SaglabatAtkartojot(c, [&] {
+        ++meginajumi;
+        TO_preceTable w(c, m.LietotajaDati(), m.FirmasDati());
+        w.ISKLIENT = d.klients;
+        w.ISNODALA = d.nodala;
+        w.DAT_SANEM = diena;
+        w.NR_PAVADZ = nr;
+        w.O_PAVADZInsert();
+        w.Saglabat();
+        isn = w.ISPAVADZ;
+    });
+    To_pavadzDati dati(c);
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam(QStringLiteral("ISPAVADZ"), isn);
+    r.open();
+    const RindasGalva g{d.nodala, d.klients, diena, QStringLiteral("F"), nr};
+    for (int x : p) {
+        r.append();
+        r.field(u"ISPAVADZ").setValue(isn);
+        r.field(u"ISPRECE").setValue(x);
+        r.field(u"DAUDZUMS").setValue(1.0);
+        r.field(u"CENA").setValue(1.0);
+        r.field(u"ATLAIDE").setValue(0.0);
+        r.field(u"NODOKLIS").setValue(21.0);
+        r.field(u"VALUTA").setValue(QStringLiteral("EUR"));
+        r.field(u"VAL_KURSS").setValue(1.0);
+        QElapsedTimer t;
+        t.start();
+        try {
+            SaglabatRindu(m, r, g, {}, m.LietotajaVards);
+            ++saglabatas;
+        } catch (const core::Error& e) {
+            if (r.editing()) r.cancel();
+            std::printf("F 0 0 1 %.1f %s\n", t.nsecsElapsed() / 1e6, qPrintable(e.message().simplified()));
+        }
+    }
+    return isn;
+}
+
 // The same statements in bare SQL (the stock after the lines in the goods' order and the sales number
 // last, as the writers and their caller make them); a lock conflict undoes the document and writes it
 // again after a pause.
@@ -168,9 +225,17 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
         t.start();
         int meginajumi = 0;
         try {
-            const int isn = puse == QLatin1String("rakstitaji") ? rakstitaji_(m, d, izr, p, nr, meginajumi)
-                                                                : tiesi(m, d, izr, p, nr, meginajumi);
-            std::printf("D %d %d %d %.1f %d\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6,
+            if (puse == QLatin1String("rindas") && !izr) {
+                int saglabatas = 0;
+                const int isn = rindam(m, d, p, nr, saglabatas, meginajumi);
+                // the header's save and each line's
+                std::printf("D 0 %d %d %.1f %d %d\n", isn, saglabatas, t.nsecsElapsed() / 1e6, meginajumi,
+                            1 + saglabatas);
+                continue;
+            }
+            const int isn = puse == QLatin1String("tiesi") ? tiesi(m, d, izr, p, nr, meginajumi)
+                                                           : rakstitaji_(m, d, izr, p, nr, meginajumi);
+            std::printf("D %d %d %d %.1f %d 1\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6,
                         meginajumi);
         } catch (const core::Error& e) {
             std::printf("F %d 0 %d %.1f %s\n", izr ? 1 : 0, rinduSkaits, t.nsecsElapsed() / 1e6,
@@ -183,7 +248,8 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
 }
 
 struct Rezultats {
-    int dok = 0, atteikti = 0, zaudetas = 0;
+    // saves: a waybill saved whole, or a header or a line saved alone
+    int dok = 0, atteikti = 0, zaudetas = 0, saglabasanas = 0;
     // attempts per saved document; p95 of those saved at their first attempt (the save itself, no
     // conflict in it)
     double dokSek = 0, p50 = 0, p95 = 0, meginajumi = 0, p95Vienreiz = 0;
@@ -231,7 +297,7 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
     Rezultats r;
     std::vector<double> laiki, vienreiz;
     long meginajumi = 0;
-    std::vector<std::pair<int, int>> dok; // kind, isn
+    std::vector<std::tuple<int, int, int>> dok; // kind, isn, lines saved
     for (auto& p : procesi) {
         p->waitForFinished((sekundes + 300) * 1000);
         const QStringList rindas =
@@ -247,7 +313,8 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
                 const int m = v.value(5).toInt();
                 meginajumi += m;
                 if (m == 1) vienreiz.push_back(v[4].toDouble());
-                dok.emplace_back(v[1].toInt(), v[2].toInt());
+                dok.emplace_back(v[1].toInt(), v[2].toInt(), v[3].toInt());
+                r.saglabasanas += v.value(6, QStringLiteral("1")).toInt();
             } else {
                 ++r.atteikti;
                 if (r.kluda.isEmpty()) r.kluda = v.mid(5).join(u' ');
@@ -275,11 +342,11 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
     db::Connection& c = *m.ZOVADE_DB;
     db::Query izr(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H"));
     db::Query san(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"));
-    for (const auto& [veids, isn] : dok) {
+    for (const auto& [veids, isn, rindas] : dok) {
         db::Query& q = veids == 1 ? izr : san;
         q.setParam(u"H", isn);
         q.open();
-        r.zaudetas += rinduSkaits - q.field(0).asInt();
+        r.zaudetas += rindas - q.field(0).asInt();
         q.close();
     }
     db::Query nr(
@@ -331,39 +398,54 @@ int main(int argc, char** argv) {
         const QString programma = QCoreApplication::applicationFilePath();
         std::printf("%ds per run, waybills of %d lines of %d shared goods in one department\n", sekundes,
                     rinduSkaits, precuSkaits);
-        std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %6s %6s %9s\n", "N", "side", "docs/s", "p50 ms",
-                    "p95 ms", "lost", "refused", "numbers", "stock", "tries", "p95 once");
+        // the sides as printed and as the workstations know them
+        const std::map<QString, QString> vardi = {
+            {"writers", "rakstitaji"}, {"bare", "tiesi"}, {"lines", "rindas"}};
+        QStringList visas;
+        for (const QString& v :
+             qEnvironmentVariable("ZOVADE_BUSY_DAY_SIDES", QStringLiteral("writers,bare,lines"))
+                 .split(u',', Qt::SkipEmptyParts)) {
+            if (!vardi.count(v.trimmed())) throw core::Error(QStringLiteral("no side ") + v);
+            visas << v.trimmed();
+        }
+        std::printf("%3s %-10s %7s %8s %8s %6s %8s %8s %8s %6s %6s %9s\n", "N", "side", "docs/s", "p50 ms",
+                    "p95 ms", "lost", "refused", "per 1000", "numbers", "stock", "tries", "p95 once");
         // the sides take turns over the rounds, the first side changing each round, so that the load of
-        // the machine and the server's warm cache fall on both alike
+        // the machine and the server's warm cache fall on all alike
         constexpr int kartas = 3;
         const auto mediana = [](std::vector<double> v) {
             std::sort(v.begin(), v.end());
             return v[v.size() / 2];
         };
         for (const int n : skaiti) {
-            std::map<QString, std::vector<double>> dokSek, p50, p95;
+            std::map<QString, std::vector<double>> dokSek, p50, p95, uzTukst;
             for (int k = 0; k < kartas; ++k) {
-                const QStringList puses =
-                    k % 2 == 0 ? QStringList{"rakstitaji", "tiesi"} : QStringList{"tiesi", "rakstitaji"};
+                QStringList puses = visas;
+                std::rotate(puses.begin(), puses.begin() + k % puses.size(), puses.end());
                 for (const QString& puse : puses) {
-                    const Rezultats r = diena_(programma, puse, n, sekundes);
-                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8s %6s %6.2f %9.0f\n", n,
-                                puse == QLatin1String("tiesi") ? "bare" : "writers", r.dokSek, r.p50, r.p95,
-                                r.zaudetas, r.atteikti, r.numuri ? "gapless" : "GAPS",
-                                r.atlikumi ? "equal" : "DIFFERS", r.meginajumi, r.p95Vienreiz);
+                    const Rezultats r = diena_(programma, vardi.at(puse), n, sekundes);
+                    const double promiles = 1000.0 * r.atteikti / std::max(1, r.saglabasanas + r.atteikti);
+                    std::printf("%3d %-10s %7.1f %8.0f %8.0f %6d %8d %8.2f %8s %6s %6.2f %9.0f\n", n,
+                                qPrintable(puse), r.dokSek, r.p50, r.p95, r.zaudetas, r.atteikti, promiles,
+                                r.numuri ? "gapless" : "GAPS", r.atlikumi ? "equal" : "DIFFERS", r.meginajumi,
+                                r.p95Vienreiz);
                     if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
                     dokSek[puse].push_back(r.dokSek);
                     p50[puse].push_back(r.p50);
                     p95[puse].push_back(r.p95);
+                    uzTukst[puse].push_back(promiles);
                 }
             }
-            const QString m = QStringLiteral("rakstitaji"), b = QStringLiteral("tiesi");
-            std::printf(
-                "%3d medians of %d rounds: writers %.1f docs/s, p50 %.0f ms, p95 %.0f ms; bare %.1f "
-                "docs/s, p50 %.0f ms, p95 %.0f ms; ratio (bare docs/s over writers') %.2f, p95 %.2f\n",
-                n, kartas, mediana(dokSek[m]), mediana(p50[m]), mediana(p95[m]), mediana(dokSek[b]),
-                mediana(p50[b]), mediana(p95[b]), mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
-                mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
+            for (const QString& puse : visas)
+                std::printf("%3d medians of %d rounds: %s %.1f docs/s, p50 %.0f ms, p95 %.0f ms, refused "
+                            "per 1000 saves %.2f\n",
+                            n, kartas, qPrintable(puse), mediana(dokSek[puse]), mediana(p50[puse]),
+                            mediana(p95[puse]), mediana(uzTukst[puse]));
+            const QString m = QStringLiteral("writers"), b = QStringLiteral("bare");
+            if (dokSek.count(m) && dokSek.count(b))
+                std::printf("%3d ratio (bare docs/s over writers') %.2f, p95 %.2f\n", n,
+                            mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
+                            mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
         }
     });
 }

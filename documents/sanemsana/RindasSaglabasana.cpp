@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 #include "sesija/Atlikumi.h"
 #include "sesija/Operacijas.h"
+#include <optional>
 
 namespace {
 
@@ -40,10 +41,14 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, c
     // inside a caller's save the rows it wrote before are still held: a lock conflict goes up at once
     // for the whole document to be undone and written again, never waited out here
     const bool arejaSaglabasana = c.shared().inSave();
-    db::SaveScope save(c);
     for (int kludas = 0, konflikti = 0;;) {
         try {
-            db::SaveScope vieniba(c, db::SaveScope::Part);
+            // this loop undoes the unit and runs it again: a row held elsewhere comes straight here
+            std::optional<db::RetryScope> atkartojama;
+            if (!arejaSaglabasana) atkartojama.emplace();
+            // each attempt is a save of its own, ended before the pause: the pause holds nothing, and
+            // a pause with a save open would not wait at all
+            db::SaveScope save(c);
             const int prece = r.field(u"ISPRECE").asInt();
             const double daudzums = r.field(u"DAUDZUMS").asDouble();
             const QString artikuls = r.field(u"ARTIKULS").asString();
@@ -76,7 +81,6 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, c
                 k.setParam(u"ISN", prece);
                 k.exec();
             }
-            vieniba.commit();
             save.commit();
             return isn;
         } catch (const db::Error& e) {
@@ -94,7 +98,7 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, c
             if (++kludas >= kRindasMeginajumi) throw;
             continue;
         }
-        // the unit is undone: the pause holds no stock row another workstation waits for
+        // the attempt's save is undone: the pause holds no stock row another workstation waits for
         rakstitaji::KonfliktaPauze(konflikti);
     }
 }
@@ -164,19 +168,27 @@ int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzim
         {"EDITDAT", tagad},
         {"EDITKODS", lietotajs},
     };
-    db::SaveScope save(c);
-    for (int meginajums = 1;; ++meginajums) {
-        try {
-            db::SaveScope vieniba(c, db::SaveScope::Part);
-            const int isn = rakstitaji::Ievietot(c, QStringLiteral("O_PRECE"), k);
-            ZovadeKustibaProc(c, t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
-            InsertOperacijaIB(sesija, QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"), g.sanem,
-                              isn, p.artikuls, {}, t.prece);
-            vieniba.commit();
-            save.commit();
-            return isn;
-        } catch (const core::Error&) {
-            if (meginajums >= kRindasMeginajumi) throw;
-        }
-    }
+    int isn = 0;
+    // a held stock row is waited out with the line's unit undone, then named
+    rakstitaji::AtkartotPecKonflikta(
+        c,
+        [&] {
+            for (int meginajums = 1;; ++meginajums) {
+                try {
+                    db::SaveScope save(c);
+                    isn = rakstitaji::Ievietot(c, QStringLiteral("O_PRECE"), k);
+                    ZovadeKustibaProc(c, t.prece, g.nodala, 1, skaits, rsKarogs(g.nelegaliz), g.sanem);
+                    InsertOperacijaIB(sesija, QStringLiteral("J"), g.nrPavadz, QStringLiteral("O_PRECE"),
+                                      g.sanem, isn, p.artikuls, {}, t.prece);
+                    save.commit();
+                    return;
+                } catch (const db::Error& e) {
+                    if (e.isLockConflict() || meginajums >= kRindasMeginajumi) throw;
+                } catch (const core::Error&) {
+                    if (meginajums >= kRindasMeginajumi) throw;
+                }
+            }
+        },
+        [&t] { return t.prece; });
+    return isn;
 }

@@ -1,11 +1,14 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/db/SaveScope.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include <QScopeGuard>
 
 class RindasSaglabasana : public SanemsanaVide {
 protected:
@@ -134,6 +137,64 @@ TEST_F(RindasSaglabasana, NeizdevusiesRakstisanaNeatstajNeRinduNeKustibu) {
     EXPECT_EQ(tekAtlikumi(), ar5);
     EXPECT_EQ(skaitlis("SELECT DAUDZUMS FROM O_PRECE WHERE ISN=:R", {{"R", r1}}), 5);
     r.cancel();
+}
+
+// Another workstation holds the goods' stock row while a line is saved. Held briefly, the line's
+// save waits it out by itself, each pause with its attempt undone (a pause with a save open does not
+// wait at all, and the clerk would be refused at once); held past every attempt, the clerk gets the
+// message naming the goods and nothing of the line is saved, the line still open for another try.
+TEST_F(RindasSaglabasana, CitaDarbaVietaTurAtlikumu) {
+    const int h = galva("R1", QDate(2024, 3, 5));
+    commit();
+    To_pavadzDati dati(c());
+    db::DataSet& r = dati.O_PRECE;
+    r.setParam("ISPAVADZ", h);
+    r.open();
+    jaunaRinda(r, h, preceX, 1); // the goods' stock row exists, so holding it is a real lock
+    std::unique_ptr<db::Connection> cits = tdb.connect();
+    const auto vecaPauze = rakstitaji::Pauze();
+    const auto atjaunot = qScopeGuard([&] { rakstitaji::Pauze() = vecaPauze; });
+    for (const bool atlaist : {true, false}) {
+        SCOPED_TRACE(atlaist ? "held briefly" : "held past every attempt");
+        db::Query tur(*cits, "UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P");
+        tur.setParam(u"P", preceX);
+        tur.exec();
+        int pauzes = 0, arAtvertuSaglabasanu = 0;
+        rakstitaji::Pauze() = [&](int) {
+            if (db::SaveScope::openOnThisThread()) {
+                ++arAtvertuSaglabasanu; // the real pause returns at once here
+                return;
+            }
+            if (++pauzes == 2 && atlaist) cits->shared().commitRetaining();
+        };
+        const QString pirms = tekAtlikumi();
+        const double rindas = skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}});
+        const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
+        if (atlaist) {
+            EXPECT_GT(jaunaRinda(r, h, preceX, 4), 0);
+            EXPECT_EQ(pauzes, 2);
+            EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), rindas + 1);
+            atlikumiSaskan("after the wait");
+        } else {
+            try {
+                jaunaRinda(r, h, preceX, 4);
+                ADD_FAILURE() << "saved over a held row";
+            } catch (const rakstitaji::Konflikts& e) {
+                EXPECT_EQ(e.prece(), preceX);
+                EXPECT_TRUE(e.message().contains("X1")) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains("atlikumu šobrīd maina cita darba vieta"))
+                    << e.message().toStdString();
+            }
+            EXPECT_EQ(pauzes, rakstitaji::KonfliktaMeginajumi - 1);
+            EXPECT_EQ(r.state(), db::DataSet::State::Insert);
+            r.cancel();
+            EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), rindas);
+            EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS"), zurnals);
+            EXPECT_EQ(tekAtlikumi(), pirms);
+            cits->shared().rollbackRetaining();
+        }
+        EXPECT_EQ(arAtvertuSaglabasanu, 0) << "a pause taken with the attempt's save still open";
+    }
 }
 
 // Lines written by the writer (totals once at its save), then a line saved, edited and deleted
