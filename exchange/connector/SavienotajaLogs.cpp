@@ -333,6 +333,15 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
                         QStringLiteral(" FROM N_ISI2"),
                     &c.shared());
         q.open();
+        // a key that cannot serve (missing, another installation's) leaves the secrets' fields empty
+        // and closed, so no save writes over what is kept under it; the clerk is told which file
+        QString atslegasKluda;
+        try {
+            SagatavotInstalacijasAtslegu(c, false);
+        } catch (const core::Error& e) {
+            atslegasKluda = e.message();
+        }
+        m_aizvertas.clear();
         if (!q.eof())
             for (int i = 0; i < int(m_iestatijumi.size()); ++i) {
                 const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
@@ -341,11 +350,22 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
                     continue;
                 }
                 const QString t = q.field(i).asString();
-                k.lauks->setText(
-                    IrSlepenaIestatijumuKolonna(QLatin1String(k.kolonna), QStringLiteral("N_ISI2"))
-                        ? AtklatSlepenu(t)
-                        : t);
+                if (!IrSlepenaIestatijumuKolonna(QLatin1String(k.kolonna), QStringLiteral("N_ISI2"))) {
+                    k.lauks->setText(t);
+                    continue;
+                }
+                try {
+                    if (!atslegasKluda.isEmpty()) throw core::Error(atslegasKluda);
+                    k.lauks->setText(AtklatSlepenu(t));
+                    k.lauks->setEnabled(true);
+                } catch (const core::Error& e) {
+                    atslegasKluda = e.message();
+                    k.lauks->clear();
+                    k.lauks->setEnabled(false);
+                    m_aizvertas.insert(QLatin1String(k.kolonna));
+                }
             }
+        if (!atslegasKluda.isEmpty()) ui::msg().show(atslegasKluda, QString(), ui::Icon::Error);
     }
     m_nolasitas = iestatijumuVertibas();
 }
@@ -392,7 +412,9 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
     if (!m_vide.c || m_iestatijumi.empty() || v == m_nolasitas) return {};
     QStringList sets;
     for (const IestatijumuKolonna& k : m_iestatijumi)
-        sets << QLatin1String(k.kolonna) + QStringLiteral(" = :") + QLatin1String(k.kolonna);
+        if (!m_aizvertas.contains(QLatin1String(k.kolonna))) // a closed secret keeps what is stored
+            sets << QLatin1String(k.kolonna) + QStringLiteral(" = :") + QLatin1String(k.kolonna);
+    if (sets.isEmpty()) return {};
     try {
         db::SaveScope s(*m_vide.c);
         db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")),
@@ -400,6 +422,7 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
         for (int i = 0; i < int(m_iestatijumi.size()); ++i) {
             const IestatijumuKolonna& k = m_iestatijumi[size_t(i)];
             const QString vards = QString::fromLatin1(k.kolonna);
+            if (m_aizvertas.contains(vards)) continue;
             if (!k.lauks)
                 q.setParam(vards, nodala());
             else

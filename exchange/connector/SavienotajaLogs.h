@@ -2,6 +2,7 @@
 #include "common/data/SesijasVide.h"
 #include "platform/ui/Form.h"
 #include <QDateTime>
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -155,7 +156,8 @@ private:
     std::vector<Grafiks> m_grafiki;
     QStringList iestatijumuVertibas() const;
     std::vector<IestatijumuKolonna> m_iestatijumi;
-    QStringList m_nolasitas; // the settings row as read or last written
+    QStringList m_nolasitas;   // the settings row as read or last written
+    QSet<QString> m_aizvertas; // the secrets' columns the installation's key could not read
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
     bool m_bezZimes = false;

@@ -597,13 +597,27 @@ void TExpKaseSvari::ieladetN_ISI2() {
     q.open();
     if (q.eof()) return;
     m_n_isi2 = q.field(0).asInt();
+    m_aizvertas.clear();
     for (const EkIestatijums& x : kEkN_ISI2) {
-        const db::Field f = q.field(QString::fromLatin1(x.kolonna));
+        const QString kol = QString::fromLatin1(x.kolonna);
+        const db::Field f = q.field(kol);
         const QString t = f.isNull() ? QString() : f.asString();
-        Iestatijumi.value(QLatin1String(x.kolonna))
-            ->setText(IrSlepenaIestatijumuKolonna(QLatin1String(x.kolonna), QStringLiteral("N_ISI2"))
-                          ? AtklatSlepenu(t)
-                          : t);
+        QLineEdit* e = Iestatijumi.value(kol);
+        if (!IrSlepenaIestatijumuKolonna(kol, QStringLiteral("N_ISI2"))) {
+            e->setText(t);
+            continue;
+        }
+        // a key that cannot read the password leaves its field empty and closed, and the save keeps
+        // the password as stored; the clerk is told which file is wrong and what to do
+        try {
+            e->setText(AtklatSlepenu(t));
+            e->setEnabled(true);
+        } catch (const core::Error& k) {
+            e->clear();
+            e->setEnabled(false);
+            m_aizvertas.insert(kol, t);
+            ui::msg().show(k.message(), QString(), ui::Icon::Error);
+        }
     }
     // a firm that never set them gets the usual departments, kept only when saved
     const auto tukss = [this](const char* k) {
@@ -1008,6 +1022,11 @@ void TExpKaseSvari::btSaveClick() {
                             QStringLiteral(" WHERE ISN = :ISN"));
     for (const EkIestatijums& x : kEkN_ISI2) {
         const QString kol = QString::fromLatin1(x.kolonna);
+        if (m_aizvertas.contains(kol)) {
+            const QString v = m_aizvertas.value(kol);
+            q.setParam(kol, v.isEmpty() ? db::Value() : db::Value(v));
+            continue;
+        }
         if (IrSlepenaIestatijumuKolonna(kol, QStringLiteral("N_ISI2"))) {
             // a password is kept as typed, under the installation's key
             const QString p = Iestatijumi.value(kol)->text();

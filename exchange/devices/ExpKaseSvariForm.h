@@ -135,6 +135,7 @@ private:
     SesijasVide m_s;
     QString VecaisKatalogs;
     int m_n_isi2 = 0;
+    QHash<QString, QString> m_aizvertas; // secrets the key could not read: column, the value as stored
     QHash<QString, QString> m_komentari;
     bool m_darbs = false;
 };

@@ -310,9 +310,20 @@ void TWWWEksports::lasitIestatijumus() {
     db::Query q(c, sql, &c.shared());
     q.open();
     if (!q.eof()) {
+        QString atslegasKluda;
+        m_aizvertas.clear();
         for (int i = 0; i < 9; ++i) {
             const QString t = q.field(i).asString();
-            edits[i]->setText(irParole(i) ? InstalacijasAizsardziba().Atklat(t) : t);
+            try {
+                edits[i]->setText(irParole(i) ? InstalacijasAizsardziba().Atklat(t) : t);
+            } catch (const core::Error& e) {
+                // a key that cannot read the password leaves its field empty and closed, and the save
+                // keeps the password as stored; the clerk is told which file is wrong and what to do
+                edits[i]->clear();
+                edits[i]->setEnabled(false);
+                m_aizvertas.insert(i, t);
+                atslegasKluda = e.message();
+            }
             // an older row's plain password is written protected at the next save
             if (irParole(i) && !t.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(t))
                 m_vienkarsaParole = true;
@@ -322,6 +333,7 @@ void TWWWEksports::lasitIestatijumus() {
         const int nod = cmbNodalaIn->findData(q.field(11).asInt());
         if (q.field(11).asInt() > 0 && nod >= 0) cmbNodalaIn->setCurrentIndex(nod);
         if (q.field(12).asInt() > 0) edAtlikAtrib->setText(QString::number(q.field(12).asInt()));
+        if (!atslegasKluda.isEmpty()) ui::msg().show(atslegasKluda, QString(), ui::Icon::Error);
     }
     m_nolasitas = iestatijumuVertibas();
     reg::RegKey r;
@@ -412,8 +424,10 @@ void TWWWEksports::SaglabatIestatijumus() {
         db::SaveScope s(*m_vide.c);
         db::Query q(*m_vide.c, sql, &s.transaction());
         for (int i = 0; i < 9; ++i)
-            q.setParam(QString::fromLatin1(kTeksti[i]),
-                       irParole(i) ? AizsargatSlepenu(*m_vide.c, edits[i]->text()) : edits[i]->text());
+            q.setParam(QString::fromLatin1(kTeksti[i]), m_aizvertas.contains(i) ? m_aizvertas.value(i)
+                                                        : irParole(i)
+                                                            ? AizsargatSlepenu(*m_vide.c, edits[i]->text())
+                                                            : edits[i]->text());
         bool ok = false;
         const int atr = edAtlikAtrib->text().trimmed().toInt(&ok);
         q.setParam(u"NOD", AtlikumuNodalas)

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/data/SesijasVide.h"
 #include "exchange/eshop/EShopDarbi.h"
-#include "platform/ui/Form.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
+#include "platform/ui/Form.h"
 #include <QHash>
 #include <memory>
 
@@ -63,8 +63,8 @@ public:
     QTabWidget* pgLappuses = nullptr;
     QListWidget* lstProcess = nullptr;
     QLabel *StatusBar1 = nullptr, *StatusBar2 = nullptr;
-    QLineEdit *edFTPVieta, *edFTPDir, *edFTPUserName, *edFTPParole, *edMySQL_IP, *edMySQL_DB, *edMySQLUserName,
-        *edMySQLParole, *edMySQL_Prefix, *edAtlikAtrib;
+    QLineEdit *edFTPVieta, *edFTPDir, *edFTPUserName, *edFTPParole, *edMySQL_IP, *edMySQL_DB,
+        *edMySQLUserName, *edMySQLParole, *edMySQL_Prefix, *edAtlikAtrib;
     QLineEdit *shAtlikPlkst, *edAtlikumiTime, *shSarakstsPlkst, *edSarakstiTime, *shSanemPlkst, *edSanemtTime,
         *shVesturePlkst, *edVestureTime;
     QComboBox* cmbNodalaIn = nullptr;
@@ -98,7 +98,8 @@ private:
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again
     bool m_vienkarsaParole = false;
-    bool m_partraukt = false; // "Pārtraukt" pressed while a job runs
+    QHash<int, QString> m_aizvertas; // the passwords the key could not read, by field, as stored
+    bool m_partraukt = false;        // "Pārtraukt" pressed while a job runs
     class Partraucams;
     SesijasVide m_vide;
     EShopDarbuRamis m_ramis;

@@ -399,16 +399,30 @@ void TLatakkoImports::lasitIsi2() {
     q.open();
     if (q.eof()) return;
     const auto izvelet = [](QComboBox* c, int isn) { c->setCurrentIndex(qMax(0, c->findData(isn))); };
+    // the passwords are kept under the installation's key, never in the clear; a key that cannot read
+    // them leaves their fields empty and closed (an import then asks for the password and writes
+    // nothing), and the clerk is told which file is wrong and what to do
+    QString atslegasKluda;
+    const auto parole = [&](QLineEdit* e, const std::function<QString()>& atklat) {
+        try {
+            e->setText(atklat());
+            e->setEnabled(true);
+        } catch (const core::Error& k) {
+            e->clear();
+            e->setEnabled(false);
+            atslegasKluda = k.message();
+        }
+    };
     edLatakkoUserName->setText(q.field(0).asString());
-    // the passwords are kept under the installation's key, never in the clear
-    edLatakkoParole->setText(InstalacijasAizsardziba().Atklat(q.field(1).asString()));
+    parole(edLatakkoParole, [&] { return AtklatSlepenu(q.field(1).asString()); });
     izvelet(cmbLatakkoAtlikumuPZ, q.field(2).asInt());
     edRiepuZonaUserName->setText(q.field(3).asString());
-    edRiepuZonaParole->setText(InstalacijasAizsardziba().Atklat(q.field(4).asString()));
+    parole(edRiepuZonaParole, [&] { return AtklatSlepenu(q.field(4).asString()); });
     izvelet(cmbRiepuZonaAtlikumuPZ, q.field(5).asInt());
     edEgzotikaHTTP->setText(q.field(6).asString());
     izvelet(cmbEgzotikaAtlikumuPZ, q.field(7).asInt());
     edLatakkoHTTP->setText(q.field(8).asString());
+    if (!atslegasKluda.isEmpty()) ui::msg().show(atslegasKluda, QString(), ui::Icon::Error);
 }
 
 AtlikumuPavadzimes TLatakkoImports::pavadzimes() const {

@@ -40,7 +40,8 @@ protected:
                     &db.conn().shared());
         q.setParam(u"H", i.host).setParam(u"U", i.user).setParam(u"F", i.from).setParam(u"T", i.to);
         q.setParam(u"P", i.port ? db::Value(i.port) : db::Value());
-        q.setParam(u"W", i.aizsargata ? AizsargatSlepenu(db.conn(), i.password) : i.password).setParam(u"S", i.tls);
+        q.setParam(u"W", i.aizsargata ? AizsargatSlepenu(db.conn(), i.password) : i.password)
+            .setParam(u"S", i.tls);
         q.exec();
     }
     int sutit(const QString& adresati, const QString& p1 = {}, const QString& p2 = {},

@@ -1,3 +1,4 @@
+#include "common/data/SlepenasKolonnas.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/devices/ExpKaseSvariForm.h"
 #include "exchange/devices/IericuFaili.h"
@@ -487,3 +488,42 @@ TEST_F(IericuCels, SettingsKeepOneChoiceAndAskBeforeAPathChanges) {
         EXPECT_FALSE(r->isChecked());
     EXPECT_EQ(h2->rdDecimalzimes->itemIndex(), 1);
 }
+
+namespace {
+
+// A workstation without the installation's key file: the window says which file to copy, the
+// Tiki-Taka password's field stays empty and closed, and a save of the other settings keeps the
+// password as stored.
+TEST_F(IericuCels, WithoutTheKeyFileThePasswordIsKeptAsStored) {
+    IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("pirma.atslega")));
+    db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET TIKITAKAPASSWORD = :P"))
+        .setParam(u"P", AizsargatSlepenu(c(), QStringLiteral("slepens")))
+        .exec();
+    c().shared().commitRetaining();
+    const auto parole = [this] {
+        return db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 TIKITAKAPASSWORD FROM N_ISI2"), {},
+                                   QString());
+    };
+    const QString glabata = parole();
+    const QString otra = tmp.file(QStringLiteral("otra.atslega"));
+    IestatitInstalacijasAtslegasFailu(otra);
+    klerks.clearShown();
+    TExpKaseSvari* h = Atvert();
+    ASSERT_TRUE(h);
+    ASSERT_EQ(klerks.shown().size(), 1) << klerks.shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(klerks.shown()[0].contains(otra)) << klerks.shown()[0].toStdString();
+    testlib::Window w = klerks.on(h);
+    h->Lappuses->setCurrentWidget(h->tabConfig);
+    EXPECT_FALSE(w.field(QStringLiteral("TIKITAKAPASSWORD"))->isEnabled());
+    EXPECT_EQ(w.text(QStringLiteral("TIKITAKAPASSWORD")), QString());
+    w.type(QStringLiteral("TIKITAKAUSERNAME"), QStringLiteral("veikals2"));
+    w.press(QStringLiteral("btSave"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 TIKITAKAUSERNAME FROM N_ISI2"), {},
+                                  QString()),
+              QStringLiteral("veikals2"));
+    EXPECT_EQ(parole(), glabata);
+    EXPECT_FALSE(QFile::exists(otra));
+    IestatitInstalacijasAtslegasFailu({});
+}
+
+} // namespace
