@@ -827,6 +827,27 @@ protected:
 
 const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
 
+const char* const kVidejaBernaDb = "ZV_IEPCENSAD_VIDEJA_BERNS_DB";
+
+// The second workstation: an average run pricing March's sales lines again.
+class IepCenSadVidejaisBerns : public BernaDarbstacija {
+public:
+    IepCenSadVidejaisBerns() : BernaDarbstacija(kVidejaBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IepCenSadParametri p;
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.izrakstisana = 2;
+        p.lietotajs = QStringLiteral("ADMIN");
+        PieskirtVidejo(*d.ZOVADE_DB, p, ui::noProgress());
+    }
+};
+
+const bool videjaisRegistrets =
+    RegistretBernu<IepCenSadVidejaisBerns>(kVidejaBernaDb, "IepCenSadBerns", "Videjais");
+
 // A run killed outright (another process, SIGKILL at a tenth, half and nine tenths of its lines) keeps
 // the batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
 class IepCenSadNogalinasana : public IepCenSadTests, public ::testing::WithParamInterface<int> {};
@@ -865,6 +886,46 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
     EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
+// An average run killed outright among its lines leaves every sales line its old cost or its new one,
+// none without a cost, and a run again gives an uninterrupted run's costs.
+TEST_F(IepCenSadTests, KilledAverageRunLeavesEachLineItsOldOrNewCost) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtVidejo(z.conn(), x, progress);
+    const QStringList pilna = izmaksuSaraksts().split(QLatin1Char(' '));
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+        s.commit();
+    }
+    const QStringList vecas = izmaksuSaraksts().split(QLatin1Char(' '));
+    const int punkts = 300;
+    testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", punkts);
+    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.Videjais"),
+                                   {{QString::fromLatin1(kVidejaBernaDb), z.tdb.path()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= punkts; }))
+        << berns.izvade();
+    z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+    z.conn().shared().commit();
+    z.dati.Atvienot();
+    z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+    z.dati.PieslegtFdc(z.tdb.path(), {});
+    const QStringList pec = izmaksuSaraksts().split(QLatin1Char(' '));
+    ASSERT_EQ(pec.size(), pilna.size());
+    int jaunu = 0;
+    for (qsizetype i = 0; i < pec.size(); ++i) {
+        if (pec[i] == pilna[i])
+            ++jaunu;
+        else
+            EXPECT_EQ(pec[i], vecas[i]) << "neither its old cost nor its new one";
+    }
+    EXPECT_GE(jaunu, 100); // the saved batches stay
+    EXPECT_LT(jaunu, punkts);
+    PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts().split(QLatin1Char(' ')), pilna);
 }
 
 } // namespace
