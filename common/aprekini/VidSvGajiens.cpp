@@ -282,6 +282,14 @@ void TVidSvGajiens::lasit(const QList<QPair<int, int>>& pari, ui::IProgress* pro
 
 void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgress* progress) {
     const QDateTime sakums(m_no, QTime(0, 0)), beigas(m_lidz.addDays(1), QTime(0, 0));
+    // a line whose cost the run is about to write again: 1 a sales line, 2 a transfer, 3 a count
+    const auto nulle = [&](int veids, qint64 rinda) {
+        if (!m_nulles) return false;
+        const QSet<qint64>& k = veids == 1   ? m_nulles->pardosanas
+                                : veids == 2 ? m_nulles->parvietosanas
+                                             : m_nulles->skaitisanas;
+        return k.contains(rinda);
+    };
     // the period's rows of the whole department, those of other goods passed over
     const auto katra = [&](const QString& sql, const auto& rinda) {
         db::Query q(m_c, sql);
@@ -303,9 +311,11 @@ void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgre
               ":PEC UNION ALL SELECT L.ISPRECE, H.DATUMS, COALESCE(L.IEP_CENA, 0), 3, L.ISN FROM O_PRATL_PRC "
               "L JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE H.ISNODALA = :N AND H.DATUMS >= :NO AND "
               "H.DATUMS < :PEC"),
-          [](VidSvParis& pa, const db::Query& q) {
+          [&](VidSvParis& pa, const db::Query& q) {
+              const int veids = q.field(3).asInt();
+              const qint64 rinda = q.field(4).asInt64();
               pa.cenas.push_back(
-                  {q.field(1).asDateTime(), q.field(2).asDouble(), q.field(3).asInt(), q.field(4).asInt64()});
+                  {q.field(1).asDateTime(), nulle(veids, rinda) ? 0.0 : q.field(2).asDouble(), veids, rinda});
           });
     katra(QStringLiteral(
               "SELECT L.ISPRECE, H.DAT_SANEM, 0, L.CENA * L.DAUDZUMS * (1 + COALESCE(L.ATLAIDE, 0) / 100), "
@@ -317,9 +327,13 @@ void TVidSvGajiens::lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgre
               "UNION ALL SELECT L.ISPRECE, H.DATUMS, 0, L.IEP_CENA * L.DAUDZUMS, L.DAUDZUMS, 3, L.ISN FROM "
               "O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE H.ISNODALA = :N AND L.IEP_CENA > 0 AND "
               "H.FROM_WHAT = 2 AND H.DATUMS >= :NO AND H.DATUMS < :PEC"),
-          [](VidSvParis& pa, const db::Query& q) {
-              pa.ienakumi.push_back({q.field(1).asDateTime(), q.field(2).asDouble(), q.field(3).asDouble(),
-                                     q.field(4).asDouble(), q.field(5).asInt(), q.field(6).asInt64()});
+          [&](VidSvParis& pa, const db::Query& q) {
+              const int veids = q.field(5).asInt();
+              const qint64 rinda = q.field(6).asInt64();
+              // a transfer in is the one inflow whose value is a cost the run writes
+              const double cena = veids == 2 && nulle(2, rinda) ? 0.0 : q.field(2).asDouble();
+              pa.ienakumi.push_back({q.field(1).asDateTime(), cena, q.field(3).asDouble(),
+                                     q.field(4).asDouble(), veids, rinda});
           });
     // the stock as the stock procedure counts it: a day with a count holds the count of its acts, any
     // other day adds its movements to the day before; the rows summed here, as they come, where a

@@ -9,6 +9,13 @@
 namespace db {
 class Connection;
 }
+
+// Lines of the period, by kind, whose stored cost a walk reads as none: a run that prices them all
+// again writes each line's new cost over its old one in the line's own batch instead of clearing
+// them first, so a stop leaves every line with a cost. The run takes a key out once it is written.
+struct VidSvNulles {
+    QSet<qint64> pardosanas, parvietosanas, skaitisanas;
+};
 namespace ui {
 struct IProgress;
 }
@@ -43,10 +50,14 @@ public:
     void parvietots(int prece, int no, int uz, qint64 rinda, double cena);
     void skaitits(int prece, int nodala, qint64 rinda, double cena);
 
+    // The lines whose stored cost the walk's later reads take as none (kept by the caller).
+    void nulles(const VidSvNulles* n) { m_nulles = n; }
+
 private:
     void lasitPerioda(int nodala, const QSet<int>& vajag, ui::IProgress* progress);
     struct Pari;
     db::Connection& m_c;
     QDate m_no, m_lidz;
     std::unique_ptr<Pari> m_pari;
+    const VidSvNulles* m_nulles = nullptr;
 };

@@ -202,7 +202,8 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QS
     return r;
 }
 
-double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums) {
+double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums,
+                       const QSet<qint64>* nulles) {
     const QString san =
         arPvn ? QStringLiteral(
                     "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100)")
@@ -233,6 +234,8 @@ double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, cons
     if (nodala != 0) q.setParam(u"ISNODALA", nodala);
     for (q.open(); !q.eof(); q.next()) {
         const double cena = q.field(u"CENA").asDouble();
+        if (nulles && nodala != 0 && q.field(2).asInt() == 1 && nulles->contains(q.field(3).asInt64()))
+            continue;
         if (cena != 0) return cena;
     }
     return 0;

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -45,7 +46,9 @@ QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QS
                                          std::optional<std::pair<int, int>> preces,
                                          db::Transaction* tr = nullptr);
 // The newest non-zero purchase price (with VAT when arPvn is not 0); department 0: receipts only.
-double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums);
+// `nulles`: transfer lines whose stored price counts as none (a run about to price them again).
+double ZovadeCenaArPVN(db::Connection& c, int prece, int nodala, int arPvn, const QDate& datums,
+                       const QSet<qint64>* nulles = nullptr);
 // The greatest value of a receipt column ("DAT_SANEM") over the goods' receipts in the department.
 QDateTime PedejaSanemsanasVertiba(db::Connection& c, int prece, int nodala, const QString& izteiksme);
 double SanemsanasCenaSertifikatam(db::Connection& c, int prece, int sertifikats);

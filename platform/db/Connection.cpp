@@ -146,6 +146,7 @@ void prepareEmbeddedEngine() {
 Transaction::Transaction(Connection& c, Kind kind) : m_conn(c), m_kind(kind) {}
 
 Transaction::~Transaction() {
+    m_beforeHardEnd.clear(); // their readers may be going too
     if (m_tr) {
         try {
             rollback();
@@ -227,8 +228,24 @@ void Transaction::start() {
     m_wrote = false;
 }
 
+int Transaction::addBeforeHardEnd(std::function<void()> f) {
+    m_beforeHardEnd.emplace(++m_nextBeforeHardEnd, std::move(f));
+    return m_nextBeforeHardEnd;
+}
+
 void Transaction::end(bool commit, bool keepStatements) {
     if (!m_tr) return;
+    // each reads the rest of its rows in this transaction, and removes itself once read out
+    for (auto it = m_beforeHardEnd.begin(); it != m_beforeHardEnd.end();) {
+        const int id = it->first;
+        try {
+            std::function<void()> f = it->second;
+            f();
+        } catch (...) {
+            // the commit or rollback still goes on: the reader finds its cursor gone and says so
+        }
+        it = m_beforeHardEnd.upper_bound(id);
+    }
     // statements read in this transaction must not hold its tables past it
     if (!keepStatements) dropStatements();
     fb::Status st;
@@ -247,7 +264,8 @@ void Transaction::end(bool commit, bool keepStatements) {
 void Transaction::endSave(bool commit) {
     if (&m_conn.shared() != this)
         end(commit);
-    else if (mustRetain())
+    else if (mustRetain() || (!commit && !m_beforeHardEnd.empty()))
+        // a list without a key reads on in it: a rolled-back save's rows must not reach it first
         commit ? commitRetaining() : rollbackRetaining();
     else
         // A transaction committed retaining keeps the engine's oldest snapshot where it first began,

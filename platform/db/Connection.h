@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -101,6 +102,12 @@ public:
         Transaction& m_t;
         std::weak_ptr<const int> m_life;
     };
+    // Runs `f` before each later hard end (commit or rollback, not retaining) until removed: a data
+    // set whose select has no key column reads the rest of its rows there, since a select run again
+    // after the end could not tell which of its rows had been read once saves changed them. Not run
+    // when the object is destroyed.
+    int addBeforeHardEnd(std::function<void()> f);
+    void removeBeforeHardEnd(int id) { m_beforeHardEnd.erase(id); }
     // A hard end now would lose something: a hold, or a cursor its reader cannot run again.
     bool mustRetain() const { return m_holds > 0 || m_fixedCursors > 0; }
     // Ends the transaction when it has written nothing since it began or last committed, no save is
@@ -155,6 +162,8 @@ private:
     std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
     SaveScope* m_saveScope = nullptr; // the innermost open save
     QMultiHash<QByteArray, Firebird::IStatement*> m_idle;
+    std::map<int, std::function<void()>> m_beforeHardEnd;
+    int m_nextBeforeHardEnd = 0;
 };
 
 class Connection {

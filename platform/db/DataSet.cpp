@@ -136,7 +136,31 @@ DataSet::DataSet() = default;
 DataSet::DataSet(Connection& c, Transaction* tr) : m_conn(&c), m_tr(tr) {}
 
 DataSet::~DataSet() {
+    dropCursor();
     notify(DataChange::Destroyed, -1);
+}
+
+void DataSet::dropCursor() {
+    m_cursor.reset();
+    if (m_endId && !m_endLife.expired()) m_endTr->removeBeforeHardEnd(m_endId);
+    m_endId = 0;
+    m_endTr = nullptr;
+}
+
+void DataSet::watchHardEnd() {
+    if (!m_cursor || m_endId) return;
+    for (int i = 0; i < m_cursor->fieldCount(); ++i)
+        if (m_cursor->fieldName(i).compare(m_keyField, Qt::CaseInsensitive) == 0) return;
+    // a select run anew could only pass over as many rows as were read, and the saves between may
+    // have taken some of them out of it: the rest is read while the cursor still stands
+    m_endTr = &m_cursor->transaction();
+    m_endLife = m_endTr->lifeToken();
+    m_endId = m_endTr->addBeforeHardEnd([this] {
+        if (active())
+            fetchAll();
+        else
+            dropCursor();
+    });
 }
 
 void DataSet::setConnection(Connection& c, Transaction* tr) {
@@ -225,16 +249,18 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         // of it were read (a list may repeat a key): the saves between may have taken rows read out
         // of the select (a loop approving a list of the unapproved) or moved others into the part
         // read, and passing over as many rows as were read would then skip rows never shown.
-        auto q = openCursor();
-        if (k >= 0) {
-            m_passOver.clear();
-            for (const Record& r : m_rows)
-                if (size_t(k) < r.size() && !r[size_t(k)].isNull()) ++m_passOver[r[size_t(k)].toString()];
-            m_cursorRows = 0;
-        } else {
-            for (qint64 i = 0; i < m_cursorRows && !q->eof(); ++i)
-                q->next();
+        if (k < 0) {
+            // it was to be read out before the end and was not: passing over as many rows as were
+            // read could skip rows never shown
+            dropCursor();
+            throw Error(QStringLiteral("Saraksta rindas vairs nevar nolasīt, jo transakcija ir beigusies: "
+                                       "atveriet sarakstu vēlreiz"));
         }
+        auto q = openCursor();
+        m_passOver.clear();
+        for (const Record& r : m_rows)
+            if (size_t(k) < r.size() && !r[size_t(k)].isNull()) ++m_passOver[r[size_t(k)].toString()];
+        m_cursorRows = 0;
         m_cursor = std::move(q);
     }
     const bool passOver = k >= 0 && !(m_postedKeys.isEmpty() && m_passOver.isEmpty());
@@ -256,9 +282,11 @@ void DataSet::readRows(std::vector<Record>& rows, int n) {
         ++added;
     }
     if (m_cursor->eof()) {
-        m_cursor.reset();
+        dropCursor();
         m_postedKeys.clear();
         m_passOver.clear();
+    } else {
+        watchHardEnd();
     }
 }
 
@@ -403,7 +431,7 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
             calcRecord(r);
     } catch (...) {
         // a failing calculation leaves the data set closed, and its views told so
-        m_cursor.reset();
+        dropCursor();
         m_rows.clear();
         m_defs.clear();
         m_index.clear();
@@ -425,7 +453,7 @@ void DataSet::openWith(std::vector<FieldDef> defs, std::vector<Record> rows) {
 
 void DataSet::open() {
     if (active()) return;
-    m_cursor.reset();
+    dropCursor();
     m_postedKeys.clear();
     m_passOver.clear();
     std::vector<FieldDef> defs;
@@ -433,7 +461,7 @@ void DataSet::open() {
     try {
         load(defs, rows);
     } catch (...) {
-        m_cursor.reset();
+        dropCursor();
         throw;
     }
     openWith(std::move(defs), std::move(rows));
@@ -444,7 +472,7 @@ void DataSet::open() {
 void DataSet::close() {
     if (!active()) return;
     notify(DataChange::BeginReset, -1);
-    m_cursor.reset();
+    dropCursor();
     m_postedKeys.clear();
     m_passOver.clear();
     m_rows.clear();
@@ -470,7 +498,7 @@ void DataSet::refresh() {
     const int k = fieldIndex(m_keyField);
     // a derived set may have emptied its rows already: no key is read from a row that is gone
     Value key = (k >= 0 && m_row >= 0 && m_row < fetchedCount()) ? m_rows[size_t(m_row)][size_t(k)] : Value();
-    m_cursor.reset();
+    dropCursor();
     m_postedKeys.clear();
     m_passOver.clear();
     std::vector<FieldDef> defs;
@@ -478,7 +506,7 @@ void DataSet::refresh() {
     try {
         load(defs, rows);
     } catch (...) {
-        m_cursor.reset();
+        dropCursor();
         throw;
     }
     openWith(std::move(defs), std::move(rows));

@@ -74,7 +74,8 @@ enum class DataChange {
 // last(), append(), locate() or row access past the rows read) reads the rest. The
 // cursor stays open in its transaction across commit-retaining; after a hard commit or
 // rollback (a save of the shared transaction ends it) the select is run again and the rows
-// already read are passed over. Edits go
+// already read are passed over by their key column. A select without one reads the rest of its
+// rows just before its transaction ends hard, so it never has to find its place again. Edits go
 // into a pending record and post() writes them with the update statements (parameters
 // :FIELD take the new values, :OLD_FIELD those read); a row posted while rows remain
 // unread is not added again when the cursor meets it. Committing after a post is the
@@ -264,10 +265,16 @@ private:
     mutable NameSlot m_nameSlots[64];
     quint32 m_indexGen = 1;
     std::vector<Record> m_rows;
+    void dropCursor();
+    void watchHardEnd();
     std::unique_ptr<Query> m_cursor; // while rows of the select remain unread
-    qint64 m_cursorRows = 0;         // rows the cursor handed over, including those passed over
-    QSet<QString> m_postedKeys;      // keys posted while rows remained unread
-    QHash<QString, int> m_passOver;  // keys read before the cursor ran again, and how many of each
+    // the transaction a keyless cursor reads the rest in before it ends hard
+    Transaction* m_endTr = nullptr;
+    std::weak_ptr<const int> m_endLife;
+    int m_endId = 0;
+    qint64 m_cursorRows = 0;        // rows the cursor handed over, including those passed over
+    QSet<QString> m_postedKeys;     // keys posted while rows remained unread
+    QHash<QString, int> m_passOver; // keys read before the cursor ran again, and how many of each
     int m_row = -1;
     bool m_eof = true, m_bof = true;
     State m_state = State::Inactive;

@@ -374,17 +374,30 @@ void AtlikumiFIFO(IepCenSadVide& v) {
 }
 
 void DzestPasizmaksas(IepCenSadVide& v) {
+    // the old costs stay in the database until each line's new one replaces it: a clearing saved
+    // before the pricing left a stopped run's unpriced lines at 0, and the reports at full profit
     const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana};
     const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana};
+    QSet<qint64>* kopas[] = {&v.nulles.skaitisanas, &v.nulles.parvietosanas, &v.nulles.pardosanas};
+    v.nulles = {};
     for (int i = 0; i < 3; ++i) {
         if (rezimi[i] != 2) continue;
         v.progress.line(QStringLiteral("Dzēšu "));
         const Ierobezojumi a = Atlase(v.p, *veidi[i], Kopa::Isa);
-        db::Params params = Periods(v.p);
-        for (const auto& [n, x] : a.params.items())
-            params.set(n, x);
-        IestatitVisiem(v, *veidi[i], QStringLiteral("0.0"), Pakalpojumi(v.p) + a.sql, params);
+        db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(*veidi[i]) + Pakalpojumi(v.p) + a.sql);
+        k.setParams(a.params);
+        PaMenesiem(v, k, [&](const db::Query& r) { kopas[i]->insert(r.field(0).asInt64()); });
     }
+}
+
+QString iepcensad::Cenojamas(const IepCenSadParametri& p, const Veids& v, int rezims) {
+    if (rezims != 2) return BezCenas(v);
+    // those without a cost, and those the run prices again (without services when it leaves them out)
+    const QString pak = Pakalpojumi(p);
+    if (pak.isEmpty()) return {};
+    return QStringLiteral(" AND (L.%1 = 0 OR L.%1 IS NULL OR (N_KLPREC.PAKALPOJ IS NULL OR "
+                          "N_KLPREC.PAKALPOJ='F'))")
+        .arg(QLatin1String(v.cena));
 }
 
 // Costs of the whole firm's lines: one workstation at a time, and never beside another whole-firm job.
@@ -397,7 +410,7 @@ IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui:
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}, {}};
+    IepCenSadVide v{c, p, progress, {}, {}, {}};
     SagatavotSarakstus(v);
     if (p.atlikumi != 0) AtlikumiFIFO(v);
     if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
@@ -410,7 +423,7 @@ IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui:
 IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}, {}};
+    IepCenSadVide v{c, p, progress, {}, {}, {}};
     DzestPasizmaksas(v);
     if (p.atlikumi != 0) AtlikumiVidejie(v);
     if (p.parvietosana != 0 && p.izrakstisana != 0)

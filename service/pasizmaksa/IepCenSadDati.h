@@ -1,4 +1,5 @@
 #pragma once
+#include "common/aprekini/VidSvGajiens.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 
 #include <QDate>
@@ -64,6 +65,9 @@ struct IepCenSadVide {
     ui::IProgress& progress;
     IepCenSadSaraksti saraksti;
     IepCenSadSkaits skaits;
+    // the average run's lines of the kinds priced everything again, not yet written by it: read as
+    // without a cost, and each written over in its own batch
+    VidSvNulles nulles;
 };
 
 // Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's
@@ -77,7 +81,9 @@ double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double c
 
 // The first day after `datums` on which the goods' average or last purchase price in the department may
 // change: a receipt, a priced transfer in or a priced buyer's return; far in the future without one.
-QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums);
+// `nulles`: transfer lines whose stored price counts as none.
+QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums,
+                           const QSet<qint64>* nulles = nullptr);
 
 // The FIFO run's lists for the period (the balance list only without goods or group conditions and
 // without the price options, the day quantities only without the price options).
@@ -91,6 +97,8 @@ void AprekinatParvietosanuVideji(IepCenSadVide& v);
 void AprekinatIzrakstisanuVideji(IepCenSadVide& v);
 void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v);
 void AtlikumiVidejie(IepCenSadVide& v);
+// The average run's lines of the kinds priced everything again, into `v.nulles`: nothing is written
+// until each line gets its new cost.
 void DzestPasizmaksas(IepCenSadVide& v);
 void AprekinatAtgriesanu(IepCenSadVide& v);
 

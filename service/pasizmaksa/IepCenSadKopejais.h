@@ -41,6 +41,9 @@ struct Ierobezojumi {
 QString No(const Veids& v);
 // " AND (L.cost = 0 OR L.cost IS NULL)"
 QString BezCenas(const Veids& v);
+// The lines a step of mode `rezims` prices: those without a cost, in mode 2 every line the clearing
+// of the average run marks as well.
+QString Cenojamas(const IepCenSadParametri& p, const Veids& v, int rezims);
 // The services condition when the run leaves services out.
 QString Pakalpojumi(const IepCenSadParametri& p);
 // The selection's conditions for the kind, each after " AND ".

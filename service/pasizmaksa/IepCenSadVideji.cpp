@@ -32,6 +32,7 @@ struct VidRinda {
 std::unique_ptr<TVidSvGajiens> gajiens(IepCenSadVide& v, const std::vector<VidRinda>& rindas) {
     if (v.p.pedejaCena) return nullptr;
     auto g = std::make_unique<TVidSvGajiens>(v.c, v.p.no, v.p.lidz);
+    g->nulles(&v.nulles);
     QList<QPair<int, int>> pari;
     pari.reserve(qsizetype(rindas.size()));
     for (const VidRinda& r : rindas)
@@ -44,11 +45,17 @@ std::unique_ptr<TVidSvGajiens> gajiens(IepCenSadVide& v, const std::vector<VidRi
 double cena(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r,
             bool tajaPasaDiena) {
     return g ? g->videja(r.prece, r.nodala, tajaPasaDiena, r.datums.date())
-             : ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, r.datums.date());
+             : ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, r.datums.date(), &v.nulles.parvietosanas);
 }
 
-// A written cost told to the walk, so the later lines see it as the database does.
-void ierakstits(const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r, const Veids& veids, double c) {
+// A written cost told to the walk, so the later lines see it as the database does, and the line no
+// longer read as without one.
+void ierakstits(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r,
+                const Veids& veids, double c) {
+    (&veids == &kParvietosana   ? v.nulles.parvietosanas
+     : &veids == &kIzrakstisana ? v.nulles.pardosanas
+                                : v.nulles.skaitisanas)
+        .remove(r.isn);
     if (!g) return;
     if (&veids == &kParvietosana)
         g->parvietots(r.prece, r.nodala, r.uz, r.isn, c);
@@ -92,7 +99,7 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
         u.setParam(u"ISN", r[i].isn);
         u.exec();
         partija.pec(veids, r[i].galva);
-        ierakstits(g, r[i], veids, c);
+        ierakstits(v, g, r[i], veids, c);
         v.skaits.pieskirta(c);
     }
     partija.beigt();
@@ -101,15 +108,16 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
 
 // One average step over a single kind: each line without a cost gets the last purchase price or the
 // weighted average at its date; `tajaPasaDiena` leaves that date's incoming transfers out.
-void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool tajaPasaDiena) {
+void videji(IepCenSadVide& v, const Veids& veids, int rezims, bool arPakalpojumiem, bool tajaPasaDiena) {
     const bool parvietosana = &veids == &kParvietosana;
     const Ierobezojumi a = Atlase(v.p, veids, Kopa::Isa);
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2, L.%3")
                              .arg(QLatin1String(veids.nodala),
                                   parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0"),
                                   QLatin1String(veids.saite)) +
-                         No(veids) + BezCenas(veids) + (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) +
-                         a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
+                         No(veids) + Cenojamas(v.p, veids, rezims) +
+                         (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) + a.sql +
+                         QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(a.params);
     const std::vector<VidRinda> r = rindas(v, q, false);
     pieskirt(v, r, veids, tajaPasaDiena);
@@ -117,33 +125,54 @@ void videji(IepCenSadVide& v, const Veids& veids, bool arPakalpojumiem, bool taj
 
 } // namespace
 
-QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums) {
+QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate& datums,
+                           const QSet<qint64>* nulles) {
     const QDateTime no(datums.addDays(1), QTime(0, 0));
-    const QDateTime d = db::scalar<QDateTime>(
+    const bool arNullem = nulles && !nulles->isEmpty();
+    QDateTime d = db::scalar<QDateTime>(
         c,
-        QStringLiteral(
-            "SELECT MIN(D) FROM ("
-            "SELECT MIN(H.DAT_SANEM) D FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"
-            " WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DAT_SANEM >= :NO"
-            " UNION ALL SELECT MIN(H.DATUMS) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV"
-            " WHERE L.ISPRECE = :P AND H.ISNODALAUZ = :N AND H.DATUMS >= :NO AND L.CENA > 0"
-            " UNION ALL SELECT MIN(H.DATUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
-            " WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DATUMS >= :NO AND H.FROM_WHAT = 2"
-            " AND L.IEP_CENA > 0)"),
+        QStringLiteral("SELECT MIN(D) FROM ("
+                       "SELECT MIN(H.DAT_SANEM) D FROM O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ"
+                       " WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DAT_SANEM >= :NO"
+                       " UNION ALL SELECT MIN(H.DATUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = L.ISATGPAV"
+                       " WHERE L.ISPRECE = :P AND H.ISNODALA = :N AND H.DATUMS >= :NO AND H.FROM_WHAT = 2"
+                       " AND L.IEP_CENA > 0") +
+            (arNullem ? QString()
+                      : QStringLiteral(" UNION ALL SELECT MIN(H.DATUMS) FROM O_PARPRC L JOIN O_PARPAV H ON "
+                                       "H.ISN = L.ISPARVPAV WHERE L.ISPRECE = :P AND H.ISNODALAUZ = :N AND "
+                                       "H.DATUMS >= :NO AND L.CENA > 0")) +
+            QStringLiteral(")"),
         {{"P", prece}, {"N", nodala}, {"NO", no}}, QDateTime());
+    if (arNullem) {
+        // the priced transfers in, the first not marked to be priced again
+        db::Query q(c,
+                    QStringLiteral("SELECT H.DATUMS, L.ISN FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = "
+                                   "L.ISPARVPAV WHERE L.ISPRECE = :P AND H.ISNODALAUZ = :N AND H.DATUMS >= "
+                                   ":NO AND L.CENA > 0 ORDER BY H.DATUMS"));
+        q.setParam(u"P", prece);
+        q.setParam(u"N", nodala);
+        q.setParam(u"NO", no);
+        for (q.open(); !q.eof(); q.next()) {
+            const QDateTime t = q.field(0).asDateTime();
+            if (d.isValid() && t >= d) break;
+            if (nulles->contains(q.field(1).asInt64())) continue;
+            d = t;
+            break;
+        }
+    }
     return d.isValid() ? d.date() : QDate(3000, 12, 31);
 }
 
 void AprekinatParvietosanuVideji(IepCenSadVide& v) {
     v.progress.line(QStringLiteral("Aprēķinu pārvietošanu"));
     Zurnals(v, QStringLiteral("PARV="), v.p.parvietosana, QStringLiteral(" Preču grupas "));
-    videji(v, kParvietosana, true, true);
+    videji(v, kParvietosana, v.p.parvietosana, true, true);
 }
 
 void AprekinatIzrakstisanuVideji(IepCenSadVide& v) {
     v.progress.line(QStringLiteral("Aprēķinu izrakstīšanu"));
     Zurnals(v, QStringLiteral("IZR="), v.p.izrakstisana, QStringLiteral(" Preču grupas="));
-    videji(v, kIzrakstisana, false, false);
+    videji(v, kIzrakstisana, v.p.izrakstisana, false, false);
 }
 
 void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
@@ -161,9 +190,9 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
     db::Query q(
         v.c,
         QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG, L.ISPARVPAV") +
-            No(kParvietosana) + BezCenas(kParvietosana) + Pakalpojumi(v.p) + ap.sql +
+            No(kParvietosana) + Cenojamas(v.p, kParvietosana, v.p.parvietosana) + Pakalpojumi(v.p) + ap.sql +
             QStringLiteral(" UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2, L.ISPAVOUT") +
-            No(kIzrakstisana) + BezCenas(kIzrakstisana) + Pakalpojumi(v.p) + izrSql +
+            No(kIzrakstisana) + Cenojamas(v.p, kIzrakstisana, v.p.izrakstisana) + Pakalpojumi(v.p) + izrSql +
             QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
     q.setParams(params);
     const std::vector<VidRinda> r = rindas(v, q, true);
@@ -175,8 +204,9 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
     std::size_t i = 0;
     while (i < r.size()) {
         const VidRinda& s = r[i];
-        const QDate lidz = g ? g->nakamaIzmaina(s.prece, s.nodala, s.datums.date())
-                             : NakamaVidejasIzmaina(v.c, s.prece, s.nodala, s.datums.date());
+        const QDate lidz =
+            g ? g->nakamaIzmaina(s.prece, s.nodala, s.datums.date())
+              : NakamaVidejasIzmaina(v.c, s.prece, s.nodala, s.datums.date(), &v.nulles.parvietosanas);
         const double c = cena(v, g, s, s.flag == 1);
         // the span: this line and the next ones of the goods and department before the next change
         do {
@@ -188,7 +218,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
             u.setParam(u"ISN", r[i].isn);
             u.exec();
             partija.pec(parvietosana ? kParvietosana : kIzrakstisana, r[i].galva);
-            ierakstits(g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
+            ierakstits(v, g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
             v.skaits.pieskirta(c);
             ++i;
         } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
@@ -203,7 +233,7 @@ void AtlikumiVidejie(IepCenSadVide& v) {
     Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, L.ISPRATLPAV") +
-                         No(kAtlikumi) + BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql +
+                         No(kAtlikumi) + Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
                          QStringLiteral(" ORDER BY L.ISN"));
     q.setParams(ar(Periods(v.p), a.params));
     // in the key's order over the whole period, so in one statement

@@ -531,9 +531,9 @@ struct ApturetPecRindas : ui::RecordingProgress {
     int poSoliem, poPozicijas, sakums = -1;
 };
 
-// A stop while the balance list is read, or between the blocks of lines that pricing everything again
-// clears (all in one save), leaves every cost as it was, and the run after it gives an uninterrupted
-// run's costs, for either run. The lines are more than two blocks, the last one short.
+// A stop while the balance list is read, or between the blocks of lines that FIFO's pricing everything
+// again clears (all in one save), leaves every cost as it was, and the run after it gives an
+// uninterrupted run's costs. The lines are more than two blocks, the last one short.
 TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     daudzasRindas(int(iepcensad::kTirisanasBloks) / 28 + 1);
     const int rindas = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
@@ -551,8 +551,7 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     // the run, where it stops, the steps and bar then, and the steps' log rows written by then
     const std::tuple<bool, QString, int, int, int> punkti[] = {
         {true, QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0, 0},
-        {true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1},
-        {false, QStringLiteral("Dzēšu "), 1, bloks, 0}};
+        {true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1}};
     std::map<bool, QString> pilnas; // an uninterrupted run's costs
     for (const bool fifo : {true, false}) {
         pieskirt(fifo, progress);
@@ -583,18 +582,14 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     }
 }
 
-// A stop among the lines keeps the saved batches, and a rerun for the lines without a cost ends with an
-// uninterrupted run's costs: so for either run, as after a kill. A stop while the average walk reads
-// its goods leaves every cost as it was.
+// A FIFO stop among the lines keeps the saved batches, and a rerun for the lines without a cost ends
+// with an uninterrupted run's costs, as after a kill. A stop while the average walk reads its goods
+// leaves every cost as it was.
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
-    for (const bool fifo : {true, false}) {
-        SCOPED_TRACE(fifo ? "FIFO" : "average");
+    {
         const auto pieskirt = [&](const IepCenSadParametri& x, ui::IProgress& pr) {
-            if (fifo)
-                PieskirtFIFO(z.conn(), x, pr);
-            else
-                PieskirtVidejo(z.conn(), x, pr);
+            PieskirtFIFO(z.conn(), x, pr);
         };
         IepCenSadParametri x = p;
         x.izrakstisana = 2;
@@ -645,6 +640,86 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     EXPECT_THROW(PieskirtVidejo(z.conn(), x, lasot), core::Cancelled);
     EXPECT_TRUE(lasot.apturet);
     EXPECT_EQ(izmaksuSaraksts(), pirms);
+}
+
+// The average run prices everything again over the old costs, each line's new cost written in its
+// batch: the old costs count for nothing (the count, priced first, takes no sale's old cost for the last
+// cost, nor the shop's sale the transfer's), a stop among the
+// lines leaves every line its old cost or the uninterrupted run's, never none, with its waybill's sums
+// following its lines, and a run again gives the uninterrupted run's costs.
+TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
+    daudzasRindas();
+    {
+        // the shop sells what the transfer brought, so its cost is the transfer's
+        db::SaveScope save(z.conn());
+        const qint64 pz =
+            ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) "
+                               "VALUES ('12.03.2024', 'V-1', %1, %2, 'F') RETURNING ISN")
+                    .arg(klients)
+                    .arg(veikals));
+        linijas["V1"] = rinda(pz, g, 2, 5.00);
+        save.commit();
+    }
+    const auto izmaksas = [&] {
+        return db::scalar<QString>(
+                   z.conn(), QStringLiteral("SELECT LIST('T' || ISN || ':' || CAST(CENA AS NUMERIC(18, 9)), "
+                                            "' ') FROM (SELECT ISN, CENA FROM O_PARPRC ORDER BY ISN)")) +
+               QLatin1Char(' ') +
+               db::scalar<QString>(z.conn(),
+                                   QStringLiteral("SELECT LIST('A' || ISN || ':' || CAST(IEP_CENA AS "
+                                                  "NUMERIC(18, 9)), ' ') FROM (SELECT ISN, IEP_CENA FROM "
+                                                  "O_PRATL_PRC ORDER BY ISN)")) +
+               QLatin1Char(' ') + izmaksuSaraksts();
+    };
+    const auto vecas = [&] {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+        exec("UPDATE O_PARPRC SET CENA = CENA + 1");
+        exec("UPDATE O_PRATL_PRC SET IEP_CENA = IEP_CENA + 1");
+        s.commit();
+        return izmaksas();
+    };
+    IepCenSadParametri x = p;
+    x.izrakstisana = x.parvietosana = x.atlikumi = 2;
+    PieskirtVidejo(z.conn(), x, progress);
+    const QString pilna = izmaksas();
+    ASSERT_GT(
+        db::scalar<double>(z.conn(),
+                           QStringLiteral("SELECT IEP_CENA FROM O_PRCOUT WHERE ISN = %1").arg(linijas["V1"])),
+        0);
+
+    vecas();
+    PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(izmaksas(), pilna);
+
+    const QStringList pirms = vecas().split(QLatin1Char(' '));
+    const int rindas =
+        db::scalar<int>(z.conn(), QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRCOUT) + "
+                                                 "(SELECT COUNT(*) FROM O_PARPRC) FROM RDB$DATABASE"));
+    struct PieTrisSimtajas : ui::RecordingProgress {
+        explicit PieTrisSimtajas(int rindas) : rindas(rindas) {}
+        bool cancelled() const override { return maximum == rindas && position >= 300; }
+        int rindas;
+    } aptureta(rindas);
+    EXPECT_THROW(PieskirtVidejo(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_EQ(aptureta.position, 300);
+    const QStringList pec = izmaksas().split(QLatin1Char(' ')), jaunas = pilna.split(QLatin1Char(' '));
+    ASSERT_EQ(pec.size(), jaunas.size());
+    ASSERT_EQ(pec.size(), pirms.size());
+    int jaunu = 0, vecu = 0;
+    for (qsizetype i = 0; i < pec.size(); ++i) {
+        if (pec[i] == jaunas[i])
+            ++jaunu;
+        else
+            EXPECT_EQ(pec[i], pirms[i]) << "neither its old cost nor its new one";
+        vecu += pec[i] == pirms[i];
+    }
+    EXPECT_GE(jaunu, 100); // the saved batches stay
+    EXPECT_GT(vecu, rindas - 300 - 1);
+    EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
+
+    PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(izmaksas(), pilna);
 }
 
 // The run's closing fold takes the goods its period holds, a block of their keys at a time: after
@@ -752,6 +827,27 @@ protected:
 
 const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
 
+const char* const kVidejaBernaDb = "ZV_IEPCENSAD_VIDEJA_BERNS_DB";
+
+// The second workstation: an average run pricing March's sales lines again.
+class IepCenSadVidejaisBerns : public BernaDarbstacija {
+public:
+    IepCenSadVidejaisBerns() : BernaDarbstacija(kVidejaBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IepCenSadParametri p;
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.izrakstisana = 2;
+        p.lietotajs = QStringLiteral("ADMIN");
+        PieskirtVidejo(*d.ZOVADE_DB, p, ui::noProgress());
+    }
+};
+
+const bool videjaisRegistrets =
+    RegistretBernu<IepCenSadVidejaisBerns>(kVidejaBernaDb, "IepCenSadBerns", "Videjais");
+
 // A run killed outright (another process, SIGKILL at a tenth, half and nine tenths of its lines) keeps
 // the batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
 class IepCenSadNogalinasana : public IepCenSadTests, public ::testing::WithParamInterface<int> {};
@@ -790,6 +886,46 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
     EXPECT_EQ(izmaksuSaraksts(), pilna);
+}
+
+// An average run killed outright among its lines leaves every sales line its old cost or its new one,
+// none without a cost, and a run again gives an uninterrupted run's costs.
+TEST_F(IepCenSadTests, KilledAverageRunLeavesEachLineItsOldOrNewCost) {
+    daudzasRindas();
+    IepCenSadParametri x = p;
+    x.izrakstisana = 2;
+    PieskirtVidejo(z.conn(), x, progress);
+    const QStringList pilna = izmaksuSaraksts().split(QLatin1Char(' '));
+    {
+        db::SaveScope s(z.conn());
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+        s.commit();
+    }
+    const QStringList vecas = izmaksuSaraksts().split(QLatin1Char(' '));
+    const int punkts = 300;
+    testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", punkts);
+    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.Videjais"),
+                                   {{QString::fromLatin1(kVidejaBernaDb), z.tdb.path()}});
+    ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= punkts; }))
+        << berns.izvade();
+    z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+    z.conn().shared().commit();
+    z.dati.Atvienot();
+    z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+    z.dati.PieslegtFdc(z.tdb.path(), {});
+    const QStringList pec = izmaksuSaraksts().split(QLatin1Char(' '));
+    ASSERT_EQ(pec.size(), pilna.size());
+    int jaunu = 0;
+    for (qsizetype i = 0; i < pec.size(); ++i) {
+        if (pec[i] == pilna[i])
+            ++jaunu;
+        else
+            EXPECT_EQ(pec[i], vecas[i]) << "neither its old cost nor its new one";
+    }
+    EXPECT_GE(jaunu, 100); // the saved batches stay
+    EXPECT_LT(jaunu, punkts);
+    PieskirtVidejo(z.conn(), x, progress);
+    EXPECT_EQ(izmaksuSaraksts().split(QLatin1Char(' ')), pilna);
 }
 
 } // namespace
