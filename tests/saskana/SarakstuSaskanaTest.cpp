@@ -49,39 +49,14 @@ double lasitSkaitli(const QString& t) {
     return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
 }
 
-class SarakstuSaskana : public Firma {
+class SarakstuSaskana : public LoguFirma {
 protected:
     void SetUp() override {
         Firma::SetUp();
         sagatavot();
         p.lasit(c());
     }
-    void TearDown() override {
-        QList<QPointer<QWidget>> logi;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != forma.get()) logi << w;
-        forma.reset();
-        UzstaditProgrammasSesiju(nullptr);
-        for (QPointer<QWidget>& w : logi)
-            delete w.data();
-        klerks.reset();
-        Firma::TearDown();
-    }
     virtual void sagatavot() { generet(); }
-    // A window opened through the main window's menu with the mouse.
-    template <class T> T* atvert(const QStringList& cels) {
-        if (!forma) {
-            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-            testlib::useTestFont();
-            klerks = std::make_unique<testlib::WindowDriver>();
-            UzstaditProgrammasSesiju(&d);
-            forma = std::make_unique<TMainForm>(nullptr);
-            testlib::showAndSettle(forma.get());
-        }
-        QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
-        if (w) testlib::showAndSettle(w);
-        return dynamic_cast<T*>(w);
-    }
     std::map<QString, int> pecNosaukuma(const char* tabula) {
         std::map<QString, int> r;
         db::Query q(c(), QStringLiteral("SELECT GNOS, ISN FROM %1").arg(QLatin1String(tabula)));
@@ -99,9 +74,6 @@ protected:
     void NodaluAtlikumuAtskaites();
     void SalidzinasanasAkti();
 
-    testlib::TempDir tmp;
-    std::unique_ptr<testlib::WindowDriver> klerks;
-    std::unique_ptr<TMainForm> forma;
     Parskaitijums p;
     std::map<Vieta, double> beigas;
 };

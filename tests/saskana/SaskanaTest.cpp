@@ -124,7 +124,7 @@ QString virsgramata() {
 
 } // namespace
 
-class Saskana : public Firma {
+class Saskana : public LoguFirma {
 protected:
     void SetUp() override {
         Firma::SetUp();
@@ -145,33 +145,7 @@ protected:
         EXPECT_GE(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DAT = '25.03.2026'")),
                   5);
     }
-    void TearDown() override {
-        QList<QPointer<QWidget>> logi;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != forma.get()) logi << w;
-        forma.reset();
-        UzstaditProgrammasSesiju(nullptr);
-        for (QPointer<QWidget>& w : logi)
-            delete w.data();
-        klerks.reset();
-        Firma::TearDown();
-    }
     virtual void sagatavot() { generet(); }
-    // A clerk at the main window over this firm: a window opened through the menu with the mouse,
-    // every question and dialog answered by the script of `klerks`.
-    template <class T> T* atvert(const QStringList& cels) {
-        if (!forma) {
-            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-            testlib::useTestFont();
-            klerks = std::make_unique<testlib::WindowDriver>();
-            UzstaditProgrammasSesiju(&d);
-            forma = std::make_unique<TMainForm>(nullptr);
-            testlib::showAndSettle(forma.get());
-        }
-        QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
-        if (w) testlib::showAndSettle(w);
-        return dynamic_cast<T*>(w);
-    }
     // The goods' keys by the names the windows show.
     std::map<QString, int> precesPecNosaukuma() {
         std::map<QString, int> r;
@@ -180,9 +154,6 @@ protected:
             r[q.field(0).asString()] = q.field(1).asInt();
         return r;
     }
-    testlib::TempDir tmp;
-    std::unique_ptr<testlib::WindowDriver> klerks;
-    std::unique_ptr<TMainForm> forma;
     void Atlikumi();
     void Kartina();
     void Apgrozijums();

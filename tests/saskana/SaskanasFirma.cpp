@@ -1,4 +1,5 @@
 #include "tests/saskana/SaskanasFirma.h"
+#include "app/DatuModulis.h"
 #include "common/data/MainFormDati.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "common/stock/TekAtlikumi.h"
@@ -10,7 +11,10 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "schema/tool/Schema.h"
+#include <QApplication>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -644,6 +648,32 @@ void Firma::akts(int nodala, const QDate& d) {
         atlikumi::SaglabatRindu(c(), this->d.LietotajaDati(), this->d.FirmasDati(), a, r, true);
     }
     commit();
+}
+
+void LoguFirma::TearDown() {
+    QList<QPointer<QWidget>> logi;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != forma.get()) logi << w;
+    forma.reset();
+    UzstaditProgrammasSesiju(nullptr);
+    for (QPointer<QWidget>& w : logi)
+        delete w.data();
+    klerks.reset();
+    Firma::TearDown();
+}
+
+QWidget* LoguFirma::atvertLogu(const QStringList& cels) {
+    if (!forma) {
+        reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+        testlib::useTestFont();
+        klerks = std::make_unique<testlib::WindowDriver>();
+        UzstaditProgrammasSesiju(&d);
+        forma = std::make_unique<TMainForm>(nullptr);
+        testlib::showAndSettle(forma.get());
+    }
+    QWidget* w = klerks->openFromMenu(forma->MainMenu1, cels);
+    if (w) testlib::showAndSettle(w);
+    return w;
 }
 
 } // namespace saskana

@@ -1,6 +1,7 @@
 #pragma once
 // A generated firm written through the document writers, and an independent recount of its figures
 // from the document lines alone.
+#include "app/MainForm.h"
 #include "app/PrecuSaites.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_parpavTable.h"
@@ -8,9 +9,12 @@
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QHash>
 #include <QRandomGenerator>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace saskana {
@@ -137,5 +141,18 @@ private:
 
 // "1.000" for a quantity, so a mismatch reads at once.
 QString teksts(double v);
+
+// The firm with a clerk at its main window: a window opened through the main menu with the mouse,
+// every question and dialog answered by the script of `klerks`; the windows go with the test.
+class LoguFirma : public Firma {
+protected:
+    void TearDown() override;
+    QWidget* atvertLogu(const QStringList& cels);
+    template <class T> T* atvert(const QStringList& cels) { return dynamic_cast<T*>(atvertLogu(cels)); }
+
+    testlib::TempDir tmp;
+    std::unique_ptr<testlib::WindowDriver> klerks;
+    std::unique_ptr<TMainForm> forma;
+};
 
 } // namespace saskana

@@ -23,7 +23,7 @@ using namespace saskana;
 
 namespace {
 
-class SkaitisanaBezParrekina : public Firma {
+class SkaitisanaBezParrekina : public LoguFirma {
 protected:
     void SetUp() override {
         Firma::SetUp();
@@ -62,31 +62,10 @@ protected:
         commit();
         p.lasit(c());
     }
-    void TearDown() override {
-        QList<QPointer<QWidget>> logi;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != forma.get()) logi << w;
-        forma.reset();
-        UzstaditProgrammasSesiju(nullptr);
-        for (QPointer<QWidget>& w : logi)
-            delete w.data();
-        klerks.reset();
-        Firma::TearDown();
-    }
     // The goods window from the menu with the two departments' stock columns.
     Tn_klprec* PrecuLogs() {
-        if (!forma) {
-            reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-            testlib::useTestFont();
-            klerks = std::make_unique<testlib::WindowDriver>();
-            UzstaditProgrammasSesiju(&d);
-            forma = std::make_unique<TMainForm>(nullptr);
-            testlib::showAndSettle(forma.get());
-        }
-        auto* w = dynamic_cast<Tn_klprec*>(
-            klerks->openFromMenu(forma->MainMenu1, {QStringLiteral("Dati"), QStringLiteral("Saraksti"),
-                                                    QStringLiteral("Zovade un preču grupas")}));
-        if (w) testlib::showAndSettle(w);
+        auto* w = atvert<Tn_klprec>(
+            {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
         if (w) w->AtlasitasNodalas = QStringLiteral("%1,%2,").arg(nodalas[0]).arg(nodalas[1]);
         return w;
     }
@@ -143,9 +122,6 @@ protected:
 
     std::set<Vieta> skaititas;
     Parskaitijums p;
-    testlib::TempDir tmp;
-    std::unique_ptr<testlib::WindowDriver> klerks;
-    std::unique_ptr<TMainForm> forma;
 };
 
 // The stock is the count everywhere the stock procedure reads it; the goods window's columns are the

@@ -291,10 +291,19 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
         logaDzilums = dialogi.depth;
         spiestas << spiestVisu(v.id, w);
         spiestas << skatitVisu(v.id, w);
+        // closed after the typing and ticking: a question whether to save what was changed is
+        // answered yes, and still nothing may be written
+        QPointer<QWidget> p(w);
+        atbildes.piekrist = true;
+        if (p && p->isVisible()) p->close();
+        QApplication::processEvents();
+        atbildes.piekrist = false;
     });
+    atbildes.piekrist = true;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != forma.get() && w->isVisible()) w->close();
     QApplication::processEvents();
+    atbildes.piekrist = false;
     QSet<QString> dialogu = {"fit", "clip"};
     if (!kluda.isEmpty()) {
         atrasti.add(v.id, QStringLiteral("vopen"), kluda);

@@ -889,6 +889,20 @@ TEST(SinhronizacijasParrauksana, Berns) {
 
 namespace {
 
+// The demonstration firm's client SIA Skola Plus merged into Kafejnīca Rīts, as a clerk merges them.
+void ApvienotKlientus(db::Connection& c) {
+    const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
+    const int skola = db::scalar<int>(c, nr.arg(QStringLiteral("SIA Skola Plus"))),
+              kafejnica = db::scalar<int>(c, nr.arg(QStringLiteral("Kafejnīca Rīts")));
+    ASSERT_GT(skola, 1);
+    ASSERT_GT(kafejnica, 1);
+    ASSERT_GT(
+        db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(skola)),
+        0);
+    Apvienot(c, c, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola, kafejnica, {});
+    c.shared().commit();
+}
+
 // A source firm and two targets with keys far from the source's.
 struct SinhronizacijasPari {
     SinhronizacijasPari() {
@@ -911,6 +925,16 @@ struct SinhronizacijasPari {
         auto c = uz.connect();
         SinhronizetPasu(
             *a, *c, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+    }
+    // The pass into `partraukts` killed once it wrote `n` ledger rows.
+    void NogalinatPec(int n) const {
+        auto c = partraukts.connect();
+        testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
+        testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"), Berns(partraukts));
+        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
+            << berns.izvade();
+        c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
+        c->shared().commit();
     }
     // The target holds what the source holds, keys aside, and its stock equals its rebuild.
     void KaPilns(const testlib::TestDatabase& uz) const {
@@ -945,17 +969,7 @@ TEST(SinhronizacijasParrauksana, AKilledRunRerunEndsAsAnUninterruptedOne) {
         SCOPED_TRACE(procenti);
         SinhronizacijasPari p;
         p.Pase(p.pilns);
-        const int n = visi * procenti / 100;
-        {
-            auto c = p.partraukts.connect();
-            testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
-            testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"),
-                                           p.Berns(p.partraukts));
-            ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
-                << berns.izvade();
-            c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
-            c->shared().commit();
-        }
+        p.NogalinatPec(visi * procenti / 100);
         EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(p.partraukts.path()), "");
         p.Pase(p.partraukts);
         p.KaPilns(p.partraukts);
@@ -972,15 +986,7 @@ TEST(SinhronizacijasParrauksana, AKilledPassAfterAClientMergeRerunEndsAsAnUninte
     SinhronizacijasPari p;
     p.Pase(p.pilns);
     p.Pase(p.partraukts);
-    {
-        auto a = p.avots.connect();
-        const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
-        const int skola = db::scalar<int>(*a, nr.arg(QStringLiteral("SIA Skola Plus"))),
-                  kafejnica = db::scalar<int>(*a, nr.arg(QStringLiteral("Kafejnīca Rīts")));
-        ASSERT_GT(skola, 1);
-        Apvienot(*a, *a, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola, kafejnica, {});
-        a->shared().commit();
-    }
+    ApvienotKlientus(*p.avots.connect());
     int visi = 0;
     {
         auto c = p.pilns.connect();
@@ -991,17 +997,7 @@ TEST(SinhronizacijasParrauksana, AKilledPassAfterAClientMergeRerunEndsAsAnUninte
         c->shared().commit();
     }
     ASSERT_GT(visi, 4);
-    const int n = visi / 2;
-    {
-        auto c = p.partraukts.connect();
-        testlib::apturetRakstot(*c, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", n);
-        testlib::NogalinamsBerns berns(QStringLiteral("SinhronizacijasParrauksana.Berns"),
-                                       p.Berns(p.partraukts));
-        ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*c) >= n; }, 240000))
-            << berns.izvade();
-        c->executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
-        c->shared().commit();
-    }
+    p.NogalinatPec(visi / 2);
     EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(p.partraukts.path()), "");
     p.Pase(p.partraukts);
     p.KaPilns(p.partraukts);
@@ -1037,14 +1033,7 @@ TEST(SinhronizacijasParrauksana, TwoWorkstationsAtOnceAfterAClientMerge) {
     SinhronizacijasPari p;
     p.Pase(p.pilns);
     p.Pase(p.partraukts);
-    {
-        auto a = p.avots.connect();
-        const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
-        Apvienot(*a, *a, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients,
-                 db::scalar<int>(*a, nr.arg(QStringLiteral("SIA Skola Plus"))),
-                 db::scalar<int>(*a, nr.arg(QStringLiteral("Kafejnīca Rīts"))), {});
-        a->shared().commit();
-    }
+    ApvienotKlientus(*p.avots.connect());
     p.Pase(p.pilns);
     {
         auto c = p.partraukts.connect();
@@ -1157,17 +1146,7 @@ TEST_F(SinhronizacijaDati, AStopInTheClosingFoldKeepsTheKinds) {
 TEST_F(SinhronizacijaDati, AMergedClientsWaybillsAreChangedNotAddedAgain) {
     Pase(DokumentuOpcijas());
     const QStringList pirms = Dokumenti(merkis.conn());
-    const QString nr = QStringLiteral("SELECT ISN FROM N_KLIENT WHERE GNOS = '%1'");
-    const int skola = Skaits(avots.conn(), nr.arg(QStringLiteral("SIA Skola Plus"))),
-              kafejnica = Skaits(avots.conn(), nr.arg(QStringLiteral("Kafejnīca Rīts")));
-    ASSERT_GT(skola, 1);
-    ASSERT_GT(kafejnica, 1);
-    ASSERT_GT(
-        Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(skola)),
-        0);
-    Apvienot(avots.conn(), avots.conn(), QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola,
-             kafejnica, {});
-    avots.conn().shared().commitRetaining();
+    ApvienotKlientus(avots.conn());
     const int pavadzimes = Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT"));
 
     Pase(DokumentuOpcijas());
