@@ -5,6 +5,7 @@
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitamLietotajam.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -174,7 +175,7 @@ TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatG
             if (::setgroups(1, grupas) != 0 || ::setresgid(g, g, g) != 0 || ::setresuid(u, u, u) != 0)
                 ::_exit(90);
         });
-        p.start(QCoreApplication::applicationFilePath(),
+        p.start(testlib::programmaCitamLietotajam(QCoreApplication::applicationFilePath()),
                 {QStringLiteral("--gtest_filter=AtslegasLasitajs.Lasit")});
         p.waitForFinished(60000);
         const QString izvade = QString::fromUtf8(p.readAllStandardOutput());

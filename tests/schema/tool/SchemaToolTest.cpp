@@ -1,4 +1,5 @@
 #include "schema/tool/Schema.h"
+#include "tests/testlib/CitamLietotajam.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -454,7 +455,8 @@ TEST(SchemaTool, UpgradeByPathOfAnotherUsersFileIsRefused) {
     p.start(QStringLiteral("runuser"),
             {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), QStringLiteral("env"),
              QStringLiteral("XDG_RUNTIME_DIR=") + engine, QStringLiteral("HOME=") + engine,
-             QStringLiteral(ZOVADE_DB_TOOL), QStringLiteral("upgrade"), v3});
+             testlib::programmaCitamLietotajam(QStringLiteral(ZOVADE_DB_TOOL)), QStringLiteral("upgrade"),
+             v3});
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(p.readAll()),
