@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <sys/stat.h>
@@ -20,6 +19,14 @@ bool citiDrikst(const QString& cels, mode_t vajag) {
 
 } // namespace
 
+std::unique_ptr<QTemporaryDir> mapeCitamLietotajam(const QString& vards) {
+    const QString kopiga = qEnvironmentVariable("ZOVADE_TEST_KOPIGA_TMPDIR", QDir::tempPath());
+    auto m =
+        std::make_unique<QTemporaryDir>(QDir(kopiga).filePath(QStringLiteral("zovade-%1-XXXXXX").arg(vards)));
+    if (m->isValid()) ::chmod(QFile::encodeName(m->path()).constData(), 0755);
+    return m;
+}
+
 QString programmaCitamLietotajam(const QString& cels) {
     const QFileInfo f(cels);
     bool var = citiDrikst(f.absoluteFilePath(), S_IROTH | S_IXOTH);
@@ -29,9 +36,8 @@ QString programmaCitamLietotajam(const QString& cels) {
     }
     if (var) return f.absoluteFilePath();
     static std::vector<std::unique_ptr<QTemporaryDir>> mapes;
-    auto m = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zovade-citam-XXXXXX"));
+    std::unique_ptr<QTemporaryDir> m = mapeCitamLietotajam(QStringLiteral("programma"));
     if (!m->isValid()) return f.absoluteFilePath();
-    ::chmod(QFile::encodeName(m->path()).constData(), 0755);
     const QString kopija = m->filePath(f.fileName());
     if (!QFile::copy(f.absoluteFilePath(), kopija)) return f.absoluteFilePath();
     ::chmod(QFile::encodeName(kopija).constData(), 0755);

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@ __attribute__((weak)) int main(int argc, char** argv) {
     // fixed name (label exports and the like) are never written by two binaries at once. The
     // processes a test starts inherit it.
     QTemporaryDir laicigie;
+    // the folder it was made in stays known: files a test hands a program run under another user's id
+    // go there, since the binary's own is closed to others
+    if (qEnvironmentVariableIsEmpty("ZOVADE_TEST_KOPIGA_TMPDIR"))
+        qputenv("ZOVADE_TEST_KOPIGA_TMPDIR", QDir::tempPath().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("ZOVADE_TEST_TMPDIR")) {
         qputenv("ZOVADE_TEST_TMPDIR", laicigie.path().toLocal8Bit());
         qputenv("TMPDIR", laicigie.path().toLocal8Bit());

@@ -9,7 +9,7 @@ namespace testlib {
 // comes back at its end.
 class TuretaDiena {
 public:
-    explicit TuretaDiena(const QDate& diena = QDate::currentDate()) { core::setTodayForTests(diena); }
+    explicit TuretaDiena(const QDate& diena = core::today()) { core::setTodayForTests(diena); }
     ~TuretaDiena() { core::setTodayForTests({}); }
     TuretaDiena(const TuretaDiena&) = delete;
     TuretaDiena& operator=(const TuretaDiena&) = delete;

@@ -11,7 +11,7 @@
 // turns "Izveidots". The row's order time is the day's last minute: the clock is set to noon, so the
 // row is not yet late at whatever hour the case runs.
 TEST_F(KlerkaDiena, ScheduleBoardPreparesARow) {
-    core::setNowForTests(QDateTime(QDate::currentDate(), QTime(12, 0)));
+    core::setNowForTests(QDateTime(core::today(), QTime(12, 0)));
     for (const char* sql :
          {"UPDATE N_KLIENT SET PIRCEJS='T' WHERE ISN=2", "UPDATE N_KLIENT SET PIEGADAT='T' WHERE ISN=3",
           "UPDATE N_KLPREC SET ISPRKLIENT=3 WHERE ISN=2", "UPDATE N_DEPART SET SORTIMENTS='T' WHERE ISN=2",

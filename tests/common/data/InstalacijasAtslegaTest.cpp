@@ -134,9 +134,9 @@ TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatG
     ASSERT_EQ(::geteuid(), 0u) << "the two users' case is run as root, which becomes each of them";
     const uid_t pirmais = 47101, otrs = 47102;
     const gid_t pirmaGrupa = 47101, kopiga = 47110;
-    QTemporaryDir sakne(QStringLiteral("/tmp/zovade-atslega-XXXXXX"));
+    const std::unique_ptr<QTemporaryDir> m = testlib::mapeCitamLietotajam(QStringLiteral("atslega"));
+    QTemporaryDir& sakne = *m;
     ASSERT_TRUE(sakne.isValid());
-    ::chmod(QFile::encodeName(sakne.path()).constData(), 0755);
     const QString mape = sakne.filePath(QStringLiteral("kopiga")),
                   atslega = mape + QStringLiteral("/Kalnavo.instalacija.atslega");
     QDir().mkpath(mape);

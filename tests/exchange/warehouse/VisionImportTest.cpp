@@ -120,9 +120,12 @@ protected:
         KlerkaDiena::SetUp();
         // The import leaves a VISION folder whose path holds "FLG" alone, and the random names of the
         // temporary folders may spell it: the case's folder is made where its path cannot.
-        for (int i = 0; i < 50 && (!visionMape || visionMape->path().contains(QLatin1String("FLG"))); ++i)
-            visionMape = std::make_unique<QTemporaryDir>(
-                QDir(i < 25 ? tmp.path() : QStringLiteral("/tmp")).filePath(QStringLiteral("vision-XXXXXX")));
+        // (the machine's temporary folder where the case's own already holds it)
+        const QString kur = tmp.path().contains(QLatin1String("FLG"))
+                                ? qEnvironmentVariable("ZOVADE_TEST_KOPIGA_TMPDIR", QDir::tempPath())
+                                : tmp.path();
+        for (int i = 0; i < 25 && (!visionMape || visionMape->path().contains(QLatin1String("FLG"))); ++i)
+            visionMape = std::make_unique<QTemporaryDir>(QDir(kur).filePath(QStringLiteral("vision-XXXXXX")));
         ASSERT_TRUE(visionMape->isValid());
         ASSERT_FALSE(visionMape->path().contains(QLatin1String("FLG"))) << visionMape->path().toStdString();
         mape = visionMape->filePath(QStringLiteral("VISION"));

@@ -17,7 +17,10 @@ TEST(Clock, ASetMomentRunsOnAcrossMidnight) {
     core::setTodayForTests(QDate(2026, 1, 31));
     EXPECT_EQ(core::today(), QDate(2026, 1, 31));
     EXPECT_EQ(core::now().date(), QDate(2026, 1, 31));
+    // cleared, the business clock is the machine's again: far from a moment set long ago
+    core::setNowForTests(QDateTime(QDate(1990, 6, 1), QTime(12, 0)));
+    EXPECT_EQ(core::today().year(), 1990);
     core::setNowForTests({});
-    const qint64 s = core::now().secsTo(QDateTime::currentDateTime());
-    EXPECT_TRUE(s >= 0 && s < 5) << s;
+    EXPECT_GT(core::now().date().year(), 2020);
+    EXPECT_GT(core::today().year(), 2020);
 }

@@ -441,8 +441,9 @@ TEST(SchemaTool, UpgradeByPathKeepsTheFilesOwnerGroupAndMode) {
 // before anything is done, naming the server's path form, and the file stays as it was.
 TEST(SchemaTool, UpgradeByPathOfAnotherUsersFileIsRefused) {
     if (::geteuid() != 0) GTEST_SKIP() << "running the tool as another user needs root";
-    // in the machine's shared temporary folder: the test's own is closed to other users
-    QTemporaryDir dir(QStringLiteral("/tmp/zovade-ipasnieks-XXXXXX"));
+    // in the machine's temporary folder: the test's own is closed to other users
+    const std::unique_ptr<QTemporaryDir> mape = testlib::mapeCitamLietotajam(QStringLiteral("ipasnieks"));
+    QTemporaryDir& dir = *mape;
     const QString v3 = version3Database(dir.path());
     const QString engine = dir.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkpath(engine));
