@@ -2,7 +2,8 @@
 // made, the language chosen in its box, "OK", and the main window made and shown; the languages taken
 // in turn, each round in another order, so that the load of the machine and the engine's first attach
 // fall on all alike. bench_login [rounds]. Target: the English sign-in within 1.25 × the slower of the
-// Latvian and the Russian one.
+// Latvian and the Russian one. First of all the fresh firm's first sign-in, in English, with the
+// text rows it wrote.
 #include "../BenchDataModule.h"
 #include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
@@ -51,7 +52,18 @@ void bench(int reizes) {
     UzstaditProgrammasSesiju(&dati);
     static const char* const nosaukumi[] = {"Latvian", "English", "Russian"};
     std::map<int, std::vector<double>> laiki;
-    pieteikties(0); // the engine's first attach and the fonts' first use belong to no language
+    // The fresh firm's first sign-in is in English, as a clerk's first day may be: it pays the
+    // engine's first attach and writes the rows of the texts the firm has none for yet.
+    const auto rindas = [&] {
+        db::ConnectParams p;
+        p.database = cels;
+        auto c = db::Connection::attach(p);
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM N_VALODAS");
+    };
+    const int pirms = rindas();
+    const double pirmais = pieteikties(1);
+    std::printf("first sign-in, English, on the fresh firm: %.1f ms, %d text rows added\n", pirmais,
+                rindas() - pirms);
     for (int i = 0; i < reizes; ++i)
         for (int k = 0; k < 3; ++k) {
             const int valoda = (i + k) % 3;

@@ -10,6 +10,16 @@
 namespace {
 bool tulkoNeizdevas = false; // a failed insert is being reported: do not start a second report
 
+struct GaidosaRinda {
+    QString tag, form, key, lv;
+    db::Value lvLong;
+};
+int krajumaDzilums = 0;
+std::vector<GaidosaRinda>& gaidosas() {
+    static std::vector<GaidosaRinda> v;
+    return v;
+}
+
 struct Tulkosana {
     db::Connection* lasit = nullptr;
     db::Connection* pievienot = nullptr;
@@ -93,22 +103,29 @@ std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key,
 
 // New rows go through the self-committing connection: adding a text never commits
 // (or is rolled back with) another window's unfinished work.
-void PievienotValodasRindu(const char* tag, const QString& form, const QString& key, const QString& lv,
-                           const db::Value& lvLong) {
+namespace {
+void ierakstitRindas(const std::vector<GaidosaRinda>& rindas) {
+    if (rindas.empty()) return;
     try {
         if (!tulkosana().pievienot) throw core::Error(QStringLiteral("Tulkošana nav uzstādīta"));
         db::Connection& c = *tulkosana().pievienot;
-        db::SaveScope save(c);
+        // a transaction of their own: the connection commits each statement by itself otherwise
+        const auto tr = c.newTransaction();
+        db::SaveScope save(*tr);
         db::Query q(
-            c, QStringLiteral("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, "
-                              "NOT_UPDATE, IEVDAT, IEVKODS) VALUES ('KV', :F, :C, :LV, :LVL, 'F', :D, :K)"));
-        q.setParam(u"F", form.left(50));
-        q.setParam(u"C", key.left(150));
-        q.setParam(u"LV", lv.left(200));
-        q.setParam(u"LVL", lvLong);
-        q.setParam(u"D", core::now());
-        q.setParam(u"K", tulkosana().lietotajs.left(20));
-        q.exec();
+            c,
+            QStringLiteral("INSERT INTO N_VALODAS (PROGRAM, FORM_NAME, COMPONENT_NAME, LV, LV_LONG, "
+                           "NOT_UPDATE, IEVDAT, IEVKODS) VALUES ('KV', :F, :C, :LV, :LVL, 'F', :D, :K)"),
+            tr.get());
+        for (const GaidosaRinda& r : rindas) {
+            q.setParam(u"F", r.form);
+            q.setParam(u"C", r.key);
+            q.setParam(u"LV", r.lv);
+            q.setParam(u"LVL", r.lvLong);
+            q.setParam(u"D", core::now());
+            q.setParam(u"K", tulkosana().lietotajs.left(20));
+            q.exec();
+        }
         save.commit();
     } catch (const core::Error& e) {
         if (tulkoNeizdevas) return;
@@ -121,11 +138,41 @@ void PievienotValodasRindu(const char* tag, const QString& form, const QString& 
             prefix = QStringLiteral("Kļūda:\n");
         }
         tulkoNeizdevas = false;
+        const GaidosaRinda& r = rindas.front();
         // without a connection to add on there is nothing to report it on either
         if (db::Connection* c = tulkosana().pievienot)
-            MyErrorHandle(*c, tulkosana().lietotajs, QString::fromLatin1(tag),
-                          QStringLiteral("FORM_NAME=") + form + QStringLiteral(" COMPONENT_NAME=") + key +
-                              QStringLiteral(" LV=") + lv + QLatin1Char('\n') + prefix + e.message());
+            MyErrorHandle(*c, tulkosana().lietotajs, r.tag,
+                          QStringLiteral("FORM_NAME=") + r.form + QStringLiteral(" COMPONENT_NAME=") + r.key +
+                              QStringLiteral(" LV=") + r.lv + QLatin1Char('\n') + prefix + e.message());
+    }
+}
+} // namespace
+
+void PievienotValodasRindu(const char* tag, const QString& form, const QString& key, const QString& lv,
+                           const db::Value& lvLong) {
+    GaidosaRinda r{QString::fromLatin1(tag), form.left(50), key.left(150), lv.left(200), lvLong};
+    if (krajumaDzilums == 0) {
+        ierakstitRindas({r});
+        return;
+    }
+    // one row a key, as the lookups that follow would add it only once too
+    for (const GaidosaRinda& g : gaidosas())
+        if (g.form == r.form && g.key == r.key && g.lv == r.lv) return;
+    gaidosas().push_back(std::move(r));
+}
+
+ValodasRinduKrajums::ValodasRinduKrajums() {
+    ++krajumaDzilums;
+}
+
+ValodasRinduKrajums::~ValodasRinduKrajums() {
+    if (--krajumaDzilums > 0) return;
+    std::vector<GaidosaRinda> rindas;
+    rindas.swap(gaidosas());
+    try {
+        ierakstitRindas(rindas);
+    } catch (...) {
+        // the rows are only a list of texts to translate; a window must not fall for them
     }
 }
 

@@ -49,5 +49,15 @@ std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key,
 // The row's wording in the user's language; `items` picks LV_LONG for Latvian radio items.
 QString ValodasTeksts(const ValodasRinda& r, bool items);
 // Adds a text row on the translation's self-committing connection; a failure is reported, not thrown.
+// While a ValodasRinduKrajums stands, the rows wait and go in together when the outermost one ends.
 void PievienotValodasRindu(const char* tag, const QString& form, const QString& key, const QString& lv,
                            const db::Value& lvLong);
+// A window's pass may meet dozens of texts without a row (a new version, a new firm); written one
+// commit each, they cost a disk flush apiece at the first sign-in in another language.
+class ValodasRinduKrajums {
+public:
+    ValodasRinduKrajums();
+    ~ValodasRinduKrajums();
+    ValodasRinduKrajums(const ValodasRinduKrajums&) = delete;
+    ValodasRinduKrajums& operator=(const ValodasRinduKrajums&) = delete;
+};

@@ -26,6 +26,8 @@ void tulkotVirsrakstu(QObject* holder, const QByteArray& mark, const QString& fo
         (bija.isValid() && holder->property(lik.constData()).toString() == current ? bija.toString()
                                                                                    : current)
             .left(200);
+    // an empty caption (a separator, a button of only a picture) has nothing to translate
+    if (lv.trimmed().isEmpty()) return;
     const auto rows = ValodasRindas(form, key, lv, true);
     if (rows.empty()) {
         PievienotValodasRindu("TranslateForm", form, key, lv, QString());
@@ -100,10 +102,10 @@ bool virsraksts(QObject* o, QString& current, std::function<void(const QString&)
 void TranslateForm(QWidget* form, bool force) {
     if (!form || !TulkosanaIeslegta() || !(force || TulkosanasValoda() != QLatin1String("LV"))) return;
     const QString name = form->objectName().left(50);
+    const ValodasRinduKrajums krajums;
 
     // window title: the first row only
-    {
-        const QString lv = form->windowTitle().left(200);
+    if (const QString lv = form->windowTitle().left(200); !lv.trimmed().isEmpty()) {
         const auto rows = ValodasRindas(name, QStringLiteral("Title"), lv, true);
         if (rows.empty())
             PievienotValodasRindu("TranslateForm", name, QStringLiteral("Title"), lv, db::Value());

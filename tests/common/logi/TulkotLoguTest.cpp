@@ -3,6 +3,7 @@
 #include "platform/ui/Translatable.h"
 #include "tests/testlib/Valoda.h"
 #include "tests/testlib/ZovadeDb.h"
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -152,7 +153,7 @@ TEST(Lokalizacija, UnnamedCaptionIsTranslatedByItsWordingAlone) {
     TranslateForm(&form);
     EXPECT_EQ(zinama->text(), "Search :");
     EXPECT_EQ(nezinama->text(), "Nekur neatrodams");
-    EXPECT_EQ(valodasRindas(c), before + 1); // the window's title only
+    EXPECT_EQ(valodasRindas(c), before); // its empty title has nothing to translate either
 }
 
 // The login window's pass after the language changes again: an unnamed caption translated to English
@@ -234,4 +235,36 @@ TEST(Lokalizacija, TranslatesWithWhatTheSessionHandedWithoutTheDataModule) {
     const int rindas = valodasRindas(c);
     EXPECT_EQ(TranslateLine("TKlienti", "btCits", "Cits"), "Cits");
     EXPECT_EQ(valodasRindas(c), rindas);
+}
+
+// The first sign-in in another language meets the texts a new version brought without their rows:
+// a window's pass writes them in one commit, not a disk flush each, and an empty caption (a
+// separator, a button of only a picture) gets no row at all.
+TEST(Lokalizacija, AWindowsMissingTextsGoInOneCommitAndEmptyCaptionsNone) {
+    ZovadeDb z;
+    testlib::IzveletiesValodu(z.dati, "EN");
+    QDialog form;
+    form.setObjectName("TJaunsLogs");
+    form.setWindowTitle("Jauns logs");
+    for (int i = 0; i < 12; ++i) {
+        auto* bt = new QPushButton(QStringLiteral("Poga %1").arg(i), &form);
+        bt->setObjectName(QStringLiteral("bt%1").arg(i));
+    }
+    auto* tukss = new QPushButton(&form);
+    tukss->setObjectName("btBild");
+    auto* atdalitajs = new QAction(&form);
+    atdalitajs->setSeparator(true);
+    atdalitajs->setObjectName("N1");
+    TranslateForm(&form);
+    auto fresh = z.tdb.connect();
+    EXPECT_EQ(db::scalar<int>(*fresh, "SELECT COUNT(*) FROM N_VALODAS WHERE FORM_NAME = 'TJaunsLogs'"), 13)
+        << "the title and the twelve buttons, nothing for the empty ones";
+    EXPECT_EQ(db::scalar<int>(*fresh, "SELECT COUNT(*) FROM N_VALODAS WHERE FORM_NAME = 'TJaunsLogs' AND "
+                                      "COMPONENT_NAME IN ('btBild', 'N1')"),
+              0);
+    // a row's record version is the transaction that wrote it
+    EXPECT_EQ(db::scalar<int>(*fresh, "SELECT COUNT(DISTINCT RDB$RECORD_VERSION) FROM N_VALODAS WHERE "
+                                      "FORM_NAME = 'TJaunsLogs'"),
+              1)
+        << "commits that wrote one window's new rows";
 }
