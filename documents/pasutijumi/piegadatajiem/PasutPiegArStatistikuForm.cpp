@@ -614,6 +614,7 @@ void TPasutPiegArStatistiku::izveletiesKolonnas() {
 }
 
 bool TPasutPiegArStatistiku::AddToPasutCurrent() {
+    if (!Panelis.varLabot) return false;
     const QString forma = QStringLiteral("PasutPiegArStatistiku");
     if (Panelis.klients == 0) {
         ui::msg().show(
@@ -638,6 +639,7 @@ bool TPasutPiegArStatistiku::AddToPasutCurrent() {
 }
 
 void TPasutPiegArStatistiku::btUzPasutAutoClick() {
+    if (!Panelis.varLabot) return;
     if (!sqlSaraksts.active()) return;
     int pievienotas = 0;
     bool lidzGalam = false;
@@ -710,8 +712,8 @@ void TPasutPiegArStatistiku::btExpCSVClick() {
 
 void TPasutPiegArStatistiku::ieslegtKomandas() {
     const bool saraksts = sqlSaraksts.active() && !sqlSaraksts.isEmpty();
-    btUzPasut->setEnabled(saraksts);
-    btUzPasutAuto->setEnabled(saraksts);
+    btUzPasut->setEnabled(saraksts && Panelis.varLabot);
+    btUzPasutAuto->setEnabled(saraksts && Panelis.varLabot);
     btExpCSV->setEnabled(sqlSaraksts.active());
-    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
+    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas() && Panelis.varDzest);
 }

@@ -576,6 +576,7 @@ void TPasutPiegNoMinimuma::izveletiesPiegadataju() {
 }
 
 bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
+    if (!Panelis.varLabot) return false;
     if (Panelis.klients == 0) {
         ui::msg().show(TranslateLine(
             QStringLiteral("PasutPiegNoMinimuma"), QStringLiteral("NavPasutijuma1"),
@@ -610,6 +611,7 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
 }
 
 void TPasutPiegNoMinimuma::btUzPasutAutoClick() {
+    if (!Panelis.varLabot) return;
     if (!qSaraksts.active()) return;
     int pievienotas = 0;
     bool lidzGalam = false;
@@ -639,9 +641,9 @@ void TPasutPiegNoMinimuma::btUzPasutAutoClick() {
 
 void TPasutPiegNoMinimuma::ieslegtKomandas() {
     const bool saraksts = qSaraksts.active() && !qSaraksts.isEmpty();
-    btUzPasut->setEnabled(saraksts);
-    btUzPasutAuto->setEnabled(saraksts);
+    btUzPasut->setEnabled(saraksts && Panelis.varLabot);
+    btUzPasutAuto->setEnabled(saraksts && Panelis.varLabot);
     // the suggestion prints the list, once the forms' library has set the opener
     btAtskaite->setEnabled(qSaraksts.active() && IevadesFormasSlot<PrPasutPiegadIevade>() != nullptr);
-    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas());
+    Panelis.btDzestNoPasut->setEnabled(Panelis.irRindas() && Panelis.varDzest);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
+#include "sesija/Tiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,7 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PiegPasutijumaPanelis::PiegPasutijumaPanelis(TMainFormDati& dati) : Sesija(dati), rindas(*dati.ZOVADE_DB) {}
+PiegPasutijumaPanelis::PiegPasutijumaPanelis(TMainFormDati& dati)
+    : Sesija(dati), varJauns(IrTiesibas(dati, QStringLiteral("17"), 2)),
+      varLabot(IrTiesibas(dati, QStringLiteral("17"), 1)),
+      varDzest(IrTiesibas(dati, QStringLiteral("17"), 3)), rindas(*dati.ZOVADE_DB) {}
 
 void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& rezgis,
                                    const QString& dzestTeksts, bool arArtikulaNr) {
@@ -39,6 +43,7 @@ void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& 
     cmbPasutNr->setMinimumContentsLength(26);
     btNewPasut = new QPushButton(QStringLiteral("Jauns pasūtījums"), gr);
     btNewPasut->setObjectName(QStringLiteral("btNewPasut"));
+    btNewPasut->setEnabled(varJauns);
     gl->addWidget(cmbPasutNr, 1);
     gl->addWidget(btNewPasut);
     lay->addWidget(gr);
@@ -129,6 +134,7 @@ void PiegPasutijumaPanelis::ShowGridPasutijumi() {
 }
 
 void PiegPasutijumaPanelis::jauns(bool noMinimuma) {
+    if (!varJauns) return;
     const PiegJaunsRezultats r =
         PiegJaunsNoRegistra(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), klients, noMinimuma);
     if (r.kluda) {
@@ -146,7 +152,7 @@ bool PiegPasutijumaPanelis::irRindas() const {
 }
 
 void PiegPasutijumaPanelis::dzest() {
-    if (!irRindas() || rindas.field(u"ISN").asInt() <= 0) return;
+    if (!varDzest || !irRindas() || rindas.field(u"ISN").asInt() <= 0) return;
     rindas.remove();
     rindas.refresh();
     if (mainits) mainits();
@@ -160,11 +166,11 @@ void PiegPasutijumaPanelis::laukos() {
     if (edRindasArtNr)
         edRindasArtNr->setText(ir ? QString::number(d.field(u"ARTIKULA_NR").asInt()) : QString());
     for (QLineEdit* e : {edRindasDaudzums, edRindasCena, edRindasArtNr})
-        if (e) e->setEnabled(ir);
+        if (e) e->setEnabled(ir && varLabot);
 }
 
 void PiegPasutijumaPanelis::saglabat() {
-    if (!irRindas()) return;
+    if (!varLabot || !irRindas()) return;
     const std::optional<double> d = core::parseNumber(edRindasDaudzums->text().trimmed());
     const std::optional<double> c = core::parseNumber(edRindasCena->text().trimmed());
     bool ok = true;

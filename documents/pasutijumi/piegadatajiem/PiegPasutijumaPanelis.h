@@ -34,6 +34,8 @@ public:
     bool irRindas() const;
 
     int klients = 0;
+    // the user's rights on orders: a new order, its lines added or changed, a line deleted
+    const bool varJauns, varLabot, varDzest;
     std::function<void()> mainits; // the lines changed (the window's commands follow)
     QPushButton *btPasutPiegadatajs = nullptr, *btNewPasut = nullptr, *btDzestNoPasut = nullptr;
     QLineEdit *shPasutPieg = nullptr, *shSumma = nullptr, *edRindasDaudzums = nullptr,

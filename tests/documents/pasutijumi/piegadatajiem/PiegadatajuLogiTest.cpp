@@ -7,6 +7,7 @@
 #include "documents/pasutijumi/piegadatajiem/PasutPiegNoMinimumaForm.h"
 #include "documents/pasutijumi/piegadatajiem/PasutVirselForm.h"
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsForm.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
@@ -666,4 +667,40 @@ TEST_F(PiegadatajuLogi, AssortmentOrderHandedFromTheBoard) {
     b->VeidotSarakstu();
     EXPECT_EQ(w.cell(0, "Statuss-Noliktava A", "grdGrafiks"), "Izveidots");
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// A user who may only view orders opens the statistics window from the register, as its menu item
+// stays open to such a user (the windows from minimums and sales are closed to one): the supplier is
+// chosen and the list shown, but no new order, no line added or deleted, no quantity changed on the
+// order; nothing is written. The administrator's path through the window is the test above.
+TEST_F(PiegadatajuLogi, AViewOnlyUserWritesNoSupplierOrder) {
+    d.LietotajaVards = QStringLiteral("SKATITAJS");
+    d.LietotajaTiesibas = QStringLiteral("17_TFFF");
+    pasutijums("2", core::today(), QStringLiteral("ISKLIENT=:K2"), {{"K2", k2}});
+    commit();
+    const double pasutijumi = skaitlis("SELECT COUNT(*) FROM O_PASPAV");
+    const double rindas = skaitlis("SELECT COUNT(*) FROM O_PASPRC");
+    auto* l = dynamic_cast<TPasutPiegArStatistiku*>(GetPasutPiegArStatistiku(nullptr, d));
+    ASSERT_TRUE(l);
+    l->setProperty("PasutNodala", nodA);
+    testlib::showAndSettle(l);
+    testlib::Window w = klerks.on(l);
+    klerks.pick("Beta SIA");
+    w.press("btPiegadatajs");
+    ASSERT_GT(w.rows("grdPasPiegStatistikaPrecSar"), 0);
+    l->pgLappuse->setCurrentWidget(l->tabPasutijumi);
+    klerks.pick("Beta SIA");
+    w.press("btPasutPiegadatajs");
+    ASSERT_EQ(l->cmbPasutNr->count(), 1); // the supplier's order is there to be read
+    EXPECT_TRUE(testlib::disabledCommands(l).contains(QStringLiteral("Jauns pasūtījums")));
+    l->Panelis.jauns(false); // what a shortcut would still reach
+    l->pgLappuse->setCurrentWidget(l->tabZovade);
+    const QStringList pelekas = testlib::disabledCommands(l);
+    for (const char* k : {"Uz pasūtījumu", "Uz pasūtījumu automātiski"})
+        EXPECT_TRUE(pelekas.contains(QString::fromUtf8(k)))
+            << k << " in " << pelekas.join(", ").toStdString();
+    w.clickRow(0, "grdPasPiegStatistikaPrecSar");
+    EXPECT_FALSE(l->AddToPasutCurrent());
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV"), pasutijumi);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC"), rindas);
 }
