@@ -5,10 +5,13 @@
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/PrecuApritePZAtsifrejumsForm.h"
+#include "tests/testlib/ReportTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,6 +92,26 @@ protected:
         QCoreApplication::processEvents();
         return p;
     }
+    // The goods card of milk for the current month over every department, as the hub's card tab
+    // previews it: the stock column of its rows, the last the closing stock.
+    QStringList Kartina() {
+        auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+        EXPECT_TRUE(h);
+        if (!h) return {};
+        h->Lappuses->setCurrentWidget(h->Kartina);
+        QCoreApplication::processEvents();
+        klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000012"));
+        QStringList atlikumi;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            atlikumi = textsOf(p->document(), QStringLiteral("AtlikumsTXT"));
+        });
+        klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        h->close();
+        return atlikumi;
+    }
     static double skaitlis(const QString& t) {
         return QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     }
@@ -96,7 +119,7 @@ protected:
 
 // The goods window keeps the documents' 31 after the count, as it is built to, and its list-form view
 // the total of every department's; each says on screen what its figures are and where the counted 5 is
-// read, which the stock procedure of the goods card and the stock reports gives.
+// read: the goods card, which ends at every department's stock less the 26 the count took.
 TEST_F(SkaitisanaBezParrekina, GoodsWindowSaysWhereTheCountIsSeen) {
     Parvietot();
     Skaitit();
@@ -109,6 +132,10 @@ TEST_F(SkaitisanaBezParrekina, GoodsWindowSaysWhereTheCountIsSeen) {
     EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, Piens, VeikalsCentrs, sodien), 5.0);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(c(), Piens, VeikalsCentrs, QStringLiteral("K")), 31.0);
     EXPECT_DOUBLE_EQ(gramata - skaitits, 26.0);
+    // the goods card ends at the count: every department's stock less the 26 the count took
+    const QStringList kartina = Kartina();
+    ASSERT_FALSE(kartina.isEmpty());
+    EXPECT_DOUBLE_EQ(skaitlis(kartina.last()), skaitits) << kartina.join('|').toStdString();
 
     Tn_klprec* p = PrecuLogs();
     ASSERT_TRUE(p);
