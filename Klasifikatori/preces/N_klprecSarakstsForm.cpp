@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -218,6 +219,18 @@ Tn_klprecSaraksts::Tn_klprecSaraksts(Tn_klprec* owner, TMainFormDati& dati)
     grdn_klprecSaraksts = new ui::Grid(this, QStringLiteral("grdn_klprecSaraksts"));
     grdn_klprecSaraksts->setWrapTitles(true);
     galvenais->addWidget(grdn_klprecSaraksts, 1);
+    // the stock columns, the total too, are the documents' current stock: a count saved without its
+    // recount is not in them, so the clerk is told what they add up and where the counted stock is read
+    lbTekosieAtlikumi =
+        new QLabel(QStringLiteral("Izmantoti tekošie atlikumi (kopējais – preču logā izvēlēto atlikuma "
+                                  "nodaļu summa): inventarizācijas aktu tajos ieskaita tikai tekošo "
+                                  "atlikumu pārrēķins; saskaitīto atlikumu rāda preces kartiņa un atlikumu "
+                                  "atskaites (\"Atskaites par precēm\")"),
+                   this);
+    lbTekosieAtlikumi->setObjectName(QStringLiteral("lbTekosieAtlikumi"));
+    lbTekosieAtlikumi->setWordWrap(true);
+    lbTekosieAtlikumi->hide();
+    galvenais->addWidget(lbTekosieAtlikumi);
     auto* apaksa = new QHBoxLayout;
     galvenais->addLayout(apaksa);
     btKolonnasRadit = poga(this, "btKolonnasRadit", QStringLiteral("Kolonnas"));
@@ -461,6 +474,8 @@ void Tn_klprecSaraksts::AtlasitZovade(bool piespiedu) {
         KolonnuTeksts = teksts;
     }
     grdn_klprecSaraksts->setBoldTitles([this](const QString& f) { return f == Kartiba.kolonna; });
+    lbTekosieAtlikumi->setVisible(std::any_of(m_kolonnas.begin(), m_kolonnas.end(),
+                                              [](const SarakstaKolonna& k) { return k.atlikums; }));
 }
 
 bool Tn_klprecSaraksts::saglabatSunu(int rinda, int kolonna, const QVariant& vertiba) {

@@ -7,6 +7,7 @@ class TMainFormDati;
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,6 +37,7 @@ public:
     QListWidget *chkPiegadataji, *chkLietotajuLauki;
     QCheckBox *chkPiegadatReverss, *chkTikaiArAtlikumu;
     QPushButton *btPapildgrupa1, *btKolonnasRadit, *btPrecuGrupuFiltrs, *btFind, *btClose;
+    QLabel* lbTekosieAtlikumi = nullptr; // what the stock columns are, shown while the list has one
 
     SarakstaKartiba Kartiba;
     QString KolonnuTeksts;

@@ -272,7 +272,8 @@ Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
     shAtrArtikuls = new QLineEdit(tabSaraksts);
     shAtrArtikuls->setObjectName(QStringLiteral("shAtrArtikuls"));
     // a hint inside the field: the window's translation pass reads captions, not hints
-    shAtrArtikuls->setPlaceholderText(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("shAtrArtikulsHint"),
+    shAtrArtikuls->setPlaceholderText(TranslateLine(QStringLiteral("n_klprec"),
+                                                    QStringLiteral("shAtrArtikulsHint"),
                                                     QStringLiteral("Artikuls/Nosaukums")));
     shAtrArtikuls->installEventFilter(this);
     rinda2->addWidget(shAtrArtikuls, 1);
@@ -530,7 +531,7 @@ void Tn_klprec::FormShow() {
     IekrasotObligatos(Sesija.ObligatoLaukuKrasa,
                       {KartesLauki.value(QStringLiteral("GNOS")), MERVIENIBA, cmbGrupa},
                       ObligatoKrasojums::FonsUnVirsma);
-    shNodala->setText(nodaluNosaukumi());
+    raditNodalas(nodaluNosaukumi());
     if (TreeView1->topLevelItemCount() > 0) {
         AtjaunotPrecuSarakstu();
     } else {
@@ -630,7 +631,14 @@ void Tn_klprec::atlikumaKolonnas() {
         }
         if (kol >= 0) grdN_KLPREC->setColumnVisible(kol, k != 0);
     }
-    shNodala->setText(nosaukumi.join(QLatin1Char(',')));
+    raditNodalas(nosaukumi.join(QLatin1Char(',')));
+}
+
+void Tn_klprec::raditNodalas(const QString& nosaukumi) {
+    shNodala->setText(nosaukumi);
+    // the departments whose stock the columns show are read whole: the field is as wide as their names
+    shNodala->setMinimumWidth(
+        nosaukumi.isEmpty() ? 0 : shNodala->fontMetrics().horizontalAdvance(nosaukumi) + 16);
 }
 
 void Tn_klprec::piemerotZimjuFormatu() {

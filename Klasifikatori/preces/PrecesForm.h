@@ -230,6 +230,7 @@ private:
     void FormShow();
     void turpinatIeslegts(bool jaa);
     void atlikumaKolonnas();
+    void raditNodalas(const QString& nosaukumi);
     void veidotKarti();
     void veidotLietotajaSkatu();
     void veidotPapildusKomandas();

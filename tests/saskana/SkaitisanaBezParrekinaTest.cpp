@@ -1,6 +1,7 @@
 // Stock-taking acts saved as a register first opens, without the current stock's recount: the stock
 // every report reads is the count, the current stock the goods window lists stays the documents' until
 // the recount, and the window says so under its list.
+#include "Klasifikatori/preces/N_klprecSarakstsForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "app/MainForm.h"
 #include "common/data/MainFormDati.h"
@@ -15,6 +16,8 @@
 #include "tests/testlib/WindowDriver.h"
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPointer>
 #include <cmath>
 #include <set>
@@ -106,6 +109,62 @@ protected:
         EXPECT_GT(grupas, 0);
         return r;
     }
+    // The list form of the goods window with its total column: each counted goods item's total over
+    // the two departments, and the list form itself, left open for its note.
+    std::pair<std::map<int, double>, Tn_klprecSaraksts*> Kopejais(Tn_klprec* w) {
+        auto* izvelne = qobject_cast<QMenuBar*>(w->layout()->menuBar());
+        EXPECT_TRUE(izvelne);
+        if (!izvelne) return {};
+        auto* s = dynamic_cast<Tn_klprecSaraksts*>(klerks->openFromMenu(
+            izvelne, {QStringLiteral("Atskaites"), QStringLiteral("Datu labošana saraksta formā")}));
+        EXPECT_TRUE(s);
+        if (!s) return {};
+        testlib::showAndSettle(s);
+        testlib::Window saraksts = klerks->on(s);
+        const QString grid = QStringLiteral("grdn_klprecSaraksts");
+        // the column chosen (again: the list is read anew once it is closed)
+        klerks->inDialog([](testlib::Window& d) {
+            d.tickItem(QStringLiteral("Atlikums kopējais"), true);
+            d.press(QStringLiteral("btClose"));
+        });
+        saraksts.press(QStringLiteral("Kolonnas"));
+        s->qSaraksts.fetchAll();
+        QCoreApplication::processEvents();
+        std::map<QString, int> pecNosaukuma;
+        db::Query q(c(), QStringLiteral("SELECT GNOS, ISN FROM N_KLPREC"));
+        for (q.open(); !q.eof(); q.next())
+            pecNosaukuma[q.field(0).asString()] = q.field(1).asInt();
+        std::set<int> skaititasPreces;
+        for (const Vieta& v : skaititas)
+            skaititasPreces.insert(v.first);
+        std::map<int, double> r;
+        for (int i = 0; i < saraksts.rows(grid); ++i) {
+            const auto prece = pecNosaukuma.find(saraksts.cell(i, QStringLiteral("GNOS"), grid));
+            if (prece == pecNosaukuma.end() || !skaititasPreces.count(prece->second)) continue;
+            r[prece->second] = saraksts.cell(i, QStringLiteral("ATLIKUMS_KOP"), grid)
+                                   .trimmed()
+                                   .replace(QLatin1Char(','), QLatin1Char('.'))
+                                   .toDouble();
+        }
+        return {r, s};
+    }
+    // Per counted goods item, its figures of the two departments added up.
+    std::map<int, double> PecPreces(const std::map<Vieta, double>& m) const {
+        std::map<int, double> r;
+        for (const auto& [v, x] : m)
+            r[v.first] += x;
+        return r;
+    }
+    static QStringList Atskiribas(const std::map<int, double>& gaida, const std::map<int, double>& ir) {
+        QStringList r;
+        for (const auto& [p, x] : gaida) {
+            const auto it = ir.find(p);
+            const double y = it == ir.end() ? std::nan("") : it->second;
+            if (!(std::abs(x - y) < 0.0005))
+                r << QStringLiteral("%1: %2 against %3").arg(p).arg(teksts(x), teksts(y));
+        }
+        return r;
+    }
     static QStringList Atskiribas(const std::map<Vieta, double>& gaida, const std::map<Vieta, double>& ir) {
         QStringList r;
         for (const auto& [v, x] : gaida) {
@@ -151,8 +210,38 @@ TEST_F(SkaitisanaBezParrekina, GoodsWindowListsTheDocumentsStockAndSaysWhereTheC
         EXPECT_TRUE(w->lbTekosieAtlikumi->text().contains(QString::fromUtf8(kur))) << kur;
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
 
+    // the list form's total over both departments: the documents' too, with its own note
+    {
+        auto [kopejais, s] = Kopejais(w);
+        ASSERT_TRUE(s);
+        // the goods counted in both departments and those counted in one
+        std::map<int, double> gaida = PecPreces(dokumentu);
+        for (auto& [p, x] : gaida)
+            for (int n : {nodalas[0], nodalas[1]})
+                if (!skaititas.count({p, n})) x += TekosaisAtlikums(c(), p, n, QStringLiteral("K"));
+        EXPECT_EQ(Atskiribas(gaida, kopejais), QStringList()) << "the list form's total before the recount";
+        EXPECT_TRUE(s->lbTekosieAtlikumi->isVisible());
+        EXPECT_TRUE(
+            s->lbTekosieAtlikumi->text().startsWith(QStringLiteral("Izmantoti tekošie atlikumi (kopējais")))
+            << s->lbTekosieAtlikumi->text().toStdString();
+        for (const char* kur : {"preces kartiņa", "atlikumu atskaites"})
+            EXPECT_TRUE(s->lbTekosieAtlikumi->text().contains(QString::fromUtf8(kur))) << kur;
+        EXPECT_EQ(testlib::clippedTexts(s), QStringList());
+        s->close();
+    }
+
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     EXPECT_EQ(Atskiribas(skaitits, Raditais(w)), QStringList()) << "the goods window after the recount";
+    auto [kopejais, s] = Kopejais(w);
+    ASSERT_TRUE(s);
+    std::map<int, double> gaida;
+    for (const auto& [v, x] : skaitits)
+        gaida[v.first] = 0;
+    for (auto& [p, x] : gaida)
+        for (int n : {nodalas[0], nodalas[1]})
+            x +=
+                skaititas.count({p, n}) ? skaitits[{p, n}] : TekosaisAtlikums(c(), p, n, QStringLiteral("K"));
+    EXPECT_EQ(Atskiribas(gaida, kopejais), QStringList()) << "the list form's total after the recount";
 }
 
 } // namespace

@@ -1191,7 +1191,7 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
     return spiestas;
 }
 
-QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs) {
+QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, bool sarakstos) {
     QPointer<QWidget> w(logs);
     QStringList darits;
     // each step as the program runs it: an exception is what its error handler would show
@@ -1226,7 +1226,7 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs) {
             }
         });
     }
-    for (ui::Grid* g : ui::Grid::gridsOf(logs)) {
+    for (ui::Grid* g : sarakstos ? ui::Grid::gridsOf(logs) : QList<ui::Grid*>()) {
         QPointer<ui::Grid> p(g);
         if (!g->isVisible() || !g->model() || g->model()->rowCount() == 0) continue;
         const QString n = g->objectName();

@@ -140,8 +140,9 @@ protected:
     QStringList spiestVisu(const QString& id, QWidget* w);
     // What else a clerk does in a window only to look: types into each field, ticks each check box
     // (and back), double-clicks the first row of each list and chooses every item of each pop-up
-    // menu; dialogs and windows these open are checked and closed. Returns what was done.
-    QStringList skatitVisu(const QString& id, QWidget* w);
+    // menu; dialogs and windows these open are checked and closed. Returns what was done. Without
+    // `sarakstos` the lists are left alone: in a picker a double click chooses, as the clerk chooses.
+    QStringList skatitVisu(const QString& id, QWidget* w, bool sarakstos = true);
     // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
     // front, widens the first shown column by its header and hides the last shown one (the grid's
     // own hiding, as the clerk's column choice does), as the user's drags end; returns what it then

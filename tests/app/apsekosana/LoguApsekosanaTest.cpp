@@ -286,6 +286,17 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
         if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
             for (const QString& k : spiestVisu(id, d))
                 spiestas << d->objectName() + QStringLiteral(": ") + k;
+        // the window's own dialogs (a record's card) have their fields typed into and their boxes
+        // ticked, then are closed as the clerk closes them, a question to save answered yes: still
+        // nothing is written (their lists are left alone: a double click in a picker chooses)
+        if (dialogi.depth != logaDzilums + 1 || !d->isVisible()) return;
+        for (const QString& k : skatitVisu(id, d, false))
+            spiestas << d->objectName() + QStringLiteral(": ") + k;
+        QPointer<QWidget> p(d);
+        atbildes.piekrist = true;
+        if (p && p->isVisible()) p->close();
+        QApplication::processEvents();
+        atbildes.piekrist = false;
     };
     const QString kluda = atvert(v, [&](QWidget* w) {
         logaDzilums = dialogi.depth;

@@ -40,7 +40,8 @@ TEST_F(KlerkaDiena, WaybillFromADemoOrderIsNumberedAsItsSeriesAndMarksTheOrder) 
     EXPECT_EQ(w.cell(rinda(), QStringLiteral("Statuss"), grid).trimmed(), QStringLiteral("Nav apstrādāts"));
     w.clickRow(rinda(), grid);
     klerks.inDialog([](testlib::Window& d) {
-        d.widget()->findChild<ui::RadioGroup*>(QStringLiteral("rdPZNumursNo"))->setItemIndex(2);
+        d.press(QStringLiteral("Ņemt numuru no izrakstīšanas :"));
+        EXPECT_EQ(d.widget()->findChild<ui::RadioGroup*>(QStringLiteral("rdPZNumursNo"))->itemIndex(), 2);
         d.type(QStringLiteral("edNumurs2"), QStringLiteral("5"));
         d.type(QStringLiteral("edSerija"), QStringLiteral("VC"));
         d.press(QStringLiteral("Apstiprināt"));

@@ -23,7 +23,9 @@ protected:
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
         z = std::make_unique<testlib::ZovadeDb>();
-        schema::fillDemo(c());
+        const QDate sodiena = DemoSodiena();
+        if (sodiena.isValid()) core::setTodayForTests(sodiena);
+        schema::fillDemo(c(), sodiena);
         c().shared().commitRetaining();
     }
     void TearDown() override {
@@ -39,6 +41,9 @@ protected:
         // a test that stopped early must not leave the next one its deleted report folder
         DokumentuIzvade::AtskaisuKatalogs.clear();
     }
+    // The day the demonstration's dates are moved up to, as `scripts/run` moves them to the day it
+    // first starts on; the business clock then stands on that day. None: the dates as written.
+    virtual QDate DemoSodiena() const { return {}; }
     // From now on the business date is a day of the demo firm's history, so the windows whose period
     // defaults to the current month show its documents.
     void DemoDiena() { core::setTodayForTests(testlib::kDemoDiena); }

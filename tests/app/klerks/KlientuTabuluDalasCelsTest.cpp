@@ -20,16 +20,17 @@ protected:
         QStringList drukatais;
         bool sarauts = false; // the printed title's font made smaller to fit
     };
-    std::vector<Skats> Palaist(int veids, int previews) {
+    std::vector<Skats> Palaist(const QString& veids, int previews) {
         auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
         EXPECT_TRUE(h);
         if (!h) return {};
-        h->DatumsNo->setDate(QDate(2025, 12, 1));
-        h->DatumsLidz->setDate(QDate(2025, 12, 31));
-        h->Lappuses->setCurrentWidget(h->RealizPrecgrup);
-        QCoreApplication::processEvents();
-        h->RealizPrecGrupAtskVeids->findChildren<QRadioButton*>().at(veids)->click();
-        QCoreApplication::processEvents();
+        testlib::Window w = klerks.on(h);
+        w.type(QStringLiteral("DatumsNo"), QStringLiteral("01.12.2025"));
+        w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.12.2025"));
+        EXPECT_EQ(h->DatumsNo->date(), QDate(2025, 12, 1));
+        EXPECT_EQ(h->DatumsLidz->date(), QDate(2025, 12, 31));
+        w.press(veids);
+        EXPECT_TRUE(h->RealizPrecGrupAtskVeids->isVisible());
         std::vector<Skats> r;
         for (int i = 0; i < previews; ++i)
             klerks.inDialog([&](testlib::Window& d) {
@@ -54,7 +55,7 @@ protected:
 // By agent: two previews, each saying in its title and its printed title which table it is of how many
 // and whose, the café in the first and the school in the second.
 TEST_F(KlientuTabuluDalasCels, EachAgentsTableSaysWhichOfHowMany) {
-    const std::vector<Skats> s = Palaist(7, 2);
+    const std::vector<Skats> s = Palaist(QStringLiteral("Realiz. par precēm klientu griezumā tabula"), 2);
     ASSERT_EQ(s.size(), 2u);
     const QString periods = QStringLiteral(
         "Realizācija par precēm klientu griezumā tabula, daudzuma izteiksmē 01.12.2025-31.12.2025");
@@ -75,7 +76,7 @@ TEST_F(KlientuTabuluDalasCels, EachAgentsTableSaysWhichOfHowMany) {
 
 // Without the agent split both clients are in one table, which is the whole report: its title says no part.
 TEST_F(KlientuTabuluDalasCels, OneTableNamesNoPart) {
-    const std::vector<Skats> s = Palaist(10, 1);
+    const std::vector<Skats> s = Palaist(QStringLiteral("Realiz. par precēm,klientu gr. bez aģenta"), 1);
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].virsraksts, QStringLiteral("Realizācija par precēm klientu griezumā tabula, daudzuma "
                                               "izteiksmē bez aģenta 01.12.2025-31.12.2025"));

@@ -8,6 +8,7 @@
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
 #include "reports/clients/AtskKlientiForm.h"
+#include "tests/testlib/Golden.h"
 #include "tests/testlib/SakumaMape.h"
 #include "tests/testlib/StandIn.h"
 #include <QCheckBox>
@@ -27,29 +28,50 @@ QString lasit(const QString& cels) {
 
 } // namespace
 
-// With the invoice letter in the folder the workstation names for the firm's files, the reconciliation
-// acts' e-mail letter is looked for beside it: the question about a missing letter names that folder.
+// The reconciliation acts' e-mail letter is looked for beside the invoice letter: in the folder the
+// program starts in, as `scripts/run` starts it with the demonstration's files there, and in the folder
+// the workstation names for the firm's files once it names one. The question about a missing letter
+// names that folder.
 TEST_F(KlerkaDiena, TheActsLetterIsLookedForBesideTheInvoiceLetter) {
     DemoDiena();
     DokumentuIzvade::AtskaisuKatalogs = tmp.path();
-    const QString mape = tmp.file(QStringLiteral("firmas faili"));
-    QDir().mkpath(mape);
-    testlib::IestatitSakumaMapi(mape);
-    EXPECT_EQ(QFileInfo(RekinaSablonaCels()).absolutePath(), QFileInfo(mape).absoluteFilePath());
-    auto* h = Atvert<TAtskKlienti>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par klientiem")});
-    ASSERT_TRUE(h);
-    h->Lappuses->setCurrentWidget(h->KlientuBilance);
-    QCoreApplication::processEvents();
-    h->rdbAtskVeids->findChildren<QRadioButton*>().at(1)->click();
-    testlib::Window w = klerks.on(h);
-    w.tick(QStringLiteral("chkSavstSutitE_mail"), true);
-    klerks.answer(ui::No);
-    w.press(QStringLiteral("btPrintBilance"));
-    const QString akts = QDir::toNativeSeparators(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));
-    ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vēstules teksts nav atrasts vai ir tukšs: %1\n"
-                                                    "Sūtīt salīdzināšanas aktus ar tukšu vēstuli?")
-                                         .arg(akts));
+    const QString iepriekseja = QDir::currentPath();
+    struct Atpakal {
+        QString mape;
+        ~Atpakal() { QDir::setCurrent(mape); }
+    } atpakal{iepriekseja};
+    const QString sakums = tmp.file(QStringLiteral("sakums"));
+    QDir().mkpath(sakums);
+    ASSERT_TRUE(QFile::copy(
+        QDir(testlib::sourceDir()).filePath(QStringLiteral("schema/demo/sakums/RekinsSablons.txt")),
+        QDir(sakums).filePath(QStringLiteral("RekinsSablons.txt"))));
+    QDir::setCurrent(sakums);
+    const QString nosaukta = tmp.file(QStringLiteral("firmas faili"));
+    QDir().mkpath(nosaukta);
+    for (const QString& mape : {sakums, nosaukta}) {
+        SCOPED_TRACE(mape.toStdString());
+        if (mape == nosaukta) testlib::IestatitSakumaMapi(mape);
+        EXPECT_EQ(QFileInfo(RekinaSablonaCels()).absolutePath(), QFileInfo(mape).absoluteFilePath());
+        auto* h =
+            Atvert<TAtskKlienti>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par klientiem")});
+        ASSERT_TRUE(h);
+        h->Lappuses->setCurrentWidget(h->KlientuBilance);
+        QCoreApplication::processEvents();
+        h->rdbAtskVeids->findChildren<QRadioButton*>().at(1)->click();
+        testlib::Window w = klerks.on(h);
+        w.tick(QStringLiteral("chkSavstSutitE_mail"), true);
+        klerks.clearShown();
+        klerks.answer(ui::No);
+        w.press(QStringLiteral("btPrintBilance"));
+        const QString akts =
+            QDir::toNativeSeparators(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));
+        ASSERT_FALSE(klerks.shown().isEmpty());
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vēstules teksts nav atrasts vai ir tukšs: %1\n"
+                                                        "Sūtīt salīdzināšanas aktus ar tukšu vēstuli?")
+                                             .arg(akts));
+        EXPECT_EQ(klerks.pendingAnswers(), 0u);
+        h->close();
+    }
 }
 
 // Labels of a line of the demonstration waybill 1001 through the designer: without "Etiketes.qr2" in

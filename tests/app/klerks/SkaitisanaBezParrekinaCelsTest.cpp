@@ -1,31 +1,53 @@
+#include "Klasifikatori/preces/N_klprecSarakstsForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "KlerkaFixture.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tree.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/PrecuApritePZAtsifrejumsForm.h"
+#include "tests/testlib/ReportTexts.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QTabWidget>
+#include <QMenuBar>
+#include <QTest>
 
 namespace {
 
-// A stock-taking act saved on the demonstration firm as a clerk saves it, with the register as it
-// opens (its "Pie atlikuma ievada uzreiz pārrēķināt tekošos atlikumus" off): milk counted 5 in
-// Veikals Centrs on the last day of January, where the documents leave 21.
+// The demonstration firm as `scripts/run` makes it on the 5th of January: its documents end in
+// December. The clerk moves ten litres of milk from the central warehouse to Veikals Centrs, where the
+// documents leave 21, then counts 5 there with the stock-taking register as it opens (its "Pie atlikuma
+// ievada uzreiz pārrēķināt tekošos atlikumus" off), against the 31 of the book.
 class SkaitisanaBezParrekina : public KlerkaDiena {
 protected:
     static constexpr int Piens = 2, VeikalsCentrs = 3;
+    static constexpr int Nodalas[] = {2, 3, 4};
 
-    void SetUp() override {
-        KlerkaDiena::SetUp();
-        DemoDiena();
+    QDate DemoSodiena() const override { return {2027, 1, 5}; }
+
+    void Parvietot() {
+        auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+        ASSERT_TRUE(r);
+        testlib::Window w = klerks.on(r);
+        w.press(QStringLiteral("BtNew"));
+        klerks.pick(QStringLiteral("Centrālā noliktava"));
+        w.press(QStringLiteral("BtNodalaNo"));
+        klerks.pick(QStringLiteral("Veikals Centrs"));
+        w.press(QStringLiteral("BtNodalaUz"));
+        w.press(QStringLiteral("BtSave"));
+        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("10*4750000000012"));
+        EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("10"));
+        w.enter(QStringLiteral("CenuIzvele"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        r->close();
+        ASSERT_DOUBLE_EQ(TekosaisAtlikums(c(), Piens, VeikalsCentrs, QStringLiteral("K")), 31.0);
     }
     void Skaitit() {
         auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
@@ -33,7 +55,7 @@ protected:
         EXPECT_FALSE(r->ParrekinatAtlikumus->isChecked());
         testlib::Window w = klerks.on(r);
         w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-31"));
+        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-5"));
         klerks.pick(QStringLiteral("Veikals Centrs"));
         w.press(QStringLiteral("BtNodala"));
         w.press(QStringLiteral("BtSave"));
@@ -43,69 +65,131 @@ protected:
         EXPECT_EQ(klerks.shown(), QStringList());
         ASSERT_EQ(
             db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = "
-                                    "L.ISPRATLPAV WHERE A.NR_PAVADZ = 'INV-31' AND A.ISNODALA = 3 AND "
-                                    "A.DATUMS = '31.01.2026' AND L.ISPRECE = 2"),
+                                    "L.ISPRATLPAV WHERE A.NR_PAVADZ = 'INV-5' AND A.ISNODALA = 3 AND "
+                                    "A.DATUMS = '05.01.2027' AND L.ISPRECE = 2"),
             5.0);
         r->close();
     }
-    // The goods window's dairy group with the stock column of `nodala`, chosen with "Atlikuma nodaļas"
-    // as the clerk chooses it.
-    Tn_klprec* PrecuLogs(const QString& nodala) {
+    // The goods window with every department's stock column, chosen with "Atlikuma nodaļas", on the
+    // dairy group clicked in the tree.
+    Tn_klprec* PrecuLogs() {
         auto* p = Atvert<Tn_klprec>(
             {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
         EXPECT_TRUE(p);
         if (!p) return nullptr;
         klerks.inDialog([&](testlib::Window& d) {
-            d.tickItem(nodala, true);
+            for (const char* n : {"Centrālā noliktava", "Veikals Centrs", "Veikals Jelgava"})
+                d.tickItem(QString::fromUtf8(n), true);
             d.press(QStringLiteral("Aizvērt"));
         });
         klerks.on(p).press(QStringLiteral("Atlikuma nodaļas"));
         QTreeWidgetItem* grupa = p->TreeView1->findKey(3);
         EXPECT_TRUE(grupa);
-        if (grupa) p->TreeView1->setCurrentItem(grupa);
-        p->AtjaunotPrecuSarakstu();
+        if (!grupa) return p;
+        p->TreeView1->scrollToItem(grupa);
+        QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
+                          p->TreeView1->visualItemRect(grupa).center());
         QCoreApplication::processEvents();
         return p;
     }
-    QString PienaAtlikums(Tn_klprec* p) {
-        testlib::Window w = klerks.on(p);
-        const int r = w.findRow(QStringLiteral("Piens 2,5% 1 l"), QStringLiteral("grdN_KLPREC"));
-        EXPECT_GE(r, 0);
-        return w.cell(r, QStringLiteral("ATLIKUMS"), QStringLiteral("grdN_KLPREC")).trimmed();
+    // The goods card of milk for the current month over every department, as the hub's card tab
+    // previews it: the stock column of its rows, the last the closing stock.
+    QStringList Kartina() {
+        auto* h = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+        EXPECT_TRUE(h);
+        if (!h) return {};
+        h->Lappuses->setCurrentWidget(h->Kartina);
+        QCoreApplication::processEvents();
+        klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000012"));
+        QStringList atlikumi;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            atlikumi = textsOf(p->document(), QStringLiteral("AtlikumsTXT"));
+        });
+        klerks.on(h).press(QStringLiteral("btPrintPrecuKartina"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        h->close();
+        return atlikumi;
+    }
+    static double skaitlis(const QString& t) {
+        return QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     }
 };
 
-// The goods window keeps showing the documents' stock after the count, as it is built to, and says on
-// screen that a count is in it only through a recount, and where the counted stock is read.
+// The goods window keeps the documents' 31 after the count, as it is built to, and its list-form view
+// the total of every department's; each says on screen what its figures are and where the counted 5 is
+// read: the goods card, which ends at every department's stock less the 26 the count took.
 TEST_F(SkaitisanaBezParrekina, GoodsWindowSaysWhereTheCountIsSeen) {
+    Parvietot();
     Skaitit();
-    // the stock is the count; the current stock the documents left
-    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, Piens, VeikalsCentrs, QDate(2026, 1, 31)), 5.0);
-    EXPECT_DOUBLE_EQ(TekosaisAtlikums(c(), Piens, VeikalsCentrs, QStringLiteral("K")), 21.0);
+    const QDate sodien = core::today();
+    double gramata = 0, skaitits = 0;
+    for (int n : Nodalas) {
+        gramata += TekosaisAtlikums(c(), Piens, n, QStringLiteral("K"));
+        skaitits += ZovadeAtlikumsProc(c(), nullptr, Piens, n, sodien);
+    }
+    EXPECT_DOUBLE_EQ(ZovadeAtlikumsProc(c(), nullptr, Piens, VeikalsCentrs, sodien), 5.0);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(c(), Piens, VeikalsCentrs, QStringLiteral("K")), 31.0);
+    EXPECT_DOUBLE_EQ(gramata - skaitits, 26.0);
+    // the goods card ends at the count: every department's stock less the 26 the count took
+    const QStringList kartina = Kartina();
+    ASSERT_FALSE(kartina.isEmpty());
+    EXPECT_DOUBLE_EQ(skaitlis(kartina.last()), skaitits) << kartina.join('|').toStdString();
 
-    const QString piezime = QStringLiteral(
-        "Izmantoti tekošie atlikumi: inventarizācijas aktu tajos ieskaita tikai tekošo atlikumu pārrēķins; "
-        "saskaitīto atlikumu rāda preces kartiņa un atlikumu atskaites (\"Atskaites par precēm\")");
-    // the shop's column: 21, not the 5 counted, and the note under the list
-    Tn_klprec* p = PrecuLogs(QStringLiteral("Veikals Centrs"));
+    Tn_klprec* p = PrecuLogs();
     ASSERT_TRUE(p);
-    EXPECT_EQ(PienaAtlikums(p), QStringLiteral("21.000"));
-    EXPECT_EQ(klerks.on(p).text(QStringLiteral("lbTekosieAtlikumi")), piezime);
+    testlib::Window w = klerks.on(p);
+    const QString grid = QStringLiteral("grdN_KLPREC");
+    const int r = w.findRow(QStringLiteral("Piens 2,5% 1 l"), grid);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(w.cell(r, QStringLiteral("Atl.Veikals Centrs"), grid).trimmed(), QStringLiteral("31.000"));
     EXPECT_TRUE(p->lbTekosieAtlikumi->isVisible());
+    EXPECT_EQ(w.text(QStringLiteral("lbTekosieAtlikumi")),
+              QStringLiteral("Izmantoti tekošie atlikumi: inventarizācijas aktu tajos ieskaita tikai tekošo "
+                             "atlikumu pārrēķins; saskaitīto atlikumu rāda preces kartiņa un atlikumu "
+                             "atskaites (\"Atskaites par precēm\")"));
     EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+
+    // every department at once: the list form's total column
+    auto* s = dynamic_cast<Tn_klprecSaraksts*>(
+        klerks.openFromMenu(p->findChild<QMenuBar*>(),
+                            {QStringLiteral("Atskaites"), QStringLiteral("Datu labošana saraksta formā")}));
+    ASSERT_TRUE(s);
+    testlib::showAndSettle(s);
+    testlib::Window sw = klerks.on(s);
+    EXPECT_FALSE(s->lbTekosieAtlikumi->isVisible()) << "no stock column yet";
+    klerks.inDialog([](testlib::Window& d) {
+        d.tickItem(QStringLiteral("Atlikums kopējais"), true);
+        d.press(QStringLiteral("btClose"));
+    });
+    sw.press(QStringLiteral("Kolonnas"));
+    const QString sg = QStringLiteral("grdn_klprecSaraksts");
+    const int sr = sw.findRow(QStringLiteral("Piens 2,5% 1 l"), sg);
+    ASSERT_GE(sr, 0);
+    EXPECT_DOUBLE_EQ(skaitlis(sw.cell(sr, QStringLiteral("Atlikums kopējais"), sg)), gramata);
+    EXPECT_TRUE(s->lbTekosieAtlikumi->isVisible());
+    EXPECT_EQ(sw.text(QStringLiteral("lbTekosieAtlikumi")),
+              QStringLiteral("Izmantoti tekošie atlikumi (kopējais – preču logā izvēlēto atlikuma nodaļu "
+                             "summa): inventarizācijas aktu tajos ieskaita tikai tekošo atlikumu pārrēķins; "
+                             "saskaitīto atlikumu rāda preces kartiņa un atlikumu atskaites (\"Atskaites par "
+                             "precēm\")"));
+    EXPECT_EQ(testlib::clippedTexts(s), QStringList());
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
-// "Preču aprite" for the dairy group in the shop in January: the row starts at December's count, has
-// nothing in its columns (the milk came by transfer and was sold), and ends at the new count. The note
-// under the list names transfers among what its closing balance holds, and the breakdown it points to
-// lists the count, no transfer, and says that sales and transfers are not listed there.
+// "Preču aprite" of January as it opens, for the dairy group in the shop: the row starts at the 21 the
+// December documents left, has nothing in its columns (the milk came by transfer), and ends at the
+// count. The note under the list names transfers among what its closing balance holds, and the
+// breakdown it points to lists the count, no transfer, and says that sales and transfers are not there.
 TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgrees) {
+    Parvietot();
     Skaitit();
     auto* w = Atvert<TPrecuAprite>({QStringLiteral("Atskaites"), QStringLiteral("Preču aprite")});
     ASSERT_TRUE(w);
     testlib::Window logs = klerks.on(w);
-    w->filtrs.DatumsNo->setDate(QDate(2026, 1, 1));
-    w->filtrs.DatumsLidz->setDate(QDate(2026, 1, 31));
+    EXPECT_EQ(w->filtrs.DatumsNo->date(), QDate(2027, 1, 1));
+    EXPECT_EQ(w->filtrs.DatumsLidz->date(), QDate(2027, 1, 31));
     auto ieraksts = [&](const char* kaste, const char* sakums) {
         auto* cb = w->findChild<QComboBox*>(QString::fromLatin1(kaste));
         EXPECT_TRUE(cb);
@@ -120,7 +204,7 @@ TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgree
     const QString grid = QStringLiteral("grdPrecuApriteZovade");
     const int r = logs.findRow(QStringLiteral("Piens 2,5% 1 l"), grid);
     ASSERT_GE(r, 0);
-    const std::pair<const char*, const char*> rinda[] = {{"Sākuma atlikums", "6.000"},
+    const std::pair<const char*, const char*> rinda[] = {{"Sākuma atlikums", "21.000"},
                                                          {"Saņemts", "0.000"},
                                                          {"Atgriezts", "0.000"},
                                                          {"Inv. korekcija", "0.000"},
@@ -143,13 +227,7 @@ TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgree
         for (int i = 0; i < d.rows(g); ++i)
             veidi << d.cell(i, QStringLiteral("Veids"), g).trimmed() + QLatin1Char(' ') +
                          d.cell(i, QStringLiteral("Numurs"), g).trimmed();
-        EXPECT_TRUE(veidi.contains(QStringLiteral("Inventarizācija INV-31")))
-            << veidi.join('|').toStdString();
-        for (const QString& v : veidi)
-            EXPECT_TRUE(v.startsWith(QStringLiteral("Saņemšana")) ||
-                        v.startsWith(QStringLiteral("Atgriešana")) ||
-                        v.startsWith(QStringLiteral("Inventarizācija")))
-                << v.toStdString();
+        EXPECT_EQ(veidi, QStringList{QStringLiteral("Inventarizācija INV-5")});
         EXPECT_TRUE(a->lbNavSaraksta->isVisible());
         EXPECT_EQ(
             d.text(QStringLiteral("lbNavSaraksta")),
