@@ -2,7 +2,10 @@
 
 #include "reports/clients/KlientuIzkartojums.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 TKlientuAtskaite::TKlientuAtskaite(db::Connection& db, const QString& name, const QString& caption)
     : TPrAtskaite(db, name, caption) {}
@@ -202,4 +205,89 @@ bool TKlientuAtskaite::DrukatNorekinaRindu(const char* sak, bool bezOperacijam) 
         return false;
     ++RindasNr;
     return true;
+}
+
+void TKlientuAtskaite::KartotRindas(db::DataSet& ds, const std::vector<int>& kolonnas) {
+    const int n = ds.fetchedCount();
+    // each column as one key per row that orders as its values do, an empty value below every other:
+    // a text its place among the column's texts, a date its moment, a number itself
+    struct Atslegas {
+        std::vector<qint64> veseli;
+        std::vector<double> dalas; // for a column of fractional numbers
+    };
+    constexpr qint64 tukss = std::numeric_limits<qint64>::min();
+    const auto atslegas = [&](int kolonna) {
+        Atslegas a;
+        a.veseli.assign(size_t(n), tukss);
+        std::vector<QString> teksti; // each text as compared, once
+        QHash<QString, int> kurs;
+        for (int r = 0; r < n; ++r) {
+            const db::Value v = ds.value(r, kolonna);
+            if (v.isNull()) continue;
+            if (v.isString()) {
+                QString t = v.toString();
+                qsizetype garums = t.size();
+                while (garums > 0 && t.at(garums - 1) == QLatin1Char(' '))
+                    --garums;
+                t.truncate(garums);
+                auto i = kurs.find(t);
+                if (i == kurs.end()) {
+                    i = kurs.insert(t, int(teksti.size()));
+                    teksti.push_back(t);
+                }
+                a.veseli[size_t(r)] = *i;
+            } else if (v.isDateTime()) {
+                // the day and time as stored, no zone between them
+                const QDateTime d = v.toDateTime();
+                a.veseli[size_t(r)] = d.date().toJulianDay() * 86400000 + d.time().msecsSinceStartOfDay();
+            } else if (v.isInt()) {
+                a.veseli[size_t(r)] = v.toInt64();
+            } else {
+                if (a.dalas.empty()) a.dalas.assign(size_t(n), -std::numeric_limits<double>::infinity());
+                a.dalas[size_t(r)] = v.toDouble();
+            }
+        }
+        // whole numbers among fractional ones compare with them by value
+        if (!a.dalas.empty())
+            for (int r = 0; r < n; ++r)
+                if (a.veseli[size_t(r)] != tukss &&
+                    a.dalas[size_t(r)] == -std::numeric_limits<double>::infinity())
+                    a.dalas[size_t(r)] = double(a.veseli[size_t(r)]);
+        if (!teksti.empty()) {
+            // the texts as UTF-8 bytes order them (a pair of surrogates after every other code)
+            std::vector<QByteArray> baiti;
+            baiti.reserve(teksti.size());
+            for (const QString& t : teksti)
+                baiti.push_back(t.toUtf8());
+            std::vector<int> seciba(teksti.size());
+            for (size_t i = 0; i < seciba.size(); ++i)
+                seciba[i] = int(i);
+            std::sort(seciba.begin(), seciba.end(),
+                      [&](int x, int y) { return baiti[size_t(x)] < baiti[size_t(y)]; });
+            std::vector<qint64> vieta(teksti.size());
+            for (size_t i = 0; i < seciba.size(); ++i)
+                vieta[size_t(seciba[i])] = qint64(i);
+            for (qint64& k : a.veseli)
+                if (k != tukss) k = vieta[size_t(k)];
+        }
+        return a;
+    };
+    std::vector<Atslegas> k;
+    k.reserve(kolonnas.size());
+    for (int kolonna : kolonnas)
+        k.push_back(atslegas(kolonna));
+    std::vector<int> seciba(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        seciba[size_t(r)] = r;
+    std::stable_sort(seciba.begin(), seciba.end(), [&](int x, int y) {
+        for (const Atslegas& a : k) {
+            if (!a.dalas.empty()) {
+                if (a.dalas[size_t(x)] != a.dalas[size_t(y)]) return a.dalas[size_t(x)] < a.dalas[size_t(y)];
+                continue;
+            }
+            if (a.veseli[size_t(x)] != a.veseli[size_t(y)]) return a.veseli[size_t(x)] < a.veseli[size_t(y)];
+        }
+        return false;
+    });
+    ds.arrangeRows(seciba);
 }

@@ -12,6 +12,12 @@ class KlientuTabula;
 // reads each document once).
 class TKlientuAtskaite : public TPrAtskaite {
 public:
+    // Puts the rows read in the order an ascending ORDER BY of those columns (places in the row) gives
+    // them on the database: an empty value first, texts by their characters' codes with trailing blanks
+    // aside (as the client card's texts compare), numbers and dates by value; rows equal on every column
+    // keep the order they came in. The engine's sort would carry every row, with its client's long
+    // texts, through work files.
+    static void KartotRindas(db::DataSet& ds, const std::vector<int>& kolonnas);
     TKlientuAtskaite(db::Connection& db, const QString& name, const QString& caption);
 
     db::Condition KlAgentuWhere, KlientuIsnWhere;

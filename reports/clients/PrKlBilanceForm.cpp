@@ -96,8 +96,10 @@ const Dala Dalas[] = {
               "PRECISION), " KLASE ", CAST(0 AS DOUBLE PRECISION), IIF(O_APMPAV.ISN IS NULL, "
               "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
      "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
-    // the unallocated remainders
-    {6, "O_APMAKS JOIN N_KLIENT ON %K WHERE O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.PARPALIKUM > 0.005",
+    // the unallocated remainders, found among the period's payments: the remainders' index holds those
+    // of every year
+    {6,
+     "O_APMAKS JOIN N_KLIENT ON %K WHERE O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.PARPALIKUM + 0 > 0.005",
      "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
      TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
               "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
@@ -496,75 +498,10 @@ void TPrKlBilance::PirmsVaicajuma() {
 }
 
 // The group's rows together, one client's after another's, each in one order on every run: by the
-// registration number where the groups are by it, the name, the client, the part, the date and the key,
-// the texts as the database orders them (by their characters' codes, trailing blanks aside, an empty
-// value first), as an ORDER BY of those columns would give them.
+// registration number where the groups are by it, the name, the client, the part, the date and the key.
 void TPrKlBilance::kartot() {
-    const int n = ReportSQL.fetchedCount();
-    const auto vietas = [&](int kolonna) {
-        std::vector<QString> vardi; // the texts as compared, each once
-        QHash<QString, int> kuri;
-        std::vector<int> rindas(size_t(n), -1);
-        for (int r = 0; r < n; ++r) {
-            const db::Value v = ReportSQL.value(r, kolonna);
-            if (v.isNull()) continue;
-            QString t = v.toString();
-            qsizetype garums = t.size();
-            while (garums > 0 && t.at(garums - 1) == QLatin1Char(' '))
-                --garums;
-            t.truncate(garums);
-            auto i = kuri.find(t);
-            if (i == kuri.end()) {
-                i = kuri.insert(t, int(vardi.size()));
-                vardi.push_back(t);
-            }
-            rindas[size_t(r)] = *i;
-        }
-        // the characters' codes, as UTF-8 bytes order them (a pair of surrogates after every other code)
-        std::vector<int> seciba(vardi.size());
-        std::vector<QByteArray> baiti;
-        baiti.reserve(vardi.size());
-        for (const QString& v : vardi)
-            baiti.push_back(v.toUtf8());
-        for (size_t i = 0; i < seciba.size(); ++i)
-            seciba[i] = int(i);
-        std::sort(seciba.begin(), seciba.end(),
-                  [&](int a, int b) { return baiti[size_t(a)] < baiti[size_t(b)]; });
-        std::vector<int> vieta(vardi.size());
-        for (size_t i = 0; i < seciba.size(); ++i)
-            vieta[size_t(seciba[i])] = int(i) + 1;
-        for (int& r : rindas)
-            r = r < 0 ? 0 : vieta[size_t(r)];
-        return rindas;
-    };
-    const std::vector<int> vards = vietas(0),
-                           regnr = SummetPec == 1 ? vietas(8) : std::vector<int>(size_t(n), 0);
-    struct Atslega {
-        qint64 klients, flag, isn;
-        bool irDatums;
-        QDateTime datums;
-    };
-    std::vector<Atslega> a(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) {
-        const db::Value d = ReportSQL.value(r, 4);
-        a[size_t(r)] = {ReportSQL.value(r, 6).toInt64(), ReportSQL.value(r, 1).toInt64(),
-                        ReportSQL.value(r, 5).toInt64(), !d.isNull(),
-                        d.isNull() ? QDateTime() : d.toDateTime()};
-    }
-    std::vector<int> seciba(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r)
-        seciba[size_t(r)] = r;
-    std::stable_sort(seciba.begin(), seciba.end(), [&](int x, int y) {
-        const Atslega &p = a[size_t(x)], &q = a[size_t(y)];
-        if (regnr[size_t(x)] != regnr[size_t(y)]) return regnr[size_t(x)] < regnr[size_t(y)];
-        if (vards[size_t(x)] != vards[size_t(y)]) return vards[size_t(x)] < vards[size_t(y)];
-        if (p.klients != q.klients) return p.klients < q.klients;
-        if (p.flag != q.flag) return p.flag < q.flag;
-        if (p.irDatums != q.irDatums) return !p.irDatums;
-        if (p.datums != q.datums) return p.datums < q.datums;
-        return p.isn < q.isn;
-    });
-    ReportSQL.arrangeRows(seciba);
+    KartotRindas(ReportSQL,
+                 SummetPec == 1 ? std::vector<int>{8, 0, 6, 1, 4, 5} : std::vector<int>{0, 6, 1, 4, 5});
 }
 
 void TPrKlBilance::Sagatavot() {

@@ -85,11 +85,13 @@ TSalAktaForma::TSalAktaForma(db::Connection& db, const QString& name, const QStr
         f->font = rep::defaultFont(8);
         f->align = (k.pa_labi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
     }
-    for (const char* n : {"PZdatums", "ApmLidz", "ApmAtgrdat"}) {
-        rep::Element* e = QRBand2->element(QString::fromLatin1(n));
+    // the fields named by texts that stay in place: the data set finds such a name again without
+    // building it anew on every line
+    for (const char16_t* n : {u"PZdatums", u"ApmLidz", u"ApmAtgrdat"}) {
+        rep::Element* e = QRBand2->element(QString::fromUtf16(n));
         e->mask = QStringLiteral("dd.MM.yyyy");
         e->onPrint = [this, n](QString& t) {
-            if (!IrDatums(ReportSQL.field(QString::fromLatin1(n)).asDateTime())) t.clear();
+            if (!IrDatums(ReportSQL.field(QStringView(n)).asDateTime())) t.clear();
         };
     }
     for (const char* n : {"PZSumma", "ApmSumma", "PZAtlikums"})
@@ -328,6 +330,7 @@ namespace {
 struct AktaDala {
     int flag;
     QString no, dokuments, klients, atslega, nodala, vertibas;
+    QString flagi = {}; // the row's flag where the part gives rows of two kinds
 };
 
 } // namespace
@@ -487,33 +490,25 @@ void TPrKlSalAkts::PirmsVaicajuma() {
              QStringLiteral(", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) AS DOUBLE PRECISION), O_ATGPAV.DATUMS, "
                             "(SELECT FIRST 1 R.VALUTA FROM O_ATGPRC R WHERE R.ISATGPAV = O_ATGPAV.ISN ORDER "
                             "BY R.ISN + 0), CAST(0 AS DOUBLE PRECISION)")},
-        // payments without any line
+        // payments without any line, and lines of payments for receiving or sales waybills that are
+        // not there: one walk over the period's payments, each with its lines
         {4,
-         kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM O_APMPAV L WHERE L.ISAPMAKS = A.ISN)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
-         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.APMAKS_SUM, 0)"))},
-        // lines of payments for receiving, then sales waybills that are not there
-        {5,
-         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
+         kl + QStringLiteral(" LEFT JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
              periods.arg(QStringLiteral("A.APMAKS_DAT")) +
              QStringLiteral(
-                 " AND A.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN N_KLIENT K2 ON "
-                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
-         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
-        {5,
-         kl + QStringLiteral(" JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN WHERE A.APMAKS_DAT") +
-             periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-             QStringLiteral(
-                 " AND A.SANEM_IZR = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON "
-                 "K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)"),
-         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
-         QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
-        // the unallocated remainders
+                 " AND (L.ISN IS NULL OR (A.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
+                 "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = L.ISPAVADZ)) OR (A.SANEM_IZR = 2 AND NOT "
+                 "EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = "
+                 "L.ISPAVADZ)))"),
+         QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("COALESCE(L.ISN, A.ISN)"),
+         QStringLiteral("A.ISNODALA"),
+         apm(QStringLiteral("IIF(L.ISN IS NULL, COALESCE(A.APMAKS_SUM, 0), COALESCE(L.SUMMA, 0))")),
+         QStringLiteral("IIF(L.ISN IS NULL, 4, 5)")},
+        // the unallocated remainders, found among the period's payments: the remainders' index holds
+        // those of every year
         {6,
          kl + QStringLiteral(" WHERE A.APMAKS_DAT") + periods.arg(QStringLiteral("A.APMAKS_DAT")) +
-             QStringLiteral(" AND A.PARPALIKUM > 0"),
+             QStringLiteral(" AND A.PARPALIKUM + 0 > 0"),
          QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("A.ISN"),
          QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(A.PARPALIKUM, 0)"))},
         // lines of payments of the period for documents dated after its end
@@ -529,8 +524,10 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         "N_KLIENT.SUBSCRIBE_MAIL, ");
     QStringList sql;
     for (const AktaDala& d : dalas)
-        sql << kopejas.arg(d.klients, d.nodala, QString::number(d.flag), d.atslega) + d.vertibas +
-                   QStringLiteral(" FROM ") + d.no + ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
+        sql << kopejas.arg(d.klients, d.nodala, d.flagi.isEmpty() ? QString::number(d.flag) : d.flagi,
+                           d.atslega) +
+                   d.vertibas + QStringLiteral(" FROM ") + d.no +
+                   ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
                    DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
     const QString tuksaRinda =
         tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
@@ -558,14 +555,18 @@ void TPrKlSalAkts::PirmsVaicajuma() {
         QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, FLAG, ISN, SAKATLDAT, PVNKODS, "
                        "SAKATLSUM, PIEGADAT, ADRESE, ADRESE2, SUBSCRIBE_MAIL, R_PZDAT, R_PZNR, R_APMLIDZ, "
                        "R_PZSUMMA, R_APMSUMMA, R_AADAT, R_VALUTA, R_VALKURSS)");
-    // each act's rows together, in one order on every run: by date within the act
-    m_orderBy = SummetPec == 1 ? QStringLiteral(" ORDER BY 2, 1, 3, 15, 20, 6, 7")
-                               : QStringLiteral(" ORDER BY 1, 3, 15, 20, 6, 7");
+    // the rows are put in order once read (Sagatavot): the engine's sort would carry every row's client
+    // texts through work files
+    m_orderBy.clear();
 }
 
 void TPrKlSalAkts::Sagatavot() {
     m_gatavs = true;
     if (!ReportSQL.active()) return;
+    // each act's rows together, in one order on every run: by the registration number where the acts
+    // are by it, the name, the client, then by date within the act, the part and the key
+    KartotRindas(ReportSQL, SummetPec == 1 ? std::vector<int>{1, 0, 2, 14, 19, 5, 6}
+                                           : std::vector<int>{0, 2, 14, 19, 5, 6});
     ReportSQL.recalculate();
     // each act's opening balance: its clients' balances on the day before the period, on the same
     // documents as its lines
@@ -600,38 +601,38 @@ void TPrKlSalAkts::Sagatavot() {
 
 void TPrKlSalAkts::aprekinat(db::DataSet& ds) {
     if (!m_gatavs) return;
-    const auto f = [&ds](const char* n) { return ds.field(QString::fromLatin1(n)); };
-    const int flag = f("FLAG").asInt();
-    const QDateTime pzDat = f("R_PZDAT").asDateTime();
-    double pzSumma = f("R_PZSUMMA").asDouble(), apmSumma = f("R_APMSUMMA").asDouble();
-    if (AktsValuta && flag == 2 && f("R_VALKURSS").asDouble() != 0)
-        pzSumma = PavadzimesSummaValuta(Savienojums(), f("ISN").asInt());
+    const auto f = [&ds](QStringView n) { return ds.field(n); };
+    const int flag = f(u"FLAG").asInt();
+    const QDateTime pzDat = f(u"R_PZDAT").asDateTime();
+    double pzSumma = f(u"R_PZSUMMA").asDouble(), apmSumma = f(u"R_APMSUMMA").asDouble();
+    if (AktsValuta && flag == 2 && f(u"R_VALKURSS").asDouble() != 0)
+        pzSumma = PavadzimesSummaValuta(Savienojums(), f(u"ISN").asInt());
     if (AktsValuta && flag == 3) {
-        const QString val = f("R_VALUTA").asString();
-        const QDate d = f("R_AADAT").asDate();
+        const QString val = f(u"R_VALUTA").asString();
+        const QDate d = f(u"R_AADAT").asDate();
         const QString k = val + QLatin1Char('|') + d.toString(Qt::ISODate);
         if (!m_kursi.contains(k)) m_kursi.insert(k, ValutasKurss(Savienojums(), val, d));
         const double kurss = m_kursi.value(k);
         if (kurss != 0) apmSumma = core::roundMoney(apmSumma / kurss);
     }
-    f("PZdatums").setValue(IrDatums(pzDat) ? db::Value(pzDat) : db::Value());
-    f("PZNumurs").setValue(f("R_PZNR").asString().left(20));
-    const QDateTime lidz = f("R_APMLIDZ").asDateTime(), aa = f("R_AADAT").asDateTime();
-    f("ApmLidz").setValue(IrDatums(lidz) ? db::Value(lidz) : db::Value());
-    f("ApmAtgrdat").setValue(IrDatums(aa) ? db::Value(aa) : db::Value());
-    f("PZSumma").setValue(pzSumma);
-    f("ApmSumma").setValue(apmSumma);
+    f(u"PZdatums").setValue(IrDatums(pzDat) ? db::Value(pzDat) : db::Value());
+    f(u"PZNumurs").setValue(f(u"R_PZNR").asString().left(20));
+    const QDateTime lidz = f(u"R_APMLIDZ").asDateTime(), aa = f(u"R_AADAT").asDateTime();
+    f(u"ApmLidz").setValue(IrDatums(lidz) ? db::Value(lidz) : db::Value());
+    f(u"ApmAtgrdat").setValue(IrDatums(aa) ? db::Value(aa) : db::Value());
+    f(u"PZSumma").setValue(pzSumma);
+    f(u"ApmSumma").setValue(apmSumma);
     const bool perioda = IrDatums(pzDat) && pzDat.date() >= DatumsNo && pzDat.date() <= DatumsLidz;
-    f("PZSummaPerioda").setValue(perioda ? pzSumma : 0.0);
-    f("PZAtlikums").setValue(perioda ? pzSumma - apmSumma : -apmSumma);
+    f(u"PZSummaPerioda").setValue(perioda ? pzSumma : 0.0);
+    f(u"PZAtlikums").setValue(perioda ? pzSumma - apmSumma : -apmSumma);
 }
 
 bool TPrKlSalAkts::drukat() {
     // a line wholly before the period is in the opening balance; a settled one says nothing
-    const auto pirms = [this](const char* n) {
-        const QDateTime d = ReportSQL.field(QString::fromLatin1(n)).asDateTime();
+    const auto pirms = [this](QStringView n) {
+        const QDateTime d = ReportSQL.field(n).asDateTime();
         return !IrDatums(d) || d.date() < DatumsNo;
     };
-    if (pirms("PZdatums") && pirms("ApmAtgrdat")) return false;
+    if (pirms(u"PZdatums") && pirms(u"ApmAtgrdat")) return false;
     return std::abs(ReportSQL.field(u"PZAtlikums").asDouble()) >= 0.005;
 }

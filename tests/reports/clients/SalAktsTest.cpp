@@ -122,6 +122,37 @@ TEST_F(SalAktsTests, SettledWaybillsLeaveTheAct) {
     EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("14.20"));
 }
 
+// The period's payments with their lines: a line paying a waybill that is there settles it, a line of a
+// sales or a receiving payment for a waybill that is gone prints on its own with what it paid, a payment
+// without lines prints whole, and the closing figure is the client's balance.
+TEST_F(SalAktsTests, PaymentLinesForGoneWaybills) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 a = apmaksa(pircejs, "22.03.2024", 5.50, 0, banka, "F", "MK-21");
+        saite(a, pz, "05.03.2024", 2.00);
+        saite(a, 987654321, "01.03.2024", 3.50);
+        const qint64 izmaksa = apmaksa(pircejs, "23.03.2024", 1.25, 0, kase, "F", "KI-22");
+        exec(QStringLiteral("UPDATE O_APMAKS SET SANEM_IZR = 1 WHERE ISN = %1").arg(izmaksa));
+        saite(izmaksa, 987654322, "01.03.2024", 1.25);
+        apmaksa(pircejs, "24.03.2024", 0.75, 0, banka, "F", "MK-23");
+        save.commit();
+    }
+    const rep::Document d = testlib::arSesiju(*f).prepare();
+    const QStringList nr = textsOf(d, "PZNumurs"), summa = textsOf(d, "PZSumma"),
+                      apm = textsOf(d, "ApmSumma"), dat = textsOf(d, "ApmAtgrdat");
+    QStringList rindas;
+    for (int i = 0; i < apm.size(); ++i)
+        if (summa.value(i) == QLatin1String("()") &&
+            QStringList{"22.03.2024", "23.03.2024", "24.03.2024"}.contains(dat.value(i)))
+            rindas << dat.value(i) + QLatin1Char('|') + apm.value(i);
+    rindas.sort();
+    EXPECT_EQ(rindas, (QStringList{"22.03.2024|3.50", "23.03.2024|1.25", "24.03.2024|0.75"}))
+        << rindas.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(textsOf(d, "PZAtlikums").value(nr.indexOf(QStringLiteral("ZV P-4"))), QStringLiteral("12.20"));
+    EXPECT_EQ(beigas(d).at(QStringLiteral("SIA Pircējs")),
+              QString::asprintf("%.2f", bilance(z.conn(), pircejs, 0, marts31)));
+}
+
 // Every act's closing figure is its client's balance at the period's end, for each approval choice:
 // the opening balance counts the same documents as the lines.
 TEST_F(SalAktsTests, ClosingIsTheClientBalanceForEachApproval) {
