@@ -495,6 +495,14 @@ int main(int argc, char** argv) {
                                 suna(r, k);
                 };
             };
+            // the grid's own path for a cell it paints: an index and the text its cells are painted with
+            const auto* zimetajs = dynamic_cast<const ui::GridCells*>(logs.grdSaraksts->itemDelegate());
+            if (!zimetajs)
+                throw std::runtime_error("the window's grid paints its cells through another delegate");
+            const AbuLaiki rezgim =
+                laiki(reizes * 2 + 1,
+                      katraSuna([mc, zimetajs](int r, int k) { (void)zimetajs->text(mc->index(r, k)); }),
+                      bareVisas);
             const AbuLaiki teksti =
                 laiki(reizes * 2 + 1, katraSuna([mc](int r, int k) { (void)mc->text(r, k); }), bareVisas);
             // what the view pays for a cell's display text: an index, data() and the QVariant read back;
@@ -519,13 +527,13 @@ int main(int argc, char** argv) {
                 for (int k = 0; k < ck; ++k)
                     if (const QString a = mc->data(mc->index(r, k), Qt::DisplayRole).toString(),
                         b = bm.data(bm.index(r, k), Qt::DisplayRole).toString();
-                        a != b)
+                        a != b || zimetajs->text(mc->index(r, k)) != a)
                         throw std::runtime_error(
                             QStringLiteral("the view's cell at row %1, column %2 (%3): the "
-                                           "grid's %4 against the bare model's %5")
+                                           "grid's %4 (painted %5) against the bare model's %6")
                                 .arg(r)
                                 .arg(k)
-                                .arg(mc->fieldOf(k), a, b)
+                                .arg(mc->fieldOf(k), a, zimetajs->text(mc->index(r, k)), b)
                                 .toStdString());
             const AbuLaiki modelim = laiki(reizes * 2 + 1, katraSuna([mc](int r, int k) {
                                                (void)mc->data(mc->index(r, k), Qt::DisplayRole).toString();
@@ -539,12 +547,17 @@ int main(int argc, char** argv) {
                          [] {})
                     .first;
             const double uzSunu = 1e6 / (double(apli) * cr * ck);
-            std::printf("%s, its cells alone (%d times each of %d): the model's text %.1f ns a cell (median) "
-                        "against the bare's %.1f, ratio %.2f; through data() for the view %.1f ns against "
-                        "%.1f, ratio %.2f, of it a QVariant made and read back alone %.1f ns\n",
-                        kLogs, apli, cr * ck, teksti.medA * uzSunu, teksti.medB * uzSunu,
-                        teksti.medA / teksti.medB, skatam.medA * uzSunu, skatam.medB * uzSunu,
-                        skatam.medA / skatam.medB, variants * uzSunu);
+            std::printf(
+                "%s, one cell through the grid's own path (an index, the text its cells are painted "
+                "with), every cell %d times: %.1f ns a cell (median) against the bare's plain loop's %.1f, "
+                "ratio %.2f (target at most 2)\n",
+                kLogs, apli, rezgim.medA * uzSunu, rezgim.medB * uzSunu, rezgim.medA / rezgim.medB);
+            std::printf(
+                "%s, its cells alone (%d times each of %d): the model's text %.1f ns a cell (median) "
+                "against the bare's %.1f, ratio %.2f; through data() for another view %.1f ns against "
+                "%.1f, ratio %.2f, of it a QVariant made and read back alone %.1f ns\n",
+                kLogs, apli, cr * ck, teksti.medA * uzSunu, teksti.medB * uzSunu, teksti.medA / teksti.medB,
+                skatam.medA * uzSunu, skatam.medB * uzSunu, skatam.medA / skatam.medB, variants * uzSunu);
             std::printf("%s, every cell through the view's path (an index, data(), the QVariant read back) "
                         "against a minimal model over the bare's rows, all %d cells equal: %.1f ns a cell "
                         "against %.1f, ratio %.2f\n",

@@ -1,13 +1,16 @@
 // The expanded turnover query with its folding into report lines, on the shared report data set
 // (bench_reportdata), beside bare SQL reading the same rows: per branch the same date ranges summed per
-// goods item, added up per item, named once per item and ordered. A month of one department, a month of all
-// twenty and the year 2024, each in the optimised variant (base 31.12.2023) and the per-goods one.
-// Then the other forms' readings: the balances journal per goods over 2024, the inventory act form at
-// 30.06.2024 over all history, the summary form for June 2024, and the turnover by departments for
-// 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold 1,000 each), each
-// beside bare SQL reading the same rows.
+// goods item, added up per item, named once per item and ordered; with the per-goods base the bare reads
+// each goods item's latest stock-taking act too, its counts and only the lines after it, and every goods
+// item's closing figures are compared with the bare's before timing. A month of one department, a month
+// of all twenty and the year 2024, each in the optimised variant (base 31.12.2023) and the per-goods one.
+// Then the other forms' readings (per-goods base): the balances journal per goods over 2024, the
+// inventory act form at 30.06.2024 over all history, the summary form for June 2024, and the turnover
+// by departments for 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold
+// 1,000 each), each beside bare SQL reading the same rows.
 // bench_report_turnover [database [nodalas|visas]]  ("nodalas": the turnover by departments alone;
-// "visas": the per-goods readings over every department alone)
+// "visas": the per-goods readings over every department alone; "viena": the month of one department
+// with the per-goods base alone)
 #include "../reportdata/ReportData.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -184,9 +187,9 @@ int bareParNodalam(db::Connection& c, const QDate& no, const QDate& lidz, const 
     return n;
 }
 
-// The same ranges read bare: per branch the lines summed per goods item over header, lines and
-// department, those sums added up per goods item, each item named once and the rows ordered; into
-// `daudzumi` each goods item's quantity.
+// The optimised base's ranges read bare: per branch the lines after the base's act summed per goods item
+// over header, lines and department, and the base act's counts, those sums added up per goods item, each
+// item named once and the rows ordered; into `daudzumi` each goods item's quantity.
 int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& b, int nodala,
          QHash<int, double>* daudzumi = nullptr) {
     struct Zars {
@@ -205,8 +208,7 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
         {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "DATUMS", "ISNODALANO", "L.CENA*L.DAUDZUMS", ""},
     };
     QStringList dalas;
-    const QString pirms = b.optimizets ? QStringLiteral("H.%1 < :DAT_NO AND H.%1 > :PEDATLDAT")
-                                       : QStringLiteral("H.%1 < :DAT_NO");
+    const QString pirms = QStringLiteral("H.%1 < :DAT_NO AND H.%1 > :PEDATLDAT");
     for (const Zars& z : zari)
         for (const QString& diapazons : {pirms, QStringLiteral("H.%1 >= :DAT_NO AND H.%1 <= :DAT_LIDZ")}) {
             QString s = QStringLiteral(
@@ -222,9 +224,7 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
         QString s = QStringLiteral(
             "SELECT L.ISPRECE P, SUM(L.DAUDZUMS) D, SUM(L.DAUDZUMS*L.IEP_CENA) S FROM O_PRATL_PAV "
             "H JOIN O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN + 0 WHERE ");
-        s += QLatin1String(d) == QLatin1String("DAT_LIDZ") || b.optimizets
-                 ? QStringLiteral("H.DATUMS = :%1").arg(QLatin1String(d))
-                 : QStringLiteral("H.DATUMS < :DAT_NO");
+        s += QStringLiteral("H.DATUMS = :%1").arg(QLatin1String(d));
         if (nodala) s += QStringLiteral(" AND H.ISNODALA = %1").arg(nodala);
         dalas << s + QStringLiteral(" GROUP BY L.ISPRECE");
     }
@@ -237,7 +237,7 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
                                       "G.ISN = K.ISPRGRUPA + 0 ORDER BY 1, 2, 3, 4, 5"));
     q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
     q.setParam(u"DAT_LIDZ", QDateTime(p.DatLidz, QTime(0, 0)));
-    if (b.optimizets) q.setParam(u"PEDATLDAT", QDateTime(b.datums, QTime(0, 0)));
+    q.setParam(u"PEDATLDAT", QDateTime(b.datums, QTime(0, 0)));
     QHash<int, std::pair<double, double>> preces;
     for (q.open(); !q.eof(); q.next()) {
         auto& v = preces[q.field(u"P").asInt()];
@@ -247,6 +247,117 @@ int bare(db::Connection& c, const ApgrozijumaPieprasijums& p, const SakumaBaze& 
         for (auto i = preces.cbegin(); i != preces.cend(); ++i)
             (*daudzumi)[i.key()] = i->first;
     return int(preces.size());
+}
+
+// The per-goods base read bare, acts and all: each goods item's latest stock-taking act before the
+// period in each department, its counts there, and every line of the department up to the period's
+// end less those up to that act; summed per goods item, each item named once and the rows ordered.
+// Into `beigas` each goods item's closing quantity and money (the act's counts at their purchase
+// value with the card's VAT, the lines at each branch's money with their own).
+int bareParPrecem(db::Connection& c, const ApgrozijumaPieprasijums& p, int nodala,
+                  QHash<int, std::pair<double, double>>* beigas = nullptr) {
+    struct Zars {
+        const char *galva, *rindas, *saite, *datums, *nodala, *summa, *papild;
+        int zime;
+    };
+    const Zars zari[] = {
+        {"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "ISNODALA",
+         "L.CENA*L.DAUDZUMS*(1+COALESCE(L.NODOKLIS,0)/100.00)*(1+COALESCE(L.ATLAIDE,0)/100.00)", "", 1},
+        {"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "ISNODALA",
+         "L.DAUDZUMS*L.IEP_CENA*(1+COALESCE(L.NODOKLIS,0)/100.0)", "", -1},
+        {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", "ISNODALA",
+         "L.DAUDZUMS*L.CENA*(1+COALESCE(L.NODOKLIS,0)/100.0)*(1+COALESCE(L.PIECENOJ,0)/100)",
+         " AND H.FROM_WHAT = 1", -1},
+        {"O_ATGPAV", "O_ATGPRC", "ISATGPAV", "DATUMS", "ISNODALA",
+         "L.DAUDZUMS*L.IEP_CENA*(1+COALESCE(L.NODOKLIS,0)/100.0)", " AND H.FROM_WHAT = 2", 1},
+        {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "DATUMS", "ISNODALAUZ",
+         "L.CENA*L.DAUDZUMS*(1+COALESCE(L.NODOKLIS,0)/100.00)", "", 1},
+        {"O_PARPAV", "O_PARPRC", "ISPARVPAV", "DATUMS", "ISNODALANO",
+         "L.CENA*L.DAUDZUMS*(1+COALESCE(L.NODOKLIS,0)/100.00)", "", -1},
+    };
+    // each goods item's (and department's) latest act before the period
+    const QString akti =
+        QStringLiteral(
+            "SELECT L.ISPRECE, A.ISNODALA, MAX(A.DATUMS) AKTS FROM O_PRATL_PAV A JOIN O_PRATL_PRC L "
+            "ON L.ISPRATLPAV = A.ISN + 0 WHERE A.DATUMS < :DAT_NO") +
+        (nodala ? QStringLiteral(" AND A.ISNODALA = %1").arg(nodala) : QString()) +
+        QStringLiteral(" GROUP BY 1, 2");
+    QStringList dalas;
+    for (const Zars& z : zari) {
+        const QString zime = z.zime < 0 ? QStringLiteral("-") : QString(),
+                      atpakal = z.zime < 0 ? QString() : QStringLiteral("-");
+        const QString nod =
+            nodala ? QStringLiteral(" AND H.%1 = %2").arg(QLatin1String(z.nodala)).arg(nodala) : QString();
+        // every line up to the period's end ...
+        dalas << QStringLiteral(
+                     "SELECT L.ISPRECE P, %1SUM(L.DAUDZUMS) D, %1SUM(%2) S, 0 SA FROM %3 H JOIN %4 L "
+                     "ON L.%5 = H.ISN + 0 WHERE H.%6 <= :DAT_LIDZ%7%8 GROUP BY 1")
+                     .arg(zime, QLatin1String(z.summa), QLatin1String(z.galva), QLatin1String(z.rindas),
+                          QLatin1String(z.saite), QLatin1String(z.datums), nod, QLatin1String(z.papild));
+        // ... less those up to the goods item's latest act in the department
+        dalas << QStringLiteral(
+                     "SELECT L.ISPRECE P, %1SUM(L.DAUDZUMS) D, %1SUM(%2) S, 0 SA FROM (%3) X JOIN %4 L "
+                     "ON L.ISPRECE = X.ISPRECE JOIN %5 H ON H.ISN = L.%6 AND H.%7 = X.ISNODALA WHERE "
+                     "H.%8 <= X.AKTS%9 GROUP BY 1")
+                     .arg(atpakal, QLatin1String(z.summa), akti, QLatin1String(z.rindas),
+                          QLatin1String(z.galva), QLatin1String(z.saite), QLatin1String(z.nodala),
+                          QLatin1String(z.datums), QLatin1String(z.papild));
+    }
+    // the counts of every act of the goods item at its latest act's time in the department
+    dalas << QStringLiteral(
+                 "SELECT L.ISPRECE P, SUM(L.DAUDZUMS) D, 0 S, SUM(L.DAUDZUMS*L.IEP_CENA) SA FROM (%1) X "
+                 "JOIN O_PRATL_PAV A ON A.ISNODALA = X.ISNODALA AND A.DATUMS = X.AKTS JOIN O_PRATL_PRC L "
+                 "ON L.ISPRATLPAV = A.ISN + 0 AND L.ISPRECE = X.ISPRECE GROUP BY 1")
+                 .arg(akti);
+    db::Query q(c, QStringLiteral("SELECT K.ARTIKULS, K.GNOS, K.LITRAZA, K.BRUTOSVARS, Y.P, Y.D, Y.S, Y.SA, "
+                                  "K.NODOKLIS FROM (SELECT P, SUM(D) D, SUM(S) S, SUM(SA) SA FROM (") +
+                       dalas.join(QStringLiteral(" UNION ALL ")) +
+                       QStringLiteral(") GROUP BY P) Y JOIN N_KLPREC K ON K.ISN = Y.P JOIN N_PRGRUP G ON "
+                                      "G.ISN = K.ISPRGRUPA + 0 ORDER BY 1, 2, 3, 4, 5"));
+    q.setParam(u"DAT_NO", QDateTime(p.DatNo, QTime(0, 0)));
+    q.setParam(u"DAT_LIDZ", QDateTime(p.DatLidz, QTime(0, 0)));
+    int n = 0;
+    for (q.open(); !q.eof(); q.next(), ++n)
+        if (beigas)
+            (*beigas)[q.field(4).asInt()] = {q.field(5).asDouble(),
+                                             q.field(6).asDouble() +
+                                                 q.field(7).asDouble() * (1 + q.field(8).asDouble() / 100.0)};
+    return n;
+}
+
+// How many goods items a reading gives other closing quantities (and money, unless `arNaudu` is false)
+// than the bare's; a goods item only one of them gives stands at nought in the other.
+int beiguAtskiribas(const Rezultats& musu, const QHash<int, std::pair<double, double>>& bare, bool arNaudu,
+                    QString* pirma) {
+    const auto cits = [](double x, double y) { return std::abs(x - y) > 0.0005 + 1e-9 * std::abs(y); };
+    int n = 0;
+    const auto salidzinat = [&](int prece, std::pair<double, double> a, std::pair<double, double> b) {
+        if (!cits(a.first, b.first) && (!arNaudu || !cits(a.second, b.second))) return;
+        if (!n++ && pirma)
+            *pirma = QStringLiteral("goods item %1: ours %2 / %3, bare %4 / %5")
+                         .arg(prece)
+                         .arg(a.first)
+                         .arg(a.second)
+                         .arg(b.first)
+                         .arg(b.second);
+    };
+    for (auto i = musu.beigas.cbegin(); i != musu.beigas.cend(); ++i)
+        salidzinat(i.key(), *i, bare.value(i.key()));
+    for (auto j = bare.cbegin(); j != bare.cend(); ++j)
+        if (!musu.beigas.contains(j.key())) salidzinat(j.key(), {}, *j);
+    return n;
+}
+
+// Stops the bench unless every goods item's closing figures are the bare's.
+void parbauditBeigas(const char* nosaukums, const Rezultats& musu,
+                     const QHash<int, std::pair<double, double>>& bare, bool arNaudu) {
+    QString pirma;
+    if (const int n = beiguAtskiribas(musu, bare, arNaudu, &pirma))
+        throw std::runtime_error(std::string(nosaukums) + ": " + std::to_string(n) +
+                                 " goods items' closing figures differ from the bare's, first " +
+                                 pirma.toStdString());
+    std::printf("  every goods item's closing %s equal to the bare's (%d items)\n",
+                arNaudu ? "quantity and money" : "quantity", int(bare.size()));
 }
 
 // The optimised base reads the same lines as the bare: each goods item's branch quantities, added up
@@ -279,6 +390,8 @@ int main(int argc, char** argv) {
         // "visas": only the per-goods readings over every department (the turnover, the journal, the
         // act and summary forms), without the turnover by departments
         const bool tikaiVisas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("visas");
+        // "viena": only the month of one department, per-goods base
+        const bool tikaiViena = argc > 2 && QLatin1String(argv[2]) == QLatin1String("viena");
         // ZOVADE_BENCH_BEZ_RINDAM=1 leaves out the untimed reading from the document lines (minutes at
         // full scale)
         const bool arParbaudi = !qEnvironmentVariableIsSet("ZOVADE_BENCH_BEZ_RINDAM");
@@ -286,6 +399,7 @@ int main(int argc, char** argv) {
              tikaiNodalas ? std::span<const Gadijums>() : std::span<const Gadijums>(gadijumi))
             for (const bool optimizets : {true, false}) {
                 if (tikaiVisas && (optimizets || g.nodala)) continue;
+                if (tikaiViena && (optimizets || !g.nodala)) continue;
                 ApgrozijumaPieprasijums p;
                 p.DatNo = g.no;
                 p.DatLidz = g.lidz;
@@ -299,8 +413,17 @@ int main(int argc, char** argv) {
                 b.datums = QDate(2023, 12, 31);
                 Rezultats r;
                 int bareRindas = 0;
+                const auto bareLasit = [&] {
+                    return optimizets ? bare(c, p, b, g.nodala) : bareParPrecem(c, p, g.nodala);
+                };
+                if (!optimizets) {
+                    // before timing, one run of each side and every goods item's closing figures compared
+                    QHash<int, std::pair<double, double>> beigas;
+                    bareParPrecem(c, p, g.nodala, &beigas);
+                    parbauditBeigas(g.nosaukums, atskaite(c, p, b), beigas, true);
+                }
                 const AbuLaiki l = laiki(
-                    reizes, [&] { r = atskaite(c, p, b); }, [&] { bareRindas = bare(c, p, b, g.nodala); });
+                    reizes, [&] { r = atskaite(c, p, b); }, [&] { bareRindas = bareLasit(); });
                 std::printf(
                     "%s, %s: %d rows folded into %d lines in %.0f / %.0f ms (min / median); bare "
                     "per-goods sums of %d goods %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
@@ -340,6 +463,7 @@ int main(int argc, char** argv) {
              {2024, 6, 30},
              [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
         };
+        if (tikaiViena) return;
         for (const Forma& f : tikaiNodalas ? std::span<const Forma>() : std::span<const Forma>(formas)) {
             ApgrozijumaPieprasijums p;
             p.DatNo = f.no;
@@ -349,8 +473,14 @@ int main(int argc, char** argv) {
             b.optimizets = false;
             Rezultats r;
             int bareRindas = 0;
+            {
+                // the forms' money takes bases of their own: their closing quantities compared
+                QHash<int, std::pair<double, double>> beigas;
+                bareParPrecem(c, p, 0, &beigas);
+                parbauditBeigas(f.nosaukums, formasLasisana(c, p, b), beigas, false);
+            }
             const AbuLaiki l = laiki(
-                reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bare(c, p, b, 0); });
+                reizes, [&] { r = formasLasisana(c, p, b); }, [&] { bareRindas = bareParPrecem(c, p, 0); });
             std::printf("%s: %d rows into %d lines in %.0f / %.0f ms; bare per-goods sums of %d goods %.0f / "
                         "%.0f ms; "
                         "ratio of medians %.2f (target at most 2)\n",

@@ -63,12 +63,6 @@ int DataSetModel::columnOf(QStringView field) const {
     return -1;
 }
 
-QModelIndex DataSetModel::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || !m_ds || row < 0 || column < 0 || row >= m_rows || column >= int(m_cols.size()))
-        return {};
-    return createIndex(row, column);
-}
-
 int DataSetModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !m_ds ? 0 : m_rows;
 }
@@ -79,9 +73,7 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 
 QString DataSetModel::text(int row, int column) const {
     if (!m_ds || row < 0 || row >= m_rows || column < 0 || size_t(column) >= m_cols.size()) return {};
-    const int f = m_fieldOf[size_t(column)];
-    if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[size_t(column)]);
-    return shownValue ? shownValue(*m_ds, row, m_cols[size_t(column)]) : QString();
+    return cellText(row, size_t(column));
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
@@ -90,15 +82,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (column >= m_cols.size()) return {};
     const int f = m_fieldOf[column];
     if (role == Qt::DisplayRole) {
-        // text()'s work without its checks again, the text moved into the QVariant rather than copied
-        const int row = index.row();
-        if (row >= m_rows) return {};
-        if (f >= 0)
-            return QVariant(DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]));
-        if (!shownValue) return {};
-        QString t = shownValue(*m_ds, row, m_cols[column]);
+        // the text moved into the QVariant rather than copied
+        if (index.row() >= m_rows) return {};
+        QString t = cellText(index.row(), column);
         // a computed cell without a text gives the view no value, as a field's cell always gives one
-        if (t.isNull()) return {};
+        if (f < 0 && t.isNull()) return {};
         return QVariant(std::move(t));
     }
     if (roleHook) {

@@ -23,7 +23,7 @@ using ShownValue = std::function<QString(const DataSet& ds, int row, const Model
 
 // A table model over a data set for the grids: model row == DataSet::row index. It shows
 // the rows the data set has read and asks for more as the view scrolls to the end.
-class DataSetModel : public QAbstractTableModel {
+class DataSetModel final : public QAbstractTableModel {
 public:
     explicit DataSetModel(DataSet& ds, QObject* parent = nullptr);
     ~DataSetModel() override;
@@ -54,9 +54,22 @@ public:
     // and read back: for code that reads every cell of a list of millions of them. Empty outside the
     // rows the views were told of.
     QString text(int row, int column) const;
+    // The same by a view's index: what the grids paint a cell with. Empty for an index of another
+    // model or past the rows and columns the model now has.
+    QString text(const QModelIndex& index) const {
+        if (index.model() != this || !m_ds || index.row() >= m_rows ||
+            size_t(index.column()) >= m_cols.size())
+            return {};
+        return cellText(index.row(), size_t(index.column()));
+    }
 
     // Without the base's virtual row and column counts: a view asks an index for every cell it shows.
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || !m_ds || row < 0 || column < 0 || row >= m_rows ||
+            size_t(column) >= m_cols.size())
+            return {};
+        return createIndex(row, column);
+    }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -65,6 +78,13 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
+    // A cell's text within the rows and columns: a field's formatted value, or the window's text of a
+    // column the data set lacks (null without one).
+    QString cellText(int row, size_t column) const {
+        const int f = m_fieldOf[column];
+        if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]);
+        return shownValue ? shownValue(*m_ds, row, m_cols[column]) : QString();
+    }
     void changed(DataChange c, int row);
     DataSet* m_ds;
     int m_listener = 0;

@@ -2,6 +2,9 @@
 #include "platform/core/Texts.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -196,8 +199,35 @@ void WrapHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
 // --- Grid ---
 
+GridCells::GridCells(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+void GridCells::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const {
+    const db::DataSetModel* m = m_grid->dataModel();
+    if (!m || index.model() != m) {
+        QStyledItemDelegate::initStyleOption(o, index);
+        return;
+    }
+    o->index = index;
+    QVariant v = index.data(Qt::FontRole);
+    if (v.isValid()) {
+        o->font = qvariant_cast<QFont>(v).resolve(o->font);
+        o->fontMetrics = QFontMetrics(o->font);
+    }
+    v = index.data(Qt::TextAlignmentRole);
+    if (v.isValid()) o->displayAlignment = Qt::Alignment(v.toInt());
+    v = index.data(Qt::ForegroundRole);
+    if (v.canConvert<QBrush>()) o->palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(v));
+    o->text = m->text(index);
+    // a field's cell always shows its text (empty or not); a computed one only the text it has
+    if (!o->text.isNull() || (index.row() < m->rowCount() && m->dataFieldOf(index.column()) >= 0))
+        o->features |= QStyleOptionViewItem::HasDisplay;
+    o->backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+    o->styleObject = nullptr;
+}
+
 Grid::Grid(QWidget* parent, const QString& name) : QTableView(parent), m_header(new WrapHeader(this)) {
     if (!name.isEmpty()) setObjectName(name);
+    setItemDelegate(new GridCells(this));
     setHorizontalHeader(m_header);
     m_header->setSectionsMovable(true);
     m_header->setSectionsClickable(true);

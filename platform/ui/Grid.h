@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
 #include <optional>
@@ -86,6 +87,24 @@ private:
     bool m_pending = false;
     QHash<int, int> m_asked;
     int m_lines = 1;
+};
+
+class Grid;
+
+// Paints a grid's cells. Over the grid's own model a cell's text is the model's text() itself, not a
+// QVariant made of it and read back for every cell shown (a list of a million cells is painted and
+// measured cell by cell); its font, alignment, text colour and shade are the model's roles as the
+// standard delegate reads them (the model gives no check boxes or icons). Any other model's cells
+// are the standard delegate's.
+class GridCells : public QStyledItemDelegate {
+public:
+    explicit GridCells(Grid* grid);
+    // The text a cell is painted with (null for a cell that shows none).
+    QString text(const QModelIndex& index) const;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    const Grid* m_grid;
 };
 
 // A read-only data grid over a data set: whole rows, one current row that
@@ -242,5 +261,11 @@ private:
     QString m_emptyStatus; // the text this grid put into the status line, if any
     QLabel* m_ownLine = nullptr;
 };
+
+inline QString GridCells::text(const QModelIndex& index) const {
+    const db::DataSetModel* m = m_grid->dataModel();
+    if (m && index.model() == m) return m->text(index);
+    return index.data(Qt::DisplayRole).toString();
+}
 
 } // namespace ui

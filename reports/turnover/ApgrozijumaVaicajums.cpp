@@ -973,10 +973,9 @@ bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p) {
     return p.GrupesanasVeids == 4 && !p.TikaiDaudzumi && !p.AktaForma && !p.SummaraForma;
 }
 
-bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze) {
-    return !ApgrozijumsPaNodalam(p) &&
-           (!baze.optimizets ||
-            (p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() && p.NodalaUzWhere.isEmpty()));
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze&) {
+    return !ApgrozijumsPaNodalam(p) && p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() &&
+           p.NodalaUzWhere.isEmpty();
 }
 
 namespace {
