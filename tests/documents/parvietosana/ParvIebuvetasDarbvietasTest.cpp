@@ -133,12 +133,13 @@ int idKartas() {
     return n > 0 ? n : 3;
 }
 
-// The children's threads as the debugger sees them, for the failure message of a round that stood.
+// The child's threads as the debugger sees them, down to the statement each stands in, for the failure
+// message of a round that stood.
 QString idSteki(qint64 pid) {
     QProcess gdb;
     gdb.setProcessChannelMode(QProcess::MergedChannels);
     gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
-                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 12")});
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 40")});
     if (!gdb.waitForFinished(60000)) gdb.kill();
     return QString::fromUtf8(gdb.readAll());
 }
