@@ -83,15 +83,14 @@ db::Connection& TMainFormDati::dbVidevuDodu() {
     if (!m_videvuDodu) {
         db::ConnectParams p;
         if (ZOVADE_DB && BrevnikDatuBaze == ZOVADE_DB->params().database) {
-            // the dictionary inside the firm's database: read as the login reads the rest of it
-            p = ZOVADE_DB->params();
-            p.forcedWrites = -1;
-            p.sweep = false;
-        } else {
-            p.database = BrevnikDatuBaze;
-            p.password = AdministratoraParole(QString());
-            p.user = AdministratoraLietotajs(QString());
+            // the dictionary inside the firm's database: read as the login reads the rest of it, on its
+            // attachment
+            m_videvuDodu = db::Connection::beside(*ZOVADE_DB);
+            return *m_videvuDodu;
         }
+        p.database = BrevnikDatuBaze;
+        p.password = AdministratoraParole(QString());
+        p.user = AdministratoraLietotajs(QString());
         m_videvuDodu = db::Connection::attach(p);
     }
     return *m_videvuDodu;
@@ -112,14 +111,9 @@ void TMainFormDati::BeigtDikstavosasTransakcijas(qint64 minMs) {
 
 std::shared_ptr<db::Connection> TMainFormDati::ZurnalaSavienojums() {
     if (!fdcZOVADE) return nullptr;
-    if (!m_zurnals && !m_zurnalsNeiet) {
-        try {
-            m_zurnals = db::Connection::attach(fdcZOVADE->params());
-            m_zurnals->setAutoCommit(true);
-        } catch (const std::exception&) {
-            m_zurnals.reset();
-            m_zurnalsNeiet = true;
-        }
+    if (!m_zurnals) {
+        m_zurnals = db::Connection::beside(*fdcZOVADE);
+        m_zurnals->setAutoCommit(true);
     }
     return m_zurnals;
 }
@@ -133,7 +127,6 @@ void TMainFormDati::atlaistTulkosanu() {
 
 void TMainFormDati::AtvienotZurnalu() {
     m_zurnals.reset(); // a row being written keeps its share until it is in
-    m_zurnalsNeiet = false;
 }
 
 void TMainFormDati::Atvienot() {
@@ -151,6 +144,11 @@ void TMainFormDati::PieslegtZOVADE_DB(const QString& path, const QString& passwo
     atlaistTulkosanu();
     AtvienotZurnalu();
     m_aprekini.reset();
+    // the self-committing connection over the attachment let go goes with it
+    if (m_fdc && m_db && m_fdc->sharesAttachment(*m_db)) {
+        m_fdc.reset();
+        fdcZOVADE = nullptr;
+    }
     m_db.reset();
     ZOVADE_DB = nullptr;
     db::ConnectParams p;
@@ -194,7 +192,14 @@ void TMainFormDati::PieslegtFdc(const QString& path, const QString& password, co
     p.password = password;
     p.user = user;
     if (DbUTF8) p.charset = QStringLiteral("UTF8");
-    m_fdc = db::Connection::attach(p);
+    // Over the main connection's attachment when it is the same login: a save on the main connection and
+    // the log rows after it are then one attachment's work, so no statement of this workstation ever
+    // waits for a page its other attachment holds, a wait the engine never ends.
+    const auto sama = [&p](const db::ConnectParams& m) {
+        return m.database == p.database && m.user == p.user && m.password == p.password && m.role == p.role &&
+               m.charset.compare(p.charset, Qt::CaseInsensitive) == 0;
+    };
+    m_fdc = m_db && sama(m_db->params()) ? db::Connection::beside(*m_db) : db::Connection::attach(p);
     m_fdc->setAutoCommit(true);
     fdcZOVADE = m_fdc.get();
 }

@@ -32,14 +32,16 @@ public:
     db::Transaction& ZOVADE_DB_TRAN();
     // The second transaction for long calculations.
     db::Transaction& TRAN_APREKINS();
-    // The second connection, each statement committing by itself (operation log, error log, translations).
+    // The second connection, each statement committing by itself (operation log, error log, translations),
+    // over the main connection's attachment when it is the same login.
     db::Connection* fdcZOVADE = nullptr;
     // The self-committing connection; before the login has connected it, the main one.
     db::Connection& AutoSavienojums();
-    // A self-committing connection of the operation log's own, beside the self-committing one, so a
-    // print run can commit its log row on another thread while it reads its data; shared, so that a
-    // row still being written keeps it open when the data module connects anew. Null without the
-    // self-committing connection or when it cannot be attached; then the log row is written as before.
+    // A self-committing connection of the operation log's own, beside the self-committing one over its
+    // attachment, so a print run commits its log row on another thread while the form goes on, and that
+    // row never waits for a page another attachment of this workstation holds; shared, so that a row
+    // still being written keeps it open when the data module connects anew. Null without the
+    // self-committing connection; then the log row is written as before.
     std::shared_ptr<db::Connection> ZurnalaSavienojums();
     // The report builder's dictionary database, connected on demand.
     db::Connection& dbVidevuDodu();
@@ -145,7 +147,6 @@ private:
     void atlaistTulkosanu();
     std::unique_ptr<db::Connection> m_db, m_fdc, m_videvuDodu;
     std::shared_ptr<db::Connection> m_zurnals;
-    bool m_zurnalsNeiet = false; // its attachment failed: not tried again on this connection
     std::unique_ptr<db::Transaction> m_aprekini;
     // the print runs' log that was handed before this session, given back when it ends
     std::function<std::future<void>(const QString&, const QString&)> m_iepriekssZurnals;

@@ -346,6 +346,19 @@ void setCachePages(int pages) {
     cachePages = pages;
 }
 
+namespace {
+std::shared_ptr<IAttachment> owned(IAttachment* a) {
+    return std::shared_ptr<IAttachment>(a, [](IAttachment* att) {
+        fb::Status st;
+        try {
+            att->detach(&st);
+        } catch (...) {
+            att->release();
+        }
+    });
+}
+} // namespace
+
 Connection::Connection(const ConnectParams& p) : m_params(p) {}
 
 std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
@@ -392,6 +405,15 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                 err.gdsCode());
         }
     }
+    c->m_attachment = owned(c->m_att);
+    c->m_shared = std::make_unique<Transaction>(*c);
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::beside(Connection& other) {
+    std::unique_ptr<Connection> c(new Connection(other.m_params));
+    c->m_att = other.m_att;
+    c->m_attachment = other.m_attachment;
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
 }
@@ -415,6 +437,7 @@ std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QSt
                                 QStringLiteral("Nevaru izveidot datu bāzi %1"))
                            .arg(p.database));
     }
+    c->m_attachment = owned(c->m_att);
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
 }
@@ -441,14 +464,7 @@ Connection::~Connection() {
         }
         m_shared.reset();
     }
-    if (m_att) {
-        fb::Status st;
-        try {
-            m_att->detach(&st);
-        } catch (...) {
-            m_att->release();
-        }
-    }
+    m_attachment.reset();
 }
 
 std::unique_ptr<Transaction> Connection::newTransaction(Transaction::Kind k) {

@@ -172,6 +172,16 @@ public:
     static std::unique_ptr<Connection> attach(const ConnectParams& p);
     // Creates a new dialect-1 database with the given default character set.
     static std::unique_ptr<Connection> create(const ConnectParams& p, const QString& defaultCharset = "UTF8");
+    // A second connection over the attachment of `c`, with a shared transaction and statements of its
+    // own (a self-committing connection for the log rows beside the saves). The work of one thread then
+    // stays on one attachment: a page one attachment of a process holds is never waited for by
+    // another attachment of the same process, which the engine cannot see as a deadlock and would wait
+    // out for good. The attachment lasts until the last connection over it goes.
+    static std::unique_ptr<Connection> beside(Connection& c);
+    // Both work over one attachment (one made beside the other).
+    bool sharesAttachment(const Connection& o) const {
+        return m_attachment && m_attachment == o.m_attachment;
+    }
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -209,6 +219,7 @@ private:
     explicit Connection(const ConnectParams& p);
     ConnectParams m_params;
     Firebird::IAttachment* m_att = nullptr;
+    std::shared_ptr<Firebird::IAttachment> m_attachment; // detaches when its last connection goes
     std::unique_ptr<Transaction> m_shared;
     bool m_autoCommit = false;
     std::map<QString, ProcCall> m_procCalls;

@@ -277,9 +277,9 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         for (int i = 0; i < 600 && !attached && p.state() == QProcess::Running; ++i) {
             QThread::msleep(100);
             auto c = tdb.connect();
-            // the program's two attachments beside the one held above
+            // the program's attachment beside the one held above
             attached = db::scalar<int>(*c, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 3;
+                                           "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0") >= 2;
         }
         ASSERT_TRUE(attached);
         QThread::msleep(500);

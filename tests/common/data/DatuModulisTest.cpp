@@ -182,3 +182,27 @@ TEST(DatuModulis, IdleReadingTransactionsEnd) {
         EXPECT_TRUE(c.shared().active());
     }
 }
+
+// The self-committing connection (the log rows after a save, the error rows, the texts added) works
+// over the main connection's attachment: no statement of the workstation then waits for a page its
+// other attachment holds, which the engine never ends. Connected anew, both follow the new attachment.
+TEST(DatuModulis, TheSelfCommittingConnectionIsTheMainAttachment) {
+    ZovadeDb z;
+    const auto attachment = [](db::Connection& c) {
+        return db::scalar<qint64>(c, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    };
+    ASSERT_NE(z.dati.fdcZOVADE, nullptr);
+    EXPECT_EQ(attachment(*z.dati.fdcZOVADE), attachment(*z.dati.ZOVADE_DB));
+    const qint64 first = attachment(*z.dati.ZOVADE_DB);
+    z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
+    EXPECT_EQ(z.dati.fdcZOVADE, nullptr);
+    EXPECT_EQ(&z.dati.AutoSavienojums(), z.dati.ZOVADE_DB);
+    z.dati.PieslegtFdc(z.tdb.path(), {});
+    EXPECT_EQ(attachment(*z.dati.fdcZOVADE), attachment(*z.dati.ZOVADE_DB));
+    EXPECT_NE(attachment(*z.dati.ZOVADE_DB), first);
+    auto other = z.tdb.connect();
+    EXPECT_EQ(rows(*other,
+                   "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                   "AND MON$SYSTEM_FLAG = 0"),
+              1);
+}
