@@ -553,7 +553,7 @@ protected:
 
 // The login dialog opened in Latvian over the demonstration firm's database, its language box then set to
 // English or Russian as the clerk does: every text it shows, the database list's commands among them,
-// and the dialog its "add a database" command opens, speak the language chosen.
+// and the dialogs its commands to add and to edit a database open, speak the language chosen.
 TEST_P(PieteiksanasValoda, TheLoginDialogSpeaksTheLanguageChosenInIt) {
     const QString valoda = QString::fromLatin1(GetParam());
     const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
@@ -578,8 +578,9 @@ TEST_P(PieteiksanasValoda, TheLoginDialogSpeaksTheLanguageChosenInIt) {
     parbaudit(QStringLiteral("TEnterPasword"), EnterPasword);
     dialogi.dialogs = [&](QWidget* d) { parbaudit(QStringLiteral("TEnterPasword>") + d->objectName(), d); };
     w.press(QStringLiteral("btPievienotDB"));
+    w.press(QStringLiteral("btLabotDB"));
     dialogi.dialogs = nullptr;
-    EXPECT_EQ(dialogi.ran.size(), 1) << dialogi.ran.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(dialogi.ran.size(), 2) << dialogi.ran.join(QStringLiteral(", ")).toStdString();
     pierakstit(atrasti);
     EXPECT_EQ(atrasti, QStringList()) << "texts of the login dialog still in Latvian";
 }
