@@ -1,4 +1,5 @@
 #include "app/DatuBazesIerakstsForm.h"
+#include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Messages.h"
@@ -9,8 +10,9 @@
 
 TDatuBazesIeraksts::TDatuBazesIeraksts(QWidget* owner, const QString& vecaisNosaukums)
     : ui::Form(owner, QStringLiteral("DatuBazesIeraksts")), m_vecais(vecaisNosaukums) {
-    setWindowTitle(vecaisNosaukums.isEmpty() ? QStringLiteral("Jauna datu bāze sarakstā")
-                                             : QStringLiteral("Datu bāze sarakstā"));
+    // the title of an entry being edited is set after the translation pass, which takes a window's
+    // first title only
+    setWindowTitle(QStringLiteral("Jauna datu bāze sarakstā"));
     auto* g = new QGridLayout(this);
     int rinda = 0;
     const auto lauks = [&](const char* vards, const char* etikete, const QString& teksts) {
@@ -34,7 +36,10 @@ TDatuBazesIeraksts::TDatuBazesIeraksts(QWidget* owner, const QString& vecaisNosa
     edParole = lauks("edParole", "Datu bāzes parole", QString());
     edParole->setEchoMode(QLineEdit::Password);
     // an edited entry keeps its stored password unless a new one is typed
-    if (!vecaisNosaukums.isEmpty()) edParole->setPlaceholderText(QStringLiteral("(nemainīta)"));
+    if (!vecaisNosaukums.isEmpty())
+        edParole->setPlaceholderText(TranslateLine(QStringLiteral("DatuBazesIeraksts"),
+                                                   QStringLiteral("ParoleNemainita"),
+                                                   QStringLiteral("(nemainīta)")));
     connect(edParole, &QLineEdit::textEdited, this, [this] { m_paroleMainita = true; });
     btSaglabat = new QPushButton(QStringLiteral("Saglabāt"), this);
     btSaglabat->setObjectName(QStringLiteral("btSaglabat"));
@@ -46,6 +51,9 @@ TDatuBazesIeraksts::TDatuBazesIeraksts(QWidget* owner, const QString& vecaisNosa
     connect(btSaglabat, &QPushButton::clicked, this, [this] { btSaglabatClick(); });
     connect(btAtcelt, &QPushButton::clicked, this, [this] { reject(); });
     TranslateForm(this);
+    if (!vecaisNosaukums.isEmpty())
+        setWindowTitle(TranslateLine(QStringLiteral("DatuBazesIeraksts"), QStringLiteral("TitleLabot"),
+                                     QStringLiteral("Datu bāze sarakstā")));
 }
 
 void TDatuBazesIeraksts::btSaglabatClick() {

@@ -24,7 +24,9 @@ QString KomentaraGarumaKluda(const QString& komentars, int maksimums, bool utf8)
 }
 
 QString KomentaraGarumaTeksts(const QString& komentars, int maksimums) {
-    if (maksimums == 0) return QStringLiteral("Atlikušais zīmju skaits : NAV IEROBEŽOTS");
+    if (maksimums == 0)
+        return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KomentarsNeierobezots"),
+                             QStringLiteral("Atlikušais zīmju skaits : NAV IEROBEŽOTS"));
     const QStringList rindas = komentars.isEmpty() ? QStringList() : komentars.split(QLatin1Char('\n'));
     qsizetype kopa = 0;
     QString pa;
@@ -33,5 +35,6 @@ QString KomentaraGarumaTeksts(const QString& komentars, int maksimums) {
         kopa += g;
         pa += QStringLiteral("%1-%2,").arg(i + 1).arg(g);
     }
-    return QStringLiteral("Zīmes : %1 Pa rindām:%2").arg(maksimums - kopa).arg(pa);
+    return TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KomentaraZimes"),
+                         QStringLiteral("Zīmes : %1 Pa rindām:%2"), {QString::number(maksimums - kopa), pa});
 }

@@ -70,10 +70,12 @@ QString klusums(db::Connection& c, qint64 savienojums) {
         tr->commit();
         if (!pedejais.isValid()) return {};
         const qint64 min = std::max<qint64>(0, pedejais.secsTo(tagad) / 60);
-        return QStringLiteral(" Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min); ja tā ir "
-                              "atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs.")
-            .arg(pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
-            .arg(min);
+        return QLatin1Char(' ') +
+               TranslateLine(
+                   QStringLiteral("DarbaSledzene"), QStringLiteral("Klusums"),
+                   QStringLiteral("Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min); ja tā ir "
+                                  "atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs."),
+                   {pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), QString::number(min)});
     } catch (const db::Error&) {
         return {}; // the monitoring tables are a help to the message, never a reason to fail it
     }
@@ -82,11 +84,13 @@ QString klusums(db::Connection& c, qint64 savienojums) {
 QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
     const QString kops =
         t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
-    return QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators %4.%5 "
-                          "Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")
-        .arg(t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
-             t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
-             t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta, klusums(c, t.savienojums));
+    return TranslateLine(
+        QStringLiteral("DarbaSledzene"), QStringLiteral("Aiznemts"),
+        QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators "
+                       "%4.%5 Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz."),
+        {t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
+         t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs, t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta,
+         klusums(c, t.savienojums)});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,14 +23,37 @@ namespace {
 
 const QByteArray kAizsargats = "ZAP1:";
 
+// A sentence of the key's messages in the clerk's language. It is said while something has failed, so
+// rows that cannot be read leave it in Latvian rather than hide it behind a second failure.
+QString teikums(const QString& key, const QString& lv, const QStringList& vietas = {}) {
+    try {
+        return TranslateLine(QStringLiteral("Atslegas"), key, lv, vietas);
+    } catch (const core::Error&) {
+        return FillPlaces(lv, vietas);
+    }
+}
+
 // What the clerk is told to do when a key file cannot serve.
-const QString kLabotLietotaja = QStringLiteral(
-    "Atjaunojiet to no rezerves kopijas; ja tās nav, izdzēsiet šo failu un ievadiet datu bāzu paroles "
-    "sarakstā (\"Labot\") no jauna.");
+QString labotLietotaja() {
+    return teikums(
+        QStringLiteral("LabotLietotaja"),
+        QStringLiteral("Atjaunojiet to no rezerves kopijas; ja tās nav, izdzēsiet šo failu un ievadiet "
+                       "datu bāzu paroles sarakstā (\"Labot\") no jauna."));
+}
 QString labotInstalacijas(const QString& cels) {
-    return QStringLiteral("Nokopējiet instalācijas atslēgas failu no pirmās darba vietas uz %1 (README: "
-                          "\"Instalācijas atslēga\").")
-        .arg(QDir::toNativeSeparators(cels));
+    return teikums(
+        QStringLiteral("LabotInstalacijas"),
+        QStringLiteral("Nokopējiet instalācijas atslēgas failu no pirmās darba vietas uz %1 (README: "
+                       "\"Instalācijas atslēga\")."),
+        {QDir::toNativeSeparators(cels)});
+}
+QString netiekLasitas() {
+    return teikums(QStringLiteral("NetiekLasitas"),
+                   QStringLiteral("Līdz tam paroles netiek lasītas un netiek mainītas."));
+}
+QString netiekMainits() {
+    return teikums(QStringLiteral("NetiekMainits"),
+                   QStringLiteral("Fails netiek mainīts, paroles netiek lasītas."));
 }
 
 // A key the other users of the machine may read gives every password away; one a group reads is
@@ -38,19 +63,26 @@ void parbauditTiesibas(const QString& cels) {
     struct stat m = {};
     if (::stat(QFile::encodeName(cels).constData(), &f) != 0) return; // the reading says why
     const QString n = QDir::toNativeSeparators(cels);
-    const QString tiesibas = QStringLiteral(
-        " Atstājiet to lasāmu tikai īpašniekam (chmod 600) vai, ja datoru lieto vairāki lietotāji, "
-        "viņu kopējai grupai (chmod 640) mapē, kas pieder šai grupai. Paroles netiek lasītas.");
+    const QString tiesibas =
+        QLatin1Char(' ') +
+        teikums(
+            QStringLiteral("Tiesibas"),
+            QStringLiteral("Atstājiet to lasāmu tikai īpašniekam (chmod 600) vai, ja datoru lieto vairāki "
+                           "lietotāji, viņu kopējai grupai (chmod 640) mapē, kas pieder šai grupai. Paroles "
+                           "netiek lasītas."));
     if (f.st_mode & S_IROTH)
         throw core::Error(
-            QStringLiteral("Paroļu atslēgas failu %1 var nolasīt visi datora lietotāji.").arg(n) + tiesibas);
+            teikums(QStringLiteral("LasaVisi"),
+                    QStringLiteral("Paroļu atslēgas failu %1 var nolasīt visi datora lietotāji."), {n}) +
+            tiesibas);
     if (!(f.st_mode & S_IRGRP)) return;
     const QByteArray mape = QFile::encodeName(QFileInfo(cels).absolutePath());
     if (::stat(mape.constData(), &m) != 0 || m.st_gid != f.st_gid || (m.st_mode & S_IWOTH))
         throw core::Error(
-            QStringLiteral("Paroļu atslēgas failu %1 var nolasīt tā grupa, bet mape, kurā tas ir, nepieder "
-                           "šai grupai.")
-                .arg(n) +
+            teikums(QStringLiteral("LasaGrupa"),
+                    QStringLiteral("Paroļu atslēgas failu %1 var nolasīt tā grupa, bet mape, kurā tas "
+                                   "ir, nepieder šai grupai."),
+                    {n}) +
             tiesibas);
 }
 
@@ -60,7 +92,8 @@ void parbauditTiesibas(const QString& cels) {
 // what to do, and nothing is read. A missing key is made only where `izveidot` says none is needed
 // for what is stored already.
 // `kopiga`: the installation's key, which the users of a shared machine read through their group.
-QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot, bool kopiga) {
+QByteArray atslegaNoFaila(const QString& cels, const std::function<QString()>& kaLabot, bool izveidot,
+                          bool kopiga) {
     const QFileInfo fi(cels);
     if (fi.exists() || fi.isSymLink()) {
         QFile f(cels);
@@ -68,29 +101,37 @@ QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izve
             const bool liegts = kopiga && fi.isFile() &&
                                 ::access(QFile::encodeName(cels).constData(), R_OK) != 0 && errno == EACCES;
             throw core::Error(
-                QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2).")
-                    .arg(QDir::toNativeSeparators(cels),
-                         fi.isFile() ? f.errorString() : QStringLiteral("nav fails")) +
-                (liegts ? QStringLiteral(" Ja datoru lieto vairāki lietotāji, atslēgai jābūt lasāmai viņu "
-                                         "kopējai grupai (chmod 640) mapē, kas pieder šai grupai.")
-                        : QStringLiteral(" ") + kaLabot) +
-                QStringLiteral(" Fails netiek mainīts, paroles netiek lasītas."));
+                teikums(QStringLiteral("NevarNolasit"),
+                        QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2)."),
+                        {QDir::toNativeSeparators(cels),
+                         fi.isFile() ? f.errorString()
+                                     : teikums(QStringLiteral("NavFails"), QStringLiteral("nav fails"))}) +
+                QLatin1Char(' ') +
+                (liegts ? teikums(
+                              QStringLiteral("GrupaiLasama"),
+                              QStringLiteral("Ja datoru lieto vairāki lietotāji, atslēgai jābūt lasāmai viņu "
+                                             "kopējai grupai (chmod 640) mapē, kas pieder šai grupai."))
+                        : kaLabot()) +
+                QLatin1Char(' ') + netiekMainits());
         }
         const QByteArray k = f.read(33);
         if (k.size() != 32)
             throw core::Error(
-                QStringLiteral("Paroļu atslēgas fails %1 ir bojāts: %2 baiti, atslēgā jābūt 32. ")
-                    .arg(QDir::toNativeSeparators(cels))
-                    .arg(k.size() > 32 ? fi.size() : k.size()) +
-                kaLabot + QStringLiteral(" Fails netiek mainīts, paroles netiek lasītas."));
+                teikums(
+                    QStringLiteral("Bojats"),
+                    QStringLiteral("Paroļu atslēgas fails %1 ir bojāts: %2 baiti, atslēgā jābūt 32."),
+                    {QDir::toNativeSeparators(cels), QString::number(k.size() > 32 ? fi.size() : k.size())}) +
+                QLatin1Char(' ') + kaLabot() + QLatin1Char(' ') + netiekMainits());
         parbauditTiesibas(cels);
         return k;
     }
     if (!izveidot)
-        throw core::Error(QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāzē "
-                                         "jau ir ar to saglabātas paroles. ")
-                              .arg(QDir::toNativeSeparators(cels)) +
-                          kaLabot + QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+        throw core::Error(
+            teikums(QStringLiteral("NavAtrasts"),
+                    QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāzē "
+                                   "jau ir ar to saglabātas paroles."),
+                    {QDir::toNativeSeparators(cels)}) +
+            QLatin1Char(' ') + kaLabot() + QLatin1Char(' ') + netiekLasitas());
     QByteArray k(32, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(k.data()), int(k.size())) != 1)
         throw core::Error(QStringLiteral("Nevar izveidot paroles atslēgu"));
@@ -113,7 +154,7 @@ QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izve
 // The user's own key, beside the settings.
 QByteArray lietotajaAtslega() {
     return atslegaNoFaila(QFileInfo(reg::file()).absolutePath() + QStringLiteral("/.Kalnavo.atslega"),
-                          kLabotLietotaja, true, false);
+                          labotLietotaja, true, false);
 }
 
 struct CipherCtx {
@@ -145,7 +186,8 @@ QString g_instalacijasCels;
 
 QByteArray instalacijasAtslega(bool izveidot) {
     const QString cels = InstalacijasAtslegasFails();
-    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot, true);
+    return atslegaNoFaila(
+        cels, [&cels] { return labotInstalacijas(cels); }, izveidot, true);
 }
 
 // The installation's key: one file for every workstation of the firm, never in the database. It is
@@ -159,11 +201,11 @@ struct InstalacijasAtslega final : ILietotajaAizsardziba {
         if (!glabata.startsWith(QLatin1String(kInstalacijai))) return glabata;
         if (auto v = atsifret(instalacijasAtslega(false), kInstalacijai, glabata)) return *v;
         const QString cels = InstalacijasAtslegasFails();
-        throw core::Error(
-            QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
-                           "tās saglabātas ar citas instalācijas atslēgu. ")
-                .arg(QDir::toNativeSeparators(cels)) +
-            labotInstalacijas(cels) + QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+        throw core::Error(teikums(QStringLiteral("CitaInstalacija"),
+                                  QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes "
+                                                 "parolēm: tās saglabātas ar citas instalācijas atslēgu."),
+                                  {QDir::toNativeSeparators(cels)}) +
+                          QLatin1Char(' ') + labotInstalacijas(cels) + QLatin1Char(' ') + netiekLasitas());
     }
     bool IrAizsargata(const QString& glabata) const override {
         return glabata.startsWith(QLatin1String(kInstalacijai));

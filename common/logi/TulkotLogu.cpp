@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -122,6 +123,10 @@ void TranslateForm(QWidget* form, bool force) {
         // a tool tip is found by its wording: a window's many hints need no key of their own
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->toolTip().isEmpty())
             tulkotBezVarda(w, "zovadeLvPadoms", w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
+        // so is the hint an empty field shows
+        if (auto* e = qobject_cast<QLineEdit*>(o); e && !e->placeholderText().isEmpty())
+            tulkotBezVarda(e, "zovadeLvNorade", e->placeholderText(),
+                           [e](const QString& t) { e->setPlaceholderText(t); });
         QString teksts;
         std::function<void(const QString&)> likt;
         const bool irVirsraksts = virsraksts(o, teksts, likt);
@@ -132,23 +137,22 @@ void TranslateForm(QWidget* form, bool force) {
                     tulkotBezVarda(t, "zovadeLvVirsraksts" + QByteArray::number(i), h->text(),
                                    [h](const QString& v) { h->setText(v); });
         if (comp.isEmpty()) {
-            if (irVirsraksts) {
-                tulkotBezVarda(o, "zovadeLvTeksts", teksts, likt);
-            } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            if (irVirsraksts) tulkotBezVarda(o, "zovadeLvTeksts", teksts, likt);
+            if (auto* w = qobject_cast<QWidget*>(o)) {
                 if (auto* tabs = qobject_cast<QTabWidget*>(
                         w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
                     const int i = tabs->indexOf(w);
                     if (i >= 0)
-                        tulkotBezVarda(w, "zovadeLvTeksts", tabs->tabText(i),
+                        tulkotBezVarda(w, "zovadeLvCilne", tabs->tabText(i),
                                        [tabs, i](const QString& t) { tabs->setTabText(i, t); });
                 }
             }
             continue;
         }
-        if (irVirsraksts)
-            tulkotVirsrakstu(o, "zovadeLvVirsraksts", name, comp, teksts, likt);
-        else if (auto* w = qobject_cast<QWidget*>(o)) {
-            // a page of a tab control carries its caption on the tab
+        if (irVirsraksts) tulkotVirsrakstu(o, "zovadeLvVirsraksts", name, comp, teksts, likt);
+        // a page of a tab control carries its caption on the tab, whatever the page is (a picture's
+        // label is a page of its own)
+        if (auto* w = qobject_cast<QWidget*>(o)) {
             if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget()
                                                                          : nullptr)) {
                 const int i = tabs->indexOf(w);

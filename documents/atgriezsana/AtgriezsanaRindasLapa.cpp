@@ -237,8 +237,12 @@ void TAtgriezsana::IestatitRinduPogas() {
     komanda("AtminaKopesanai", !red && irRinda);
     komanda("KopetUzTekoso", !red && TiesibasJauns && atvertaGalva && !KopesanasAtmina.isEmpty());
     // a return to the supplier fills the second price itself
-    shOtraCenaTXT->setText(rindasGalva().virziens == 1 ? QStringLiteral("Pārdošanas cena bez PVN")
-                                                       : QStringLiteral("Iepirkuma cena bez PVN"));
+    shOtraCenaTXT->setText(
+        rindasGalva().virziens == 1
+            ? TranslateLine(QStringLiteral("Atgriezsana"), QStringLiteral("OtraCenaPardosanas"),
+                            QStringLiteral("Pārdošanas cena bez PVN"))
+            : TranslateLine(QStringLiteral("Atgriezsana"), QStringLiteral("OtraCenaIepirkuma"),
+                            QStringLiteral("Iepirkuma cena bez PVN")));
 }
 
 void TAtgriezsana::BtNewPRClick() {

@@ -89,8 +89,10 @@ void TAtgriezsana::RaditSadalijumu() {
         m.post();
     }
     m.first();
-    shAtlikSumma->setText(QString::asprintf("Atlikušā summa sadalīšanai : %10.2f",
-                                            AtgrNesadalitaSumma(m_dati->conn(), AktivaAtgriezsana)));
+    shAtlikSumma->setText(
+        TranslateLine(QStringLiteral("Atgriezsana"), QStringLiteral("AtlikusiSummaSadalisanai"),
+                      QStringLiteral("Atlikušā summa sadalīšanai : %1"),
+                      {QString::asprintf("%10.2f", AtgrNesadalitaSumma(m_dati->conn(), AktivaAtgriezsana))}));
     RaditAtlasitoSummu();
 }
 
@@ -98,7 +100,8 @@ void TAtgriezsana::RaditAtlasitoSummu() {
     double s = 0;
     for (const int r : grdAtgrNesadalits->markedRows())
         s += m_klientaPZ->value(r, u"ShApmaksSum").toDouble();
-    shAtlasSumma->setText(QString::asprintf("Atlasīts : %10.2f", s));
+    shAtlasSumma->setText(TranslateLine(QStringLiteral("Atgriezsana"), QStringLiteral("AtlasitaSumma"),
+                                        QStringLiteral("Atlasīts : %1"), {QString::asprintf("%10.2f", s)}));
 }
 
 void TAtgriezsana::btSadalitClick() {

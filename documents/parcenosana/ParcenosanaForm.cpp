@@ -385,16 +385,17 @@ void TParcenosana::veidotRindas() {
     grdO_PARCPR = new ui::Grid(Zovade, QStringLiteral("grdO_PARCPR"));
     zv->addWidget(grdO_PARCPR, 1);
     grdO_PARCPR->setMultiMark(true);
-    grdO_PARCPR->setColumns({{"ARTIKULS", {}},
-                             {"PRECE", "Zovade nosaukums", 358},
-                             {"DAUDZUMS", "Daudzums", 64},
-                             {"CENA_NO", "Cena NO", 64},
-                             {"CENA_UZ", "Cena UZ", 64},
-                             {"STARPIBA", "Starpība", 64},
-                             {"ARTIKULS2", "2. artikuls", 64},
-                             {"ARTIKULS7", "7. Artikuls", 64},
-                             {"ISN", "Iekšējais numurs", 64},
-                             {"PR_GRUPA", "Preču grupa", 226}});
+    grdO_PARCPR->setColumns(TulkotasKolonnas(QStringLiteral("Parcenosana"), grdO_PARCPR->objectName(),
+                                             {{"ARTIKULS", "ARTIKULS"},
+                                              {"PRECE", "Zovade nosaukums", 358},
+                                              {"DAUDZUMS", "Daudzums", 64},
+                                              {"CENA_NO", "Cena NO", 64},
+                                              {"CENA_UZ", "Cena UZ", 64},
+                                              {"STARPIBA", "Starpība", 64},
+                                              {"ARTIKULS2", "2. artikuls", 64},
+                                              {"ARTIKULS7", "7. Artikuls", 64},
+                                              {"ISN", "Iekšējais numurs", 64},
+                                              {"PR_GRUPA", "Preču grupa", 226}}));
     grdO_PARCPR->setWrapTitles(true);
     // the pop-up menu of the lines
     grdO_PARCPR->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -265,7 +265,7 @@ std::vector<ui::ColumnSpec> pmRindasKolonnas() {
     return {{"ARTIKULS", "Artikuls"},
             {"PRECE", "Zovade nosaukums"},
             {"CENA", "Cena bez PVN"},
-            {"CENAARPVN", "Cena ar PVN "},
+            {"CENAARPVN", "Cena ar PVN"},
             {"DAUDZUMS", "Daudzums"},
             {"APSTIPRIN_DAUDZ", "Apstiprin.daudz."},
             {"ATKR_DAUDZ", "Atkrautais"},

@@ -148,7 +148,8 @@ TPrecuAprite::TPrecuAprite(QWidget* owner, TMainFormDati& dati)
                                    {"BeigAtlikumsDaudzums", "Beigu atlikums - daudzums"},
                                    {"BeigAtlikumsSumma", "Beigu atlikums - iep.summa"}})
             k.push_back({QString::fromLatin1(f), QString::fromUtf8(t), 80});
-        c.grd->setColumns(std::move(k));
+        // wrapped titles are not the translation pass's: they are translated as they are set
+        c.grd->setColumns(TulkotasKolonnas(objectName(), c.grd->objectName(), std::move(k)));
         c.grd->titleClicked = [this, &c](const QString& lauks) { TitleClick(c, lauks); };
         connect(c.shAtlase, &QLineEdit::returnPressed, this, [this] { AtjaunotDatus(); });
         connect(c.btExp, &QPushButton::clicked, this, [this, &c] { Eksports(c); });

@@ -295,8 +295,11 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner, TMainFormDati& dati)
         ParrekinatProjektu();
         if (PageControl1->currentWidget() != tsIzmaksuPiesaiste) return;
         const QTreeWidgetItem* m = trProjekti->currentItem();
-        setWindowTitle(m ? QStringLiteral("Projektu finansu vadība. Projekts :") + m->text(0)
-                         : QStringLiteral("Projektu finansu vadība"));
+        setWindowTitle(m ? TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("TitleProjekts"),
+                                         QStringLiteral("Projektu finansu vadība. Projekts :%1"),
+                                         {m->text(0)})
+                         : TranslateLine(QStringLiteral("ProjektuFinVadiba"), QStringLiteral("Title"),
+                                         QStringLiteral("Projektu finansu vadība")));
         AtlasitApmaksasUnPasutijumus();
     });
     trProjekti->mayRename = [this](QTreeWidgetItem*) {

@@ -1,9 +1,15 @@
 #include "Apsekosana.h"
+#include "app/DatuModulis.h"
+#include "app/EnterPaswordForm.h"
+#include "app/StartForm.h"
 #include "common/output/Dizainers.h"
 #include "designer/KorvelaMain.h"
 #include "designer/Redaktors.h"
+#include "platform/chart/Chart.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
+#include "platform/ui/Grid.h"
 #include "tests/testlib/StandIn.h"
 #include "tests/testlib/Valoda.h"
 #include <QAbstractButton>
@@ -13,12 +19,15 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeView>
 #include <cstdio>
@@ -96,7 +105,15 @@ QStringList redzamais(QWidget* w) {
                 ar(t->tabText(i), t->tabToolTip(i));
         else if (auto* s = qobject_cast<QStatusBar*>(x))
             out << s->currentMessage();
-        else if (auto* v = qobject_cast<QTableView*>(x); v && v->model())
+        else if (auto* e = qobject_cast<QLineEdit*>(x))
+            // what an empty field says it is for (a search box's hint)
+            ar(e->placeholderText(), e->toolTip());
+        else if (auto* ch = dynamic_cast<chart::View*>(x)) {
+            out << ch->model().title;
+            if (ch->model().legend)
+                for (const chart::Series& s : ch->model().series)
+                    out << s.title.trimmed();
+        } else if (auto* v = qobject_cast<QTableView*>(x); v && v->model())
             for (int i = 0; i < v->model()->columnCount(); ++i) {
                 if (v->isColumnHidden(i)) continue;
                 out << v->model()->headerData(i, Qt::Horizontal).toString().replace(u'\n', u' ');
@@ -188,13 +205,35 @@ protected:
         return atrasti;
     }
 
-    // The texts found are added to the file ZOVADE_VALODAS_SARAKSTS names, one a line, for the translator.
-    static void pierakstit(const QStringList& atrasti) {
-        if (const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS"); !cels.isEmpty()) {
-            QFile out(QString::fromLocal8Bit(cels));
-            if (out.open(QIODevice::WriteOnly | QIODevice::Append))
-                for (const QString& a : atrasti)
-                    out.write((QString(a).replace(u'\n', QStringLiteral("\\n")) + u'\n').toUtf8());
+    // The texts found are added to the file ZOVADE_VALODAS_SARAKSTS names, one a line, for the translator;
+    // beside it, in FILE.rindas, the language rows they were looked up by that lack the language's
+    // wording (form, key, Latvian text, tab-separated), as `scripts/valodas xlsx` takes them. A text found
+    // with no row of its own there bypassed the translation.
+    void pierakstit(const QStringList& atrasti, const QString& kolonna = {}) {
+        const QByteArray cels = qgetenv("ZOVADE_VALODAS_SARAKSTS");
+        if (cels.isEmpty()) return;
+        QFile out(QString::fromLocal8Bit(cels));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+            for (const QString& a : atrasti)
+                out.write((QString(a).replace(u'\n', QStringLiteral("\\n")) + u'\n').toUtf8());
+        if (kolonna.isEmpty() || atrasti.isEmpty()) return;
+        QSet<QString> teksti;
+        for (const QString& a : atrasti)
+            teksti << a.section(QStringLiteral(": "), 1);
+        QFile rindas(QString::fromLocal8Bit(cels) + QStringLiteral(".rindas"));
+        if (!rindas.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+        db::Query q(c(),
+                    QStringLiteral("SELECT FORM_NAME, COMPONENT_NAME, LV FROM N_VALODAS WHERE PROGRAM = 'KV' "
+                                   "AND (%1 IS NULL OR %1 = '') AND LV <> '.Items'")
+                        .arg(kolonna));
+        for (q.open(); !q.eof(); q.next()) {
+            const QString lv = q.field(2).asString();
+            if (!teksti.contains(QString(lv).remove(QLatin1Char('&')).trimmed())) continue;
+            rindas.write((QStringList{q.field(0).asString(), q.field(1).asString(),
+                                      QString(lv).replace(u'\n', QStringLiteral("\\n"))}
+                              .join(u'\t') +
+                          u'\n')
+                             .toUtf8());
         }
     }
 
@@ -205,6 +244,76 @@ protected:
 class TulkojumuApsekosana : public ValoduParbaude,
                             public ::testing::WithParamInterface<std::tuple<Vieta, const char*>> {
 protected:
+    // The first row of each list of `w` in view made current, as the clerk clicks it: a line panel, a
+    // card's page or a header then shows that row.
+    void pirmasRindasTekosas(QWidget* w) {
+        QPointer<QWidget> p(w);
+        for (ui::Grid* g : ui::Grid::gridsOf(w)) {
+            if (!p || !p->isVisible()) return;
+            if (g->objectName().isEmpty() || !g->isVisible() || !g->model() || g->model()->rowCount() == 0)
+                continue;
+            try {
+                klerks.on(w).clickRow(0, g->objectName());
+            } catch (const std::exception&) {
+                // what the program's error handler would show; the reading goes on
+            }
+        }
+    }
+    // `w` read as the clerk sees it with data: with the first row of each list current, then on each
+    // page of each of its tab controls in turn (the page a record is edited on with that record), the
+    // page it opened on turned back to last.
+    void lasitLapas(const QString& id, QWidget* w,
+                    const std::function<void(const QString&, QWidget*)>& parbaudit) {
+        QPointer<QWidget> p(w);
+        pirmasRindasTekosas(w);
+        if (!p || !p->isVisible()) return;
+        parbaudit(id, w);
+        QList<QPointer<QTabWidget>> lapas;
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            if (t->window() == w) lapas << t;
+        for (QPointer<QTabWidget>& t : lapas) {
+            if (!p || !p->isVisible() || !t || !t->isVisible()) continue;
+            const int bija = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (!p || !p->isVisible() || !t || !t->isVisible()) break;
+                if (i == bija || !t->isTabEnabled(i) || !t->tabBar()->isTabVisible(i)) continue;
+                try {
+                    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                    QApplication::processEvents();
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (!p || !p->isVisible()) break;
+                pirmasRindasTekosas(w);
+                if (p && p->isVisible()) parbaudit(id, w);
+            }
+            if (p && p->isVisible() && t && t->isVisible() && t->currentIndex() != bija && bija >= 0) {
+                try {
+                    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(bija).center());
+                    QApplication::processEvents();
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+    // The record the window's list opens (a card, a document), read as `lasitLapas` reads a window.
+    void lasitIerakstu(const QString& id, QWidget* w,
+                       const std::function<void(const QString&, QWidget*)>& parbaudit) {
+        QAbstractItemView* s = ierakstuSaraksts(w);
+        if (!s) return;
+        const QList<QPersistentModelIndex> rindas = pirmasRindas(s, 1);
+        if (rindas.isEmpty()) return;
+        klikskis(s, rindas.first());
+        if (!w->isVisible()) return;
+        atvertIerakstu(w, s, rindas.first(), [&](QWidget* k) {
+            if (k == w) return; // the list's own window, already read
+            testlib::showAndSettle(k);
+            lasitLapas(id + QLatin1Char('>') +
+                           (k->objectName().isEmpty() ? QString::fromLatin1(k->metaObject()->className())
+                                                      : k->objectName()),
+                       k, parbaudit);
+        });
+    }
     // The window walked in `valoda` by the view-only user (so no command writes): what it, each dialog
     // its commands open, each message and each file dialog shows in Latvian, as "where: text".
     QStringList staigat(const Vieta& v, const QString& valoda) {
@@ -226,19 +335,28 @@ protected:
             const QString id = v.id + QLatin1Char('>') +
                                (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className())
                                                           : d->objectName());
-            parbaudit(id, d);
-            if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2) spiestVisu(id, d);
+            if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2) {
+                lasitLapas(id, d, parbaudit);
+                spiestVisu(id, d);
+            } else {
+                parbaudit(id, d);
+            }
         };
         const size_t failuBija = klerks.filesAsked().size();
         const QString kluda = atvert(v, [&](QWidget* w) {
             logaDzilums = dialogi.depth;
+            QPointer<QWidget> p(w);
             parbaudit(v.id, w);
-            spiestVisu(v.id, w);
+            lasitLapas(v.id, w, parbaudit);
+            if (p && p->isVisible()) lasitIerakstu(v.id, w, parbaudit);
+            if (p && p->isVisible()) spiestVisu(v.id, w);
         });
         dialogi.dialogs = nullptr;
         if (!kluda.isEmpty())
             atrasti << valoda + QLatin1Char(' ') + v.id + QStringLiteral(" did not open: ") + kluda;
         atrasti << zinasUnFailuDialogi(valoda + QLatin1Char(' ') + v.id, kolonna, failuBija);
+        // a text read on several pages of the window is one text
+        atrasti.removeDuplicates();
         return atrasti;
     }
 };
@@ -258,7 +376,9 @@ TEST_P(TulkojumuApsekosana, LeavesNoLatvianText) {
     lasitDatus();
     pasreizejais = v.id;
     const QStringList atrasti = staigat(v, QString::fromLatin1(std::get<1>(GetParam())));
-    pierakstit(atrasti);
+    pierakstit(atrasti, QString::fromLatin1(std::get<1>(GetParam())) == QLatin1String("RU")
+                            ? QStringLiteral("RU")
+                            : QStringLiteral("EN"));
     // what a window still says in Latvian today is listed, so the list only shrinks
     const QString valoda = QString::fromLatin1(std::get<1>(GetParam()));
     const QString sakums = valoda + QLatin1Char(' ') + v.id;
@@ -411,4 +531,59 @@ TEST_P(KorvelaValodas, EveryWindowAndMessageOfTheDesignerSpeaksTheSessionsLangua
 }
 
 INSTANTIATE_TEST_SUITE_P(Valodas, KorvelaValodas, ::testing::Values("EN", "RU"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+namespace {
+
+// The login dialog, which opens before any session: its language is the one its box is set to.
+class PieteiksanasValoda : public ValoduParbaude, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        delete EnterPasword;
+        EnterPasword = nullptr;
+        delete StartForm;
+        StartForm = nullptr;
+        sesija.Atvienot();
+        ValoduParbaude::TearDown();
+    }
+    TMainFormDati sesija;
+};
+
+} // namespace
+
+// The login dialog opened in Latvian over the demonstration firm's database, its language box then set to
+// English or Russian as the clerk does: every text it shows, the database list's commands among them,
+// and the dialogs its commands to add and to edit a database open, speak the language chosen.
+TEST_P(PieteiksanasValoda, TheLoginDialogSpeaksTheLanguageChosenInIt) {
+    const QString valoda = QString::fromLatin1(GetParam());
+    const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
+    lasitDatus();
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Bazes"), true));
+        r.writeString(QStringLiteral("FIRMA"), z->tdb.path());
+    }
+    UzstaditProgrammasSesiju(&sesija);
+    StartForm = new TStartForm(nullptr);
+    EnterPasword = new TEnterPasword(StartForm);
+    testlib::showAndSettle(EnterPasword);
+    QStringList atrasti;
+    const auto parbaudit = [&](const QString& kur, QWidget* w) {
+        for (const QString& t : redzamais(w))
+            if (latviski(t, kolonna)) atrasti << valoda + QLatin1Char(' ') + kur + QStringLiteral(": ") + t;
+    };
+    testlib::Window w = klerks.on(EnterPasword);
+    w.select(QStringLiteral("cmbLanguage"),
+             valoda == QLatin1String("RU") ? QStringLiteral("Русский") : QStringLiteral("English"));
+    parbaudit(QStringLiteral("TEnterPasword"), EnterPasword);
+    dialogi.dialogs = [&](QWidget* d) { parbaudit(QStringLiteral("TEnterPasword>") + d->objectName(), d); };
+    w.press(QStringLiteral("btPievienotDB"));
+    w.press(QStringLiteral("btLabotDB"));
+    dialogi.dialogs = nullptr;
+    EXPECT_EQ(dialogi.ran.size(), 2) << dialogi.ran.join(QStringLiteral(", ")).toStdString();
+    pierakstit(atrasti);
+    EXPECT_EQ(atrasti, QStringList()) << "texts of the login dialog still in Latvian";
+}
+
+INSTANTIATE_TEST_SUITE_P(Valodas, PieteiksanasValoda, ::testing::Values("EN", "RU"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
