@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ void parbauditTiesibas(const QString& cels) {
 // what to do, and nothing is read. A missing key is made only where `izveidot` says none is needed
 // for what is stored already.
 // `kopiga`: the installation's key, which the users of a shared machine read through their group.
-QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot, bool kopiga) {
+QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izveidot, bool kopiga,
+                          bool* izveidota = nullptr) {
     const QFileInfo fi(cels);
     if (fi.exists() || fi.isSymLink()) {
         QFile f(cels);
@@ -107,6 +109,7 @@ QByteArray atslegaNoFaila(const QString& cels, const QString& kaLabot, bool izve
         throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
                           QDir::toNativeSeparators(cels));
     }
+    if (izveidota) *izveidota = true;
     return k;
 }
 
@@ -143,9 +146,9 @@ struct AtslegasFails final : ILietotajaAizsardziba {
 const QByteArray kInstalacijai = "ZAI1:";
 QString g_instalacijasCels;
 
-QByteArray instalacijasAtslega(bool izveidot) {
+QByteArray instalacijasAtslega(bool izveidot, bool* izveidota = nullptr) {
     const QString cels = InstalacijasAtslegasFails();
-    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot, true);
+    return atslegaNoFaila(cels, labotInstalacijas(cels), izveidot, true, izveidota);
 }
 
 // The installation's key: one file for every workstation of the firm, never in the database. It is
@@ -224,8 +227,22 @@ void IestatitInstalacijasAtslegasFailu(const QString& cels) {
     g_instalacijasCels = cels;
 }
 
-void IzveidotInstalacijasAtslegu() {
-    (void)instalacijasAtslega(true);
+bool IzveidotInstalacijasAtslegu() {
+    bool izveidota = false;
+    (void)instalacijasAtslega(true, &izveidota);
+    return izveidota;
+}
+
+QString InstalacijasAtslegasNospiedums() {
+    // a hash under a label of its own, so it matches no other use of the key's bytes
+    return QString::fromLatin1(
+        QCryptographicHash::hash("Zovade installation key\n" + instalacijasAtslega(false),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+QString InstalacijasAtslegasLabojums() {
+    return labotInstalacijas(InstalacijasAtslegasFails());
 }
 
 bool IrInstalacijasAtslega() {
