@@ -746,6 +746,49 @@ TEST_P(IepCenSadVisuAtkal, StoppedRunLeavesEachLineItsOldOrNewCost) {
     EXPECT_EQ(izmaksas(), pilna);
 }
 
+// A run holds its lock and writes its batches for as long as it runs, and neither its lock nor its own
+// saves keep the engine's oldest snapshot where the run began (the engine would collect nothing the
+// other workstations replace meanwhile): read on another connection at the run's last step, it has
+// moved past every transaction of the run's start.
+TEST_P(IepCenSadVisuAtkal, RunKeepsNoOldSnapshot) {
+    daudzasRindas();
+    const qint64 atjaunot = DarbaSledzene::atjaunosanasMs();
+    DarbaSledzene::atjaunosanasMs() = 0; // at each save: the run is a second or two
+    const auto otra = z.tdb.connect();
+    const auto monitorings = [&](const char* kolonna) {
+        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
+        const qint64 n = db::scalar<qint64>(
+            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
+            tr.get());
+        tr->commit();
+        return n;
+    };
+    struct Soli : ui::RecordingProgress {
+        void line(const QString& text, bool replaceLast) override {
+            RecordingProgress::line(text, replaceLast);
+            solis(text);
+        }
+        std::function<void(const QString&)> solis;
+    } soli;
+    qint64 sakums = 0, vecakais = 0;
+    QString pedejais;
+    soli.solis = [&](const QString& t) {
+        if (sakums == 0)
+            sakums = monitorings("MON$NEXT_TRANSACTION");
+        else
+            vecakais = monitorings("MON$OLDEST_SNAPSHOT");
+        pedejais = t;
+    };
+    IepCenSadParametri x = p;
+    x.izrakstisana = x.parvietosana = x.atlikumi = 2;
+    if (GetParam())
+        PieskirtFIFO(z.conn(), x, soli);
+    else
+        PieskirtVidejo(z.conn(), x, soli);
+    DarbaSledzene::atjaunosanasMs() = atjaunot;
+    EXPECT_GT(vecakais, sakums) << "at " << pedejais.toStdString();
+}
+
 // The run's closing fold takes the goods its period holds, a block of their keys at a time: after
 // either run every month and year key of those goods is one row, as the rebuild leaves them, and the
 // ledger equals its rebuild. A stop between the blocks keeps the costs and the blocks folded, and a run
