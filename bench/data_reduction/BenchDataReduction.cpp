@@ -7,6 +7,7 @@
 // bench_data_reduction [database]
 #include "../reportdata/ReportData.h"
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -364,6 +365,10 @@ void NaVietas(int argc, char** argv, bool musu) {
 
 int main(int argc, char** argv) {
     BenchAtlase(argc, argv);
+    // how often the job lock moves its hold to a new transaction (ms); a large value keeps it in one
+    // transaction for the whole run, as it was held before, for the comparison
+    if (qEnvironmentVariableIsSet("ZOVADE_DATA_REDUCTION_LOCK_RENEW_MS"))
+        DarbaSledzene::atjaunosanasMs() = qEnvironmentVariableIntValue("ZOVADE_DATA_REDUCTION_LOCK_RENEW_MS");
     return BenchMain(argc, argv, [&] {
         const QString vieta = qEnvironmentVariable("ZOVADE_DATA_REDUCTION_IN_PLACE");
         if (!vieta.isEmpty()) return NaVietas(argc, argv, vieta == QLatin1String("ours"));

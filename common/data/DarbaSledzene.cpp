@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSysInfo>
 #include <QThread>
@@ -93,6 +94,20 @@ QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
          klusums(c, t.savienojums)});
 }
 
+// The two rows of a kind: the holder holds one of them at any moment, a workstation taking the lock
+// both.
+const QString kRindas[] = {QStringLiteral("O_DARBU_SLEDZENES"), QStringLiteral("O_DARBU_SLEDZENES_OTRA")};
+
+// Takes row `puse` of the kind in `tr` (an update it keeps until `tr` ends); throws as the update does.
+void nemtRindu(db::Connection& c, db::Transaction& tr, const QString& veids, int puse) {
+    db::Query upd(
+        c,
+        QStringLiteral("UPDATE %1 SET REIZES = COALESCE(REIZES, 0) + 1 WHERE VEIDS = :V").arg(kRindas[puse]),
+        &tr);
+    upd.setParam(u"V", veids);
+    upd.exec();
+}
+
 } // namespace
 
 struct DarbaSledzene::Turejums {
@@ -100,11 +115,16 @@ struct DarbaSledzene::Turejums {
     QString veids;
     std::unique_ptr<db::Transaction> tr;
     Turejums(db::Connection& conn, const QString& v) : c(conn), veids(v) {}
+    // the row `tr` holds, and since when
+    int puse = 0;
+    QElapsedTimer kops;
+    int atjaunot = 0; // the connection's hook that renews the hold between the job's saves
     bool tur = false;
     // the unfinished mark as this run leaves it when it lets go: what it found, or 0 once it ended
     bool atzimets = false;
     int atstat = 0;
     ~Turejums() {
+        if (atjaunot) c.removeAfterSave(atjaunot);
         if (tur) {
             turetie().remove({&c, veids});
             try {
@@ -128,11 +148,36 @@ struct DarbaSledzene::Turejums {
             // a connection already gone has freed the lock with it
         }
     }
+    // Moves the hold to the other row in a new transaction, then ends the old one: the engine's oldest
+    // snapshot then moves on with it, so the versions the other workstations replace while the job
+    // runs are collected as they go. A moment the other row is held (a workstation trying the lock
+    // holds it while it checks this one) keeps the old hold until the next try: the hold is never let
+    // go, and this side never waits for a row.
+    void atjaunotTurejumu() {
+        if (!tur || !tr || !tr->active() || kops.elapsed() < DarbaSledzene::atjaunosanasMs()) return;
+        auto jauns = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+        try {
+            nemtRindu(c, *jauns, veids, 1 - puse);
+        } catch (const db::Error&) {
+            jauns->rollback();
+            kops.restart();
+            return;
+        }
+        tr->rollback();
+        tr = std::move(jauns);
+        puse = 1 - puse;
+        kops.restart();
+    }
     static QHash<TurejumaAtslega, std::weak_ptr<Turejums>>& turetie() {
         static QHash<TurejumaAtslega, std::weak_ptr<Turejums>> t;
         return t;
     }
 };
+
+qint64& DarbaSledzene::atjaunosanasMs() {
+    static qint64 ms = 1000;
+    return ms;
+}
 
 int& DarbaSledzene::gaidaGonesTuretajuS() {
     static int s = 4;
@@ -149,18 +194,19 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
             continue;
         }
         auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
-        try {
-            db::Query ins(
-                c,
-                QStringLiteral("INSERT INTO O_DARBU_SLEDZENES (VEIDS, REIZES) SELECT :V, 0 FROM RDB$DATABASE "
-                               "WHERE NOT EXISTS (SELECT 1 FROM O_DARBU_SLEDZENES WHERE VEIDS = :V)"),
-                brivs.get());
-            ins.setParam(u"V", v);
-            ins.exec();
-        } catch (const db::Error& e) {
-            // another workstation made the row at the same moment
-            if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
-        }
+        for (const QString& tabula : kRindas)
+            try {
+                db::Query ins(c,
+                              QStringLiteral("INSERT INTO %1 (VEIDS, REIZES) SELECT :V, 0 FROM RDB$DATABASE "
+                                             "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE VEIDS = :V)")
+                                  .arg(tabula),
+                              brivs.get());
+                ins.setParam(u"V", v);
+                ins.exec();
+            } catch (const db::Error& e) {
+                // another workstation made the row at the same moment
+                if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+            }
         auto t = std::make_shared<Turejums>(c, v);
         // A conflict is a holder at work, or one killed a moment ago whose hold the engine has not
         // freed yet: it frees a dead process's locks only for a request that waits, so the update is
@@ -173,12 +219,12 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                                                 : db::Transaction::Kind::WaitingWrite);
             t->tr->setLockTimeout(gaidaGonesTuretajuS());
             try {
-                db::Query upd(c,
-                              QStringLiteral("UPDATE O_DARBU_SLEDZENES SET REIZES = COALESCE(REIZES, 0) + 1 "
-                                             "WHERE VEIDS = :V"),
-                              t->tr.get());
-                upd.setParam(u"V", v);
-                upd.exec();
+                // both rows, whichever a holder holds now; the second one let go again at once (its
+                // savepoint undone), so the holder's first renewal finds it free
+                nemtRindu(c, *t->tr, v, 0);
+                c.executeImmediate(QStringLiteral("SAVEPOINT ZV_DARBA_SLEDZENE"), t->tr.get());
+                nemtRindu(c, *t->tr, v, 1);
+                c.executeImmediate(QStringLiteral("ROLLBACK TO SAVEPOINT ZV_DARBA_SLEDZENE"), t->tr.get());
             } catch (const db::Error& e) {
                 if (!e.isLockConflict()) throw;
                 t->tr->rollback();
@@ -213,6 +259,13 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
         kas.setParam(u"W", QSysInfo::machineHostName().left(100));
         kas.exec();
         t->tur = true;
+        t->kops.start();
+        {
+            std::weak_ptr<Turejums> w = t;
+            t->atjaunot = c.addAfterSave([w] {
+                if (auto s = w.lock()) s->atjaunotTurejumu();
+            });
+        }
         Turejums::turetie().insert({&c, v}, t);
         m_turejumi << t;
     }
@@ -273,10 +326,13 @@ bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) 
     auto tr = c.newTransaction(db::Transaction::Kind::WaitingWrite);
     tr->setLockTimeout(DarbaSledzene::gaidaGonesTuretajuS());
     try {
-        db::Query q(c, QStringLiteral("UPDATE O_DARBU_SLEDZENES SET REIZES = REIZES WHERE VEIDS = :V"),
-                    tr.get());
-        q.setParam(u"V", veids);
-        q.exec();
+        // the holder holds one of the two rows at any moment
+        for (const QString& tabula : kRindas) {
+            db::Query q(c, QStringLiteral("UPDATE %1 SET REIZES = REIZES WHERE VEIDS = :V").arg(tabula),
+                        tr.get());
+            q.setParam(u"V", veids);
+            q.exec();
+        }
     } catch (const db::Error& e) {
         tr->rollback();
         if (e.isLockConflict()) return true;

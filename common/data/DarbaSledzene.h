@@ -33,9 +33,11 @@ public:
 // The lock is an uncommitted row update in a transaction of its own on `c`: the engine frees it
 // whenever that connection ends, so a lock left by a killed or crashed workstation is taken over by
 // the next one, through the server and on the embedded engine alike. A refusal comes after a wait of a
-// few seconds, in which a dead holder's hold is freed. A refusal comes after a wait of a
-// few seconds, in which a dead holder's hold is freed. The same connection taking a
-// kind it already holds (a job calling another) shares the hold.
+// few seconds, in which a dead holder's hold is freed. The kind has two rows: a workstation taking
+// the lock takes both and keeps the first, and the holder moves its hold to the other row in a new
+// transaction every second or so as its saves end, so no transaction of the lock stays open for the
+// job's whole run (the engine would collect nothing replaced since it began). The same connection
+// taking a kind it already holds (a job calling another) shares the hold.
 //
 //     DarbaSledzene slegs(c, user, DarbaVeidi::Sinhronizacija, "Datu sinhronizācija", true);
 //     ... the job's units, each committed with its done-marker ...
@@ -64,6 +66,10 @@ public:
     // for the engine to free the hold of a workstation killed a moment ago (its deadlock timeout, 2 s
     // on the embedded engine; a server notices a killed client as its connection drops).
     static int& gaidaGonesTuretajuS();
+    // How often, in milliseconds at least, the hold moves to the kind's other row (at the end of a save
+    // of the holder's connection): while it stays in one transaction the engine collects no row version
+    // that any workstation replaces.
+    static qint64& atjaunosanasMs();
 
 private:
     friend QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids);

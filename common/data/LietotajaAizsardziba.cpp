@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ void parbauditTiesibas(const QString& cels) {
 // for what is stored already.
 // `kopiga`: the installation's key, which the users of a shared machine read through their group.
 QByteArray atslegaNoFaila(const QString& cels, const std::function<QString()>& kaLabot, bool izveidot,
-                          bool kopiga) {
+                          bool kopiga, bool* izveidota = nullptr) {
     const QFileInfo fi(cels);
     if (fi.exists() || fi.isSymLink()) {
         QFile f(cels);
@@ -148,6 +149,7 @@ QByteArray atslegaNoFaila(const QString& cels, const std::function<QString()>& k
         throw core::Error(QStringLiteral("Nevar ierakstīt paroles atslēgu ") +
                           QDir::toNativeSeparators(cels));
     }
+    if (izveidota) *izveidota = true;
     return k;
 }
 
@@ -184,10 +186,10 @@ struct AtslegasFails final : ILietotajaAizsardziba {
 const QByteArray kInstalacijai = "ZAI1:";
 QString g_instalacijasCels;
 
-QByteArray instalacijasAtslega(bool izveidot) {
+QByteArray instalacijasAtslega(bool izveidot, bool* izveidota = nullptr) {
     const QString cels = InstalacijasAtslegasFails();
     return atslegaNoFaila(
-        cels, [&cels] { return labotInstalacijas(cels); }, izveidot, true);
+        cels, [&cels] { return labotInstalacijas(cels); }, izveidot, true, izveidota);
 }
 
 // The installation's key: one file for every workstation of the firm, never in the database. It is
@@ -266,8 +268,22 @@ void IestatitInstalacijasAtslegasFailu(const QString& cels) {
     g_instalacijasCels = cels;
 }
 
-void IzveidotInstalacijasAtslegu() {
-    (void)instalacijasAtslega(true);
+bool IzveidotInstalacijasAtslegu() {
+    bool izveidota = false;
+    (void)instalacijasAtslega(true, &izveidota);
+    return izveidota;
+}
+
+QString InstalacijasAtslegasNospiedums() {
+    // a hash under a label of its own, so it matches no other use of the key's bytes
+    return QString::fromLatin1(
+        QCryptographicHash::hash("Zovade installation key\n" + instalacijasAtslega(false),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+QString InstalacijasAtslegasLabojums() {
+    return labotInstalacijas(InstalacijasAtslegasFails());
 }
 
 bool IrInstalacijasAtslega() {

@@ -33,8 +33,14 @@ ILietotajaAizsardziba& InstalacijasAizsardziba();
 QString InstalacijasAtslegasFails();
 bool IrInstalacijasAtslega();
 // Makes the installation's key where there is none (SagatavotInstalacijasAtslegu of
-// SlepenasKolonnas.h first makes sure the database holds no value stored under another).
-void IzveidotInstalacijasAtslegu();
+// SlepenasKolonnas.h first makes sure the database holds no value stored under another). True when
+// this call made the file, false when one was there (another process may have made it a moment ago).
+bool IzveidotInstalacijasAtslegu();
+// A fingerprint of the installation's key (a hash; the key cannot be worked out from it), for the
+// database to tell its installation's key from another. Throws as reading a value does.
+QString InstalacijasAtslegasNospiedums();
+// What the clerk is told to do about the installation's key file: copy it from the first workstation.
+QString InstalacijasAtslegasLabojums();
 // How a value protected with the installation's key begins.
 QString InstalacijasAizsardzibasSakums();
 // Tests point the key at a file of their own (empty: the default again).

@@ -1,8 +1,12 @@
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "platform/core/Error.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -57,23 +61,83 @@ QString aizsargataVertiba(db::Connection& c) {
 }
 } // namespace
 
+namespace {
+
+// The fingerprint of the key the database's secrets are stored under, empty where none is recorded
+// (a database from before the record, or no secret stored yet).
+QString ierakstitaAtslega(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QString n =
+        db::scalar<QString>(c, QStringLiteral("SELECT NOSPIEDUMS FROM O_INSTALACIJAS_ATSLEGA WHERE ID = 1"),
+                            {}, QString(), tr.get());
+    tr->commit();
+    return n;
+}
+
+// Records `nospiedums` as the database's key, committed at once: true when it is, or was already.
+// Two workstations recording at the same moment meet on the one row: the second waits for the first
+// to commit and then finds it taken, so only one key is ever the database's.
+bool ierakstitAtslegu(db::Connection& c, const QString& nospiedums) {
+    auto tr = c.newTransaction(db::Transaction::Kind::WaitingWrite);
+    try {
+        db::Query q(c, QStringLiteral("INSERT INTO O_INSTALACIJAS_ATSLEGA (ID, NOSPIEDUMS) VALUES (1, :N)"),
+                    tr.get());
+        q.setParam(u"N", nospiedums);
+        q.exec();
+        tr->commit();
+        return true;
+    } catch (const db::Error& e) {
+        if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+        tr->rollback();
+    }
+    return ierakstitaAtslega(c) == nospiedums;
+}
+
+core::Error citaAtslega(const QString& cels) {
+    return core::Error(QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
+                                      "datu bāze lieto citas instalācijas atslēgu, ko izveidoja cita darba "
+                                      "vieta. ")
+                           .arg(QDir::toNativeSeparators(cels)) +
+                       InstalacijasAtslegasLabojums() +
+                       QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+}
+
+} // namespace
+
 void SagatavotInstalacijasAtslegu(db::Connection& c, bool izveidot) {
     // a database once found to be read by this key file is not asked again
     static QSet<QString> derigas;
     const QString cels = InstalacijasAtslegasFails();
+    const QString ierakstita = ierakstitaAtslega(c);
+    bool izveidota = false;
     if (!IrInstalacijasAtslega()) {
+        if (!ierakstita.isEmpty())
+            throw core::Error(
+                QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāze "
+                               "jau lieto instalācijas atslēgu, ko izveidoja cita darba vieta. ")
+                    .arg(QDir::toNativeSeparators(cels)) +
+                InstalacijasAtslegasLabojums() +
+                QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
         const QString v = aizsargataVertiba(c);
         if (!v.isEmpty()) (void)AtklatSlepenu(v); // throws: the key the database needs is missing
         if (!izveidot) return;
-        IzveidotInstalacijasAtslegu();
+        izveidota = IzveidotInstalacijasAtslegu();
     }
+    const QString savs = InstalacijasAtslegasNospiedums();
+    if (!ierakstita.isEmpty() && ierakstita != savs) throw citaAtslega(cels);
     const QFileInfo fi(cels);
     const QString zime = c.params().database + QLatin1Char('|') + fi.absoluteFilePath() + QLatin1Char('|') +
                          QString::number(fi.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
                          QString::number(fi.size());
-    if (derigas.contains(zime)) return;
+    if (!ierakstita.isEmpty() || (!izveidot && derigas.contains(zime))) return;
     const QString v = aizsargataVertiba(c);
     if (!v.isEmpty()) (void)AtklatSlepenu(v); // throws where the key is another installation's
+    if (izveidot && !ierakstitAtslegu(c, savs)) {
+        // another workstation made and recorded its key a moment before: the one this call just made
+        // serves nothing, and one it found here is another installation's
+        if (izveidota) QFile::remove(cels);
+        throw citaAtslega(cels);
+    }
     derigas.insert(zime);
 }
 

@@ -100,7 +100,8 @@ double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datum
 }
 
 double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QString& sanemsanasIzteiksme,
-                           const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr) {
+                           const QString& parvietosanasIzteiksme, const QDate& datums, db::Transaction* tr,
+                           const QSet<qint64>* nulles) {
     // of lines on one day the newest document's, and in it the newest line: the goods twice on one
     // document (or on two documents of a day) would otherwise give either price
     double rez = 0;
@@ -127,7 +128,8 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
     if (parvietosanasIzteiksme.isEmpty()) return rez;
     db::Query q(
         c,
-        QStringLiteral("SELECT FIRST 1 O_PARPAV.ISN, O_PARPAV.DATUMS, %1 LAUKS FROM O_PARPRC JOIN O_PARPAV "
+        QStringLiteral("SELECT FIRST 1 O_PARPAV.ISN, O_PARPAV.DATUMS, %1 LAUKS, O_PARPRC.ISN RINDA FROM "
+                       "O_PARPRC JOIN O_PARPAV "
                        "ON O_PARPAV.ISN = O_PARPRC.ISPARVPAV WHERE O_PARPAV.DATUMS+0 < :DATUMS AND "
                        "O_PARPAV.DATUMS+0 > :DATJAUNS AND O_PARPRC.ISPRECE = :ISPRECE%2 ORDER BY "
                        "O_PARPAV.DATUMS DESC, O_PARPAV.ISN DESC, O_PARPRC.ISN DESC")
@@ -139,7 +141,8 @@ double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QStri
     q.setParam(u"ISPRECE", prece);
     if (nodala != 0) q.setParam(u"ISNODALA", nodala);
     q.open();
-    if (!q.eof() && q.field(u"ISN").asInt() != 0) rez = q.field(u"LAUKS").asDouble();
+    if (!q.eof() && q.field(u"ISN").asInt() != 0)
+        rez = nulles && nulles->contains(q.field(u"RINDA").asInt64()) ? 0 : q.field(u"LAUKS").asDouble();
     return rez;
 }
 
@@ -497,12 +500,13 @@ InventarizacijasVertiba FifoVertet(const std::function<const FifoSlanis*()>& nak
 namespace {
 
 // The newest purchase price of the goods by the day: the department's, else any department's.
-double invPedeja(db::Connection& c, int prece, int nodala, const QDate& datums, db::Transaction* tr) {
+double invPedeja(db::Connection& c, int prece, int nodala, const QDate& datums, db::Transaction* tr,
+                 const QSet<qint64>* nullesParv = nullptr) {
     double cena = PedejaIepirkumaCena(c, prece, nodala, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                      QStringLiteral("CENA"), datums, tr);
+                                      QStringLiteral("CENA"), datums, tr, nullesParv);
     if (cena == 0)
         cena = PedejaIepirkumaCena(c, prece, 0, QStringLiteral("CENA*(1+ATLAIDE/100)"),
-                                   QStringLiteral("CENA"), datums, tr);
+                                   QStringLiteral("CENA"), datums, tr, nullesParv);
     return cena;
 }
 
@@ -582,31 +586,36 @@ const QDateTime invSakums(QDate(1900, 1, 1), QTime(0, 0));
 // each item's opening act (`atveres`, else 1900), and with `aktiNo` also every later act from that
 // moment on, then the inflows after the opening up to the close of `lidz`. UNION ALL: two equal
 // layers of different documents are both stock; layers of one day and kind stay apart by the kind's
-// order, so the walk never depends on how the server sorts ties.
+// order, so the walk never depends on how the server sorts ties. `nullesParv`, `nullesPard`: transfer
+// and sales lines whose stored cost counts as none; with either, those two kinds are read a line a row
+// and summed here, the lines named left out.
 void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHash<int, QDateTime>& atveres,
               const QDate& lidz, const std::optional<QDateTime>& aktiNo,
               QHash<int, std::vector<FifoSlanis>>& slani, db::Transaction* tr,
-              ui::IProgress* progress = nullptr) {
+              ui::IProgress* progress = nullptr, const QSet<qint64>* nullesParv = nullptr,
+              const QSet<qint64>* nullesPard = nullptr) {
     static const QString slanuSql = QStringLiteral(
-        "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, 0 "
-        "FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
+        "SELECT A.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), SUM(L.ISN)/COUNT(L.ISN), L.ISPRECE, "
+        "0, "
+        "0 FROM O_PRATL_PAV A JOIN O_PRATL_PRC L ON L.ISPRATLPAV = A.ISN WHERE A.ISNODALA = :ISNODALA%1 "
         "AND %2 GROUP BY L.ISPRECE, A.DATUMS, L.IEP_CENA "
         "UNION ALL SELECT H.DAT_SANEM, SUM(L.CENA*L.DAUDZUMS*(1+COALESCE(L.ATLAIDE,0)/100)), "
         "SUM(L.DAUDZUMS), 0, "
-        "L.ISPRECE, 1 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
+        "L.ISPRECE, 1, 0 FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE H.ISNODALA = :ISNODALA%1 "
         "AND H.DAT_SANEM > :DATUMSNO AND H.DAT_SANEM < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DAT_SANEM "
-        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2 FROM "
-        "O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS*-1), SUM(L.DAUDZUMS*-1), 0, L.ISPRECE, 2, %3 "
+        "FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
         "L.DAUDZUMS < 0 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
-        "L.ISPRECE, H.DATUMS "
-        "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 3 FROM O_PARPAV H "
-        "JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA%1 AND L.CENA > 0 AND "
-        "H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DATUMS "
-        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 4 FROM "
+        "L.ISPRECE, H.DATUMS%4 "
+        "UNION ALL SELECT H.DATUMS, SUM(L.CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 3, %3 FROM "
+        "O_PARPAV H JOIN O_PARPRC L ON L.ISPARVPAV = H.ISN WHERE H.ISNODALAUZ = :ISNODALA%1 AND L.CENA > 0 "
+        "AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY L.ISPRECE, H.DATUMS%4 "
+        "UNION ALL SELECT H.DATUMS, SUM(L.IEP_CENA*L.DAUDZUMS), SUM(L.DAUDZUMS), 0, L.ISPRECE, 4, 0 FROM "
         "O_ATGPAV H JOIN O_ATGPRC L ON L.ISATGPAV = H.ISN WHERE H.ISNODALA = :ISNODALA%1 AND "
         "H.FROM_WHAT = 2 AND L.IEP_CENA > 0 AND H.DATUMS > :DATUMSNO AND H.DATUMS < :DATUMSLIDZ GROUP BY "
         "L.ISPRECE, H.DATUMS "
         "ORDER BY 5, 1 DESC, 4 DESC, 6");
+    const bool paRindam = (nullesParv && !nullesParv->isEmpty()) || (nullesPard && !nullesPard->isEmpty());
     const QString akti = aktiNo
                              ? QStringLiteral("(A.DATUMS = :DATUMSNO OR A.DATUMS >= :AKTINO AND A.DATUMS < "
                                               ":DATUMSLIDZ)")
@@ -621,7 +630,8 @@ void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHa
         db::Query q(
             db,
             slanuSql.arg(preces ? QStringLiteral(" AND ") + invPrecuSql(invSkaits(*preces, no)) : QString(),
-                         akti),
+                         akti, paRindam ? QStringLiteral("L.ISN") : QStringLiteral("0"),
+                         paRindam ? QStringLiteral(", L.ISN") : QString()),
             tr);
         if (preces) invPiesaistit(q, *preces, no);
         q.setParam(u"ISNODALA", nodala);
@@ -633,9 +643,26 @@ void invLasit(db::Connection& db, int nodala, const QList<int>& vajag, const QHa
         for (q.open(); !q.eof(); q.next()) {
             if (progress && ++n % 1000 == 0) progress->tick(0);
             const int p = q.field(4).asInt();
-            if (!tikai || tikai->contains(p))
-                slani[p].push_back({q.field(0).asDateTime(), q.field(3).asDouble(), q.field(5).asInt(),
-                                    q.field(1).asDouble(), q.field(2).asDouble()});
+            if (tikai && !tikai->contains(p)) continue;
+            const FifoSlanis s{q.field(0).asDateTime(), q.field(3).asDouble(), q.field(5).asInt(),
+                               q.field(1).asDouble(), q.field(2).asDouble()};
+            const qint64 rinda = q.field(6).asInt64();
+            if (rinda == 0) {
+                slani[p].push_back(s);
+                continue;
+            }
+            // a line of its own: left out when its cost counts as none, else summed into its day's layer
+            // (a day's lines of one kind come together)
+            const QSet<qint64>* nulles = s.veids == 3 ? nullesParv : nullesPard;
+            if (nulles && nulles->contains(rinda)) continue;
+            std::vector<FifoSlanis>& v = slani[p];
+            if (!v.empty() && v.back().datums == s.datums && v.back().veids == s.veids &&
+                v.back().kartiba == 0) {
+                v.back().summa += s.summa;
+                v.back().daudzums += s.daudzums;
+            } else {
+                v.push_back(s);
+            }
         }
     };
     for (auto g = pecAtveres.cbegin(); g != pecAtveres.cend(); ++g) {
@@ -717,7 +744,8 @@ void FifoSlani::lasit(int nodala, const QList<int>& preces, ui::IProgress* progr
     if (vajag.isEmpty()) return;
     const QHash<int, QDateTime> atveres = invAtveres(m_c, nodala, m_no, vajag, nullptr, progress);
     QHash<int, std::vector<FifoSlanis>> slani;
-    invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr, progress);
+    invLasit(m_c, nodala, vajag, atveres, m_lidz, QDateTime(m_no, QTime(0, 0)), slani, nullptr, progress,
+             m_nullesParv, m_nullesPard);
     for (int p : vajag) {
         FifoParis& pa = (*m_pari)[{p, nodala}];
         pa.atvere = atveres.value(p, invSakums);
@@ -732,7 +760,7 @@ void FifoSlani::lasit(int nodala, const QList<int>& preces, ui::IProgress* progr
 
 InventarizacijasVertiba FifoSlani::vertet(int prece, int nodala, const QDate& datums, double P, double Q,
                                           double W) {
-    const auto pedeja = [&] { return invPedeja(m_c, prece, nodala, datums, nullptr); };
+    const auto pedeja = [&] { return invPedeja(m_c, prece, nodala, datums, nullptr, m_nullesParv); };
     const auto it = m_pari->find({prece, nodala});
     if (it == m_pari->end()) {
         lasit(nodala, {prece});

@@ -30,10 +30,11 @@ double ValutasKurss(db::Connection& c, const QString& valuta, const QDate& datum
 // An expression's value on the newest inflow line (receipt, or a strictly newer transfer in);
 // department 0 = every department. Expressions are the keywords "PARD_APGR" and "PARD_CENA",
 // the known price expressions, or a plain column of the line table; anything else is refused.
-// `tr`: the transaction to read in (a report's snapshot); none: the shared one.
+// `tr`: the transaction to read in (a report's snapshot); none: the shared one. `nulles`: transfer
+// lines whose stored price counts as none (a run about to price them again).
 double PedejaIepirkumaCena(db::Connection& c, int prece, int nodala, const QString& sanemsanasIzteiksme,
                            const QString& parvietosanasIzteiksme, const QDate& datums,
-                           db::Transaction* tr = nullptr);
+                           db::Transaction* tr = nullptr, const QSet<qint64>* nulles = nullptr);
 // PedejaIepirkumaCena of every goods item with an inflow into the department (0: any) before the day
 // after `datums`, read in two statements; an item missing has none (0).
 QHash<int, double> PedejasIepirkumaCenas(db::Connection& c, int nodala, const QString& sanemsanasIzteiksme,
@@ -122,10 +123,19 @@ public:
                                    double rindasDaudzums, double vertejamais);
     // A layer written since the read: `veids` 2 a buyer's return on a sales waybill, 3 a transfer in.
     void pievienot(int prece, int nodala, const QDateTime& datums, int veids, double summa, double daudzums);
+    // Transfer lines and sales lines whose stored cost the later reads take as none: a run pricing
+    // every line again writes each new cost over the old one, and takes a key out once it is written
+    // (the caller keeps the sets).
+    void nulles(const QSet<qint64>* parvietosanas, const QSet<qint64>* pardosanas) {
+        m_nullesParv = parvietosanas;
+        m_nullesPard = pardosanas;
+    }
 
 private:
     struct Pari;
     db::Connection& m_c;
     QDate m_no, m_lidz;
     std::unique_ptr<Pari> m_pari;
+    const QSet<qint64>* m_nullesParv = nullptr;
+    const QSet<qint64>* m_nullesPard = nullptr;
 };

@@ -361,6 +361,24 @@ std::shared_ptr<IAttachment> owned(IAttachment* a) {
 
 Connection::Connection(const ConnectParams& p) : m_params(p) {}
 
+int Connection::addAfterSave(std::function<void()> f) {
+    m_afterSave.emplace(++m_nextAfterSave, std::move(f));
+    return m_nextAfterSave;
+}
+
+void Connection::afterSave() {
+    if (m_afterSave.empty()) return;
+    // a copy: a hook may remove itself or another
+    const auto hooks = m_afterSave;
+    for (const auto& [id, f] : hooks) {
+        try {
+            f();
+        } catch (...) {
+            // the save has ended as it should; what keeps the hook's own state is the hook's
+        }
+    }
+}
+
 std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
     if (!isRemotePath(p.database)) {
         if (!QFileInfo(p.database).isFile())

@@ -213,6 +213,11 @@ public:
     // Statements this connection has prepared so far (a statement reused from a transaction's
     // cache is not prepared again).
     quint64 preparedStatements() const { return m_prepared; }
+    // Runs `f` after each save of this connection that ends with no other save open on its thread,
+    // until removed: what a job keeps beside its saves (its lock's transaction) is renewed between
+    // its units there. What `f` throws is its own to handle; it reaches no save.
+    int addAfterSave(std::function<void()> f);
+    void removeAfterSave(int id) { m_afterSave.erase(id); }
 
 private:
     friend class Query;
@@ -224,6 +229,10 @@ private:
     bool m_autoCommit = false;
     std::map<QString, ProcCall> m_procCalls;
     quint64 m_prepared = 0;
+    friend class SaveScope;
+    void afterSave();
+    std::map<int, std::function<void()>> m_afterSave;
+    int m_nextAfterSave = 0;
 };
 
 } // namespace db

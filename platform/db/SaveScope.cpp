@@ -81,6 +81,7 @@ void SaveScope::finish(bool keep) {
     m_done = true;
     --openOnThread();
     m_tr.m_saveScope = m_outer;
+    if (m_savepoint.isEmpty() && openOnThread() == 0) m_tr.connection().afterSave();
 }
 
 std::function<void(int ms)>& pause() {

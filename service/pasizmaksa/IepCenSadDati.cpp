@@ -252,8 +252,10 @@ double IepCenaPecIMEI(db::Connection& c, int prece, int sertifikats) {
     return SanemsanasCenaSertifikatam(c, prece, sertifikats);
 }
 
-double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums) {
-    db::Query q(c, QStringLiteral("SELECT L.CENA*(COALESCE(L.PIECENOJ, 0)/100+1), L.IEP_CENA FROM O_PRCOUT L"
+double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums,
+                             const QSet<qint64>* nulles) {
+    db::Query q(c, QStringLiteral("SELECT L.CENA*(COALESCE(L.PIECENOJ, 0)/100+1), L.IEP_CENA, L.ISN FROM "
+                                  "O_PRCOUT L"
                                   " JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS < :BEIG"
                                   " AND H.ISKLIENT = :K AND L.ISPRECE = :P AND L.DAUDZUMS > 0"
                                   " ORDER BY H.DATUMS, L.DAUDZUMS DESC, L.ISN"));
@@ -262,7 +264,8 @@ double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double c
     q.setParam(u"P", prece);
     // a hair over a cent, so that prices a cent apart in binary still match
     for (q.open(); !q.eof(); q.next())
-        if (std::abs(q.field(0).asDouble() - cena) <= 0.01 + 1e-9) return q.field(1).asDouble();
+        if (std::abs(q.field(0).asDouble() - cena) <= 0.01 + 1e-9)
+            return nulles && nulles->contains(q.field(2).asInt64()) ? 0.0 : q.field(1).asDouble();
     return db::scalar<double>(
         c,
         QStringLiteral(
@@ -336,10 +339,9 @@ void AtlikumiFIFO(IepCenSadVide& v) {
                        a.sql + (v.p.atlikumi == 1 ? BezCenas(kAtlikumi) : QString()), params);
         return;
     }
-    if (v.p.atlikumi == 2)
-        IestatitVisiem(v, kAtlikumi, QStringLiteral("0.0"), a.sql + Pakalpojumi(v.p), params);
+    if (v.p.atlikumi == 2) AtzimetCenojamas(v, kAtlikumi, a, v.nulles.skaitisanas);
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF") +
-                         No(kAtlikumi) + BezCenas(kAtlikumi) + Pakalpojumi(v.p) + a.sql +
+                         No(kAtlikumi) + Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
                          QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(params);
     q.open();
@@ -366,6 +368,7 @@ void AtlikumiFIFO(IepCenSadVide& v) {
         u.setParam(u"IEP_CENA", cena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
+        v.nulles.skaitisanas.remove(q.field(0).asInt64());
         partija.pec(kAtlikumi, 0); // a count keeps no totals
         v.skaits.pieskirta(cena);
     }
@@ -378,16 +381,25 @@ void DzestPasizmaksas(IepCenSadVide& v) {
     // before the pricing left a stopped run's unpriced lines at 0, and the reports at full profit
     const Veids* veidi[] = {&kAtlikumi, &kParvietosana, &kIzrakstisana};
     const int rezimi[] = {v.p.atlikumi, v.p.parvietosana, v.p.izrakstisana};
-    QSet<qint64>* kopas[] = {&v.nulles.skaitisanas, &v.nulles.parvietosanas, &v.nulles.pardosanas};
     v.nulles = {};
     for (int i = 0; i < 3; ++i) {
         if (rezimi[i] != 2) continue;
         v.progress.line(QStringLiteral("Dzēšu "));
-        const Ierobezojumi a = Atlase(v.p, *veidi[i], Kopa::Isa);
-        db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(*veidi[i]) + Pakalpojumi(v.p) + a.sql);
-        k.setParams(a.params);
-        PaMenesiem(v, k, [&](const db::Query& r) { kopas[i]->insert(r.field(0).asInt64()); });
+        AtzimetCenojamas(v, *veidi[i], Atlase(v.p, *veidi[i], Kopa::Isa), Nulles(v, *veidi[i]));
     }
+}
+
+void iepcensad::AtzimetCenojamas(IepCenSadVide& v, const Veids& veids, const Ierobezojumi& a,
+                                 QSet<qint64>& kopa) {
+    db::Query k(v.c, QStringLiteral("SELECT L.ISN") + No(veids) + Pakalpojumi(v.p) + a.sql);
+    k.setParams(a.params);
+    PaMenesiem(v, k, [&](const db::Query& r) { kopa.insert(r.field(0).asInt64()); });
+}
+
+QSet<qint64>& iepcensad::Nulles(IepCenSadVide& v, const Veids& veids) {
+    return &veids == &kParvietosana   ? v.nulles.parvietosanas
+           : &veids == &kIzrakstisana ? v.nulles.pardosanas
+                                      : v.nulles.skaitisanas;
 }
 
 QString iepcensad::Cenojamas(const IepCenSadParametri& p, const Veids& v, int rezims) {

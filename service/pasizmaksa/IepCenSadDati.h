@@ -65,8 +65,8 @@ struct IepCenSadVide {
     ui::IProgress& progress;
     IepCenSadSaraksti saraksti;
     IepCenSadSkaits skaits;
-    // the average run's lines of the kinds priced everything again, not yet written by it: read as
-    // without a cost, and each written over in its own batch
+    // the lines of the kinds priced everything again, not yet written by the run: read as without a
+    // cost, and each written over in its own batch
     VidSvNulles nulles;
 };
 
@@ -77,7 +77,9 @@ double DienasDaudzums(const QHash<PrecesDiena, double>& saraksts, int prece, con
 double IepCenaPecIMEI(db::Connection& c, int prece, int sertifikats);
 // The cost of goods a buyer gives back on a sales waybill: the earliest earlier sale of the goods to
 // the client at that unit price (within 0.01), else the newest priced stock-taking line before the day.
-double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums);
+// `nulles`: sales lines whose stored cost counts as none (a run about to price them again).
+double PircejaAtgriezIepCena(db::Connection& c, int prece, int klients, double cena, const QDate& datums,
+                             const QSet<qint64>* nulles = nullptr);
 
 // The first day after `datums` on which the goods' average or last purchase price in the department may
 // change: a receipt, a priced transfer in or a priced buyer's return; far in the future without one.

@@ -10,9 +10,10 @@ using namespace iepcensad;
 
 namespace {
 
-// A FIFO step over transfer or sales lines: the first sale price in one statement, or the zeroing of
-// mode 2 and then each line without a cost from its serial unit, the last purchase price, a buyer's
-// earlier sale (goods taken back on a sales waybill) or the FIFO layers of its day's whole issue.
+// A FIFO step over transfer or sales lines: the first sale price in one statement, or each line without
+// a cost (in mode 2 every line, its old cost counting as none until its new one is written over it in
+// its batch) from its serial unit, the last purchase price, a buyer's earlier sale (goods taken back on
+// a sales waybill) or the FIFO layers of its day's whole issue.
 void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis, const QString& tags,
           const QString& grupuUzraksts) {
     const bool izrakstisana = &veids == &kIzrakstisana;
@@ -27,7 +28,8 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
                        a.sql + (rezims == 1 ? BezCenas(veids) : QString()), params);
         return;
     }
-    if (rezims == 2) IestatitVisiem(v, veids, QStringLiteral("0.0"), Pakalpojumi(v.p) + a.sql, params);
+    QSet<qint64>& nulles = Nulles(v, veids);
+    if (rezims == 2) AtzimetCenojamas(v, veids, a, nulles);
     db::Query q(v.c,
                 QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, %2, L.%3")
                         .arg(QLatin1String(veids.nodala),
@@ -35,7 +37,7 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
                                  ? QStringLiteral("H.ISKLIENT, L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), 0")
                                  : QStringLiteral("0, 0, H.ISNODALAUZ"),
                              QLatin1String(veids.saite)) +
-                    No(veids) + BezCenas(veids) + Pakalpojumi(v.p) + a.sql +
+                    No(veids) + Cenojamas(v.p, veids, rezims) + Pakalpojumi(v.p) + a.sql +
                     (izrakstisana
                          ? QStringLiteral(" ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS DESC, L.ISN")
                          : QStringLiteral(" ORDER BY H.DATUMS, L.ISN")));
@@ -68,6 +70,7 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
     };
     // the layers of every goods item and department the lines cost on, read once for the period
     FifoSlani slani(v.c, v.p.no, v.p.lidz);
+    slani.nulles(&v.nulles.parvietosanas, &v.nulles.pardosanas);
     {
         QMap<int, QList<int>> pecNodalam;
         for (const Rinda& r : rindas)
@@ -90,10 +93,10 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
             cena = IepCenaPecIMEI(v.c, r.prece, r.sert);
             break;
         case Ka::Pedeja:
-            cena = ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, d);
+            cena = ZovadeCenaArPVN(v.c, r.prece, r.nodala, 0, d, &v.nulles.parvietosanas);
             break;
         case Ka::Atgriezta:
-            cena = PircejaAtgriezIepCena(v.c, r.prece, r.klients, r.cena, d);
+            cena = PircejaAtgriezIepCena(v.c, r.prece, r.klients, r.cena, d, &v.nulles.pardosanas);
             break;
         case Ka::Slani:
             // the day's whole issue valued below the stock left at its close
@@ -107,6 +110,7 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
         u.setParam(u"CENA", cena);
         u.setParam(u"ISN", r.isn);
         u.exec();
+        nulles.remove(r.isn);
         partija.pec(veids, r.galva);
         v.skaits.pieskirta(cena);
         // a priced transfer is a layer of the receiving department, a priced buyer's return one of its own

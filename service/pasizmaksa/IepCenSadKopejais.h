@@ -41,9 +41,15 @@ struct Ierobezojumi {
 QString No(const Veids& v);
 // " AND (L.cost = 0 OR L.cost IS NULL)"
 QString BezCenas(const Veids& v);
-// The lines a step of mode `rezims` prices: those without a cost, in mode 2 every line the clearing
-// of the average run marks as well.
+// The lines a step of mode `rezims` prices: those without a cost, in mode 2 every line the run marks
+// (AtzimetCenojamas) as well.
 QString Cenojamas(const IepCenSadParametri& p, const Veids& v, int rezims);
+// Marks every line a step of mode 2 prices again (the kind's lines of the selection `a`, services left
+// out when the run leaves them out) in `kopa`: nothing is cleared, each line's new cost is written over
+// its old one in its batch, so a stop or a kill leaves every line a cost.
+void AtzimetCenojamas(IepCenSadVide& v, const Veids& veids, const Ierobezojumi& a, QSet<qint64>& kopa);
+// The run's set of marked lines of the kind.
+QSet<qint64>& Nulles(IepCenSadVide& v, const Veids& veids);
 // The services condition when the run leaves services out.
 QString Pakalpojumi(const IepCenSadParametri& p);
 // The selection's conditions for the kind, each after " AND ".

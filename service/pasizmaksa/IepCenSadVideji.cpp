@@ -52,10 +52,7 @@ double cena(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const Vid
 // longer read as without one.
 void ierakstits(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const VidRinda& r,
                 const Veids& veids, double c) {
-    (&veids == &kParvietosana   ? v.nulles.parvietosanas
-     : &veids == &kIzrakstisana ? v.nulles.pardosanas
-                                : v.nulles.skaitisanas)
-        .remove(r.isn);
+    Nulles(v, veids).remove(r.isn);
     if (!g) return;
     if (&veids == &kParvietosana)
         g->parvietots(r.prece, r.nodala, r.uz, r.isn, c);

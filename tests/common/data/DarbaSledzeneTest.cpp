@@ -1,5 +1,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
+#include "platform/db/Sql.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDateTime>
@@ -55,6 +57,48 @@ TEST(DarbaSledzene, SecondWorkstationIsRefusedUntilTheFirstEnds) {
               QString());
     // the holder's own transaction never touched the shared one
     EXPECT_FALSE(db.conn().shared().inSave());
+}
+
+// A job holds its lock for as long as it runs: the hold moves between the kind's two rows as the job's
+// saves end, so the engine's oldest snapshot moves on with the job (an open transaction keeps it where
+// that transaction began, and the engine collects no row version replaced since), and a second
+// workstation is refused all the while, whichever row holds it.
+TEST(DarbaSledzene, HoldKeepsNoOldSnapshotAndStillRefuses) {
+    testlib::TestDatabase db;
+    auto otra = db.connect();
+    const int gaida = DarbaSledzene::gaidaGonesTuretajuS();
+    DarbaSledzene::gaidaGonesTuretajuS() = 1;
+    const auto monitorings = [&](const char* kolonna) {
+        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
+        const qint64 n = db::scalar<qint64>(
+            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
+            tr.get());
+        tr->commit();
+        return n;
+    };
+    {
+        DarbaSledzene s(db.conn(), QStringLiteral("ADMIN"), DarbaVeidi::Parrekins,
+                        QStringLiteral("Pārrēķins"), true);
+        const qint64 sakums = monitorings("MON$NEXT_TRANSACTION");
+        int atteikts = 0;
+        // the job's units: a save every tenth of a second for three seconds
+        for (int i = 0; i < 30; ++i) {
+            {
+                db::SaveScope save(db.conn());
+                db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM O_DARBU_TURETAJI"));
+                save.commit();
+            }
+            if (i % 4 == 3)
+                atteikts += atteikums(*otra, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķins"))
+                                .startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (ADMIN"));
+            QThread::msleep(100);
+        }
+        EXPECT_EQ(atteikts, 7);
+        EXPECT_GT(monitorings("MON$OLDEST_SNAPSHOT"), sakums)
+            << "the lock's transaction keeps the oldest snapshot where the job began";
+    }
+    DarbaSledzene::gaidaGonesTuretajuS() = gaida;
+    EXPECT_EQ(atteikums(*otra, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķins"), true), QString());
 }
 
 // A holder that has started nothing for a while (a workstation cut from the network looks so until the

@@ -4,12 +4,14 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
+#include "platform/db/SaveScope.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/CitamLietotajam.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +112,108 @@ TEST_F(InstalacijasAtslega, AClientsFtpPasswordCountsAsAStoredSecret) {
                     (void)AizsargatSlepenu(c(), QStringLiteral("cita"));
                 }).contains(QStringLiteral("nav atrasts")));
     EXPECT_FALSE(QFile::exists(otra));
+}
+
+// A workstation in a child process storing its first secret: its own key file, the column to store in
+// (the settings' SMS key or a client's FTP password, so two never write one row), and two gates the
+// parent opens (both at the start; both past the key before either stores).
+const char* const kVeidotajaDb = "ZOVADE_ATSLEGAS_VEIDOTAJS_DB";
+void vartos(const char* n) {
+    QFile(qEnvironmentVariable("ZOVADE_GATAVS") + QLatin1String(n)).open(QIODevice::WriteOnly);
+    while (!QFile::exists(qEnvironmentVariable("ZOVADE_VARTI") + QLatin1String(n)))
+        QThread::usleep(500);
+}
+class AtslegasVeidotajs : public BernaDarbstacija {
+public:
+    AtslegasVeidotajs() : BernaDarbstacija(kVeidotajaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IestatitInstalacijasAtslegasFailu(qEnvironmentVariable("ZOVADE_ATSLEGAS_FAILS"));
+        const QString kolonna = qEnvironmentVariable("ZOVADE_ATSLEGAS_KOLONNA");
+        vartos("1");
+        QString glabata;
+        try {
+            glabata = AizsargatSlepenu(*d.ZOVADE_DB, QStringLiteral("parole ") + kolonna);
+        } catch (const core::Error& e) {
+            printf("KLUDA:%s\n", e.message().toUtf8().constData());
+            fflush(stdout);
+            return;
+        }
+        vartos("2");
+        db::SaveScope s(*d.ZOVADE_DB);
+        db::Query q(*d.ZOVADE_DB, kolonna == QLatin1String("SMSAPIKEY")
+                                      ? QStringLiteral("UPDATE N_ISI2 SET SMSAPIKEY = :K")
+                                      : QStringLiteral("UPDATE N_KLIENT SET FTP_USERPASW = :K WHERE ISN = "
+                                                       "(SELECT MIN(ISN) FROM N_KLIENT)"));
+        q.setParam(u"K", glabata);
+        q.exec();
+        s.commit();
+        printf("GLABA\n");
+        fflush(stdout);
+    }
+};
+const bool atslegasVeidotajs = RegistretBernu<AtslegasVeidotajs>(kVeidotajaDb, "AtslegasVeidotajs", "Glabat");
+
+// Two workstations without the key storing their first secret at the same moment (two processes, each
+// with a key file of its own as two PCs have): one key serves the database, the other workstation is
+// refused, keeps no key of its own and is told to copy the first one's; every stored secret reads under
+// the one key.
+TEST_F(InstalacijasAtslega, TwoWorkstationsMakingTheFirstKeyAtOnceEndWithOneKey) {
+    const QStringList faili = {tmp.file(QStringLiteral("a.atslega")), tmp.file(QStringLiteral("b.atslega"))};
+    const QStringList kolonnas = {QStringLiteral("SMSAPIKEY"), QStringLiteral("FTP_USERPASW")};
+    const auto glabata = [&](int i) {
+        return i == 0
+                   ? n_isi2("SMSAPIKEY")
+                   : db::scalar<QString>(c(), QStringLiteral("SELECT FTP_USERPASW FROM N_KLIENT WHERE ISN = "
+                                                             "(SELECT MIN(ISN) FROM N_KLIENT)"));
+    };
+    const QString varti = tmp.file(QStringLiteral("varti")), gatavs = tmp.file(QStringLiteral("gatavs"));
+    std::vector<std::unique_ptr<QProcess>> berni;
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kVeidotajaDb), tdb.path());
+        env.insert(QStringLiteral("ZOVADE_ATSLEGAS_FAILS"), faili[i]);
+        env.insert(QStringLiteral("ZOVADE_ATSLEGAS_KOLONNA"), kolonnas[i]);
+        env.insert(QStringLiteral("ZOVADE_VARTI"), varti);
+        env.insert(QStringLiteral("ZOVADE_GATAVS"), gatavs + QString::number(i) + QLatin1Char('.'));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=AtslegasVeidotajs.Glabat")});
+        berni.push_back(std::move(p));
+    }
+    for (const char* n : {"1", "2"}) {
+        for (int i = 0; i < 2; ++i)
+            // a refused child has ended: waiting for its end a moment at a time is what tells it
+            for (int t = 0; t < 12000; ++t)
+                if (QFile::exists(gatavs + QString::number(i) + QLatin1Char('.') + QLatin1String(n)) ||
+                    berni[size_t(i)]->waitForFinished(10))
+                    break;
+        QFile(varti + QLatin1String(n)).open(QIODevice::WriteOnly);
+    }
+    QStringList izvades;
+    for (auto& p : berni) {
+        p->waitForFinished(120000);
+        izvades << QString::fromUtf8(p->readAll());
+    }
+    const int uzvaretajs = izvades[0].contains(QStringLiteral("\nGLABA")) ? 0 : 1;
+    const int otrs = 1 - uzvaretajs;
+    ASSERT_TRUE(izvades[uzvaretajs].contains(QStringLiteral("\nGLABA"))) << izvades.join('\n').toStdString();
+    EXPECT_FALSE(izvades[otrs].contains(QStringLiteral("\nGLABA")))
+        << "both workstations stored a secret, each under a key of its own";
+    EXPECT_TRUE(izvades[otrs].contains(QStringLiteral("no pirmās darba vietas")))
+        << izvades[otrs].toStdString();
+    EXPECT_FALSE(QFile::exists(faili[otrs])) << "the refused workstation kept a key of its own";
+    // what is stored reads under the first one's key, and so it does on the second once copied there
+    IestatitInstalacijasAtslegasFailu(faili[uzvaretajs]);
+    EXPECT_EQ(AtklatSlepenu(glabata(uzvaretajs)), QStringLiteral("parole ") + kolonnas[uzvaretajs]);
+    EXPECT_EQ(glabata(otrs), QString());
+    QFile::remove(faili[otrs]);
+    ASSERT_TRUE(QFile::copy(faili[uzvaretajs], faili[otrs]));
+    IestatitInstalacijasAtslegasFailu(faili[otrs]);
+    EXPECT_EQ(AtklatSlepenu(AizsargatSlepenu(c(), QStringLiteral("otra"))), QStringLiteral("otra"));
 }
 
 // The key as a second OS user of the machine reads it, in a child process of that user.

@@ -531,33 +531,35 @@ struct ApturetPecRindas : ui::RecordingProgress {
     int poSoliem, poPozicijas, sakums = -1;
 };
 
-// A stop while the balance list is read, or between the blocks of lines that FIFO's pricing everything
-// again clears (all in one save), leaves every cost as it was, and the run after it gives an
-// uninterrupted run's costs. The lines are more than two blocks, the last one short.
+// A stop while the balance list is read, or between the blocks of lines that the first sale price sets
+// (all in one save), leaves every cost as it was, and the run after it gives an uninterrupted run's
+// costs. The lines are more than two blocks, the last one short.
 TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     daudzasRindas(int(iepcensad::kTirisanasBloks) / 28 + 1);
     const int rindas = db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
     ASSERT_GT(rindas, iepcensad::kTirisanasBloks);
     ASSERT_NE(rindas % iepcensad::kTirisanasBloks, 0);
-    IepCenSadParametri x = p;
-    x.izrakstisana = 2;
-    const auto pieskirt = [&](bool fifo, ui::IProgress& pr) {
+    const auto pieskirt = [&](bool fifo, bool pardCena1, ui::IProgress& pr) {
+        IepCenSadParametri x = p;
+        x.izrakstisana = 2;
+        x.pardCena1 = pardCena1;
         if (fifo)
             PieskirtFIFO(z.conn(), x, pr);
         else
             PieskirtVidejo(z.conn(), x, pr);
     };
     const int bloks = int(iepcensad::kTirisanasBloks);
-    // the run, where it stops, the steps and bar then, and the steps' log rows written by then
-    const std::tuple<bool, QString, int, int, int> punkti[] = {
-        {true, QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0, 0},
-        {true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1}};
-    std::map<bool, QString> pilnas; // an uninterrupted run's costs
-    for (const bool fifo : {true, false}) {
-        pieskirt(fifo, progress);
-        pilnas[fifo] = izmaksuSaraksts();
+    // the run, with the first sale price, where it stops, the steps and bar then, and the steps' log
+    // rows written by then
+    const std::tuple<bool, bool, QString, int, int, int> punkti[] = {
+        {true, false, QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0, 0},
+        {true, true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1}};
+    std::map<std::pair<bool, bool>, QString> pilnas; // an uninterrupted run's costs
+    for (const auto& [fifo, pardCena1, pec, soli, pozicija, zurnala] : punkti) {
+        pieskirt(fifo, pardCena1, progress);
+        pilnas[{fifo, pardCena1}] = izmaksuSaraksts();
     }
-    for (const auto& [fifo, pec, soli, pozicija, zurnala] : punkti) {
+    for (const auto& [fifo, pardCena1, pec, soli, pozicija, zurnala] : punkti) {
         SCOPED_TRACE(pec.toStdString());
         {
             db::SaveScope s(z.conn());
@@ -567,24 +569,24 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
         const QString mainitas = izmaksuSaraksts();
         ApturetPecRindas aptureta(pec, soli, pozicija);
         const int zurnalaPirms = zurnalaRindas();
-        EXPECT_THROW(pieskirt(fifo, aptureta), core::Cancelled);
+        EXPECT_THROW(pieskirt(fifo, pardCena1, aptureta), core::Cancelled);
         EXPECT_EQ(zurnalaRindas() - zurnalaPirms, zurnala);
         if (pozicija == 0) {
             EXPECT_EQ(aptureta.steps - aptureta.sakums, soli); // among the list's 28 rows
         } else {
-            // right after the clearing's first block, its lines on the bar
+            // right after the first block, its lines on the bar
             EXPECT_EQ(aptureta.maximum, rindas);
             EXPECT_EQ(aptureta.position, bloks);
         }
         EXPECT_EQ(izmaksuSaraksts(), mainitas);
-        pieskirt(fifo, progress);
-        EXPECT_EQ(izmaksuSaraksts(), pilnas[fifo]);
+        pieskirt(fifo, pardCena1, progress);
+        EXPECT_EQ(izmaksuSaraksts(), (pilnas[{fifo, pardCena1}]));
     }
 }
 
-// A FIFO stop among the lines keeps the saved batches, and a rerun for the lines without a cost ends
-// with an uninterrupted run's costs, as after a kill. A stop while the average walk reads its goods
-// leaves every cost as it was.
+// A FIFO stop among the lines without a cost keeps the saved batches, and a rerun for the lines still
+// without one ends with an uninterrupted run's costs, as after a kill. A stop while the average walk
+// reads its goods leaves every cost as it was.
 TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
     {
@@ -592,30 +594,30 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
             PieskirtFIFO(z.conn(), x, pr);
         };
         IepCenSadParametri x = p;
-        x.izrakstisana = 2;
+        x.izrakstisana = 1;
         pieskirt(x, progress);
         const QString pilna = izmaksuSaraksts();
+        {
+            db::SaveScope s(z.conn());
+            exec("UPDATE O_PRCOUT SET IEP_CENA = 0");
+            s.commit();
+        }
 
-        // the 300th of the lines priced, after as many cleared
-        struct PecNotirisanas : ui::RecordingProgress {
-            explicit PecNotirisanas(int rindas) : rindas(rindas) {}
-            void setRange(int m) override {
-                RecordingProgress::setRange(m);
-                if (m == rindas) ++reizes;
-            }
-            bool cancelled() const override { return reizes == 2 && position >= 300; }
-            int rindas, reizes = 0;
+        // the 300th of the lines priced
+        struct PieTrisSimtajas : ui::RecordingProgress {
+            explicit PieTrisSimtajas(int rindas) : rindas(rindas) {}
+            bool cancelled() const override { return maximum == rindas && position >= 300; }
+            int rindas;
         } aptureta(db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")));
         EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
-        EXPECT_EQ(aptureta.reizes, 2);
-        // the cleared lines' waybills were summed again, those still without a cost too
+        EXPECT_EQ(aptureta.position, 300);
+        // the priced lines' waybills were summed again, those still without a cost too
         EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
         const int bez =
             db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
         EXPECT_GT(bez, 100);
         EXPECT_LT(bez, 400);
 
-        x.izrakstisana = 1;
         pieskirt(x, progress);
         EXPECT_EQ(izmaksuSaraksts(), pilna);
     }
@@ -642,15 +644,26 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     EXPECT_EQ(izmaksuSaraksts(), pirms);
 }
 
-// The average run prices everything again over the old costs, each line's new cost written in its
-// batch: the old costs count for nothing (the count, priced first, takes no sale's old cost for the last
-// cost, nor the shop's sale the transfer's), a stop among the
-// lines leaves every line its old cost or the uninterrupted run's, never none, with its waybill's sums
-// following its lines, and a run again gives the uninterrupted run's costs.
-TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
+// Either run prices everything again over the old costs, each line's new cost written in its batch:
+// the old costs count for nothing (the count, priced first, takes no sale's old cost for the last
+// cost, nor the shop's sale the transfer's; FIFO's layers take neither a transfer's nor a buyer's
+// return's old cost beside its new one), a stop among the lines leaves every line its old cost or the
+// uninterrupted run's, never none, with its waybill's sums following its lines, and a run again gives
+// the uninterrupted run's costs.
+class IepCenSadVisuAtkal : public IepCenSadTests, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Fifo, IepCenSadVisuAtkal, ::testing::Bool());
+
+TEST_P(IepCenSadVisuAtkal, StoppedRunLeavesEachLineItsOldOrNewCost) {
+    const bool fifo = GetParam();
+    const auto pieskirt = [&](const IepCenSadParametri& x, ui::IProgress& pr) {
+        if (fifo)
+            PieskirtFIFO(z.conn(), x, pr);
+        else
+            PieskirtVidejo(z.conn(), x, pr);
+    };
     daudzasRindas();
     {
-        // the shop sells what the transfer brought, so its cost is the transfer's
+        // the shop sells what the transfer brought, so its cost is the transfer's, and sends a unit back
         db::SaveScope save(z.conn());
         const qint64 pz =
             ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, NELEGALIZ) "
@@ -658,6 +671,15 @@ TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
                     .arg(klients)
                     .arg(veikals));
         linijas["V1"] = rinda(pz, g, 2, 5.00);
+        const qint64 t =
+            ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
+                               "VALUES ('14.03.2024', 'T-2', %1, %2) RETURNING ISN")
+                    .arg(veikals)
+                    .arg(nodala));
+        linijas["T2"] = ins(QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES "
+                                           "(%1, %2, 1, 0) RETURNING ISN")
+                                .arg(t)
+                                .arg(g));
         save.commit();
     }
     const auto izmaksas = [&] {
@@ -681,7 +703,7 @@ TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
     };
     IepCenSadParametri x = p;
     x.izrakstisana = x.parvietosana = x.atlikumi = 2;
-    PieskirtVidejo(z.conn(), x, progress);
+    pieskirt(x, progress);
     const QString pilna = izmaksas();
     ASSERT_GT(
         db::scalar<double>(z.conn(),
@@ -689,19 +711,21 @@ TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
         0);
 
     vecas();
-    PieskirtVidejo(z.conn(), x, progress);
+    pieskirt(x, progress);
     EXPECT_EQ(izmaksas(), pilna);
 
     const QStringList pirms = vecas().split(QLatin1Char(' '));
-    const int rindas =
-        db::scalar<int>(z.conn(), QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRCOUT) + "
-                                                 "(SELECT COUNT(*) FROM O_PARPRC) FROM RDB$DATABASE"));
+    // the bar of the sales lines (the average run's goes over the transfers as well)
+    const int rindas = db::scalar<int>(
+        z.conn(), fifo ? QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")
+                       : QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRCOUT) + (SELECT COUNT(*) FROM "
+                                        "O_PARPRC) FROM RDB$DATABASE"));
     struct PieTrisSimtajas : ui::RecordingProgress {
         explicit PieTrisSimtajas(int rindas) : rindas(rindas) {}
         bool cancelled() const override { return maximum == rindas && position >= 300; }
         int rindas;
     } aptureta(rindas);
-    EXPECT_THROW(PieskirtVidejo(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_THROW(pieskirt(x, aptureta), core::Cancelled);
     EXPECT_EQ(aptureta.position, 300);
     const QStringList pec = izmaksas().split(QLatin1Char(' ')), jaunas = pilna.split(QLatin1Char(' '));
     ASSERT_EQ(pec.size(), jaunas.size());
@@ -718,8 +742,51 @@ TEST_F(IepCenSadTests, StoppedAverageRunLeavesEachLineItsOldOrNewCost) {
     EXPECT_GT(vecu, rindas - 300 - 1);
     EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
 
-    PieskirtVidejo(z.conn(), x, progress);
+    pieskirt(x, progress);
     EXPECT_EQ(izmaksas(), pilna);
+}
+
+// A run holds its lock and writes its batches for as long as it runs, and neither its lock nor its own
+// saves keep the engine's oldest snapshot where the run began (the engine would collect nothing the
+// other workstations replace meanwhile): read on another connection at the run's last step, it has
+// moved past every transaction of the run's start.
+TEST_P(IepCenSadVisuAtkal, RunKeepsNoOldSnapshot) {
+    daudzasRindas();
+    const qint64 atjaunot = DarbaSledzene::atjaunosanasMs();
+    DarbaSledzene::atjaunosanasMs() = 0; // at each save: the run is a second or two
+    const auto otra = z.tdb.connect();
+    const auto monitorings = [&](const char* kolonna) {
+        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
+        const qint64 n = db::scalar<qint64>(
+            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
+            tr.get());
+        tr->commit();
+        return n;
+    };
+    struct Soli : ui::RecordingProgress {
+        void line(const QString& text, bool replaceLast) override {
+            RecordingProgress::line(text, replaceLast);
+            solis(text);
+        }
+        std::function<void(const QString&)> solis;
+    } soli;
+    qint64 sakums = 0, vecakais = 0;
+    QString pedejais;
+    soli.solis = [&](const QString& t) {
+        if (sakums == 0)
+            sakums = monitorings("MON$NEXT_TRANSACTION");
+        else
+            vecakais = monitorings("MON$OLDEST_SNAPSHOT");
+        pedejais = t;
+    };
+    IepCenSadParametri x = p;
+    x.izrakstisana = x.parvietosana = x.atlikumi = 2;
+    if (GetParam())
+        PieskirtFIFO(z.conn(), x, soli);
+    else
+        PieskirtVidejo(z.conn(), x, soli);
+    DarbaSledzene::atjaunosanasMs() = atjaunot;
+    EXPECT_GT(vecakais, sakums) << "at " << pedejais.toStdString();
 }
 
 // The run's closing fold takes the goods its period holds, a block of their keys at a time: after
@@ -848,6 +915,27 @@ protected:
 const bool videjaisRegistrets =
     RegistretBernu<IepCenSadVidejaisBerns>(kVidejaBernaDb, "IepCenSadBerns", "Videjais");
 
+const char* const kFifoVisuBernaDb = "ZV_IEPCENSAD_FIFO_VISU_BERNS_DB";
+
+// The second workstation: a FIFO run pricing March's sales lines again.
+class IepCenSadFifoVisuBerns : public BernaDarbstacija {
+public:
+    IepCenSadFifoVisuBerns() : BernaDarbstacija(kFifoVisuBernaDb) {}
+
+protected:
+    void darbs(TMainFormDati& d) override {
+        IepCenSadParametri p;
+        p.no = QDate(2024, 3, 1);
+        p.lidz = QDate(2024, 3, 31);
+        p.izrakstisana = 2;
+        p.lietotajs = QStringLiteral("ADMIN");
+        PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+    }
+};
+
+const bool fifoVisuRegistrets =
+    RegistretBernu<IepCenSadFifoVisuBerns>(kFifoVisuBernaDb, "IepCenSadBerns", "FifoVisi");
+
 // A run killed outright (another process, SIGKILL at a tenth, half and nine tenths of its lines) keeps
 // the batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
 class IepCenSadNogalinasana : public IepCenSadTests, public ::testing::WithParamInterface<int> {};
@@ -888,13 +976,24 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
     EXPECT_EQ(izmaksuSaraksts(), pilna);
 }
 
-// An average run killed outright among its lines leaves every sales line its old cost or its new one,
-// none without a cost, and a run again gives an uninterrupted run's costs.
-TEST_F(IepCenSadTests, KilledAverageRunLeavesEachLineItsOldOrNewCost) {
+// An average or FIFO run pricing every line again, killed outright among its lines, leaves every sales
+// line its old cost or its new one, none without a cost, and a run again gives an uninterrupted run's
+// costs.
+class IepCenSadVisuNogalinasana : public IepCenSadTests, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Fifo, IepCenSadVisuNogalinasana, ::testing::Bool());
+
+TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
+    const bool fifo = GetParam();
     daudzasRindas();
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
-    PieskirtVidejo(z.conn(), x, progress);
+    const auto pieskirt = [&] {
+        if (fifo)
+            PieskirtFIFO(z.conn(), x, progress);
+        else
+            PieskirtVidejo(z.conn(), x, progress);
+    };
+    pieskirt();
     const QStringList pilna = izmaksuSaraksts().split(QLatin1Char(' '));
     {
         db::SaveScope s(z.conn());
@@ -904,8 +1003,9 @@ TEST_F(IepCenSadTests, KilledAverageRunLeavesEachLineItsOldOrNewCost) {
     const QStringList vecas = izmaksuSaraksts().split(QLatin1Char(' '));
     const int punkts = 300;
     testlib::apturetRakstot(z.conn(), QStringLiteral("O_PRCOUT"), "UPDATE", punkts);
-    testlib::NogalinamsBerns berns(QStringLiteral("IepCenSadBerns.Videjais"),
-                                   {{QString::fromLatin1(kVidejaBernaDb), z.tdb.path()}});
+    testlib::NogalinamsBerns berns(
+        fifo ? QStringLiteral("IepCenSadBerns.FifoVisi") : QStringLiteral("IepCenSadBerns.Videjais"),
+        {{QString::fromLatin1(fifo ? kFifoVisuBernaDb : kVidejaBernaDb), z.tdb.path()}});
     ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(z.conn()) >= punkts; }))
         << berns.izvade();
     z.conn().executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
@@ -924,7 +1024,7 @@ TEST_F(IepCenSadTests, KilledAverageRunLeavesEachLineItsOldOrNewCost) {
     }
     EXPECT_GE(jaunu, 100); // the saved batches stay
     EXPECT_LT(jaunu, punkts);
-    PieskirtVidejo(z.conn(), x, progress);
+    pieskirt();
     EXPECT_EQ(izmaksuSaraksts().split(QLatin1Char(' ')), pilna);
 }
 
