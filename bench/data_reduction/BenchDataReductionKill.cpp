@@ -8,7 +8,8 @@
 // bench_data_reduction_kill [database] — ZOVADE_KILLS rounds (default 120), ZOVADE_KILL_LOG the log
 // (default data_reduction_kill.log in the current folder), ZOVADE_KILL_KEEP the folder for kept copies;
 // ZOVADE_KILL_SYNC=1 switches each copy to forced writes first, as a firm's database is made (the data
-// set is built without them)
+// set is built without them); ZOVADE_KILL_CACHE=N gives the reduction's attachments a cache of N pages
+// instead of the engine's setting, as the tests run (more pages written while the run goes)
 #include "../reportdata/ReportData.h"
 #include "platform/ui/Busy.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
@@ -69,6 +70,8 @@ QString validacija(const QString& db, bool& kludas) {
 
 // The child: the reduction on the copy named, through the data module, until it ends or is killed.
 void Berns(const QString& db) {
+    if (const int lapas = qEnvironmentVariableIntValue("ZOVADE_KILL_CACHE"); lapas > 0)
+        db::setCachePages(lapas);
     QByteArray cels = db.toLocal8Bit();
     char arg0[] = "bench_data_reduction_kill";
     char* args[] = {arg0, cels.data()};
@@ -142,10 +145,14 @@ int main(int argc, char** argv) {
         svaiga();
         const qint64 pilns = Palaist(db, 0);
         if (pilns <= 0) throw std::runtime_error("the uninterrupted reduction failed");
-        rakstit(QStringLiteral("uninterrupted run %1 ms on %2 (Firebird embedded, %3, forced writes %4)")
+        rakstit(QStringLiteral(
+                    "uninterrupted run %1 ms on %2 (Firebird embedded, %3, forced writes %4, cache %5)")
                     .arg(pilns)
                     .arg(avots, riks(QStringLiteral("gfix"), {QStringLiteral("-z")}).second.trimmed(),
-                         sinhroni ? QStringLiteral("on") : QStringLiteral("off")));
+                         sinhroni ? QStringLiteral("on") : QStringLiteral("off"),
+                         qEnvironmentVariableIsSet("ZOVADE_KILL_CACHE")
+                             ? qEnvironmentVariable("ZOVADE_KILL_CACHE") + QStringLiteral(" pages")
+                             : QStringLiteral("as firebird.conf")));
         int bojati = 0;
         for (int i = 1; i <= reizes; ++i) {
             svaiga();
