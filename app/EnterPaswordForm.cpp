@@ -500,8 +500,7 @@ void TEnterPasword::btOKClick() {
     // hears of it before working from that stock
     QStringList nepabeigti;
     try {
-        for (const QString& darbs : NepabeigtieDarbi(*d.ZOVADE_DB))
-            nepabeigti << NepabeigtaDarbaTeksts(darbs);
+        nepabeigti = NepabeigtoDarbuZinas(*d.ZOVADE_DB);
     } catch (const core::Error&) {
         // a hint of the login's, never a reason to stop it
     }

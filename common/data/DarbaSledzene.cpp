@@ -4,10 +4,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSysInfo>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -280,7 +282,7 @@ std::shared_ptr<DarbaSledzene::Turejums> DarbaSledzene::savs() const {
     return m_turejumi.isEmpty() ? nullptr : m_turejumi.first();
 }
 
-void DarbaSledzene::atzimetSakumu() {
+void DarbaSledzene::atzimetSakumu(const QString& kopija) {
     const auto t = savs();
     if (!t || t->atzimets) return; // a job inside another shares the outer one's mark
     auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
@@ -288,9 +290,11 @@ void DarbaSledzene::atzimetSakumu() {
                                 QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
                                                "VEIDS = :V"),
                                 {{"V", t->veids}}, 0, tr.get());
-    db::Query q(t->c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1 WHERE VEIDS = :V"),
+    db::Query q(t->c,
+                QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1, KOPIJA = :K WHERE VEIDS = :V"),
                 tr.get());
     q.setParam(u"V", t->veids);
+    q.setParam(u"K", kopija.isEmpty() ? db::Value() : db::Value(kopija));
     q.exec();
     t->atzimets = true;
 }
@@ -344,33 +348,77 @@ bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) 
 
 } // namespace
 
-QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids) {
+namespace {
+
+struct NepabeigtsDarbs {
+    QString darbs, kopija;
+};
+
+// `turetsSeit`: whether this process holds the kind on `c` itself.
+std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids,
+                                         const std::function<bool(const QString&)>& turetsSeit) {
     struct Rinda {
-        QString veids, darbs;
+        QString veids, darbs, kopija;
         qint64 savienojums;
     };
     std::vector<Rinda> rindas;
     {
         auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
-        db::Query q(
-            c,
-            QStringLiteral("SELECT VEIDS, DARBS, COALESCE(SAVIENOJUMS, 0) FROM O_DARBU_TURETAJI WHERE "
-                           "NEPABEIGTS = 1") +
-                (veids.isEmpty() ? QString() : QStringLiteral(" AND VEIDS = :V")) +
-                QStringLiteral(" ORDER BY VEIDS"),
-            tr.get());
+        db::Query q(c,
+                    QStringLiteral(
+                        "SELECT VEIDS, DARBS, COALESCE(SAVIENOJUMS, 0), KOPIJA FROM O_DARBU_TURETAJI WHERE "
+                        "NEPABEIGTS = 1") +
+                        (veids.isEmpty() ? QString() : QStringLiteral(" AND VEIDS = :V")) +
+                        QStringLiteral(" ORDER BY VEIDS"),
+                    tr.get());
         if (!veids.isEmpty()) q.setParam(u"V", veids);
         for (q.open(); !q.eof(); q.next())
-            rindas.push_back({q.field(0).asString(), q.field(1).asString(), q.field(2).asInt64()});
+            rindas.push_back(
+                {q.field(0).asString(), q.field(1).asString(), q.field(3).asString(), q.field(2).asInt64()});
         q.close();
         tr->commit();
     }
-    QStringList r;
+    std::vector<NepabeigtsDarbs> r;
     for (const Rinda& k : rindas) {
         // a run going on here, or on a workstation alive, is no unfinished one
-        if (DarbaSledzene::Turejums::turetie().value({&c, k.veids}).lock()) continue;
+        if (turetsSeit(k.veids)) continue;
         if (k.savienojums != 0 && TuretajsDzivs(c, k.veids, k.savienojums)) continue;
-        r << (k.darbs.isEmpty() ? k.veids : k.darbs);
+        r.push_back({k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija});
+    }
+    return r;
+}
+
+} // namespace
+
+QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids) {
+    QStringList r;
+    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids, [&c](const QString& v) {
+             return bool(DarbaSledzene::Turejums::turetie().value({&c, v}).lock());
+         }))
+        r << d.darbs;
+    return r;
+}
+
+QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
+    QStringList r;
+    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids, [&c](const QString& v) {
+             return bool(DarbaSledzene::Turejums::turetie().value({&c, v}).lock());
+         })) {
+        QString t = NepabeigtaDarbaTeksts(d.darbs);
+        // a run again mends what a kill left; a database the engine finds damaged goes back to the copy
+        // made before the run's first write, and what was saved since is entered anew
+        if (!d.kopija.isEmpty())
+            t += QLatin1Char('\n') +
+                 TranslateLine(
+                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
+                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
+                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
+                                    "kas izveidota pirms darba: kad visas darba vietas ir "
+                                    "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
+                                    "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                    "dokumenti jāievada vēlreiz."),
+                     {QDir::toNativeSeparators(c.params().database), QDir::toNativeSeparators(d.kopija)});
+        r << t;
     }
     return r;
 }

@@ -57,8 +57,10 @@ public:
     // For a job that can be run again after a kill: marks, committed, that a run of it began. A holder
     // killed before `atzimetBeigas()` leaves the mark, and every workstation is told of the job
     // (`NepabeigtieDarbi`) until a run of it reaches its end; a run that ends otherwise (stopped,
-    // refused by its data) leaves the mark as it found it, since its clerk knows of it.
-    void atzimetSakumu();
+    // refused by its data) leaves the mark as it found it, since its clerk knows of it. `kopija` names the
+    // archive copy of the whole database the job made (or checked) before its writes, if any: the
+    // workstations that find the run unfinished name it as the way back (`NepabeigtoDarbuZinas`).
+    void atzimetSakumu(const QString& kopija = {});
     // The run reached its end: the mark goes, committed at once.
     void atzimetBeigas();
 
@@ -73,6 +75,7 @@ public:
 
 private:
     friend QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids);
+    friend QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids);
     struct Turejums;
     std::shared_ptr<Turejums> savs() const;
     QList<std::shared_ptr<Turejums>> m_turejumi;
@@ -86,3 +89,6 @@ private:
 QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids = {});
 // What a workstation says of such a job: "<job> netika pabeigta: palaidiet to vēlreiz".
 QString NepabeigtaDarbaTeksts(const QString& darbs);
+// What a workstation says of each such job (NepabeigtieDarbi): NepabeigtaDarbaTeksts, and for a job that
+// made an archive copy before its writes, how to return to it should the database be found damaged.
+QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids = {});

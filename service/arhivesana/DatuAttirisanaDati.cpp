@@ -386,7 +386,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
     // a run killed from here on is named to every workstation until one runs to its end
-    slegs.atzimetSakumu();
+    slegs.atzimetSakumu(p.kopija);
     KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
     const QDate d = p.datums;

@@ -31,6 +31,8 @@ struct AttirisanasParametri {
     bool preces = true, klienti = true, dzest = true;
     int iepCena = 0;     // 0 the last purchase price, 1 the average (stock-taking) cost
     int pardCenasNr = 1; // which of PARDCENA1..13 the opening lines take
+    // the archive copy made (or checked) before the run: named as the way back while the run is unfinished
+    QString kopija;
 };
 
 // The archive copy: the backup tool writes the working database into a folder of the run's own beside

@@ -166,11 +166,11 @@ void TDatuAttirisana::IestatitSesiju(const SesijasVide& s) {
 void TDatuAttirisana::RaditNepabeigtu() {
     QStringList nepabeigti;
     try {
-        if (m_s.c) nepabeigti = NepabeigtieDarbi(*m_s.c, DarbaVeidi::DatuAttirisana);
+        if (m_s.c) nepabeigti = NepabeigtoDarbuZinas(*m_s.c, DarbaVeidi::DatuAttirisana);
     } catch (const db::Error&) {
         // a hint of the window's, never a reason to refuse it
     }
-    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : NepabeigtaDarbaTeksts(nepabeigti.first()));
+    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
     lbNepabeigts->setVisible(!nepabeigti.isEmpty());
 }
 
@@ -320,6 +320,7 @@ void TDatuAttirisana::btProcessClick() {
                 ap.dzest = chkDzestDatus->isChecked();
                 ap.iepCena = rdIepCena->itemIndex();
                 ap.pardCenasNr = cmbPardCenasNr->currentIndex() + 1;
+                ap.kopija = QFileInfo(arhivs).absoluteFilePath();
                 ui::WidgetProgress saraksts(nullptr, StatusList);
                 struct Abi : ui::IProgress {
                     ui::IProgress &a, &b;
