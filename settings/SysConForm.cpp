@@ -461,9 +461,9 @@ QWidget* TSysCon::veidotVadiklu(const IestKolonna& k) {
             e->setMaxLength(aizsargata ? k.garums : std::max(k.garums, r->garumi.value(kol)));
             // every secret shows "*", whatever tab it is on
             if (IrSlepenaKolonna(kol)) e->setEchoMode(QLineEdit::Password);
-            connect(e, &QLineEdit::textEdited, this, [this, r, kol, aizsargata](const QString& t) {
-                r->iestatit(kol, aizsargata ? AizsargatSlepenu(m_c, t) : t);
-            });
+            // a secret typed is put under the key by the save (Saglabat), not while typing: typing alone,
+            // by a user who may not save either, must not make or record the installation's key
+            connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) { r->iestatit(kol, t); });
         } else if (k.veids == IestVeids::Vesels) {
             e->setValidator(new QIntValidator(e));
             connect(e, &QLineEdit::textEdited, this, [r, kol](const QString& t) {
@@ -791,10 +791,7 @@ void TSysCon::DravexParametri() {
         {"EDISOFT_KL_KODS", &DravexIestatijumi::edisoftKods}};
     for (const auto& [k, m] : kolonnas)
         if (i.*m != bija.*m)
-            N_ISI2.iestatit(QString::fromLatin1(k),
-                            IrSlepenaIestatijumuKolonna(QLatin1String(k), QStringLiteral("N_ISI2"))
-                                ? AizsargatSlepenu(m_c, i.*m)
-                                : i.*m);
+            N_ISI2.iestatit(QString::fromLatin1(k), i.*m); // a secret goes under the key with the save
 }
 
 void TSysCon::atvertDialogu(QWidget*& vieta, const std::function<QWidget*()>& veidot) {

@@ -235,16 +235,33 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         EXPECT_TRUE(serveraPuseTuriDzivu(s.ports)) << "the server's socket has no keepalive";
     }
 
-    // the recovery after a crash, as written: a sweep, then a validation that finds nothing
-    QString atjaunosana = sadala(QStringLiteral("## After a crash"));
-    ASSERT_TRUE(atjaunosana.contains(QStringLiteral("-sweep"))) << atjaunosana.toStdString();
-    atjaunosana.replace(QStringLiteral("localhost/3050:"), uzServera)
-        .replace(QStringLiteral("/srv/zovade"), mape);
+    // the recovery after a crash, as written: a sweep, then a validation that finds nothing; then the
+    // return to a data reduction's archive copy (a backup restored as a database, as the reduction
+    // makes it), the server letting the file go first; the file's owner is the test's own server's
     QProcessEnvironment vide = s.vide();
     vide.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
+    const QString firma = uzServera + mape + QStringLiteral("/FIRMA.FDB");
+    const QString kopija = mape + QStringLiteral("/ARH2026.FDB");
+    r = palaist(QStringLiteral("ISC_PASSWORD=\"$ZOVADE_PAROLE\" gbak -user SYSDBA -b %1 stdout | "
+                               "ISC_PASSWORD=\"$ZOVADE_PAROLE\" gbak -user SYSDBA -c stdin %2%3")
+                    .arg(firma, uzServera, kopija),
+                {}, vide);
+    ASSERT_EQ(r.kods, 0) << r.izvade.toStdString();
+    QString atjaunosana = sadala(QStringLiteral("## After a crash"));
+    ASSERT_TRUE(atjaunosana.contains(QStringLiteral("-sweep"))) << atjaunosana.toStdString();
+    ASSERT_TRUE(atjaunosana.contains(QStringLiteral("ARH2026.FDB"))) << atjaunosana.toStdString();
+    atjaunosana.replace(QStringLiteral("localhost/3050:"), uzServera)
+        .replace(QStringLiteral("/srv/zovade"), mape);
+    atjaunosana.prepend(QStringLiteral("chown() { :; }\n"));
     r = palaist(atjaunosana, {}, vide);
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
     EXPECT_EQ(r.izvade.trimmed(), QString()) << r.izvade.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(mape + QStringLiteral("/FIRMA.FDB.bojats")));
+    db::ConnectParams p = darbstacija;
+    p.database = firma;
+    auto c = db::Connection::attach(p);
+    EXPECT_TRUE(schema::pendingFiles(*c).isEmpty());
+    EXPECT_TRUE(schema::hasDictionary(*c)) << "the copy is the firm's database whole";
 }
 
 // Without a password, or with one the server refuses, the tool says which credentials it used and how
