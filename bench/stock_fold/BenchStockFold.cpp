@@ -5,7 +5,8 @@
 //   set's closing step, the current-stock optimisation's end, and the fallback of the fold by set);
 // - the fold by set of every key at once (SalocitKustibasKopa: a job's end that shows no progress);
 // - the fold by set a run of goods keys at a time with progress (the data reduction's closing fold,
-//   the synchronisation's and the cost prices');
+//   the synchronisation's), and of a list of goods keys (the cost prices' period goods, a merge's items:
+//   here every goods item);
 // each beside a bare that folds the same rows by plain set statements. Every side's figures (the rows
 // left in each table, their sums and the rows folded) checked equal to the bare's; the sides in turn,
 // the first moving on each round; medians. Also the time per row folded, for the fold's growth.
@@ -200,6 +201,15 @@ int main(int argc, char** argv) {
         }();
         std::printf("%d ledger rows of movements: as many month and year sum rows to fold\n", rindas);
 
+        // the list a job hands the fold (the cost prices' period goods, a merge's two items): here every one
+        const std::vector<int> preces = [&] {
+            auto tr = c->newTransaction();
+            std::vector<int> r;
+            db::Query q(*c, QStringLiteral("SELECT ISN FROM N_KLPREC"), tr.get());
+            for (q.open(); !q.eof(); q.next())
+                r.push_back(q.field(0).asInt());
+            return r;
+        }();
         const std::vector<Puse> puses{
             {"database's fold of one key at a time",
              [](db::Connection& k) {
@@ -211,6 +221,8 @@ int main(int argc, char** argv) {
             {"by set, every key at once", [](db::Connection& k) { return SalocitKustibasKopa(k); }},
             {"by set, runs of goods keys with progress",
              [](db::Connection& k) { return SalocitKustibasKopa(k, std::nullopt, &ui::noProgress()); }},
+            {"by set, a list of every goods item with progress",
+             [&preces](db::Connection& k) { return SalocitKustibasKopa(k, preces, &ui::noProgress()); }},
         };
         std::vector<std::vector<double>> laiki(puses.size());
         std::vector<double> bareLaiki;
