@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VecakaisMomentuznemums.h"
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
@@ -69,12 +70,7 @@ TEST(DarbaSledzene, HoldKeepsNoOldSnapshotAndStillRefuses) {
     const int gaida = DarbaSledzene::gaidaGonesTuretajuS();
     DarbaSledzene::gaidaGonesTuretajuS() = 1;
     const auto monitorings = [&](const char* kolonna) {
-        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
-        const qint64 n = db::scalar<qint64>(
-            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
-            tr.get());
-        tr->commit();
-        return n;
+        return testlib::monitoringaSkaitlis(*otra, kolonna);
     };
     {
         DarbaSledzene s(db.conn(), QStringLiteral("ADMIN"), DarbaVeidi::Parrekins,

@@ -5,6 +5,7 @@
 #include "platform/ui/Busy.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/VecakaisMomentuznemums.h"
 
 #include <functional>
 
@@ -19,36 +20,13 @@ TEST_F(DatuAttirisanasMomentuznemums, TheRunKeepsNoOldSnapshot) {
     const qint64 atjaunot = DarbaSledzene::atjaunosanasMs();
     DarbaSledzene::atjaunosanasMs() = 0; // at each unit: on the demo firm the run takes seconds
     const auto otra = z->tdb.connect();
-    const auto monitorings = [&](const char* kolonna) {
-        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
-        const qint64 n = db::scalar<qint64>(
-            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
-            tr.get());
-        tr->commit();
-        return n;
-    };
-    struct Soli : ui::RecordingProgress {
-        void line(const QString& text, bool replaceLast) override {
-            RecordingProgress::line(text, replaceLast);
-            solis(text);
-        }
-        std::function<void(const QString&)> solis;
-    } soli;
-    qint64 sakums = 0, vecakais = 0;
-    QString pedejais;
-    soli.solis = [&](const QString& t) {
-        if (sakums == 0)
-            sakums = monitorings("MON$NEXT_TRANSACTION");
-        else
-            vecakais = monitorings("MON$OLDEST_SNAPSHOT");
-        pedejais = t;
-    };
+    testlib::MomentuznemumaProgress soli(*otra);
     AttirisanasParametri p;
     p.datums = QDate(2026, 1, 1);
     Attirit(c(), QStringLiteral("ADMIN"), p, {}, soli);
     DarbaSledzene::atjaunosanasMs() = atjaunot;
     EXPECT_GT(soli.lines.size(), 3);
-    EXPECT_GT(vecakais, sakums) << "at " << pedejais.toStdString();
+    EXPECT_GT(soli.vecakais, soli.sakums) << "at " << soli.pedejais.toStdString();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/testlib/DrukasFixture.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/Validacija.h"
+#include "tests/testlib/VecakaisMomentuznemums.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -755,30 +756,7 @@ TEST_P(IepCenSadVisuAtkal, RunKeepsNoOldSnapshot) {
     const qint64 atjaunot = DarbaSledzene::atjaunosanasMs();
     DarbaSledzene::atjaunosanasMs() = 0; // at each save: the run is a second or two
     const auto otra = z.tdb.connect();
-    const auto monitorings = [&](const char* kolonna) {
-        auto tr = otra->newTransaction(db::Transaction::Kind::ReadCommitted);
-        const qint64 n = db::scalar<qint64>(
-            *otra, QStringLiteral("SELECT %1 FROM MON$DATABASE").arg(QLatin1String(kolonna)), {}, 0,
-            tr.get());
-        tr->commit();
-        return n;
-    };
-    struct Soli : ui::RecordingProgress {
-        void line(const QString& text, bool replaceLast) override {
-            RecordingProgress::line(text, replaceLast);
-            solis(text);
-        }
-        std::function<void(const QString&)> solis;
-    } soli;
-    qint64 sakums = 0, vecakais = 0;
-    QString pedejais;
-    soli.solis = [&](const QString& t) {
-        if (sakums == 0)
-            sakums = monitorings("MON$NEXT_TRANSACTION");
-        else
-            vecakais = monitorings("MON$OLDEST_SNAPSHOT");
-        pedejais = t;
-    };
+    testlib::MomentuznemumaProgress soli(*otra);
     IepCenSadParametri x = p;
     x.izrakstisana = x.parvietosana = x.atlikumi = 2;
     if (GetParam())
@@ -786,7 +764,7 @@ TEST_P(IepCenSadVisuAtkal, RunKeepsNoOldSnapshot) {
     else
         PieskirtVidejo(z.conn(), x, soli);
     DarbaSledzene::atjaunosanasMs() = atjaunot;
-    EXPECT_GT(vecakais, sakums) << "at " << pedejais.toStdString();
+    EXPECT_GT(soli.vecakais, soli.sakums) << "at " << soli.pedejais.toStdString();
 }
 
 // The run's closing fold takes the goods its period holds, a block of their keys at a time: after
@@ -875,66 +853,35 @@ TEST_F(IepCenSadTests, ClosingFoldLeavesTheRunsGoodsAsTheirRebuild) {
 namespace {
 
 const char* const kBernaDb = "ZV_IEPCENSAD_BERNS_DB";
-
-// The second workstation: a FIFO run of March's sales lines without a cost.
-class IepCenSadBerns : public BernaDarbstacija {
-public:
-    IepCenSadBerns() : BernaDarbstacija(kBernaDb) {}
-
-protected:
-    void darbs(TMainFormDati& d) override {
-        IepCenSadParametri p;
-        p.no = QDate(2024, 3, 1);
-        p.lidz = QDate(2024, 3, 31);
-        p.izrakstisana = 1;
-        p.lietotajs = QStringLiteral("ADMIN");
-        PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
-    }
-};
-
-const bool bernsRegistrets = RegistretBernu<IepCenSadBerns>(kBernaDb, "IepCenSadBerns", "Fifo");
-
 const char* const kVidejaBernaDb = "ZV_IEPCENSAD_VIDEJA_BERNS_DB";
-
-// The second workstation: an average run pricing March's sales lines again.
-class IepCenSadVidejaisBerns : public BernaDarbstacija {
-public:
-    IepCenSadVidejaisBerns() : BernaDarbstacija(kVidejaBernaDb) {}
-
-protected:
-    void darbs(TMainFormDati& d) override {
-        IepCenSadParametri p;
-        p.no = QDate(2024, 3, 1);
-        p.lidz = QDate(2024, 3, 31);
-        p.izrakstisana = 2;
-        p.lietotajs = QStringLiteral("ADMIN");
-        PieskirtVidejo(*d.ZOVADE_DB, p, ui::noProgress());
-    }
-};
-
-const bool videjaisRegistrets =
-    RegistretBernu<IepCenSadVidejaisBerns>(kVidejaBernaDb, "IepCenSadBerns", "Videjais");
-
 const char* const kFifoVisuBernaDb = "ZV_IEPCENSAD_FIFO_VISU_BERNS_DB";
 
-// The second workstation: a FIFO run pricing March's sales lines again.
-class IepCenSadFifoVisuBerns : public BernaDarbstacija {
+// The second workstation: a run over March's sales lines, FIFO or average, those without a cost (1)
+// or every line again (2).
+template <const char* const* Db, bool Fifo, int Izrakstisana> class IepCenSadBerns : public BernaDarbstacija {
 public:
-    IepCenSadFifoVisuBerns() : BernaDarbstacija(kFifoVisuBernaDb) {}
+    IepCenSadBerns() : BernaDarbstacija(*Db) {}
 
 protected:
     void darbs(TMainFormDati& d) override {
         IepCenSadParametri p;
         p.no = QDate(2024, 3, 1);
         p.lidz = QDate(2024, 3, 31);
-        p.izrakstisana = 2;
+        p.izrakstisana = Izrakstisana;
         p.lietotajs = QStringLiteral("ADMIN");
-        PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+        if (Fifo)
+            PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+        else
+            PieskirtVidejo(*d.ZOVADE_DB, p, ui::noProgress());
     }
 };
 
-const bool fifoVisuRegistrets =
-    RegistretBernu<IepCenSadFifoVisuBerns>(kFifoVisuBernaDb, "IepCenSadBerns", "FifoVisi");
+const bool bernsRegistrets =
+    RegistretBernu<IepCenSadBerns<&kBernaDb, true, 1>>(kBernaDb, "IepCenSadBerns", "Fifo");
+const bool videjaisRegistrets =
+    RegistretBernu<IepCenSadBerns<&kVidejaBernaDb, false, 2>>(kVidejaBernaDb, "IepCenSadBerns", "Videjais");
+const bool fifoVisuRegistrets = RegistretBernu<IepCenSadBerns<&kFifoVisuBernaDb, true, 2>>(
+    kFifoVisuBernaDb, "IepCenSadBerns", "FifoVisi");
 
 // A run killed outright (another process, SIGKILL at a tenth, half and nine tenths of its lines) keeps
 // the batches it saved; a rerun for the lines without a cost ends with an uninterrupted run's costs.
