@@ -40,12 +40,12 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
         params.set(n, x);
     // what went back to a supplier keeps its cost
     const QString pircejam = QStringLiteral(" AND H.FROM_WHAT <> 1");
-    if (v.p.atgriesana == 2)
-        IestatitVisiem(v, kAtgriesana, QStringLiteral("0.0"), pircejam + Pakalpojumi(v.p) + a.sql, params);
+    // every line again (mode 2) clears nothing first: each line's new cost goes over its old one in
+    // its batch, so a stop or a kill leaves every line a cost (no later step reads a return's cost)
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, L.ISPRECE, L.DAUDZUMS, H.ISKLIENT, L.ISSERTIF,"
                                     " L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), L.ISATGPAV") +
-                         No(kAtgriesana) + BezCenas(kAtgriesana) + pircejam + Pakalpojumi(v.p) + a.sql +
-                         QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
+                         No(kAtgriesana) + Cenojamas(v.p, kAtgriesana, v.p.atgriesana) + pircejam +
+                         Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(params);
     q.open();
     const int n = q.fetchAll();

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <cctype>
 #include <csignal>
 
 #include <map>
@@ -745,6 +746,59 @@ TEST_P(IepCenSadVisuAtkal, StoppedRunLeavesEachLineItsOldOrNewCost) {
 
     pieskirt(x, progress);
     EXPECT_EQ(izmaksas(), pilna);
+}
+
+// Buyers' returns priced again (every line, mode 2), stopped after the first line: each return keeps
+// its old cost or has its new one, none is left at 0 as a clearing first left it; a run after it
+// ends as an uninterrupted one.
+TEST_F(IepCenSadTests, StoppedReturnsRunLeavesEachReturnItsOldOrNewCost) {
+    {
+        db::SaveScope save(z.conn());
+        const qint64 pz = pavadzime("05.03.2024");
+        // the buyer's sale the returns take their cost from
+        exec(
+            QStringLiteral("UPDATE O_PRCOUT SET IEP_CENA = 3.21 WHERE ISN = %1").arg(rinda(pz, g, 10, 5.00)));
+        for (int i = 0; i < 6; ++i)
+            linijas["A" + std::to_string(i)] = atgriezt("20.03.2024", 2, 1, 5.00);
+        save.commit();
+    }
+    IepCenSadParametri x = p;
+    x.izrakstisana = x.parvietosana = x.atlikumi = 0;
+    x.atgriesana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    const auto atgriezumi = [&] {
+        std::map<std::string, double> m;
+        for (const auto& [nos, cena] : izmaksas())
+            if (nos.size() == 2 && nos[0] == 'A' && std::isdigit(static_cast<unsigned char>(nos[1])))
+                m[nos] = cena;
+        return m;
+    };
+    const auto pilna = atgriezumi();
+    for (const auto& [nos, cena] : pilna)
+        ASSERT_GT(cena, 0) << nos;
+    {
+        db::SaveScope s(z.conn());
+        for (const auto& [nos, cena] : pilna)
+            exec(QStringLiteral("UPDATE O_ATGPRC SET IEP_CENA = IEP_CENA + 1 WHERE ISN = %1")
+                     .arg(linijas[nos]));
+        s.commit();
+    }
+    const auto vecas = atgriezumi();
+    struct PecPirmas : ui::RecordingProgress {
+        // in the returns' step, after its first priced line (a clearing's block goes to its end at once)
+        bool cancelled() const override {
+            return !lines.isEmpty() && lines.last() == QStringLiteral("Aprēķinu atgriešanu") &&
+                   position >= 1 && position < maximum;
+        }
+    } aptureta;
+    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_EQ(aptureta.position, 1);
+    for (const auto& [nos, cena] : atgriezumi())
+        EXPECT_TRUE(cena == pilna.at(nos) || cena == vecas.at(nos))
+            << nos << ": " << cena << ", neither its old cost " << vecas.at(nos) << " nor its new one "
+            << pilna.at(nos);
+    PieskirtFIFO(z.conn(), x, progress);
+    EXPECT_EQ(atgriezumi(), pilna);
 }
 
 // A run holds its lock and writes its batches for as long as it runs, and neither its lock nor its own
