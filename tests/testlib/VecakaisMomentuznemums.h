@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include <functional>
 
