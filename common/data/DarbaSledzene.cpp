@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSysInfo>
 #include <QThread>
-#include <functional>
 
 namespace {
 
@@ -175,6 +174,10 @@ struct DarbaSledzene::Turejums {
         return t;
     }
 };
+
+bool DarbaSledzene::turetsSeit(db::Connection& c, const QString& veids) {
+    return bool(Turejums::turetie().value({&c, veids}).lock());
+}
 
 qint64& DarbaSledzene::atjaunosanasMs() {
     static qint64 ms = 1000;
@@ -354,9 +357,7 @@ struct NepabeigtsDarbs {
     QString darbs, kopija;
 };
 
-// `turetsSeit`: whether this process holds the kind on `c` itself.
-std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids,
-                                         const std::function<bool(const QString&)>& turetsSeit) {
+std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids) {
     struct Rinda {
         QString veids, darbs, kopija;
         qint64 savienojums;
@@ -381,7 +382,7 @@ std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids
     std::vector<NepabeigtsDarbs> r;
     for (const Rinda& k : rindas) {
         // a run going on here, or on a workstation alive, is no unfinished one
-        if (turetsSeit(k.veids)) continue;
+        if (DarbaSledzene::turetsSeit(c, k.veids)) continue;
         if (k.savienojums != 0 && TuretajsDzivs(c, k.veids, k.savienojums)) continue;
         r.push_back({k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija});
     }
@@ -392,18 +393,14 @@ std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids
 
 QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids) {
     QStringList r;
-    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids, [&c](const QString& v) {
-             return bool(DarbaSledzene::Turejums::turetie().value({&c, v}).lock());
-         }))
+    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids))
         r << d.darbs;
     return r;
 }
 
 QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
     QStringList r;
-    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids, [&c](const QString& v) {
-             return bool(DarbaSledzene::Turejums::turetie().value({&c, v}).lock());
-         })) {
+    for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids)) {
         QString t = NepabeigtaDarbaTeksts(d.darbs);
         // a run again mends what a kill left; a database the engine finds damaged goes back to the copy
         // made before the run's first write, and what was saved since is entered anew

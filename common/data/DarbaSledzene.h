@@ -73,9 +73,10 @@ public:
     // that any workstation replaces.
     static qint64& atjaunosanasMs();
 
+    // Whether this process holds `veids` on `c` itself: a run going on here is no unfinished one.
+    static bool turetsSeit(db::Connection& c, const QString& veids);
+
 private:
-    friend QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids);
-    friend QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids);
     struct Turejums;
     std::shared_ptr<Turejums> savs() const;
     QList<std::shared_ptr<Turejums>> m_turejumi;
