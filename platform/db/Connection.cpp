@@ -390,9 +390,10 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
     std::unique_ptr<Connection> c(new Connection(p));
     QByteArray dpb = dpbFor(p, false, {});
     fb::Status st;
+    IAttachment* a = nullptr;
     try {
-        c->m_att = fb::provider()->attachDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
-                                                  reinterpret_cast<const unsigned char*>(dpb.constData()));
+        a = fb::provider()->attachDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
+                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
         try {
             fb::rethrow(e, core::tl(QStringLiteral("Db"), QStringLiteral("CannotOpen"),
@@ -423,14 +424,13 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                 err.gdsCode());
         }
     }
-    c->m_attachment = owned(c->m_att);
+    c->m_attachment = owned(a);
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
 }
 
 std::unique_ptr<Connection> Connection::beside(Connection& other) {
     std::unique_ptr<Connection> c(new Connection(other.m_params));
-    c->m_att = other.m_att;
     c->m_attachment = other.m_attachment;
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
@@ -447,15 +447,16 @@ std::unique_ptr<Connection> Connection::create(const ConnectParams& p, const QSt
     std::unique_ptr<Connection> c(new Connection(p));
     QByteArray dpb = dpbFor(p, true, defaultCharset);
     fb::Status st;
+    IAttachment* a = nullptr;
     try {
-        c->m_att = fb::provider()->createDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
-                                                  reinterpret_cast<const unsigned char*>(dpb.constData()));
+        a = fb::provider()->createDatabase(&st, p.database.toUtf8().constData(), unsigned(dpb.size()),
+                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
     } catch (const FbException& e) {
         fb::rethrow(e, core::tl(QStringLiteral("Db"), QStringLiteral("CannotCreate"),
                                 QStringLiteral("Nevaru izveidot datu bāzi %1"))
                            .arg(p.database));
     }
-    c->m_attachment = owned(c->m_att);
+    c->m_attachment = owned(a);
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
 }
@@ -507,8 +508,8 @@ void Connection::executeImmediate(const QString& sql, Transaction* tr) {
     QByteArray text = encode(sql);
     fb::Status st;
     fb::call([&] {
-        m_att->execute(&st, t.handle(), unsigned(text.size()), text.constData(), unsigned(m_params.dialect),
-                       nullptr, nullptr, nullptr, nullptr);
+        handle()->execute(&st, t.handle(), unsigned(text.size()), text.constData(),
+                          unsigned(m_params.dialect), nullptr, nullptr, nullptr, nullptr);
     });
     t.m_wrote = true;
     t.afterStatement();
@@ -520,8 +521,8 @@ QString Connection::databaseCharset() {
     fb::Status st;
     return fb::call([&]() -> QString {
         IMessageMetadata* meta = nullptr;
-        IStatement* stmt = m_att->prepare(&st, shared().handle(), 0, sql, unsigned(m_params.dialect),
-                                          IStatement::PREPARE_PREFETCH_METADATA);
+        IStatement* stmt = handle()->prepare(&st, shared().handle(), 0, sql, unsigned(m_params.dialect),
+                                             IStatement::PREPARE_PREFETCH_METADATA);
         meta = stmt->getOutputMetadata(&st);
         QByteArray buf(int(meta->getMessageLength(&st)), 0);
         IResultSet* rs = stmt->openCursor(&st, shared().handle(), nullptr, nullptr, meta, 0);

@@ -200,7 +200,7 @@ public:
     // Runs one statement without parameters (DDL, PSQL bodies) in the given transaction.
     void executeImmediate(const QString& sql, Transaction* tr = nullptr);
 
-    Firebird::IAttachment* handle() { return m_att; }
+    Firebird::IAttachment* handle() { return m_attachment.get(); }
     // Prepared procedure calls kept for the connection's life, with their input names.
     struct ProcCall {
         std::unique_ptr<Query> query;
@@ -223,7 +223,6 @@ private:
     friend class Query;
     explicit Connection(const ConnectParams& p);
     ConnectParams m_params;
-    Firebird::IAttachment* m_att = nullptr;
     std::shared_ptr<Firebird::IAttachment> m_attachment; // detaches when its last connection goes
     std::unique_ptr<Transaction> m_shared;
     bool m_autoCommit = false;
