@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "tests/peers/FtpServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/platform/net/VietejaisHttp.h"
 #include <QFile>
@@ -67,6 +68,17 @@ TEST(HttpClient, OnlyWebAddressesAreFetched) {
             EXPECT_TRUE(r.error.startsWith("Adrese nav http vai https")) << r.error.toStdString();
         }
     }
+    // nor is a web peer's redirect to an FTP server followed
+    testlib::FtpServeris ftp(d.filePath("ftp"), "u", "p");
+    ASSERT_GT(ftp.port(), 0);
+    QFile x(ftp.sakne() + "/x.txt");
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly) && x.write("no ftp") == 6);
+    x.close();
+    testlib::VietejaisHttp s;
+    s.marsruts("/uz_ftp", 302, QStringLiteral("ftp://u:p@127.0.0.1:%1/x.txt").arg(ftp.port()));
+    const net::HttpResponse r = h.get(s.adrese() + "/uz_ftp");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.body, "no ftp") << "the redirect to FTP was followed";
 }
 
 TEST(HttpClient, PostOverVerifiedTls) {
