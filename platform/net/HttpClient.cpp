@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "platform/core/Texts.h"
 #include "platform/net/Curl.h"
 #include <QUrl>
 #include <curl/curl.h>
@@ -96,7 +97,8 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
     // protocol: libcurl would take file://, ftp://, smb:// and the like as readily as http
     const QString scheme = u.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        r.error = QStringLiteral("Adrese nav http vai https: %1")
+        r.error = core::tl(QStringLiteral("HttpClient"), QStringLiteral("NavWebAdrese"),
+                           QStringLiteral("Adrese nav http vai https: %1"))
                       .arg(u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
         return r;
     }
