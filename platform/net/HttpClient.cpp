@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "platform/core/Texts.h"
 #include "platform/net/Curl.h"
 #include <QUrl>
 #include <curl/curl.h>
@@ -92,6 +93,15 @@ QString sizeText(qint64 bytes) {
 HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pairs& headers,
                                  const char* method) const {
     HttpResponse r;
+    // an address from a file or an answer never makes the client read a local file or speak another
+    // protocol: libcurl would take file://, ftp://, smb:// and the like as readily as http
+    const QString scheme = u.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        r.error = core::tl(QStringLiteral("HttpClient"), QStringLiteral("NavWebAdrese"),
+                           QStringLiteral("Adrese nav http vai https: %1"))
+                      .arg(u.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+        return r;
+    }
     CURL* h = curl_easy_init();
     if (!h) {
         r.error = QStringLiteral("libcurl");
@@ -121,10 +131,9 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = caFile.toLocal8Bit();
     if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
-    if (httpsOnly) {
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    }
+    const char* protocols = httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, long(totalTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, err);

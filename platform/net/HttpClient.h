@@ -20,7 +20,8 @@ struct HttpResponse {
     QString reason() const;
 };
 
-// A blocking HTTP(S) client on libcurl: certificates and host names are always verified.
+// A blocking HTTP(S) client on libcurl: certificates and host names are always verified, and only
+// http and https are spoken, redirects too (any other address is refused in `error` before connecting).
 class HttpClient {
 public:
     using Pairs = QList<QPair<QString, QString>>;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QStringEncoder>
+#include <QUrl>
 
 // The goods window's file imports against files that are wrong, cut, hostile or hold values of the
 // wrong kind: each is refused whole with a message naming the file (and the row), nothing written.
@@ -252,6 +253,28 @@ TEST_F(PrecesImportuFaili, GoodsColumnsTakeTheValuesOfTheirKind) {
     EXPECT_EQ(q.field(3).asDateTime(), QDateTime(QDate(2026, 2, 15), QTime(10, 30)));
     EXPECT_EQ(q.field(4).asDateTime().date(), QDate(2026, 3, 1));
     EXPECT_GT(q.field(5).asInt(), 0);
+}
+
+// A picture link holding "http" is fetched by the HTTP client, which takes a web address only: a file
+// address never reads the picture beside the workbook's folder into the goods, the clerk is told why and
+// the row is written without it.
+TEST_F(PrecesImportuFaili, APictureLinkToALocalFileReadsNothing) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("darbs") && QDir(dir.path()).mkpath("http_arpus"));
+    QImage i(4, 3, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    ASSERT_TRUE(i.save(dir.file("http_arpus/z.png"), "PNG"));
+    const QString saite = QUrl::fromLocalFile(dir.file("http_arpus/z.png")).toString();
+    const QString f = gramata("darbs/g.xlsx", {"ARTIKULS", "IMAGE_LINK"}, {{"N1", saite}});
+    QStringList zinas;
+    ApmainasZinas z;
+    z.kluda = [&](const QString& kluda, const QString&) { zinas << kluda; };
+    const ApmainasRezultats r =
+        ImportetPrecesPecArtikula(c(), d.FirmasDati(), d.LietotajaDati(), lasit(f), f, http, z);
+    EXPECT_EQ(r.saglabatas, 1);
+    EXPECT_TRUE(db::scalarValue(c(), "SELECT BILDE FROM N_KLPREC WHERE ARTIKULS = 'N1'").isNull())
+        << "the picture outside the workbook's folder was read into the goods";
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith("Adrese nav http vai https")) << zinas[0].toStdString();
 }
 
 // The comment file: lines in either encoding and with any line end; no comment at all, a zero byte

@@ -1,6 +1,10 @@
 #include "platform/net/HttpClient.h"
+#include "tests/peers/FtpServeris.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/platform/net/VietejaisHttp.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 TEST(HttpClient, GetArVaicajumuStatusuUnSaturu) {
@@ -44,6 +48,37 @@ TEST(HttpClient, NeatbildosasAdresesKlumsIrTeksts) {
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(h.get("nav adrese").ok());
+}
+
+// An address of another protocol, which libcurl would read as readily (a local file, FTP), is refused
+// before anything is read, whatever the method.
+TEST(HttpClient, OnlyWebAddressesAreFetched) {
+    QTemporaryDir d;
+    QFile f(d.filePath("slepens.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("slepens") == 7);
+    f.close();
+    net::HttpClient h;
+    for (const QString& adrese :
+         {QUrl::fromLocalFile(f.fileName()).toString(), QStringLiteral("FILE://") + f.fileName(),
+          QStringLiteral("ftp://127.0.0.1:1/x")}) {
+        for (const net::HttpResponse& r : {h.get(adrese), h.post(adrese, "x", "text/plain"),
+                                           h.put(adrese, "x", "text/plain"), h.del(adrese)}) {
+            EXPECT_EQ(r.status, 0) << adrese.toStdString();
+            EXPECT_TRUE(r.body.isEmpty()) << adrese.toStdString() << " was read: " << r.body.toStdString();
+            EXPECT_TRUE(r.error.startsWith("Adrese nav http vai https")) << r.error.toStdString();
+        }
+    }
+    // nor is a web peer's redirect to an FTP server followed
+    testlib::FtpServeris ftp(d.filePath("ftp"), "u", "p");
+    ASSERT_GT(ftp.port(), 0);
+    QFile x(ftp.sakne() + "/x.txt");
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly) && x.write("no ftp") == 6);
+    x.close();
+    testlib::VietejaisHttp s;
+    s.marsruts("/uz_ftp", 302, QStringLiteral("ftp://u:p@127.0.0.1:%1/x.txt").arg(ftp.port()));
+    const net::HttpResponse r = h.get(s.adrese() + "/uz_ftp");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.body, "no ftp") << "the redirect to FTP was followed";
 }
 
 TEST(HttpClient, PostOverVerifiedTls) {
