@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int reizes = 3;
+// the acts' two sides differ by less than the shared machine's moments do: more rounds for their medians
+constexpr int aktuReizes = 7;
 const char* const bench = "bench_report_client_acts";
 
 using atskaisuDati::izpilditSaglabajot;
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
             forma();
             tiesi();
             salidzinat();
-            const AbuLaiki l = laiki(reizes, forma, tiesi);
+            const AbuLaiki l = laiki(aktuReizes, forma, tiesi);
             salidzinat();
             std::printf(
                 "reconciliation act of every client, June 2024: %d acts' opening and closing balances, "
