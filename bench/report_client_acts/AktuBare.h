@@ -261,6 +261,7 @@ inline Akti akti(db::Connection& c, db::Transaction* t, const QDate& no, const Q
                                  "Apmaksāts / Atgriezts",
                                  "Atlikums"};
     const double kolonnuX[] = {10, 35, 63, 88, 116, 141, 171};
+    const double lapasBeigas = 297 - 10;
     const QString drukats = QStringLiteral("Drukāts : ") +
                             QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     for (const auto& [vards, b] : bilances) {
@@ -271,9 +272,21 @@ inline Akti akti(db::Connection& c, db::Transaction* t, const QDate& no, const Q
         const QString nosaukums = vards.trimmed();
         Lapa lapa;
         const auto likt = [&](double x, double y, QString t) { lapa.push_back({x, y, std::move(t)}); };
-        likt(150, 10, QStringLiteral("Lappuse : %1").arg(out.lapas.size() + 1));
-        likt(130, 14, drukats);
-        likt(10, 18, QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS"));
+        // a page's head; an act longer than its page goes on to the next one under the head alone
+        const auto galva = [&] {
+            likt(150, 10, QStringLiteral("Lappuse : %1").arg(out.lapas.size() + 1));
+            likt(130, 14, drukats);
+            likt(10, 18, QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS"));
+        };
+        double y = 68;
+        const auto vieta = [&](double augstums) {
+            if (y + augstums <= lapasBeigas) return;
+            out.lapas.push_back(std::move(lapa));
+            lapa = {};
+            galva();
+            y = 24;
+        };
+        galva();
         likt(10, 24, QStringLiteral("Savstarpējo norēķinu salīdzināšanas"));
         likt(10, 29, QStringLiteral("AKTS"));
         QString r1 = QStringLiteral("Salīdzinot ") + firma + QStringLiteral(" reģ.nr. ") + firmasNr +
@@ -292,9 +305,10 @@ inline Akti akti(db::Connection& c, db::Transaction* t, const QDate& no, const Q
         likt(176, 52, b.sakums);
         for (int i = 0; i < 7; ++i)
             likt(kolonnuX[i], 58, virsraksti[i]);
-        double y = 68, perioda = 0, samaksats2 = 0;
+        double perioda = 0, samaksats2 = 0;
         for (const qint64 k : v->second)
             for (const Rinda& r : rindas.value(k)) {
+                vieta(5);
                 for (int i = 0; i < 7; ++i)
                     likt(kolonnuX[i], y + 0.5, r.teksti[i]);
                 perioda += r.perioda;
@@ -302,6 +316,7 @@ inline Akti akti(db::Connection& c, db::Transaction* t, const QDate& no, const Q
                 y += 5;
                 out.izdruka.rindas << nosaukums + QLatin1Char('|') + r.teksti.join(QLatin1Char('|'));
             }
+        vieta(92);
         const double beigas = b.beigas.toDouble();
         out.izdruka.kopas << QStringList{nosaukums, summa(perioda), summa(samaksats2), b.beigas}.join(
             QLatin1Char('|'));
