@@ -8,6 +8,7 @@
 // totals given to 2024's sales waybills from their lines. bench_report_client_acts [database [name filter]]
 #include "../reportdata/KlientuBilances.h"
 #include "../reportdata/ReportData.h"
+#include "AktuBare.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "reports/clients/PrKlSalAktsForm.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int reizes = 3;
+// the acts' two sides differ by less than the shared machine's moments do: more rounds for their medians
+constexpr int aktuReizes = 7;
 const char* const bench = "bench_report_client_acts";
 
 using atskaisuDati::izpilditSaglabajot;
@@ -58,12 +61,9 @@ void sakt(db::Connection& c) {
                 .toStdString());
 }
 
-// The client an act names in its first line: "... reģ.nr. <firm's number> un <client> reģ.nr. ...".
+// The client an act names in its first line.
 QString AktaKlients(const rep::PlacedBand&, const rep::Item& i) {
-    if (i.element != QLatin1String("Rinda_1")) return {};
-    const QString nr = QStringLiteral(" reģ.nr. ");
-    const qsizetype no = i.text.indexOf(QStringLiteral(" un "), i.text.indexOf(nr)) + 4;
-    return i.text.mid(no, i.text.indexOf(nr, no) - no);
+    return i.element == QLatin1String("Rinda_1") ? aktuDati::aktaKlients(i.text) : QString();
 }
 
 } // namespace
@@ -116,26 +116,42 @@ int main(int argc, char** argv) {
         if (ietvert("act")) {
             std::unique_ptr<TPrKlSalAkts> f(new TPrKlSalAkts(c));
             f->UzstaditPeriodu(jSakums, jBeigas);
-            int lapas = 0;
             atskaisuDati::Bilances musu, bare;
-            const AbuLaiki l = laiki(
-                reizes,
-                [&] {
-                    const rep::Document d = f->QuickRep1.prepare();
-                    lapas = int(d.pages.size());
-                    musu = atskaisuDati::izdrukatas(d, AktaKlients, "QRLabel7", "QRExpr8");
-                },
-                [&] {
-                    const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    bare = atskaisuDati::bilancesLidz(c, t.get(), jSakums, jBeigas, 0);
-                });
-            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
-                throw std::runtime_error("reconciliation act: the acts' balances and the bare's differ: " +
-                                         a);
+            rep::Document dok;
+            aktuDati::Akti bareAkti;
+            // the pages; what they print is read for the comparison after the timing
+            const auto forma = [&] { dok = f->QuickRep1.prepare(); };
+            // each act's balances, its lines and its page
+            const auto tiesi = [&] {
+                const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                bare = atskaisuDati::bilancesLidz(c, t.get(), jSakums, jBeigas, 0);
+                bareAkti = aktuDati::akti(c, t.get(), jSakums, jBeigas, bare);
+            };
+            aktuDati::Izdruka musuRindas;
+            const auto salidzinat = [&] {
+                musu = atskaisuDati::izdrukatas(dok, AktaKlients, "QRLabel7", "QRExpr8");
+                musuRindas = aktuDati::izdrukatie(dok);
+                if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
+                    throw std::runtime_error(
+                        "reconciliation act: the acts' balances and the bare's differ: " + a);
+                salidzinatRindas("reconciliation act, the printed lines", musuRindas.rindas,
+                                 bareAkti.izdruka.rindas);
+                salidzinatRindas("reconciliation act, the acts' totals", musuRindas.kopas,
+                                 bareAkti.izdruka.kopas);
+                if (musuRindas.lapas != bareAkti.izdruka.lapas)
+                    throw std::runtime_error("reconciliation act: " + std::to_string(musuRindas.lapas) +
+                                             " pages against the bare's " +
+                                             std::to_string(bareAkti.izdruka.lapas));
+            };
+            forma();
+            tiesi();
+            salidzinat();
+            const AbuLaiki l = laiki(aktuReizes, forma, tiesi);
+            salidzinat();
             std::printf(
-                "reconciliation act of every client, June 2024: %d acts' opening and closing balances "
-                "equal to the bare's, %d pages\n",
-                int(musu.size()), lapas);
+                "reconciliation act of every client, June 2024: %d acts' opening and closing balances, "
+                "%d printed lines and the totals equal to the bare's, %d pages\n",
+                int(musu.size()), int(musuRindas.rindas.size()), musuRindas.lapas);
             if (qEnvironmentVariableIsSet("BENCH_PLAN")) {
                 std::printf("%s\n", qPrintable(db::Query(c, f->Vaicajums()).plan()));
                 // the form's own statement read by hand, without its figures and pages

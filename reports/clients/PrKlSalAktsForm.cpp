@@ -333,12 +333,21 @@ struct AktaDala {
     QString flagi = {}; // the row's flag where the part gives rows of two kinds
 };
 
+// A client's own row of the statement: its flag is this base plus the marks of what the client gives.
+constexpr int KlientaRinda = 100;
+constexpr int KlientaDokumenti = 1; // its documents are the acts' (the client conditions hold)
+constexpr int KlientamPirms = 2;    // and it has documents before the period: an act (flag 21)
+constexpr int KlientamSakums = 4;   // its opening balance gives it an act (flag 20)
+constexpr int Klienta[] = {0, 1, 3, 7, 8, 9, 10, 11, 12, 13}; // the client's columns of a row
+
 } // namespace
 
 TPrKlSalAkts::TPrKlSalAkts(db::Connection& db)
     : TSalAktaForma(db, QStringLiteral("PrKlSalAkts"),
                     QStringLiteral("SAVSTARPĒJO NORĒĶINU SALĪDZINĀŠANAS AKTS")) {
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
+    ReportSQL.loadRows = [this](std::vector<db::FieldDef>& lauki,
+                                std::vector<std::vector<db::Value>>& rindas) { lasitRindas(lauki, rindas); };
     QRBand2->beforePrint = [this] { return drukat(); };
     QuickRep1.element(QStringLiteral("QRLabel7"))->onPrint = [this](QString& t) {
         t = QString::asprintf("%10.2f", KlientaSakAtlikums(grupasAtslega()));
@@ -456,32 +465,24 @@ void TPrKlSalAkts::PirmsVaicajuma() {
                           QStringLiteral("SUM(") + conv(QStringLiteral("L.SUMMA")) + QStringLiteral(")")),
                  apmaksas(QStringLiteral("O_PAVOUT"), 2, QStringLiteral("MIN(A.APMAKS_DAT + 0)")),
                  PavadzimesSerijaNumurs(QStringLiteral("O_PAVOUT"), 20));
-    const QString kl = QStringLiteral("O_APMAKS A JOIN N_KLIENT ON N_KLIENT.ISN = A.ISKLIENT");
+    const QString kl = QStringLiteral("O_APMAKS A");
     const std::vector<AktaDala> dalas = {
         {1,
-         QStringLiteral(
-             "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PAVADZ.DAT_SANEM") +
+         QStringLiteral("O_PAVADZ WHERE O_PAVADZ.DAT_SANEM") +
              periods.arg(QStringLiteral("O_PAVADZ.DAT_SANEM")),
          QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
          QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
         {1,
-         QStringLiteral("O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT") +
-             nokartotas(QStringLiteral("O_PAVADZ"), QStringLiteral("DAT_SANEM"), 1),
+         QStringLiteral("O_PAVADZ") + nokartotas(QStringLiteral("O_PAVADZ"), QStringLiteral("DAT_SANEM"), 1),
          QStringLiteral("O_PAVADZ"), QStringLiteral("O_PAVADZ.ISKLIENT"), QStringLiteral("O_PAVADZ.ISN"),
          QStringLiteral("O_PAVADZ.ISNODALA"), sanem},
-        {2,
-         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT WHERE O_PAVOUT.DATUMS") +
-             periods.arg(QStringLiteral("O_PAVOUT.DATUMS")),
+        {2, QStringLiteral("O_PAVOUT WHERE O_PAVOUT.DATUMS") + periods.arg(QStringLiteral("O_PAVOUT.DATUMS")),
          QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
          QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
-        {2,
-         QStringLiteral("O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT") +
-             nokartotas(QStringLiteral("O_PAVOUT"), QStringLiteral("DATUMS"), 2),
+        {2, QStringLiteral("O_PAVOUT") + nokartotas(QStringLiteral("O_PAVOUT"), QStringLiteral("DATUMS"), 2),
          QStringLiteral("O_PAVOUT"), QStringLiteral("O_PAVOUT.ISKLIENT"), QStringLiteral("O_PAVOUT.ISN"),
          QStringLiteral("O_PAVOUT.ISNODALA"), izsn},
-        {3,
-         QStringLiteral("O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPAV.DATUMS") +
-             periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
+        {3, QStringLiteral("O_ATGPAV WHERE O_ATGPAV.DATUMS") + periods.arg(QStringLiteral("O_ATGPAV.DATUMS")),
          QStringLiteral("O_ATGPAV"), QStringLiteral("O_ATGPAV.ISKLIENT"), QStringLiteral("O_ATGPAV.ISN"),
          QStringLiteral("O_ATGPAV.ISNODALA"),
          // the return's first line's currency: its own lines sorted, since an order the key's index
@@ -518,38 +519,47 @@ void TPrKlSalAkts::PirmsVaicajuma() {
          QStringLiteral("A"), QStringLiteral("A.ISKLIENT"), QStringLiteral("L.ISN"),
          QStringLiteral("A.ISNODALA"), apm(QStringLiteral("COALESCE(L.SUMMA, 0)"))},
     };
-    const QString kopejas = QStringLiteral(
-        "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, %1, N_KLIENT.PIRCEJS, %2, %3, %4, N_KLIENT.SAKATLDAT, "
-        "N_KLIENT.PVNKODS, N_KLIENT.SAKATLSUM, N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, "
-        "N_KLIENT.SUBSCRIBE_MAIL, ");
+    // a document's row names its client by key alone: the client's columns come once, from its own
+    // row (lasitRindas)
+    const QString dokumenta =
+        QStringLiteral("SELECT NULL, NULL, %1, NULL, %2, %3, %4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ");
     QStringList sql;
-    for (const AktaDala& d : dalas)
-        sql << kopejas.arg(d.klients, d.nodala, d.flagi.isEmpty() ? QString::number(d.flag) : d.flagi,
-                           d.atslega) +
+    for (const AktaDala& d : dalas) {
+        db::ColumnList kol;
+        kol.add(QStringLiteral("ISNODALA"), d.nodala)
+            .add(QStringLiteral("ISKLIENT"), d.klients)
+            .add(QStringLiteral("N_KLIENT.ISN"), d.klients);
+        sql << dokumenta.arg(d.klients, d.nodala, d.flagi.isEmpty() ? QString::number(d.flag) : d.flagi,
+                             d.atslega) +
                    d.vertibas + QStringLiteral(" FROM ") + d.no +
-                   ApstiprinasanasWhere(Apstiprinasana, d.dokuments) +
-                   DokumentuAtlase(d.dokuments, d.klients) + VeidaDala();
+                   ApstiprinasanasWhere(Apstiprinasana, d.dokuments) + Un({&NodaluWhere, &KlientuWhere}, kol);
+    }
+    // Each client once, with what its acts need of it: whether its documents are the act's (the client
+    // conditions of the documents), and then whether it has documents before the period (an act with
+    // its opening balance and totals although none of them prints), and whether its opening balance
+    // gives it an act.
+    db::ColumnList kol;
+    kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
+        .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+    const QString dokumenti =
+        QStringLiteral("1 = 1") + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
+    const QString sakums = QStringLiteral("N_KLIENT.SAKATLSUM <> 0") + KlientuAtlase();
     const QString tuksaRinda =
         tuksiPz + QStringLiteral(", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), ") + beVal;
-    // a client with documents before the period only still gets its act: its opening balance and totals
-    {
-        db::ColumnList kol;
-        kol.add(QStringLiteral("ISKLIENT"), QStringLiteral("N_KLIENT.ISN"))
-            .add(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("N_KLIENT.ISN"))
-            .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-            .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
-            .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-        sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("21"),
-                           QStringLiteral("0")) +
-                   tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE ") +
-                   IrDokumentiPirms(
-                       [this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); }) +
-                   Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + VeidaDala();
-    }
-    // a client with an opening balance
-    sql << kopejas.arg(QStringLiteral("N_KLIENT.ISN"), QStringLiteral("0"), QStringLiteral("20"),
-                       QStringLiteral("0")) +
-               tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") + KlientuAtlase();
+    const QString pirms =
+        IrDokumentiPirms([this](const QString& d) { return ApstiprinasanasWhere(Apstiprinasana, d); });
+    sql << QStringLiteral(
+               "SELECT N_KLIENT.GNOS, N_KLIENT.REGNR, N_KLIENT.ISN, N_KLIENT.PIRCEJS, 0, %1 + CASE "
+               "WHEN %2 THEN CASE WHEN %3 THEN %4 ELSE %5 END ELSE 0 END + CASE WHEN %6 THEN %7 "
+               "ELSE 0 END, 0, N_KLIENT.SAKATLDAT, N_KLIENT.PVNKODS, N_KLIENT.SAKATLSUM, "
+               "N_KLIENT.PIEGADAT, N_KLIENT.ADRESE, N_KLIENT.ADRESE2, N_KLIENT.SUBSCRIBE_MAIL, ")
+                   .arg(QString::number(KlientaRinda), dokumenti, pirms,
+                        QString::number(KlientaDokumenti | KlientamPirms), QString::number(KlientaDokumenti),
+                        sakums, QString::number(KlientamSakums)) +
+               tuksaRinda + QStringLiteral(" FROM N_KLIENT WHERE (%1) OR (%2)").arg(dokumenti, sakums);
     m_sql =
         QStringLiteral("SELECT * FROM (") + sql.join(QStringLiteral(" UNION ALL ")) +
         QStringLiteral(") U (KLIENTS, REGNR, ISKLIENT, PIRCEJS, ISNODALA, FLAG, ISN, SAKATLDAT, PVNKODS, "
@@ -558,6 +568,50 @@ void TPrKlSalAkts::PirmsVaicajuma() {
     // the rows are put in order once read (Sagatavot): the engine's sort would carry every row's client
     // texts through work files
     m_orderBy.clear();
+}
+
+// The statement's rows as the acts read them: a document's row gets its client's columns from the
+// client's own row, and is left out when the client's conditions do not hold; a client's row gives
+// the rows of the acts it has without a printed line. Joined to every document row, the client's wide
+// record was unpacked once a row.
+void TPrKlSalAkts::lasitRindas(std::vector<db::FieldDef>& lauki,
+                               std::vector<std::vector<db::Value>>& rindas) {
+    db::Query q(Savienojums(), ReportSQL.selectSql(), &Lasisana());
+    for (const auto& [nosaukums, vertiba] : ReportSQL.params().items())
+        if (const int i = q.paramIndex(nosaukums); i >= 0) q.setParam(i, vertiba);
+    q.open();
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        db::FieldDef d;
+        d.name = q.fieldName(i).toUpper();
+        d.type = q.fieldType(i);
+        if (d.type == db::FieldType::Text) d.size = q.fieldSize(i);
+        lauki.push_back(d);
+    }
+    QHash<qint64, std::vector<db::Value>> klienti;
+    std::vector<std::vector<db::Value>> bezRindam;
+    for (; !q.eof(); q.next()) {
+        std::vector<db::Value> r = q.rowValues();
+        const int flag = int(r[5].toInt64());
+        if (flag < KlientaRinda) {
+            rindas.push_back(std::move(r));
+            continue;
+        }
+        for (const auto& [zime, f] : {std::pair{KlientamPirms, 21}, std::pair{KlientamSakums, 20}})
+            if ((flag - KlientaRinda) & zime) {
+                bezRindam.push_back(r);
+                bezRindam.back()[5] = db::Value(f);
+            }
+        if ((flag - KlientaRinda) & KlientaDokumenti) klienti.insert(r[2].toInt64(), std::move(r));
+    }
+    std::erase_if(rindas, [&](std::vector<db::Value>& r) {
+        const auto k = klienti.constFind(r[2].toInt64());
+        if (k == klienti.cend()) return true;
+        for (const int i : Klienta)
+            r[size_t(i)] = (*k)[size_t(i)];
+        return false;
+    });
+    for (auto& r : bezRindam)
+        rindas.push_back(std::move(r));
 }
 
 void TPrKlSalAkts::Sagatavot() {

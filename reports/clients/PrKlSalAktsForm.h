@@ -77,6 +77,7 @@ protected:
     bool Opcija(const QString& nosaukums, const QVariant& vertiba) override;
 
 private:
+    void lasitRindas(std::vector<db::FieldDef>& lauki, std::vector<std::vector<db::Value>>& rindas);
     void aprekinat(db::DataSet& ds);
     bool drukat();
     QHash<QString, double> m_kursi; // currency|date -> rate, for the returns of the currency act

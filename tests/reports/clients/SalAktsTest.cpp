@@ -171,6 +171,49 @@ TEST_F(SalAktsTests, ClosingIsTheClientBalanceForEachApproval) {
     }
 }
 
+// The client conditions decide a client's documents once for all of them: a supplier-only act keeps
+// the supplier's lines and leaves a buyer with only its opening balance, which gives it its act all
+// the same; a client chosen keeps its own act and lines and no other.
+TEST_F(SalAktsTests, ClientConditionsChooseTheActsLines) {
+    saglabat(QStringLiteral("UPDATE N_KLIENT SET PIEGADAT = 'T' WHERE ISN = %1").arg(klients));
+    // each act's printed lines, and its opening and closing figures
+    const auto akti = [](const rep::Document& d) {
+        std::map<QString, QStringList> out;
+        QString akts;
+        for (const rep::Page& lapa : d.pages)
+            for (const rep::PlacedBand& b : lapa.bands) {
+                QStringList rinda;
+                for (const rep::Item& i : b.items) {
+                    if (i.element == QLatin1String("QRGrupasKlients")) akts = i.text;
+                    if (QStringList{"QRLabel7", "QRExpr8"}.contains(i.element))
+                        out[akts] << i.element + QLatin1Char('=') + i.text.trimmed();
+                    if (b.kind == rep::BandKind::Detail &&
+                        QStringList{"PZNumurs", "PZSumma", "ApmAtgrdat", "ApmSumma"}.contains(i.element))
+                        rinda << i.text.trimmed();
+                }
+                if (!rinda.isEmpty()) out[akts] << rinda.join(QLatin1Char('|'));
+            }
+        return out;
+    };
+    const auto visi = akti(testlib::arSesiju(*f).prepare());
+    const QString pieg = QStringLiteral("SIA Piegādātājs"), pirc = QStringLiteral("SIA Pircējs");
+    ASSERT_EQ(visi.size(), 2u);
+    ASSERT_GT(visi.at(pirc).size(), 2);
+
+    f->UzstaditOpciju(QStringLiteral("KlientuVeids"), 1);
+    const QString sakums = visi.at(pirc).first();
+    const std::map<QString, QStringList> piegadataji{
+        {pieg, visi.at(pieg)}, {pirc, {sakums, QStringLiteral("QRExpr8=") + sakums.section('=', 1)}}};
+    EXPECT_EQ(akti(testlib::arSesiju(*f).prepare()), piegadataji);
+
+    f->UzstaditOpciju(QStringLiteral("KlientuVeids"), 0);
+    f->UzstaditNosacijumu(QStringLiteral("KlientuWhere"),
+                          db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {pircejs}));
+    f->UzstaditNosacijumu(QStringLiteral("KlientuIsnWhere"),
+                          db::Condition().add(QStringLiteral("N_KLIENT.ISN"), db::Op::Equal, {pircejs}));
+    EXPECT_EQ(akti(testlib::arSesiju(*f).prepare()), (std::map<QString, QStringList>{{pirc, visi.at(pirc)}}));
+}
+
 // The firm's figure on the side the client's role puts it, its absolute value padded to ten.
 TEST(SalAktaTeksti, DebetsKredits) {
     struct Gadijums {
