@@ -1141,7 +1141,7 @@ void Apsekosana::nospiest(QObject* k) {
     QApplication::processEvents();
 }
 
-QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
+QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::function<bool()>& velreiz) {
     QPointer<QWidget> w(logs);
     QStringList spiestas;
     // the commands as they stand when the window opened; each pressed only while still enabled
@@ -1168,30 +1168,35 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs) {
             visas(bar->actions());
         }
     for (QPointer<QObject>& k : komandas) {
-        if (!w || !w->isVisible()) break;
-        if (!k) continue;
-        const QSet<QWidget*> bija = redzamie();
-        // an exception is what the program's error handler would show; the walk goes on as the program does
-        try {
-            if (auto* b = qobject_cast<QAbstractButton*>(k.data())) {
-                if (!b->isEnabled() || !b->isVisible()) continue;
-                spiestas << plain(b->text().isEmpty() ? b->toolTip() : b->text());
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-            } else if (auto* a = qobject_cast<QAction*>(k.data())) {
-                if (!a->isEnabled()) continue;
-                spiestas << plain(a->text());
-                a->trigger();
+        // a second time where `velreiz` asks for it, as the first dialog it opened closed too soon
+        for (int reize = 0; reize < 2; ++reize) {
+            if (!w || !w->isVisible() || !k) break;
+            const QSet<QWidget*> bija = redzamie();
+            // an exception is what the program's error handler would show; the walk goes on as the program
+            // does
+            try {
+                if (auto* b = qobject_cast<QAbstractButton*>(k.data())) {
+                    if (!b->isEnabled() || !b->isVisible()) break;
+                    spiestas << plain(b->text().isEmpty() ? b->toolTip() : b->text());
+                    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                } else if (auto* a = qobject_cast<QAction*>(k.data())) {
+                    if (!a->isEnabled()) break;
+                    spiestas << plain(a->text());
+                    a->trigger();
+                }
+                QApplication::processEvents();
+            } catch (const std::exception& e) {
+                spiestas.last() +=
+                    QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
             }
-            QApplication::processEvents();
-        } catch (const std::exception& e) {
-            spiestas.last() += QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
+            jaunieLogi(id, bija);
+            if (!velreiz || !velreiz()) break;
         }
-        jaunieLogi(id, bija);
     }
     return spiestas;
 }
 
-QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, bool sarakstos) {
+QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, Skatit kur) {
     QPointer<QWidget> w(logs);
     QStringList darits;
     // each step as the program runs it: an exception is what its error handler would show
@@ -1207,7 +1212,7 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, bool saraks
         }
         jaunieLogi(id, bija);
     };
-    for (QLineEdit* e : lauki(logs)) {
+    for (QLineEdit* e : kur == Skatit::Saraksti ? QList<QLineEdit*>() : lauki(logs)) {
         QPointer<QLineEdit> p(e);
         solis(QStringLiteral("typed in ") + describe(e), [p] {
             if (!p || !p->isVisible() || !p->isEnabled()) return;
@@ -1216,7 +1221,7 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, bool saraks
             if (p) QTest::keyClick(p, Qt::Key_Tab);
         });
     }
-    for (QCheckBox* b : logs->findChildren<QCheckBox*>()) {
+    for (QCheckBox* b : kur == Skatit::Saraksti ? QList<QCheckBox*>() : logs->findChildren<QCheckBox*>()) {
         if (b->window() != logs || !b->isVisibleTo(logs) || !b->isEnabled()) continue;
         QPointer<QCheckBox> p(b);
         solis(QStringLiteral("ticked ") + plain(b->text()), [p] {
@@ -1226,7 +1231,24 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, bool saraks
             }
         });
     }
-    for (ui::Grid* g : sarakstos ? ui::Grid::gridsOf(logs) : QList<ui::Grid*>()) {
+    // a dialog's lists of every kind (a picker may be a tree or a plain list), the window's grids
+    for (QAbstractItemView* v : kur != Skatit::Logs ? saraksti(logs) : QList<QAbstractItemView*>()) {
+        QPointer<QAbstractItemView> p(v);
+        solis(QStringLiteral("double-clicked a row of ") + describe(v), [p] {
+            const QList<QPersistentModelIndex> r = p ? pirmasRindas(p, 1) : QList<QPersistentModelIndex>();
+            if (!p || !p->isVisible() || r.isEmpty()) return;
+            QPersistentModelIndex rinda = r.first();
+            // a table's first shown column: a hidden one has no place to click
+            if (auto* t = qobject_cast<QTableView*>(p.data()))
+                for (int k = 0; k < t->model()->columnCount() && t->isColumnHidden(rinda.column()); ++k)
+                    rinda = t->model()->index(rinda.row(), k, rinda.parent());
+            klikskis(p, rinda);
+            if (p && rinda.isValid())
+                QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->visualRect(rinda).center());
+        });
+        if (!w || !w->isVisible()) break;
+    }
+    for (ui::Grid* g : kur != Skatit::Logs ? QList<ui::Grid*>() : ui::Grid::gridsOf(logs)) {
         QPointer<ui::Grid> p(g);
         if (!g->isVisible() || !g->model() || g->model()->rowCount() == 0) continue;
         const QString n = g->objectName();
@@ -1281,6 +1303,15 @@ const QSet<QString>& Apsekosana::kesas() {
     // it (the goods card's unit list), whoever reads it: a cache, not a change the user made
     static const QSet<QString> k = {QStringLiteral("N_ISI2.MERVIENIBAS")};
     return k;
+}
+
+QList<QAbstractItemView*> Apsekosana::saraksti(QWidget* forma) {
+    QList<QAbstractItemView*> out;
+    for (QAbstractItemView* v : forma->findChildren<QAbstractItemView*>())
+        if (v->window() == forma && v->isVisibleTo(forma) && !qobject_cast<QHeaderView*>(v) && v->model() &&
+            v->model()->rowCount(v->rootIndex()) > 0)
+            out << v;
+    return out;
 }
 
 QList<QLineEdit*> Apsekosana::lauki(QWidget* forma) {

@@ -136,13 +136,17 @@ protected:
     // A list that opens empty must say why; a list over a table with demo rows must show some.
     void dati(const QString& id, QWidget* w);
     // Presses every enabled command of the window (buttons, tool-bar buttons, menu actions); dialogs
-    // and windows they open are checked and closed. Returns the commands pressed.
-    QStringList spiestVisu(const QString& id, QWidget* w);
+    // and windows they open are checked and closed. Returns the commands pressed. `velreiz`, asked
+    // after each command, has it pressed once more (a dialog it opened was closed by its own commands
+    // before its lists were walked).
+    QStringList spiestVisu(const QString& id, QWidget* w, const std::function<bool()>& velreiz = {});
     // What else a clerk does in a window only to look: types into each field, ticks each check box
     // (and back), double-clicks the first row of each list and chooses every item of each pop-up
-    // menu; dialogs and windows these open are checked and closed. Returns what was done. Without
-    // `sarakstos` the lists are left alone: in a picker a double click chooses, as the clerk chooses.
-    QStringList skatitVisu(const QString& id, QWidget* w, bool sarakstos = true);
+    // menu; dialogs and windows these open are checked and closed. Returns what was done. In a dialog
+    // the window's commands opened every list, tree and plain list has its first row double-clicked
+    // (in a picker the clerk's choice) and the pop-up menus are left alone; `Saraksti` does only that.
+    enum class Skatit { Logs, Dialogs, Saraksti };
+    QStringList skatitVisu(const QString& id, QWidget* w, Skatit kur = Skatit::Logs);
     // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
     // front, widens the first shown column by its header and hides the last shown one (the grid's
     // own hiding, as the clerk's column choice does), as the user's drags end; returns what it then
@@ -200,6 +204,8 @@ protected:
     // The fields the clerk can type into in window `forma` (line edits of its own, visible, enabled,
     // not read-only, not inside a list, a combo box or a spin box).
     static QList<QLineEdit*> lauki(QWidget* forma);
+    // The lists of window `forma` with rows (grids, trees, plain lists; its own, visible).
+    static QList<QAbstractItemView*> saraksti(QWidget* forma);
     // Enter in each field of the record being edited: it moves to another field or opens a window,
     // unless the field says Enter opens a window; the window never closes by it.
     void enterUzPrieksu(const QString& id, QWidget* forma);

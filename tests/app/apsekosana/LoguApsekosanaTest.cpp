@@ -279,36 +279,56 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     const testlib::TabuluNospiedums bija = bezSkatijumiem(testlib::nospiedums(c(), kesas()));
     QStringList spiestas;
     int logaDzilums = 0; // how deep in modal runs the window itself is (0: not modal)
-    dialogi.dialogs = [&](QWidget* d) {
-        const QString id = dialogaId(v.id, d);
-        izmers(id, d);
-        // the window's own dialogs have their commands pressed too, and theirs in turn
-        if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
-            for (const QString& k : spiestVisu(id, d))
-                spiestas << d->objectName() + QStringLiteral(": ") + k;
-        // the window's own dialogs (a record's card) have their fields typed into and their boxes
-        // ticked, then are closed as the clerk closes them, a question to save answered yes: still
-        // nothing is written (their lists are left alone: a double click in a picker chooses)
-        if (dialogi.depth != logaDzilums + 1 || !d->isVisible()) return;
-        for (const QString& k : skatitVisu(id, d, false))
-            spiestas << d->objectName() + QStringLiteral(": ") + k;
+    // a dialog with lists closed by its own commands before its lists were walked: its command is
+    // pressed once more, and the dialogs it then opens have only their lists walked
+    bool atkartot = false, tikaiSaraksti = false;
+    const auto velreiz = [&] {
+        tikaiSaraksti = std::exchange(atkartot, false);
+        return tikaiSaraksti;
+    };
+    // closed as the clerk closes it, a question to save answered yes
+    const auto aizvert = [&](QWidget* d) {
         QPointer<QWidget> p(d);
         atbildes.piekrist = true;
         if (p && p->isVisible()) p->close();
         QApplication::processEvents();
         atbildes.piekrist = false;
     };
+    dialogi.dialogs = [&](QWidget* d) {
+        const QString id = dialogaId(v.id, d);
+        const bool savs = dialogi.depth == logaDzilums + 1;
+        if (savs && tikaiSaraksti) {
+            for (const QString& k : skatitVisu(id, d, Skatit::Saraksti))
+                spiestas << d->objectName() + QStringLiteral(": ") + k;
+            aizvert(d);
+            return;
+        }
+        izmers(id, d);
+        const bool arSarakstiem = savs && !saraksti(d).isEmpty();
+        // the window's own dialogs have their commands pressed too, and theirs in turn
+        if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
+            for (const QString& k : spiestVisu(id, d))
+                spiestas << d->objectName() + QStringLiteral(": ") + k;
+        // the window's own dialogs (a record's card, a picker) have their fields typed into, their
+        // boxes ticked and the first row of each list double-clicked (in a picker the clerk's choice,
+        // and what that opens answered as the rest), then are closed, a question to save answered yes:
+        // still nothing is written
+        if (!savs) return;
+        if (!d->isVisible()) {
+            atkartot = atkartot || arSarakstiem;
+            return;
+        }
+        for (const QString& k : skatitVisu(id, d, Skatit::Dialogs))
+            spiestas << d->objectName() + QStringLiteral(": ") + k;
+        aizvert(d);
+    };
     const QString kluda = atvert(v, [&](QWidget* w) {
         logaDzilums = dialogi.depth;
-        spiestas << spiestVisu(v.id, w);
+        spiestas << spiestVisu(v.id, w, velreiz);
         spiestas << skatitVisu(v.id, w);
         // closed after the typing and ticking: a question whether to save what was changed is
         // answered yes, and still nothing may be written
-        QPointer<QWidget> p(w);
-        atbildes.piekrist = true;
-        if (p && p->isVisible()) p->close();
-        QApplication::processEvents();
-        atbildes.piekrist = false;
+        aizvert(w);
     });
     atbildes.piekrist = true;
     for (QWidget* w : QApplication::topLevelWidgets())
