@@ -26,19 +26,21 @@ struct Dala {
     const char* atslega;   // the row's key
     const char* klients;   // the row's client column
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
-    const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
-                           // number, amount, class; returned amount; breakdown amount (a waybill's series
-                           // comes after them all, put before its number as each row is read)
+    const char* vertibas;  // the line values beyond the row's date: the number, the due date, the amount
+                           // (a waybill's total, what a payment or return paid), the payment's class, the
+                           // returned amount, the breakdown amount (a waybill's series comes after them
+                           // all, put before its number as each row is read)
     const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
     // a payment's remainder and key: its rows of every kind come from one walk over the period's payments
     const char* atlikums = "CAST(NULL AS DOUBLE PRECISION)";
     const char* apmaksa = "CAST(NULL AS INTEGER)";
 };
 
-#define TUKSS_PZ                                                                                             \
-    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "         \
-    "PRECISION)"
-#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
+// no payment's class, nothing returned, no breakdown
+#define PZ_BEZ "CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"
+// no due date; and no amount paid nor class
+#define BEZ_DIENAS "CAST(NULL AS TIMESTAMP)"
+#define BEZ_APM BEZ_DIENAS ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
 #define LIDZ "CAST(:DATLIDZ AS TIMESTAMP) + 1"
 // the returns' splits reached from the returns of the period's dates, never read whole
 #define SADALE "LEFT JOIN O_ATGSADAL ON O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN"
@@ -49,22 +51,20 @@ struct Dala {
 const Dala Dalas[] = {
     {1, "O_PAVADZ WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
      "O_PAVADZ.ISKLIENT", "O_PAVADZ",
-     "O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, "
-     "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
-     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+     "O_PAVADZ.NR_PAVADZ, O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE "
+     "PRECISION), " PZ_BEZ},
     {2, "O_PAVOUT WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN", "O_PAVOUT.ISKLIENT",
      "O_PAVOUT",
-     "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, "
-     "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
-     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+     "O_PAVOUT.NR_PAVADZ, O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE "
+     "PRECISION), " PZ_BEZ},
     // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
     // 3 when it has none (split later or never, it counts whole, as the client's balance counts it)
     {3, "O_ATGPAV WHERE O_ATGPAV.DATUMS < " LIDZ, "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT",
      "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
-              "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
-              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
+     "CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+     ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
+     "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
+     "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
      "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
      "), 10, 3)"},
     // the splits of the period's returns, in one walk over those returns: up to the end, of a return
@@ -78,10 +78,9 @@ const Dala Dalas[] = {
      "O_ATGSADAL.ISPAVADZ)) OR (O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P WHERE P.ISN "
      "= O_ATGSADAL.ISPAVADZ)))))",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
-              ", COALESCE(O_ATGSADAL.SUMMA, 0), 0) AS DOUBLE PRECISION), CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
-              ", NULL, COALESCE(O_ATGSADAL.SUMMA, 0)) AS DOUBLE PRECISION)",
+     "CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM ", CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+     ", COALESCE(O_ATGSADAL.SUMMA, 0), 0) AS DOUBLE PRECISION), CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+     ", NULL, COALESCE(O_ATGSADAL.SUMMA, 0)) AS DOUBLE PRECISION)",
      "IIF(O_ATGSADAL.DATUMS < " LIDZ ", 8, 9)"},
     // the period's payments in one walk: as the rows are read, each linked to nothing gives its row (4),
     // each link for a waybill that is gone its own (5), from the period's links read once, and a payment
@@ -89,9 +88,9 @@ const Dala Dalas[] = {
     // payments again and the remainders' index holds those of every year
     {4, "O_APMAKS WHERE O_APMAKS.APMAKS_DAT < " LIDZ, "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN",
      "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)",
+     "CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), " BEZ_DIENAS
+     ", CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
+     ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)",
      nullptr, "CAST(O_APMAKS.PARPALIKUM AS DOUBLE PRECISION)", "O_APMAKS.ISN"},
     // links of payments up to the end for waybills dated after it: read from the links dated after the
     // end, which are few, each joined to its payment; the payment's date kept off its index, which
@@ -100,12 +99,13 @@ const Dala Dalas[] = {
      "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS WHERE "
      "O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
      "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+     "CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), " BEZ_DIENAS
+     ", CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
+     ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
 };
 
-#undef TUKSS_PZ
+#undef PZ_BEZ
+#undef BEZ_DIENAS
 #undef BEZ_APM
 #undef KLASE
 #undef SADALE
@@ -429,10 +429,9 @@ void TPrKlBilance::PirmsVaicajuma() {
         }
     }
     const QString bezVertibam = QStringLiteral(
-        "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "
-        "PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(0 AS DOUBLE PRECISION), "
-        "CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS "
-        "VARCHAR(30)), CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS INTEGER) FROM N_KLIENT WHERE ");
+        "CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS "
+        "INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)), "
+        "CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS INTEGER) FROM N_KLIENT WHERE ");
     {
         // the clients with documents before the period only (on the same approval and conditions)
         db::ColumnList kol;
@@ -458,8 +457,8 @@ void TPrKlBilance::PirmsVaicajuma() {
     // the parts are only put together, not sorted for duplicates
     m_sql =
         QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") U (FLAG, DATUMS, ISN, ISKLIENT, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, "
-                       "R_AANR, R_SUMMA, R_APMVEIDS, R_ATGR, R_PIEZ, R_PZSER, ATLIKUMS, APMAKSA)");
+        QStringLiteral(") U (FLAG, DATUMS, ISN, ISKLIENT, NR, APMLIDZ, SUMMA, APMVEIDS, ATGR, PIEZ, PZSER, "
+                       "ATLIKUMS, APMAKSA)");
     // the rows' clients, each read once: its card's conditions keep its rows
     db::ColumnList klKol;
     klKol.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
@@ -486,7 +485,21 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
                 if (nosaukums.compare(n, Qt::CaseInsensitive) == 0) q.setParam(n, vertiba);
     };
     // the statement's columns
-    enum { sFLAG, sDATUMS, sISN, sISKLIENT, sVERTIBAS, sATLIKUMS = sVERTIBAS + 11, sAPMAKSA };
+    enum {
+        sFLAG,
+        sDATUMS,
+        sISN,
+        sISKLIENT,
+        sNR,
+        sAPMLIDZ,
+        sSUMMA,
+        sVEIDS,
+        sATGR,
+        sPIEZ,
+        sSERIJA,
+        sATLIKUMS,
+        sAPMAKSA
+    };
     // the period's links, in their payments' order, each with whether its waybill is gone
     {
         db::Query q(
@@ -579,7 +592,19 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
         x.push_back(k.sodProc);
         x.push_back(k.regNr);
         x.push_back(k.maxParads);
-        for (int i = sVERTIBAS; i < sATLIKUMS; ++i)
+        // a waybill's date, number, due date and total, or another row's date (but a client row's),
+        // number and amount
+        const int fl = flag.toInt();
+        const bool pz = fl == 1 || fl == 2;
+        const db::Value nav;
+        x.push_back(pz ? r[sDATUMS] : nav);
+        x.push_back(pz ? r[sNR] : nav);
+        x.push_back(pz ? r[sAPMLIDZ] : nav);
+        x.push_back(pz ? r[sSUMMA] : db::Value(0.0));
+        x.push_back(pz || fl >= 20 ? nav : r[sDATUMS]);
+        x.push_back(pz ? nav : r[sNR]);
+        x.push_back(pz ? db::Value(0.0) : r[sSUMMA]);
+        for (int i = sVEIDS; i <= sSERIJA; ++i)
             x.push_back(r[size_t(i)]);
         rindas.push_back(std::move(x));
     };
@@ -596,10 +621,10 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
         } else {
             // a link for a waybill that is gone: what it paid, no breakdown
             std::vector<db::Value> l = r;
-            l[size_t(sVERTIBAS + 9)] = db::Value();
+            l[sPIEZ] = db::Value();
             for (size_t i = s->first; i < s->second; ++i)
                 if (m_saites[i].zudusi) {
-                    l[size_t(sVERTIBAS + 6)] = db::Value(m_saites[i].summa);
+                    l[sSUMMA] = db::Value(m_saites[i].summa);
                     rinda(*k, l, db::Value(qint64(5)), db::Value(m_saites[i].isn));
                 }
         }
@@ -608,8 +633,8 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
         // the remainder's row: its payment's date, number and kind, the remainder as its amount and no
         // breakdown
         std::vector<db::Value> a = r;
-        a[size_t(sVERTIBAS + 6)] = atlikums;
-        a[size_t(sVERTIBAS + 9)] = db::Value();
+        a[sSUMMA] = atlikums;
+        a[sPIEZ] = db::Value();
         rinda(*k, a, db::Value(qint64(6)), r[sAPMAKSA]);
     }
 }
