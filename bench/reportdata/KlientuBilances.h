@@ -176,12 +176,14 @@ inline QStringList izdrukatasBilancesRindas(const rep::Document& d) {
     return out;
 }
 
-// The client balance by hand: the balances of bilancesLidz, and each client's documents of the period
-// as the form prints them, read plainly per table over the period and put in the form's order (the
+// The client balance by hand: each client's opening balance from its documents before the period (the
+// grouped passes of bilancesLidz over them alone), and each client's documents of the period as the form
+// prints them, read plainly per table over the period and put in the form's order (the
 // clients by name and key, then receiving waybills, sales waybills, returns and payments linked to
 // nothing, each by date and key): a waybill with what its payments of the period paid by their kind's
 // class (a sales waybill showing its first payment, a receiving waybill its last) and their breakdown,
-// a return with its amount, a payment with its amount; the running balance from the client's opening.
+// a return with its amount, a payment with its amount; the running balance from the client's opening,
+// the closing balance where it ends.
 // The lines go into pages of `rindasLapa` lines each (a client's heading, its lines and its closing
 // line), the plainest pagination. The data set has no planned payment dates, no returns' splits, no
 // remainders and links only to the period's waybills of their side, which the bare does not follow
@@ -194,7 +196,8 @@ struct BilancesLapas {
 inline BilancesLapas bilancesLapas(db::Connection& c, db::Transaction* t, const QDate& no, const QDate& lidz,
                                    int rindasLapa) {
     BilancesLapas out;
-    out.bilances = bilancesLidz(c, t, no, lidz, 0.005);
+    // the openings: a period ending before it starts
+    out.bilances = bilancesLidz(c, t, no, no.addDays(-1), 0.005);
     const db::Params p{{QStringLiteral("DATNO"), QDateTime(no, QTime(0, 0))},
                        {QStringLiteral("DATPEC"), QDateTime(lidz.addDays(1), QTime(0, 0))}};
     const auto nav = [&](const char* sql, const char* ko) {
@@ -337,7 +340,11 @@ inline BilancesLapas bilancesLapas(db::Connection& c, db::Transaction* t, const 
         if (lapa.isEmpty()) lapa << QStringLiteral("Lappuse : %1").arg(out.lapas.size() + 1);
         lapa << rinda;
     };
-    for (const auto& [vards, b] : out.bilances) {
+    // a client of the period's documents alone opens at nought
+    for (const auto& [vards, rindas] : klienti)
+        if (out.bilances.find(vards) == out.bilances.end())
+            out.bilances[vards] = {QStringLiteral("0.00"), {}};
+    for (auto& [vards, b] : out.bilances) {
         likt(vards + QStringLiteral(" Klienta sākotnējais atlikums : ") + b.sakums);
         double tekosais = b.sakums.toDouble();
         for (auto& [klients, rindas] : klienti[vards]) {
@@ -371,6 +378,7 @@ inline BilancesLapas bilancesLapas(db::Connection& c, db::Transaction* t, const 
                 likt(rinda);
             }
         }
+        b.beigas = divas(tekosais);
         likt(QStringLiteral("Klienta beigu atlikums : ") + b.beigas);
     }
     if (!lapa.isEmpty()) out.lapas.push_back(std::move(lapa));
