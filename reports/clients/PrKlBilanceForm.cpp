@@ -528,7 +528,7 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
         s.second = i + 1;
     }
     std::vector<std::vector<db::Value>> lasitas;
-    QSet<qint64> klienti;
+    QSet<qint64> klienti, arRindam; // the rows' clients; those with a row of their documents or opening
     {
         db::Query q(Savienojums(), m_sql, &Lasisana());
         saistit(q);
@@ -536,6 +536,7 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
             std::vector<db::Value> r = q.rowValues();
             if (r[sISKLIENT].isNull()) continue;
             klienti.insert(r[sISKLIENT].toInt64());
+            if (r[sFLAG].toInt() != 21) arRindam.insert(r[sISKLIENT].toInt64());
             lasitas.push_back(std::move(r));
         }
     }
@@ -611,6 +612,8 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
     for (std::vector<db::Value>& r : lasitas) {
         const auto k = kartites.constFind(r[sISKLIENT].toInt64());
         if (k == kartites.cend()) continue;
+        // the row keeping a client's group is needed only where nothing else does
+        if (r[sFLAG].toInt() == 21 && arRindam.contains(r[sISKLIENT].toInt64())) continue;
         if (r[sAPMAKSA].isNull()) {
             rinda(*k, r, r[sFLAG], r[sISN]);
             continue;
