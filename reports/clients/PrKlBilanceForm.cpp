@@ -428,6 +428,7 @@ void TPrKlBilance::PirmsVaicajuma() {
                  QStringLiteral(" AND %1 < :DATNO"));
         }
     }
+    QString grupai; // the part of the rows keeping the groups of clients without rows of their own
     const QString bezVertibam = QStringLiteral(
         "CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS "
         "INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)), "
@@ -439,9 +440,9 @@ void TPrKlBilance::PirmsVaicajuma() {
             .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
             .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
             .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-        dalas << QStringLiteral("SELECT 21, N_KLIENT.SAKATLDAT, 0, N_KLIENT.ISN, ") + bezVertibam +
-                     IrDokumentiPirms(apstiprinasana) +
-                     Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+        grupai = QStringLiteral("SELECT 21, N_KLIENT.SAKATLDAT, 0, N_KLIENT.ISN, ") + bezVertibam +
+                 IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
+                 veids;
     }
     // the clients with a start balance, each with one row
     db::ColumnList kol;
@@ -455,10 +456,14 @@ void TPrKlBilance::PirmsVaicajuma() {
                  Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql =
-        QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") U (FLAG, DATUMS, ISN, ISKLIENT, NR, APMLIDZ, SUMMA, APMVEIDS, ATGR, PIEZ, PZSER, "
-                       "ATLIKUMS, APMAKSA)");
+    const QString kolonnas = QStringLiteral(") U (FLAG, DATUMS, ISN, ISKLIENT, NR, APMLIDZ, SUMMA, APMVEIDS, "
+                                            "ATGR, PIEZ, PZSER, ATLIKUMS, APMAKSA)");
+    m_dokumentuSql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) + kolonnas;
+    m_grupuSql = grupai;
+    m_kolonnas = kolonnas;
+    // the whole statement, as the plans and the log show it
+    dalas.insert(dalas.size() - 1, grupai);
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) + kolonnas;
     // the rows' clients, each read once: its card's conditions keep its rows
     db::ColumnList klKol;
     klKol.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
@@ -529,8 +534,8 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
     }
     std::vector<std::vector<db::Value>> lasitas;
     QSet<qint64> klienti, arRindam; // the rows' clients; those with a row of their documents or opening
-    {
-        db::Query q(Savienojums(), m_sql, &Lasisana());
+    const auto lasit = [&](const QString& sql) {
+        db::Query q(Savienojums(), sql, &Lasisana());
         saistit(q);
         for (q.open(); !q.eof(); q.next()) {
             std::vector<db::Value> r = q.rowValues();
@@ -539,7 +544,32 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
             if (r[sFLAG].toInt() != 21) arRindam.insert(r[sISKLIENT].toInt64());
             lasitas.push_back(std::move(r));
         }
-    }
+    };
+    lasit(m_dokumentuSql);
+    // The rows keeping the groups of clients without rows of their own look for each client's documents
+    // before the period: over many clients, where every client is read, only for those without rows, a
+    // few by their keys.
+    const auto grupas = [&](const std::vector<db::Value>& kuri) {
+        db::Condition c;
+        if (!kuri.empty()) c.add(QStringLiteral("ISN"), db::Op::In, kuri);
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT * FROM (") + m_grupuSql +
+                        c.andSql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("N_KLIENT.ISN")),
+                                 QStringLiteral("GR")) +
+                        m_kolonnas,
+                    &Lasisana());
+        saistit(q);
+        c.bind(q, QStringLiteral("GR"));
+        for (q.open(); !q.eof(); q.next()) {
+            std::vector<db::Value> r = q.rowValues();
+            if (r[sISKLIENT].isNull()) continue;
+            klienti.insert(r[sISKLIENT].toInt64());
+            lasitas.push_back(std::move(r));
+        }
+    };
+    const bool daudzi = klienti.size() > 50;
+    if (!daudzi) grupas({});
+    std::vector<db::Value> bezRindam;
     struct Kartite {
         db::Value vards, sakDat, sakSumma, sodProc, regNr, maxParads;
     };
@@ -557,12 +587,16 @@ void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
         kuri.bind(q);
         for (q.open(); !q.eof(); q.next()) {
             const qint64 k = q.field(0).asInt64();
-            if (!klienti.contains(k)) continue;
+            if (!klienti.contains(k)) {
+                if (!daudzi) continue;
+                bezRindam.push_back(k);
+            }
             kartites.insert(k, {q.field(1).value(), q.field(2).value(), q.field(3).value(),
                                 q.field(4).value(), q.field(5).value(), q.field(6).value()});
             m_adreses.insert(k, q.field(7).asString());
         }
     }
+    if (daudzi && !bezRindam.empty()) grupas(bezRindam.size() <= 50 ? bezRindam : std::vector<db::Value>());
     using T = db::FieldType;
     const std::pair<const char*, T> kolonnas[] = {
         {"KLIENTS", T::Text},       {"FLAG", T::Integer},     {"SAKATLDAT", T::DateTime},

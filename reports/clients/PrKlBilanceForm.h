@@ -68,6 +68,9 @@ private:
     bool drukat();
 
     QString m_klientuSql; // the rows' clients' own columns
+    // the statement without the rows keeping clients' groups, the part of those rows, and the
+    // statement's column names
+    QString m_dokumentuSql, m_grupuSql, m_kolonnas;
     std::vector<Saite> m_saites;
     std::map<Atslega, Nokartots> m_nokartots;
     QHash<QString, double> m_sakAtlikumi;

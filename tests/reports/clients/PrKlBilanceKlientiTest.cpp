@@ -93,3 +93,34 @@ TEST_F(KlBilancesKlienti, LinkedPaymentsRemainderPrintsOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Over more clients than are read by their keys, a client whose documents all lie before the period
+// keeps its group with its opening balance: the clients without rows are looked for by their keys.
+TEST_F(KlBilancesKlienti, ManyClientsKeepTheGroupOfOneWithEarlierDocumentsOnly) {
+    qint64 vecais = 0;
+    {
+        db::SaveScope save(z.conn());
+        for (int i = 0; i < 60; ++i)
+            apmaksa(
+                ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Daudzie %1') RETURNING ISN").arg(i)),
+                "12.03.2024", 1.00, 0, banka, "F");
+        vecais = ins(
+            QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES ('SIA Vecais', 'T') RETURNING ISN"));
+        rinda(pavadzime("10.02.2024", nodala, vecais, "F"), maize, 1, 3.00, 1.20);
+        save.commit();
+    }
+    const rep::Document d = testlib::arSesiju(*f).prepare();
+    const QStringList g = grupas(d);
+    EXPECT_TRUE(g.contains(QStringLiteral("Daudzie 59")));
+    const int i = g.indexOf(QStringLiteral("SIA Vecais"));
+    ASSERT_GE(i, 0) << g.join(QLatin1Char('|')).toStdString();
+    const QString sakums =
+        QString::asprintf("%.2f", KlientaBilance(z.conn(), int(vecais), false, false, {},
+                                                 QDateTime(marts1.addDays(-1), QTime(0, 0))));
+    EXPECT_NE(sakums, QStringLiteral("0.00"));
+    EXPECT_EQ(textsOf(d, "KlientaSakAtlikums").value(i), sakums);
+}
+
+} // namespace
