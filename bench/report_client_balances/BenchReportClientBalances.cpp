@@ -187,24 +187,47 @@ int main(int argc, char** argv) {
         if (ietvert("client balance")) {
             std::unique_ptr<TPrKlBilance> f(new TPrKlBilance(c));
             f->UzstaditPeriodu(gadaSakums, gadaBeigas);
-            int lapas = 0;
-            atskaisuDati::Bilances musu, bare;
+            int lapas = 0, rindasLapa = 0;
+            atskaisuDati::Bilances musu;
+            atskaisuDati::BilancesLapas bare;
+            const auto musejais = [&] {
+                const rep::Document d = f->QuickRep1.prepare();
+                lapas = int(d.pages.size());
+                musu = atskaisuDati::izdrukatas(d, atskaisuDati::BilancesKlients, "KlientaSakAtlikums",
+                                                "shKlientaBeigas");
+                return d;
+            };
+            const auto tiesi = [&] {
+                const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                bare = atskaisuDati::bilancesLapas(c, t.get(), gadaSakums, gadaBeigas, rindasLapa);
+            };
+            // before timing: the balances, and every per-document line in the form's order; the bare's
+            // pages hold as many lines (a heading, a document, a closing line) as the form's fullest
+            QStringList musuRindas;
+            {
+                const rep::Document d = musejais();
+                musuRindas = atskaisuDati::izdrukatasBilancesRindas(d);
+                for (const rep::Page& lapa : d.pages)
+                    rindasLapa = std::max(
+                        rindasLapa,
+                        int(std::count_if(lapa.bands.begin(), lapa.bands.end(), [](const rep::PlacedBand& b) {
+                            return b.kind == rep::BandKind::GroupHeader || b.kind == rep::BandKind::Detail ||
+                                   b.kind == rep::BandKind::GroupFooter;
+                        })));
+            }
+            tiesi();
+            const auto salidzinat = [&] {
+                if (const std::string a = atskaisuDati::atskiriba(musu, bare.bilances); !a.empty())
+                    throw std::runtime_error("client balance: the form's lines and the bare's differ: " + a);
+            };
+            salidzinat();
+            salidzinatRindas("client balance, the per-document lines", musuRindas, bare.rindas);
             const AbuLaiki l = laiki(
-                reizes,
-                [&] {
-                    const rep::Document d = f->QuickRep1.prepare();
-                    lapas = int(d.pages.size());
-                    musu = atskaisuDati::izdrukatas(d, atskaisuDati::BilancesKlients, "KlientaSakAtlikums",
-                                                    "shKlientaBeigas");
-                },
-                [&] {
-                    const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
-                    bare = atskaisuDati::bilancesLidz(c, t.get(), gadaSakums, gadaBeigas, 0.005);
-                });
-            if (const std::string a = atskaisuDati::atskiriba(musu, bare); !a.empty())
-                throw std::runtime_error("client balance: the form's lines and the bare's differ: " + a);
-            std::printf("client balance of every client: %d lines equal to the bare's, %d pages\n",
-                        int(musu.size()), lapas);
+                reizes, [&] { musejais(); }, tiesi);
+            salidzinat();
+            std::printf("client balance of every client: %d balances and %d per-document lines equal to the "
+                        "bare's, %d pages (the bare's %d of %d lines)\n",
+                        int(musu.size()), int(musuRindas.size()), lapas, int(bare.lapas.size()), rindasLapa);
             if (qEnvironmentVariableIsSet("BENCH_PLAN"))
                 std::printf("%s\n%s\n", qPrintable(f->Vaicajums()),
                             qPrintable(db::Query(c, f->Vaicajums()).plan()));

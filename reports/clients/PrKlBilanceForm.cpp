@@ -17,52 +17,54 @@
 namespace {
 
 // One part of the statement: its flag, what it reads, its row's date and key, its client column, the
-// table whose approval and department the conditions read, and the line values it carries.
+// table whose approval and department the conditions read, and the line values it carries. The client's
+// own columns are not joined to its rows: each client is read once and its columns put to its rows.
 struct Dala {
     int flag;
-    const char* no;        // FROM … WHERE … (the fixed part; %K the client's join condition)
+    const char* no;        // FROM … WHERE … (the fixed part)
     const char* datums;    // the row's date
     const char* atslega;   // the row's key
     const char* klients;   // the row's client column
     const char* dokuments; // the table of NELEGALIZ and ISNODALA
-    const char* vertibas;  // the line values: waybill date, number, due date, total; payment or return date,
-                           // number, amount, class; returned amount; breakdown amount (a waybill's series
-                           // comes after them all, put before its number as each row is read)
+    const char* vertibas;  // the line values beyond the row's date: the number, the due date, the amount
+                           // (a waybill's total, what a payment or return paid), the payment's class, the
+                           // returned amount, the breakdown amount (a waybill's series comes after them
+                           // all, put before its number as each row is read)
     const char* flagi = nullptr; // the row's flag where the part gives rows of two kinds
+    // a payment's remainder and key: its rows of every kind come from one walk over the period's payments
+    const char* atlikums = "CAST(NULL AS DOUBLE PRECISION)";
+    const char* apmaksa = "CAST(NULL AS INTEGER)";
 };
 
-#define TUKSS_PZ                                                                                             \
-    "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE "         \
-    "PRECISION)"
-#define BEZ_APM "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
+// no payment's class, nothing returned, no breakdown
+#define PZ_BEZ "CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"
+// no due date; and no amount paid nor class
+#define BEZ_DIENAS "CAST(NULL AS TIMESTAMP)"
+#define BEZ_APM BEZ_DIENAS ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER)"
 #define LIDZ "CAST(:DATLIDZ AS TIMESTAMP) + 1"
 // the returns' splits reached from the returns of the period's dates, never read whole
-// and the payments' links from the payments
-#define SAITES "LEFT JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN"
 #define SADALE "LEFT JOIN O_ATGSADAL ON O_ATGSADAL.ISATGPAV = O_ATGPAV.ISN"
 // the payment's kind, whose class is found in the few kinds read once (a look-up per row cost a fifth
 // of reading the payments)
 #define KLASE "O_APMAKS.ISAPMAKSVEIDS"
 
 const Dala Dalas[] = {
-    {1, "O_PAVADZ JOIN N_KLIENT ON %K WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
+    {1, "O_PAVADZ WHERE O_PAVADZ.DAT_SANEM < " LIDZ, "O_PAVADZ.DAT_SANEM", "O_PAVADZ.ISN",
      "O_PAVADZ.ISKLIENT", "O_PAVADZ",
-     "O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, "
-     "O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
-     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
-    {2, "O_PAVOUT JOIN N_KLIENT ON %K WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN",
-     "O_PAVOUT.ISKLIENT", "O_PAVOUT",
-     "O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, "
-     "O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), "
-     "CAST(NULL AS VARCHAR(60)), " BEZ_APM ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+     "O_PAVADZ.NR_PAVADZ, O_PAVADZ.APM_LIDZ, CAST(COALESCE(O_PAVADZ.KOPSUMMA, 0) AS DOUBLE "
+     "PRECISION), " PZ_BEZ},
+    {2, "O_PAVOUT WHERE O_PAVOUT.DATUMS < " LIDZ, "O_PAVOUT.DATUMS", "O_PAVOUT.ISN", "O_PAVOUT.ISKLIENT",
+     "O_PAVOUT",
+     "O_PAVOUT.NR_PAVADZ, O_PAVOUT.APM_LIDZ, CAST(COALESCE(O_PAVOUT.KOPSUMMA, 0) AS DOUBLE "
+     "PRECISION), " PZ_BEZ},
     // each return up to the end, once: what its splits up to the end leave, 10 when it has such a split,
     // 3 when it has none (split later or never, it counts whole, as the client's balance counts it)
-    {3, "O_ATGPAV JOIN N_KLIENT ON %K WHERE O_ATGPAV.DATUMS < " LIDZ, "O_ATGPAV.DATUMS", "O_ATGPAV.ISN",
-     "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
-              "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
-              "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
+    {3, "O_ATGPAV WHERE O_ATGPAV.DATUMS < " LIDZ, "O_ATGPAV.DATUMS", "O_ATGPAV.ISN", "O_ATGPAV.ISKLIENT",
+     "O_ATGPAV",
+     "CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
+     ", CAST(COALESCE(O_ATGPAV.KOPSUMMA, 0) - COALESCE((SELECT SUM(S.SUMMA) FROM O_ATGSADAL S WHERE "
+     "S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
+     "), 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)",
      "IIF(EXISTS (SELECT 1 FROM O_ATGSADAL S WHERE S.ISATGPAV = O_ATGPAV.ISN AND S.DATUMS < " LIDZ
      "), 10, 3)"},
     // the splits of the period's returns, in one walk over those returns: up to the end, of a return
@@ -70,57 +72,43 @@ const Dala Dalas[] = {
     // the end, 9, shown in the breakdown and counted nowhere, since their return's line still holds what
     // is not split by the end
     {8,
-     "O_ATGPAV JOIN N_KLIENT ON %K " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
+     "O_ATGPAV " SADALE " WHERE O_ATGSADAL.ISN IS NOT NULL AND O_ATGPAV.DATUMS < " LIDZ
      " AND (O_ATGSADAL.DATUMS >= " LIDZ " OR (O_ATGSADAL.DATUMS < " LIDZ
      " AND ((O_ATGPAV.FROM_WHAT = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P WHERE P.ISN = "
      "O_ATGSADAL.ISPAVADZ)) OR (O_ATGPAV.FROM_WHAT = 2 AND NOT EXISTS (SELECT 1 FROM O_PAVOUT P WHERE P.ISN "
      "= O_ATGSADAL.ISPAVADZ)))))",
      "O_ATGPAV.DATUMS", "O_ATGSADAL.ISN", "O_ATGPAV.ISKLIENT", "O_ATGPAV",
-     TUKSS_PZ ", O_ATGPAV.DATUMS, CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM
-              ", CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
-              ", COALESCE(O_ATGSADAL.SUMMA, 0), 0) AS DOUBLE PRECISION), CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
-              ", NULL, COALESCE(O_ATGSADAL.SUMMA, 0)) AS DOUBLE PRECISION)",
+     "CAST(O_ATGPAV.NR_PAVADZ AS VARCHAR(60)), " BEZ_APM ", CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+     ", COALESCE(O_ATGSADAL.SUMMA, 0), 0) AS DOUBLE PRECISION), CAST(IIF(O_ATGSADAL.DATUMS < " LIDZ
+     ", NULL, COALESCE(O_ATGSADAL.SUMMA, 0)) AS DOUBLE PRECISION)",
      "IIF(O_ATGSADAL.DATUMS < " LIDZ ", 8, 9)"},
-    // payments linked to nothing, and links of payments for waybills that are gone: one walk over the
-    // period's payments, each with its links
-    {4,
-     "O_APMAKS JOIN N_KLIENT ON %K " SAITES " WHERE O_APMAKS.APMAKS_DAT < " LIDZ
-     " AND (O_APMPAV.ISN IS NULL OR (O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN "
-     "N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND "
-     "NOT "
-     "EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = "
-     "O_APMPAV.ISPAVADZ)))",
-     "O_APMAKS.APMAKS_DAT", "COALESCE(O_APMPAV.ISN, O_APMAKS.ISN)", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(IIF(O_APMPAV.ISN IS NULL, O_APMAKS.APMAKS_SUM, O_APMPAV.SUMMA), 0) AS DOUBLE "
-              "PRECISION), " KLASE ", CAST(0 AS DOUBLE PRECISION), IIF(O_APMPAV.ISN IS NULL, "
-              "CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION))",
-     "IIF(O_APMPAV.ISN IS NULL, 4, 5)"},
-    // the unallocated remainders, found among the period's payments: the remainders' index holds those
-    // of every year
-    {6,
-     "O_APMAKS JOIN N_KLIENT ON %K WHERE O_APMAKS.APMAKS_DAT < " LIDZ " AND O_APMAKS.PARPALIKUM + 0 > 0.005",
-     "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMAKS.PARPALIKUM, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+    // the period's payments in one walk: as the rows are read, each linked to nothing gives its row (4),
+    // each link for a waybill that is gone its own (5), from the period's links read once, and a payment
+    // with an unallocated remainder its remainder's row (6), where a walk of its own read the period's
+    // payments again and the remainders' index holds those of every year
+    {4, "O_APMAKS WHERE O_APMAKS.APMAKS_DAT < " LIDZ, "O_APMAKS.APMAKS_DAT", "O_APMAKS.ISN",
+     "O_APMAKS.ISKLIENT", "O_APMAKS",
+     "CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), " BEZ_DIENAS
+     ", CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION), " KLASE
+     ", CAST(0 AS DOUBLE PRECISION), CAST(COALESCE(O_APMAKS.APMAKS_SUM, 0) AS DOUBLE PRECISION)",
+     nullptr, "CAST(O_APMAKS.PARPALIKUM AS DOUBLE PRECISION)", "O_APMAKS.ISN"},
     // links of payments up to the end for waybills dated after it: read from the links dated after the
     // end, which are few, each joined to its payment; the payment's date kept off its index, which
     // would walk every payment of the period
     {7,
-     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS JOIN N_KLIENT ON %K WHERE "
+     "O_APMPAV JOIN O_APMAKS ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS WHERE "
      "O_APMPAV.DAT_PAVADZ >= " LIDZ " AND O_APMAKS.APMAKS_DAT + 0 < " LIDZ,
      "O_APMAKS.APMAKS_DAT + 0", "O_APMPAV.ISN", "O_APMAKS.ISKLIENT", "O_APMAKS",
-     TUKSS_PZ ", O_APMAKS.APMAKS_DAT, CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), "
-              "CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
-              ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
+     "CAST(O_APMAKS.APMAKS_DOK AS VARCHAR(60)), " BEZ_DIENAS
+     ", CAST(COALESCE(O_APMPAV.SUMMA, 0) AS DOUBLE PRECISION), " KLASE
+     ", CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION)"},
 };
 
-#undef TUKSS_PZ
+#undef PZ_BEZ
+#undef BEZ_DIENAS
 #undef BEZ_APM
 #undef KLASE
 #undef SADALE
-#undef SAITES
 #undef LIDZ
 
 // An amount as "%.2f" writes it (the printed "%10.2f" without its leading blanks), made without the
@@ -245,6 +233,8 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     ReportSQL.addCalcField(QStringLiteral("ApmAtgrNr"), db::FieldType::Text, 20);
     ReportSQL.addCalcField(QStringLiteral("Piezimes"), db::FieldType::Text, 600);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { aprekinat(ds); };
+    ReportSQL.loadRows = [this](std::vector<db::FieldDef>& lauki,
+                                std::vector<std::vector<db::Value>>& rindas) { lasitRindas(lauki, rindas); };
 
     QRGroup1 = QuickRep1.addGroup(
         QStringLiteral("QRGroup1"), [this] { return QVariant(grupasAtslega()); }, 10, 11);
@@ -379,6 +369,7 @@ void TPrKlBilance::PirmsVaicajuma() {
     m_parametri = db::Params();
     KopSakAtlikums = 0;
     m_nokartots.clear();
+    m_saites.clear();
     m_sakAtlikumi.clear();
     m_adreses.clear();
     m_rekviziti.clear();
@@ -389,6 +380,8 @@ void TPrKlBilance::PirmsVaicajuma() {
     if (rep::Element* e = QuickRep1.element(QStringLiteral("lbSodaNauda")))
         e->caption = QStringLiteral("Soda nauda uz ") + KavetasDatums.toString(QStringLiteral("dd.MM.yyyy"));
 
+    // the client card's conditions: on the clients read once for their rows' columns and on the
+    // client rows of their own
     QString veids;
     if (KlientuVeids == 1) veids = QStringLiteral(" AND N_KLIENT.PIEGADAT = 'T'");
     if (KlientuVeids == 2) veids = QStringLiteral(" AND N_KLIENT.PIRCEJS = 'T'");
@@ -398,9 +391,7 @@ void TPrKlBilance::PirmsVaicajuma() {
         if (Apstiprinasana == 2) return QStringLiteral(" AND %1.NELEGALIZ = 'T'").arg(d);
         return QString();
     };
-    const QString kopejas = QStringLiteral(
-        "SELECT N_KLIENT.GNOS, %1, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, %2, %3, %4, N_KLIENT.SODPROC, "
-        "N_KLIENT.REGNR, N_KLIENT.MAXPARADS, ");
+    const QString kopejas = QStringLiteral("SELECT %1, %2, %3, %4, ");
     QStringList dalas;
     const QString bezSerijas = QStringLiteral("CAST(NULL AS VARCHAR(30))");
     // Only what can print is read: the rows of the period, and the waybills before it that a payment or a
@@ -413,42 +404,35 @@ void TPrKlBilance::PirmsVaicajuma() {
                                               "O_ATGSADAL S ON S.ISATGPAV = R.ISN WHERE R.DATUMS >= :DATNO "
                                               "AND R.DATUMS < CAST(:DATLIDZ AS TIMESTAMP) + "
                                               "1) NK ON NK.ISPAVADZ = %1.ISN WHERE ");
-    // Over every client, a part of many rows matches its rows to the clients read once into a hash:
-    // looking each row's client up by its key cost as much as reading the row. The parts of few rows
-    // (the waybills before the period, the splits, the later waybills' links) and a selection of
-    // clients keep the key, where a hash would read every client for a handful of rows.
-    const auto saite = [this](const Dala& d, bool daudz) {
-        const QString k = QString::fromLatin1(d.klients);
-        return daudz && KlientuWhere.isEmpty() ? QStringLiteral("N_KLIENT.ISN + 0 = %1 + 0").arg(k)
-                                               : QStringLiteral("N_KLIENT.ISN = %1").arg(k);
-    };
     for (const Dala& d : Dalas) {
         const QString dok = QString::fromLatin1(d.dokuments);
         const QString datums = QString::fromLatin1(d.datums);
         const auto dala = [&](const QString& no, const QString& periods) {
             db::ColumnList kol;
             kol.add(QStringLiteral("ISNODALA"), dok + QStringLiteral(".ISNODALA"))
-                .add(QStringLiteral("ISKLIENT"), QString::fromLatin1(d.klients))
-                .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
-                .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
-                .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+                .add(QStringLiteral("ISKLIENT"), QString::fromLatin1(d.klients));
             dalas << kopejas.arg(d.flagi ? QString::fromLatin1(d.flagi) : QString::number(d.flag), datums,
                                  QString::fromLatin1(d.atslega), QString::fromLatin1(d.klients)) +
                          QString::fromLatin1(d.vertibas) + QStringLiteral(", ") +
                          (d.flag == 1 || d.flag == 2 ? dok + QStringLiteral(".PZ_SERIJA") : bezSerijas) +
-                         QStringLiteral(" FROM ") + no + periods.arg(datums) + apstiprinasana(dok) +
-                         Un({&NodaluWhere, &KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) + veids;
+                         QStringLiteral(", %1, %2 FROM ")
+                             .arg(QLatin1String(d.atlikums), QLatin1String(d.apmaksa)) +
+                         no + periods.arg(datums) + apstiprinasana(dok) +
+                         Un({&NodaluWhere, &KlientuWhere}, kol);
         };
-        const auto no = [&](bool daudz) {
-            return QString::fromLatin1(d.no).replace(QLatin1String("%K"), saite(d, daudz));
-        };
-        dala(no(d.flag != 8 && d.flag != 7), QStringLiteral(" AND %1 >= :DATNO"));
+        const QString no = QString::fromLatin1(d.no);
+        dala(no, QStringLiteral(" AND %1 >= :DATNO"));
         if (d.flag == 1 || d.flag == 2) {
-            QString pirms = no(false);
+            QString pirms = no;
             dala(pirms.replace(pirms.indexOf(QLatin1String(" WHERE ")), 7, nokartotas.arg(dok)),
                  QStringLiteral(" AND %1 < :DATNO"));
         }
     }
+    QString grupai; // the part of the rows keeping the groups of clients without rows of their own
+    const QString bezVertibam = QStringLiteral(
+        "CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS "
+        "INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)), "
+        "CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS INTEGER) FROM N_KLIENT WHERE ");
     {
         // the clients with documents before the period only (on the same approval and conditions)
         db::ColumnList kol;
@@ -456,17 +440,9 @@ void TPrKlBilance::PirmsVaicajuma() {
             .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
             .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
             .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-        dalas
-            << QStringLiteral(
-                   "SELECT N_KLIENT.GNOS, 21, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-                   "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, "
-                   "CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS TIMESTAMP), "
-                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-                   "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), "
-                   "CAST(NULL AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
-                   "FROM N_KLIENT WHERE ") +
-                   IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
-                   veids;
+        grupai = QStringLiteral("SELECT 21, N_KLIENT.SAKATLDAT, 0, N_KLIENT.ISN, ") + bezVertibam +
+                 IrDokumentiPirms(apstiprinasana) + Un({&KlientuWhere, &KlGrupuWhere, &AgentuWhere}, kol) +
+                 veids;
     }
     // the clients with a start balance, each with one row
     db::ColumnList kol;
@@ -475,26 +451,229 @@ void TPrKlBilance::PirmsVaicajuma() {
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
-    dalas << QStringLiteral(
-                 "SELECT N_KLIENT.GNOS, 20, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, N_KLIENT.SAKATLDAT, 0, "
-                 "N_KLIENT.ISN, N_KLIENT.SODPROC, N_KLIENT.REGNR, "
-                 "N_KLIENT.MAXPARADS, CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), CAST(NULL AS "
-                 "TIMESTAMP), "
-                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS TIMESTAMP), CAST(NULL AS VARCHAR(60)), "
-                 "CAST(0 AS DOUBLE PRECISION), CAST(NULL AS INTEGER), CAST(0 AS DOUBLE PRECISION), CAST(NULL "
-                 "AS DOUBLE PRECISION), CAST(NULL AS VARCHAR(30)) "
-                 "FROM N_KLIENT WHERE N_KLIENT.SAKATLSUM <> 0") +
+    dalas << QStringLiteral("SELECT 20, N_KLIENT.SAKATLDAT, 0, N_KLIENT.ISN, ") + bezVertibam +
+                 QStringLiteral("N_KLIENT.SAKATLSUM <> 0") +
                  Un({&AgentuWhere, &KlientuIsnWhere, &KlGrupuWhere}, kol) + veids;
     // every part gives each of its rows once (a return with several splits is one row by its EXISTS), so
     // the parts are only put together, not sorted for duplicates
-    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(
-                ") U (KLIENTS, FLAG, SAKATLDAT, SAKATLSUM, DATUMS, ISN, ISKLIENT, SODPROC, REGNR, "
-                "MAXPARADS, R_PZDAT, R_PZNR, R_APMLIDZ, R_PZSUMMA, R_AADAT, R_AANR, R_SUMMA, R_APMVEIDS, "
-                "R_ATGR, R_PIEZ, R_PZSER)");
+    const QString kolonnas = QStringLiteral(") U (FLAG, DATUMS, ISN, ISKLIENT, NR, APMLIDZ, SUMMA, APMVEIDS, "
+                                            "ATGR, PIEZ, PZSER, ATLIKUMS, APMAKSA)");
+    m_dokumentuSql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) + kolonnas;
+    m_grupuSql = grupai;
+    m_kolonnas = kolonnas;
+    // the whole statement, as the plans and the log show it
+    dalas.insert(dalas.size() - 1, grupai);
+    m_sql = QStringLiteral("SELECT * FROM (") + dalas.join(QStringLiteral(" UNION ALL ")) + kolonnas;
+    // the rows' clients, each read once: its card's conditions keep its rows
+    db::ColumnList klKol;
+    klKol.add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
+        .add(QStringLiteral("N_KLIENT.ISKLAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"))
+        .add(QStringLiteral("ISAGENTS"), QStringLiteral("N_KLIENT.ISKLAGENTS"));
+    m_klientuSql =
+        QStringLiteral("SELECT N_KLIENT.ISN, N_KLIENT.GNOS, N_KLIENT.SAKATLDAT, N_KLIENT.SAKATLSUM, "
+                       "N_KLIENT.SODPROC, N_KLIENT.REGNR, N_KLIENT.MAXPARADS, N_KLIENT.ADRESE FROM "
+                       "N_KLIENT WHERE 1 = 1") +
+        Un({&KlGrupuWhere, &AgentuWhere}, klKol) + veids;
     // the rows are put in order once read (kartot): the engine's sort would carry every row's client
     // name, a long text, through work files
     m_orderBy.clear();
+}
+
+// The statement's rows with their clients' columns: the clients named, a few by their keys, many in one
+// read of the clients, their card's conditions keeping their rows. A payment of the period's row gives
+// the lines its links and remainder make (4, 5, 6), its links read once for the period.
+void TPrKlBilance::lasitRindas(std::vector<db::FieldDef>& lauki,
+                               std::vector<std::vector<db::Value>>& rindas) {
+    const auto saistit = [this](db::Query& q) {
+        for (const QString& n : q.paramNames())
+            for (const auto& [nosaukums, vertiba] : ReportSQL.params().items())
+                if (nosaukums.compare(n, Qt::CaseInsensitive) == 0) q.setParam(n, vertiba);
+    };
+    // the statement's columns
+    enum {
+        sFLAG,
+        sDATUMS,
+        sISN,
+        sISKLIENT,
+        sNR,
+        sAPMLIDZ,
+        sSUMMA,
+        sVEIDS,
+        sATGR,
+        sPIEZ,
+        sSERIJA,
+        sATLIKUMS,
+        sAPMAKSA
+    };
+    // the period's links, in their payments' order, each with whether its waybill is gone
+    {
+        db::Query q(
+            Savienojums(),
+            QStringLiteral(
+                "SELECT O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMAKS.APMAKS_DAT, "
+                "O_APMPAV.SUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.APMAKS_DOK, O_APMAKS.ISN, O_APMPAV.ISN, "
+                "IIF((O_APMAKS.SANEM_IZR = 1 AND NOT EXISTS (SELECT 1 FROM O_PAVADZ P JOIN N_KLIENT K2 ON "
+                "K2.ISN = P.ISKLIENT WHERE P.ISN = O_APMPAV.ISPAVADZ)) OR (O_APMAKS.SANEM_IZR = 2 AND NOT "
+                "EXISTS (SELECT 1 FROM O_PAVOUT P JOIN N_KLIENT K2 ON K2.ISN = P.ISKLIENT WHERE P.ISN = "
+                "O_APMPAV.ISPAVADZ)), 1, 0) FROM O_APMAKS JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN "
+                "WHERE O_APMAKS.APMAKS_DAT >= :DATNO AND O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) "
+                "+ 1 ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN, O_APMPAV.ISN"),
+            &Lasisana());
+        saistit(q);
+        for (q.open(); !q.eof(); q.next())
+            m_saites.push_back({q.field(0).asInt64(), q.field(1).asInt64(), q.field(7).asInt64(),
+                                q.field(8).asInt64(), q.field(2).asInt() == 1 ? 1 : 2,
+                                q.field(3).asDateTime(), q.field(4).asDouble(), q.field(5).value(),
+                                q.field(6).asString(), q.field(9).asInt() != 0});
+    }
+    QHash<qint64, std::pair<size_t, size_t>> saites; // each payment's links: the first and past the last
+    for (size_t i = 0; i < m_saites.size(); ++i) {
+        auto& s = saites[m_saites[i].apmaksa];
+        if (s.second == 0) s.first = i;
+        s.second = i + 1;
+    }
+    std::vector<std::vector<db::Value>> lasitas;
+    QSet<qint64> klienti, arRindam; // the rows' clients; those with a row of their documents or opening
+    const auto lasit = [&](const QString& sql) {
+        db::Query q(Savienojums(), sql, &Lasisana());
+        saistit(q);
+        for (q.open(); !q.eof(); q.next()) {
+            std::vector<db::Value> r = q.rowValues();
+            if (r[sISKLIENT].isNull()) continue;
+            klienti.insert(r[sISKLIENT].toInt64());
+            if (r[sFLAG].toInt() != 21) arRindam.insert(r[sISKLIENT].toInt64());
+            lasitas.push_back(std::move(r));
+        }
+    };
+    lasit(m_dokumentuSql);
+    // The rows keeping the groups of clients without rows of their own look for each client's documents
+    // before the period: over many clients, where every client is read, only for those without rows, a
+    // few by their keys.
+    const auto grupas = [&](const std::vector<db::Value>& kuri) {
+        db::Condition c;
+        if (!kuri.empty()) c.add(QStringLiteral("ISN"), db::Op::In, kuri);
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT * FROM (") + m_grupuSql +
+                        c.andSql(db::ColumnList().add(QStringLiteral("ISN"), QStringLiteral("N_KLIENT.ISN")),
+                                 QStringLiteral("GR")) +
+                        m_kolonnas,
+                    &Lasisana());
+        saistit(q);
+        c.bind(q, QStringLiteral("GR"));
+        for (q.open(); !q.eof(); q.next()) {
+            std::vector<db::Value> r = q.rowValues();
+            if (r[sISKLIENT].isNull()) continue;
+            klienti.insert(r[sISKLIENT].toInt64());
+            lasitas.push_back(std::move(r));
+        }
+    };
+    const bool daudzi = klienti.size() > 50;
+    if (!daudzi) grupas({});
+    std::vector<db::Value> bezRindam;
+    struct Kartite {
+        db::Value vards, sakDat, sakSumma, sodProc, regNr, maxParads;
+    };
+    QHash<qint64, Kartite> kartites;
+    if (!klienti.isEmpty()) {
+        db::Condition kuri;
+        if (klienti.size() <= 50)
+            kuri.add(QStringLiteral("ISN"), db::Op::In,
+                     std::vector<db::Value>(klienti.cbegin(), klienti.cend()));
+        db::Query q(Savienojums(),
+                    m_klientuSql + kuri.andSql(db::ColumnList().add(QStringLiteral("ISN"),
+                                                                    QStringLiteral("N_KLIENT.ISN"))),
+                    &Lasisana());
+        saistit(q);
+        kuri.bind(q);
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 k = q.field(0).asInt64();
+            if (!klienti.contains(k)) {
+                if (!daudzi) continue;
+                bezRindam.push_back(k);
+            }
+            kartites.insert(k, {q.field(1).value(), q.field(2).value(), q.field(3).value(),
+                                q.field(4).value(), q.field(5).value(), q.field(6).value()});
+            m_adreses.insert(k, q.field(7).asString());
+        }
+    }
+    if (daudzi && !bezRindam.empty()) grupas(bezRindam.size() <= 50 ? bezRindam : std::vector<db::Value>());
+    using T = db::FieldType;
+    const std::pair<const char*, T> kolonnas[] = {
+        {"KLIENTS", T::Text},       {"FLAG", T::Integer},     {"SAKATLDAT", T::DateTime},
+        {"SAKATLSUM", T::Real},     {"DATUMS", T::DateTime},  {"ISN", T::Integer},
+        {"ISKLIENT", T::Integer},   {"SODPROC", T::Real},     {"REGNR", T::Text},
+        {"MAXPARADS", T::Real},     {"R_PZDAT", T::DateTime}, {"R_PZNR", T::Text},
+        {"R_APMLIDZ", T::DateTime}, {"R_PZSUMMA", T::Real},   {"R_AADAT", T::DateTime},
+        {"R_AANR", T::Text},        {"R_SUMMA", T::Real},     {"R_APMVEIDS", T::Integer},
+        {"R_ATGR", T::Real},        {"R_PIEZ", T::Real},      {"R_PZSER", T::Text}};
+    for (const auto& [vards, veids] : kolonnas) {
+        db::FieldDef d;
+        d.name = QString::fromLatin1(vards);
+        d.type = veids;
+        lauki.push_back(d);
+    }
+    rindas.reserve(lasitas.size());
+    const auto rinda = [&](const Kartite& k, std::vector<db::Value>& r, const db::Value& flag,
+                           const db::Value& atslega) {
+        std::vector<db::Value> x;
+        x.reserve(std::size(kolonnas));
+        x.push_back(k.vards);
+        x.push_back(flag);
+        x.push_back(k.sakDat);
+        x.push_back(k.sakSumma);
+        x.push_back(r[sDATUMS]);
+        x.push_back(atslega);
+        x.push_back(r[sISKLIENT]);
+        x.push_back(k.sodProc);
+        x.push_back(k.regNr);
+        x.push_back(k.maxParads);
+        // a waybill's date, number, due date and total, or another row's date (but a client row's),
+        // number and amount
+        const int fl = flag.toInt();
+        const bool pz = fl == 1 || fl == 2;
+        const db::Value nav;
+        x.push_back(pz ? r[sDATUMS] : nav);
+        x.push_back(pz ? r[sNR] : nav);
+        x.push_back(pz ? r[sAPMLIDZ] : nav);
+        x.push_back(pz ? r[sSUMMA] : db::Value(0.0));
+        x.push_back(pz || fl >= 20 ? nav : r[sDATUMS]);
+        x.push_back(pz ? nav : r[sNR]);
+        x.push_back(pz ? db::Value(0.0) : r[sSUMMA]);
+        for (int i = sVEIDS; i <= sSERIJA; ++i)
+            x.push_back(r[size_t(i)]);
+        rindas.push_back(std::move(x));
+    };
+    for (std::vector<db::Value>& r : lasitas) {
+        const auto k = kartites.constFind(r[sISKLIENT].toInt64());
+        if (k == kartites.cend()) continue;
+        // the row keeping a client's group is needed only where nothing else does
+        if (r[sFLAG].toInt() == 21 && arRindam.contains(r[sISKLIENT].toInt64())) continue;
+        if (r[sAPMAKSA].isNull()) {
+            rinda(*k, r, r[sFLAG], r[sISN]);
+            continue;
+        }
+        const auto s = saites.constFind(r[sAPMAKSA].toInt64());
+        if (s == saites.cend()) {
+            rinda(*k, r, r[sFLAG], r[sISN]);
+        } else {
+            // a link for a waybill that is gone: what it paid, no breakdown
+            std::vector<db::Value> l = r;
+            l[sPIEZ] = db::Value();
+            for (size_t i = s->first; i < s->second; ++i)
+                if (m_saites[i].zudusi) {
+                    l[sSUMMA] = db::Value(m_saites[i].summa);
+                    rinda(*k, l, db::Value(qint64(5)), db::Value(m_saites[i].isn));
+                }
+        }
+        const db::Value& atlikums = r[sATLIKUMS];
+        if (atlikums.isNull() || !(atlikums.toDouble() > 0.005)) continue;
+        // the remainder's row: its payment's date, number and kind, the remainder as its amount and no
+        // breakdown
+        std::vector<db::Value> a = r;
+        a[sSUMMA] = atlikums;
+        a[sPIEZ] = db::Value();
+        rinda(*k, a, db::Value(qint64(6)), r[sAPMAKSA]);
+    }
 }
 
 // The group's rows together, one client's after another's, each in one order on every run: by the
@@ -517,32 +696,18 @@ void TPrKlBilance::Sagatavot() {
     }
     // what settles each waybill within the period: its payments, then its returned goods, in date order
     const auto sanem = [](const db::Value& v) { return v.toInt() == 1 ? 1 : 2; };
-    {
-        db::Query q(
-            Savienojums(),
-            QStringLiteral(
-                "SELECT O_APMPAV.ISPAVADZ, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMAKS.APMAKS_DAT, "
-                "O_APMPAV.SUMMA, O_APMAKS.ISAPMAKSVEIDS, O_APMAKS.APMAKS_DOK FROM O_APMAKS "
-                "JOIN O_APMPAV ON O_APMPAV.ISAPMAKS = O_APMAKS.ISN WHERE O_APMAKS.APMAKS_DAT >= :DATNO "
-                "AND O_APMAKS.APMAKS_DAT < CAST(:DATLIDZ AS TIMESTAMP) + 1 "
-                "ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN, O_APMPAV.ISN"),
-            &Lasisana());
-        q.setParam(u"DATNO", DatumsNo);
-        q.setParam(u"DATLIDZ", DatumsLidz);
-        for (q.open(); !q.eof(); q.next()) {
-            Nokartots& n =
-                m_nokartots[{sanem(q.field(2).value()), q.field(0).asInt64(), q.field(1).asInt64()}];
-            const double s = q.field(4).asDouble();
-            apmaksasKolonna(q.field(5).value(), n.banka, n.kase, n.cits) += s;
-            n.piezimes += Ieraksts(s, q.field(3).asDateTime());
-            if (!n.irApmaksa) {
-                n.pirmaisDat = q.field(3).asDateTime();
-                n.pirmaisNr = q.field(6).asString();
-            }
-            n.irApmaksa = true;
-            n.pedejaisDat = q.field(3).asDateTime();
-            n.pedejaisNr = q.field(6).asString();
+    // the period's links, read with the rows
+    for (const Saite& l : m_saites) {
+        Nokartots& n = m_nokartots[{l.sanem, l.pavadzime, l.klients}];
+        apmaksasKolonna(l.veids, n.banka, n.kase, n.cits) += l.summa;
+        n.piezimes += Ieraksts(l.summa, l.datums);
+        if (!n.irApmaksa) {
+            n.pirmaisDat = l.datums;
+            n.pirmaisNr = l.nr;
         }
+        n.irApmaksa = true;
+        n.pedejaisDat = l.datums;
+        n.pedejaisNr = l.nr;
     }
     {
         db::Query q(Savienojums(),
@@ -567,28 +732,6 @@ void TPrKlBilance::Sagatavot() {
             n.atgrDat = q.field(3).asDateTime();
             n.atgrNr = q.field(5).asString();
         }
-    }
-    {
-        // the addresses of the rows' clients: a few by their keys, many in one read of the clients
-        QSet<qint64> klienti;
-        for (int r = 0; r < ReportSQL.fetchedCount(); ++r)
-            klienti.insert(ReportSQL.value(r, 6).toInt64());
-        const bool daudzi = klienti.size() > 50;
-        db::Condition kuri;
-        if (!daudzi && !klienti.isEmpty())
-            kuri.add(QStringLiteral("ISN"), db::Op::In,
-                     std::vector<db::Value>(klienti.cbegin(), klienti.cend()));
-        db::Query q(Savienojums(),
-                    QStringLiteral("SELECT ISN, ADRESE FROM N_KLIENT") +
-                        (kuri.isEmpty()
-                             ? QString()
-                             : QStringLiteral(" WHERE ") + kuri.sql(db::ColumnList{QStringLiteral("ISN")})),
-                    &Lasisana());
-        kuri.bind(q);
-        if (!klienti.isEmpty())
-            for (q.open(); !q.eof(); q.next())
-                if (const qint64 k = q.field(0).asInt64(); klienti.contains(k))
-                    m_adreses.insert(k, q.field(1).asString());
     }
     m_gatavs = true;
     ReportSQL.recalculate();

@@ -44,8 +44,20 @@ private:
         bool irApmaksa = false, irAtgriesana = false;
         QString piezimes;
     };
+    // A link of a payment of the period: its waybill, client, payment and key, the waybill's side, the
+    // payment's date, the amount, the payment's kind and number, and whether its waybill is gone.
+    struct Saite {
+        qint64 pavadzime, klients, apmaksa, isn;
+        int sanem;
+        QDateTime datums;
+        double summa;
+        db::Value veids;
+        QString nr;
+        bool zudusi;
+    };
     using Atslega = std::tuple<int, qint64, qint64>; // waybill side (1 receiving, 2 sales), key, client
     void aprekinat(db::DataSet& ds);
+    void lasitRindas(std::vector<db::FieldDef>& lauki, std::vector<std::vector<db::Value>>& rindas);
     // The run's field of that place in the list of the line's fields, whose places are found once per
     // run: found by name on every row they cost more than the values themselves.
     db::DataField lauks(int kurs);
@@ -55,6 +67,11 @@ private:
     void kartot();
     bool drukat();
 
+    QString m_klientuSql; // the rows' clients' own columns
+    // the statement without the rows keeping clients' groups, the part of those rows, and the
+    // statement's column names
+    QString m_dokumentuSql, m_grupuSql, m_kolonnas;
+    std::vector<Saite> m_saites;
     std::map<Atslega, Nokartots> m_nokartots;
     QHash<QString, double> m_sakAtlikumi;
     QHash<qint64, QString> m_adreses;   // each row's client's address
