@@ -315,12 +315,13 @@ private:
 void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
     log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
     // the current stock's department keys up to each department's, from the one before it on, so that
-    // every key is in one unit, the firm's recount's ranges
+    // every key is in one unit, the firm's recount's ranges; the next department from the next key on, as
+    // "> :N" walked every row of the department just deleted, collecting them, seconds without a sign
     qint64 tekNo = std::numeric_limits<int>::min();
     for (db::Value n = db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
-         !n.isNull();
-         n = db::scalar<db::Value>(
-             c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA > :N"), {{"N", n}})) {
+         !n.isNull(); n = db::scalar<db::Value>(
+                          c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA >= :N"),
+                          {{"N", n.toInt64() + 1}})) {
         progress.check();
         db::SaveScope save(c);
         int dzesti = 0;
