@@ -17,6 +17,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -278,6 +280,17 @@ public:
         return false;
     }
     double ilgakaisKlusums() const { return m_klusums; }
+    // The longest wait over a second after each step's lines, longest first.
+    QString garakieKlusumi() const {
+        std::vector<std::pair<double, QString>> l;
+        for (auto i = m_garakie.begin(); i != m_garakie.end(); ++i)
+            l.emplace_back(i.value(), i.key());
+        std::sort(l.rbegin(), l.rend());
+        QStringList r;
+        for (const auto& [t, solis] : l)
+            r << QStringLiteral("%1 s after \"%2\"").arg(t, 0, 'f', 2).arg(solis);
+        return r.join(QStringLiteral(", "));
+    }
     // The line shown last before the longest wait: the step it was spent in.
     const QString& klusumaVieta() const { return m_klusumaVieta; }
 
@@ -309,6 +322,14 @@ private:
             m_klusums = t - m_pedejais;
             m_klusumaVieta = m_pedejaRinda;
         }
+        // the longest waits of each step apart: the step named by the line shown before it, its numbers
+        // left out
+        if (t - m_pedejais > 1.0) {
+            static const QRegularExpression skaitli(QStringLiteral("[0-9]+"));
+            const QString solis = QString(m_pedejaRinda).replace(skaitli, QStringLiteral("#"));
+            double& garakais = m_garakie[solis];
+            garakais = std::max(garakais, t - m_pedejais);
+        }
         m_pedejais = t;
     }
     db::Connection& m_c;
@@ -317,6 +338,7 @@ private:
     double m_pedejais = 0, m_iepr = 0, m_klusums = 0;
     std::vector<qint64> m_skaitli;
     QString m_pedejaRinda, m_klusumaVieta;
+    QMap<QString, double> m_garakie;
 };
 
 // At full scale a copy per side and round would hold several copies of the data set at once: with
@@ -358,6 +380,9 @@ void NaVietas(int argc, char** argv, bool musu) {
             std::printf(
                 "data_reduction: the longest wait between two signs of progress %.2f s, after \"%s\"\n",
                 soli.ilgakaisKlusums(), qPrintable(soli.klusumaVieta()));
+        if (musu)
+            std::printf("data_reduction: waits over a second by step: %s\n",
+                        qPrintable(soli.garakieKlusumi()));
     }
 }
 

@@ -65,12 +65,21 @@ void KustibasKopa::SanemtasRindas(int pavadzime) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
 }
 
-int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums) {
+int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums, const QDateTime& no) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
-    db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
-    q.setParams({{"N", nodala}, {"D", datums}});
-    q.exec();
-    const int dzesti = q.field(0).asInt();
+    int dzesti = 0;
+    if (no.isValid()) {
+        db::Query q(m_c, QStringLiteral("DELETE FROM O_KUSTIBAS WHERE ISNODALA = :N AND DATUMS >= :NO AND "
+                                        "DATUMS < :D"));
+        q.setParams({{"N", nodala}, {"NO", no}, {"D", datums}});
+        q.exec();
+        dzesti = q.rowsAffected();
+    } else {
+        db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_DZEST_PIRMS(:N, :D)"));
+        q.setParams({{"N", nodala}, {"D", datums}});
+        q.exec();
+        dzesti = q.field(0).asInt();
+    }
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
     return dzesti;
 }

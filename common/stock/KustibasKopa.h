@@ -35,7 +35,8 @@ public:
     void SanemtasRindas(int pavadzime);
     // Deletes the ledger rows of department `nodala` dated before `datums` without touching their sums
     // (ZV_KUSTIBAS_DZEST_PIRMS), for a job that makes the sums of those days itself; the rows deleted.
-    int DzestPirms(int nodala, const QDateTime& datums);
+    // With `no`, only those dated from `no` on: a department's days a span at a time.
+    int DzestPirms(int nodala, const QDateTime& datums, const QDateTime& no = {});
 
 private:
     void iestatit(const char* mainigais, bool ieslegts);

@@ -52,9 +52,10 @@ class Salocisana {
 public:
     // `preces`: the keys of the goods it selects (ISPRECE as the column P), every key when empty;
     // `stavoklis`: the years found by an earlier run of the same fold, kept up by this one.
+    // `progress`: the years' first question asked a run of goods keys at a time, each run shown.
     Salocisana(db::Connection& c, db::Transaction& tr, const db::Condition& preces,
-               GaduStavoklis* stavoklis = nullptr)
-        : m_c(c), m_tr(tr), m_preces(preces), m_gadi(stavoklis) {}
+               GaduStavoklis* stavoklis = nullptr, ui::IProgress* progress = nullptr)
+        : m_c(c), m_tr(tr), m_preces(preces), m_gadi(stavoklis), m_progress(progress) {}
 
     int operator()() {
         const db::Value b = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_GADI"),
@@ -66,16 +67,21 @@ public:
         else {
             r.zinami = true;
             r.b = b;
-            r.vb = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {},
-                                         db::Value(), &m_tr);
-            // sums of one year alone leave no balance rows: no new year then, and a run of goods keys folds
-            // its own keys, where taking every key in one unit made a firm's first year one long fold
-            r.vienigais =
-                !b.isNull() && r.vb.isNull() &&
-                db::scalar<int>(m_c,
-                                QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT "
-                                               "1 FROM O_KUSTIBU_GADI WHERE GADS < :B)"),
-                                {{"B", b}}, 0, &m_tr) == 0;
+            if (m_progress)
+                skatitGadus(r);
+            else {
+                r.vb = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {},
+                                             db::Value(), &m_tr);
+                // sums of one year alone leave no balance rows: no new year then, and a run of goods keys
+                // folds its own keys, where taking every key in one unit made a firm's first year one long
+                // fold
+                r.vienigais =
+                    !b.isNull() && r.vb.isNull() &&
+                    db::scalar<int>(m_c,
+                                    QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT "
+                                                   "1 FROM O_KUSTIBU_GADI WHERE GADS < :B)"),
+                                    {{"B", b}}, 0, &m_tr) == 0;
+            }
         }
         const db::Value& vb = r.vb;
         const bool vienigais = r.vienigais;
@@ -95,6 +101,68 @@ public:
     bool visas() const { return m_visas; }
 
 private:
+    // The balance rows' year and whether the year sums hold only the newest year `r.b`, as the statements
+    // above find them, asked a run of goods keys at a time (the keys the year sums hold), each run shown
+    // and Stop heeded: right after a job that deleted the balance rows and the years before the newest (the
+    // data reduction) the year indexes hold only the deleted rows' entries, and the first walk over them
+    // collects every deleted version, seconds without a sign of progress. A run finding a balance row
+    // ends the walk (its year is the balance rows' year but for a newer one, which the year index then
+    // finds alone); the year sums of the other years through the key index, the year index kept out.
+    void skatitGadus(GaduStavoklis& r) {
+        constexpr qint64 kMerkis = 400; // ms
+        const auto nakama = [&](qint64 no) {
+            return db::scalar<db::Value>(
+                m_c, QStringLiteral("SELECT MIN(ISPRECE) FROM O_KUSTIBU_GADI WHERE ISPRECE >= :NO"),
+                {{"NO", no}}, db::Value(), &m_tr);
+        };
+        bool vecaki = false;
+        db::Value bilance;
+        qint64 platums = 1000;
+        QElapsedTimer laiks;
+        laiks.start();
+        // each run from the next key that has year sums, so a gap between keys costs no run
+        for (db::Value no = nakama(std::numeric_limits<int>::min()); !no.isNull();) {
+            const qint64 lidz = std::min<qint64>(no.toInt64() + platums - 1, std::numeric_limits<int>::max());
+            const db::Params p{{"NO", no}, {"LIDZ", lidz}};
+            bilance = db::scalar<db::Value>(
+                m_c,
+                QStringLiteral("SELECT FIRST 1 GADS FROM O_KUSTIBU_LIDZ WHERE ISPRECE BETWEEN :NO AND :LIDZ"),
+                p, db::Value(), &m_tr);
+            if (!bilance.isNull()) break;
+            if (!vecaki && !r.b.isNull()) {
+                db::Params v = p;
+                v.set(QStringLiteral("B"), r.b);
+                vecaki = db::scalar<int>(m_c,
+                                         QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS "
+                                                        "(SELECT 1 FROM O_KUSTIBU_GADI WHERE ISPRECE BETWEEN "
+                                                        ":NO AND :LIDZ AND GADS + 0 < :B)"),
+                                         v, 0, &m_tr) > 0;
+            }
+            m_progress->line(
+                QStringLiteral("Salieku noliktavas kustību summas: pārbaudu gadus līdz precei %1").arg(lidz),
+                true);
+            m_progress->check();
+            if (lidz >= std::numeric_limits<int>::max()) break;
+            platums =
+                std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.restart(), 50),
+                                   std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+            no = nakama(lidz + 1);
+        }
+        if (bilance.isNull()) {
+            // balance rows of keys without year sums, if any
+            r.vb = db::scalar<db::Value>(m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ"), {},
+                                         db::Value(), &m_tr);
+        } else {
+            const db::Value jaunaks = db::scalar<db::Value>(
+                m_c, QStringLiteral("SELECT MAX(GADS) FROM O_KUSTIBU_LIDZ WHERE GADS > :G"), {{"G", bilance}},
+                db::Value(), &m_tr);
+            r.vb = jaunaks.isNull() ? bilance : jaunaks;
+        }
+        // sums of one year alone leave no balance rows: no new year then, and a run of goods keys folds its
+        // own keys, where taking every key in one unit made a firm's first year one long fold
+        r.vienigais = !r.b.isNull() && r.vb.isNull() && !vecaki;
+    }
+
     // The filter on the goods of a statement's table (alias included), with " AND " or " WHERE ".
     QString un(const char* kolonna, const char* vards = " AND ") const {
         if (m_preces.isEmpty()) return {};
@@ -262,6 +330,7 @@ private:
     db::Transaction& m_tr;
     db::Condition m_preces;
     GaduStavoklis* m_gadi;
+    ui::IProgress* m_progress;
     bool m_visas = false;
 };
 
@@ -349,7 +418,7 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
                 kuri.add(QStringLiteral("P"), db::Op::Between, {*sakums, lidz});
             }
             laiks.start();
-            Salocisana dala(c, *tr, kuri, &stavoklis);
+            Salocisana dala(c, *tr, kuri, &stavoklis, progress);
             const int k = dala();
             progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
                            true);

@@ -25,8 +25,11 @@ void DataSetModel::setColumns(std::vector<ModelColumn> cols) {
 
 void DataSetModel::indexFields() {
     m_fieldOf.clear();
-    for (const ModelColumn& c : m_cols)
+    m_keys.clear();
+    for (const ModelColumn& c : m_cols) {
         m_fieldOf.push_back(m_ds ? m_ds->fieldIndex(c.field) : -1);
+        m_keys.push_back(c.key);
+    }
     resolveMasks();
 }
 

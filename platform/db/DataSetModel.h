@@ -16,10 +16,11 @@ struct ModelColumn {
 
 class DataSetModel;
 // The text of a cell whose column names no field of the data set, worked out when shown (a null
-// text: empty, and the view is given no value): given the column itself, so the window finds what it
-// shows by the column's key without reading its field name for every cell. A text, not a QVariant, so
-// a reader of every cell (text()) pays for no QVariant made and read back.
-using ShownValue = std::function<QString(const DataSet& ds, int row, const ModelColumn& column)>;
+// text: empty, and the view is given no value): given the column's key, so the window finds what it
+// shows without reading the column's names for every cell (kept apart from the columns, a row of a
+// quarter of a million columns reads 8 bytes a cell, not a column's whole description). A text, not a
+// QVariant, so a reader of every cell (text()) pays for no QVariant made and read back.
+using ShownValue = std::function<QString(const DataSet& ds, int row, qint64 key)>;
 
 // A table model over a data set for the grids: model row == DataSet::row index. It shows
 // the rows the data set has read and asks for more as the view scrolls to the end.
@@ -83,7 +84,7 @@ private:
     QString cellText(int row, size_t column) const {
         const int f = m_fieldOf[column];
         if (f >= 0) return DataSet::formatValue(m_ds->value(row, f), m_ds->fieldDef(f), m_masks[column]);
-        return shownValue ? shownValue(*m_ds, row, m_cols[column]) : QString();
+        return shownValue ? shownValue(*m_ds, row, m_keys[column]) : QString();
     }
     void changed(DataChange c, int row);
     DataSet* m_ds;
@@ -92,6 +93,7 @@ private:
     void resolveMasks();
     std::vector<ModelColumn> m_cols;
     std::vector<int> m_fieldOf; // data set field of each column, -1 when absent
+    std::vector<qint64> m_keys; // each column's key
     // Each column's mask and alignment as the data set gives them, worked out when the columns or the
     // data set's fields or masks change rather than looked up by name for every cell.
     std::vector<QString> m_masks;

@@ -160,8 +160,8 @@ public:
     void forgetColours() { m_colours.clear(); }
     // The text of a cell worked out when it is shown, for a column whose field the data set does not
     // hold (an invalid QVariant: empty), so a list of thousands of computed columns holds nothing per
-    // cell; such a column's alignment is its spec's, else right. The column comes with its spec's key,
-    // so the window knows what a cell shows without reading the field name; kept across binds.
+    // cell; such a column's alignment is its spec's, else right. The cell comes with its column spec's
+    // key, so the window knows what a cell shows without reading the field name; kept across binds.
     void setShownValue(db::ShownValue f);
     // A click on a column title, with the column's field.
     std::function<void(const QString& field)> titleClicked;

@@ -32,9 +32,9 @@ TBrevnikBrowse::TBrevnikBrowse(QWidget* owner) : ui::Form(owner, QStringLiteral(
     grdCaurskate->setLayoutName(QStringLiteral("TBrevnikBrowse.grdCaurskate"));
     grdCaurskate->header()->setSectionsMovable(false);
     // numbers as the printed report writes them, with the decimals of their dictionary field
-    grdCaurskate->setShownValue([this](const db::DataSet& ds, int row, const db::ModelColumn& k) -> QString {
-        if (k.key >= ds.fieldCount()) return {};
-        const int i = int(k.key);
+    grdCaurskate->setShownValue([this](const db::DataSet& ds, int row, qint64 key) -> QString {
+        if (key >= ds.fieldCount()) return {};
+        const int i = int(key);
         if (size_t(i) < m_maskas.size() && !m_maskas[size_t(i)].isEmpty())
             return db::DataSet::formatValue(ds.value(row, i), ds.fieldDef(i), m_maskas[size_t(i)]);
         return ds.displayText(row, i);

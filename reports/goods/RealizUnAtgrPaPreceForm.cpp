@@ -339,8 +339,8 @@ void TRealizUnAtgrPaPrece::VeidotSarakstu() {
     ds->onCalcFields = [this](db::DataSet& d) { rekinat(d); };
     // three cells per client and goods item: worked out when shown, so a month of thousands of goods
     // and clients holds only the figures read
-    grdSaraksts->setShownValue([this](const db::DataSet& d, int rinda, const db::ModelColumn& k) -> QString {
-        return PrecesSuna(d, rinda, k.key);
+    grdSaraksts->setShownValue([this](const db::DataSet& d, int rinda, qint64 kolonna) -> QString {
+        return PrecesSuna(d, rinda, kolonna);
     });
     m_sunuRinda = {};
     // rows read on keep their places; any other change of the list asks its figures again

@@ -315,18 +315,43 @@ private:
 void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
     log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
     // the current stock's department keys up to each department's, from the one before it on, so that
-    // every key is in one unit, the firm's recount's ranges
+    // every key is in one unit, the firm's recount's ranges; the next department from the next key on, as
+    // "> :N" walked every row of the department just deleted, collecting them, seconds without a sign
     qint64 tekNo = std::numeric_limits<int>::min();
     for (db::Value n = db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
-         !n.isNull();
-         n = db::scalar<db::Value>(
-             c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA > :N"), {{"N", n}})) {
+         !n.isNull(); n = db::scalar<db::Value>(
+                          c, QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS WHERE ISNODALA >= :N"),
+                          {{"N", n.toInt64() + 1}})) {
         progress.check();
         db::SaveScope save(c);
         int dzesti = 0;
         {
+            // a span of days at a time, each shown and Stop heeded between two (the department's unit then
+            // undone): once the engine collects what the run deleted before, a department's rows in one
+            // statement went 8-13 s at full size without a sign of progress
             KustibasKopa kopa(c);
-            dzesti = kopa.DzestPirms(n.toInt(), Diena(d));
+            constexpr qint64 kMerkis = 400; // ms
+            const QDateTime lidz = Diena(d);
+            QDateTime no = db::scalar<QDateTime>(
+                c, QStringLiteral("SELECT MIN(DATUMS) FROM O_KUSTIBAS WHERE ISNODALA = :N AND DATUMS < :D"),
+                {{"N", n}, {"D", lidz}});
+            qint64 dienas = 31;
+            QElapsedTimer laiks;
+            while (no.isValid() && no < lidz) {
+                laiks.start();
+                const QDateTime lidzDienai = std::min(no.addDays(dienas), lidz);
+                dzesti += kopa.DzestPirms(n.toInt(), lidzDienai, no);
+                progress.line(QStringLiteral("Nodaļa %1: %2 kustības līdz %3")
+                                  .arg(n.toInt64())
+                                  .arg(dzesti)
+                                  .arg(lidzDienai.toString(QStringLiteral("dd.MM.yyyy"))),
+                              true);
+                progress.check();
+                no = lidzDienai;
+                dienas =
+                    std::clamp<qint64>(dienas * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                       std::max<qint64>(dienas / 4, 1), std::max<qint64>(dienas * 3 / 2, 2));
+            }
         }
         // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
         // with the old documents' share of it

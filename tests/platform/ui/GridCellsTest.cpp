@@ -58,9 +58,9 @@ TEST(GridCells, PaintCellsAsTheStandardDelegateReadsTheModel) {
     }
     t.first();
     Grid g(nullptr, QStringLiteral("grdCells"));
-    g.setShownValue([](const db::DataSet& ds, int row, const db::ModelColumn& c) -> QString {
-        if (c.key == 0 || ds.value(row, u"ISN").toInt64() == 30) return {};
-        return QString::number(ds.value(row, u"ISN").toInt64() * c.key);
+    g.setShownValue([](const db::DataSet& ds, int row, qint64 key) -> QString {
+        if (key == 0 || ds.value(row, u"ISN").toInt64() == 30) return {};
+        return QString::number(ds.value(row, u"ISN").toInt64() * key);
     });
     g.bind(t, {{"GNOS", "Nosaukums", 120},
                {"CENA", "Cena", 60, 0, "0.00"},

@@ -243,10 +243,10 @@ TEST_F(GridFixture, ComputedColumnsByKeyAndMasksFollowTheDataSet) {
     core::setDecimalSeparator(QLatin1Char('.'));
     Grid g(nullptr, QStringLiteral("grdComputed"));
     std::vector<qint64> keys;
-    g.setShownValue([&](const db::DataSet& ds, int row, const db::ModelColumn& c) -> QString {
-        keys.push_back(c.key);
-        if (c.key == 0) return {};
-        return QString::number(ds.value(row, u"ISN").toInt64() * c.key);
+    g.setShownValue([&](const db::DataSet& ds, int row, qint64 key) -> QString {
+        keys.push_back(key);
+        if (key == 0) return {};
+        return QString::number(ds.value(row, u"ISN").toInt64() * key);
     });
     std::vector<ColumnSpec> cols = design();
     cols.push_back({"X_2", "Divreiz", 50, 0, {}, true, 2});

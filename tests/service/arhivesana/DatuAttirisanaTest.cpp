@@ -346,6 +346,63 @@ TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     testlib::atlikumiKaParbuve(c());
 }
 
+// The ledger rows of the deleted days go a span of days of a department at a time, each span shown: a
+// stop there undoes the department's unit, leaving every one of its rows before the day, and a run started
+// again ends with the ledger as its rebuild.
+TEST_F(DatuAttirisana_, TheLedgerOfTheDeletedDaysGoesASpanOfDaysAtATime) {
+    struct ApturPieDienam : ui::RecordingProgress {
+        QString rinda;
+        void line(const QString& teksts, bool aizstat) override {
+            RecordingProgress::line(teksts, aizstat);
+            if (rinda.isEmpty() && teksts.startsWith(QStringLiteral("Nodaļa ")) &&
+                teksts.contains(QStringLiteral(" kustības līdz ")))
+                rinda = teksts;
+        }
+        bool cancelled() const override { return !rinda.isEmpty(); }
+    };
+    {
+        // the first department's days reach back most of a year
+        const int nodala = skaits(QStringLiteral("SELECT MIN(ISNODALA) FROM O_KUSTIBAS"));
+        const int prece =
+            skaits(QStringLiteral("SELECT MIN(ISPRECE) FROM O_KUSTIBAS WHERE ISNODALA = %1").arg(nodala));
+        db::SaveScope save(c());
+        const QDateTime d(QDate(2025, 2, 3), QTime(0, 0));
+        const db::Value h = db::insertReturning(
+            c(),
+            QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                           "NELEGALIZ) VALUES (:D, :D, 'V', 1, :N, 'F') RETURNING ISN"),
+            {{"D", d}, {"N", nodala}}, QStringLiteral("ISN"));
+        db::Query(c(), QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                      "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
+            .setParams({{"H", h}, {"P", prece}})
+            .exec();
+        save.commit();
+    }
+    const QString vecas =
+        QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE ISNODALA = %1 AND DATUMS < '01.01.2026'");
+    std::map<int, int> pirms;
+    {
+        db::Query q(c(), QStringLiteral("SELECT ISNODALA, COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < "
+                                        "'01.01.2026' GROUP BY 1"));
+        for (q.open(); !q.eof(); q.next())
+            pirms[q.field(0).asInt()] = q.field(1).asInt();
+    }
+    ApturPieDienam a;
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    c().shared().commitRetaining();
+    // "Nodaļa N: K kustības līdz dd.MM.yyyy"
+    ASSERT_FALSE(a.rinda.isEmpty());
+    const int nodala = a.rinda.section(QLatin1Char(' '), 1, 1).chopped(1).toInt();
+    const QDate lidz = QDate::fromString(a.rinda.section(QLatin1Char(' '), -1), QStringLiteral("dd.MM.yyyy"));
+    ASSERT_TRUE(pirms.count(nodala)) << a.rinda.toStdString();
+    EXPECT_LT(lidz, kD) << "the department's days went in one span: " << a.rinda.toStdString();
+    EXPECT_EQ(skaits(vecas.arg(nodala)), pirms[nodala]);
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
+}
+
 // A run that only deletes, the stock carried by a run before it, leaves the balance rows of the years
 // before the newest one as a run that carries and deletes at once leaves them, not for the next fold;
 // so does one stopped at its closing fold, the sums of the deleted days made, and started again.

@@ -310,3 +310,99 @@ TEST(KustibuSalocisanaGads, OneYearsSumsFoldARunOfGoodsAtATime) {
     EXPECT_EQ(vairakas(), 0);
     testlib::atlikumiKaParbuve(c);
 }
+
+// Every line a job shows, in order, none replaced; a stop asked once a line holding `apturet` is shown.
+struct VisasRindas : ui::IProgress {
+    void setRange(int) override {}
+    void step(int) override {}
+    void line(const QString& text, bool) override {
+        lines << text;
+        if (!apturet.isEmpty() && text.contains(apturet)) aptureta = true;
+    }
+    bool cancelled() const override { return aptureta; }
+    QStringList lines;
+    QString apturet;
+    bool aptureta = false;
+};
+
+// After a data reduction only the cut year's sums are left and no balance rows: before it folds, the fold
+// asks whether an older year is left, a run of goods keys at a time, each run shown and Stop heeded
+// there, where the one question walked the entries of every deleted year sum without a sign.
+TEST(KustibuSalocisanaGads, TheYearsLeftAfterAReductionAreAskedARunOfGoodsAtATime) {
+    testlib::ZovadeDb z;
+    db::Connection& c = z.conn();
+    std::vector<db::Value> preces;
+    {
+        // two goods items far apart in key, received in two years, their sums folded by key
+        db::SaveScope save(c);
+        const db::Value nodala = db::insertReturning(
+            c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN"), {},
+            QStringLiteral("ISN"));
+        for (int atslega : {100, 9000}) {
+            db::Query(c, QStringLiteral("SET GENERATOR N_KLPRECGEN TO %1").arg(atslega)).exec();
+            preces.push_back(db::insertReturning(
+                c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Prece') RETURNING ISN"), {},
+                QStringLiteral("ISN")));
+        }
+        for (const QDate& d : {QDate(2023, 5, 3), QDate(2024, 4, 3), QDate(2024, 4, 17)}) {
+            const db::Value h = db::insertReturning(
+                c,
+                QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                               "NELEGALIZ) VALUES (:D, :D, 'G', 1, :N, 'F') RETURNING ISN"),
+                {{"D", QDateTime(d, QTime(0, 0))}, {"N", nodala}}, QStringLiteral("ISN"));
+            for (const db::Value& p : preces)
+                db::Query(
+                    c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                      "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
+                    .setParams({{"H", h}, {"P", p}})
+                    .exec();
+        }
+        TekAtlikumiNoKustibam(c, c.shared());
+        save.commit();
+    }
+    SalocitKustibas(c);
+    c.shared().commitRetaining();
+    {
+        // the reduction deletes 2023; its opening lines' sums are left to the test's hold unfolded
+        KustibuSummasSalocitVelak velak(c);
+        Attirit(c, QStringLiteral("ADMIN"), AttirisanasParametri{QDate(2024, 1, 1), true, false, true, 0, 1},
+                {}, ui::noProgress());
+    }
+    c.shared().commitRetaining();
+    ASSERT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS < 2024")), 0);
+    ASSERT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_LIDZ")), 0);
+    const QString jautajums = QStringLiteral("pārbaudu gadus līdz precei ");
+    const auto vairakas = [&] {
+        return db::scalar<int>(
+            c, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_GADI GROUP BY ISPRECE, GADS, "
+                              "VEIDS, NELEGALIZ HAVING COUNT(*) > 1)"));
+    };
+    const int pirms = vairakas();
+    ASSERT_GT(pirms, 0);
+
+    // stopped at the question's first run: it ends there, nothing folded
+    VisasRindas apturets;
+    apturets.apturet = jautajums;
+    EXPECT_THROW(SalocitKustibasKopa(c, std::nullopt, &apturets), core::Cancelled);
+    c.shared().commitRetaining();
+    EXPECT_EQ(vairakas(), pirms);
+    ASSERT_EQ(apturets.lines.size(), 1) << apturets.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(apturets.lines.first().contains(jautajums)) << apturets.lines.first().toStdString();
+
+    // its runs shown before the fold's first, the near item's run short of the far one's key
+    VisasRindas progress;
+    EXPECT_GT(SalocitKustibasKopa(c, std::nullopt, &progress), 0);
+    c.shared().commitRetaining();
+    qsizetype pirmaSalocisana = 0;
+    while (pirmaSalocisana < progress.lines.size() &&
+           !progress.lines[pirmaSalocisana].contains(QStringLiteral("summas: līdz precei")))
+        ++pirmaSalocisana;
+    ASSERT_LT(pirmaSalocisana, progress.lines.size()) << progress.lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(pirmaSalocisana, 1) << progress.lines.join(QLatin1Char('\n')).toStdString();
+    for (qsizetype i = 0; i < pirmaSalocisana; ++i)
+        EXPECT_TRUE(progress.lines[i].contains(jautajums)) << progress.lines[i].toStdString();
+    EXPECT_LT(progress.lines.first().section(QLatin1Char(' '), -1).toLongLong(), preces.back().toInt64())
+        << progress.lines.first().toStdString();
+    EXPECT_EQ(vairakas(), 0);
+    testlib::atlikumiKaParbuve(c);
+}
