@@ -255,6 +255,38 @@ TEST_F(KustibuSalocisana, AStoppedFoldLeavesTheSumsAsTheyWere) {
     EXPECT_EQ(rindas(), pirms);
 }
 
+namespace {
+
+// Two goods items far apart in key (100 and 9000) received on each of `dienas` into a new department,
+// inside the caller's save; their keys.
+std::vector<db::Value> divasTalasPrecesSanemtas(db::Connection& c, const std::vector<QDate>& dienas) {
+    std::vector<db::Value> preces;
+    const db::Value nodala = db::insertReturning(
+        c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN"), {},
+        QStringLiteral("ISN"));
+    for (int atslega : {100, 9000}) {
+        db::Query(c, QStringLiteral("SET GENERATOR N_KLPRECGEN TO %1").arg(atslega)).exec();
+        preces.push_back(db::insertReturning(
+            c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Prece') RETURNING ISN"), {},
+            QStringLiteral("ISN")));
+    }
+    for (const QDate& d : dienas) {
+        const db::Value h = db::insertReturning(
+            c,
+            QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                           "NELEGALIZ) VALUES (:D, :D, 'G', 1, :N, 'F') RETURNING ISN"),
+            {{"D", QDateTime(d, QTime(0, 0))}, {"N", nodala}}, QStringLiteral("ISN"));
+        for (const db::Value& p : preces)
+            db::Query(c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
+                                        "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
+                .setParams({{"H", h}, {"P", p}})
+                .exec();
+    }
+    return preces;
+}
+
+} // namespace
+
 // Sums of a single year leave no balance rows: a fold showing its progress still goes a run of goods keys
 // at a time, each run a unit of its own, where it took every key in one (a firm's first year, a
 // synchronisation into an empty database).
@@ -266,29 +298,7 @@ TEST(KustibuSalocisanaGads, OneYearsSumsFoldARunOfGoodsAtATime) {
         // two goods items far apart in key, each received twice in one year, their sums left unfolded
         KustibuSummasSalocitVelak velak(c);
         db::SaveScope save(c);
-        const db::Value nodala = db::insertReturning(
-            c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN"), {},
-            QStringLiteral("ISN"));
-        for (int atslega : {100, 9000}) {
-            db::Query(c, QStringLiteral("SET GENERATOR N_KLPRECGEN TO %1").arg(atslega)).exec();
-            preces.push_back(db::insertReturning(
-                c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Prece') RETURNING ISN"), {},
-                QStringLiteral("ISN")));
-        }
-        for (int diena : {3, 17}) {
-            const QDateTime d(QDate(2025, 4, diena), QTime(0, 0));
-            const db::Value h = db::insertReturning(
-                c,
-                QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
-                               "NELEGALIZ) VALUES (:D, :D, 'G', 1, :N, 'F') RETURNING ISN"),
-                {{"D", d}, {"N", nodala}}, QStringLiteral("ISN"));
-            for (const db::Value& p : preces)
-                db::Query(
-                    c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
-                                      "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
-                    .setParams({{"H", h}, {"P", p}})
-                    .exec();
-        }
+        preces = divasTalasPrecesSanemtas(c, {QDate(2025, 4, 3), QDate(2025, 4, 17)});
         TekAtlikumiNoKustibam(c, c.shared());
         save.commit();
     }
@@ -335,28 +345,7 @@ TEST(KustibuSalocisanaGads, TheYearsLeftAfterAReductionAreAskedARunOfGoodsAtATim
     {
         // two goods items far apart in key, received in two years, their sums folded by key
         db::SaveScope save(c);
-        const db::Value nodala = db::insertReturning(
-            c, QStringLiteral("INSERT INTO N_DEPART (GNOS) VALUES ('Noliktava') RETURNING ISN"), {},
-            QStringLiteral("ISN"));
-        for (int atslega : {100, 9000}) {
-            db::Query(c, QStringLiteral("SET GENERATOR N_KLPRECGEN TO %1").arg(atslega)).exec();
-            preces.push_back(db::insertReturning(
-                c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('Prece') RETURNING ISN"), {},
-                QStringLiteral("ISN")));
-        }
-        for (const QDate& d : {QDate(2023, 5, 3), QDate(2024, 4, 3), QDate(2024, 4, 17)}) {
-            const db::Value h = db::insertReturning(
-                c,
-                QStringLiteral("INSERT INTO O_PAVADZ (DAT_SANEM, DAT_PAVADZ, NR_PAVADZ, ISKLIENT, ISNODALA, "
-                               "NELEGALIZ) VALUES (:D, :D, 'G', 1, :N, 'F') RETURNING ISN"),
-                {{"D", QDateTime(d, QTime(0, 0))}, {"N", nodala}}, QStringLiteral("ISN"));
-            for (const db::Value& p : preces)
-                db::Query(
-                    c, QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, VAL_KURSS, CENA, DAUDZUMS, "
-                                      "NODOKLIS, ATLAIDE, PARD_CENA) VALUES (:H, :P, 1, 2.5, 4, 21, 0, 3)"))
-                    .setParams({{"H", h}, {"P", p}})
-                    .exec();
-        }
+        preces = divasTalasPrecesSanemtas(c, {QDate(2023, 5, 3), QDate(2024, 4, 3), QDate(2024, 4, 17)});
         TekAtlikumiNoKustibam(c, c.shared());
         save.commit();
     }
