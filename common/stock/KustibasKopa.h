@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 
-class QDateTime;
+#include <QDateTime>
 
 // While it lives, the lines' ledger triggers leave the lines written on the connection's shared
 // transaction alone (the context variable ZOVADE_KUSTIBAS_KOPA) and the job writes their ledger rows and
