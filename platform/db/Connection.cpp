@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/EmbeddedFileGuard.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/PrivateFolder.h"
 #include "platform/core/Texts.h"
@@ -386,6 +387,7 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                                  QStringLiteral("Datu bāzes fails nav atrasts: %1"))
                             .arg(p.database));
         prepareEmbeddedEngine();
+        guardEmbeddedFile(p.database, embeddedEngineFolder() + QStringLiteral("/lock"));
     }
     std::unique_ptr<Connection> c(new Connection(p));
     QByteArray dpb = dpbFor(p, false, {});

@@ -1,0 +1,121 @@
+#include "platform/db/EmbeddedFileGuard.h"
+#include "platform/core/Texts.h"
+#include "platform/db/DbError.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+// Far past any database's end: the marks never cover a byte the engine reads or writes, and even if
+// they did, byte-range locks only speak to other byte-range locks.
+constexpr off_t kMarksStart = off_t(1) << 50;
+constexpr off_t kMarksSpan = off_t(1) << 31;
+// One byte before the marks, held alone while a process looks and marks, so two starting at once
+// cannot both find the file free of the other.
+constexpr off_t kTurnByte = kMarksStart - 1;
+
+// FNV-1a: the same offset for the same folder in every process and build.
+off_t markOf(const QByteArray& folder) {
+    quint64 h = 1469598103934665603ull;
+    for (const char ch : folder) {
+        h ^= quint8(ch);
+        h *= 1099511628211ull;
+    }
+    return kMarksStart + off_t(h % quint64(kMarksSpan));
+}
+
+bool rangeHeldByOther(int fd, off_t start, off_t len) {
+    if (len <= 0) return false;
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = start;
+    l.l_len = len;
+    if (::fcntl(fd, F_OFD_GETLK, &l) != 0) return false;
+    return l.l_type != F_UNLCK;
+}
+
+bool lockRange(int fd, short type, off_t start, off_t len, bool wait) {
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = start;
+    l.l_len = len;
+    int r;
+    do
+        r = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &l);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+struct FileId {
+    dev_t dev;
+    ino_t ino;
+    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+};
+size_t qHash(const FileId& id, size_t seed = 0) {
+    return ::qHash(quint64(id.dev) * 1000003u ^ quint64(id.ino), seed);
+}
+
+QMutex guardsMutex;
+// the files this process marked; their descriptors stay open, and with them the marks, until it ends
+QSet<FileId>& guarded() {
+    static QSet<FileId> s;
+    return s;
+}
+} // namespace
+
+void guardEmbeddedFile(const QString& path, const QString& lockFolder) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    const bool writable = fd >= 0;
+    if (!writable) fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // a file this user cannot open at all is the engine's to refuse, in its own words
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    QMutexLocker lock(&guardsMutex);
+    const FileId id{st.st_dev, st.st_ino};
+    if (guarded().contains(id)) {
+        ::close(fd);
+        return;
+    }
+    const QString canonical = QFileInfo(lockFolder).canonicalFilePath();
+    const off_t mark = markOf(QFile::encodeName(canonical.isEmpty() ? lockFolder : canonical));
+    // without write access the turn byte cannot be taken; such a process only reads
+    if (writable && !lockRange(fd, F_WRLCK, kTurnByte, 1, true)) {
+        ::close(fd);
+        return;
+    }
+    const bool other = rangeHeldByOther(fd, kMarksStart, mark - kMarksStart) ||
+                       rangeHeldByOther(fd, mark + 1, kMarksStart + kMarksSpan - mark - 1);
+    const bool marked = !other && lockRange(fd, F_RDLCK, mark, 1, false);
+    if (writable) lockRange(fd, F_UNLCK, kTurnByte, 1, false);
+    if (other) {
+        ::close(fd);
+        throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("OtherLockTable"),
+                             QStringLiteral("Datu bāzes failu %1 šobrīd atvērusi cita šī datora programma, "
+                                            "kas strādā ar citu datu bāzes dzinēja mapi (cits datora "
+                                            "lietotājs vai programma, kas palaista citā vidē). Tā un šī "
+                                            "programma viena otras rakstīto neredzētu un sabojātu failu. "
+                                            "Aizveriet otru programmu vai strādājiet ar šo datu bāzi caur "
+                                            "Firebird serveri (serveris:ceļš)."))
+                        .arg(path));
+    }
+    if (!marked) {
+        ::close(fd);
+        return;
+    }
+    guarded().insert(id);
+}
+
+} // namespace db
