@@ -1,8 +1,8 @@
 #include "platform/db/Connection.h"
-#include "platform/db/EmbeddedFileGuard.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/PrivateFolder.h"
 #include "platform/core/Texts.h"
+#include "platform/db/EmbeddedFileGuard.h"
 #include "platform/db/Fb.h"
 #include "platform/db/Query.h"
 #include <QDir>

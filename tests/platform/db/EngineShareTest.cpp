@@ -63,9 +63,12 @@ struct Berns {
         if (user.isEmpty()) {
             p.start(QCoreApplication::applicationFilePath(), args);
         } else {
-            QStringList all{QStringLiteral("-u"), user, QStringLiteral("--"), QStringLiteral("env"),
-                            QStringLiteral("HOME=") + home, QStringLiteral("XDG_RUNTIME_DIR=") + home +
-                                                                QStringLiteral("/run"),
+            QStringList all{QStringLiteral("-u"),
+                            user,
+                            QStringLiteral("--"),
+                            QStringLiteral("env"),
+                            QStringLiteral("HOME=") + home,
+                            QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/run"),
                             QString::fromLatin1(kChildDb) + QLatin1Char('=') + db,
                             testlib::programmaCitamLietotajam(QCoreApplication::applicationFilePath())};
             all += args;
@@ -75,7 +78,8 @@ struct Berns {
     // READY once its row is committed and it holds the file, or the refusal's words.
     QString waitReady() {
         QByteArray out;
-        while (!out.contains("READY") && !out.contains("REFUSED") && p.waitForReadyRead(60000)) out += p.readAll();
+        while (!out.contains("READY") && !out.contains("REFUSED") && p.waitForReadyRead(60000))
+            out += p.readAll();
         return QString::fromUtf8(out);
     }
     bool finish() {
