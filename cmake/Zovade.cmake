@@ -150,17 +150,53 @@ endfunction()
 # Runs a test program of windows once more under a real X server (Xvfb), where a window is
 # activated later than it is shown and focus follows the window system: what the offscreen platform
 # does at once there comes late or not at all. Skipped where Xvfb is not installed.
+# CASES: a file of the program's cases that depend on that (one `Suite.Case` or gtest pattern a line,
+# `#` starts a comment); only those run again, the rest once offscreen. Without it the whole program
+# runs again. A named case that the program's sources no longer define fails the configure step, so the
+# list cannot quietly shrink to nothing.
 function(zovade_x11_test name)
-  cmake_parse_arguments(Z "" "COST" "" ${ARGN})
+  cmake_parse_arguments(Z "" "COST;CASES" "" ${ARGN})
   find_program(ZOVADE_XVFB_RUN xvfb-run)
   if(NOT ZOVADE_XVFB_RUN OR NOT TARGET ${name})
     return()
+  endif()
+  set(filter "")
+  if(Z_CASES)
+    set(list_file ${CMAKE_CURRENT_SOURCE_DIR}/${Z_CASES})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+    file(STRINGS ${list_file} lines)
+    file(GLOB srcs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(all_sources "")
+    foreach(src ${srcs})
+      file(READ ${src} text)
+      string(APPEND all_sources "${text}")
+    endforeach()
+    set(patterns "")
+    foreach(line ${lines})
+      string(REGEX REPLACE "#.*" "" line "${line}")
+      string(STRIP "${line}" line)
+      if(line STREQUAL "")
+        continue()
+      endif()
+      if(NOT line MATCHES "[*?]")
+        string(REPLACE "." ";" parts "${line}")
+        list(GET parts 0 suite)
+        list(GET parts 1 case)
+        string(REGEX MATCH "TEST_[FP]?\\(${suite}, ${case}\\)" found "${all_sources}")
+        if(NOT found)
+          message(FATAL_ERROR "${Z_CASES}: ${line} is no case of ${name}")
+        endif()
+      endif()
+      list(APPEND patterns "${line}")
+    endforeach()
+    list(JOIN patterns ":" joined)
+    set(filter "--gtest_filter=${joined}")
   endif()
   # a working folder of its own: the program leaves files there (an outside program's stand-in) that
   # the offscreen run of the same program, running at the same time, must not overwrite
   file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
   add_test(NAME ${name}_x11
-           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>
+           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}> ${filter}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
   set_tests_properties(${name}_x11 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
