@@ -1,9 +1,9 @@
 // The cost-price runs on the shared report data set (bench_reportdata), every department, transfers and
 // sales priced again (mode 2): the FIFO and the average run over one, three, six and twelve months of 2024,
-// each beside a set-based costing by its rule giving the same costs (checked equal to the cent), and the
-// longest the run's progress stays silent. Three rounds in turn, medians. Every write happens inside a save
-// that is never committed, so the kept data set stays as it was (the runs' own batches are savepoints
-// inside it).
+// each beside a set-based costing by its rule giving the same costs (checked equal to the cent: the first
+// line apart stops the bench, naming it), and the longest the run's progress stays silent. Three rounds
+// in turn, medians. Every write happens inside a save that is never committed, so the kept data set
+// stays as it was (the runs' own batches are savepoints inside it).
 //
 // bench_cost_prices [database]
 // ZOVADE_COST_MONTHS="1,3,6,12": the period lengths, each ending in June up to six, the whole year for
@@ -11,6 +11,7 @@
 // first one among them, 0 for the run alone once, unchecked.
 #include "../reportdata/ReportData.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
@@ -434,9 +435,9 @@ struct Soli : ui::IProgress {
     }
 };
 
-// The period's transfer and sales costs in cents, by kind and key.
-std::map<qint64, qint64> centi(db::Connection& c, const QDate& no, const QDate& lidz) {
-    std::map<qint64, qint64> m;
+// The period's transfer and sales costs by key: a transfer line's, a sales line's negated.
+std::map<qint64, double> izmaksas(db::Connection& c, const QDate& no, const QDate& lidz) {
+    std::map<qint64, double> m;
     db::Query q(
         c, QStringLiteral("SELECT L.ISN, L.CENA FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
                           "WHERE H.DATUMS >= :NO AND H.DATUMS < :PEC UNION ALL SELECT -L.ISN, L.IEP_CENA "
@@ -445,8 +446,33 @@ std::map<qint64, qint64> centi(db::Connection& c, const QDate& no, const QDate& 
     q.setParam(u"NO", QDateTime(no, QTime(0, 0)));
     q.setParam(u"PEC", QDateTime(lidz.addDays(1), QTime(0, 0)));
     for (q.open(); !q.eof(); q.next())
-        m[q.field(0).asInt64()] = std::llround(q.field(1).asDouble() * 100);
+        m[q.field(0).asInt64()] = q.field(1).isNull() ? 0.0 : q.field(1).asDouble();
     return m;
+}
+
+// Stops the bench on the first line whose cost the run and the bare give apart to the cent (a cost of
+// half a cent is common, so it is their difference that is rounded), naming it.
+void vienadasIzmaksas(const QString& darbs, const std::map<qint64, double>& musu,
+                      const std::map<qint64, double>& bara) {
+    const auto rinda = [](qint64 k) {
+        return k < 0 ? QStringLiteral("sales line O_PRCOUT ISN %1").arg(-k)
+                     : QStringLiteral("transfer line O_PARPRC ISN %1").arg(k);
+    };
+    const auto cena = [](const std::map<qint64, double>& m, qint64 k) {
+        const auto i = m.find(k);
+        return i == m.end() ? QStringLiteral("none") : QString::number(i->second, 'f', 4);
+    };
+    for (auto a = musu.cbegin(), b = bara.cbegin(); a != musu.cend() || b != bara.cend();) {
+        if (a != musu.cend() && b != bara.cend() && a->first == b->first &&
+            core::moneyCents(a->second - b->second) == 0) {
+            ++a, ++b;
+            continue;
+        }
+        const qint64 k = b == bara.cend() || (a != musu.cend() && a->first < b->first) ? a->first : b->first;
+        throw std::runtime_error(QStringLiteral("%1: the %2 costs %3 by the run, %4 by the bare")
+                                     .arg(darbs, rinda(k), cena(musu, k), cena(bara, k))
+                                     .toStdString());
+    }
 }
 
 } // namespace
@@ -497,13 +523,13 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                     continue;
                 }
-                const std::map<qint64, qint64> musuCenti = centi(c, p.no, p.lidz);
+                const std::map<qint64, double> musuIzmaksas = izmaksas(c, p.no, p.lidz);
                 int rindas = 0;
                 std::vector<double> mb{sekundes([&] { rindas = bare(); }) * 1000};
-                const std::map<qint64, qint64> bara = centi(c, p.no, p.lidz);
-                int atskiras = 0;
-                for (const auto& [isn, v] : musuCenti)
-                    atskiras += bara.at(isn) != v;
+                vienadasIzmaksas(QStringLiteral("%1 %2 month(s)")
+                                     .arg(QLatin1String(fifo ? "FIFO" : "average"))
+                                     .arg(skaits),
+                                 musuIzmaksas, izmaksas(c, p.no, p.lidz));
                 // the further rounds in turn, the bare first in the second
                 for (int i = 1; i < reizes; ++i) {
                     const auto a = [&] { ma.push_back(sekundes([&] { musu(ui::noProgress()); }) * 1000); };
@@ -518,14 +544,13 @@ int main(int argc, char** argv) {
                 }
                 const double medA = mediana(ma), medB = mediana(mb);
                 std::printf(
-                    "%s %d month(s) %s..%s, every department: %d lines, %d costs apart; %.1f ms, bare "
+                    "%s %d month(s) %s..%s, every department: %d lines, every cost equal; %.1f ms, bare "
                     "(set-based, same costs) %.1f ms, medians of %d round(s) in turn; ratio %.2f; progress "
                     "shown at least every %.2f s (longest silence in \"%s\"), the stop asked %.2f s at most "
                     "after it\n",
                     fifo ? "FIFO" : "average", skaits, qPrintable(p.no.toString(Qt::ISODate)),
-                    qPrintable(p.lidz.toString(Qt::ISODate)), rindas, atskiras, medA, medB, reizes,
-                    medA / medB, soli.garakaisKluss / 1e3, qPrintable(soli.kur),
-                    soli.garakaisLidzJautajumam / 1e3);
+                    qPrintable(p.lidz.toString(Qt::ISODate)), rindas, medA, medB, reizes, medA / medB,
+                    soli.garakaisKluss / 1e3, qPrintable(soli.kur), soli.garakaisLidzJautajumam / 1e3);
                 std::fflush(stdout);
             }
         }

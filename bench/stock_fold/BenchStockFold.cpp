@@ -8,13 +8,15 @@
 //   the synchronisation's), and of a list of goods keys (the cost prices' period goods, a merge's items:
 //   here every goods item);
 // each beside a bare that folds the same rows by plain set statements. Every side's figures (the rows
-// left in each table, their sums and the rows folded) checked equal to the bare's; the sides in turn,
+// left in each table, their sums and the rows folded) checked equal to the bare's at their stored scale,
+// the first figure apart stopping the bench, naming it; the sides in turn,
 // the first moving on each round; medians. Also the time per row folded, for the fold's growth.
 // bench_stock_fold [database] (the data set, ZOVADE_REPORTDATA_SCALE as for bench_reportdata;
 // ZOVADE_FOLD_ROUNDS the rounds, 3 unless set)
 #include "../reportdata/ReportData.h"
 #include "common/stock/KustibuSalocisana.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
@@ -124,52 +126,73 @@ int bare(db::Connection& c) {
 }
 
 // What a fold left: per table its rows, its keys of several rows and each value column's sum; and the
-// rows it said it folded.
+// rows it said it folded. Two sides agree on a figure where they differ by less than its stored scale's
+// half unit: quantities three decimals, as the documents' quantity columns hold them
+// (schema/dictionary), money the cent by the money rule, counts not at all. A sum of amounts with VAT
+// may lie on a half cent, where rounding each side apart would split them by the noise of summing
+// doubles in another order.
+struct Skaitlis {
+    QString vards;
+    double v = 0;
+    int zimes = 0; // decimals
+    bool vienads(const Skaitlis& b) const {
+        return zimes == 2 ? core::moneyCents(v - b.v) == 0 : core::roundHalfEven(v - b.v, zimes) == 0;
+    }
+};
 struct Skaitli {
-    int salocitas = 0;
-    std::vector<double> v;
+    std::vector<Skaitlis> v;
     QString teksts() const {
-        QStringList t{QString::number(salocitas)};
-        for (double x : v)
-            t << QString::number(x, 'g', 12);
+        QStringList t;
+        for (const Skaitlis& x : v)
+            t << QString::number(x.v, 'f', x.zimes);
         return t.join(QLatin1Char(' '));
     }
 };
 
 Skaitli skaitli(db::Connection& c, int salocitas) {
     Skaitli s;
-    s.salocitas = salocitas;
+    s.v.push_back({QStringLiteral("rows folded"), double(salocitas), 0});
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     for (const Tabula& t : kTabulas) {
+        const QStringList kolonnas = QString::fromLatin1(t.summas).split(QStringLiteral(", "));
         QStringList summas;
-        for (const QString& k : QString::fromLatin1(t.summas).split(QStringLiteral(", ")))
+        for (const QString& k : kolonnas)
             summas << QStringLiteral("SUM(%1)").arg(k);
         db::Query q(c,
                     QStringLiteral("SELECT COUNT(*), %1 FROM %2")
                         .arg(summas.join(QStringLiteral(", ")), QLatin1String(t.vards)),
                     tr.get());
         q.open();
-        for (int i = 0; i < q.fieldCount(); ++i)
-            s.v.push_back(q.field(i).isNull() ? 0 : q.field(i).asDouble());
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString k = i == 0 ? QStringLiteral("COUNT(*)") : summas[i - 1];
+            const int zimes = i == 0 || kolonnas[i - 1] == QLatin1String("SKAITS") ? 0
+                              : kolonnas[i - 1] == QLatin1String("DAUDZUMS")       ? 3
+                                                                                   : 2;
+            s.v.push_back({QLatin1String(t.vards) + QLatin1Char(' ') + k,
+                           q.field(i).isNull() ? 0 : q.field(i).asDouble(), zimes});
+        }
     }
-    s.v.push_back(db::scalar<int>(
-        c,
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_MENESI GROUP BY ISPRECE, ISNODALA, "
-                       "MENESIS, NELEGALIZ, ISSERTIF HAVING COUNT(*) > 1)"),
-        {}, 0, tr.get()));
-    s.v.push_back(
-        db::scalar<int>(c,
-                        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM O_KUSTIBU_GADI GROUP BY "
-                                       "ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS HAVING COUNT(*) > 1)"),
-                        {}, 0, tr.get()));
+    for (const auto& [tabula, atslega] :
+         {std::pair{"O_KUSTIBU_MENESI", "ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF"},
+          std::pair{"O_KUSTIBU_GADI", "ISPRECE, GADS, VEIDS, NELEGALIZ, IEKLAUTS"}})
+        s.v.push_back({QLatin1String(tabula) + QStringLiteral(" keys of several rows"),
+                       double(db::scalar<int>(c,
+                                              QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 X FROM %1 GROUP "
+                                                             "BY %2 HAVING COUNT(*) > 1)")
+                                                  .arg(QLatin1String(tabula), QLatin1String(atslega)),
+                                              {}, 0, tr.get())),
+                       0});
     return s;
 }
 
-bool vienadi(const Skaitli& a, const Skaitli& b) {
-    if (a.salocitas != b.salocitas || a.v.size() != b.v.size()) return false;
-    for (size_t i = 0; i < a.v.size(); ++i)
-        if (std::abs(a.v[i] - b.v[i]) > 1e-9 * std::max(1.0, std::abs(b.v[i]))) return false;
-    return true;
+// The first figure `a` gives apart from the bare's `b`, named with both values; empty where all agree.
+QString atskiras(const Skaitli& a, const Skaitli& b) {
+    for (size_t i = 0; i < std::min(a.v.size(), b.v.size()); ++i)
+        if (!a.v[i].vienads(b.v[i]))
+            return QStringLiteral("%1: ours %2, bare %3")
+                .arg(b.v[i].vards, QString::number(a.v[i].v, 'f', b.v[i].zimes),
+                     QString::number(b.v[i].v, 'f', b.v[i].zimes));
+    return a.v.size() == b.v.size() ? QString() : QStringLiteral("another number of figures");
 }
 
 struct Puse {
@@ -246,15 +269,14 @@ int main(int argc, char** argv) {
             }
         const double b = mediana(bareLaiki);
         for (size_t i = 0; i < puses.size(); ++i) {
-            if (!vienadi(musuSk[i], bareSk))
-                throw std::runtime_error(
-                    QStringLiteral("%1 left other figures than the bare: ours %2, bare %3")
-                        .arg(QLatin1String(puses[i].nosaukums), musuSk[i].teksts(), bareSk.teksts())
-                        .toStdString());
+            if (const QString kas = atskiras(musuSk[i], bareSk); !kas.isEmpty())
+                throw std::runtime_error(QStringLiteral("%1 left other figures than the bare, first %2")
+                                             .arg(QLatin1String(puses[i].nosaukums), kas)
+                                             .toStdString());
             const double m = mediana(laiki[i]);
             std::printf("fold: %-42s %8.2f s, bare %8.2f s, %.2fx of medians; %d rows folded, %.1f us a "
                         "sum row (bare %.1f)\n",
-                        puses[i].nosaukums, m, b, b > 0 ? m / b : 0.0, bareSk.salocitas,
+                        puses[i].nosaukums, m, b, b > 0 ? m / b : 0.0, int(bareSk.v.front().v),
                         m * 1e6 / (2.0 * rindas), b * 1e6 / (2.0 * rindas));
         }
         std::printf("figures equal: %s\n", qPrintable(bareSk.teksts()));

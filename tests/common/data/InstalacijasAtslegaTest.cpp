@@ -5,6 +5,7 @@
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
+#include "schema/tool/Schema.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/CitamLietotajam.h"
 #include <QDir>
@@ -96,6 +97,94 @@ TEST_F(InstalacijasAtslega, AnotherInstallationsKeyIsToldApartFromAnEmptySecret)
     // what needs no key still reads: an empty secret and an older row's plain one
     EXPECT_EQ(AtklatSlepenu(QString()), QString());
     EXPECT_EQ(AtklatSlepenu(QStringLiteral("veca")), QStringLiteral("veca"));
+}
+
+// A firm upgraded from before its database recorded the key's fingerprint holds secrets stored under the
+// key and no fingerprint. A workstation without the key file is refused there as where one is recorded:
+// told which file to copy, it reads nothing, makes no key of its own and writes nothing; one with
+// another installation's key is refused too.
+TEST(InstalacijasAtslegaPecAtjaunosanas, AFirmFromBeforeTheFingerprintMakesNoKeyOnAWorkstationWithout) {
+    testlib::TempDir tmp;
+    const std::vector<schema::FileInfo> faili = schema::knownFiles();
+    const auto solis = std::find_if(faili.begin(), faili.end(), [](const schema::FileInfo& f) {
+        return f.name.contains(QLatin1String("installation_key_fingerprint"));
+    });
+    ASSERT_TRUE(solis != faili.end() && solis != faili.begin());
+    db::ConnectParams p;
+    p.database = tmp.file(QStringLiteral("veca.fdb"));
+    p.forcedWrites = 0;
+    p.charset = QStringLiteral("UTF8");
+    const QString pirma = tmp.file(QStringLiteral("pirma.atslega")),
+                  otra = tmp.file(QStringLiteral("otra.atslega"));
+    QString sms, ftp;
+    {
+        // the older program stored its secrets under the first workstation's key
+        auto c = db::Connection::create(p, QStringLiteral("UTF8"));
+        c->executeImmediate(QStringLiteral("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL "
+                                           "PRIMARY KEY, APPLIED TIMESTAMP)"));
+        c->shared().commit();
+        schema::upgrade(*c, std::prev(solis)->number);
+        IestatitInstalacijasAtslegasFailu(pirma);
+        IzveidotInstalacijasAtslegu();
+        sms = InstalacijasAizsardziba().Aizsargat(QStringLiteral("sms-atslega"));
+        ftp = InstalacijasAizsardziba().Aizsargat(QStringLiteral("ftp-parole"));
+        auto tr = c->newTransaction();
+        db::Query(*c, QStringLiteral("INSERT INTO N_ISI2 (ISN, SMSAPIKEY) VALUES (1, :K)"), tr.get())
+            .setParams({{"K", sms}})
+            .exec();
+        db::Query(*c, QStringLiteral("INSERT INTO N_KLIENT (ISN, FTP_USERPASW) VALUES (1, :K)"), tr.get())
+            .setParams({{"K", ftp}})
+            .exec();
+        tr->commit();
+    }
+    auto c = db::Connection::attach(p);
+    schema::upgrade(*c);
+    ASSERT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_INSTALACIJAS_ATSLEGA")), 0);
+    c->shared().commit();
+
+    struct Gadijums {
+        const char* kas;
+        bool citaAtslega; // the second workstation holds another installation's key
+        const char* teikums;
+    };
+    for (const Gadijums& g : {Gadijums{"no key file", false, "nav atrasts"},
+                              Gadijums{"another installation's key", true, "citas instalācijas"}}) {
+        SCOPED_TRACE(g.kas);
+        QFile::remove(otra);
+        IestatitInstalacijasAtslegasFailu(otra);
+        if (g.citaAtslega) IzveidotInstalacijasAtslegu();
+        const QByteArray bija = [&] {
+            QFile f(otra);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        for (const auto& darbs :
+             std::vector<std::function<void()>>{[&] { (void)AtklatSlepenu(sms); },
+                                                [&] { (void)AizsargatSlepenu(*c, QStringLiteral("jauna")); },
+                                                [&] { SagatavotInstalacijasAtslegu(*c); },
+                                                [&] { SagatavotInstalacijasAtslegu(*c, false); }}) {
+            const QString z = kluda(darbs);
+            EXPECT_TRUE(z.contains(QDir::toNativeSeparators(otra))) << z.toStdString();
+            EXPECT_TRUE(z.contains(QString::fromUtf8(g.teikums))) << z.toStdString();
+            EXPECT_TRUE(z.contains(QStringLiteral("no pirmās darba vietas"))) << z.toStdString();
+            // no key of the workstation's own, none recorded as the database's
+            QFile f(otra);
+            EXPECT_TRUE((f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()) == bija)
+                << "the workstation made a key of its own: " << otra.toStdString();
+            EXPECT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_INSTALACIJAS_ATSLEGA")), 0)
+                << "the workstation recorded a key as the database's";
+            c->shared().commit();
+        }
+    }
+    EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT SMSAPIKEY FROM N_ISI2")), sms);
+    EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT FTP_USERPASW FROM N_KLIENT")), ftp);
+    // the first workstation's key copied: it reads, stores and records the key the secrets are under
+    QFile::remove(otra);
+    ASSERT_TRUE(QFile::copy(pirma, otra));
+    EXPECT_EQ(AtklatSlepenu(ftp), QStringLiteral("ftp-parole"));
+    EXPECT_EQ(AtklatSlepenu(AizsargatSlepenu(*c, QStringLiteral("jauna"))), QStringLiteral("jauna"));
+    EXPECT_EQ(db::scalar<QString>(*c, QStringLiteral("SELECT NOSPIEDUMS FROM O_INSTALACIJAS_ATSLEGA")),
+              InstalacijasAtslegasNospiedums());
+    IestatitInstalacijasAtslegasFailu({});
 }
 
 // A client's FTP password is one of the database's secrets: stored under the key, a workstation

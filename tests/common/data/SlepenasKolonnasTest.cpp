@@ -13,6 +13,32 @@ namespace {
 class SlepenasKolonnasTest : public BibliotekasVide {};
 
 TEST_F(SlepenasKolonnasTest, EveryListedColumnIsThereWithRoomAndHiddenInChangeLists) {
+    // the secrets the firm keeps, each named: one left off the list would be stored in the clear
+    const QStringList gaiditas = {
+        QStringLiteral("N_ISI.USER_MAIL_PASWORD"),      QStringLiteral("N_ISI2.E_SHOP_FTP_PASWORD"),
+        QStringLiteral("N_ISI2.E_SHOP_MYSQL_PASWORD"),  QStringLiteral("N_ISI2.ETOP_SECRETKEY"),
+        QStringLiteral("N_ISI2.E_SHOP2_SECRETKEY"),     QStringLiteral("N_ISI2.E_SHOP2_FTP_PASWORD"),
+        QStringLiteral("N_ISI2.E_SHOP2_MYSQL_PASWORD"), QStringLiteral("N_ISI2.SHOPIFY_APIKEY"),
+        QStringLiteral("N_ISI2.SHOPIFY_APIPASSWORD"),   QStringLiteral("N_ISI2.LATAKKO_SECRETKEY"),
+        QStringLiteral("N_ISI2.RIEPUZONA_PASSWORD"),    QStringLiteral("N_ISI2.TIKITAKAPASSWORD"),
+        QStringLiteral("N_ISI2.OMNIVA_PASSWORD"),       QStringLiteral("N_ISI2.SMSAPIKEY"),
+        QStringLiteral("N_ISI2.PASTS_SECRET_KEY"),      QStringLiteral("N_ISI2.DRAVEX_USERPASW"),
+        QStringLiteral("N_ISI2.SORTIM_DB_PASW"),        QStringLiteral("N_ISI2.PRESTASHOP_CLIENTID"),
+        QStringLiteral("N_KLIENT.FTP_USERPASW"),
+    };
+    QStringList saraksta;
+    for (const SlepenaKolonna& k : SlepenasKolonnas())
+        saraksta << QLatin1String(k.tabula) + QLatin1Char('.') + QLatin1String(k.kolonna);
+    QStringList trukst, lieka;
+    for (const QString& k : gaiditas)
+        if (!saraksta.contains(k)) trukst << k;
+    for (const QString& k : saraksta)
+        if (!gaiditas.contains(k)) lieka << k;
+    EXPECT_EQ(trukst, QStringList()) << "secret columns missing from SlepenasKolonnas()";
+    EXPECT_EQ(lieka, QStringList()) << "columns on the list the test does not know: add them here";
+    QStringList vienreiz = saraksta;
+    EXPECT_EQ(vienreiz.removeDuplicates(), 0) << "a column listed twice";
+
     for (const SlepenaKolonna& k : SlepenasKolonnas()) {
         SCOPED_TRACE(std::string(k.tabula) + "." + k.kolonna);
         EXPECT_TRUE(IrSlepenaKolonna(QLatin1String(k.kolonna)));

@@ -10,8 +10,6 @@
 #include <QThread>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -75,41 +73,49 @@ int brivsPorts() {
     return ntohs(a.sin_port);
 }
 
-// The machine's own address in its network, as another computer reaches it (the first of `hostname -I`);
-// on a machine without one, a loopback address other than 127.0.0.1, which a server bound to
-// "localhost" refuses just the same.
-QString tiklaAdrese() {
-    QString adrese;
-    ifaddrs* ifs = nullptr;
-    if (::getifaddrs(&ifs) != 0) return QStringLiteral("127.0.0.2");
-    for (ifaddrs* i = ifs; i && adrese.isEmpty(); i = i->ifa_next) {
-        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) ||
-            (i->ifa_flags & IFF_LOOPBACK))
-            continue;
-        char buf[INET_ADDRSTRLEN] = {};
-        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, buf, sizeof buf);
-        adrese = QString::fromLatin1(buf);
-    }
-    ::freeifaddrs(ifs);
-    return adrese.isEmpty() ? QStringLiteral("127.0.0.2") : adrese;
+// The address the workstations reach the server at: a loopback address other than 127.0.0.1, which a
+// server bound to "localhost" refuses as it refuses another computer, so the test reaches no address but
+// the machine's own loopback.
+const char* const kTiklaAdrese = "127.0.0.2";
+
+// An IPv4 address of /proc/net/tcp ("0200007F") or /proc/net/tcp6 (mapped: "0000000000000000FFFF0000
+// 0200007F") as text; empty for an IPv6 one.
+QString procAdrese(const QByteArray& hex) {
+    if (hex.size() == 32 && !hex.startsWith("0000000000000000FFFF0000")) return {};
+    bool ok = false;
+    in_addr a{};
+    a.s_addr = hex.right(8).toUInt(&ok, 16); // the kernel prints the address as it lies in memory
+    char buf[INET_ADDRSTRLEN] = {};
+    return ok ? QString::fromLatin1(::inet_ntop(AF_INET, &a, buf, sizeof buf)) : QString();
 }
 
-// Whether the server's side of an open connection on `port` has the kernel's keepalive timer running once
-// its last answer is acknowledged (until then the timer is the one of the data in flight).
-bool serveraPuseTuriDzivu(int port) {
-    for (int reize = 0; reize < 50; ++reize, QThread::msleep(100))
+// The server's side of the open connection from the workstation's `klientaPorts` to `port`: the address
+// the workstation reached it at, and whether the kernel's keepalive timer runs on it once its last answer
+// is acknowledged (until then the timer is the one of the data in flight).
+struct ServeraPuse {
+    QString adrese;
+    bool turDzivu = false;
+};
+ServeraPuse serveraPuse(int port, int klientaPorts) {
+    ServeraPuse r;
+    for (int reize = 0; reize < 50; ++reize) {
         for (const char* fails : {"/proc/net/tcp", "/proc/net/tcp6"}) {
             QFile f(QString::fromLatin1(fails));
             if (!f.open(QIODevice::ReadOnly)) continue;
             for (const QByteArray& rinda : f.readAll().split('\n')) {
                 // sl local rem st tx:rx tr:when ...; 01 established, timer 2 keepalive
                 const QList<QByteArray> l = rinda.simplified().split(' ');
-                if (l.size() < 6 || l[3] != "01" || l[1].split(':').value(1).toInt(nullptr, 16) != port)
+                if (l.size() < 6 || l[3] != "01" || l[1].split(':').value(1).toInt(nullptr, 16) != port ||
+                    l[2].split(':').value(1).toInt(nullptr, 16) != klientaPorts)
                     continue;
-                if (l[5].startsWith("02:")) return true;
+                r.adrese = procAdrese(l[1].split(':').value(0));
+                r.turDzivu = l[5].startsWith("02:");
             }
         }
-    return false;
+        if (r.turDzivu) break;
+        QThread::msleep(100);
+    }
+    return r;
 }
 
 // A Firebird server of the test's own (scripts/fbserver under a folder of the test), on a free port, with
@@ -137,11 +143,11 @@ struct PrivatsServeris {
 } // namespace
 
 // The README's server set-up run as written on a server that Debian's firebird.conf leaves listening on
-// the loopback only: before it, the server's own check says so and a workstation reaching the machine by
-// its network address is told which server and port refused it; after it, that workstation works, and the
-// server watches its connection with the kernel's keepalive. The server's address, port and folders and
-// the owner's name stand in for the README's; the passwords come on the standard input as typed, the
-// server's restart restarts the test's own server, and the kernel settings are tried in a network
+// the loopback only: before it, the server's own check says so and a workstation reaching the machine at
+// an address other than localhost's is told which server and port refused it; after it, that workstation
+// works, and the server watches its connection with the kernel's keepalive. The server's address, port and
+// folders and the owner's name stand in for the README's; the passwords come on the standard input as typed,
+// the server's restart restarts the test's own server, and the kernel settings are tried in a network
 // namespace of their own, so the machine's stay as they are.
 TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     PrivatsServeris s;
@@ -158,7 +164,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     const QString mape = s.datuMape() + QStringLiteral("/readme");
     ASSERT_TRUE(QDir().mkpath(mape));
     const QString uzServera = QStringLiteral("localhost/%1:").arg(s.ports);
-    const QString adrese = tiklaAdrese();
+    const QString adrese = QString::fromLatin1(kTiklaAdrese);
     const QString caurTiklu = QStringLiteral("%1/%2:").arg(adrese).arg(s.ports);
     QProcessEnvironment parole;
     parole.insert(QStringLiteral("ZP"), s.parole);
@@ -218,7 +224,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     EXPECT_FALSE(r.izvade.contains(QStringLiteral("klausās tikai"))) << r.izvade.toStdString();
 
     // both databases whole, each with the builder's dictionary, the second one its owner's, reached by a
-    // workstation through the machine's network address
+    // workstation through an address other than localhost's
     for (const char* fails : {"FIRMA.FDB", "VEIKALS.FDB"}) {
         db::ConnectParams p = darbstacija;
         p.database = caurTiklu + mape + QLatin1Char('/') + QLatin1String(fails);
@@ -230,9 +236,12 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         const QString no = db::scalar<QString>(
             *c, QStringLiteral("SELECT MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
                                "CURRENT_CONNECTION"));
-        // "address/port" of the workstation's end
-        EXPECT_EQ(no.section(QLatin1Char('/'), 0, 0), adrese) << no.toStdString();
-        EXPECT_TRUE(serveraPuseTuriDzivu(s.ports)) << "the server's socket has no keepalive";
+        // "address/port" of the workstation's end, on the loopback; the server's end of that very
+        // connection is the address a server on "localhost" refused above
+        EXPECT_TRUE(no.startsWith(QLatin1String("127."))) << no.toStdString();
+        const ServeraPuse puse = serveraPuse(s.ports, no.section(QLatin1Char('/'), 1).toInt());
+        EXPECT_EQ(puse.adrese, adrese) << no.toStdString();
+        EXPECT_TRUE(puse.turDzivu) << "the server's socket has no keepalive";
     }
 
     // the recovery after a crash, as written: a sweep, then a validation that finds nothing; then the
