@@ -93,15 +93,19 @@ bool ierakstitAtslegu(db::Connection& c, const QString& nospiedums) {
     return ierakstitaAtslega(c) == nospiedums;
 }
 
+// A refusal: what is wrong, then what to do about it.
+core::Error atteikums(const QString& kas) {
+    return core::Error(kas + InstalacijasAtslegasLabojums() +
+                       QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+}
+
 // The refusal of a workstation whose new key another one beat to the record: the key it made is gone,
 // and the one to copy is the first workstation's.
 core::Error pirmaIzveidoja(const QString& cels) {
-    return core::Error(
+    return atteikums(
         QStringLiteral("Instalācijas paroļu atslēgu šai datu bāzei mirkli iepriekš izveidoja cita "
                        "darba vieta, tāpēc šīs darba vietas jaunā atslēga %1 ir izdzēsta. ")
-            .arg(QDir::toNativeSeparators(cels)) +
-        InstalacijasAtslegasLabojums() +
-        QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+            .arg(QDir::toNativeSeparators(cels)));
 }
 
 // A key this call has just made serves only once the database records it: what was read before it
@@ -121,12 +125,10 @@ void ierakstitJaunu(db::Connection& c, const QString& cels) {
 }
 
 core::Error citaAtslega(const QString& cels) {
-    return core::Error(QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
-                                      "datu bāze lieto citas instalācijas atslēgu, ko izveidoja cita darba "
-                                      "vieta. ")
-                           .arg(QDir::toNativeSeparators(cels)) +
-                       InstalacijasAtslegasLabojums() +
-                       QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+    return atteikums(QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
+                                    "datu bāze lieto citas instalācijas atslēgu, ko izveidoja cita darba "
+                                    "vieta. ")
+                         .arg(QDir::toNativeSeparators(cels)));
 }
 
 } // namespace
@@ -138,12 +140,9 @@ void SagatavotInstalacijasAtslegu(db::Connection& c, bool izveidot) {
     const QString ierakstita = ierakstitaAtslega(c);
     if (!IrInstalacijasAtslega()) {
         if (!ierakstita.isEmpty())
-            throw core::Error(
-                QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāze "
-                               "jau lieto instalācijas atslēgu, ko izveidoja cita darba vieta. ")
-                    .arg(QDir::toNativeSeparators(cels)) +
-                InstalacijasAtslegasLabojums() +
-                QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+            throw atteikums(QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāze "
+                                           "jau lieto instalācijas atslēgu, ko izveidoja cita darba vieta. ")
+                                .arg(QDir::toNativeSeparators(cels)));
         const QString v = aizsargataVertiba(c);
         if (!v.isEmpty()) (void)AtklatSlepenu(v); // throws: the key the database needs is missing
         if (!izveidot) return;
