@@ -93,13 +93,42 @@ bool ierakstitAtslegu(db::Connection& c, const QString& nospiedums) {
     return ierakstitaAtslega(c) == nospiedums;
 }
 
-core::Error citaAtslega(const QString& cels) {
-    return core::Error(QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
-                                      "datu bāze lieto citas instalācijas atslēgu, ko izveidoja cita darba "
-                                      "vieta. ")
-                           .arg(QDir::toNativeSeparators(cels)) +
-                       InstalacijasAtslegasLabojums() +
+// A refusal: what is wrong, then what to do about it.
+core::Error atteikums(const QString& kas) {
+    return core::Error(kas + InstalacijasAtslegasLabojums() +
                        QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+}
+
+// The refusal of a workstation whose new key another one beat to the record: the key it made is gone,
+// and the one to copy is the first workstation's.
+core::Error pirmaIzveidoja(const QString& cels) {
+    return atteikums(
+        QStringLiteral("Instalācijas paroļu atslēgu šai datu bāzei mirkli iepriekš izveidoja cita "
+                       "darba vieta, tāpēc šīs darba vietas jaunā atslēga %1 ir izdzēsta. ")
+            .arg(QDir::toNativeSeparators(cels)));
+}
+
+// A key this call has just made serves only once the database records it: what was read before it
+// was made (no key recorded, no secret stored) may no longer hold, as another workstation may have
+// recorded its own and stored under it meanwhile. Refused or failed, the new file goes.
+void ierakstitJaunu(db::Connection& c, const QString& cels) {
+    bool ierakstita = false;
+    try {
+        ierakstita = ierakstitAtslegu(c, InstalacijasAtslegasNospiedums());
+    } catch (...) {
+        QFile::remove(cels);
+        throw;
+    }
+    if (ierakstita) return;
+    QFile::remove(cels);
+    throw pirmaIzveidoja(cels);
+}
+
+core::Error citaAtslega(const QString& cels) {
+    return atteikums(QStringLiteral("Instalācijas paroļu atslēgas fails %1 neder šīs datu bāzes parolēm: "
+                                    "datu bāze lieto citas instalācijas atslēgu, ko izveidoja cita darba "
+                                    "vieta. ")
+                         .arg(QDir::toNativeSeparators(cels)));
 }
 
 } // namespace
@@ -109,19 +138,19 @@ void SagatavotInstalacijasAtslegu(db::Connection& c, bool izveidot) {
     static QSet<QString> derigas;
     const QString cels = InstalacijasAtslegasFails();
     const QString ierakstita = ierakstitaAtslega(c);
-    bool izveidota = false;
     if (!IrInstalacijasAtslega()) {
         if (!ierakstita.isEmpty())
-            throw core::Error(
-                QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāze "
-                               "jau lieto instalācijas atslēgu, ko izveidoja cita darba vieta. ")
-                    .arg(QDir::toNativeSeparators(cels)) +
-                InstalacijasAtslegasLabojums() +
-                QStringLiteral(" Līdz tam paroles netiek lasītas un netiek mainītas."));
+            throw atteikums(QStringLiteral("Instalācijas paroļu atslēgas fails %1 nav atrasts, bet datu bāze "
+                                           "jau lieto instalācijas atslēgu, ko izveidoja cita darba vieta. ")
+                                .arg(QDir::toNativeSeparators(cels)));
         const QString v = aizsargataVertiba(c);
         if (!v.isEmpty()) (void)AtklatSlepenu(v); // throws: the key the database needs is missing
         if (!izveidot) return;
-        izveidota = IzveidotInstalacijasAtslegu();
+        if (IzveidotInstalacijasAtslegu()) {
+            ierakstitJaunu(c, cels);
+            return;
+        }
+        // another process of this machine made the file a moment ago: checked as any found there
     }
     const QString savs = InstalacijasAtslegasNospiedums();
     if (!ierakstita.isEmpty() && ierakstita != savs) throw citaAtslega(cels);
@@ -132,12 +161,8 @@ void SagatavotInstalacijasAtslegu(db::Connection& c, bool izveidot) {
     if (!ierakstita.isEmpty() || (!izveidot && derigas.contains(zime))) return;
     const QString v = aizsargataVertiba(c);
     if (!v.isEmpty()) (void)AtklatSlepenu(v); // throws where the key is another installation's
-    if (izveidot && !ierakstitAtslegu(c, savs)) {
-        // another workstation made and recorded its key a moment before: the one this call just made
-        // serves nothing, and one it found here is another installation's
-        if (izveidota) QFile::remove(cels);
-        throw citaAtslega(cels);
-    }
+    // another workstation recorded its key a moment before: the one found here is another installation's
+    if (izveidot && !ierakstitAtslegu(c, savs)) throw citaAtslega(cels);
     derigas.insert(zime);
 }
 

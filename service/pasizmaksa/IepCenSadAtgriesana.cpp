@@ -43,7 +43,7 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
     // every line again (mode 2) clears nothing first: each line's new cost goes over its old one in
     // its batch, so a stop or a kill leaves every line a cost (no later step reads a return's cost)
     db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, L.ISPRECE, L.DAUDZUMS, H.ISKLIENT, L.ISSERTIF,"
-                                    " L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), L.ISATGPAV") +
+                                    " L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), L.ISATGPAV, L.IEP_CENA") +
                          No(kAtgriesana) + Cenojamas(v.p, kAtgriesana, v.p.atgriesana) + pircejam +
                          Pakalpojumi(v.p) + a.sql + QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(params);
@@ -82,6 +82,7 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
         u.setParam(u"IEP_CENA", iepCena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
+        if (CitaAtgriesanasCena(iepCena, q.field(8).asDouble())) v.mainitasAtgriesanas.insert(prece);
         partija.pec(kAtgriesana, q.field(7).asInt());
         v.skaits.pieskirta(iepCena);
     }

@@ -13,6 +13,7 @@
 #include "service/pasizmaksa/IepCenSadKopejais.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace iepcensad {
 
@@ -89,6 +90,7 @@ void PaMenesiem(IepCenSadVide& v, db::Query& q, const std::function<void(const d
 }
 
 void Zurnals(IepCenSadVide& v, const QString& tags, int rezims, const QString& grupuUzraksts) {
+    if (v.atkartojums) return;
     const TAtlasesRezultati& a = v.p.atlase;
     const QString piezimes = QStringLiteral("Datums No=") + v.p.no.toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral(" Dat.Līdz=") + v.p.lidz.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -418,16 +420,63 @@ static DarbaSledzene pasizmaksasSledzene(db::Connection& c, const IepCenSadParam
                          true);
 }
 
+namespace {
+
+void fifoSoli(IepCenSadVide& v) {
+    SagatavotSarakstus(v);
+    if (v.p.atlikumi != 0) AtlikumiFIFO(v);
+    if (v.p.parvietosana != 0) AprekinatParvietosanuFifo(v);
+    if (v.p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
+    if (v.p.atgriesana != 0) AprekinatAtgriesanu(v);
+}
+
+void videjieSoli(IepCenSadVide& v) {
+    DzestPasizmaksas(v);
+    if (v.p.atlikumi != 0) AtlikumiVidejie(v);
+    if (v.p.parvietosana != 0 && v.p.izrakstisana != 0)
+        AprekinatParvietosanuIzrakstisanuVideji(v);
+    else {
+        if (v.p.parvietosana != 0) AprekinatParvietosanuVideji(v);
+        if (v.p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
+    }
+    if (v.p.atgriesana != 0) AprekinatAtgriesanu(v);
+}
+
+// A buyer's return is priced from the sale this run prices, so its step comes after the steps that
+// issue the goods it brings back: those issues were priced on the return's old cost. The steps run
+// again over the goods whose returns got another cost, until none does, so one run gives the costs a
+// second one would. A return takes its cost from an earlier sale, so the passes settle the returns
+// earliest first; what the bound leaves moving is left to the next run rather than holding the firm's
+// lock without end.
+constexpr int kAtkartojumi = 30;
+
+void lidzNemainas(IepCenSadVide& v, void (*soli)(IepCenSadVide&)) {
+    soli(v);
+    // nothing priced from the returns' inflow is priced again
+    if (v.p.atlikumi != 2 && v.p.parvietosana != 2 && v.p.izrakstisana != 2) return;
+    QSet<int> preces = std::exchange(v.mainitasAtgriesanas, {});
+    for (int i = 0; i < kAtkartojumi && !preces.isEmpty(); ++i) {
+        v.progress.line(QStringLiteral("Atkārtoju preces, kuru atgriešanas pašizmaksa mainījās ..."));
+        IepCenSadParametri p = v.p;
+        QList<int> k(preces.cbegin(), preces.cend());
+        std::sort(k.begin(), k.end());
+        p.atlase.PreceWhere.add(QStringLiteral("ISPRECE"), db::Op::In,
+                                std::vector<db::Value>(k.cbegin(), k.cend()));
+        IepCenSadVide atkartoti{v.c, p, v.progress};
+        atkartoti.atkartojums = true;
+        soli(atkartoti);
+        preces = std::move(atkartoti.mainitasAtgriesanas);
+    }
+}
+
+} // namespace
+
 IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);
     IepCenSadVide v{c, p, progress, {}, {}, {}};
-    SagatavotSarakstus(v);
-    if (p.atlikumi != 0) AtlikumiFIFO(v);
-    if (p.parvietosana != 0) AprekinatParvietosanuFifo(v);
-    if (p.izrakstisana != 0) AprekinatIzrakstisanuFifo(v);
-    if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+    lidzNemainas(v, fifoSoli);
     salocitPreces(v, velak);
     return v.skaits;
 }
@@ -436,15 +485,7 @@ IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, u
     const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     KustibuSummasSalocitVelak velak(c);
     IepCenSadVide v{c, p, progress, {}, {}, {}};
-    DzestPasizmaksas(v);
-    if (p.atlikumi != 0) AtlikumiVidejie(v);
-    if (p.parvietosana != 0 && p.izrakstisana != 0)
-        AprekinatParvietosanuIzrakstisanuVideji(v);
-    else {
-        if (p.parvietosana != 0) AprekinatParvietosanuVideji(v);
-        if (p.izrakstisana != 0) AprekinatIzrakstisanuVideji(v);
-    }
-    if (p.atgriesana != 0) AprekinatAtgriesanu(v);
+    lidzNemainas(v, videjieSoli);
     salocitPreces(v, velak);
     return v.skaits;
 }

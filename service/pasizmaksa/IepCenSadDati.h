@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -68,6 +69,11 @@ struct IepCenSadVide {
     // the lines of the kinds priced everything again, not yet written by the run: read as without a
     // cost, and each written over in its own batch
     VidSvNulles nulles;
+    // the goods whose buyers' returns this pass gave another cost: the lines issuing them that came
+    // before the returns in the run were priced on the old one
+    QSet<int> mainitasAtgriesanas;
+    // a pass again over those goods: the run's log rows are written once
+    bool atkartojums = false;
 };
 
 // Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's

@@ -30,20 +30,20 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
     }
     QSet<qint64>& nulles = Nulles(v, veids);
     if (rezims == 2) AtzimetCenojamas(v, veids, a, nulles);
-    db::Query q(v.c,
-                QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, %2, L.%3")
-                        .arg(QLatin1String(veids.nodala),
-                             izrakstisana
-                                 ? QStringLiteral("H.ISKLIENT, L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), 0")
-                                 : QStringLiteral("0, 0, H.ISNODALAUZ"),
-                             QLatin1String(veids.saite)) +
-                    No(veids) + Cenojamas(v.p, veids, rezims) + Pakalpojumi(v.p) + a.sql +
-                    (izrakstisana
-                         ? QStringLiteral(" ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS DESC, L.ISN")
-                         : QStringLiteral(" ORDER BY H.DATUMS, L.ISN")));
+    db::Query q(
+        v.c,
+        QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, %2, L.%3, L.%4")
+                .arg(QLatin1String(veids.nodala),
+                     izrakstisana ? QStringLiteral("H.ISKLIENT, L.CENA*(1+COALESCE(L.PIECENOJ, 0)/100), 0")
+                                  : QStringLiteral("0, 0, H.ISNODALAUZ"),
+                     QLatin1String(veids.saite), QLatin1String(veids.cena)) +
+            No(veids) + Cenojamas(v.p, veids, rezims) + Pakalpojumi(v.p) + a.sql +
+            (izrakstisana
+                 ? QStringLiteral(" ORDER BY H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS DESC, L.ISN")
+                 : QStringLiteral(" ORDER BY H.DATUMS, L.ISN")));
     q.setParams(params);
     // a line as read: key, time, department, goods, quantity, serial unit, client, unit price, to, its
-    // document
+    // document, its stored cost
     struct Rinda {
         qint64 isn;
         QDateTime laiks;
@@ -52,12 +52,14 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
         int sert, klients;
         double cena;
         int uz, galva;
+        double vecaCena;
     };
     std::vector<Rinda> rindas;
     PaMenesiem(v, q, [&](const db::Query& r) {
         rindas.push_back({r.field(0).asInt64(), r.field(1).asDateTime(), r.field(2).asInt(),
                           r.field(3).asInt(), r.field(4).asDouble(), r.field(5).asInt(), r.field(6).asInt(),
-                          r.field(7).asDouble(), r.field(8).asInt(), r.field(9).asInt()});
+                          r.field(7).asDouble(), r.field(8).asInt(), r.field(9).asInt(),
+                          r.field(10).asDouble()});
     });
     const int n = int(rindas.size());
     // what each line costs on: a serial unit, the last purchase price, a buyer's earlier sale, or the layers
@@ -97,6 +99,8 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
             break;
         case Ka::Atgriezta:
             cena = PircejaAtgriezIepCena(v.c, r.prece, r.klients, r.cena, d, &v.nulles.pardosanas);
+            // the run's transfers came first, on the old cost
+            if (CitaAtgriesanasCena(cena, r.vecaCena)) v.mainitasAtgriesanas.insert(r.prece);
             break;
         case Ka::Slani:
             // the day's whole issue valued below the stock left at its close

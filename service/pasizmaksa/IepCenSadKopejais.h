@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -27,6 +28,11 @@ inline constexpr Veids kParvietosana{"O_PARPRC", "O_PARPAV", "ISPARVPAV", "CENA"
 inline constexpr Veids kIzrakstisana{"O_PRCOUT", "O_PAVOUT", "ISPAVOUT", "IEP_CENA", "ISNODALA"};
 inline constexpr Veids kAtgriesana{"O_ATGPRC", "O_ATGPAV", "ISATGPAV", "IEP_CENA", "ISNODALA"};
 inline constexpr Veids kAtlikumi{"O_PRATL_PRC", "O_PRATL_PAV", "ISPRATLPAV", "IEP_CENA", "ISNODALA"};
+
+// Whether a buyer's return's new cost differs from its old one by more than any report can show.
+inline bool CitaAtgriesanasCena(double jauna, double veca) {
+    return std::abs(jauna - veca) > 1e-9;
+}
 
 // The full set adds the extra groups to the short one (department, goods, group, supplier).
 enum class Kopa { Pilna, Isa };

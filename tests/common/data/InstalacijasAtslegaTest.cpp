@@ -4,6 +4,8 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -13,8 +15,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <grp.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -303,6 +308,74 @@ TEST_F(InstalacijasAtslega, TwoWorkstationsMakingTheFirstKeyAtOnceEndWithOneKey)
     ASSERT_TRUE(QFile::copy(faili[uzvaretajs], faili[otrs]));
     IestatitInstalacijasAtslegasFailu(faili[otrs]);
     EXPECT_EQ(AtklatSlepenu(AizsargatSlepenu(c(), QStringLiteral("otra"))), QStringLiteral("otra"));
+}
+
+// The second PC (a thread with a key file of its own) making the first key while the first PC records
+// its own and stores a secret under it: the first is this thread, writing what its workstation writes
+// the moment the second one's new key file appears (a little later on later tries), many times over, so
+// that its record and store land all through the second one's work. Whichever records first stores; one
+// refused never keeps the key it made and is told to copy the first one's.
+TEST_F(InstalacijasAtslega, AWorkstationBeatenToTheRecordNeverKeepsTheKeyItMade) {
+    const QString pirma = tmp.file(QStringLiteral("pirma.atslega")),
+                  otra = tmp.file(QStringLiteral("otra.atslega"));
+    IestatitInstalacijasAtslegasFailu(pirma);
+    IzveidotInstalacijasAtslegu();
+    const QString pirmaNospiedums = InstalacijasAtslegasNospiedums();
+    const QString pirmaGlabata = InstalacijasAizsardziba().Aizsargat(QStringLiteral("pirmas parole"));
+    IestatitInstalacijasAtslegasFailu(otra);
+    auto pirmaDb = tdb.connect(), otraDb = tdb.connect();
+    const auto rakstit = [&](const QString& sql, const db::Params& p) {
+        auto tr = pirmaDb->newTransaction(db::Transaction::Kind::WaitingWrite);
+        db::Query q(*pirmaDb, sql, tr.get());
+        q.setParams(p);
+        q.exec();
+        tr->commit();
+    };
+    for (int i = 0; i < 40; ++i) {
+        rakstit(QStringLiteral("DELETE FROM O_INSTALACIJAS_ATSLEGA"), {});
+        rakstit(QStringLiteral("UPDATE N_KLIENT SET FTP_USERPASW = NULL"), {});
+        QFile::remove(otra);
+        QString otraKluda;
+        std::atomic<bool> beidza{false};
+        std::thread otrs([&] {
+            otraKluda = kluda([&] { (void)AizsargatSlepenu(*otraDb, QStringLiteral("otras parole")); });
+            beidza = true;
+        });
+        const struct Gaida {
+            std::thread& t;
+            ~Gaida() {
+                if (t.joinable()) t.join();
+            }
+        } gaida{otrs};
+        while (!beidza && !QFile::exists(otra)) {
+        }
+        for (const auto lidz = std::chrono::steady_clock::now() + std::chrono::microseconds(50 * (i % 8));
+             std::chrono::steady_clock::now() < lidz;) {
+        }
+        bool pirmaIerakstija = true;
+        try {
+            rakstit(QStringLiteral("INSERT INTO O_INSTALACIJAS_ATSLEGA (ID, NOSPIEDUMS) VALUES (1, :N)"),
+                    {{"N", pirmaNospiedums}});
+        } catch (const db::Error& e) {
+            if (!e.isDuplicateKey()) throw;
+            pirmaIerakstija = false;
+        }
+        if (pirmaIerakstija)
+            rakstit(QStringLiteral("UPDATE N_KLIENT SET FTP_USERPASW = :K WHERE ISN = (SELECT MIN(ISN) FROM "
+                                   "N_KLIENT)"),
+                    {{"K", pirmaGlabata}});
+        otrs.join();
+        const std::string kas = "try " + std::to_string(i) + ": " + otraKluda.toStdString();
+        if (otraKluda.isEmpty()) {
+            EXPECT_FALSE(pirmaIerakstija) << kas << " both workstations recorded a key";
+            EXPECT_TRUE(QFile::exists(otra)) << kas;
+            continue;
+        }
+        EXPECT_TRUE(pirmaIerakstija) << kas;
+        EXPECT_FALSE(QFile::exists(otra)) << kas << " (the refused workstation kept a key of its own)";
+        EXPECT_TRUE(otraKluda.contains(QStringLiteral("no pirmās darba vietas"))) << kas;
+        EXPECT_FALSE(otraKluda.contains(QStringLiteral("neder"))) << kas;
+    }
 }
 
 // The key as a second OS user of the machine reads it, in a child process of that user.

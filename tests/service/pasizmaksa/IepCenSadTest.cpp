@@ -432,6 +432,133 @@ TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
     }
 }
 
+// Cheese received at a price later corrected, sold, brought back by the buyer, the returned goods
+// moved to the shop with the rest and sold there beside the shop's own receipt: run every line again,
+// each method gives every line in one run the cost a second run would, and the figures worked by hand.
+TEST_F(IepCenSadTests, OneRunAfterACorrectionGivesWhatASecondWould) {
+    QList<qint64> sanemsanas; // the warehouse's receipts, their price corrected
+    {
+        db::SaveScope save(z.conn());
+        const auto prece = [&](const char* nos) {
+            return ins(
+                QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NODOKLIS) VALUES ('%1', "
+                               "'%1', 7.26, 21) RETURNING ISN")
+                    .arg(QLatin1String(nos)));
+        };
+        const auto saneme = [&](qint64 k, qint64 n, double daudz, double cena) {
+            const qint64 pz =
+                ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                                   "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'SR-%3', '01.03.2024', "
+                                   "'01.03.2024', 'F') RETURNING ISN")
+                        .arg(n)
+                        .arg(klients)
+                        .arg(++numurs));
+            return ins(
+                QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                               "VALUES (%1, %2, %3, %4, 0, 21) RETURNING ISN")
+                    .arg(pz)
+                    .arg(k)
+                    .arg(daudz)
+                    .arg(cena));
+        };
+        // the buyer's document of the day in the department, with its kind's own column
+        const auto galva = [&](const char* tabula, const char* kolonna, const char* vertiba,
+                               const char* datums, qint64 n) {
+            return ins(
+                QStringLiteral("INSERT INTO %1 (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, %2) VALUES ('%3', "
+                               "'SR-%4', %5, %6, %7) RETURNING ISN")
+                    .arg(QLatin1String(tabula), QLatin1String(kolonna), QLatin1String(datums))
+                    .arg(++numurs)
+                    .arg(klients)
+                    .arg(n)
+                    .arg(QLatin1String(vertiba)));
+        };
+        const auto pardod = [&](qint64 k, const char* datums, qint64 n, double daudz, double cena) {
+            return rinda(galva("O_PAVOUT", "NELEGALIZ", "'F'", datums, n), k, daudz, cena);
+        };
+        // the buyer brings two back at the price he paid
+        const auto atgriez = [&](qint64 k, const char* datums, qint64 n, double cena) {
+            const qint64 a = galva("O_ATGPAV", "FROM_WHAT", "2", datums, n);
+            return ins(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, "
+                                      "IEP_CENA) VALUES (%1, %2, 2, %3, 0, 0) RETURNING ISN")
+                           .arg(a)
+                           .arg(k)
+                           .arg(cena));
+        };
+        // eight moved from the warehouse to the shop on the 12th
+        const auto parvieto = [&](qint64 k) {
+            const qint64 t =
+                ins(QStringLiteral("INSERT INTO O_PARPAV (DATUMS, NR_PAVADZ, ISNODALANO, ISNODALAUZ) "
+                                   "VALUES ('12.03.2024', 'SR-%1', %2, %3) RETURNING ISN")
+                        .arg(++numurs)
+                        .arg(nodala)
+                        .arg(veikals));
+            return ins(
+                QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 8, "
+                               "0) RETURNING ISN")
+                    .arg(t)
+                    .arg(k));
+        };
+        const qint64 siers = prece("Siers");
+        sanemsanas << saneme(siers, nodala, 10, 1.00);
+        saneme(siers, veikals, 4, 3.00);
+        linijas["S-siers"] = pardod(siers, "05.03.2024", nodala, 4, 5.00);
+        linijas["A-siers"] = atgriez(siers, "10.03.2024", nodala, 5.00);
+        linijas["T-siers"] = parvieto(siers);
+        linijas["S-siers veikalā"] = pardod(siers, "15.03.2024", veikals, 10, 6.00);
+        // the shop's buyer brings two back, sold again with the two left: a return priced from a sale
+        // that a return before it feeds
+        linijas["A-siers veikalā"] = atgriez(siers, "20.03.2024", veikals, 6.00);
+        linijas["S-siers atkal"] = pardod(siers, "25.03.2024", veikals, 4, 6.00);
+        // butter's buyer brings two back on a sales waybill, moved on with the rest
+        const qint64 sviests = prece("Sviests");
+        sanemsanas << saneme(sviests, nodala, 10, 1.00);
+        linijas["S-sviests"] = pardod(sviests, "05.03.2024", nodala, 4, 5.00);
+        linijas["S-sviests atpakaļ"] = pardod(sviests, "10.03.2024", nodala, -2, 5.00);
+        linijas["T-sviests"] = parvieto(sviests);
+        save.commit();
+    }
+    const auto cena = [&](double c) {
+        db::SaveScope s(z.conn());
+        for (const qint64 isn : sanemsanas)
+            exec(QStringLiteral("UPDATE O_PRECE SET CENA = %1 WHERE ISN = %2").arg(c).arg(isn));
+        s.commit();
+    };
+    using Run = IepCenSadSkaits (*)(db::Connection&, const IepCenSadParametri&, ui::IProgress&);
+    // the warehouse's ten now at 2.00: the sale, the return of its two and the eight moved (the return's
+    // two and six of the ten) all 2.00, butter's alike; the shop sells 10 of its 12, valued FIFO below the 2
+    // left as six moved at 2.00 and its own four at 3.00, on average the whole 12 at (4 * 3.00 + 8 * 2.00) /
+    // 12; the two brought back take that sale's cost, and the four sold last are, FIFO, those two and the two
+    // moved ones left, on average all at the one average
+    const struct {
+        const char* nos;
+        Run run;
+        double veikala, atkal;
+    } metodes[] = {{"FIFO", PieskirtFIFO, (6 * 2.00 + 4 * 3.00) / 10, (2 * 2.40 + 2 * 2.00) / 4},
+                   {"average", PieskirtVidejo, (4 * 3.00 + 8 * 2.00) / 12, (4 * 3.00 + 8 * 2.00) / 12}};
+    IepCenSadParametri x = p;
+    x.atlikumi = x.parvietosana = x.izrakstisana = x.atgriesana = 2;
+    for (const auto& m : metodes) {
+        SCOPED_TRACE(m.nos);
+        cena(1.00);
+        m.run(z.conn(), x, progress);
+        cena(2.00);
+        m.run(z.conn(), x, progress);
+        const auto pirma = izmaksas();
+        for (const char* nos :
+             {"S-siers", "A-siers", "T-siers", "S-sviests", "S-sviests atpakaļ", "T-sviests"})
+            EXPECT_NEAR(pirma.at(nos), 2.00, 1e-9) << nos;
+        EXPECT_NEAR(pirma.at("S-siers veikalā"), m.veikala, 1e-9);
+        EXPECT_NEAR(pirma.at("A-siers veikalā"), m.veikala, 1e-9);
+        EXPECT_NEAR(pirma.at("S-siers atkal"), m.atkal, 1e-9);
+        m.run(z.conn(), x, progress);
+        for (const auto& [nos, c] : izmaksas())
+            EXPECT_NEAR(c, pirma.at(nos), 1e-9)
+                << nos << ": " << pirma.at(nos) << " after one run, " << c << " after a second";
+        EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
+    }
+}
+
 // A period is read a calendar month at a time: whole months, the first and the last cut to the period.
 TEST(IepCenSadMenesi, ThePeriodInCalendarMonths) {
     using D = QDate;
