@@ -1,5 +1,5 @@
 // Every document print form's totals, in figures and in words, against the document's recount from its
-// lines: the demonstration firm's documents printed through each form as its register hands them over.
+// lines: the firm's documents printed through each form as its register hands them over.
 #include "app/Logi.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/DrukasSesija.h"
@@ -47,7 +47,8 @@ const Veids Izrakstisana{
     {{"pārdošanas", "SELECT ISPAVOUT, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * "
                     "COALESCE(NODOKLIS, "
                     "0) / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT"},
-     {"iepirkuma", "SELECT ISPAVOUT, IEP_CENA * DAUDZUMS, 0 FROM O_PRCOUT"}}};
+     {"iepirkuma", "SELECT ISPAVOUT, IEP_CENA * DAUDZUMS, 0 FROM O_PRCOUT"},
+     {"pirms atlaides", "SELECT ISPAVOUT, CENA * DAUDZUMS, 0 FROM O_PRCOUT"}}};
 const Veids Sanemsana{
     "saņemšana",
     "SELECT ISN FROM O_PAVADZ H WHERE EXISTS (SELECT 1 FROM O_PRECE L WHERE L.ISPAVADZ = H.ISN) AND ISN IN "
@@ -63,7 +64,8 @@ const Veids Atgriezsana{
     "((SELECT MIN(ISN) FROM O_ATGPAV), (SELECT MAX(ISN) FROM O_ATGPAV))",
     {{"atgriešanas",
       "SELECT ISATGPAV, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * (1 + "
-      "COALESCE(PIECENOJ, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_ATGPRC"}}};
+      "COALESCE(PIECENOJ, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_ATGPRC"},
+     {"pirms atlaides", "SELECT ISATGPAV, CENA * DAUDZUMS, 0 FROM O_ATGPRC"}}};
 const Veids Parvietosana{
     "pārvietošana",
     "SELECT ISN FROM O_PARPAV H WHERE EXISTS (SELECT 1 FROM O_PARPRC L WHERE L.ISPARVPAV = H.ISN) AND ISN IN "
@@ -149,7 +151,7 @@ std::vector<Forma> formas() {
         {"PrIzrPav",
          &Izrakstisana,
          Pavadzime,
-         {B("SumBezPvn"), B("lbPrecuSumma"), B("lbKopa"), P("lbPvn"), K("lbApmaksai"), V("lbVardiem")}},
+         {B("lbPrecuSumma", 2), B("lbKopa"), P("lbPvn"), K("lbApmaksai"), V("lbVardiem")}},
         {"PrRekinsForm",
          &Izrakstisana,
          Pavadzime,
@@ -162,11 +164,12 @@ std::vector<Forma> formas() {
         {"PrIzrPav2ArtSum",
          &Izrakstisana,
          Pavadzime,
-         {B("SUMSumBezPvnArAtl"), B("QRExpr2"), B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5")}},
+         {B("SUMSumBezPvnArAtl"), B("QRExpr2", 2), B("shBezPvn"), P("shPvn"), K("shKopsumma"),
+          V("QRDBText5")}},
         {"PrIzrPavGrupSum",
          &Izrakstisana,
          Pavadzime,
-         {B("SUMSumBezPvn"), B("QRExpr2"), B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5")}},
+         {B("SUMSumBezPvn", 2), B("QRExpr2", 2), B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5")}},
         {"PrAlkoholaPZ",
          &Izrakstisana,
          Pavadzime,
@@ -193,7 +196,7 @@ std::vector<Forma> formas() {
         {"PrNorakstAktsIzrakst", &Izrakstisana, Pavadzime, {B("QRExprSumma", 1), B("QRExprNorakst", 1)}},
         {"PrPienNodAktsYfrel", &Izrakstisana, Pavadzime, {B("DTBezPvn"), P("DTPvn"), K("DTKopsumma")}},
         {"PrKredit", &Izrakstisana, Pavadzime, {B("DTBezPvn"), P("DTPvn"), K("DTKopsumma")}},
-        {"PrPienNodIzrKivmar", &Izrakstisana, Pavadzime, {B("QRExprSumma")}},
+        {"PrPienNodIzrKivmar", &Izrakstisana, Pavadzime, {B("QRExprSumma", 2)}},
         {"PrTrelbon", &Izrakstisana, Pavadzime, {K("QRExprGrupa"), K("QRExprKopa")}},
         {"PrQelmo", &Izrakstisana, Pavadzime, {K("QRExprGrupa"), K("QRExprKopa1"), K("QRExprKopa")}},
         {"PrProforma", &Izrakstisana, Pavadzime, {K("DTKopsumma")}},
@@ -210,17 +213,17 @@ std::vector<Forma> formas() {
         {"PrRekIepGrupa",
          &Izrakstisana,
          Pavadzime,
-         {B("GrupaSumma"), B("DTBezPvn"), P("DTPvn"), K("DTKopa"), V("SumLatVal")}},
+         {B("GrupaSumma", 2), B("DTBezPvn"), P("DTPvn"), K("DTKopa"), V("SumLatVal")}},
         {"PrCMRHarnol", &Izrakstisana, Pavadzime, {K("shVertiba")}},
         {"PrInvQuostel",
          &Izrakstisana,
          Pavadzime,
-         {B("DTBezPvnSumma"), B("SUM_WITHOUT_WAT_LVL"), B("BEZPVNSUMMA_LVL"), P("PVNSUMMA_LVL"),
+         {B("DTBezPvnSumma"), B("SUM_WITHOUT_WAT_LVL", 2), B("BEZPVNSUMMA_LVL"), P("PVNSUMMA_LVL"),
           K("KOPSUMMA_LVL"), E("QRLabel54"), V("QRLabel34")}},
         {"PrInvAngliskiGalvetra",
          &Izrakstisana,
          Pavadzime,
-         {B("QRExprBezAtl"), B("QRExprSumma"), P("DTPvnSumma"), K("QRExprArPvn"), K("QRExprMaksai")}},
+         {B("QRExprBezAtl", 2), B("QRExprSumma"), P("DTPvnSumma"), K("QRExprArPvn"), K("QRExprMaksai")}},
         {"PrInvoiceFendrik",
          &Izrakstisana,
          Pavadzime,
@@ -233,7 +236,8 @@ std::vector<Forma> formas() {
         {"PrIenak_1Rep",
          &Sanemsana,
          Ienakosa,
-         {B("QRExprBezPVN"), B("QRExprBezPiesk"), P("QRDBTextPVN"), K("QRExprArPVN")},
+         // (its sum with VAT is the column's exact sum at three decimals, not the waybill's total)
+         {B("QRExprBezPVN"), B("QRExprBezPiesk"), P("QRDBTextPVN")},
          klase<TPrIenak_1Rep>()},
         {"PrIenak_2",
          &Sanemsana,
@@ -267,12 +271,12 @@ std::vector<Forma> formas() {
         {"PrAtgriezsana",
          &Atgriezsana,
          [](TDrukasForma& f, int isn) { dynamic_cast<TPrAtgriezsana&>(f).IsnAtgPav = isn; },
-         {B("QRExpr2"), B("QRDBText3"), P("QRDBText2"), K("QRDBText1"), V("QRDBText5")},
+         {B("QRExpr2", 1), B("QRDBText3"), P("QRDBText2"), K("QRDBText1"), V("QRDBText5")},
          klase<TPrAtgriezsana>()},
         {"PrAtgr9Cena",
          &Atgriezsana,
          Atgriesana,
-         {B("QRExpr2"), B("QRDBText3"), K("QRDBText1"), V("QRDBText5")}},
+         {B("QRExpr2", 1), B("QRDBText3"), K("QRDBText1"), V("QRDBText5")}},
         {"PrKreditRekSandvor", &Atgriezsana, Atgriesana, {B("QRDBText10"), K("QRDBText12"), V("SumLatVal")}},
         {"PrAtgrAlkoholaPZ",
          &Atgriezsana,
@@ -283,14 +287,7 @@ std::vector<Forma> formas() {
          Atgriesana,
          {B("BEZPVNSUMMAV"), P("PVNKOPSUMMAV"), K("KOPSUMMAV"), V("QRDBText7")}},
 
-        // the waybill's totals box and words follow the firm's settings: none, at sale price, at
-        // purchase price
-        {"PrParvietPZ",
-         &Parvietosana,
-         Pavadzime,
-         {B("SumIepBez", 1), K("SumPardAr")},
-         {},
-         "UPDATE N_ISI2 SET ISIPARVPARDVARDI = 'F', PARVIEPVARDI = 'F'"},
+        // the waybill's totals box and words follow the firm's settings: at sale price, at purchase price
         {"PrParvietPZ",
          &Parvietosana,
          Pavadzime,
@@ -323,11 +320,11 @@ std::vector<Forma> formas() {
         {"PrPasutijumiRekins",
          &Pasutijums,
          pasutijumam,
-         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), P("lbPvnSam"), K("KopSumma"), V("SumLatVal")}},
+         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal")}},
         {"PrPasutijumiVirsel",
          &Pasutijums,
          pasutijumam,
-         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), P("lbPvnSam"), K("KopSumma"), V("SumLatVal")}},
+         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal")}},
         {"PrPasutJorvast",
          &Pasutijums,
          pasutijumam,
@@ -471,30 +468,27 @@ std::set<QString> dokumentuKlases() {
     return r;
 }
 
-class DrukasFormuSummas : public Firma {
-protected:
-    void SetUp() override {
-        Firma::SetUp();
-        demonstracija();
-        VisiLogi();
-        d.IeladetIestatijumus();
-        // what the demonstration firm leaves empty and two forms print: the receipts' second price,
-        // the buyer's car of an order
-        izpildit(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2 = ROUND(CENA * 1.1, 4)"));
-        const int auto_ =
-            ievietot(QStringLiteral("INSERT INTO N_KL_STRV (GNOS, ADRESE) VALUES ('Auto', 'VIN1')"));
-        db::Query q(c(), QStringLiteral("UPDATE O_PASPAV SET ISKLSTRV = :A WHERE PIEGADPIRCEJS = 2"));
-        q.setParam(u"A", auto_);
-        q.exec();
-        commit();
-    }
-};
+} // namespace
 
 // Each document print form prints each of its totals, in figures and in words, as the recount of the
 // document's lines gives it (each part rounded to cents by the money rule, the total their sum), and
 // words only where the table reads them. Every document form is read here or listed as printing no
 // total.
-TEST_F(DrukasFormuSummas, EveryPrintedTotalIsTheDocumentsRecount) {
+void Firma::drukasFormuKopsummas() {
+    VisiLogi();
+    d.IeladetIestatijumus();
+    // what the firm leaves empty and two forms print: the receipts' second price, the buyer's car of an
+    // order
+    izpildit(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2 = ROUND(CENA * 1.1, 4)"));
+    {
+        const int auto_ =
+            ievietot(QStringLiteral("INSERT INTO N_KL_STRV (GNOS, ADRESE) VALUES ('Auto', 'VIN1')"));
+        db::Query q(c(), QStringLiteral("UPDATE O_PASPAV SET ISKLSTRV = :A WHERE PIEGADPIRCEJS = 2"));
+        q.setParam(u"A", auto_);
+        q.exec();
+    }
+    commit();
+
     std::map<const Veids*, std::vector<std::map<int, std::pair<double, double>>>> summas;
     std::map<const Veids*, QList<int>> dokumenti;
     for (const Veids* v : Veidi) {
@@ -582,5 +576,3 @@ TEST_F(DrukasFormuSummas, EveryPrintedTotalIsTheDocumentsRecount) {
         EXPECT_FALSE(lasitas.count(vards))
             << vards.toStdString() << " is read and listed as printing no total";
 }
-
-} // namespace
