@@ -15,13 +15,12 @@
 #include "platform/report/Document.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/KlasesVards.h"
 #include "tests/testlib/ReportTexts.h"
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <cxxabi.h>
 #include <map>
 #include <set>
-#include <typeinfo>
 
 using namespace saskana;
 
@@ -445,14 +444,6 @@ bool pedejaisSkaitlis(const QString& teksts, double& x) {
     return ir;
 }
 
-QString klasesVards(const TDrukasForma& f) {
-    int st = 0;
-    char* v = abi::__cxa_demangle(typeid(f).name(), nullptr, nullptr, &st);
-    const QString s = QString::fromLatin1(st == 0 && v ? v : typeid(f).name());
-    free(v);
-    return s;
-}
-
 // The classes the document libraries declare.
 std::set<QString> dokumentuKlases() {
     static const QRegularExpression klase(QStringLiteral(R"(class\s+(T\w+)\s*(?:final\s*)?:)"));
@@ -568,7 +559,7 @@ void Firma::drukasFormuKopsummas() {
     const std::set<QString> klases = dokumentuKlases();
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi()) {
         const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(vards, c());
-        if (!klases.count(klasesVards(*f))) continue;
+        if (!klases.count(testlib::klasesVards(*f))) continue;
         EXPECT_TRUE(lasitas.count(vards) || bezKopsummas().count(vards))
             << vards.toStdString() << ": a document form neither read here nor listed as printing no total";
     }
