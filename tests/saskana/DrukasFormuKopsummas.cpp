@@ -32,7 +32,7 @@ struct Cena {
     const char* rindas;
 };
 
-// A document kind, the few documents of it printed (the first and the last) and its prices.
+// A document kind, the few documents of it printed (its first and last, or its first) and its prices.
 struct Veids {
     const char* nosaukums;
     const char* dokumenti;
@@ -554,8 +554,7 @@ void Firma::drukasFormuKopsummas() {
         }
     }
     EXPECT_GT(kopsummas, 300);
-    // every registered form of the document libraries is read or printing no total, and the window-made
-    // forms listed are
+    // every form the document libraries register is read here or listed as printing no total
     const std::set<QString> klases = dokumentuKlases();
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi()) {
         const std::unique_ptr<TDrukasForma> f = RaditDrukasFormu(vards, c());
