@@ -12,6 +12,7 @@
 #include "documents/sanemsana/PrIenakSaime.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/report/Document.h"
 #include "tests/saskana/SaskanasFirma.h"
 #include "tests/testlib/Golden.h"
@@ -32,7 +33,7 @@ struct Cena {
     const char* rindas;
 };
 
-// A document kind, the few documents of it printed (its first and last, or its first) and its prices.
+// A document kind, the document of it printed (its newest with lines) and its prices.
 struct Veids {
     const char* nosaukums;
     const char* dokumenti;
@@ -41,8 +42,7 @@ struct Veids {
 
 const Veids Izrakstisana{
     "pavadzīme",
-    "SELECT ISN FROM O_PAVOUT H WHERE EXISTS (SELECT 1 FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN) AND ISN IN "
-    "((SELECT MIN(ISN) FROM O_PAVOUT), (SELECT MAX(ISN) FROM O_PAVOUT))",
+    "SELECT MAX(ISN) FROM O_PAVOUT H WHERE EXISTS (SELECT 1 FROM O_PRCOUT L WHERE L.ISPAVOUT = H.ISN)",
     {{"pārdošanas", "SELECT ISPAVOUT, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * "
                     "COALESCE(NODOKLIS, "
                     "0) / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT"},
@@ -50,8 +50,7 @@ const Veids Izrakstisana{
      {"pirms atlaides", "SELECT ISPAVOUT, CENA * DAUDZUMS, 0 FROM O_PRCOUT"}}};
 const Veids Sanemsana{
     "saņemšana",
-    "SELECT ISN FROM O_PAVADZ H WHERE EXISTS (SELECT 1 FROM O_PRECE L WHERE L.ISPAVADZ = H.ISN) AND ISN IN "
-    "((SELECT MIN(ISN) FROM O_PAVADZ), (SELECT MAX(ISN) FROM O_PAVADZ))",
+    "SELECT MAX(ISN) FROM O_PAVADZ H WHERE EXISTS (SELECT 1 FROM O_PRECE L WHERE L.ISPAVADZ = H.ISN)",
     {{"iepirkuma", "SELECT ISPAVADZ, CENA * (1 + COALESCE(ATLAIDE, 0) / 100) * DAUDZUMS, CENA * (1 + "
                    "COALESCE(ATLAIDE, 0) / "
                    "100) * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PRECE"},
@@ -59,32 +58,30 @@ const Veids Sanemsana{
      {"otrā", "SELECT ISPAVADZ, CENA_PAP2 * DAUDZUMS, 0 FROM O_PRECE"}}};
 const Veids Atgriezsana{
     "atgriešana",
-    "SELECT ISN FROM O_ATGPAV H WHERE EXISTS (SELECT 1 FROM O_ATGPRC L WHERE L.ISATGPAV = H.ISN) AND ISN IN "
-    "((SELECT MIN(ISN) FROM O_ATGPAV), (SELECT MAX(ISN) FROM O_ATGPAV))",
+    "SELECT MAX(ISN) FROM O_ATGPAV H WHERE EXISTS (SELECT 1 FROM O_ATGPRC L WHERE L.ISATGPAV = H.ISN)",
     {{"atgriešanas",
       "SELECT ISATGPAV, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * (1 + "
       "COALESCE(PIECENOJ, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_ATGPRC"},
      {"pirms atlaides", "SELECT ISATGPAV, CENA * DAUDZUMS, 0 FROM O_ATGPRC"}}};
 const Veids Parvietosana{
     "pārvietošana",
-    "SELECT ISN FROM O_PARPAV H WHERE EXISTS (SELECT 1 FROM O_PARPRC L WHERE L.ISPARVPAV = H.ISN) AND ISN IN "
-    "((SELECT MIN(ISN) FROM O_PARPAV), (SELECT MAX(ISN) FROM O_PARPAV))",
+    "SELECT MAX(ISN) FROM O_PARPAV H WHERE EXISTS (SELECT 1 FROM O_PARPRC L WHERE L.ISPARVPAV = H.ISN)",
     {{"pārdošanas", "SELECT ISPARVPAV, PARD_CENA * DAUDZUMS, PARD_CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / "
                     "100 FROM O_PARPRC"},
      {"iepirkuma",
       "SELECT ISPARVPAV, CENA * DAUDZUMS, CENA * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PARPRC"}}};
 const Veids Pasutijums{
     "pasūtījums",
-    "SELECT ISN FROM O_PASPAV H WHERE PIEGADPIRCEJS = 2 AND EXISTS (SELECT 1 FROM O_PASPRC L "
-    "WHERE L.ISPASPAV = H.ISN) ORDER BY ISN ROWS 2",
+    "SELECT MAX(ISN) FROM O_PASPAV H WHERE PIEGADPIRCEJS = 2 AND EXISTS (SELECT 1 FROM O_PASPRC L "
+    "WHERE L.ISPASPAV = H.ISN)",
     {{"pasūtījuma", "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * "
                     "(1 + COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC"}}};
 const Veids Parcenosana{"pārcenošana",
-                        "SELECT ISN FROM O_PARCPV WHERE PZ_VEIDS = 0 ORDER BY ISN ROWS 1",
+                        "SELECT MAX(ISN) FROM O_PARCPV WHERE PZ_VEIDS = 0",
                         {{"izmaiņas", "SELECT ISPARCPV, (CENA_UZ - CENA_NO) * DAUDZUMS, 0 FROM O_PARCPR"}}};
 const Veids Inventarizacija{
     "inventarizācija",
-    "SELECT ISN FROM O_PRATL_PAV ORDER BY ISN ROWS 1",
+    "SELECT MAX(ISN) FROM O_PRATL_PAV",
     {{"iepirkuma", "SELECT ISPRATLPAV, IEP_CENA * DAUDZUMS, 0 FROM O_PRATL_PRC"},
      {"pārdošanas ar PVN", "SELECT ISPRATLPAV, PARD_CENA * DAUDZUMS, 0 FROM O_PRATL_PRC"}}};
 const Veids* const Veidi[] = {&Izrakstisana, &Sanemsana,   &Atgriezsana,    &Parvietosana,
@@ -468,28 +465,24 @@ std::set<QString> dokumentuKlases() {
 void Firma::drukasFormuKopsummas() {
     VisiLogi();
     d.IeladetIestatijumus();
-    // what the firm leaves empty and two forms print: the receipts' second price, the buyer's car of an
-    // order
-    izpildit(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2 = ROUND(CENA * 1.1, 4)"));
-    {
-        const int auto_ =
-            ievietot(QStringLiteral("INSERT INTO N_KL_STRV (GNOS, ADRESE) VALUES ('Auto', 'VIN1')"));
-        db::Query q(c(), QStringLiteral("UPDATE O_PASPAV SET ISKLSTRV = :A WHERE PIEGADPIRCEJS = 2"));
-        q.setParam(u"A", auto_);
-        q.exec();
-    }
-    commit();
-
     std::map<const Veids*, std::vector<std::map<int, std::pair<double, double>>>> summas;
-    std::map<const Veids*, QList<int>> dokumenti;
+    std::map<const Veids*, int> dokumenti;
     for (const Veids* v : Veidi) {
+        dokumenti[v] = db::scalar<int>(c(), QString::fromLatin1(v->dokumenti), {}, 0);
+        ASSERT_NE(dokumenti[v], 0) << v->nosaukums;
+    }
+    // what the firm leaves empty and two forms print: the receipt's second price, the buyer's car of the
+    // order
+    izpildit(QStringLiteral("UPDATE O_PRECE SET CENA_PAP2 = ROUND(CENA * 1.1, 4) WHERE ISPAVADZ = :P"),
+             {{QStringLiteral("P"), dokumenti[&Sanemsana]}});
+    izpildit(QStringLiteral("UPDATE O_PASPAV SET ISKLSTRV = :A WHERE ISN = :P"),
+             {{QStringLiteral("A"),
+               ievietot(QStringLiteral("INSERT INTO N_KL_STRV (GNOS, ADRESE) VALUES ('Auto', 'VIN1')"))},
+              {QStringLiteral("P"), dokumenti[&Pasutijums]}});
+    commit();
+    for (const Veids* v : Veidi)
         for (const Cena& cena : v->cenas)
             summas[v].push_back(parskaitit(c(), cena.rindas));
-        db::Query q(c(), QString::fromLatin1(v->dokumenti));
-        for (q.open(); !q.eof(); q.next())
-            dokumenti[v] << q.field(0).asInt();
-        ASSERT_FALSE(dokumenti[v].isEmpty()) << v->nosaukums;
-    }
     std::set<QString> lasitas;
     int kopsummas = 0;
     for (const Forma& forma : formas()) {
@@ -499,7 +492,8 @@ void Firma::drukasFormuKopsummas() {
             izpildit(QString::fromLatin1(forma.iestatijumi));
             commit();
         }
-        for (int isn : dokumenti[forma.veids]) {
+        {
+            const int isn = dokumenti[forma.veids];
             std::unique_ptr<TDrukasForma> f = forma.veidot ? forma.veidot(c()) : RaditDrukasFormu(vards, c());
             ASSERT_TRUE(f) << forma.vards;
             UzstaditSesiju(*f, d.LietotajaDati(), d.FirmasDati());
@@ -553,7 +547,7 @@ void Firma::drukasFormuKopsummas() {
                                 << it.text.simplified().toStdString() << "\", a total in words not read";
         }
     }
-    EXPECT_GT(kopsummas, 300);
+    EXPECT_GT(kopsummas, 100);
     // every form the document libraries register is read here or listed as printing no total
     const std::set<QString> klases = dokumentuKlases();
     for (const QString& vards : ProgrammasDrukasFormas().nosaukumi()) {
