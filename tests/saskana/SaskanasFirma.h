@@ -107,8 +107,8 @@ protected:
     void demonstracija();
     // Every tenth goods item.
     QList<int> izlase() const;
-    // Each document print form's totals, in figures and in words, against the recount of a few
-    // documents of its kind (tests/saskana/DrukasFormuKopsummas.cpp). Last in a test: it fills in what
+    // Each document print form's totals, in figures and in words, against the recount of the newest
+    // document of its kind (tests/saskana/DrukasFormuKopsummas.cpp). Last in a test: it fills in what
     // two forms print that the firm leaves empty.
     void drukasFormuKopsummas();
 
