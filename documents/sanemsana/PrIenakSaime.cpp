@@ -339,10 +339,10 @@ TPrIenakStingraPZ::TPrIenakStingraPZ(db::Connection& db)
     });
     rinda("shNodala", "Nodaļa :", lauks("NODALA"));
     y += 2;
-    rinda("shSanemejs", "Saņēmējs :",
-          [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGNOS")); });
-    rinda("shSanAdrese", "Adrese :",
-          [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGADR")); });
+    rinda("shSanemejs",
+          "Saņēmējs :", [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGNOS")); });
+    rinda("shSanAdrese",
+          "Adrese :", [this] { return QVariant(PrIenakIestatijums(Savienojums(), "N_ISI", "ISIORGADR")); });
     rinda("shSanBanka", "Bankas rekvizīti :", [this] { return QVariant(prsFirmasBanka(Savienojums())); });
 
     const rep::Table t =
@@ -546,12 +546,11 @@ void TPrIenakRubex::sagatavot() {}
 
 TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(db::Connection& db)
     : TPrIenakSaime(
-          db, QStringLiteral("PrMatVertibibuOrderis"),
-          QStringLiteral("Materiālo vērtību ieņēmumu orderis"),
+          db, QStringLiteral("PrMatVertibibuOrderis"), QStringLiteral("Materiālo vērtību ieņēmumu orderis"),
           QStringLiteral(
               "SELECT O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, O_PAVADZ.INTERPAVNR, "
               "N_DEPART.GNOS NODALA, N_KLIENT.GNOS KLIENTS, N_KLIENT.IDKODS, N_KLPREC.ARTIKULS, "
-              "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PRECE.DAUDZUMS, "
+              "N_KLPREC.GNOS PRECE, N_KLPREC.MERVIENIBA, O_PRECE.DAUDZUMS, O_PAVADZ.KOPSUMMA, "
               // the headings say with VAT: the price after discount with the line's VAT
               "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/100) CENA, "
               "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100)*(1+COALESCE(O_PRECE.NODOKLIS,0)/"
@@ -640,7 +639,11 @@ TPrMatVertibibuOrderis::TPrMatVertibibuOrderis(db::Connection& db)
     PrsKopa k{QuickRep1, t, QuickRep1.addBand(rep::BandKind::Summary, QStringLiteral("QRBand4"), 24)};
     k.band->frame.top = true;
     k.band->addLabel(QStringLiteral("lbKopa"), 0, 1, 20, 4.5, QStringLiteral("Kopā:"))->font = b8;
-    k.summa("QRExprSumma", "SUMMA", "DTSumma", "#0.00");
+    // the waybill's own total, its parts each rounded to cents: the lines' exact sum can be a cent off
+    k.summa("QRExprSumma", "SUMMA", "DTSumma", "#0.00")->onPrint = [this](QString& s) {
+        const db::Value kopa = galva(QStringLiteral("KOPSUMMA"));
+        if (!kopa.isNull()) s = core::formatFloat(u"#0.00", kopa.toDouble());
+    };
     for (int i = 0; i < 2; ++i) {
         const double x = i * 100;
         k.band

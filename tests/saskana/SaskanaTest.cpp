@@ -186,6 +186,7 @@ TEST_F(Saskana, TurnoverAgreesEverywhere) {
 }
 TEST_F(Saskana, MoneyAgreesEverywhere) {
     Nauda();
+    drukasFormuKopsummas();
 }
 TEST_F(Saskana, StockValueAgreesEverywhere) {
     Vertibas();
@@ -210,6 +211,7 @@ TEST_F(DemoSaskana, EveryFigureAgrees) {
     RealizacijaPaDienam();
     KartinaLoga();
     MaksajumiLoga();
+    drukasFormuKopsummas();
 }
 
 // Stock per goods and department: the one-item balance, the balance list the stock reports read, the

@@ -107,6 +107,10 @@ protected:
     void demonstracija();
     // Every tenth goods item.
     QList<int> izlase() const;
+    // Each document print form's totals, in figures and in words, against the recount of the newest
+    // document of its kind (tests/saskana/DrukasFormuKopsummas.cpp). Last in a test: it fills in what
+    // two forms print that the firm leaves empty.
+    void drukasFormuKopsummas();
 
     QList<int> nodalas, preces, klienti, piegadataji;
     // The first sale price (with VAT) of each goods item as the firm set it: on its card, then by its

@@ -12,6 +12,7 @@
 #include "schema/tool/Schema.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/KlasesVards.h"
 #include "tests/testlib/ModelRoundTrip.h"
 #include "tests/testlib/ZovadeDb.h"
 
@@ -23,12 +24,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <cxxabi.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <typeinfo>
 
 namespace {
 
@@ -54,14 +53,6 @@ QString pdfTeksts(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-QString klasesVards(const TDrukasForma& f) {
-    int st = 0;
-    char* v = abi::__cxa_demangle(typeid(f).name(), nullptr, nullptr, &st);
-    const QString s = QString::fromLatin1(st == 0 && v ? v : typeid(f).name());
-    free(v);
-    return s;
 }
 
 // The print-form classes of the sources, each with its bases.
@@ -192,7 +183,7 @@ TEST_F(DrukasFormasBezLogiem, EveryPrintFormRendersToPdfWithoutAWindow) {
                 << pvn->second.toStdString() << " / " << teksts.toStdString();
         // the model as the designer keeps it in a file, its handlers bound by the form's names
         EXPECT_TRUE(testlib::modelRoundTrip(f->QuickRep1, f->ModelaVardi()));
-        renderetas.insert(klasesVards(*f));
+        renderetas.insert(testlib::klasesVards(*f));
     }
     // the report forms of every hub print the page header with the firm's name
     EXPECT_GE(arFirmasNosaukumu, 150);
