@@ -70,6 +70,23 @@ QString BezPasizmaksasJautajums() {
                                         "dokumentā.\nVai parādīt zovade bez pašizmaksas ?"));
 }
 
+QString BezPasizmaksasPiezime(int rindas) {
+    if (rindas <= 0) return {};
+    // sales made in the windows get their cost price only from the cost-price run
+    const QString skaits =
+        TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime"),
+                      QStringLiteral("Pārdošanas rindas bez pašizmaksas: %1 (to pašizmaksa šeit vēl nav "
+                                     "ieskaitīta, bruto peļņa par lielu)."))
+            .arg(rindas);
+    if (IzvelnesPunktsPieejams(QStringLiteral("Paizmaksaspieirana1")))
+        return skaits + QLatin1Char(' ') +
+               TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime1"),
+                             QStringLiteral("Pašizmaksu piešķir Serviss->Pašizmaksas piešķiršana."));
+    return skaits + QLatin1Char(' ') +
+           TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime2"),
+                         QStringLiteral("Pašizmaksas piešķiršana vēl nav pieejama."));
+}
+
 void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,
                             const std::function<bool(const QString&)>& jautat,
                             const std::function<void()>& radit) {

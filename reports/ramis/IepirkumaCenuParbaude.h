@@ -31,6 +31,10 @@ BezPasizmaksas AtrastBezPasizmaksas(db::Connection& c, db::Transaction* tr, cons
 // item opens its window (IzvelnesPunktsPieejams); its last line is the question itself.
 QString BezPasizmaksasJautajums();
 
+// The note under a profit report's figures while `rindas` of its sales lines have no cost price yet:
+// how many, and the run that gives it (its menu path while that item opens its window); empty for none.
+QString BezPasizmaksasPiezime(int rindas);
+
 // The whole check: at most one question (`jautat` with its text: true to list the lines), then
 // `radit` for Yes. Nothing happens when every check comes back empty. Database errors are thrown.
 void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,
