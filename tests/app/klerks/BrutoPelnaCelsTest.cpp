@@ -3,11 +3,14 @@
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/PrecuApritePZAtsifrejumsForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
+#include "reports/special-statistics/AtskSpecStatistikaForm.h"
 #include "service/pasizmaksa/IepCenSadForm.h"
 
 #include <QComboBox>
@@ -190,8 +193,9 @@ TEST_F(KlerkaDiena, GoodsCirculationBreakdownHoldsTheRowsDepartment) {
 }
 
 // Three rye loaves sold in the sales window this month carry no cost price until the cost-price run:
-// the gross profit by departments says so under its list, naming the run's menu path, and says
-// nothing once the clerk has run it and the loaves' cost is in the list.
+// the gross profit by departments says so under its list, and the special statistics' gross-profit
+// forms under their totals, each naming the run's menu path; they say nothing once the clerk has run it
+// and the loaves' cost is in the list.
 TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     DemoDiena();
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
@@ -209,6 +213,9 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     pz.press(QStringLiteral("btSaglabatPrece"));
     EXPECT_EQ(klerks.shown(), QStringList());
     r->close();
+    const QString piezime = QStringLiteral(
+        "Pārdošanas rindas bez pašizmaksas: 1 (to iepirkuma summa un bruto peļņa vēl nav pareiza). "
+        "Pašizmaksu piešķir Serviss->Pašizmaksas piešķiršana.");
 
     auto* w = Atvert<TBrutoPaNodalam>(
         {QStringLiteral("Atskaites"), QStringLiteral("Bruto peļņa precēm nodaļu griezumā")});
@@ -223,10 +230,28 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     };
     const double bez = iepirkums();
     EXPECT_TRUE(w->lbBezPasizmaksas->isVisible());
-    EXPECT_EQ(logs.text(QStringLiteral("lbBezPasizmaksas")),
-              QStringLiteral("Pārdošanas rindas bez pašizmaksas: 1 (to pašizmaksa šeit vēl nav ieskaitīta, "
-                             "bruto peļņa par lielu). Pašizmaksu piešķir Serviss->Pašizmaksas piešķiršana."));
+    EXPECT_EQ(logs.text(QStringLiteral("lbBezPasizmaksas")), piezime);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+
+    // the special statistics' gross profit by clients and its sales with gross profit, this month
+    auto* h = Atvert<TAtskSpecStatistika>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Speciālās statistikas atskaites")});
+    ASSERT_TRUE(h);
+    const auto lapas = [&](QWidget* lapa, const char* poga) {
+        h->Lappuses->setCurrentWidget(lapa);
+        QCoreApplication::processEvents();
+        QString t;
+        klerks.inDialog([&](testlib::Window& d) {
+            auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+            ASSERT_TRUE(p);
+            t = rep::dump(p->document());
+        });
+        klerks.on(h).press(QString::fromLatin1(poga));
+        return t;
+    };
+    for (const auto& [lapa, poga] : {std::pair{h->TabSheet4, "btPrintKlientuBruto"},
+                                     std::pair{h->tabPardBrutto, "btPrintPardosanaBrutto"}})
+        EXPECT_TRUE(lapas(lapa, poga).contains(QStringLiteral("BezPasizmaksas \"%1\"").arg(piezime))) << poga;
 
     auto* s = Atvert<TIepCenSad>({QStringLiteral("Serviss"), QStringLiteral("Pašizmaksas piešķiršana")});
     ASSERT_TRUE(s);
@@ -238,5 +263,7 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     logs.press(QStringLiteral("Atjaunot datus"));
     EXPECT_FALSE(w->lbBezPasizmaksas->isVisible()) << w->lbBezPasizmaksas->text().toStdString();
     EXPECT_NEAR(iepirkums() - bez, 3 * 1.20, 0.005);
+    EXPECT_FALSE(
+        lapas(h->TabSheet4, "btPrintKlientuBruto").contains(QStringLiteral("Pārdošanas rindas bez")));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
