@@ -7,6 +7,7 @@
 #include "platform/report/Render.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/atskzovade/AtskZovadeForm.h"
 #include "reports/goods/PrecuApriteForm.h"
 #include "reports/goods/PrecuApritePZAtsifrejumsForm.h"
 #include "reports/grossprofit/BrutoPaNodalamForm.h"
@@ -253,6 +254,23 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
                                      std::pair{h->tabPardBrutto, "btPrintPardosanaBrutto"}})
         EXPECT_TRUE(lapas(lapa, poga).contains(QStringLiteral("BezPasizmaksas \"%1\"").arg(piezime))) << poga;
 
+    // the goods reports' gross-profit workbooks, each in its message
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    auto* g = Atvert<TAtskZovade>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par precēm")});
+    ASSERT_TRUE(g);
+    g->Lappuses->setCurrentWidget(g->tabPiecenBruto);
+    QCoreApplication::processEvents();
+    for (const auto& [veids, fails] : {std::pair{13, "BrutoPelnaPreceGrupasPiegadat.XLSX un "
+                                                     "BrutoPelnaPreceGrupasPiegadat.CSV"},
+                                       std::pair{15, "BrutoPelnaNodalasAtlikumi.XLSX"}}) {
+        g->BruttoAtskVeids->findChildren<QRadioButton*>().at(veids)->click();
+        klerks.clearShown();
+        klerks.on(g).press(QStringLiteral("btAtskBrutto"));
+        EXPECT_EQ(klerks.shown(),
+                  QStringList{QStringLiteral("Fails %1 izveidots !!!\n").arg(QString::fromLatin1(fails)) +
+                              piezime});
+    }
+
     auto* s = Atvert<TIepCenSad>({QStringLiteral("Serviss"), QStringLiteral("Pašizmaksas piešķiršana")});
     ASSERT_TRUE(s);
     QRadioButton* tikaiBez = s->shIzrakstisana->findChildren<QRadioButton*>().at(1);
@@ -265,5 +283,10 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     EXPECT_NEAR(iepirkums() - bez, 3 * 1.20, 0.005);
     EXPECT_FALSE(
         lapas(h->TabSheet4, "btPrintKlientuBruto").contains(QStringLiteral("Pārdošanas rindas bez")));
+    klerks.clearShown();
+    klerks.on(g).press(QStringLiteral("btAtskBrutto"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!")});
+    DokumentuIzvade::AtskaisuKatalogs.clear();
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
