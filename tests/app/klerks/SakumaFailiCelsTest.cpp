@@ -3,11 +3,11 @@
 // the clerk meets them; a label layout that is not there is asked for.
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "KlerkaFixture.h"
+#include "KorvelaCels.h"
 #include "common/data/Epasts.h"
 #include "common/data/SakumaFaili.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/output/Dizainers.h"
-#include "designer/KorvelaMain.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Layout.h"
@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -160,17 +159,13 @@ TEST_F(KlerkaDiena, DemoLabelsPrintWithTheFirmsLayout) {
     const QString args = lasit(argi);
     EXPECT_TRUE(args.startsWith(QStringLiteral("-\"%1\"").arg(QDir::toNativeSeparators(etiketes))))
         << args.toStdString();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("([^\\s\"-][^\\s\"]*QRDesign_[^\\s\"]*)")).match(args);
-    ASSERT_TRUE(m.hasMatch()) << args.toStdString();
+    const QString dati = korvelacels::DatuFails(argi);
+    ASSERT_FALSE(dati.isEmpty()) << args.toStdString();
 
     // the designer prints the layout over the rows handed to it
     QString lapas;
     rep::setPreviewRunner([&](rep::PreviewDialog& p) { lapas = rep::dump(p.document()); });
-    TKorvelaMain f({"-\"" + etiketes + "\"", "-\"\"", "-\"" + m.captured(1) + "\"", "-3"});
-    bool beigas = false;
-    f.setBeigas([&] { beigas = true; });
-    f.Darbs();
+    const bool beigas = korvelacels::Darbinat({"-\"" + etiketes + "\"", "-\"\"", "-\"" + dati + "\"", "-3"});
     rep::setPreviewRunner({});
     EXPECT_TRUE(beigas);
     EXPECT_EQ(klerks.shown(), QStringList());
