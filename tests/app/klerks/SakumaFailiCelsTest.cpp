@@ -117,6 +117,7 @@ TEST_F(KlerkaDiena, TheActsLetterIsLookedForBesideTheInvoiceLetter) {
 // holds the firm's label layout, written as the designer writes it, so the labels print at once, no
 // layout asked for, each with its goods item's name and its price as money.
 TEST_F(KlerkaDiena, DemoLabelsPrintWithTheFirmsLayout) {
+    DemoDiena(); // the labels' dates are of today
     // a price whose last zero a bare number would drop
     db::Query(c(), "UPDATE N_KLPREC SET PARDCENA1 = 0.80 WHERE ISN = 2").exec();
     c().shared().commitRetaining();
