@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "reports/atskzovade/AtskZovadeKlientuFaili.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 #include <QHash>
 #include <QSet>
@@ -108,6 +109,20 @@ void AtvertLapu(db::Query& q, const QString& sql, const KlientuFailuPieprasijums
     BrutoAtlase(p).bind(q, QStringLiteral("ATL"));
     klientufaili::Periods(q, p);
     q.open();
+}
+
+const QString kBezPasizmaksas = QStringLiteral(" AND (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL)");
+
+// The note after a file's message while lines it counts at their cost price have none yet: the
+// statement counts them, bound as the file's own.
+QString BezPasizmaksasZina(db::Connection& c, const QString& sql, const db::Condition& atlase,
+                           const KlientuFailuPieprasijums& p) {
+    db::Query q(c, sql);
+    atlase.bind(q, QStringLiteral("ATL"));
+    klientufaili::Periods(q, p);
+    q.open();
+    const QString piezime = BezPasizmaksasPiezime(q.eof() ? 0 : q.field(0).asInt());
+    return piezime.isEmpty() ? piezime : QLatin1Char('\n') + piezime;
 }
 
 // Amounts and ratios: rounded to two decimals by the money rule, in the general form (the workbook
@@ -457,21 +472,25 @@ db::Condition NodaluRealizAtlase(const KlientuFailuPieprasijums& p) {
     return VeidotAtlasesWhere({p.klienti, p.klGrupas, p.agenti});
 }
 
-QString NodaluRealizVaicajums(const KlientuFailuPieprasijums& p) {
+// The period's sales lines the departments' sales are summed from.
+QString NodaluRealizRindas(const KlientuFailuPieprasijums& p) {
     db::ColumnList k;
     k.add(QStringLiteral("ISKLIENT"), QStringLiteral("O_PAVOUT.ISKLIENT"))
         .add(QStringLiteral("ISKLGRUPA"), QStringLiteral("N_KLIENT.ISKLGRUPA"))
         .add(QStringLiteral("ISAGENTS"), QStringLiteral("O_PAVOUT.ISAGENTS"));
-    return QStringLiteral("SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
-                          "SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS) IEP_SUMMA, "
-                          "SUM(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*O_PRCOUT.DAUDZUMS) "
-                          "PARD_SUMMA FROM O_PAVOUT "
-                          "JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT") +
+    return QStringLiteral(" FROM O_PAVOUT JOIN O_PRCOUT ON O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT") +
            (p.klGrupas.isEmpty() ? QString()
                                  : QStringLiteral(" JOIN N_KLIENT ON O_PAVOUT.ISKLIENT = N_KLIENT.ISN")) +
            QStringLiteral(" WHERE O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-           UnAtlase(NodaluRealizAtlase(p), k, QStringLiteral("ATL")) +
-           QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA");
+           UnAtlase(NodaluRealizAtlase(p), k, QStringLiteral("ATL"));
+}
+
+QString NodaluRealizVaicajums(const KlientuFailuPieprasijums& p) {
+    return QStringLiteral("SELECT O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA, SUM(O_PRCOUT.DAUDZUMS) DAUDZUMS, "
+                          "SUM(O_PRCOUT.IEP_CENA*O_PRCOUT.DAUDZUMS) IEP_SUMMA, "
+                          "SUM(O_PRCOUT.CENA*(1+COALESCE(O_PRCOUT.PIECENOJ,0)/100)*O_PRCOUT.DAUDZUMS) "
+                          "PARD_SUMMA") +
+           NodaluRealizRindas(p) + QStringLiteral(" GROUP BY O_PRCOUT.ISPRECE, O_PAVOUT.ISNODALA");
 }
 
 struct Realizacija {
@@ -550,6 +569,14 @@ KlientuFailuRezultats BrutPelnaVirselXLS(db::Connection& c, const KlientuFailuPi
         QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaVirselXLS1"),
         QStringLiteral(
             "Fails BrutoPelnaPreceGrupasPiegadat.XLSX un BrutoPelnaPreceGrupasPiegadat.CSV izveidots !!!"));
+    // only the purchase price basis reads the lines' cost price
+    if (p.izmaksuPamats == 0)
+        rez.zinojums += BezPasizmaksasZina(
+            c,
+            QStringLiteral("SELECT COUNT(*)") + kPamats +
+                QStringLiteral(" JOIN N_DEPART ON O_PAVOUT.ISNODALA = N_DEPART.ISN") + kPiegadatajs +
+                QStringLiteral(" WHERE 1=1") + PeriodsUnAtlase(p) + kBezPasizmaksas,
+            BrutoAtlase(p), p);
     return rez;
 }
 
@@ -688,5 +715,8 @@ KlientuFailuRezultats BrutPelnaKestrovaXLSX(db::Connection& c, const KlientuFail
     gaita.line(QStringLiteral("Atskaite sagatavota failā BrutoPelnaNodalasAtlikumi.XLSX"));
     rez.zinojums = TranslateLine(QStringLiteral("AtskZovade"), QStringLiteral("BrutPelnaKestrovaXLSX1"),
                                  QStringLiteral("Fails BrutoPelnaNodalasAtlikumi.XLSX izveidots !!!"));
+    rez.zinojums +=
+        BezPasizmaksasZina(c, QStringLiteral("SELECT COUNT(*)") + NodaluRealizRindas(p) + kBezPasizmaksas,
+                           NodaluRealizAtlase(p), p);
     return rez;
 }

@@ -118,31 +118,38 @@ ApritesRaditaji PrecuApritesRaditaji(db::Connection& c, qint64 prece, qint64 nod
     return r;
 }
 
-QString PavadzimjuAtsifrejumsSql() {
+QString PavadzimjuAtsifrejumsSql(bool arNodalu) {
+    // the row's own department only: another's documents are in none of its figures
+    const auto nodala = [arNodalu](const char* tabula) {
+        return arNodalu ? QStringLiteral(" AND %1.ISNODALA = :ISNODALA").arg(QLatin1String(tabula))
+                        : QString();
+    };
     return QStringLiteral(
-        "SELECT CAST('Saņemšana      ' AS CHAR(15)) PZ_VEIDS, O_PAVADZ.NR_PAVADZ, O_PAVADZ.DAT_SANEM DATUMS, "
-        "N_KLIENT.GNOS KLIENTS, O_PRECE.DAUDZUMS, O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) CENA, "
-        "O_PRECE.DAUDZUMS*O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) SUMMA FROM O_PRECE JOIN O_PAVADZ "
-        "ON "
-        "O_PAVADZ.ISN = "
-        "O_PRECE.ISPAVADZ LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT WHERE O_PRECE.ISPRECE = "
-        ":ISPRECE "
-        "AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ "
-        "UNION SELECT CAST('Atgriešana     ' AS CHAR(15)), O_ATGPAV.NR_PAVADZ, O_ATGPAV.DATUMS, "
-        "N_KLIENT.GNOS, "
-        "O_ATGPRC.DAUDZUMS, O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100), "
-        "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100) FROM O_ATGPRC JOIN O_ATGPAV "
-        "ON "
-        "O_ATGPAV.ISN = "
-        "O_ATGPRC.ISATGPAV LEFT JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT WHERE O_ATGPRC.ISPRECE = "
-        ":ISPRECE "
-        "AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ "
-        "UNION SELECT CAST('Inventarizācija' AS CHAR(15)), O_PRATL_PAV.NR_PAVADZ, O_PRATL_PAV.DATUMS, "
-        "N_DEPART.GNOS, "
-        "O_PRATL_PRC.DAUDZUMS, O_PRATL_PRC.IEP_CENA, O_PRATL_PRC.DAUDZUMS*O_PRATL_PRC.IEP_CENA FROM "
-        "O_PRATL_PRC "
-        "JOIN O_PRATL_PAV ON O_PRATL_PAV.ISN = O_PRATL_PRC.ISPRATLPAV LEFT JOIN N_DEPART ON N_DEPART.ISN = "
-        "O_PRATL_PAV.ISNODALA WHERE O_PRATL_PRC.ISPRECE = :ISPRECE AND O_PRATL_PAV.DATUMS BETWEEN :DAT_NO "
-        "AND "
-        ":DAT_LIDZ ORDER BY 2, 3");
+               "SELECT CAST('Saņemšana      ' AS CHAR(15)) PZ_VEIDS, O_PAVADZ.NR_PAVADZ, O_PAVADZ.DAT_SANEM "
+               "DATUMS, N_KLIENT.GNOS KLIENTS, O_PRECE.DAUDZUMS, "
+               "O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) "
+               "CENA, O_PRECE.DAUDZUMS*O_PRECE.CENA*(1+COALESCE(O_PRECE.ATLAIDE,0)/100) SUMMA FROM O_PRECE "
+               "JOIN "
+               "O_PAVADZ ON O_PAVADZ.ISN = O_PRECE.ISPAVADZ LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
+               "O_PAVADZ.ISKLIENT WHERE O_PRECE.ISPRECE = :ISPRECE AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO "
+               "AND "
+               ":DAT_LIDZ") +
+           nodala("O_PAVADZ") +
+           QStringLiteral(
+               " UNION SELECT CAST('Atgriešana     ' AS CHAR(15)), O_ATGPAV.NR_PAVADZ, O_ATGPAV.DATUMS, "
+               "N_KLIENT.GNOS, O_ATGPRC.DAUDZUMS, O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100), "
+               "O_ATGPRC.DAUDZUMS*O_ATGPRC.CENA*(1+COALESCE(O_ATGPRC.PIECENOJ,0)/100) FROM O_ATGPRC JOIN "
+               "O_ATGPAV ON O_ATGPAV.ISN = O_ATGPRC.ISATGPAV LEFT JOIN N_KLIENT ON N_KLIENT.ISN = "
+               "O_ATGPAV.ISKLIENT WHERE O_ATGPRC.ISPRECE = :ISPRECE AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND "
+               ":DAT_LIDZ") +
+           nodala("O_ATGPAV") +
+           QStringLiteral(
+               " UNION SELECT CAST('Inventarizācija' AS CHAR(15)), O_PRATL_PAV.NR_PAVADZ, "
+               "O_PRATL_PAV.DATUMS, "
+               "N_DEPART.GNOS, O_PRATL_PRC.DAUDZUMS, O_PRATL_PRC.IEP_CENA, "
+               "O_PRATL_PRC.DAUDZUMS*O_PRATL_PRC.IEP_CENA FROM O_PRATL_PRC JOIN O_PRATL_PAV ON "
+               "O_PRATL_PAV.ISN = "
+               "O_PRATL_PRC.ISPRATLPAV LEFT JOIN N_DEPART ON N_DEPART.ISN = O_PRATL_PAV.ISNODALA WHERE "
+               "O_PRATL_PRC.ISPRECE = :ISPRECE AND O_PRATL_PAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+           nodala("O_PRATL_PAV") + QStringLiteral(" ORDER BY 2, 3");
 }

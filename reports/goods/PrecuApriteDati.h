@@ -56,5 +56,6 @@ double PardotaisDaudzumsPircejam(db::Connection& c, qint64 prece, qint64 nodala,
                                  const QDate& no, const QDate& lidz);
 
 // The waybill breakdown of one goods item over a period: its receiving waybills (by receipt date),
-// return waybills and stock-taking acts, identical rows once, by number and then date.
-QString PavadzimjuAtsifrejumsSql();
+// return waybills and stock-taking acts, identical rows once, by number and then date; with
+// `arNodalu` those of the department :ISNODALA alone.
+QString PavadzimjuAtsifrejumsSql(bool arNodalu);

@@ -298,7 +298,12 @@ void TPrecuAprite::Drukat(Cilne& c) {
 void TPrecuAprite::pavadzmjuatifrjums1Click() {
     Cilne& c = aktiva();
     if (!m_atsifrejums) m_atsifrejums = new TPrecuApritePZAtsifrejums(this, Sesija);
-    m_atsifrejums->Prece = c.dati.active() && c.dati.row() >= 0 ? c.dati.field(u"ISPRECE").asInt64() : 0;
+    const bool rinda = c.dati.active() && c.dati.row() >= 0;
+    m_atsifrejums->Prece = rinda ? c.dati.field(u"ISPRECE").asInt64() : 0;
+    // the department the row's figures are of: its own on the departments' tab, else the chosen one
+    m_atsifrejums->Nodala = c.veids == ApritesCilne::Nodalas
+                                ? (rinda ? c.dati.field(u"ISNODALA").asInt64() : 0)
+                                : filtrs.nodala();
     m_atsifrejums->DatumsNo = filtrs.DatumsNo->date();
     m_atsifrejums->DatumsLidz = filtrs.DatumsLidz->date();
     m_atsifrejums->showModal(this);

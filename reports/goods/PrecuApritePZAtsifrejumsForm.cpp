@@ -37,7 +37,6 @@ TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDa
     v->addLayout(apaksa);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
     qPavadzimes.setConnection(*Sesija.ZOVADE_DB);
-    qPavadzimes.setSelectSql(PavadzimjuAtsifrejumsSql());
     for (const char* f : {"DAUDZUMS", "CENA", "SUMMA"})
         qPavadzimes.setDisplayFormat(QString::fromLatin1(f), QStringLiteral("0.000"));
     qPavadzimes.setDisplayFormat(u"DATUMS", QStringLiteral("dd.mm.yyyy"));
@@ -56,7 +55,10 @@ TPrecuApritePZAtsifrejums::TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDa
 
 void TPrecuApritePZAtsifrejums::Ielasit() {
     qPavadzimes.close();
+    qPavadzimes.setSelectSql(PavadzimjuAtsifrejumsSql(Nodala > 0));
+    qPavadzimes.clearParams();
     qPavadzimes.setParam(QStringLiteral("ISPRECE"), Prece);
+    if (Nodala > 0) qPavadzimes.setParam(QStringLiteral("ISNODALA"), Nodala);
     qPavadzimes.setParam(QStringLiteral("DAT_NO"), QDateTime(DatumsNo, QTime(0, 0)));
     qPavadzimes.setParam(QStringLiteral("DAT_LIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
     qPavadzimes.open();

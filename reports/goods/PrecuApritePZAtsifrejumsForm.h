@@ -13,7 +13,8 @@ class Grid;
 }
 
 // "Pavadzīmju atšifrējums": every receiving waybill, return waybill and stock-taking act of one goods
-// item in a period, read again each time the dialog is shown.
+// item in a period and one department (every department when none), read again each time the dialog
+// is shown.
 class TPrecuApritePZAtsifrejums : public ui::Form {
 public:
     // the session the window works on, handed by its opener
@@ -21,6 +22,7 @@ public:
     TPrecuApritePZAtsifrejums(QWidget* owner, TMainFormDati& dati);
 
     qint64 Prece = 0;
+    qint64 Nodala = 0; // 0: every department
     QDate DatumsNo, DatumsLidz;
     void Ielasit();
 

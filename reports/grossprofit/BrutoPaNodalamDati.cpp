@@ -134,6 +134,21 @@ BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p) {
     return r;
 }
 
+BrutoSql BrutoBezPasizmaksasSql(const BrutoPieprasijums& p) {
+    // the list's lines and goods conditions, as its statement has them
+    BrutoSql r;
+    r.teksts = QStringLiteral("SELECT COUNT(*)") + Pardosanas +
+               QStringLiteral(" LEFT JOIN N_KLIENT ON N_KLIENT.ISN = N_KLPREC.ISPRKLIENT WHERE "
+                              "(O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL) AND") +
+               Periods;
+    if (!p.atlase.isEmpty()) {
+        r.teksts += QStringLiteral(" AND ") + p.atlase.sql(PrecuAtlasesKolonnas());
+        r.parametri = p.atlase.params();
+    }
+    Periodam(r.parametri, p.DatNo, p.DatLidz);
+    return r;
+}
+
 double BrutoSummas::vertiba(const QString& veids) const {
     if (veids == QLatin1String("DAUDZ")) return DAUDZUMS;
     if (veids == QLatin1String("IEP")) return IEP_SUMMA;

@@ -67,6 +67,10 @@ struct BrutoSql {
 // per goods item, driven from the waybills' date index.
 BrutoSql BrutoSarakstaSql(const BrutoPieprasijums& p);
 
+// How many of the list's sales lines have no cost price yet (0 or none): their cost is not in the
+// figures until the cost-price run gives it.
+BrutoSql BrutoBezPasizmaksasSql(const BrutoPieprasijums& p);
+
 // The row figures' statements: one department's sales per goods item over the period, and every goods
 // group's gross profit in the definition's departments.
 BrutoSql BrutoNodalasSql(const BrutoPieprasijums& p, qint64 nodala);

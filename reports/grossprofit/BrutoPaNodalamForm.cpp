@@ -6,12 +6,14 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "reports/grossprofit/AtverumsIzveleBruttoNodForm.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +77,11 @@ TBrutoPaNodalam::TBrutoPaNodalam(QWidget* owner, TMainFormDati& dati)
     grdBrutoPaNodalam->setWrapTitles(true);
     grdBrutoPaNodalam->header()->setTitleLines(4);
     v->addWidget(grdBrutoPaNodalam, 1);
+    lbBezPasizmaksas = new QLabel(this);
+    lbBezPasizmaksas->setObjectName(QStringLiteral("lbBezPasizmaksas"));
+    lbBezPasizmaksas->setWordWrap(true);
+    lbBezPasizmaksas->hide();
+    v->addWidget(lbBezPasizmaksas);
 
     auto* apaksa = new QHBoxLayout;
     v->addLayout(apaksa);
@@ -215,6 +222,13 @@ void TBrutoPaNodalam::IeladetDatus() {
         return;
     m_aprekins = std::move(aprekins);
     m_definicija = definicija;
+    const BrutoSql bez = BrutoBezPasizmaksasSql(p);
+    // a user who sees no purchase figures has none for the note to explain
+    const QString piezime = Sesija.NERADITIEPCENU
+                                ? QString()
+                                : BezPasizmaksasPiezime(db::scalar<int>(c, bez.teksts, bez.parametri));
+    lbBezPasizmaksas->setText(piezime);
+    lbBezPasizmaksas->setVisible(!piezime.isEmpty());
     {
         ui::Busy busy;
         ds->open();

@@ -11,6 +11,7 @@ class TMainFormDati;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TAtverumsIzveleBruttoNod;
@@ -45,6 +46,7 @@ public:
     AnalizesFiltrs filtrs;
     QPushButton *btRefresh = nullptr, *btExpCSV = nullptr, *btAtverums = nullptr, *btClose = nullptr;
     QLineEdit* shAtlase = nullptr;
+    QLabel* lbBezPasizmaksas = nullptr; // the list's sales lines still without a cost price
 
 protected:
     void created() override;

@@ -3,8 +3,10 @@
 #include "common/data/Accessors.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
 
 #include <QDateTime>
+#include <memory>
 
 namespace {
 
@@ -68,6 +70,37 @@ QString BezPasizmaksasJautajums() {
                                         "vēl nav pieejama: atskaitē šīs rindas ir ar pašizmaksu 0. "
                                         "Pārvietošanas un atgriešanas rindām pašizmaksu var ievadīt "
                                         "dokumentā.\nVai parādīt zovade bez pašizmaksas ?"));
+}
+
+QString BezPasizmaksasPiezime(int rindas) {
+    if (rindas <= 0) return {};
+    // sales made in the windows get their cost price only from the cost-price run
+    const QString skaits =
+        TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime"),
+                      QStringLiteral("Pārdošanas rindas bez pašizmaksas: %1 (to iepirkuma summa un bruto "
+                                     "peļņa vēl nav pareiza)."))
+            .arg(rindas);
+    if (IzvelnesPunktsPieejams(QStringLiteral("Paizmaksaspieirana1")))
+        return skaits + QLatin1Char(' ') +
+               TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime1"),
+                             QStringLiteral("Pašizmaksu piešķir Serviss->Pašizmaksas piešķiršana."));
+    return skaits + QLatin1Char(' ') +
+           TranslateLine(QStringLiteral("TAtskZovade"), QStringLiteral("BezPasizmaksasPiezime2"),
+                         QStringLiteral("Pašizmaksas piešķiršana vēl nav pieejama."));
+}
+
+void BezPasizmaksasRinda(rep::Band& kopsumma, double platums, std::function<int()> rindas) {
+    // a band of its own under the totals, printed only while there is something to say
+    rep::Band* josla = kopsumma.addChild(QStringLiteral("BezPasizmaksasJosla"), 5);
+    auto teksts = std::make_shared<QString>();
+    josla->beforePrint = [rindas = std::move(rindas), teksts] {
+        *teksts = BezPasizmaksasPiezime(rindas());
+        return !teksts->isEmpty();
+    };
+    rep::Element* e = josla->addExpression(QStringLiteral("BezPasizmaksas"), 0, 0.5, platums, 4,
+                                           [teksts] { return QVariant(*teksts); });
+    e->font = rep::defaultFont(8);
+    e->stretch = true;
 }
 
 void ParbaudaIepirkumaCenas(db::Connection& c, const QDate& no, const QDate& lidz,

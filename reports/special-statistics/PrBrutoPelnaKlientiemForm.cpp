@@ -3,6 +3,9 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
+
+#include <QDateTime>
 
 namespace {
 // The line's price raised by its markup and by its (signed) discount percent.
@@ -71,6 +74,16 @@ TPrBrutoPelnaKlientiem::TPrBrutoPelnaKlientiem(db::Connection& db)
     kb->onPrint = [this](QString& t) {
         if (IepirkumaCenaSlepta(false)) t = Slepts;
     };
+    BezPasizmaksasRinda(*QRBand4, 276, [this] {
+        if (IepirkumaCenaSlepta(false) || m_bezPasizmaksas.isEmpty()) return 0;
+        db::Query q(Savienojums(), m_bezPasizmaksas, &Lasisana());
+        for (const auto& [nosaukums, vertiba] : m_parametri.items())
+            q.setParam(nosaukums, vertiba);
+        q.setParam(u"DATNO", QDateTime(DatumsNo, QTime(0, 0)));
+        q.setParam(u"DATLIDZ", QDateTime(DatumsLidz, QTime(0, 0)));
+        q.open();
+        return q.eof() ? 0 : q.field(0).asInt();
+    });
 }
 
 bool TPrBrutoPelnaKlientiem::Opcija(const QString& n, const QVariant& v) {
@@ -104,6 +117,9 @@ void TPrBrutoPelnaKlientiem::PirmsVaicajuma() {
             .arg(BkCena) +
         no + QStringLiteral("WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") + aste +
         QStringLiteral(" GROUP BY N_KLIENT.GNOS, N_KLIENT.ISN");
+    m_bezPasizmaksas = QStringLiteral("SELECT COUNT(*)") + no +
+                       QStringLiteral("WHERE O_PAVOUT.DATUMS BETWEEN :DATNO AND :DATLIDZ") + aste +
+                       QStringLiteral(" AND (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL)");
     // the clients who bought before the period on the same conditions and have no waybill in it
     if (KlientuAtlasesVeids == 1)
         m_sql += QStringLiteral(

@@ -25,7 +25,7 @@ protected:
     QString NosaukumaLauks() const override { return QStringLiteral("GNOS"); }
 
 private:
-    QString m_sql;
+    QString m_sql, m_bezPasizmaksas; // the rows; the period's lines without a cost price
     db::Params m_parametri;
     std::map<qint64, QString> m_preces;
 };

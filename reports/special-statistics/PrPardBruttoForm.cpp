@@ -4,7 +4,10 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "reports/ramis/AtlasesJosla.h"
+#include "reports/ramis/IepirkumaCenuParbaude.h"
 
+#include <QDateTime>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -187,6 +190,21 @@ TPrPardBrutto::TPrPardBrutto(db::Connection& db)
         s->font = virsraksti;
         if (k.brutto) s->onPrint = slept;
     }
+    // every range the columns read: from the year before the period's up to the period's year's end
+    BezPasizmaksasRinda(*QRBand4, PbX(int(PbKolonnasDruka().size())), [this] {
+        if (IepirkumaCenaSlepta(false) || m_atlase.isEmpty()) return 0;
+        db::Query q(Savienojums(),
+                    QStringLiteral("SELECT COUNT(*)") + m_atlase +
+                        QStringLiteral(" AND (O_PRCOUT.IEP_CENA = 0 OR O_PRCOUT.IEP_CENA IS NULL)"),
+                    &Lasisana());
+        for (const auto& [nosaukums, vertiba] : m_parametri.items())
+            q.setParam(nosaukums, vertiba);
+        q.setParam(u"DATUMS_NO", QDateTime(QDate(DatumsNo.year() - 1, 1, 1), QTime(0, 0)));
+        q.setParam(u"DATUMS_LIDZ",
+                   QDateTime(std::max(QDate(DatumsNo.year(), 12, 31), DatumsLidz), QTime(0, 0)));
+        q.open();
+        return q.eof() ? 0 : q.field(0).asInt();
+    });
 }
 
 bool TPrPardBrutto::Opcija(const QString& n, const QVariant& v) {

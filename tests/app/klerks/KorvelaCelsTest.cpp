@@ -1,8 +1,8 @@
-#include "KlerkaFixture.h"
+#include "KorvelaCels.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
+#include "KlerkaFixture.h"
 #include "common/output/Dizainers.h"
-#include "designer/KorvelaMain.h"
 #include "designer/Redaktors.h"
 #include "platform/report/Preview.h"
 #include "tests/testlib/StandIn.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -23,8 +22,8 @@ TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf)
     QDir::setCurrent(mape);
     const QString argi = tmp.file(QStringLiteral("korvela.txt"));
     testlib::recordingProgram(KorvelaFails(), argi);
-    auto* logs = Atvert<Tn_klprec>({QStringLiteral("Dati"), QStringLiteral("Saraksti"),
-                                     QStringLiteral("Zovade un preču grupas")});
+    auto* logs = Atvert<Tn_klprec>(
+        {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
     ASSERT_TRUE(logs);
     testlib::Window l = klerks.on(logs);
     l.markRow(0, QStringLiteral("grdN_KLPREC"));
@@ -35,13 +34,8 @@ TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf)
     logs->Uzlimes->Druktuzlmi1->trigger();
     ASSERT_TRUE(testlib::waitForFile(argi));
     QDir::setCurrent(iepriekseja);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("([^\\s\"-][^\\s\"]*QRDesign_[^\\s\"]*)")).match(QString::fromUtf8([&] {
-            QFile f(argi);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }()));
-    ASSERT_TRUE(m.hasMatch());
-    const QString dati = m.captured(1);
+    const QString dati = korvelacels::DatuFails(argi);
+    ASSERT_FALSE(dati.isEmpty());
 
     // the designer on a new layout: the wizard, a reserved label, save, preview, close
     const QString qr2 = tmp.file(QStringLiteral("Manas uzlimes.QR2"));
@@ -50,7 +44,8 @@ TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf)
     klerks.inDialog([&](testlib::Window& r) {
         auto* koks = r.widget()->findChild<QTreeWidget*>(QStringLiteral("Joslas"));
         ASSERT_TRUE(koks && koks->topLevelItemCount() == 1);
-        QTest::mouseClick(koks->viewport(), Qt::LeftButton, {}, koks->visualItemRect(koks->topLevelItem(0)).center());
+        QTest::mouseClick(koks->viewport(), Qt::LeftButton, {},
+                          koks->visualItemRect(koks->topLevelItem(0)).center());
         r.select("ElementaVeids", "Teksts");
         r.press("Pievienot elementu");
         r.type("Nosaukums", "SumLatEur");
@@ -69,10 +64,7 @@ TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf)
         v.tickItem("ARTIKULS", true);
         v.press("Labi");
     });
-    TKorvelaMain f({"-\"\"", "-\"\"", "-\"" + dati + "\"", "-3"});
-    bool beigas = false;
-    f.setBeigas([&] { beigas = true; });
-    f.Darbs();
+    const bool beigas = korvelacels::Darbinat({"-\"\"", "-\"\"", "-\"" + dati + "\"", "-3"});
     rep::setPreviewRunner({});
     EXPECT_TRUE(beigas);
     EXPECT_EQ(klerks.shown(), QStringList());
