@@ -1,9 +1,12 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/RadioGroup.h"
 #include "sesija/Kludas.h"
@@ -52,18 +55,55 @@ TGetNumursSerija::TGetNumursSerija(QWidget* owner, TMainFormDati& dati)
         btOK->setFocus();
         accept();
     });
+    connect(edSerija, &QLineEdit::editingFinished, this, [this] { SerijaMainita(); });
     PZNumursSerija n;
     NolasitPZNumursSerija(n, true);
     rdPZNumursNo->setItemIndex(n.avots >= 0 && n.avots <= 4 ? n.avots : 0);
     UzstaditFontu(this);
 }
 
+namespace {
+
+// The series' next number as the sales register proposes it, for an empty entry or a whole number the
+// series holds already; one typed past them, or one that is no whole number, stays as it is.
+QString gnPiedavatais(db::Connection& c, const QString& teksts, QString& serija, bool jaunakaSerija) {
+    bool ok = true;
+    const QString t = teksts.trimmed();
+    int tek = t.isEmpty() ? 0 : t.toInt(&ok);
+    if (!ok) return teksts;
+    const PZNumurs n = PZSkaititajaNumurs(c, tek, serija, jaunakaSerija);
+    serija = n.Serija;
+    return n.Numurs;
+}
+
+} // namespace
+
 void TGetNumursSerija::activated() {
     PZNumursSerija n = Ievaditais();
     NolasitPZNumursSerija(n, false);
+    // a workstation that never numbered a waybill continues the newest one's series, as the register does
+    db::Connection& c = *Sesija.ZOVADE_DB;
+    n.numurs1 = gnPiedavatais(c, n.numurs1, n.serija, true);
+    n.numurs2 = gnPiedavatais(c, n.numurs2, n.serija, false);
     edSerija->setText(n.serija);
     edNumurs2->setText(n.numurs2);
     edNumurs1->setText(n.numurs1);
+    m_piedavatais1 = n.numurs1;
+    m_piedavatais2 = n.numurs2;
+}
+
+void TGetNumursSerija::SerijaMainita() {
+    // a proposed number follows the series; one the clerk typed stays
+    QString s = edSerija->text();
+    db::Connection& c = *Sesija.ZOVADE_DB;
+    if (edNumurs1->text() == m_piedavatais1) {
+        m_piedavatais1 = gnPiedavatais(c, QString(), s, false);
+        edNumurs1->setText(m_piedavatais1);
+    }
+    if (edNumurs2->text() == m_piedavatais2) {
+        m_piedavatais2 = gnPiedavatais(c, QString(), s, false);
+        edNumurs2->setText(m_piedavatais2);
+    }
 }
 
 PZNumursSerija TGetNumursSerija::Ievaditais() const {
