@@ -81,15 +81,21 @@ QString gnPiedavatais(db::Connection& c, const QString& teksts, QString& serija,
 void TGetNumursSerija::activated() {
     PZNumursSerija n = Ievaditais();
     NolasitPZNumursSerija(n, false);
-    // a workstation that never numbered a waybill continues the newest one's series, as the register does
     db::Connection& c = *Sesija.ZOVADE_DB;
-    n.numurs1 = gnPiedavatais(c, n.numurs1, n.serija, true);
-    n.numurs2 = gnPiedavatais(c, n.numurs2, n.serija, false);
+    // each activation proposes again; only a number it changed is its proposal, not one the clerk typed
+    const auto piedavat = [&](QString& numurs, QString& piedavatais, bool jaunakaSerija) {
+        const QString bija = numurs;
+        numurs = gnPiedavatais(c, numurs, n.serija, jaunakaSerija);
+        if (numurs != bija) piedavatais = numurs;
+    };
+    // a workstation that never numbered a waybill continues the newest one's series, as the register
+    // does, filled in once a showing: a series the clerk emptied stays so
+    piedavat(n.numurs1, m_piedavatais1, !m_raditsPiedavats);
+    m_raditsPiedavats = true;
+    piedavat(n.numurs2, m_piedavatais2, false);
     edSerija->setText(n.serija);
     edNumurs2->setText(n.numurs2);
     edNumurs1->setText(n.numurs1);
-    m_piedavatais1 = n.numurs1;
-    m_piedavatais2 = n.numurs2;
 }
 
 void TGetNumursSerija::SerijaMainita() {
@@ -116,6 +122,9 @@ PZNumursSerija TGetNumursSerija::Ievaditais() const {
 }
 
 void TGetNumursSerija::done(int r) {
+    m_raditsPiedavats = false;
+    m_piedavatais1.clear();
+    m_piedavatais2.clear();
     try {
         SaglabatPZNumursSerija(Ievaditais());
     } catch (const core::Error& e) {

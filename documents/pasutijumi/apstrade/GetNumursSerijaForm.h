@@ -33,6 +33,7 @@ private:
     void SerijaMainita();
     // the numbers proposed for the series, followed by a change of the series until the clerk types one
     QString m_piedavatais1, m_piedavatais2;
+    bool m_raditsPiedavats = false; // this showing has had its proposal
 };
 
 TGetNumursSerija* RaditGetNumursSerija(QWidget* owner, TMainFormDati& dati);
