@@ -71,8 +71,6 @@ QString NumursKaSerija(db::Connection& c, int tabula, const QString& numurs, con
                        const QString& ierastais);
 // That for a sales waybill, whose own way is PZNumursArSeriju's.
 QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString& serija);
-QString NumursKaSerija(db::Connection& c, int tabula, const QString& numurs, const QString& serija,
-                       const QString& ierastais);
 
 // A number and series given to a new waybill.
 struct PZNumurs {
