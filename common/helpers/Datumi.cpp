@@ -104,6 +104,13 @@ QDate PieskaititMenesus(int menesi, const QDate& datums) {
     return QDate(gads, menesis, 1);
 }
 
+QDate ApmaksasTermins(const QDate& datums, const QDate& apmLidz, int konsign) {
+    const auto tukss = [](const QDate& d) { return !d.isValid() || d <= QDate(1899, 12, 30); };
+    if (!tukss(apmLidz)) return apmLidz;
+    if (tukss(datums) || konsign == 0) return {};
+    return datums.addDays(konsign);
+}
+
 QDate NedelasDienaUnNedela(int veids, int diena, const QDate& datums) {
     const QDate sodien = core::today();
     const QDate d = datumiDiena(datums);

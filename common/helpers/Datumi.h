@@ -18,6 +18,10 @@ int MenesisNoDatuma(const QDate& datums);
 int MenesuIndekss(const QDate& datums);
 // A day missing in the target month (31 April, 29 February) gives that month's first day.
 QDate PieskaititMenesus(int menesi, const QDate& datums);
+// A document's pay-by date: one already set is kept; an empty one (null, or day 0 and before) becomes
+// the document's date plus the client's payment term `konsign` when the client has one, and stays
+// empty (null) otherwise or while the document has no date.
+QDate ApmaksasTermins(const QDate& datums, const QDate& apmLidz, int konsign);
 // Next order or delivery day of a client's schedule (kinds 0-7; day of month for kind 0,
 // ISO weekday 1-7 otherwise). Unknown kinds give today.
 QDate NedelasDienaUnNedela(int veids, int diena, const QDate& datums);

@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include <QElapsedTimer>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,19 +118,46 @@ QString PZNumursArSeriju(const QString& numurs, const QString& serija) {
     return QString(6 - numurs.size(), QLatin1Char('0')) + numurs;
 }
 
+QString NumursKaSerija(db::Connection& c, int tabula, const QString& numurs, const QString& serija,
+                       const QString& ierastais) {
+    // stock-taking and repricing acts have no series: the whole register is theirs
+    const bool arSerijam = tabula != 5 && tabula != 6;
+    if (arSerijam && serija.trimmed().isEmpty()) return ierastais;
+    db::Params p;
+    if (arSerijam) {
+        QString s = serija;
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        if (s.size() > pzSerijasPlatums) return ierastais;
+        s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
+        p.set(QStringLiteral("NO"), s + QString(20, QLatin1Char('0')));
+        p.set(QStringLiteral("LIDZ"), s + QString(20, QLatin1Char('9')));
+    }
+    const QString lielakais = db::scalar<QString>(c, PZLielakaNumuraSql(tabula, arSerijam), p).trimmed();
+    // a series with no whole number yet, or one whose width says nothing, is numbered the register's way
+    if (lielakais.isEmpty()) return ierastais;
+    if (lielakais.startsWith(QLatin1Char('0')) && lielakais.size() > 1)
+        return numurs.rightJustified(lielakais.size(), QLatin1Char('0'));
+    if (lielakais.size() >= 6) return ierastais;
+    return numurs;
+}
+
 QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString& serija) {
     const QString padded = PZNumursArSeriju(numurs, serija);
     if (padded == numurs) return numurs;
+    return NumursKaSerija(c, 1, numurs, serija, padded);
+}
+
+PZNumurs PZSkaititajaNumurs(db::Connection& c, int& tekPZNr, const QString& serija, bool jaunakaSerija) {
     QString s = serija;
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    if (s.size() > pzSerijasPlatums) return padded;
-    s = s.leftJustified(pzSerijasPlatums, QLatin1Char(' '));
-    const QString lielakais = db::scalar<QString>(
-        c, PZLielakaNumuraSql(1, true),
-        {{"NO", s + QString(20, QLatin1Char('0'))}, {"LIDZ", s + QString(20, QLatin1Char('9'))}});
-    if (lielakais.isEmpty() || lielakais.startsWith(QLatin1Char('0')) || lielakais.size() >= 6) return padded;
-    return numurs;
+    if (s.isEmpty() && jaunakaSerija)
+        s = db::scalar<QString>(c,
+                                QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM O_PAVOUT ORDER BY ISN DESC"));
+    const qint64 lielakais = LielakaisPZNumurs(c, s);
+    if (tekPZNr <= lielakais && lielakais < std::numeric_limits<int>::max()) tekPZNr = int(lielakais + 1);
+    PZNumurs n{PZNumursKaSerija(c, QString::number(tekPZNr), s), s};
+    ++tekPZNr;
+    return n;
 }
 
 QString PZLielakaNumuraSql(int tabula, bool arSeriju) {

@@ -61,11 +61,28 @@ void SlegtNumuruDiapazonu(db::Connection& c, int diapazons, const QString& serij
 // characters is padded on the left with "0"; without one it stays as it is.
 QString PZNumursArSeriju(const QString& numurs, const QString& serija);
 
-// A number the program gives a sales waybill of `serija`, written as that series writes its numbers:
-// padded as PZNumursArSeriju pads when the series' greatest whole number is written padded (or the
-// series has none yet), as it stands when the series' numbers are written without zeros in front
-// (a series 1, 2, 3 goes on with 4, not 000004).
+// A number the program gives a document of a numbered register (`tabula` as PZLielakaNumuraSql names
+// them) in `serija` (stock-taking and repricing acts: in the register), written as that series writes
+// its numbers: `numurs`, a whole number, with zeros in front to the width of the series' greatest whole
+// number when that one is written so, as it stands when that one is written without (a series 1, 2, 3
+// goes on with 4, not 000004); `ierastais`, the register's own way, while the series holds no whole
+// number yet or its greatest is too wide to tell.
+QString NumursKaSerija(db::Connection& c, int tabula, const QString& numurs, const QString& serija,
+                       const QString& ierastais);
+// That for a sales waybill, whose own way is PZNumursArSeriju's.
 QString PZNumursKaSerija(db::Connection& c, const QString& numurs, const QString& serija);
+
+// A number and series given to a new waybill.
+struct PZNumurs {
+    QString Numurs, Serija;
+};
+// The next number of the sales register's plain counter `tekPZNr` in `serija`, or, with
+// `jaunakaSerija` and an empty `serija` (a workstation without a series of its own), in the series of
+// the newest waybill: the counter, moved past the series' greatest whole number when it does not reach
+// beyond it (a new workstation, or one whose counter fell behind another's; a counter set ahead by the
+// clerk stays), written as the series writes its numbers (PZNumursKaSerija). `tekPZNr` is left after
+// it.
+PZNumurs PZSkaititajaNumurs(db::Connection& c, int& tekPZNr, const QString& serija, bool jaunakaSerija);
 
 // A copied document's number: the source's, trimmed, with "-KOPIJA", cut to 15 characters.
 QString KopijasNumurs(const QString& numurs);

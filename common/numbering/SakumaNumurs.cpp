@@ -35,3 +35,8 @@ SakumaNumurs RegistraSakumaNumurs(db::Connection& c, NumuretaTabula t, int skait
         n.Skaititajs = int(lielakais + 1);
     return n;
 }
+
+QString RegistraNumurs(db::Connection& c, NumuretaTabula t, int skaititajs, const QString& serija) {
+    const QString numurs = QString::number(skaititajs);
+    return NumursKaSerija(c, int(t), numurs, serija, numurs);
+}

@@ -25,3 +25,7 @@ struct SakumaNumurs {
 // none), so it
 // neither proposes 0 nor a number in use; a counter in use stays as it is, with its series.
 SakumaNumurs RegistraSakumaNumurs(db::Connection& c, NumuretaTabula t, int skaititajs, const QString& serija);
+// The counter `skaititajs` as the register writes it in `serija` (stock-taking and repricing acts: in
+// the register): as the series writes its numbers, plain in a series that holds none yet
+// (NumursKaSerija).
+QString RegistraNumurs(db::Connection& c, NumuretaTabula t, int skaititajs, const QString& serija);

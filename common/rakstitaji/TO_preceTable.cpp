@@ -44,7 +44,7 @@ void TO_preceTable::O_PAVADZInsert() {
         {"CITAS_IZM", CITAS_IZM},
         {"CITAS_18", CITAS_18},
         {"PIECENOJ", ATLAIDE},
-        {"APM_LIDZ", APM_LIDZ},
+        {"APM_LIDZ", APM_LIDZ.isValid() ? db::Value(APM_LIDZ) : db::Value()},
         {"ATGPRECSUM", 0},
         {"APMAKS_SUM", APMAKS_SUM},
         {"ISAPMAKSVEIDS", ISAPMAKSVEIDS},

@@ -49,7 +49,7 @@ public:
     int ZovadePVNReverss = 0;
     QDate DAT_SANEM = rakstitaji::NullesDatums();
     QDate DAT_PAVADZ = rakstitaji::NullesDatums();
-    QDate APM_LIDZ = rakstitaji::NullesDatums();
+    QDate APM_LIDZ = rakstitaji::NullesDatums(); // null: no pay-by date
     QDate APMAKS_DAT = rakstitaji::Datums1900();
     QString NR_PAVADZ;
     QString PZ_SERIJA;

@@ -764,7 +764,8 @@ void TAtgriezsana::BtNewClick() {
     const SakumaNumurs sakums =
         RegistraSakumaNumurs(m_dati->conn(), NumuretaTabula::Atgriezsana, TekPZNr, Serija);
     TekPZNr = sakums.Skaititajs;
-    g.field(u"NR_PAVADZ").setValue(QString::number(TekPZNr));
+    g.field(u"NR_PAVADZ")
+        .setValue(RegistraNumurs(m_dati->conn(), NumuretaTabula::Atgriezsana, TekPZNr, sakums.Serija));
     ++TekPZNr;
     g.field(u"PZ_SERIJA").setValue(sakums.Serija);
     g.field(u"NELEGALIZ").setValue(QStringLiteral("F"));

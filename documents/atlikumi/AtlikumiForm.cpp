@@ -850,7 +850,7 @@ void TAtlikumi::BtNewClick() {
     // a workstation that never numbered an act goes on after the register's greatest number
     TekPZNr =
         RegistraSakumaNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {}).Skaititajs;
-    EditNR_PAVADZ->setText(QString::number(TekPZNr));
+    EditNR_PAVADZ->setText(RegistraNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Inventarizacija, TekPZNr, {}));
     ++TekPZNr;
     IestatitAktuPogas();
     EditDATUMS->setFocus();

@@ -642,7 +642,7 @@ void TParcenosana::BtNewClick() {
     GalvasNodala = LastIsNodala;
     // a workstation that never numbered an act goes on after the register's greatest number
     TekPZNr = RegistraSakumaNumurs(Dati->conn(), NumuretaTabula::Parcenosana, TekPZNr, {}).Skaititajs;
-    EditNR_PAVADZ->setText(QString::number(TekPZNr));
+    EditNR_PAVADZ->setText(RegistraNumurs(Dati->conn(), NumuretaTabula::Parcenosana, TekPZNr, {}));
     ++TekPZNr;
     PZ_VEIDS->setItemIndex(0);
     KOMENTARS->clear();

@@ -71,7 +71,7 @@ ParcenOperacija AtgriezeniskaParcenosana(TMainFormDati& sesija, db::Connection& 
         w.ISNODALA = g.ISNODALA;
         w.PZ_VEIDS = g.PZ_VEIDS;
         tekNr = RegistraSakumaNumurs(c, NumuretaTabula::Parcenosana, tekNr, {}).Skaititajs;
-        w.NR_PAVADZ = AktaNumurs(QString::number(tekNr));
+        w.NR_PAVADZ = AktaNumurs(RegistraNumurs(c, NumuretaTabula::Parcenosana, tekNr, {}));
         w.O_PARCPVInsert();
         for (const poRinda& l : poRindas(c, akts)) {
             const double atlikums = TekosaisAtlikums(sesija, l.ISPRECE, g.ISNODALA, QStringLiteral("K"));

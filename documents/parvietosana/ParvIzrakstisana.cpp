@@ -3,6 +3,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
@@ -157,8 +158,7 @@ ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, 
             } else if (p.NumuraAvots == 3 || p.NumuraAvots == 4) {
                 std::tie(numurs, serija) = nodalasNumurs(c, p.NumuraAvots - 2, nodala, parvNumurs);
             }
-            if (p.NumuraAvots != 1 && !serija.isEmpty() && numurs.size() < 6)
-                numurs = numurs.rightJustified(6, QLatin1Char('0'));
+            if (p.NumuraAvots != 1) numurs = PZNumursKaSerija(c, numurs, serija);
             // The stock read before the waybill starts, less what its lines take, as their stock rows move
             // only as the save's last step: a certificate's stock where the settings say so (less its own
             // lines), else the goods' whole stock (less all its lines).

@@ -12,6 +12,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "common/logi/VirsrakstuKartosana.h"
 #include "common/numbering/NumuraJautajums.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "common/numbering/SakumaNumurs.h"
 #include "common/output/DrukasFormas.h"
 #include "common/stock/Cenas.h"
@@ -776,7 +777,11 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
     // a workstation that never numbered a transfer goes on after the register's greatest number
     const SakumaNumurs sakums =
         RegistraSakumaNumurs(*Sesija.ZOVADE_DB, NumuretaTabula::Parvietosana, TekPZNr, Serija);
-    const ParvJaunaNumurs n = ParvJaunaPavadzime(veids, sakums.Skaititajs, sakums.Serija, DarijumaVeids);
+    ParvJaunaNumurs n = ParvJaunaPavadzime(veids, sakums.Skaititajs, sakums.Serija, DarijumaVeids);
+    // written as the series writes its numbers, the register's way for a series without any yet
+    if (veids != ParvVeids::Kluda)
+        n.Numurs = NumursKaSerija(*Sesija.ZOVADE_DB, int(NumuretaTabula::Parvietosana),
+                                  QString::number(sakums.Skaititajs), n.Serija, n.Numurs);
     TekPZNr = n.Skaititajs;
     raditGalvu();
     const QDate sodien = core::today();

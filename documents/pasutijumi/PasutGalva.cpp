@@ -156,7 +156,8 @@ bool PasutJaunaGalva(db::DataSet& g, PasutAtmina& a, int rezims) {
         // a workstation that never numbered an order goes on after the register's greatest number
         const SakumaNumurs sakums = RegistraSakumaNumurs(c, NumuretaTabula::Pasutijums, a.TekPZNr, a.Serija);
         a.TekPZNr = sakums.Skaititajs;
-        g.field(u"NR_PAVADZ").setValue(QString::number(a.TekPZNr));
+        g.field(u"NR_PAVADZ")
+            .setValue(RegistraNumurs(c, NumuretaTabula::Pasutijums, a.TekPZNr, sakums.Serija));
         ++a.TekPZNr;
         g.field(u"PZ_SERIJA").setValue(sakums.Serija);
     }

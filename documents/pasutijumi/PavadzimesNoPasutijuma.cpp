@@ -5,6 +5,7 @@
 
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Datumi.h"
 #include "common/rakstitaji/TO_atgpavTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "platform/db/Query.h"
@@ -112,9 +113,10 @@ void zinot(const PZZinojums& z, const QString& teksts) {
 int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
                 int rezims, const PZZinojums& zin) {
     db::Query h(c,
-                QStringLiteral("SELECT ISNODALA, ISKLIENT, ISAGENTS, PVN_REVERSS, APM_LIDZ, ISAPMAKSVEIDS, "
-                               "APMAKS_DAT, APMAKS_DOK, APMAKS_SUM, NR_PAVADZ, DATUMS, DAT_PIEGADE FROM "
-                               "O_PASPAV WHERE ISN = :ISN"));
+                QStringLiteral("SELECT P.ISNODALA, P.ISKLIENT, P.ISAGENTS, P.PVN_REVERSS, P.APM_LIDZ, "
+                               "P.ISAPMAKSVEIDS, P.APMAKS_DAT, P.APMAKS_DOK, P.APMAKS_SUM, P.NR_PAVADZ, "
+                               "P.DATUMS, P.DAT_PIEGADE, K.KONSIGN FROM O_PASPAV P LEFT JOIN N_KLIENT K ON "
+                               "K.ISN = P.ISKLIENT WHERE P.ISN = :ISN"));
     h.setParam(u"ISN", pasutijums);
     h.open();
     if (h.eof()) return 0;
@@ -133,7 +135,8 @@ int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIesta
             w.ISKLIENT = h.field(u"ISKLIENT").asInt();
             w.ISAGENTS = h.field(u"ISAGENTS").asInt();
             w.PVN_REVERSS = h.field(u"PVN_REVERSS").asString();
-            if (!h.field(u"APM_LIDZ").isNull()) w.APM_LIDZ = h.field(u"APM_LIDZ").asDate();
+            // the order's pay-by date, else the one a new waybill gets: the supplier's terms, or none
+            w.APM_LIDZ = ApmaksasTermins(datums, h.field(u"APM_LIDZ").asDate(), h.field(u"KONSIGN").asInt());
             w.ISAPMAKSVEIDS = h.field(u"ISAPMAKSVEIDS").asInt();
             if (!h.field(u"APMAKS_DAT").isNull()) w.APMAKS_DAT = h.field(u"APMAKS_DAT").asDate();
             w.APMAKS_DOK = h.field(u"APMAKS_DOK").asString();

@@ -416,12 +416,13 @@ namespace {
 // A date range of the list. One that spans every date the filter offers is compared without the
 // column's index: the engine takes any range on the list order's first column for a narrow one and
 // sorts the whole table rather than read it in order. Such a range also keeps the waybills that have
-// no date in the column (a waybill without a payment term), which the range would drop.
+// no date in the column (a waybill without a payment term: null, or day 0 as older writers left it),
+// which the range would drop.
 void pdDatumi(db::Condition& c, const char* kolonna, const QDate& no, const QDate& lidz) {
     const bool visi = no <= QDate(1900, 1, 1) && lidz >= QDate(3000, 1, 1);
     const QString k = QString::fromLatin1(kolonna);
     if (visi)
-        c.addAnyOf({{QStringLiteral("VISI_") + k, db::Op::Between, {no, lidz}},
+        c.addAnyOf({{QStringLiteral("VISI_") + k, db::Op::LessOrEqual, {lidz}},
                     {QStringLiteral("O_PAVADZ.") + k, db::Op::IsNull, {}}});
     else
         c.add(QStringLiteral("O_PAVADZ.") + k, db::Op::Between, {no, lidz});

@@ -8,6 +8,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
+#include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/ObligatieLauki.h"
 #include "common/logi/TulkotLogu.h"
@@ -1864,11 +1865,11 @@ void To_pavadz::PiegadatajaDati() {
     if (q.eof()) return;
     // the supplier's discount is proposed; one the clerk typed stays
     if (!m_atlaideIevadita) g.field(u"PIECENOJ").setValue(q.field(u"ATLAIDE").asDouble());
-    const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
-    const QDate sakums = pvTukssDatums(pavadz) ? QDate(1899, 12, 30) : pavadz;
-    // the supplier's terms propose the date; one the clerk typed stays
-    if (!m_apmLidzIevadits || pvTukssDatums(g.field(u"APM_LIDZ").asDate()))
-        g.field(u"APM_LIDZ").setValue(sakums.addDays(q.field(u"KONSIGN").asInt()));
+    // the supplier's terms propose the date (none without terms); one the clerk typed stays
+    if (!m_apmLidzIevadits || pvTukssDatums(g.field(u"APM_LIDZ").asDate())) {
+        const QDate apm = ApmaksasTermins(g.field(u"DAT_PAVADZ").asDate(), {}, q.field(u"KONSIGN").asInt());
+        g.field(u"APM_LIDZ").setValue(apm.isValid() ? db::Value(apm) : db::Value());
+    }
     shPiegadatajs->setText(q.field(u"GNOS").asString());
     g.field(u"ES_PAVADZIME").setValue(q.field(u"ES_KLIENTS").value());
     const double tara = q.field(u"FASESIZM").asDouble(), transp = q.field(u"TRANSPIZM").asDouble();
@@ -1899,7 +1900,7 @@ void To_pavadz::DAT_SANEMExit() {
     const int konsign =
         db::scalar<int>(m_dati->conn(), QStringLiteral("SELECT KONSIGN FROM N_KLIENT WHERE ISN=:ISN"),
                         {{"ISN", g.field(u"ISKLIENT").asInt()}}, 0);
-    const QDate pavadz = g.field(u"DAT_PAVADZ").asDate();
-    if (pvTukssDatums(g.field(u"APM_LIDZ").asDate()) && !pvTukssDatums(pavadz) && konsign != 0)
-        g.field(u"APM_LIDZ").setValue(pavadz.addDays(konsign));
+    const QDate apm = g.field(u"APM_LIDZ").asDate();
+    const QDate jauns = ApmaksasTermins(g.field(u"DAT_PAVADZ").asDate(), apm, konsign);
+    if (jauns.isValid() && jauns != apm) g.field(u"APM_LIDZ").setValue(jauns);
 }

@@ -22,12 +22,6 @@ std::optional<int> TekPZNrNoNumura(const QString& numurs) {
 
 namespace {
 
-PZNumurs izSkaititaja(int& tekPZNr, const QString& serija) {
-    PZNumurs n{QString::number(tekPZNr), serija};
-    ++tekPZNr;
-    return n;
-}
-
 // One attempt: nullopt when another workstation changed or holds the counter meanwhile.
 std::optional<std::optional<PZNumurs>> nodalasNumurs(db::Connection& c, int skaititajs, int nodala) {
     // the column names come from this fixed pair only
@@ -83,21 +77,8 @@ PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr
             QThread::msleep(20);
         }
     }
-    if (n.Numurs.isEmpty()) {
-        // A workstation that never numbered a waybill continues the series of the newest one; the
-        // plain counter never proposes a number its series holds already (a new workstation, or one
-        // whose counter fell behind another's), and a counter set ahead by the clerk stays.
-        // Until it stores one of its own, every proposal does so, not the first alone.
-        QString s = serija;
-        if (s.isEmpty() && (tekPZNr <= 0 || !savaSerija))
-            s = db::scalar<QString>(
-                c, QStringLiteral("SELECT FIRST 1 PZ_SERIJA FROM O_PAVOUT ORDER BY ISN DESC"));
-        const qint64 lielakais = LielakaisPZNumurs(c, s);
-        if (tekPZNr <= lielakais && lielakais < std::numeric_limits<int>::max()) tekPZNr = int(lielakais + 1);
-        n = izSkaititaja(tekPZNr, s);
-        n.Numurs = PZNumursKaSerija(c, n.Numurs, n.Serija);
-        return n;
-    }
+    // until it stores one of its own, every proposal continues the newest series, not the first alone
+    if (n.Numurs.isEmpty()) return PZSkaititajaNumurs(c, tekPZNr, serija, tekPZNr <= 0 || !savaSerija);
     n.Numurs = PZNumursArSeriju(n.Numurs, n.Serija);
     return n;
 }
@@ -130,9 +111,4 @@ KlientsUnAgents AtrastKlientuAgentu(db::Connection& c, const QString& teksts) {
 QDate JaunasPavadzimesDatums(bool tekosais, const QDate& pedejais, const QDate& sodien) {
     if (!tekosais && pedejais.isValid() && pedejais > QDate(1900, 1, 1)) return pedejais;
     return sodien;
-}
-
-QDate ApmaksasTermins(const QDate& datums, const QDate& apmLidz, int konsign) {
-    if (apmLidz.isValid() || !datums.isValid() || konsign == 0) return apmLidz;
-    return datums.addDays(konsign);
 }

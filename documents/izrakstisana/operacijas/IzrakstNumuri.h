@@ -1,5 +1,5 @@
 #pragma once
-#include "common/numbering/PavadzimjuNumuri.h" // PZNumursArSeriju
+#include "common/numbering/PavadzimjuNumuri.h" // PZNumurs, PZNumursArSeriju
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QString>
@@ -9,20 +9,15 @@
 // whole number, plus 1; nothing when there is no such tail (12A, no digit).
 std::optional<int> TekPZNrNoNumura(const QString& numurs);
 
-// A number and series given to a new waybill.
-struct PZNumurs {
-    QString Numurs, Serija;
-};
-
 // Source 1: the plain counter `tekPZNr` (advanced) with `serija`; 2 and 4: the department's
 // first counter; 3: its second. An empty counter (or no department) numbers as source 1. A
 // department counter is taken and advanced at once in a short transaction of its own, retried
 // while another workstation holds it, so no two workstations get one number; the number stays
 // used even when the waybill is never saved. core::Error, with nothing written, for a counter
 // that is not a whole number.
-// The plain counter of a workstation without a series of its own (`savaSerija` false, or a counter
-// never used) and an empty `serija` continues the series of the newest waybill; its number is
-// written as that series writes them (PZNumursKaSerija).
+// The plain counter numbers as PZSkaititajaNumurs gives it, continuing the series of the newest
+// waybill for a workstation without a series of its own (`savaSerija` false, or a counter never used)
+// and an empty `serija`.
 PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija,
                           bool savaSerija = true);
 

@@ -1,9 +1,12 @@
 #include "documents/pasutijumi/apstrade/GetNumursSerijaForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/MainFormDati.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/RadioGroup.h"
 #include "sesija/Kludas.h"
@@ -52,18 +55,61 @@ TGetNumursSerija::TGetNumursSerija(QWidget* owner, TMainFormDati& dati)
         btOK->setFocus();
         accept();
     });
+    connect(edSerija, &QLineEdit::editingFinished, this, [this] { SerijaMainita(); });
     PZNumursSerija n;
     NolasitPZNumursSerija(n, true);
     rdPZNumursNo->setItemIndex(n.avots >= 0 && n.avots <= 4 ? n.avots : 0);
     UzstaditFontu(this);
 }
 
+namespace {
+
+// The series' next number as the sales register proposes it, for an empty entry or a whole number the
+// series holds already; one typed past them, or one that is no whole number, stays as it is.
+QString gnPiedavatais(db::Connection& c, const QString& teksts, QString& serija, bool jaunakaSerija) {
+    bool ok = true;
+    const QString t = teksts.trimmed();
+    int tek = t.isEmpty() ? 0 : t.toInt(&ok);
+    if (!ok) return teksts;
+    const PZNumurs n = PZSkaititajaNumurs(c, tek, serija, jaunakaSerija);
+    serija = n.Serija;
+    return n.Numurs;
+}
+
+} // namespace
+
 void TGetNumursSerija::activated() {
     PZNumursSerija n = Ievaditais();
     NolasitPZNumursSerija(n, false);
+    db::Connection& c = *Sesija.ZOVADE_DB;
+    // each activation proposes again; only a number it changed is its proposal, not one the clerk typed
+    const auto piedavat = [&](QString& numurs, QString& piedavatais, bool jaunakaSerija) {
+        const QString bija = numurs;
+        numurs = gnPiedavatais(c, numurs, n.serija, jaunakaSerija);
+        if (numurs != bija) piedavatais = numurs;
+    };
+    // a workstation that never numbered a waybill continues the newest one's series, as the register
+    // does, filled in once a showing: a series the clerk emptied stays so
+    piedavat(n.numurs1, m_piedavatais1, !m_raditsPiedavats);
+    m_raditsPiedavats = true;
+    piedavat(n.numurs2, m_piedavatais2, false);
     edSerija->setText(n.serija);
     edNumurs2->setText(n.numurs2);
     edNumurs1->setText(n.numurs1);
+}
+
+void TGetNumursSerija::SerijaMainita() {
+    // a proposed number follows the series; one the clerk typed stays
+    QString s = edSerija->text();
+    db::Connection& c = *Sesija.ZOVADE_DB;
+    if (edNumurs1->text() == m_piedavatais1) {
+        m_piedavatais1 = gnPiedavatais(c, QString(), s, false);
+        edNumurs1->setText(m_piedavatais1);
+    }
+    if (edNumurs2->text() == m_piedavatais2) {
+        m_piedavatais2 = gnPiedavatais(c, QString(), s, false);
+        edNumurs2->setText(m_piedavatais2);
+    }
 }
 
 PZNumursSerija TGetNumursSerija::Ievaditais() const {
@@ -76,6 +122,9 @@ PZNumursSerija TGetNumursSerija::Ievaditais() const {
 }
 
 void TGetNumursSerija::done(int r) {
+    m_raditsPiedavats = false;
+    m_piedavatais1.clear();
+    m_piedavatais2.clear();
     try {
         SaglabatPZNumursSerija(Ievaditais());
     } catch (const core::Error& e) {

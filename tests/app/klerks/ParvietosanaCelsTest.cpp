@@ -118,7 +118,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     w.press(QStringLiteral("BtNew"));
     // a fresh registry: the number after the demo firm's transfers, never 0, and no departments,
     // which the checks ask for
-    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("000004"));
+    EXPECT_EQ(w.text(QStringLiteral("EditNR_PAVADZ")), QStringLiteral("4"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Nav izvēlēta nodaļa NO kurienes pārvieto !!!"));
     klerks.clearShown();

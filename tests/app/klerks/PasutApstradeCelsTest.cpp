@@ -82,7 +82,8 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     ww.press(QStringLiteral("Apstiprinātais->Daudzums P/Z"));
     EXPECT_EQ(ww.text(QStringLiteral("edIzrakstDaudzums")), QStringLiteral("4.00"));
 
-    // the prompt on first use: index 0, the typed start number
+    // the prompt on first use: index 0, the typed start number in the series it proposes, the newest
+    // waybill's
     klerks.answer(ui::Yes);
     klerks.inDialog([](testlib::Window& d) {
         ASSERT_TRUE(dynamic_cast<TGetNumursSerija*>(d.widget()));
@@ -94,13 +95,13 @@ TEST_F(KlerkaDiena, BuyersOrderApprovalToWaybill) {
     ww.press(QStringLiteral("Veidot pavadzīmi"));
     EXPECT_EQ(db::scalar<double>(
                   c(), "SELECT SUM(L.DAUDZUMS) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT "
-                       "WHERE H.NR_PAVADZ = '777' AND H.PASUT_NR = 'PA-1'"),
+                       "WHERE H.NR_PAVADZ = '777' AND H.PZ_SERIJA = 'ZV' AND H.PASUT_NR = 'PA-1'"),
               4);
     EXPECT_DOUBLE_EQ(db::scalar<double>(c(), "SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", rinda}}),
                      4);
     reg::RegKey k;
     ASSERT_TRUE(k.openKey(reg::root() + "\\PasutijumiOrder", false));
-    EXPECT_EQ(k.readString("IzrakstPZNumurs"), QStringLiteral("000778"));
+    EXPECT_EQ(k.readString("IzrakstPZNumurs"), QStringLiteral("778"));
     ASSERT_TRUE(k.openKey(reg::root() + "\\IzrakstOrder", false));
     EXPECT_FALSE(k.valueExists("TekPZNr")); // letters are not a number
     // shipped in full: the line leaves the unshipped list

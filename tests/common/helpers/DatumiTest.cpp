@@ -56,6 +56,28 @@ TEST(Datumi, PieskaititMenesus) {
         EXPECT_EQ(PieskaititMenesus(g.menesi, dmy(g.no)), dmy(g.gaidits)) << g.menesi << " " << g.no;
 }
 
+// A pay-by date set stays; an empty one (null or day 0) takes the client's term, and stays empty
+// without a term or a document date.
+TEST(Datumi, ApmaksasTermins) {
+    const QDate nulle(1899, 12, 30);
+    struct {
+        const char* datums;
+        QDate apmLidz;
+        int konsign;
+        QDate gaidits;
+    } gadijumi[] = {
+        {"06.05.2024", {}, 10, dmy("16.05.2024")},
+        {"06.05.2024", dmy("01.05.2024"), 10, dmy("01.05.2024")},
+        {"06.05.2024", {}, 0, {}},
+        {"06.05.2024", nulle, 0, {}},
+        {"06.05.2024", nulle, 14, dmy("20.05.2024")},
+        {"30.12.1899", {}, 14, {}},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(ApmaksasTermins(dmy(g.datums), g.apmLidz, g.konsign), g.gaidits)
+            << g.datums << " " << g.konsign;
+}
+
 TEST(Datumi, NedelasDienaUnNedelaVisiVeidi) {
     const QDate sodien = QDate::currentDate();
     struct {

@@ -41,3 +41,34 @@ TEST_F(SakumaNumuraTests, AFirstDocumentGoesOnAfterTheRegistersNumbers) {
     commit();
     EXPECT_EQ(RegistraSakumaNumurs(c(), NumuretaTabula::Inventarizacija, 0, {}).Skaititajs, 1);
 }
+
+// A register's number is written as its series writes its greatest whole number: zeros in front to
+// that number's width where it has them, none where it has none, plain in a series without numbers
+// and where the greatest is too wide to tell; acts without series follow the whole register.
+TEST_F(SakumaNumuraTests, ANumberIsWrittenAsItsSeriesWritesItsGreatest) {
+    izpildit("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('0007', 'PV')");
+    izpildit("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('12', 'CITA')");
+    izpildit("INSERT INTO O_PARPAV (NR_PAVADZ, PZ_SERIJA) VALUES ('123456', 'GARA')");
+    izpildit("INSERT INTO O_ATGPAV (NR_PAVADZ, PZ_SERIJA, FROM_WHAT) VALUES ('000041', 'AT', 1)");
+    izpildit("INSERT INTO O_PRATL_PAV (NR_PAVADZ) VALUES ('00005')");
+    commit();
+    struct {
+        NumuretaTabula t;
+        int skaititajs;
+        const char* serija;
+        const char* numurs;
+    } const gadijumi[] = {
+        {NumuretaTabula::Parvietosana, 8, "PV", "0008"},
+        {NumuretaTabula::Parvietosana, 13, "CITA", "13"},
+        {NumuretaTabula::Parvietosana, 7, "GARA", "7"},
+        {NumuretaTabula::Parvietosana, 1, "JAUNA", "1"},
+        {NumuretaTabula::Atgriezsana, 42, "AT", "000042"},
+        {NumuretaTabula::Atgriezsana, 3, "", "3"},
+        {NumuretaTabula::Inventarizacija, 6, "", "00006"},
+        {NumuretaTabula::Parcenosana, 1, "", "1"},
+        {NumuretaTabula::Parvietosana, 12345, "PV", "12345"},
+    };
+    for (const auto& g : gadijumi)
+        EXPECT_EQ(RegistraNumurs(c(), g.t, g.skaititajs, QLatin1String(g.serija)), QLatin1String(g.numurs))
+            << g.skaititajs << " " << g.serija;
+}

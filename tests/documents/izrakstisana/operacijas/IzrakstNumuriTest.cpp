@@ -204,9 +204,6 @@ TEST_F(IzrakstNumuriTests, NumberFieldRuleAndClientAgentCode) {
     EXPECT_EQ(JaunasPavadzimesDatums(false, ped, sod), ped);
     EXPECT_EQ(JaunasPavadzimesDatums(true, ped, sod), sod);
     EXPECT_EQ(JaunasPavadzimesDatums(false, QDate(), sod), sod);
-    EXPECT_EQ(ApmaksasTermins(sod, QDate(), 10), sod.addDays(10));
-    EXPECT_EQ(ApmaksasTermins(sod, ped, 10), ped);
-    EXPECT_EQ(ApmaksasTermins(sod, QDate(), 0), QDate());
 }
 
 TEST_F(IzrakstNumuriTests, RegisterStartsANewWaybillWithItsDefaults) {
