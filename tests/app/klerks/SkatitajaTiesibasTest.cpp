@@ -252,3 +252,24 @@ TEST_F(KlerkaDiena, OrderLinesListEditorTakesTheOrdersRightToEdit) {
         forma.reset();
     }
 }
+
+// The receiving register's commands that make a sales, transfer or return waybill of the current one
+// ask the right to add to that register: grey for a receiving clerk without it, offered with it.
+TEST_F(KlerkaDiena, WaybillFromAReceivingWaybillAsksItsRegistersRightToAdd) {
+    DemoDiena();
+    const QStringList komandas = {QStringLiteral("Izrakstīt (Pārdot) visu pavadzīmi"),
+                                  QStringLiteral("Pārvietot iezīmētās pavadzīmes"),
+                                  QStringLiteral("Izveidot atgriešanas pavadzīmi no cenu starpībām")};
+    for (const bool var : {false, true}) {
+        SCOPED_TRACE(var);
+        Galvenais(QStringLiteral("SANEMEJS"),
+                  var ? QStringLiteral("11_TTTF|18_TFTF|13_TFTF|16_TFTF") : QStringLiteral("11_TTTF"));
+        QWidget* r = Atvert({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+        ASSERT_TRUE(r);
+        const QStringList ieslegtas = testlib::enabledCommands(r);
+        for (const QString& k : komandas)
+            EXPECT_EQ(ieslegtas.contains(k), var) << k.toStdString();
+        delete r;
+        forma.reset();
+    }
+}
