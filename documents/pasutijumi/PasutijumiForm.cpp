@@ -1210,8 +1210,10 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
                           "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
-    for (const char* v : {"KlientiVision", "DatiNoFTP"})
-        ieslegt(Komanda(QString::fromLatin1(v)), !g.editing());
+    ieslegt(Komanda(QStringLiteral("KlientiVision")), !g.editing());
+    // the FTP run takes in new orders; the agents' split rewrites the marked ones
+    ieslegt(Komanda(QStringLiteral("DatiNoFTP")), VarJauns && !g.editing());
+    ieslegt(Komanda(QStringLiteral("SadalitAgentiem")), VarLabot && !g.editing());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "NoVirselXls"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
