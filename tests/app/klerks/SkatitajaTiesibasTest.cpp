@@ -206,6 +206,10 @@ TEST_F(KlerkaDiena, WaybillFromAnOrderAsksTheOrdersAndTheWaybillRegistersRights)
         const QStringList ieslegtas = testlib::enabledPopupCommands(r->grdO_PASPAV, kur);
         for (const QString& k : komandas)
             EXPECT_EQ(ieslegtas.contains(k), g.var) << k.toStdString();
+        // the FTP intake makes orders and the agents' split rewrites them: neither for one who only looks
+        if (!QString::fromLatin1(g.tiesibas).contains(QLatin1String("17_TT")))
+            for (const char* k : {"Pasūtījumu sadalīšana aģentiem komplektēšanai", "Datu saņemšana no FTP"})
+                EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
         // the clerk's path: chosen while offered, it must have written nothing
         if (!g.var && ieslegtas.contains(komandas[0])) testlib::choosePopup(r->grdO_PASPAV, komandas[0], kur);
         EXPECT_EQ(datuNospiedums(c()), bija) << klerks.shown().join(" | ").toStdString();
