@@ -236,7 +236,9 @@ std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i) {
 
 QString skatitajaTiesibas() {
     // every code a right can have (two digits, or "!" and a sign), with only the first letter, "look";
-    // a right that forbids is left out, as its first letter would hide the commands a viewer must find grey
+    // a right that forbids a write is left out, as its first letter would grey what a viewer must find
+    // grey by the rights to write; the synchronisation window's narrowing to its date and sending (98),
+    // which forbids no write, stays, so that window is walked as it always was
     QStringList kodi;
     for (char a = '0'; a <= '9'; ++a)
         for (char b = '0'; b <= '9'; ++b)
@@ -245,7 +247,7 @@ QString skatitajaTiesibas() {
         if (b != '_') kodi << QStringLiteral("!") + QLatin1Char(b);
     QString t;
     for (const QString& k : kodi)
-        if (!IrAizliegums(k)) t += k + QStringLiteral("_TFFF");
+        if (!IrAizliegums(k) || k == QLatin1String("98")) t += k + QStringLiteral("_TFFF");
     return t;
 }
 
