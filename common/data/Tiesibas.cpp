@@ -30,10 +30,14 @@ bool lietotajaKarodzins(const Lietotajs& d, int kind) {
 }
 } // namespace
 
+bool IrAizliegums(const QString& code) {
+    static const QStringList aizliegumi = {"78", "!1", "!<", "!W", "!]", "!Z", "98"};
+    return aizliegumi.contains(code);
+}
+
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind) {
-    static const QStringList adminNav = {"78", "!1", "!<", "!W", "!]", "!Z", "98"};
     const bool admin = l.LietotajaVards == QLatin1String("ADMIN");
-    if (admin && adminNav.contains(code)) return false;
+    if (admin && IrAizliegums(code)) return false;
     if (kind >= 4 && kind <= 11) return lietotajaKarodzins(l, kind);
     if (admin) return true;
     const QString& t = l.LietotajaTiesibas;

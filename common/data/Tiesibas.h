@@ -7,6 +7,8 @@ struct Lietotajs;
 
 // Whether the user holds right `code` of `kind` (0 view, 1 edit, 2 new, 3 delete, 4..11 user flags).
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind);
+// Whether right `code` forbids rather than allows ("Neļaut …", "Bloķēt …"): ADMIN holds none of them.
+bool IrAizliegums(const QString& code);
 namespace db {
 class Connection;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "sesija/Tiesibas.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -241,6 +242,7 @@ void TPasutEditList::AtjaunotSarakstu() {
     a.nosaukums = shZovadeNos->text();
     m_rindas = PasutEditListRindas(*Sesija.ZOVADE_DB, a, Kartiba);
     m_ielade = true;
+    const bool labot = IrTiesibas(Sesija, QStringLiteral("17"), 1);
     t->setCurrentCell(-1, -1);
     t->setRowCount(int(m_rindas.size()));
     for (int i = 0; i < int(m_rindas.size()); ++i) {
@@ -250,8 +252,9 @@ void TPasutEditList::AtjaunotSarakstu() {
             r.numurs,  r.idkods};
         for (int k = 0; k < int(std::size(teksti)); ++k) {
             auto* s = new QTableWidgetItem(teksti[k]);
-            // the approved quantity alone is typed in; the number and client code are for reading
-            if (k != kEditListApst) s->setFlags(s->flags() & ~Qt::ItemIsEditable);
+            // the approved quantity alone is typed in, by one who may edit orders; the number and client
+            // code are for reading
+            if (k != kEditListApst || !labot) s->setFlags(s->flags() & ~Qt::ItemIsEditable);
             if (k == 3 || k == kEditListApst) s->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(i, k, s);
         }
@@ -261,7 +264,9 @@ void TPasutEditList::AtjaunotSarakstu() {
 }
 
 void TPasutEditList::SaglabatRindu(int rinda) {
-    if (m_ielade || rinda < 0 || rinda >= int(m_rindas.size())) return;
+    if (m_ielade || rinda < 0 || rinda >= int(m_rindas.size()) ||
+        !IrTiesibas(Sesija, QStringLiteral("17"), 1))
+        return;
     QTableWidgetItem* s = grdPasutLabosanaSaraksts->item(rinda, kEditListApst);
     if (!s) return;
     PasutEditListRinda& r = m_rindas[size_t(rinda)];

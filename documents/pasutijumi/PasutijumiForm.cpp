@@ -43,6 +43,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/RowKinds.h"
 #include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include "sesija/Tiesibas.h"
@@ -332,6 +333,13 @@ QString pmNosaukums(db::Connection& c, const QString& tabula, int isn) {
     q.setParam(u"ISN", isn);
     q.open();
     return q.eof() ? QString() : q.field(0).asString().trimmed();
+}
+
+// The rights code of the register a waybill made from an order of kind `veids` goes to: receiving,
+// sales, transfer or return; none for another kind.
+QString PavadzimesRegistrs(int veids) {
+    static const char* const kodi[] = {"11", "18", "13", "16"};
+    return veids >= 1 && veids <= 4 ? QString::fromLatin1(kodi[veids - 1]) : QString();
 }
 
 void pmRaditDatumu(QDateEdit* e, const QDateTime& d) {
@@ -826,6 +834,8 @@ void TPasutijumi::veidotIzvelnes() {
     Komandas->add(manas, QStringLiteral("Konfiguresana"), QStringLiteral("Konfigurēšana"));
     Komandas->finalize();
     grdO_PASPAV->setContextMenuPolicy(Qt::CustomContextMenu);
+    // a waybill made from the order goes to the register its kind names
+    ui::setRowKindField(grdO_PASPAV, QStringLiteral("PIEGADPIRCEJS"));
     connect(grdO_PASPAV, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pt) { PasutijumiMenu->popup(grdO_PASPAV->viewport()->mapToGlobal(pt)); });
     grdO_PASPRC->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1188,18 +1198,22 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     ieslegt(btCitasZinas, g.active() && !g.isEmpty());
     ieslegt(Komanda(QStringLiteral("Apmaksat")), VarLabot && !g.editing() && g.active() && !g.isEmpty());
     ieslegt(btMeklet, !g.editing() && g.active() && !g.isEmpty());
-    // waybills are made from a stored order, by users whose rights allow it
-    const bool pzVar =
-        !g.editing() && g.active() && !g.isEmpty() && !IrTiesibas(Sesija, QStringLiteral("!<"), 0);
-    for (const char* v :
-         {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena", "VeidotIzrGalvu"})
-        ieslegt(Komanda(QString::fromLatin1(v)), pzVar);
-    ieslegt(Komanda(QStringLiteral("VeidotPZArAtlasi")), pzVar);
+    // waybills are made from a stored order, which they mark delivered, by users whose rights allow
+    // it: to edit orders and to add to the register the waybill goes to (the order's kind tells which;
+    // the header alone and the client's selection make sales waybills)
+    const bool pzVar = !g.editing() && irRinda && VarLabot && !IrTiesibas(Sesija, QStringLiteral("!<"), 0);
+    for (const char* v : {"VeidotPZ", "VeidotPZArDatumu", "VeidotPZArTerminu", "VeidotPZParvIepCena"})
+        ieslegt(Komanda(QString::fromLatin1(v)),
+                pzVar && IrTiesibas(Sesija, PavadzimesRegistrs(g.field(u"PIEGADPIRCEJS").asInt()), 2));
+    for (const char* v : {"VeidotIzrGalvu", "VeidotPZArAtlasi"})
+        ieslegt(Komanda(QString::fromLatin1(v)), pzVar && IrTiesibas(Sesija, QStringLiteral("18"), 2));
     for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
                           "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
-    for (const char* v : {"KlientiVision", "DatiNoFTP"})
-        ieslegt(Komanda(QString::fromLatin1(v)), !g.editing());
+    ieslegt(Komanda(QStringLiteral("KlientiVision")), !g.editing());
+    // the FTP run takes in new orders; the agents' split rewrites the marked ones
+    ieslegt(Komanda(QStringLiteral("DatiNoFTP")), VarJauns && !g.editing());
+    ieslegt(Komanda(QStringLiteral("SadalitAgentiem")), VarLabot && !g.editing());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "NoVirselXls"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());

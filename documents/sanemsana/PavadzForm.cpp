@@ -1077,6 +1077,11 @@ void To_pavadz::IestatitGalvasPogas() {
     for (const char* k : {"ImportsFTP", "ImportsPavadzimesXLSX", "ImportsXLSXViena", "ImportsMirdexVairakas",
                           "ApvienotIezimetas"})
         pvIeslegt(Komandas->action(QString::fromLatin1(k)), DrikstJaunu);
+    // a waybill made from this one goes to its own register: offered to one who may add to it
+    for (const auto& [k, registrs] : {std::pair{"IzrakstitVisu", "18"}, std::pair{"ParvietotIezimetas", "13"},
+                                      std::pair{"AtgriesanaNoStarpibam", "16"}})
+        pvIeslegt(Komandas->action(QString::fromLatin1(k)),
+                  irRinda && IrTiesibas(Sesija, QString::fromLatin1(registrs), 2));
     BtEdit->setEnabled(DrikstLabot && nav && irRinda);
     if (!(DrikstLabot && nav)) Komandas->action(QStringLiteral("BloketIezimetas"))->setEnabled(false);
     BtDelete->setEnabled(DrikstDzest && nav && irRinda);

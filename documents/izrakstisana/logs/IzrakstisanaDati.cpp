@@ -686,6 +686,9 @@ PoguStavoklis PavadzimesPogas(const IzrakstTiesibas& t, db::DataSet::State galva
     const bool labot = t.VarLabot && !eksporteta;
     s[QStringLiteral("BtEdit")] = labot;
     s[IzvelnesVards(QStringLiteral("Pavadzīmes pārdošanas cenas pārtaisīt uz iepirkuma cenām"))] = labot;
+    // the rounding rewrites the line prices too
+    s[IzvelnesVards(QStringLiteral("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata"))] =
+        labot;
     if (!labot) s[IzvelnesVards(QStringLiteral("Bloķēt iezīmētās pavadzīmes labošanai"))] = false;
     s[QStringLiteral("BtDelete")] = t.VarDzest && !eksporteta;
     s[QStringLiteral("BtSave")] = false;

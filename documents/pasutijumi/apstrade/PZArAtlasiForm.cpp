@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
 #include "platform/core/Clock.h"
 #include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 
@@ -216,8 +217,10 @@ std::vector<int> TPZArAtlasi::iezimetas() const {
 
 void TPZArAtlasi::ieslegtKomandas() {
     const bool ir = !iezimetas().empty();
-    btVeidotPZ->setEnabled(ir);
-    btMainitZovade->setEnabled(ir);
+    // the waybills mark the orders' lines delivered, a goods change rewrites them
+    const bool labot = IrTiesibas(Sesija, QStringLiteral("17"), 1);
+    btVeidotPZ->setEnabled(ir && labot && IrTiesibas(Sesija, QStringLiteral("18"), 2));
+    btMainitZovade->setEnabled(ir && labot);
     const bool tekosa =
         grdPasutAtlase->currentRow() >= 0 && grdPasutAtlase->currentRow() < int(m_rindas.size());
     btLidzigasZovade->setEnabled(tekosa);

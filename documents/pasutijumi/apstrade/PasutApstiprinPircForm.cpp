@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/apstrade/PasutApstiprinPircForm.h"
 #include "platform/core/Clock.h"
 #include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "documents/pasutijumi/apstrade/ApstradesLogi.h"
 
@@ -318,10 +319,13 @@ void TPasutApstiprinPirc::pecRindas() {
 
 void TPasutApstiprinPirc::ieslegtKomandas() {
     const bool ir = tekosa() != nullptr;
-    edApstiprinDaudz->setEnabled(ir);
+    // the approved quantity is the order's; the waybills mark its lines delivered
+    const bool labot = IrTiesibas(Sesija, QStringLiteral("17"), 1);
+    edApstiprinDaudz->setEnabled(ir && labot);
     edIzrakstDaudzums->setEnabled(ir);
     btFillDaudzums->setEnabled(!m_rindas.empty());
-    btPavadzime->setEnabled(!m_rindas.empty() && !PZDaudzums.tukss());
+    btPavadzime->setEnabled(!m_rindas.empty() && !PZDaudzums.tukss() && labot &&
+                            IrTiesibas(Sesija, QStringLiteral("18"), 2));
     const bool iezimetas = !grdPIRCPASAPST->selectionModel()->selectedRows().isEmpty();
     btE_MailKlientiem->setEnabled(iezimetas);
     btE_MailMenedzeriem->setEnabled(iezimetas);

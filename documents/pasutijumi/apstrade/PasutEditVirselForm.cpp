@@ -20,6 +20,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Tiesibas.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,11 +52,12 @@ QString evSk(std::optional<double> v, const char16_t* maska) {
     return v ? core::formatFloat(maska, *v) : QString();
 }
 
-// One row into a grid; only the columns listed are editable.
-void evRinda(QTableWidget* t, int r, const QStringList& vertibas, std::initializer_list<int> labojamas) {
+// One row into a grid; only the columns listed are editable, and only by one who may (`var`).
+void evRinda(QTableWidget* t, int r, const QStringList& vertibas, std::initializer_list<int> labojamas,
+             bool var) {
     for (int k = 0; k < int(vertibas.size()); ++k) {
         auto* it = new QTableWidgetItem(vertibas[k]);
-        if (std::find(labojamas.begin(), labojamas.end(), k) == labojamas.end())
+        if (!var || std::find(labojamas.begin(), labojamas.end(), k) == labojamas.end())
             it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         t->setItem(r, k, it);
     }
@@ -390,7 +392,9 @@ void TPasutEditVirsel::AtjaunotCilni() {
 }
 
 void TPasutEditVirsel::saglabatKasti() {
-    if (m_prece < 0 || m_prece >= int(m_preces.size())) return;
+    // the box count is the goods item's own
+    if (m_prece < 0 || m_prece >= int(m_preces.size()) || !IrTiesibas(Sesija, QStringLiteral("00"), 1))
+        return;
     VirselPrece& p = m_preces[size_t(m_prece)];
     const auto sk = core::parseNumber(edSkKaste->text());
     if (!sk || *sk == p.SKKASTE) return;
@@ -442,7 +446,7 @@ void TPasutEditVirsel::aizpilditNodalasRindas() {
                 {r.NODALA, core::formatFloat(u"0.000", r.DAUDZUMS),
                  core::formatFloat(u"0.000", r.APSTIPRIN_DAUDZ), evSk(r.Kastes.Korigejamais, u"0.00"),
                  evSk(r.Atlikums, u"0.000"), evSk(r.Minimums, u"0.00"), evSk(r.Kastes.Iepakojums, u"0.00")},
-                {2});
+                {2}, labotPasutijumus());
     }
     m_pildu = false;
 }
@@ -466,14 +470,18 @@ void TPasutEditVirsel::RaditNodalu(int i) {
                 {x.ARTIKULS, x.PRECE, core::formatFloat(u"0.000", x.DAUDZUMS),
                  core::formatFloat(u"0.000", x.APSTIPRIN_DAUDZ), evSk(x.Kastes.Korigejamais, u"0.00"),
                  core::shortestText(x.MIN_PASUT, QLatin1Char('.')), evSk(x.Kastes.Iepakojums, u"0.0")},
-                {2, 3});
+                {2, 3}, labotPasutijumus());
     }
     m_pildu = false;
     ieslegtKomandas();
 }
 
+bool TPasutEditVirsel::labotPasutijumus() const {
+    return IrTiesibas(Sesija, QStringLiteral("17"), 1);
+}
+
 void TPasutEditVirsel::precesRindaMainita(int r, int k) {
-    if (m_pildu || k != 2 || r < 0 || r >= int(m_precesRindas.size())) return;
+    if (m_pildu || !labotPasutijumus() || k != 2 || r < 0 || r >= int(m_precesRindas.size())) return;
     const auto v = core::parseNumber(grdPasutEditPrece->item(r, k)->text());
     if (!v) {
         ui::msg().show(
@@ -496,7 +504,8 @@ void TPasutEditVirsel::precesRindaMainita(int r, int k) {
 }
 
 void TPasutEditVirsel::nodalasRindaMainita(int r, int k) {
-    if (m_pildu || (k != 2 && k != 3) || r < 0 || r >= int(m_nodalasRindas.size())) return;
+    if (m_pildu || !labotPasutijumus() || (k != 2 && k != 3) || r < 0 || r >= int(m_nodalasRindas.size()))
+        return;
     const auto d = core::parseNumber(grdPasutEditNodalas->item(r, 2)->text());
     const auto a = core::parseNumber(grdPasutEditNodalas->item(r, 3)->text());
     if (!d || !a) {
@@ -545,8 +554,10 @@ void TPasutEditVirsel::ieslegtKomandas() {
     btNod_Next->setEnabled(m_nodala >= 0 && m_nodala + 1 < m);
     btNod_Last->setEnabled(m_nodala >= 0 && m_nodala + 1 < m);
     btAprekinat->setEnabled(m_prece >= 0);
-    btDelApstiprin->setEnabled(pgDati->currentIndex() == 0 ? !m_precesRindas.empty()
-                                                           : !m_nodalasRindas.empty());
+    btDelApstiprin->setEnabled(
+        labotPasutijumus() &&
+        (pgDati->currentIndex() == 0 ? !m_precesRindas.empty() : !m_nodalasRindas.empty()));
+    edSkKaste->setReadOnly(!IrTiesibas(Sesija, QStringLiteral("00"), 1));
     // the reports act once the forms' library has set their openers; the single ones need their goods
     // or department
     const bool nepasutitas = IevadesFormasSlot<PrNepasutitsVirselIevade>() != nullptr;

@@ -84,6 +84,8 @@ private:
     std::vector<VirselNodala> m_nodalas;
     int m_nodala = -1;
     std::vector<VirselRinda> m_nodalasRindas;
+    // the typed quantities are the orders': only one who may edit them writes them
+    bool labotPasutijumus() const;
     bool m_pildu = false;
     bool m_arAtlikumiem = false; // the balances of the last "Izdarītie" print of all goods
 };

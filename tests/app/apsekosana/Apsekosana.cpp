@@ -2,6 +2,7 @@
 #include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/Sakums.h"
+#include "common/data/Tiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Actions.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/RowKinds.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/Golden.h"
 #include <QAbstractButton>
@@ -28,6 +30,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -98,6 +101,18 @@ void apsekosanasDati(db::Connection& c) {
              "'info@kafejnica.example', 5)",
              "INSERT INTO O_TASKS (USERNAME, DATUMS, TASK, ATZIME) VALUES ('ADMIN', '15.01.2026', "
              "'Pārbaudīt janvāra atlikumus', 3)",
+             // a buyers' order delivered on the demonstration day, so that the order lines' list editor
+             // opens with a row to type into
+             "EXECUTE BLOCK AS DECLARE H INTEGER; BEGIN "
+             "INSERT INTO O_PASPAV (PIEGADPIRCEJS, DATUMS, NR_PAVADZ, PZ_SERIJA, ISKLIENT, ISNODALA, "
+             "ISAGENTS, "
+             "ISAPMAKSVEIDS, DAT_PIEGADE, DAT_PIEGADE0, NELEGALIZ, ATKR_FLAG, IEVKODS, IEVDAT, EDITKODS, "
+             "EDITDAT) "
+             "VALUES (2, '30.01.2026', '3', 'PAS', 6, 2, 3, 1, '31.01.2026', '31.01.2026', 'F', 0, 'ADMIN', "
+             "'30.01.2026', 'ADMIN', '30.01.2026') RETURNING ISN INTO :H; "
+             "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, ATKR_DAUDZ, CENA, ATLAIDE, "
+             "NODOKLIS, ISSERTIF) VALUES (:H, 2, 10, 10, 0, 1.19, 0, 12, 1); "
+             "EXECUTE PROCEDURE UPD_O_PASPAV_SUM(:H); END",
              "INSERT INTO O_ERRORINFO (DATUMS, PIETEICEJS, E_MAIL, GNOS, PROGRAMMA, LOGA_NOS, PIEZIMES) "
              "VALUES "
              "('16.01.2026 10:30', 'Anna Kalniņa', 'anna@piena-cels.example', 'Atskaite nerāda janvāri', "
@@ -220,13 +235,19 @@ std::string nosaukums(const ::testing::TestParamInfo<Vieta>& i) {
 }
 
 QString skatitajaTiesibas() {
-    // every code a right can have (two digits, or "!" and a sign), with only the first letter, "look"
-    QString t;
+    // every code a right can have (two digits, or "!" and a sign), with only the first letter, "look";
+    // a right that forbids a write is left out, as its first letter would grey what a viewer must find
+    // grey by the rights to write; the synchronisation window's narrowing to its date and sending (98),
+    // which forbids no write, stays, so that window is walked as it always was
+    QStringList kodi;
     for (char a = '0'; a <= '9'; ++a)
         for (char b = '0'; b <= '9'; ++b)
-            t += QString(QLatin1Char(a)) + QLatin1Char(b) + QStringLiteral("_TFFF");
+            kodi << QString(QLatin1Char(a)) + QLatin1Char(b);
     for (char b = '!'; b <= '~'; ++b)
-        if (b != '_') t += QStringLiteral("!") + QLatin1Char(b) + QStringLiteral("_TFFF");
+        if (b != '_') kodi << QStringLiteral("!") + QLatin1Char(b);
+    QString t;
+    for (const QString& k : kodi)
+        if (!IrAizliegums(k) || k == QLatin1String("98")) t += k + QStringLiteral("_TFFF");
     return t;
 }
 
@@ -1196,6 +1217,73 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::
     return spiestas;
 }
 
+QList<QPointer<QAction>> Apsekosana::popupVienumi(QWidget* w, ui::Grid* g, int rinda) {
+    QPointer<ui::Grid> p(g);
+    klerks.on(w).clickRow(rinda, g->objectName());
+    // the menu a right click opens, read and closed
+    QList<QPointer<QAction>> vienumi;
+    QTimer lasit;
+    lasit.setSingleShot(true);
+    QObject::connect(&lasit, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!m) return;
+        std::function<void(const QList<QAction*>&)> visi = [&](const QList<QAction*>& l) {
+            for (QAction* a : l)
+                if (a->menu())
+                    visi(a->menu()->actions());
+                else if (!a->isSeparator() && a->isVisible() && a->isEnabled())
+                    vienumi << a;
+        };
+        visi(m->actions());
+        m->close();
+    });
+    lasit.start(0);
+    if (!p) return vienumi;
+    QWidget* kur = p->viewport();
+    int k = 0;
+    while (k + 1 < p->model()->columnCount() && p->isColumnHidden(k))
+        ++k;
+    const QPoint vid = p->visualRect(p->model()->index(rinda, k)).center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, vid, kur->mapToGlobal(vid));
+    QApplication::sendEvent(kur, &e);
+    QApplication::processEvents();
+    return vienumi;
+}
+
+void Apsekosana::izpildit(const QString& id, QAction* a) {
+    const QSet<QWidget*> bija = redzamie();
+    // the clerk chose the command: what it asks is confirmed, and the dialogs it runs are worked as ever
+    atbildes.piekrist = true;
+    const auto atpakal = qScopeGuard([this] { atbildes.piekrist = false; });
+    a->trigger();
+    QApplication::processEvents();
+    // a window it opened beside (a list editor) is worked as the clerk works it: a value typed into the
+    // first cell each of its lists lets one type into, then the window closed, a question to save
+    // answered yes
+    for (QWidget* n : redzamie()) {
+        if (bija.contains(n) || n == forma.get()) continue;
+        QPointer<QWidget> l(n);
+        testlib::showAndSettle(n);
+        izmers(id + QLatin1Char('>') + describe(n), n);
+        testlib::activate(n);
+        for (QTableView* t : n->findChildren<QTableView*>()) {
+            if (!l || !t->isVisible() || !t->model() || t->model()->rowCount() == 0) continue;
+            for (int k = 0; k < t->model()->columnCount(); ++k) {
+                const QString virsraksts = t->model()->headerData(k, Qt::Horizontal).toString();
+                if (t->isColumnHidden(k) || virsraksts.isEmpty() ||
+                    !(t->model()->flags(t->model()->index(0, k)) & Qt::ItemIsEditable))
+                    continue;
+                klerks.on(n).typeInCell(0, virsraksts, QStringLiteral("1"), t->objectName());
+                break;
+            }
+        }
+        QApplication::processEvents();
+        if (l && l->isVisible()) l->close();
+        QApplication::processEvents();
+        if (l && l->isVisible()) l->hide();
+    }
+}
+
 QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, Skatit kur) {
     QPointer<QWidget> w(logs);
     QStringList darits;
@@ -1260,37 +1348,29 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, Skatit kur)
             p->contextMenuPolicy() != Qt::ActionsContextMenu &&
             p->viewport()->contextMenuPolicy() != Qt::CustomContextMenu)
             continue;
-        klerks.on(w).clickRow(0, n);
-        // the menu a right click opens, read and closed; its items then chosen one by one
-        QList<QPointer<QAction>> vienumi;
-        QTimer lasit;
-        lasit.setSingleShot(true);
-        QObject::connect(&lasit, &QTimer::timeout, [&] {
-            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!m) return;
-            std::function<void(const QList<QAction*>&)> visi = [&](const QList<QAction*>& l) {
-                for (QAction* a : l)
-                    if (a->menu())
-                        visi(a->menu()->actions());
-                    else if (!a->isSeparator() && a->isVisible() && a->isEnabled())
-                        vienumi << a;
-            };
-            visi(m->actions());
-            m->close();
-        });
-        lasit.start(0);
-        QWidget* kur = p->viewport();
-        const QPoint vid = p->visualRect(p->model()->index(0, 0)).center();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, vid, kur->mapToGlobal(vid));
-        QApplication::sendEvent(kur, &e);
-        QApplication::processEvents();
-        for (QPointer<QAction>& a : vienumi) {
-            if (!p || !w || !w->isVisible()) break;
-            if (!a || !a->isEnabled()) continue;
-            klerks.on(w).clickRow(0, n);
-            solis(QStringLiteral("pop-up ") + plain(a->text()), [a] {
-                if (a) a->trigger();
-            });
+        // the rows its items are chosen on: the first, and the first of each other kind the list names
+        // (an order list's supplier order beside its buyers' orders)
+        QList<int> rindas{0};
+        const QString veidaLauks = ui::rowKindField(g);
+        if (db::DataSet* ds = g->dataSet(); ds && !veidaLauks.isEmpty()) {
+            QSet<QString> veidi{ds->value(0, veidaLauks).toString()};
+            for (int i = 1; i < ds->fetchedCount() && i < p->model()->rowCount(); ++i)
+                if (const QString v = ds->value(i, veidaLauks).toString(); !veidi.contains(v)) {
+                    veidi.insert(v);
+                    rindas << i;
+                }
+        }
+        for (const int rinda : rindas) {
+            if (!p || !w || !w->isVisible() || rinda >= p->model()->rowCount()) break;
+            const QString kur = rinda ? QStringLiteral(" on row %1").arg(rinda + 1) : QString();
+            for (const QPointer<QAction>& a : popupVienumi(w, p, rinda)) {
+                if (!p || !w || !w->isVisible()) break;
+                if (!a || !a->isEnabled()) continue;
+                klerks.on(w).clickRow(rinda, n);
+                solis(QStringLiteral("pop-up ") + plain(a->text()) + kur, [&, a] {
+                    if (a) izpildit(id, a);
+                });
+            }
         }
     }
     return darits;

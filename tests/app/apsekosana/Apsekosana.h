@@ -6,6 +6,7 @@
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QAbstractItemView>
+#include <QAction>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -146,6 +147,13 @@ protected:
     // the window's commands opened every list, tree and plain list has its first row double-clicked
     // (in a picker the clerk's choice) and the pop-up menus are left alone; `Saraksti` does only that.
     enum class Skatit { Logs, Dialogs, Saraksti };
+    // The enabled items of the pop-up menu a right click on row `rinda` of list `g` opens (the row made
+    // current first), read and closed without choosing.
+    QList<QPointer<QAction>> popupVienumi(QWidget* w, ui::Grid* g, int rinda);
+    // Chooses pop-up item `a` as the clerk who wants it: questions answered yes, its dialogs worked as
+    // every dialog, and a window it opens beside typed into (the first editable cell of each list) and
+    // closed, a question to save answered yes.
+    void izpildit(const QString& id, QAction* a);
     QStringList skatitVisu(const QString& id, QWidget* w, Skatit kur = Skatit::Logs);
     // Moves and shrinks the window (within the screen), moves the last shown column of its list to the
     // front, widens the first shown column by its header and hides the last shown one (the grid's

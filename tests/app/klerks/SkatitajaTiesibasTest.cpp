@@ -1,9 +1,12 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "KlerkaFixture.h"
+#include "documents/pasutijumi/PasutEditListForm.h"
+#include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -20,7 +23,10 @@ QString datuNospiedums(db::Connection& c) {
                             "SELECT COUNT(*) || ':' || COALESCE(SUM(KOPSUMMA), 0) FROM O_PAVADZ",
                             "SELECT COUNT(*) || ':' || COALESCE(SUM(DAUDZUMS), 0) FROM O_PRECE",
                             "SELECT COUNT(*) || ':' || COALESCE(SUM(APMAKS_SUM), 0) FROM O_APMAKS",
-                            "SELECT COUNT(*) FROM O_APMPAV"})
+                            "SELECT COUNT(*) FROM O_APMPAV",
+                            "SELECT COUNT(*) || ':' || COALESCE(SUM(ATKR_FLAG), 0) FROM O_PASPAV",
+                            "SELECT COUNT(*) || ':' || COALESCE(SUM(ATKR_DAUDZ), 0) || ':' || "
+                            "COALESCE(LIST(APSTIPRIN_DAUDZ), '') FROM O_PASPRC"})
         t += db::scalar<QString>(c, QString::fromLatin1(sql)) + QLatin1Char('|');
     return t;
 }
@@ -136,6 +142,138 @@ TEST_F(KlerkaDiena, PaymentOrderPrintNeedsThePaymentsRightToAdd) {
         EXPECT_TRUE(redzeja);
         EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK")), bija);
         delete registrs;
+        forma.reset();
+    }
+}
+
+namespace {
+// The order list's row whose number is `nr` (the demonstration's supplier order is 4, its open buyers'
+// order 2).
+int pasutijumaRinda(testlib::Window& w, const QString& nr) {
+    for (int i = 0; i < w.rows(QStringLiteral("grdO_PASPAV")); ++i)
+        if (w.cell(i, QStringLiteral("Pasūtījuma Nr."), QStringLiteral("grdO_PASPAV")).trimmed() == nr)
+            return i;
+    return -1;
+}
+
+// In the list editor shown, January typed as its period: the row of order 2 whose approved quantity
+// reads `apst`, or -1.
+int sarakstaRinda(testlib::WindowDriver& klerks, const QString& apst) {
+    if (!PasutEditList) return -1;
+    testlib::showAndSettle(PasutEditList);
+    testlib::Window s = klerks.on(PasutEditList);
+    s.type(QStringLiteral("DatNo"), QStringLiteral("01.01.2026"));
+    s.type(QStringLiteral("DatLidz"), QStringLiteral("31.01.2026"));
+    for (int i = 0; i < s.rows(); ++i)
+        if (s.cell(i, QStringLiteral("Pasūt. Nr.")) == QStringLiteral("2") &&
+            s.cell(i, QStringLiteral("Apst.daudz.")) == apst)
+            return i;
+    return -1;
+}
+} // namespace
+
+// A waybill made from an order marks the order delivered: its commands ask the right to edit orders
+// and to add to the register the waybill goes to, the order's kind telling which; grey without
+// either. A viewer of orders right-clicking the supplier order and choosing the command makes nothing.
+TEST_F(KlerkaDiena, WaybillFromAnOrderAsksTheOrdersAndTheWaybillRegistersRights) {
+    DemoDiena();
+    struct Gadijums {
+        const char* tiesibas;
+        const char* pasutijums;
+        bool var;
+    };
+    const Gadijums gadijumi[] = {
+        {"17_TFFF", "4", false},         // looks at orders, no right on receiving
+        {"17_TFFF|11_TFTF", "4", false}, // may add receiving waybills, not edit orders
+        {"17_TTFF|11_TTFF", "4", false}, // may edit orders, not add receiving waybills
+        {"17_TTFF|11_TFTF", "4", true},  {"17_TTFF|11_TFTF", "2", false}, // a buyers' order goes to sales
+        {"17_TTFF|18_TFTF", "2", true},
+    };
+    const QStringList komandas = {QStringLiteral("Veidot pavadzīmi"),
+                                  QStringLiteral("Veidot pavadzīmi ar pasūtījuma datumu"),
+                                  QStringLiteral("Veidot pavadzīmi ar piegādes termiņa datumu")};
+    for (const Gadijums& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.tiesibas) + " order " + g.pasutijums);
+        Galvenais(QStringLiteral("SKATITAJS"), QString::fromLatin1(g.tiesibas));
+        const QString bija = datuNospiedums(c());
+        auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+        ASSERT_TRUE(r);
+        testlib::Window w = klerks.on(r);
+        const int rinda = pasutijumaRinda(w, QString::fromLatin1(g.pasutijums));
+        ASSERT_GE(rinda, 0);
+        w.clickRow(rinda, QStringLiteral("grdO_PASPAV"));
+        const QPoint kur = r->grdO_PASPAV->visualRect(r->grdO_PASPAV->model()->index(rinda, 1)).center();
+        const QStringList ieslegtas = testlib::enabledPopupCommands(r->grdO_PASPAV, kur);
+        for (const QString& k : komandas)
+            EXPECT_EQ(ieslegtas.contains(k), g.var) << k.toStdString();
+        // the FTP intake makes orders and the agents' split rewrites them: neither for one who only looks
+        if (!QString::fromLatin1(g.tiesibas).contains(QLatin1String("17_TT")))
+            for (const char* k : {"Pasūtījumu sadalīšana aģentiem komplektēšanai", "Datu saņemšana no FTP"})
+                EXPECT_FALSE(ieslegtas.contains(QString::fromUtf8(k))) << k;
+        // the clerk's path: chosen while offered, it must have written nothing
+        if (!g.var && ieslegtas.contains(komandas[0])) testlib::choosePopup(r->grdO_PASPAV, komandas[0], kur);
+        EXPECT_EQ(datuNospiedums(c()), bija) << klerks.shown().join(" | ").toStdString();
+        delete r;
+        forma.reset();
+    }
+}
+
+// The order lines' list editor writes the orders' approved quantities: a viewer of orders finds the
+// column read-only and changes nothing, one who may edit orders types 20 over with 19 and finds it
+// after reopening.
+TEST_F(KlerkaDiena, OrderLinesListEditorTakesTheOrdersRightToEdit) {
+    DemoDiena();
+    for (const bool labot : {false, true}) {
+        SCOPED_TRACE(labot);
+        Galvenais(QStringLiteral("SKATITAJS"), labot ? QStringLiteral("17_TTFF") : QStringLiteral("17_TFFF"));
+        const QString bija = datuNospiedums(c());
+        auto* r = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+        ASSERT_TRUE(r);
+        testlib::choosePopup(r->grdO_PASPAV, QStringLiteral("Pasūtījumu labošana saraksta veidā"));
+        const int rinda = sarakstaRinda(klerks, QStringLiteral("20"));
+        ASSERT_GE(rinda, 0);
+        testlib::Window s = klerks.on(PasutEditList);
+        QTableWidgetItem* sunina = PasutEditList->grdPasutLabosanaSaraksts->item(rinda, 4);
+        ASSERT_TRUE(sunina);
+        EXPECT_EQ(bool(sunina->flags() & Qt::ItemIsEditable), labot);
+        // typed where the cell takes it, the row left and the window closed as the clerk does
+        if (sunina->flags() & Qt::ItemIsEditable) s.typeInCell(rinda, QStringLiteral("Apst.daudz."), "19");
+        s.press(QStringLiteral("Aizvērt"));
+        if (labot) {
+            EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PASPRC L JOIN O_PASPAV P ON P.ISN = "
+                                           "L.ISPASPAV WHERE P.NR_PAVADZ = '2' AND L.APSTIPRIN_DAUDZ = 19"),
+                      1);
+            r->Komanda(QStringLiteral("LabotSaraksta"))->trigger();
+            QApplication::processEvents();
+            EXPECT_GE(sarakstaRinda(klerks, QStringLiteral("19")), 0);
+            testlib::Window o = klerks.on(PasutEditList);
+            o.press(QStringLiteral("Aizvērt"));
+        } else {
+            EXPECT_EQ(datuNospiedums(c()), bija);
+        }
+        delete PasutEditList;
+        delete r;
+        forma.reset();
+    }
+}
+
+// The receiving register's commands that make a sales, transfer or return waybill of the current one
+// ask the right to add to that register: grey for a receiving clerk without it, offered with it.
+TEST_F(KlerkaDiena, WaybillFromAReceivingWaybillAsksItsRegistersRightToAdd) {
+    DemoDiena();
+    const QStringList komandas = {QStringLiteral("Izrakstīt (Pārdot) visu pavadzīmi"),
+                                  QStringLiteral("Pārvietot iezīmētās pavadzīmes"),
+                                  QStringLiteral("Izveidot atgriešanas pavadzīmi no cenu starpībām")};
+    for (const bool var : {false, true}) {
+        SCOPED_TRACE(var);
+        Galvenais(QStringLiteral("SANEMEJS"),
+                  var ? QStringLiteral("11_TTTF|18_TFTF|13_TFTF|16_TFTF") : QStringLiteral("11_TTTF"));
+        QWidget* r = Atvert({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
+        ASSERT_TRUE(r);
+        const QStringList ieslegtas = testlib::enabledCommands(r);
+        for (const QString& k : komandas)
+            EXPECT_EQ(ieslegtas.contains(k), var) << k.toStdString();
+        delete r;
         forma.reset();
     }
 }

@@ -438,6 +438,7 @@ TEST_F(IzrakstisanaTests, ButtonStatesFollowRightsStatesAndTheExportLock) {
     visas.VarLabot = visas.VarJaunu = visas.VarDzest = true;
     IzrakstTiesibas tikaiSkatit;
     const QString apvienot = IzvelnesVards("Apvienot iezīmētās pavadzīmes");
+    const QString apalot = IzvelnesVards("Apaļot pārdošanas cenu bez PVN ar atlaidi uz 2 zīmēm aiz komata");
     struct Gadijums {
         const char* nosaukums;
         IzrakstTiesibas t;
@@ -450,13 +451,18 @@ TEST_F(IzrakstisanaTests, ButtonStatesFollowRightsStatesAndTheExportLock) {
          visas,
          S::Browse,
          false,
-         {{"BtNew", true}, {"BtEdit", true}, {"BtDelete", true}, {"BtSave", false}}},
+         {{"BtNew", true}, {"BtEdit", true}, {apalot, true}, {"BtDelete", true}, {"BtSave", false}}},
         {"exported", visas, S::Browse, true, {{"BtNew", true}, {"BtEdit", false}, {"BtDelete", false}}},
         {"no rights",
          tikaiSkatit,
          S::Browse,
          false,
-         {{"BtNew", false}, {"BtKopet", false}, {apvienot, false}, {"BtEdit", false}, {"BtDelete", false}}},
+         {{"BtNew", false},
+          {"BtKopet", false},
+          {apvienot, false},
+          {apalot, false},
+          {"BtEdit", false},
+          {"BtDelete", false}}},
         {"editing", visas, S::Edit, false, {{"BtNew", false}, {"BtEdit", false}, {"BtSave", true}}},
         {"inserting", visas, S::Insert, true, {{"BtKopet", false}, {"BtSave", true}}},
     };
