@@ -58,7 +58,14 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
 // deletion takes those documents, and the projects then show them no more, so the clerk is asked first.
 int ProjektuSaitesPirms(db::Connection& c, const QDate& datums);
 
+// The day of the last run begun and not ended (stopped or killed; an empty date when none is known), which
+// only a run to the same day may finish; what the lock's mark names such a run by; the refusal of a run
+// to another day meanwhile.
+QDate NepabeigtasAttirisanasDiena(db::Connection& c);
+QString NepabeigtasAttirisanasVards(const QDate& d);
+QString CitaAttirisanasDiena(const QDate& nepabeigta);
+
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
-// job), each line of its log also appended (UTF-8) to `zurnalaFails`.
+// job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to `zurnalaFails`.
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress);

@@ -193,8 +193,9 @@ protected:
     // window, the holder's lock being free.
     void Nepabeigta() {
         c().shared().commitRetaining();
-        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana")});
-        EXPECT_EQ(LoguNepabeigts(), QStringLiteral("Datu attīrīšana netika pabeigta: palaidiet to vēlreiz"));
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana uz 01.01.2026")});
+        EXPECT_EQ(LoguNepabeigts(),
+                  QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz"));
     }
     // Two workstations start `darbs` at once: one runs it, the other is told who does and runs
     // nothing; the firm ends as after one run.
