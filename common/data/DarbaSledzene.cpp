@@ -290,10 +290,11 @@ bool DarbaSledzene::bijaNepabeigts() const {
     if (!t) return false;
     if (t->atzimets) return t->atstat == 1;
     auto tr = t->c.newTransaction(db::Transaction::Kind::ReadCommitted);
-    const bool r = db::scalar<int>(t->c,
-                                   QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
-                                                  "VEIDS = :V"),
-                                   {{"V", t->veids}}, 0, tr.get()) == 1;
+    const bool r =
+        db::scalar<int>(t->c,
+                        QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
+                                       "VEIDS = :V"),
+                        {{"V", t->veids}}, 0, tr.get()) == 1;
     tr->commit();
     return r;
 }

@@ -319,10 +319,11 @@ private:
 void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d) {
     std::vector<int> galvas;
     {
-        db::Query q(c, QStringLiteral("SELECT H.ISN FROM O_PAVADZ H WHERE H.ISNODALA = :N AND H.DAT_SANEM = :D "
-                                      "AND H.NR_PAVADZ = 'AUTO' AND NOT EXISTS (SELECT 1 FROM O_KUSTIBAS K "
-                                      "WHERE K.ISNODALA = :N AND K.DATUMS = :D AND K.VEIDS = 1 AND K.ISDOK = "
-                                      "H.ISN) ORDER BY H.ISN"));
+        db::Query q(c,
+                    QStringLiteral("SELECT H.ISN FROM O_PAVADZ H WHERE H.ISNODALA = :N AND H.DAT_SANEM = :D "
+                                   "AND H.NR_PAVADZ = 'AUTO' AND NOT EXISTS (SELECT 1 FROM O_KUSTIBAS K "
+                                   "WHERE K.ISNODALA = :N AND K.DATUMS = :D AND K.VEIDS = 1 AND K.ISDOK = "
+                                   "H.ISN) ORDER BY H.ISN"));
         q.setParams({{"N", n}, {"D", Diena(d)}});
         for (q.open(); !q.eof(); q.next())
             galvas.push_back(q.field(0).asInt());
@@ -438,10 +439,11 @@ QString NepabeigtasAttirisanasVards(const QDate& d) {
 }
 
 QString CitaAttirisanasDiena(const QDate& nepabeigta) {
-    return TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("NepabeigtaDiena2"),
-                         QStringLiteral("Datu attīrīšana uz %1 nav pabeigta: vispirms pabeidziet to, palaižot "
-                                        "procesu uz to pašu datumu."),
-                         {nepabeigta.toString(QStringLiteral("dd.MM.yyyy"))});
+    return TranslateLine(
+        QStringLiteral("DatuAttirisana"), QStringLiteral("NepabeigtaDiena2"),
+        QStringLiteral("Datu attīrīšana uz %1 nav pabeigta: vispirms pabeidziet to, palaižot "
+                       "procesu uz to pašu datumu."),
+        {nepabeigta.toString(QStringLiteral("dd.MM.yyyy"))});
 }
 
 QDate NepabeigtasAttirisanasDiena(db::Connection& c) {
@@ -465,10 +467,11 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     }
     {
         auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
-        db::Query q(c,
-                    QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
-                                   ":S, CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
-                    tr.get());
+        db::Query q(
+            c,
+            QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
+                           ":S, CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
+            tr.get());
         q.setParams({{"D", Diena(d)}, {"S", kSakts}});
         q.exec();
     }

@@ -66,6 +66,7 @@ QString NepabeigtasAttirisanasVards(const QDate& d);
 QString CitaAttirisanasDiena(const QDate& nepabeigta);
 
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
-// job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to `zurnalaFails`.
+// job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to
+// `zurnalaFails`.
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress);
