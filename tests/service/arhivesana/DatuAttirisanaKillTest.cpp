@@ -358,7 +358,8 @@ TEST_F(Nogalinats, AReductionKilledAtEachStepOfItsLogIsFinishedAtItsDayAsAnUnint
         EXPECT_EQ(NepabeigtoDarbuZinas(c()), QStringList{zina});
         const Logs l = ReducesanasLogs(kDiena.addMonths(1));
         EXPECT_EQ(l.nepabeigts, zina);
-        EXPECT_EQ(l.diena, kDiena) << "the window does not propose the unfinished run's day";
+        EXPECT_EQ(l.diena.toString(Qt::ISODate), kDiena.toString(Qt::ISODate))
+            << "the window does not propose the unfinished run's day";
         EXPECT_EQ(l.citai, CitaAttirisanasDiena(kDiena));
         Darbs(c(), QStringLiteral("attirit"));
         c().shared().commitRetaining();

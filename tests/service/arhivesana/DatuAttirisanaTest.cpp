@@ -1,6 +1,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -272,6 +273,7 @@ struct Aptur : ui::RecordingProgress {
 };
 } // namespace
 TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUninterruptedOne) {
+    core::setTodayForTests(QDate(2027, 3, 15));
     const auto sakums = Tekosais();
     testlib::apturetRakstot(c(),
                             {{QStringLiteral("O_PAVADZ"), "INSERT OR DELETE"},
@@ -321,7 +323,8 @@ TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUnin
             testlib::showAndSettle(&w);
             EXPECT_EQ(w.lbNepabeigts->text(),
                       QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz"));
-            EXPECT_EQ(w.dtDatums->date(), kD);
+            EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate))
+                << "the window does not propose the unfinished run's day";
         }
         AttirisanasParametri cita = Parametri();
         cita.datums = kD.addMonths(1);
