@@ -434,8 +434,8 @@ constexpr int kDzesamiVienaReize = 200;
 } // namespace
 
 QString NepabeigtasAttirisanasVards(const QDate& d) {
-    return TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("NepabeigtaDiena1"),
-                         QStringLiteral("Datu attīrīšana uz %1"), {d.toString(QStringLiteral("dd.MM.yyyy"))});
+    // stored with the lock's row, as the jobs' own names are
+    return QStringLiteral("Datu attīrīšana uz %1").arg(d.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QString CitaAttirisanasDiena(const QDate& nepabeigta) {
