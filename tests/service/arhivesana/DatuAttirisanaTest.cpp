@@ -558,8 +558,8 @@ TEST_F(DatuAttirisana_, ARefusedLedgerDeletionLeavesNoTriggerStandingAside) {
 }
 
 // The clerk's run from the menu: the checks, the question, a fresh archive copy by the backup tool that
-// holds every document the working database had, then the run; unticking the goods balances unticks and
-// greys the deletion.
+// holds every document the working database had, then the run, stopped with Atcelt and run again to the
+// day the window names; unticking the goods balances unticks and greys the deletion.
 TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
     DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
@@ -623,11 +623,31 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     k.press(QStringLiteral("btProcess"));
     EXPECT_EQ(klerks.shown().last(), jautajums);
     EXPECT_FALSE(QFileInfo::exists(arhivs));
+    // Atcelt once the first lot of old documents is gone: the stock is what the firm has, the window names
+    // the run with its day, proposes it and refuses another
+    const auto krajums = Tekosais();
     klerks.answer(ui::Yes);
     klerks.answer(ui::Yes);
+    klerks.cancelJobAfter(1);
     const mode_t umaska = ::umask(022);
     k.press(QStringLiteral("btProcess"));
+    ASSERT_TRUE(QFileInfo::exists(arhivs));
+    EXPECT_TRUE(w->lbNepabeigts->text().startsWith(
+        QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz\n")))
+        << w->lbNepabeigts->text().toStdString();
+    EXPECT_EQ(Tekosais(), krajums);
+    w->dtDatums->setDate(kD.addMonths(1));
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), CitaAttirisanasDiena(kD));
+    EXPECT_EQ(w->dtDatums->date().toString(Qt::ISODate), kD.addMonths(1).toString(Qt::ISODate));
+    w->dtDatums->setDate(kD);
+    // run again to its day: the archive made before the stopped run is kept
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("btProcess"));
     ::umask(umaska);
+    EXPECT_EQ(w->lbNepabeigts->text(), QString());
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
         << klerks.shown().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(QFileInfo::exists(arhivs));
