@@ -285,7 +285,25 @@ std::shared_ptr<DarbaSledzene::Turejums> DarbaSledzene::savs() const {
     return m_turejumi.isEmpty() ? nullptr : m_turejumi.first();
 }
 
-void DarbaSledzene::atzimetSakumu(const QString& kopija) {
+bool DarbaSledzene::bijaNepabeigts() const {
+    const auto t = savs();
+    if (!t) return false;
+    if (t->atzimets) return t->atstat == 1;
+    auto tr = t->c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const bool r =
+        db::scalar<int>(t->c,
+                        QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
+                                       "VEIDS = :V"),
+                        {{"V", t->veids}}, 0, tr.get()) == 1;
+    tr->commit();
+    return r;
+}
+
+void DarbaSledzene::nepabeigtsArApturot() {
+    if (const auto t = savs(); t && t->atzimets) t->atstat = 1;
+}
+
+void DarbaSledzene::atzimetSakumu(const QString& kopija, const QString& darbs) {
     const auto t = savs();
     if (!t || t->atzimets) return; // a job inside another shares the outer one's mark
     auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
@@ -294,10 +312,12 @@ void DarbaSledzene::atzimetSakumu(const QString& kopija) {
                                                "VEIDS = :V"),
                                 {{"V", t->veids}}, 0, tr.get());
     db::Query q(t->c,
-                QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1, KOPIJA = :K WHERE VEIDS = :V"),
+                QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1, KOPIJA = :K, DARBS = "
+                               "COALESCE(:D, DARBS) WHERE VEIDS = :V"),
                 tr.get());
     q.setParam(u"V", t->veids);
     q.setParam(u"K", kopija.isEmpty() ? db::Value() : db::Value(kopija));
+    q.setParam(u"D", darbs.isEmpty() ? db::Value() : db::Value(darbs.left(100)));
     q.exec();
     t->atzimets = true;
 }

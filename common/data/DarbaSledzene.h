@@ -60,7 +60,14 @@ public:
     // refused by its data) leaves the mark as it found it, since its clerk knows of it. `kopija` names the
     // archive copy of the whole database the job made (or checked) before its writes, if any: the
     // workstations that find the run unfinished name it as the way back (`NepabeigtoDarbuZinas`).
-    void atzimetSakumu(const QString& kopija = {});
+    // `darbs`, when given, names the run in the mark instead of the lock's name (a reduction its day), so
+    // the workstations that find it unfinished say which run to finish.
+    void atzimetSakumu(const QString& kopija = {}, const QString& darbs = {});
+    // For a job whose stopped run leaves the firm as half-done as a killed one: a stop leaves the run
+    // marked unfinished too, named as a killed run is, until a run of it reaches its end.
+    void nepabeigtsArApturot();
+    // Whether the job's last run before this one never reached its end (read before atzimetSakumu).
+    bool bijaNepabeigts() const;
     // The run reached its end: the mark goes, committed at once.
     void atzimetBeigas();
 

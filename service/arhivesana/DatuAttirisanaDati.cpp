@@ -2,6 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Valodas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/KustibasKopa.h"
@@ -9,6 +10,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/PrivateFile.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
@@ -275,6 +277,8 @@ const QString kParrekins = QStringLiteral("TEKATLIKUMI");
 // the current stock recounted over every department key by the deletion of the ledger's old days, in
 // its units, so the closing recount has nothing left to do
 const QString kTekPecDzesanas = QStringLiteral("TEKATLIKUMI PEC DZESANAS");
+// the day of a run begun and not yet ended, committed before its first unit
+const QString kSakts = QStringLiteral("SAKTS");
 
 // The reduction's done units of one cut day; each mark is written in the transaction of its unit.
 class Soli {
@@ -307,6 +311,26 @@ private:
     db::Connection& m_c;
     QDateTime m_d;
 };
+
+// The ledger rows of department `n`'s opening waybills of day `d` that the ledger lacks yet, written
+// while `kopa` holds the lines' triggers aside. A run that deletes takes them in with the department's
+// older rows' deletion, in one unit, so the ledger never holds the stock twice; one that keeps the old
+// documents, as it carries them.
+void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d) {
+    std::vector<int> galvas;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT H.ISN FROM O_PAVADZ H WHERE H.ISNODALA = :N AND H.DAT_SANEM = :D "
+                                   "AND H.NR_PAVADZ = 'AUTO' AND NOT EXISTS (SELECT 1 FROM O_KUSTIBAS K "
+                                   "WHERE K.ISNODALA = :N AND K.DATUMS = :D AND K.VEIDS = 1 AND K.ISDOK = "
+                                   "H.ISN) ORDER BY H.ISN"));
+        q.setParams({{"N", n}, {"D", Diena(d)}});
+        for (q.open(); !q.eof(); q.next())
+            galvas.push_back(q.field(0).asInt());
+    }
+    for (int g : galvas)
+        kopa.SanemtasRindas(g);
+}
 
 // Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
 // department at a time through the ledger's department index, then their month and year sums as the
@@ -352,6 +376,8 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
                     std::clamp<qint64>(dienas * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
                                        std::max<qint64>(dienas / 4, 1), std::max<qint64>(dienas * 3 / 2, 2));
             }
+            // the opening lines take the place of the rows deleted
+            SakumaKustibas(c, kopa, n.toInt(), d);
         }
         // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
         // with the old documents' share of it
@@ -407,14 +433,54 @@ constexpr int kDzesamiVienaReize = 200;
 
 } // namespace
 
+QString NepabeigtasAttirisanasVards(const QDate& d) {
+    // stored with the lock's row, as the jobs' own names are
+    return QStringLiteral("Datu attīrīšana uz %1").arg(d.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QString CitaAttirisanasDiena(const QDate& nepabeigta) {
+    return TranslateLine(
+        QStringLiteral("DatuAttirisana"), QStringLiteral("NepabeigtaDiena2"),
+        QStringLiteral("Datu attīrīšana uz %1 nav pabeigta: vispirms pabeidziet to, palaižot "
+                       "procesu uz to pašu datumu."),
+        {nepabeigta.toString(QStringLiteral("dd.MM.yyyy"))});
+}
+
+QDate NepabeigtasAttirisanasDiena(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QDateTime d = db::scalar<QDateTime>(
+        c,
+        QStringLiteral("SELECT FIRST 1 DATUMS FROM O_ATTIRISANAS_SOLI WHERE SOLIS = :S ORDER BY KOPS DESC"),
+        {{"S", kSakts}}, QDateTime(), tr.get());
+    tr->commit();
+    return d.date();
+}
+
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
-    // a run killed from here on is named to every workstation until one runs to its end
-    slegs.atzimetSakumu(p.kopija);
+    const QDate d = p.datums;
+    // an unfinished run's units hold its day's stock: only a run of that day finishes it
+    if (slegs.bijaNepabeigts()) {
+        const QDate bija = NepabeigtasAttirisanasDiena(c);
+        if (bija.isValid() && bija != d) throw core::Error(CitaAttirisanasDiena(bija));
+    }
+    {
+        auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
+        db::Query q(
+            c,
+            QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
+                           ":S, CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
+            tr.get());
+        q.setParams({{"D", Diena(d)}, {"S", kSakts}});
+        q.exec();
+    }
+    // a run killed or stopped from here on is named, with its day, to every workstation until one runs
+    // to its end: a stop between two units leaves the firm as half-reduced as a kill does
+    slegs.atzimetSakumu(p.kopija, NepabeigtasAttirisanasVards(d));
+    slegs.nepabeigtsArApturot();
     KustibuSummasSalocitVelak velak(c);
     Protokols log(zurnalaFails, progress);
-    const QDate d = p.datums;
     Soli soli(c, d);
     const int cena = std::clamp(p.pardCenasNr, 1, 13);
     log(QStringLiteral("************** SĀKU PROCESU ****************"));
@@ -442,6 +508,16 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             // department is carried only before any deletion, and only once
             if (soli.padarits(solis) || soli.padarits(QStringLiteral("DZEST"))) {
                 log(QStringLiteral("NODAĻA ") + nos + QStringLiteral(" Jau ir ievietota saņemšanā"));
+                if (!p.dzest) {
+                    // carried by a run that was to delete: its lines join the ledger now
+                    db::SaveScope save(c);
+                    {
+                        KustibasKopa kopa(c);
+                        SakumaKustibas(c, kopa, nodala, d);
+                    }
+                    TekAtlikumiNodalam(c, c.shared(), nodala, nodala);
+                    save.commit();
+                }
                 continue;
             }
             const db::Params atrast{{"D", Diena(d)}, {"N", nodala}};
@@ -504,17 +580,22 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                     summas.Pievienot(QStringLiteral("O_PRECE"), galvas.back());
                 }
                 l.ierakstit();
-                for (int g : galvas) {
-                    progress.check();
-                    kopa.SanemtasRindas(g);
-                }
+                // a run that deletes takes them into the ledger with the older rows' deletion: until then
+                // the older documents hold the department's stock, whichever unit a stop or kill ends
+                if (!p.dzest)
+                    for (int g : galvas) {
+                        progress.check();
+                        kopa.SanemtasRindas(g);
+                    }
             }
             progress.check();
             // nothing to carry: no header either
             if (!rindas.empty()) summas.Aprekinat();
-            // the department's stock with its opening lines, in their unit: a kill between two units
-            // leaves the current stock as the ledger stands, which the clerks sell from meanwhile
-            TekAtlikumiNodalam(c, c.shared(), nodala, nodala);
+            // a run that keeps the old documents: the department's stock with its opening lines, in their
+            // unit; one that deletes them leaves the stock as the ledger stands, which the clerks sell
+            // from meanwhile, since the stock's recount from the documents would count the day's stock
+            // twice until the older ones are gone
+            if (!p.dzest) TekAtlikumiNodalam(c, c.shared(), nodala, nodala);
             soli.atzimet(solis);
             save.commit();
         }
@@ -541,12 +622,15 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         const QHash<qint64, double> b = KlientuBilances(c, keys, false, db::Condition(), Diena(pirms));
         db::SaveScope save(c);
         for (size_t i = 0; i < klienti.size(); ++i) {
+            // Stop undoes the unit's balances written so far with it
+            if (i % 50 == 49) progress.check();
             db::Query u(
                 c, QStringLiteral(
                        "UPDATE N_KLIENT SET SAKATLSUM = :S, SAKATLDAT = :D, SAKATLAPM = 0 WHERE ISN = :K"));
             u.setParams({{"S", b.value(keys[i])}, {"D", Diena(pirms)}, {"K", klienti[i].first}});
             u.exec();
         }
+        progress.check();
         soli.atzimet(QStringLiteral("KLIENTI"));
         save.commit();
     }
@@ -662,5 +746,11 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         save.commit();
     }
     slegs.atzimetBeigas();
+    {
+        auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
+        db::Query q(c, QStringLiteral("DELETE FROM O_ATTIRISANAS_SOLI WHERE SOLIS = :S"), tr.get());
+        q.setParam(u"S", kSakts);
+        q.exec();
+    }
     log(QStringLiteral("*********** PROCESS BEIDZIES ***************"));
 }

@@ -19,12 +19,13 @@ struct IProgress;
 // balances and each lot of deleted documents is one unit, committing with its mark in
 // O_ATTIRISANAS_SOLI, so a run stopped or killed anywhere and started again with the same D ends as
 // an uninterrupted one, and a second run changes nothing. Once deleting has begun no department is
-// carried any more. Each unit that moves the ledger (a department's opening lines, a department's
-// deleted days) recounts that department's current stock before it commits, so a kill leaves the stock
-// as the ledger stands (the deletion of the ledger's days recounts every department key so); a run
-// that deleted no days ends with the current stock recounted over every key. It takes the
-// whole-firm job lock first and marks its start and its end there, so a run whose workstation died is
-// named to every workstation (NepabeigtieDarbi) until one runs it to its end.
+// carried any more. A run that deletes takes a department's opening lines into the ledger in the unit
+// that removes its older ledger rows, and recounts its current stock there, so between any two units
+// the current stock is what the firm has and as the ledger stands (a run that keeps the old documents
+// takes them in as it carries); a run that deleted no days ends with the current stock recounted over
+// every key. It takes the whole-firm job lock first and marks its start and its end there, so a run
+// stopped, or whose workstation died, is named with its day to every workstation (NepabeigtieDarbi)
+// until a run to that day reaches its end; a run to another day is refused meanwhile.
 
 struct AttirisanasParametri {
     QDate datums; // D
@@ -58,7 +59,15 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
 // deletion takes those documents, and the projects then show them no more, so the clerk is asked first.
 int ProjektuSaitesPirms(db::Connection& c, const QDate& datums);
 
+// The day of the last run begun and not ended (stopped or killed; an empty date when none is known), which
+// only a run to the same day may finish; what the lock's mark names such a run by; the refusal of a run
+// to another day meanwhile.
+QDate NepabeigtasAttirisanasDiena(db::Connection& c);
+QString NepabeigtasAttirisanasVards(const QDate& d);
+QString CitaAttirisanasDiena(const QDate& nepabeigta);
+
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
-// job), each line of its log also appended (UTF-8) to `zurnalaFails`.
+// job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to
+// `zurnalaFails`.
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress);

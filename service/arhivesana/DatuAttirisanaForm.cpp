@@ -172,6 +172,14 @@ void TDatuAttirisana::RaditNepabeigtu() {
     }
     lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
     lbNepabeigts->setVisible(!nepabeigti.isEmpty());
+    // the unfinished run is finished at its own day: proposed, and no other taken meanwhile
+    m_nepabeigtaDiena = QDate();
+    try {
+        if (m_s.c && !nepabeigti.isEmpty()) m_nepabeigtaDiena = NepabeigtasAttirisanasDiena(*m_s.c);
+    } catch (const db::Error&) {
+        // the run itself refuses another day
+    }
+    if (m_nepabeigtaDiena.isValid()) dtDatums->setDate(m_nepabeigtaDiena);
 }
 
 void TDatuAttirisana::created() {
@@ -254,6 +262,11 @@ void TDatuAttirisana::btProcessClick() {
     }
     SaglabatIestatijumus();
     const QDate d = dtDatums->date();
+    if (m_nepabeigtaDiena.isValid() && d != m_nepabeigtaDiena) {
+        AttirisanasZina(CitaAttirisanasDiena(m_nepabeigtaDiena));
+        dtDatums->setFocus();
+        return;
+    }
     if (ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ2"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst datus, kas vecāki par ")) +
                           d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ?"),

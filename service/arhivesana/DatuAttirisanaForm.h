@@ -2,6 +2,8 @@
 #include "common/data/SesijasVide.h"
 #include "platform/ui/Form.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QLabel;
 class QComboBox;
@@ -28,7 +30,8 @@ public:
     ui::RadioGroup* rdIepCena = nullptr;
     QComboBox* cmbPardCenasNr = nullptr;
     QListWidget* StatusList = nullptr;
-    // Shown while a run killed on some workstation has not been run again to its end.
+    // Shown while a run killed or stopped on some workstation has not been run again to its end; the date
+    // then shows that run's day, and another is refused until it is finished.
     QLabel* lbNepabeigts = nullptr;
 
     // The working database's name, copied in by the opener before each showing.
@@ -48,6 +51,7 @@ private:
     void RaditNepabeigtu();
     SesijasVide m_s;
     bool m_darbs = false;
+    QDate m_nepabeigtaDiena; // the day of a run left unfinished, else empty
 };
 
 extern TDatuAttirisana* DatuAttirisana;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace testlib {
 
@@ -20,12 +21,49 @@ inline void apturetRakstot(db::Connection& c, const QString& tabula, const char*
     c.shared().commitRetaining();
     // rows the condition passes over are not counted
     const QString ja = nosacijums.isEmpty() ? QString() : QStringLiteral("IF (%1) THEN ").arg(nosacijums);
-    c.executeImmediate(QStringLiteral("CREATE TRIGGER ZV_APTURET FOR %1 BEFORE %2 POSITION 32000 AS DECLARE I INTEGER "
-                                      "= 0; BEGIN %3IF (GEN_ID(ZV_APTURET_SKAITS, 1) = %4) THEN WHILE (I < 2000000000) "
-                                      "DO I = I + 1; END")
-                           .arg(tabula, QLatin1String(notikums), ja)
-                           .arg(n));
+    c.executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_APTURET FOR %1 BEFORE %2 POSITION 32000 AS DECLARE I INTEGER "
+                       "= 0; BEGIN %3IF (GEN_ID(ZV_APTURET_SKAITS, 1) = %4) THEN WHILE (I < 2000000000) "
+                       "DO I = I + 1; END")
+            .arg(tabula, QLatin1String(notikums), ja)
+            .arg(n));
     c.shared().commitRetaining();
+}
+
+// The same over several writes, (table, "INSERT OR DELETE"…) each, counted together in one sequence: a
+// job killed at its `n`-th write among them all, whichever unit makes it. Triggers ZV_APTURET,
+// ZV_APTURET_1, …; atlaistApturet drops them all.
+inline void apturetRakstot(db::Connection& c, const std::vector<std::pair<QString, const char*>>& rakstijumi,
+                           int n) {
+    c.executeImmediate(QStringLiteral("CREATE GENERATOR ZV_APTURET_SKAITS"));
+    c.shared().commitRetaining();
+    for (size_t i = 0; i < rakstijumi.size(); ++i) {
+        c.executeImmediate(
+            QStringLiteral(
+                "CREATE TRIGGER %1 FOR %2 BEFORE %3 POSITION 32000 AS DECLARE I INTEGER = 0; BEGIN IF "
+                "(GEN_ID(ZV_APTURET_SKAITS, 1) = %4) THEN WHILE (I < 2000000000) DO I = I + 1; END")
+                .arg(i == 0 ? QStringLiteral("ZV_APTURET") : QStringLiteral("ZV_APTURET_%1").arg(i),
+                     rakstijumi[i].first, QLatin1String(rakstijumi[i].second))
+                .arg(n));
+        c.shared().commitRetaining();
+    }
+}
+
+// Drops the triggers and the counter of apturetRakstot.
+inline void atlaistApturet(db::Connection& c) {
+    QStringList trigeri;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME "
+                                   "STARTING WITH 'ZV_APTURET'"));
+        for (q.open(); !q.eof(); q.next())
+            trigeri << q.field(0).asString();
+    }
+    for (const QString& t : trigeri)
+        c.executeImmediate(QStringLiteral("DROP TRIGGER ") + t);
+    c.shared().commit();
+    c.executeImmediate(QStringLiteral("DROP GENERATOR ZV_APTURET_SKAITS"));
+    c.shared().commit();
 }
 
 // How many rows the trigger of apturetRakstot has counted so far.
@@ -39,7 +77,8 @@ class NogalinamsBerns {
 public:
     NogalinamsBerns(const QString& filtrs, const QList<std::pair<QString, QString>>& vide) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto& [nosaukums, vertiba] : vide) env.insert(nosaukums, vertiba);
+        for (const auto& [nosaukums, vertiba] : vide)
+            env.insert(nosaukums, vertiba);
         m_p.setProcessEnvironment(env);
         m_p.setProcessChannelMode(QProcess::MergedChannels);
         m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtrs});
@@ -58,7 +97,8 @@ public:
         QElapsedTimer t;
         t.start();
         bool tur = false;
-        while (!(tur = gatavs()) && m_p.state() == QProcess::Running && t.elapsed() < ilgums) QThread::msleep(20);
+        while (!(tur = gatavs()) && m_p.state() == QProcess::Running && t.elapsed() < ilgums)
+            QThread::msleep(20);
         if (m_p.state() != QProcess::Running) return false;
         m_izvade = m_p.readAll();
         m_pid = m_p.processId();

@@ -1,4 +1,5 @@
 #include "common/data/DarbaSledzene.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -15,13 +16,15 @@
 #include "tests/testlib/VienlaicigiBerni.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 // The whole-firm jobs of this folder and the merges, run by a second workstation killed outright
-// (SIGKILL, as a power cut or the task manager ends it) inside a unit at a tenth, half and nine tenths
-// of its writes, then started again: right after the kill the current stock is as the ledger stands
-// and the reduction is named unfinished; they end as one uninterrupted run, with the current stock equal
-// to its rebuild, the reduction no longer named, and the engine's validation finding nothing a kill of
-// any other writer leaves. Two workstations starting one at the same moment give one run's result,
+// (SIGKILL, as a power cut or the task manager ends it): the reduction at each step of its log, a merge
+// inside a unit at a tenth, half and nine tenths of its writes; then started again: right after the kill
+// the current stock is as the ledger stands (for the reduction, what the firm has) and the reduction is
+// named unfinished; they end as one uninterrupted run, with the current stock equal to its rebuild, the
+// reduction no longer named, and the engine's validation finding nothing a kill of any other writer
+// leaves. Two workstations starting one at the same moment give one run's result,
 // the second told who runs it.
 
 namespace {
@@ -116,11 +119,9 @@ protected:
         schema::fillDemo(c());
         c().shared().commitRetaining();
     }
-    // The writes the kill points are taken among: the reduction's ledger rows (the opening lines' rows
-    // written, then the deleted days' rows removed a department at a time), a merge's moved ledger rows
-    // (its sums move by set, in a few statements).
-    static std::pair<QString, const char*> Rakstijums(const QString& darbs) {
-        if (darbs == QLatin1String("attirit")) return {QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE"};
+    // The writes the kill points of a merge are taken among: its moved ledger rows (its sums move by set,
+    // in a few statements).
+    static std::pair<QString, const char*> Rakstijums(const QString&) {
         return {QStringLiteral("O_KUSTIBAS"), "UPDATE"};
     }
     // The writes of an uninterrupted run of `darbs`.
@@ -169,7 +170,6 @@ protected:
             // what the clerks sell from until the job is run again
             testlib::atlikumiKaKustibas(c());
             Validacija();
-            if (darbs == QLatin1String("attirit")) Nepabeigta();
             Darbs(c(), darbs);
             c().shared().commitRetaining();
             EXPECT_EQ(Nospiedums(), pilns);
@@ -179,22 +179,57 @@ protected:
             EXPECT_EQ(Izmainas(pec), QStringList());
             AtlikumiKaParbuve();
             EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
-            if (darbs == QLatin1String("attirit")) EXPECT_EQ(LoguNepabeigts(), QString());
         }
     }
-    // The line the reduction's window shows of an unfinished run, empty when it shows none.
-    QString LoguNepabeigts() {
+    // The columns a killed run's rerun fills otherwise than one run: the keys the opening waybills took from
+    // their generators, and when a mark was set.
+    static QSet<QString> Atslegas() {
+        return {QStringLiteral("O_PAVADZ.ISN"),       QStringLiteral("O_PRECE.ISN"),
+                QStringLiteral("O_PRECE.ISPAVADZ"),   QStringLiteral("O_KUSTIBAS.ISDOK"),
+                QStringLiteral("O_KUSTIBAS.ISRINDA"), QStringLiteral("O_KUSTIBAS.ISN"),
+                QStringLiteral("O_TEKATLIK.ISN"),     QStringLiteral("O_ATTIRISANAS_SOLI.KOPS")};
+    }
+    // The tables that differ from `bija`, the log and the job lock's own rows aside.
+    QStringList Atskiribas(const testlib::TabuluNospiedums& bija) {
+        QStringList r;
+        for (const QString& a : testlib::atskiribas(bija, testlib::nospiedums(c(), Atslegas())))
+            if (!a.startsWith(QLatin1String("O_OPERACIJAS")) && !a.startsWith(QLatin1String("O_DARBU_")))
+                r << a;
+        return r;
+    }
+    // Stock per goods item and department, whatever approval its rows have: what the firm has, which a
+    // reduction never changes (its opening lines carry the approved and unapproved stock as one).
+    QStringList Krajums() {
+        QStringList r;
+        db::Query q(c(),
+                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
+                                   "HAVING ABS(SUM(ATLIKUMS)) > 0.00001 ORDER BY 1, 2"));
+        for (q.open(); !q.eof(); q.next())
+            r << QStringLiteral("%1|%2|%3")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asInt())
+                     .arg(q.field(2).asDouble(), 0, 'f', 3);
+        return r;
+    }
+    // The reduction's window on the firm as it is: the line of an unfinished run, the day it proposes, and
+    // what it says when the clerk runs it to `cita` instead.
+    struct Logs {
+        QString nepabeigts;
+        QDate diena;
+        QString citai;
+    };
+    Logs ReducesanasLogs(const QDate& cita) {
         // a window of its own each time: the firm is made afresh per kill point, and its session with it
         TDatuAttirisana w(nullptr, testlib::SesijaNo(z->dati));
         testlib::showAndSettle(&w);
-        return w.lbNepabeigts->isHidden() ? QString() : w.lbNepabeigts->text();
-    }
-    // After the kill: every workstation is told that the reduction never ended, at login and in its
-    // window, the holder's lock being free.
-    void Nepabeigta() {
-        c().shared().commitRetaining();
-        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana")});
-        EXPECT_EQ(LoguNepabeigts(), QStringLiteral("Datu attīrīšana netika pabeigta: palaidiet to vēlreiz"));
+        Logs l{w.lbNepabeigts->isHidden() ? QString() : w.lbNepabeigts->text(), w.dtDatums->date(), {}};
+        w.shFails->setText(tmp.file(QStringLiteral("ARH.FDB")));
+        w.dtDatums->setDate(cita);
+        klerks.clearShown();
+        klerks.on(&w).press(QStringLiteral("btProcess"));
+        if (!klerks.shown().isEmpty()) l.citai = klerks.shown().first();
+        // the question asked for the day when no run is unfinished: answered No, nothing runs
+        return l;
     }
     // Two workstations start `darbs` at once: one runs it, the other is told who does and runs
     // nothing; the firm ends as after one run.
@@ -245,8 +280,95 @@ TEST(VienlaicigsBerns, RunsAtTheGate) {
     fflush(stdout);
 }
 
-TEST_F(Nogalinats, AReductionKilledInsideItsUnitsAndRerunEndsAsAnUninterruptedOne) {
-    NogalinatUnAtkartot(QStringLiteral("attirit"));
+// The reduction killed once at each step of its log, at the first write after the line (every unit
+// among them: each department's opening waybill, the client balances, each kind's deleted lots, the
+// ledger's deleted days and their sums, the stock's recounts; the done marks are not counted, so a kill
+// lands after a mark saved ahead of its unit's writes). After each kill the current stock is what the
+// firm has and as its ledger stands; the login and the window name the run with its day, the window
+// proposes that day and refuses another; the run finished from there equals an uninterrupted one, table
+// by table, with the stock as its rebuild and the run no longer named.
+TEST_F(Nogalinats, AReductionKilledAtEachStepOfItsLogIsFinishedAtItsDayAsAnUninterruptedOne) {
+    core::setTodayForTests(QDate(2027, 3, 15));
+    const std::vector<std::pair<QString, const char*>> raksta = {
+        {QStringLiteral("O_PAVADZ"), "INSERT OR DELETE"},
+        {QStringLiteral("O_PRECE"), "INSERT OR DELETE"},
+        {QStringLiteral("N_KLIENT"), "UPDATE"},
+        {QStringLiteral("O_PARPAV"), "DELETE"},
+        {QStringLiteral("O_ATGPAV"), "DELETE"},
+        {QStringLiteral("O_PAVOUT"), "DELETE"},
+        {QStringLiteral("O_PRATL_PAV"), "DELETE"},
+        {QStringLiteral("O_PARCPV"), "DELETE"},
+        {QStringLiteral("O_APMAKS"), "DELETE"},
+        {QStringLiteral("O_PASPAV"), "DELETE"},
+        {QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE"},
+        {QStringLiteral("O_KUSTIBU_MENESI"), "INSERT OR DELETE"},
+        {QStringLiteral("O_TEKATLIK"), "INSERT OR UPDATE OR DELETE"}};
+    const QStringList sakums = Krajums();
+    // the uninterrupted run, the writes made by each line of its log
+    struct Rindas : ui::RecordingProgress {
+        db::Connection* c = nullptr;
+        std::vector<std::pair<int, QString>> pie;
+        void line(const QString& t, bool aizstat) override {
+            RecordingProgress::line(t, aizstat);
+            pie.emplace_back(testlib::apturetasRindas(*c), t);
+        }
+    } rindas;
+    rindas.c = &c();
+    testlib::apturetRakstot(c(), raksta, -1);
+    AttirisanasParametri a;
+    a.datums = kDiena;
+    Attirit(c(), QStringLiteral("BERNS"), a, {}, rindas);
+    c().shared().commitRetaining();
+    const int visi = testlib::apturetasRindas(c());
+    testlib::atlaistApturet(c());
+    const QString pilns = Nospiedums();
+    const testlib::TabuluNospiedums tabulas = testlib::nospiedums(c(), Atslegas());
+    // a kill point per step: the first write after the first line of each kind (its numbers aside), once
+    std::vector<std::pair<int, QString>> punkti;
+    QSet<QString> soli;
+    for (const auto& [n, t] : rindas.pie) {
+        const QString solis = QString(t).remove(QRegularExpression(QStringLiteral("[0-9./]")));
+        if (n + 1 > visi || soli.contains(solis) || (!punkti.empty() && punkti.back().first == n + 1))
+            continue;
+        soli.insert(solis);
+        punkti.emplace_back(n + 1, t);
+    }
+    ASSERT_GT(punkti.size(), 10u);
+    const QString vards = QStringLiteral("Datu attīrīšana uz 01.01.2026");
+    const QString zina = vards + QStringLiteral(" netika pabeigta: palaidiet to vēlreiz");
+    for (const auto& punkt : punkti) {
+        const int n = punkt.first;
+        const QString& t = punkt.second;
+        SCOPED_TRACE(QStringLiteral("%1 of %2 writes, after \"%3\"").arg(n).arg(visi).arg(t).toStdString());
+        Svaiga();
+        testlib::apturetRakstot(c(), raksta, n);
+        {
+            auto cits = z->tdb.connect();
+            testlib::NogalinamsBerns berns(
+                QStringLiteral("NogalinataisBerns.*"),
+                {{QStringLiteral("ZOVADE_NOGALINAT_DB"), z->tdb.path()},
+                 {QStringLiteral("ZOVADE_NOGALINAT_DARBS"), QStringLiteral("attirit")}});
+            ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(*cits) >= n; }, 240000))
+                << berns.izvade();
+        }
+        testlib::atlaistApturet(c());
+        EXPECT_EQ(Krajums(), sakums) << "the current stock is not what the firm has";
+        testlib::atlikumiKaKustibas(c());
+        Validacija();
+        EXPECT_EQ(NepabeigtoDarbuZinas(c()), QStringList{zina});
+        const Logs l = ReducesanasLogs(kDiena.addMonths(1));
+        EXPECT_EQ(l.nepabeigts, zina);
+        EXPECT_EQ(l.diena.toString(Qt::ISODate), kDiena.toString(Qt::ISODate))
+            << "the window does not propose the unfinished run's day";
+        EXPECT_EQ(l.citai, CitaAttirisanasDiena(kDiena));
+        Darbs(c(), QStringLiteral("attirit"));
+        c().shared().commitRetaining();
+        EXPECT_EQ(Nospiedums(), pilns);
+        EXPECT_EQ(Atskiribas(tabulas), QStringList());
+        AtlikumiKaParbuve();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
+        EXPECT_EQ(ReducesanasLogs(kDiena).nepabeigts, QString());
+    }
 }
 
 TEST_F(Nogalinats, AMergeOfTwoGoodsKilledAndRerunEndsAsAnUninterruptedOne) {

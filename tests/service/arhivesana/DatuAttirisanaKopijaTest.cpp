@@ -119,7 +119,8 @@ TEST_F(AttirisanaNogalinata, TheArchiveCopyNamedAfterAKillBringsTheFirmBackWhole
     // what every workstation is told: the run again, and the way back to the copy made before it
     const QString zina =
         QStringLiteral(
-            "Datu attīrīšana netika pabeigta: palaidiet to vēlreiz\nJa datu bāze ir bojāta (pēc sweep "
+            "Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz\nJa datu bāze ir bojāta "
+            "(pēc sweep "
             "tās pārbaude gfix -v -full atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
             "kas izveidota pirms darba: kad visas darba vietas ir izgājušas, aizstājiet datu bāzes "
             "failu %1 ar kopiju %2, tad palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "

@@ -1,6 +1,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -13,10 +14,12 @@
 #include "service/arhivesana/DatuAttirisanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/AtlikumuParbuve.h"
+#include "tests/testlib/NogalinamsBerns.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <map>
 #include <sys/stat.h>
 
@@ -252,25 +255,58 @@ TEST_F(DatuAttirisana_, LeavesTheLedgerAndItsSumsAsTheirRebuildAndTheTriggersAsT
     }
 }
 
-// Stopped at three points (among the departments, in the client balances, among the deletion steps)
-// and started again with the same day, the run ends with the tables of an uninterrupted one.
+// Stopped after each unit (at the first Stop check after each step's writes, the client balances
+// among them) and started again with the same day, the run ends with the tables of an uninterrupted one;
+// meanwhile the current stock is what the firm has and as its ledger stands, every workstation and the
+// window are told of the run with its day, and a run to another day is refused.
 namespace {
 struct Aptur : ui::RecordingProgress {
     mutable int jautats = 0;
     int pec = -1;
-    bool cancelled() const override { return pec >= 0 && ++jautats > pec; }
+    // the uninterrupted run: the writes made and the last log line at each check
+    db::Connection* c = nullptr;
+    mutable std::vector<std::pair<int, QString>> pie;
+    bool cancelled() const override {
+        if (c) pie.emplace_back(testlib::apturetasRindas(*c), lines.isEmpty() ? QString() : lines.last());
+        return pec >= 0 && ++jautats > pec;
+    }
 };
 } // namespace
-TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
+TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUninterruptedOne) {
+    core::setTodayForTests(QDate(2027, 3, 15));
+    const auto sakums = Tekosais();
+    testlib::apturetRakstot(c(),
+                            {{QStringLiteral("O_PAVADZ"), "INSERT OR DELETE"},
+                             {QStringLiteral("O_PRECE"), "INSERT OR DELETE"},
+                             {QStringLiteral("N_KLIENT"), "UPDATE"},
+                             {QStringLiteral("O_PAVOUT"), "DELETE"},
+                             {QStringLiteral("O_PARPAV"), "DELETE"},
+                             {QStringLiteral("O_APMAKS"), "DELETE"},
+                             {QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE"},
+                             {QStringLiteral("O_KUSTIBU_MENESI"), "INSERT OR DELETE"},
+                             {QStringLiteral("O_TEKATLIK"), "INSERT OR UPDATE OR DELETE"}},
+                            -1);
     Aptur p;
     p.pec = 1 << 30;
+    p.c = &c();
     Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, p);
+    testlib::atlaistApturet(c());
     const QString pilns = Nospiedums();
-    const int visi = p.jautats;
-    const int nodalas = skaits(QStringLiteral("SELECT COUNT(*) FROM N_DEPART"));
-    ASSERT_GT(visi, nodalas + 8);
-    for (int punkts : {2, nodalas + 3, visi - 4}) {
-        SCOPED_TRACE(punkts);
+    // a stop point per step: the first check after its writes
+    std::vector<int> punkti;
+    QSet<QString> soli;
+    for (size_t i = 1; i < p.pie.size(); ++i) {
+        const QString solis = QString(p.pie[i].second).remove(QRegularExpression(QStringLiteral("[0-9./]")));
+        if (p.pie[i].first == p.pie[i - 1].first || soli.contains(solis)) continue;
+        soli.insert(solis);
+        punkti.push_back(int(i));
+    }
+    ASSERT_GT(punkti.size(), 8u);
+    for (int punkts : punkti) {
+        SCOPED_TRACE(QStringLiteral("stopped at check %1, after \"%2\"")
+                         .arg(punkts)
+                         .arg(p.pie[size_t(punkts)].second)
+                         .toStdString());
         z.reset();
         z = std::make_unique<testlib::ZovadeDb>();
         schema::fillDemo(c());
@@ -278,9 +314,31 @@ TEST_F(DatuAttirisana_, AStoppedRunStartedAgainEndsAsAnUninterruptedOne) {
         Aptur a;
         a.pec = punkts;
         EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        c().shared().commitRetaining();
+        EXPECT_EQ(Tekosais(), sakums) << "the current stock is not what the firm has";
+        testlib::atlikumiKaKustibas(c());
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana uz 01.01.2026")});
+        {
+            TDatuAttirisana w(nullptr, testlib::SesijaNo(z->dati));
+            testlib::showAndSettle(&w);
+            EXPECT_EQ(w.lbNepabeigts->text(),
+                      QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz"));
+            EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate))
+                << "the window does not propose the unfinished run's day";
+        }
+        AttirisanasParametri cita = Parametri();
+        cita.datums = kD.addMonths(1);
+        try {
+            Attirit(c(), QStringLiteral("ADMIN"), cita, {}, ui::noProgress());
+            ADD_FAILURE() << "a run to another day went on";
+        } catch (const core::Error& e) {
+            EXPECT_EQ(e.message(), CitaAttirisanasDiena(kD));
+        }
         ui::RecordingProgress b;
         Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, b);
+        c().shared().commitRetaining();
         EXPECT_EQ(Nospiedums(), pilns);
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
     }
 }
 
@@ -500,8 +558,8 @@ TEST_F(DatuAttirisana_, ARefusedLedgerDeletionLeavesNoTriggerStandingAside) {
 }
 
 // The clerk's run from the menu: the checks, the question, a fresh archive copy by the backup tool that
-// holds every document the working database had, then the run; unticking the goods balances unticks and
-// greys the deletion.
+// holds every document the working database had, then the run, stopped with Atcelt and run again to the
+// day the window names; unticking the goods balances unticks and greys the deletion.
 TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
     DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
@@ -565,11 +623,31 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
     k.press(QStringLiteral("btProcess"));
     EXPECT_EQ(klerks.shown().last(), jautajums);
     EXPECT_FALSE(QFileInfo::exists(arhivs));
+    // Atcelt once the first lot of old documents is gone: the stock is what the firm has, the window names
+    // the run with its day, proposes it and refuses another
+    const auto krajums = Tekosais();
     klerks.answer(ui::Yes);
     klerks.answer(ui::Yes);
+    klerks.cancelJobAfter(1);
     const mode_t umaska = ::umask(022);
     k.press(QStringLiteral("btProcess"));
+    ASSERT_TRUE(QFileInfo::exists(arhivs));
+    EXPECT_TRUE(w->lbNepabeigts->text().startsWith(
+        QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz\n")))
+        << w->lbNepabeigts->text().toStdString();
+    EXPECT_EQ(Tekosais(), krajums);
+    w->dtDatums->setDate(kD.addMonths(1));
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), CitaAttirisanasDiena(kD));
+    EXPECT_EQ(w->dtDatums->date().toString(Qt::ISODate), kD.addMonths(1).toString(Qt::ISODate));
+    w->dtDatums->setDate(kD);
+    // run again to its day: the archive made before the stopped run is kept
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("btProcess"));
     ::umask(umaska);
+    EXPECT_EQ(w->lbNepabeigts->text(), QString());
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
         << klerks.shown().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(QFileInfo::exists(arhivs));
