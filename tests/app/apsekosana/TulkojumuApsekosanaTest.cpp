@@ -534,14 +534,15 @@ TEST_P(GalvenaLogaValoda, TheMainWindowsMenusSpeakTheLanguage) {
     const QString valoda = QString::fromLatin1(GetParam());
     const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
     lasitDatus();
+    // the start window is made before the login chooses the language, as the program starts
+    StartForm = new TStartForm(nullptr);
     testlib::IzveletiesValodu(z->dati, valoda);
     TMainForm& g = Galvenais(false);
     testlib::showAndSettle(&g);
     QStringList atrasti;
     for (const QString& t : redzamais(&g))
         if (latviski(t, kolonna)) atrasti << valoda + QStringLiteral(" main window: ") + t;
-    // "Par sistēmu" shows the start window again, made before the login chose the language
-    StartForm = new TStartForm(nullptr);
+    // "Par sistēmu" shows the start window again
     g.Item(QStringLiteral("Parsistmu1"))->trigger();
     QApplication::processEvents();
     for (const QString& t : redzamais(StartForm))
