@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -127,8 +128,11 @@ QStringList redzamais(QWidget* w) {
                  k && !k->isEditable() && !qobject_cast<QFontComboBox*>(k) && k->count() <= 40)
             // a short closed list's choices are the program's own words (a kind, a colour); a long one
             // lists the firm's data
-            for (int i = 0; i < k->count(); ++i)
-                out << k->itemText(i).trimmed();
+            for (int i = 0; i < k->count(); ++i) {
+                // the machine's fonts are named by their makers
+                static const QStringList fonti = QFontDatabase::families();
+                if (const QString t = k->itemText(i).trimmed(); !fonti.contains(t)) out << t;
+            }
         else if (auto* e = qobject_cast<QLineEdit*>(x))
             // what an empty field says it is for (a search box's hint)
             ar(e->placeholderText(), e->toolTip());
