@@ -191,7 +191,9 @@ void TMainForm::spMimimizetClick() {
 }
 
 void TMainForm::Parsistmu1Click() {
-    if (StartForm) StartForm->showNonModal();
+    if (!StartForm) return;
+    StartForm->Tulkot();
+    StartForm->showNonModal();
 }
 
 void TMainForm::Saglabtoaiuplatumudzana1Click() {
@@ -242,7 +244,7 @@ void TMainForm::Jaunumi1Click() {
     if (QFileInfo::exists(fails))
         proc::openFile(fails);
     else
-        ui::msg().show(TranslateLine(QStringLiteral("MainForm"), QStringLiteral("Jaunumi1"),
+        ui::msg().show(TranslateLine(QStringLiteral("MainForm"), QStringLiteral("Jaunumi1Click1"),
                                      QStringLiteral("Nav atrodams jaunumu fails %1"), {fails}));
 }
 

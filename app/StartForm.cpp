@@ -2,6 +2,7 @@
 #include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
 #include "common/data/Kludas.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Modal.h"
@@ -28,9 +29,14 @@ TStartForm::TStartForm(QWidget* owner) : ui::Form(owner, QStringLiteral("StartFo
     lblApaksa = new QLabel(this);
     lblApaksa->setObjectName(QStringLiteral("lblApaksa"));
     lblApaksa->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    lblApaksa->setText(QStringLiteral("Tirdzniecības un noliktavas uzskaite © ") +
-                       core::today().toString(QStringLiteral("dd.MM.yyyy")).mid(6, 4));
+    Tulkot();
     l->addWidget(lblApaksa);
+}
+
+void TStartForm::Tulkot() {
+    lblApaksa->setText(TranslateLine(QStringLiteral("StartForm"), QStringLiteral("lblApaksa"),
+                                     QStringLiteral("Tirdzniecības un noliktavas uzskaite © %1"),
+                                     {QString::number(core::today().year())}));
 }
 
 void TStartForm::FormActivate() {

@@ -11,6 +11,8 @@ public:
     QString CmdLietotajs, CmdParole, CmdDatuBaze;
     // Runs the login once (the first activation); then loads the user's rights and flags.
     void FormActivate();
+    // Its line in the user's language: it opens before the login, and is shown again as "Par sistēmu".
+    void Tulkot();
     QLabel* lblApaksa = nullptr;
 
 protected:

@@ -144,16 +144,17 @@ std::unique_ptr<rep::Report> JaunsIzkartojums(const Vednis& v) {
         r->labels.firstLabel = std::max(0, v.pirmaUzlime);
         const double platums = r->labels.labelWidthMm(r->page);
         rep::Band* d =
-            r->addBand(rep::BandKind::Detail, QStringLiteral("Uzlime"), std::max(v.augstums, 5.0 * n));
+            r->addBand(rep::BandKind::Detail, tx(QStringLiteral("Uzlime")), std::max(v.augstums, 5.0 * n));
         for (int i = 0; i < n; ++i)
             d->addField(v.lauki[i], 1, 5.0 * i, std::max(platums - 2, 5.0), 5, v.lauki[i]);
         return r;
     }
     const double platums = r->page.bodyWidthMm() / std::max(n, 1);
-    rep::Band* g = r->addBand(rep::BandKind::ColumnHeader, QStringLiteral("Galva"), 6);
-    rep::Band* d = r->addBand(rep::BandKind::Detail, QStringLiteral("Rinda"), std::max(v.augstums, 5.0));
+    rep::Band* g = r->addBand(rep::BandKind::ColumnHeader, tx(QStringLiteral("Galva")), 6);
+    rep::Band* d = r->addBand(rep::BandKind::Detail, tx(QStringLiteral("Rinda")), std::max(v.augstums, 5.0));
     for (int i = 0; i < n; ++i) {
-        g->addLabel(QStringLiteral("Virsraksts_") + v.lauki[i], platums * i, 0, platums, 5, v.lauki[i]);
+        g->addLabel(tx(QStringLiteral("Virsraksts")) + QLatin1Char('_') + v.lauki[i], platums * i, 0, platums,
+                    5, v.lauki[i]);
         d->addField(v.lauki[i], platums * i, 0, platums, 5, v.lauki[i]);
     }
     return r;

@@ -1,5 +1,6 @@
 #include "common/logi/KrasuKaste.h"
 
+#include "common/data/Valodas.h"
 #include "platform/core/Color.h"
 #include <QComboBox>
 #include <QIcon>
@@ -33,7 +34,9 @@ QComboBox* KrasuKaste(QWidget* vecaks, const char* vards) {
     for (const auto& [n, v] : standartaKrasas) {
         QPixmap paraugs(12, 12);
         paraugs.fill(core::colorFromBgr(v));
-        k->addItem(QIcon(paraugs), QString::fromUtf8(n), v);
+        // a colour's name is the program's word, not data: said in the user's language
+        const QString lv = QString::fromUtf8(n);
+        k->addItem(QIcon(paraugs), TranslateLine(QStringLiteral("KrasuKaste"), lv, lv), v);
     }
     return k;
 }

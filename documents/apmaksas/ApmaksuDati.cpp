@@ -416,9 +416,12 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
     if (!val.isEmpty() && val != QLatin1String("EUR") &&
         db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE INOS = :V"), {{"V", a.valuta}},
                         0) == 0)
-        return Parbaude{
-            8, QStringLiteral("Valūta \"%1\" nav atrodama valūtu kursos !!!").arg(a.valuta.trimmed()),
-            QString(), QString(), QStringLiteral("VALUTA")};
+        return Parbaude{8,
+                        TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick12"),
+                                      QStringLiteral("Valūta \"%1\" nav atrodama valūtu kursos !!!"),
+                                      {a.valuta.trimmed()}),
+                        QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick12"),
+                        QStringLiteral("VALUTA")};
     if (!val.isEmpty() && val != QLatin1String("EUR") && (a.kurss == 0 || a.kurss == 1)) {
         const int ir = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS = :D AND INOS = :V"),

@@ -1,7 +1,7 @@
 #include "reports/infopanelis/InfopanelisDati.h"
 #include "common/data/Valodas.h"
-#include "platform/core/Error.h"
 #include "common/helpers/Datumi.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include <QRegularExpression>
@@ -21,8 +21,8 @@ struct Grupesana {
 };
 
 Grupesana GrupesanaNo(const QString& k) {
-    static const QStringList menesi{"01", "03", "05", "07", "17", "20"}, nedelas{"13", "14", "15", "16", "18", "21"},
-        dienas{"02", "04", "06", "08", "19", "22"};
+    static const QStringList menesi{"01", "03", "05", "07", "17", "20"},
+        nedelas{"13", "14", "15", "16", "18", "21"}, dienas{"02", "04", "06", "08", "19", "22"};
     if (menesi.contains(k))
         return {kMenesis + QStringLiteral(" || '.' || ") + kGads2, kGads + QStringLiteral(", ") + kMenesis,
                 kGads + QStringLiteral(" DESCENDING, ") + kMenesis + QStringLiteral(" DESCENDING"), 50};
@@ -32,31 +32,36 @@ Grupesana GrupesanaNo(const QString& k) {
     if (dienas.contains(k))
         return {kDiena + QStringLiteral(" || '.' || ") + kMenesis + QStringLiteral(" || '.' || ") + kGads2,
                 kDiena + QStringLiteral(", ") + kGads + QStringLiteral(", ") + kMenesis,
-                kGads + QStringLiteral(" DESCENDING, ") + kMenesis + QStringLiteral(" DESCENDING, ") + kDiena +
-                    QStringLiteral(" DESCENDING"),
+                kGads + QStringLiteral(" DESCENDING, ") + kMenesis + QStringLiteral(" DESCENDING, ") +
+                    kDiena + QStringLiteral(" DESCENDING"),
                 100};
     if (k == QLatin1String("09") || k == QLatin1String("10"))
-        return {QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"), 50};
+        return {QStringLiteral("N_DEPART.GNOS"), QStringLiteral("N_DEPART.GNOS"),
+                QStringLiteral("N_DEPART.GNOS"), 50};
     if (k == QLatin1String("11") || k == QLatin1String("12"))
-        return {QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("N_AGENTS.GNOS"), 50};
+        return {QStringLiteral("N_AGENTS.GNOS"), QStringLiteral("N_AGENTS.GNOS"),
+                QStringLiteral("N_AGENTS.GNOS"), 50};
     return {};
 }
 
 QString Merijums(const QString& k) {
-    static const QStringList neto{"01", "02", "09", "11", "13", "20", "21", "22"}, bruto{"03", "04", "10", "12", "14"},
-        pelna{"05", "06", "15"}, daudz{"07", "08", "16", "17", "18", "19"};
+    static const QStringList neto{"01", "02", "09", "11", "13", "20", "21", "22"},
+        bruto{"03", "04", "10", "12", "14"}, pelna{"05", "06", "15"},
+        daudz{"07", "08", "16", "17", "18", "19"};
     if (neto.contains(k)) return QStringLiteral("SUM(O_PAVOUT.BEZPVNSUMMA)");
     if (bruto.contains(k)) return QStringLiteral("SUM(O_PAVOUT.KOPSUMMA)");
-    if (pelna.contains(k)) return QStringLiteral("SUM(O_PAVOUT.BEZPVNSUMMA-COALESCE(O_PAVOUT.IEPBEZPVNSUMMA,0))");
+    if (pelna.contains(k))
+        return QStringLiteral("SUM(O_PAVOUT.BEZPVNSUMMA-COALESCE(O_PAVOUT.IEPBEZPVNSUMMA,0))");
     if (daudz.contains(k)) return QStringLiteral("SUM(O_PRCOUT.DAUDZUMS)");
     return {};
 }
 
 const QString kPeriods = QStringLiteral(" AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ");
-const QString kGrupas1 = QStringLiteral(
-    " FROM O_PAVOUT, O_PRCOUT, N_DEPART, N_KLIENT, N_KLPREC, N_PAPILDGRUP1 WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
-    "AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN "
-    "AND N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN");
+const QString kGrupas1 = QStringLiteral(" FROM O_PAVOUT, O_PRCOUT, N_DEPART, N_KLIENT, N_KLPREC, "
+                                        "N_PAPILDGRUP1 WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT "
+                                        "AND O_PAVOUT.ISNODALA = N_DEPART.ISN AND O_PAVOUT.ISKLIENT = "
+                                        "N_KLIENT.ISN AND O_PRCOUT.ISPRECE = N_KLPREC.ISN "
+                                        "AND N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN");
 
 const db::ColumnList& GalvasKolonnas() {
     static const db::ColumnList l = db::ColumnList()
@@ -66,15 +71,17 @@ const db::ColumnList& GalvasKolonnas() {
     return l;
 }
 const db::ColumnList& RinduKolonnas() {
-    static const db::ColumnList l = db::ColumnList()
-                                        .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
-                                        .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"));
+    static const db::ColumnList l =
+        db::ColumnList()
+            .add(QStringLiteral("ISPRGRUPA"), QStringLiteral("N_KLPREC.ISPRGRUPA"))
+            .add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRCOUT.ISPRECE"));
     return l;
 }
 
 db::Condition Filtrs(const QString& teksts, const db::ColumnList& kolonnas) {
     static const QRegularExpression nosacijums(
-        QStringLiteral("\\G\\s+AND\\s+([A-Za-z_][A-Za-z0-9_.]*)\\s*(?:(!=|=)\\s*(\\d+)\\b|(NOT\\s+IN|IN)\\s*\\(\\s*(\\d+(?:\\s*,\\s*\\d+)*)\\s*\\))"));
+        QStringLiteral("\\G\\s+AND\\s+([A-Za-z_][A-Za-z0-9_.]*)\\s*(?:(!=|=)\\s*(\\d+)\\b|(NOT\\s+IN|IN)\\s*"
+                       "\\(\\s*(\\d+(?:\\s*,\\s*\\d+)*)\\s*\\))"));
     db::Condition c;
     if (teksts.trimmed().isEmpty()) return c;
     qsizetype pos = 0;
@@ -92,7 +99,8 @@ db::Condition Filtrs(const QString& teksts, const db::ColumnList& kolonnas) {
             std::vector<db::Value> v;
             for (const QString& k : m.captured(5).split(QLatin1Char(',')))
                 v.push_back(db::Value(k.trimmed().toLongLong()));
-            c.add(kol, m.captured(4).startsWith(QLatin1String("NOT")) ? db::Op::NotIn : db::Op::In, std::move(v));
+            c.add(kol, m.captured(4).startsWith(QLatin1String("NOT")) ? db::Op::NotIn : db::Op::In,
+                  std::move(v));
         }
     }
     return teksts.mid(pos).trimmed().isEmpty() ? c : db::Condition();
@@ -165,16 +173,18 @@ GrafikaSQL VeidotGrafikaSQL(const QString& k, const db::Condition& galva, const 
     if (pecNodalam) {
         etPref = QStringLiteral("N_DEPART.GNOS || '-' || ");
         grPref = QStringLiteral("N_DEPART.GNOS, ");
-        s.serijas = QStringLiteral("SELECT N_DEPART.GNOS RINDA FROM O_PAVOUT, N_DEPART WHERE O_PAVOUT.ISNODALA = "
-                                   "N_DEPART.ISN") +
-                    kPeriods + QStringLiteral(" GROUP BY N_DEPART.GNOS ORDER BY 1");
+        s.serijas =
+            QStringLiteral("SELECT N_DEPART.GNOS RINDA FROM O_PAVOUT, N_DEPART WHERE O_PAVOUT.ISNODALA = "
+                           "N_DEPART.ISN") +
+            kPeriods + QStringLiteral(" GROUP BY N_DEPART.GNOS ORDER BY 1");
     } else if (pecGrupam) {
         etPref = QStringLiteral("N_PAPILDGRUP1.GNOS || '-' || ");
         grPref = QStringLiteral("N_PAPILDGRUP1.GNOS, ");
-        s.serijas = QStringLiteral("SELECT N_PAPILDGRUP1.GNOS RINDA FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_PAPILDGRUP1 "
-                                   "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
-                                   "N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN") +
-                    kPeriods + QStringLiteral(" GROUP BY N_PAPILDGRUP1.GNOS ORDER BY 1");
+        s.serijas =
+            QStringLiteral("SELECT N_PAPILDGRUP1.GNOS RINDA FROM O_PRCOUT, O_PAVOUT, N_KLPREC, N_PAPILDGRUP1 "
+                           "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PRCOUT.ISPRECE = N_KLPREC.ISN AND "
+                           "N_KLPREC.ISPAPILDGRUP1 = N_PAPILDGRUP1.ISN") +
+            kPeriods + QStringLiteral(" GROUP BY N_PAPILDGRUP1.GNOS ORDER BY 1");
     }
     s.vairakas = pecNodalam || pecGrupam;
     s.limits = g.limits;
@@ -184,24 +194,27 @@ GrafikaSQL VeidotGrafikaSQL(const QString& k, const db::Condition& galva, const 
     if (pecGrupam)
         no = kGrupas1 + kPeriods + gf + rf;
     else if (merijums.contains(QLatin1String("O_PRCOUT")))
-        no = QStringLiteral(" FROM O_PAVOUT, O_PRCOUT, N_DEPART, N_KLIENT WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND "
-                            "O_PAVOUT.ISNODALA = N_DEPART.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
+        no = QStringLiteral(
+                 " FROM O_PAVOUT, O_PRCOUT, N_DEPART, N_KLIENT WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND "
+                 "O_PAVOUT.ISNODALA = N_DEPART.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
              kPeriods + gf;
     else
-        no = QStringLiteral(" FROM O_PAVOUT, N_DEPART, N_KLIENT, N_AGENTS WHERE O_PAVOUT.ISNODALA = N_DEPART.ISN AND "
-                            "O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PAVOUT.ISAGENTS = N_AGENTS.ISN") +
+        no = QStringLiteral(
+                 " FROM O_PAVOUT, N_DEPART, N_KLIENT, N_AGENTS WHERE O_PAVOUT.ISNODALA = N_DEPART.ISN AND "
+                 "O_PAVOUT.ISKLIENT = N_KLIENT.ISN AND O_PAVOUT.ISAGENTS = N_AGENTS.ISN") +
              kPeriods + gf;
     s.galvenais = QStringLiteral("SELECT ") +
-                  (s.vairakas ? QString() : QStringLiteral("FIRST %1").arg(g.limits)) + QLatin1Char(' ') + etPref +
-                  g.etikete + QStringLiteral(" RINDA, ") + merijums + QStringLiteral(" SUMMA") + no +
+                  (s.vairakas ? QString() : QStringLiteral("FIRST %1").arg(g.limits)) + QLatin1Char(' ') +
+                  etPref + g.etikete + QStringLiteral(" RINDA, ") + merijums + QStringLiteral(" SUMMA") + no +
                   QStringLiteral(" GROUP BY ") + grPref + g.grupa + QStringLiteral(" ORDER BY ") + g.kartiba;
     if (s.vairakas) {
-        const QString pno = pecGrupam ? kGrupas1 + kPeriods + gf + rf
-                                      : QStringLiteral(" FROM O_PAVOUT, N_DEPART, N_KLIENT WHERE O_PAVOUT.ISNODALA = "
-                                                       "N_DEPART.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
-                                            kPeriods + gf;
-        s.periodi = QStringLiteral("SELECT FIRST %1 ").arg(g.limits) + g.etikete + QStringLiteral(" RINDA") + pno +
-                    QStringLiteral(" GROUP BY ") + g.grupa + QStringLiteral(" ORDER BY ") + g.kartiba;
+        const QString pno =
+            pecGrupam ? kGrupas1 + kPeriods + gf + rf
+                      : QStringLiteral(" FROM O_PAVOUT, N_DEPART, N_KLIENT WHERE O_PAVOUT.ISNODALA = "
+                                       "N_DEPART.ISN AND O_PAVOUT.ISKLIENT = N_KLIENT.ISN") +
+                            kPeriods + gf;
+        s.periodi = QStringLiteral("SELECT FIRST %1 ").arg(g.limits) + g.etikete + QStringLiteral(" RINDA") +
+                    pno + QStringLiteral(" GROUP BY ") + g.grupa + QStringLiteral(" ORDER BY ") + g.kartiba;
     }
     return s;
 }
@@ -211,22 +224,24 @@ QColor KrasuGenerators::nakama() {
     return QColor(r, g, b);
 }
 
-QStringList GrafikaVirsraksts(const FlizesIestatijumi& f) {
-    const QString teksts = VeidaTeksts(f.veids);
+QString TulkotsVeids(int pozicija) {
+    const QString teksts = VeidaTeksts(pozicija);
     const QString nosaukums = teksts.left(teksts.indexOf(QLatin1Char('|'))).trimmed();
-    // the kind's name in the user's language, under its code
-    QStringList t{TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Veids") + VeidaKods(teksts), nosaukums),
-                  f.no.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-                      f.lidz.toString(QStringLiteral("dd.MM.yyyy"))};
+    return TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Veids") + VeidaKods(teksts), nosaukums);
+}
+
+QStringList GrafikaVirsraksts(const FlizesIestatijumi& f) {
+    QStringList t{TulkotsVeids(f.veids), f.no.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                                             f.lidz.toString(QStringLiteral("dd.MM.yyyy"))};
     if (!f.filtrsHeaderCaption.isEmpty())
-        t << TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Atlase1"), QStringLiteral("Atlase %1"),
-                           {f.filtrsHeaderCaption});
+        t << TranslateLine(QStringLiteral("DashBoard"), QStringLiteral("Atlase1"),
+                           QStringLiteral("Atlase %1"), {f.filtrsHeaderCaption});
     return t;
 }
 
 namespace {
-void Parametri(db::Query& q, const FlizesIestatijumi& f, const db::Condition& galva, const db::Condition& rindas,
-               bool arRindam) {
+void Parametri(db::Query& q, const FlizesIestatijumi& f, const db::Condition& galva,
+               const db::Condition& rindas, bool arRindam) {
     q.setParam(u"DAT_NO", db::Value(QDateTime(f.no, QTime(0, 0))));
     q.setParam(u"DAT_LIDZ", db::Value(QDateTime(f.lidz, QTime(0, 0))));
     galva.bind(q, kGalvasPrefikss);
@@ -261,8 +276,8 @@ void VeidotGrafiku(db::Connection& c, const FlizesIestatijumi& f, chart::Model& 
     m.series[0].points.clear();
     m.view3D = true;
     m.series[0].penWidth = 1;
-    static const chart::SeriesKind veidi[] = {chart::SeriesKind::Bar, chart::SeriesKind::Pie, chart::SeriesKind::Line,
-                                              chart::SeriesKind::FastLine};
+    static const chart::SeriesKind veidi[] = {chart::SeriesKind::Bar, chart::SeriesKind::Pie,
+                                              chart::SeriesKind::Line, chart::SeriesKind::FastLine};
     m.series[0].kind = veidi[qBound(0, f.forma, 3)];
     if (f.forma == 3) {
         m.view3D = false;
@@ -276,7 +291,8 @@ void VeidotGrafiku(db::Connection& c, const FlizesIestatijumi& f, chart::Model& 
         int x = 0;
         for (; !q.eof(); q.next()) {
             const QColor k = f.katruSava || aplis ? krasas.nakama() : f.krasa;
-            m.series[0].points.push_back({double(x++), q.field(u"SUMMA").asDouble(), q.field(u"RINDA").asString(), k});
+            m.series[0].points.push_back(
+                {double(x++), q.field(u"SUMMA").asDouble(), q.field(u"RINDA").asString(), k});
         }
         return;
     }
@@ -404,8 +420,9 @@ QString FiltraTeksts(const db::Condition& c) {
                    QString(m.captured(4)).remove(QLatin1Char(' ')) + QStringLiteral(") ");
         } else {
             if (m.captured(3).isEmpty()) return {};
-            out += QStringLiteral(" AND ") + m.captured(1) + (op == QLatin1String("=") ? QStringLiteral("=") : QStringLiteral("!=")) +
-                   m.captured(3) + QLatin1Char(' ');
+            out += QStringLiteral(" AND ") + m.captured(1) +
+                   (op == QLatin1String("=") ? QStringLiteral("=") : QStringLiteral("!=")) + m.captured(3) +
+                   QLatin1Char(' ');
         }
     }
     return out;

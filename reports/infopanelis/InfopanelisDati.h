@@ -12,7 +12,7 @@
 // The info panel's tile reports without windows: the kinds a tile may show, the statements of a
 // kind, and a tile's build into a chart model.
 
-// A report kind: its two-digit code and its Latvian name (never translated).
+// A report kind: its two-digit code and its Latvian name (shown through TulkotsVeids).
 struct InfoVeids {
     QString kods;
     QString nosaukums;
@@ -24,12 +24,14 @@ constexpr int InfoVeiduSkaits = 23;
 QString VeidaTeksts(int pozicija);
 // The code of an item text: the two characters after its first "|", trimmed.
 QString VeidaKods(const QString& teksts);
+// The kind's name in the user's language, under its code.
+QString TulkotsVeids(int pozicija);
 
 // A tile's stored selection read as conditions: the selection dialog's form only (" AND " and a
 // column, "=" or "!=" and one key, or "IN(" / "NOT IN(" and keys), on the columns the tile allows;
 // any other text gives an empty condition.
-db::Condition GalvasFiltrs(const QString& teksts);  // O_PAVOUT.ISNODALA, ISKLIENT, ISAGENTS
-db::Condition RinduFiltrs(const QString& teksts);   // ISPRGRUPA, ISPRECE
+db::Condition GalvasFiltrs(const QString& teksts); // O_PAVOUT.ISNODALA, ISKLIENT, ISAGENTS
+db::Condition RinduFiltrs(const QString& teksts);  // ISPRGRUPA, ISPRECE
 
 struct GrafikaSQL {
     QString galvenais; // RINDA, SUMMA
@@ -94,7 +96,7 @@ QString FiltraTeksts(const db::Condition& c);
 
 // The window's own sizes: the outer size, the side tiles' widths, rows 1 and 3, the refresh tick.
 struct InfoIzmeri {
-    int height = 0, width = 0; // 0: not read
+    int height = 0, width = 0;    // 0: not read
     std::array<int, 6> platumi{}; // 1_1, 1_3, 2_1, 2_3, 3_1, 3_3; 0: not read
     int rinda1 = 0, rinda3 = 0;
     bool atjaunot = false;

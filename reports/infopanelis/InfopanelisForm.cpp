@@ -103,7 +103,8 @@ TDashboardSettings::TDashboardSettings(QWidget* owner, TMainFormDati& dati)
         for (const auto& [vards, k] : kKrasas) {
             QPixmap p(12, 12);
             p.fill(k);
-            f.cmbColor->addItem(QIcon(p), QString::fromUtf8(vards), k);
+            const QString lv = QString::fromUtf8(vards);
+            f.cmbColor->addItem(QIcon(p), TranslateLine(QStringLiteral("KrasuKaste"), lv, lv), k);
         }
         l->addWidget(f.cmbColor, 3, 2, 1, 2);
         rezgis->addWidget(g, i / 3, i % 3);
@@ -118,10 +119,10 @@ TDashboardSettings::TDashboardSettings(QWidget* owner, TMainFormDati& dati)
     outer->addLayout(apaksa);
     connect(BtClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
-    // the kinds after the translation: their names stay Latvian
+    // the kinds after the translation, each named in the user's language as its chart's title
     for (Flize& f : m_f)
         for (int k = 0; k < InfoVeiduSkaits; ++k)
-            f.cmbVeids->addItem(InfoVeidi()[size_t(k)].nosaukums, VeidaTeksts(k));
+            f.cmbVeids->addItem(TulkotsVeids(k), VeidaTeksts(k));
     iestatit(LasitFlizes(core::today()));
     UzstaditFontu(this);
 }

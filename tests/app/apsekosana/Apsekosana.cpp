@@ -139,6 +139,17 @@ QString plain(QString s) {
     return s.trimmed();
 }
 
+// Whether a command's caption is `caption`: as it stands, or, in a window translated to another
+// language, the Latvian wording the translation kept beside it.
+bool virsraksts(const QObject* o, const QString& teksts, const QString& caption) {
+    if (plain(teksts) == caption) return true;
+    const QVariant lv = o->property("zovadeLvVirsraksts");
+    if (lv.isValid() && o->property("zovadeLvVirsrakstsLikts").toString() == teksts)
+        return plain(lv.toString()) == caption;
+    const QVariant bez = o->property("zovadeLvTeksts");
+    return bez.isValid() && plain(bez.toString()) == caption;
+}
+
 // The captions from the menu bar down to the action, or empty when it is not in the menus.
 bool cels(const QList<QAction*>& level, const QAction* want, QStringList& out) {
     for (QAction* a : level) {
@@ -1003,7 +1014,7 @@ void Apsekosana::jaunieLogi(const QString& id, const QSet<QWidget*>& bija) {
 QObject* Apsekosana::komanda(QWidget* w, const QString& caption) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->window() == w && b->isVisibleTo(w) && b->isEnabled() && !b->isCheckable() &&
-            plain(b->text()) == caption)
+            virsraksts(b, b->text(), caption))
             return b;
     // the actions of the window's own menu bar (with its sub-menus) and tool bars
     QAction* found = nullptr;
@@ -1012,7 +1023,7 @@ QObject* Apsekosana::komanda(QWidget* w, const QString& caption) {
             if (found || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
             if (a->menu())
                 walk(a->menu()->actions());
-            else if (plain(a->text()) == caption)
+            else if (virsraksts(a, a->text(), caption))
                 found = a;
         }
     };
@@ -1069,6 +1080,33 @@ void Apsekosana::klikskis(QAbstractItemView* v, const QModelIndex& rinda) {
     v->scrollTo(rinda);
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(rinda).center());
     QApplication::processEvents();
+}
+
+QString Apsekosana::dialogaId(const QString& logs, QWidget* d) {
+    return logs + QLatin1Char('>') +
+           (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName());
+}
+
+bool Apsekosana::rakstitajaIeraksts(const QString& id, QWidget* w,
+                                    const std::function<void(const QString&, QWidget*)>& ieraksts) {
+    QPointer<QWidget> logs(w);
+    QAbstractItemView* skats = ierakstuSaraksts(w);
+    if (!skats) return false;
+    bool darits = false;
+    for (const QPersistentModelIndex& i : pirmasRindas(skats, 3)) {
+        if (darits || !logs || !logs->isVisible()) break;
+        if (!i.isValid()) continue;
+        klikskis(skats, i);
+        atbildes.piekrist = true;
+        atvertIerakstu(w, skats, i, [&](QWidget* k) {
+            atbildes.piekrist = false;
+            if (darits) return;
+            darits = true;
+            ieraksts(k == w ? id : dialogaId(id, k), k);
+        });
+        atbildes.piekrist = false;
+    }
+    return darits;
 }
 
 bool Apsekosana::atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const QModelIndex& rinda,
@@ -1802,14 +1840,16 @@ void Apsekosana::izveleNepatrauc(const QString& id, QWidget* forma) {
                         parraksti.join(QStringLiteral("; ")));
 }
 
-void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat) {
+void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat,
+                                const QString& teksts) {
     QPointer<QWidget> f(forma);
     // the failure's row of the error log is written on the log's own connection by design
     const auto bezKludam = [](testlib::TabuluNospiedums n) {
         n.erase(QStringLiteral("O_ERRORINFO"));
         return n;
     };
-    const testlib::TabuluNospiedums bija = bezKludam(testlib::nospiedums(c(), kesas()));
+    const testlib::TabuluNospiedums bija =
+        tikaiZinas ? testlib::TabuluNospiedums() : bezKludam(testlib::nospiedums(c(), kesas()));
     const qsizetype zinasNo = atbildes.shown.size();
     struct Ierakstits {
         QPointer<QLineEdit> e;
@@ -1817,7 +1857,6 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
         QString teksts;
     };
     std::vector<Ierakstits> ierakstiti;
-    const QString gars(300, QLatin1Char('x'));
     aktivizet(forma, atbildes.shown);
     for (QLineEdit* e : lauki(forma)) {
         if (!f || !f->isVisible()) break;
@@ -1825,13 +1864,16 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
         const ui::FieldKind k = veids(e);
         const QString t = k == ui::FieldKind::Number ? skaitlis
                           : k == ui::FieldKind::Date ? QStringLiteral("31.02.2026")
-                                                     : gars;
+                                                     : teksts;
         QPointer<QLineEdit> lauks(e);
         // an exception is what the program's one error handler shows; the walk goes on as the program does
         try {
             e->setFocus();
             e->selectAll();
-            QTest::keyClicks(e, t);
+            if (t.isEmpty())
+                QTest::keyClick(e, Qt::Key_Delete);
+            else
+                QTest::keyClicks(e, t);
             if (lauks) QTest::keyClick(lauks, Qt::Key_Tab);
             QApplication::processEvents();
         } catch (const std::exception& x) {
@@ -1937,7 +1979,7 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
         atrasti.add(id, QStringLiteral("length"),
                     QStringLiteral("300 characters taken where typed, the save refused them (%1): %2")
                         .arg(saglabasanas.value(0).left(120), gari.join(QStringLiteral(", "))));
-    if (saglabats && !saglabasanas.isEmpty()) {
+    if (saglabats && !saglabasanas.isEmpty() && !tikaiZinas) {
         const QStringList d = testlib::atskiribas(bija, bezKludam(testlib::nospiedums(c(), kesas())));
         if (!d.isEmpty())
             atrasti.add(id, QStringLiteral("half"),

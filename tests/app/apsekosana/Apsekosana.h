@@ -200,6 +200,14 @@ protected:
     // windows opened beside are closed afterwards. True when a record was reached.
     bool atvertIerakstu(QWidget* w, QAbstractItemView* saraksts, const QModelIndex& rinda,
                         const std::function<void(QWidget*)>& ieraksts);
+    // The record a writer edits in window `w`: of its list's first three rows the first whose record
+    // opens (a list's first row may be one the program keeps for itself), opened as atvertIerakstu does
+    // with its questions answered yes, handed to `ieraksts` under its id (`id` for the window itself).
+    // False when none opened.
+    bool rakstitajaIeraksts(const QString& id, QWidget* w,
+                            const std::function<void(const QString&, QWidget*)>& ieraksts);
+    // A dialog or window `d` of window `logs`, as the walks name it: "logs>name".
+    static QString dialogaId(const QString& logs, QWidget* d);
     // The list whose records the window opens: its list over data with rows, else its largest tree
     // with rows (departments, agents, groups), or null.
     static QAbstractItemView* ierakstuSaraksts(QWidget* w);
@@ -224,7 +232,10 @@ protected:
     // in a number field, "31.02.2026" in a date field), then its save: no SQL or engine text on
     // screen, a bad value never taken without a word, a refused save writes nothing, and a text
     // field longer than its column is stopped where typed rather than by the save.
-    void nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat = true);
+    // `teksts` is what the text fields get instead of the 300 characters; empty, they are cleared (a
+    // field the save needs left empty).
+    void nederigaIevade(const QString& id, QWidget* forma, const QString& skaitlis, bool saglabat = true,
+                        const QString& teksts = QString(300, QLatin1Char('x')));
     // Dates, texts and figures typed into the record's fields stay when a value is then chosen with one
     // of its pickers (a button beside a field whose dialog lists what to choose from; its first row is
     // chosen): a picker fills its own field and those on its line, never another one the clerk typed.
@@ -252,6 +263,7 @@ protected:
     bool skatitajs = false;   // the view-only user's walk
     bool tuksa = false;       // on a database without the demonstration firm
     bool izvelneVala = false; // the main menu is being walked: its menus stay open
+    bool tikaiZinas = false;  // the bad-input walk reads only what it is told: no tables compared
 };
 
 // The rights text that lets the view-only user open everything and change nothing.

@@ -56,11 +56,6 @@ QStringList saglabasanasKomandas(QWidget* w) {
 
 namespace {
 
-QString dialogaId(const QString& logs, QWidget* d) {
-    return logs + QLatin1Char('>') +
-           (d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName());
-}
-
 // The database as the view-only user may leave it: the operation log's rows of reports shown or
 // printed are the record of what the user looked at, written by design on the log's own connection.
 testlib::TabuluNospiedums bezSkatijumiem(testlib::TabuluNospiedums n) {
@@ -657,21 +652,7 @@ TEST_P(IevadesApsekosana, BadInputIsRefusedAndEnterMovesOn) {
             if (logs && logs->isVisible()) datumiUnRitenis(v.id, logs);
             if (logs && logs->isVisible()) nederigaIevade(v.id, logs, QStringLiteral("abc"), false);
         });
-        QAbstractItemView* skats = ierakstuSaraksts(w);
-        if (!skats) return;
-        // the first row that opens a record (a list's first row may be one the program keeps for itself),
-        // opened as the clerk does: "Labot", else a double click
-        for (const QPersistentModelIndex& i : pirmasRindas(skats, 3)) {
-            if (darits || !logs || !logs->isVisible()) break;
-            if (!i.isValid()) continue;
-            klikskis(skats, i);
-            atbildes.piekrist = true;
-            atvertIerakstu(w, skats, i, [&](QWidget* ieraksts) {
-                atbildes.piekrist = false;
-                if (!darits) parbaudit(ieraksts == w ? v.id : dialogaId(v.id, ieraksts), ieraksts);
-            });
-            atbildes.piekrist = false;
-        }
+        rakstitajaIeraksts(v.id, w, parbaudit);
     });
     const QSet<QString> noteikumi = {"enter", "input", "name", "engine", "length", "half", "pick"};
     apsek::salidzinat(v.id, kluda.isEmpty() ? noteikumi : QSet<QString>{},

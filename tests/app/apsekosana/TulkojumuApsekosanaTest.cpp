@@ -14,8 +14,11 @@
 #include "tests/testlib/Valoda.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <cstdio>
 
 using apsek::Apsekosana;
@@ -71,6 +75,21 @@ const QSet<QString>& velTrukst() {
     return v;
 }
 
+// What the walk found against tulkojumi_vel_trukst.txt: each text it lacks fails, and so does each
+// of its lines beginning with `sakums` that was not found.
+void salidzinatArSarakstu(const QStringList& atrasti, const QString& sakums) {
+    QStringList jauni, vairsNe;
+    for (const QString& a : atrasti)
+        if (!velTrukst().contains(QString(a).replace(u'\n', QStringLiteral("\\n")))) jauni << a;
+    for (const QString& l : velTrukst())
+        if ((l.startsWith(sakums + QLatin1Char(':')) || l.startsWith(sakums + QLatin1Char('>')) ||
+             l.startsWith(sakums + QLatin1Char(' '))) &&
+            !atrasti.contains(QString(l).replace(QStringLiteral("\\n"), QStringLiteral("\n"))))
+            vairsNe << l;
+    EXPECT_EQ(jauni, QStringList()) << "texts still in Latvian";
+    EXPECT_EQ(vairsNe, QStringList()) << "translated now: take them off tulkojumi_vel_trukst.txt";
+}
+
 // A text that is a figure, a code or a mark, not wording: fewer than two letters side by side.
 bool navVardu(const QString& t) {
     static const QRegularExpression vards(QStringLiteral("\\p{L}\\p{L}"));
@@ -78,8 +97,8 @@ bool navVardu(const QString& t) {
 }
 
 // The wording a window or dialog shows by itself, whoever set it: its title, labels, buttons, frames,
-// tabs, column titles, status line, menus and tool-bar commands, and their tool tips; not what fields,
-// lists and pickers hold (that is data).
+// tabs, column titles, status line, menus and tool-bar commands, and their tool tips, and the choices
+// of a closed list (its data names are told apart later); not what fields, lists and pickers hold.
 QStringList redzamais(QWidget* w) {
     QStringList out{w->windowTitle()};
     const auto ar = [&out](const QString& t, const QString& padoms) {
@@ -105,6 +124,15 @@ QStringList redzamais(QWidget* w) {
                 ar(t->tabText(i), t->tabToolTip(i));
         else if (auto* s = qobject_cast<QStatusBar*>(x))
             out << s->currentMessage();
+        else if (auto* k = qobject_cast<QComboBox*>(x);
+                 k && !k->isEditable() && !qobject_cast<QFontComboBox*>(k) && k->count() <= 40)
+            // a short closed list's choices are the program's own words (a kind, a colour); a long one
+            // lists the firm's data
+            for (int i = 0; i < k->count(); ++i) {
+                // the machine's fonts are named by their makers
+                static const QStringList fonti = QFontDatabase::families();
+                if (const QString t = k->itemText(i).trimmed(); !fonti.contains(t)) out << t;
+            }
         else if (auto* e = qobject_cast<QLineEdit*>(x))
             // what an empty field says it is for (a search box's hint)
             ar(e->placeholderText(), e->toolTip());
@@ -132,6 +160,24 @@ QStringList redzamais(QWidget* w) {
     }
     out.removeAll(QString());
     out.removeDuplicates();
+    return out;
+}
+
+// What the designer's trees name: the bands and elements of the layout it made itself.
+QStringList kokaTeksti(QWidget* w) {
+    QStringList out;
+    // a field of the data file is named by its column
+    static const QRegularExpression kolonna(QStringLiteral("^[A-Z0-9_]+$"));
+    const std::function<void(QTreeWidgetItem*)> zars = [&](QTreeWidgetItem* it) {
+        if (const QString t = it->text(0).trimmed(); !kolonna.match(t).hasMatch()) out << t;
+        for (int i = 0; i < it->childCount(); ++i)
+            zars(it->child(i));
+    };
+    for (QTreeWidget* t : w->findChildren<QTreeWidget*>())
+        if (t->isVisible() && t->window() == w)
+            for (int i = 0; i < t->topLevelItemCount(); ++i)
+                zars(t->topLevelItem(i));
+    out.removeAll(QString());
     return out;
 }
 
@@ -170,12 +216,29 @@ protected:
     // A text still in its Latvian wording: one holding a letter only Latvian writes, or one the
     // language rows hold as Latvian that no row gives as the language's wording.
     bool latviski(const QString& teksts, const QString& kolonna) {
+        // a window reads the same texts on every page and in every dialog: each is judged once
+        const QString atslega = kolonna + QLatin1Char('|') + teksts;
+        if (const auto i = spriedumi.constFind(atslega); i != spriedumi.cend()) return *i;
+        const bool ir = latviskiTeksts(teksts, kolonna);
+        spriedumi.insert(atslega, ir);
+        return ir;
+    }
+    bool latviskiTeksts(const QString& teksts, const QString& kolonna) {
         QString bez = teksts;
         for (const QString& d : dati)
             bez.replace(d, QStringLiteral(" "));
         if (navVardu(bez)) return false;
         static const QRegularExpression burti(QStringLiteral("[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]"));
         if (burti.match(bez).hasMatch()) return true;
+        // a sentence whose place was never filled
+        static const QRegularExpression vieta(QStringLiteral("%[1-9]"));
+        if (vieta.match(bez).hasMatch()) return true;
+        static const QRegularExpression vardi(QStringLiteral("\\p{L}{3,}"));
+        // a file's path or an address is data, whatever its words
+        static const QRegularExpression cels(QStringLiteral("\\S*[/\\\\]\\S*"));
+        const QSet<QString>& svesi = svesiVardi(kolonna);
+        for (auto i = vardi.globalMatch(QString(bez).replace(cels, QStringLiteral(" "))); i.hasNext();)
+            if (svesi.contains(i.next().captured().toLower())) return true;
         const QString t = bez.trimmed();
         if (const auto i = zinami.constFind(t); i != zinami.cend()) return *i;
         const bool ir = db::scalar<int>(c(),
@@ -185,6 +248,29 @@ protected:
                                         {{QStringLiteral("T"), t.left(200)}}) > 0;
         zinami.insert(t, ir);
         return ir;
+    }
+
+    // The words the language rows give Latvian texts (in Russian, English ones too) and never a text of
+    // the language: a text holding one is left untranslated though no letter of it shows that.
+    const QSet<QString>& svesiVardi(const QString& kolonna) {
+        static std::map<QString, QSet<QString>> v;
+        if (const auto i = v.find(kolonna); i != v.end()) return i->second;
+        static const QRegularExpression vardi(QStringLiteral("\\p{L}{3,}"));
+        const auto vardos = [](const QString& t, QSet<QString>& kur) {
+            for (auto i = vardi.globalMatch(t); i.hasNext();)
+                kur << i.next().captured().toLower();
+        };
+        QSet<QString> svesi, savi;
+        db::Query q(c(), QStringLiteral("SELECT LV, LV_LONG, EN, RU FROM N_VALODAS"));
+        for (q.open(); !q.eof(); q.next()) {
+            vardos(q.field(0).asString(), svesi);
+            vardos(q.field(1).asString(), svesi);
+            vardos(q.field(kolonna == QLatin1String("RU") ? 3 : 2).asString(), savi);
+            if (kolonna == QLatin1String("RU")) vardos(q.field(2).asString(), svesi);
+        }
+        for (const QString& d : ipasvardi())
+            vardos(d, savi);
+        return v[kolonna] = svesi.subtract(savi);
     }
 
     // What the messages told and the file dialogs asked since the `failuBija`th one say in Latvian, each
@@ -238,7 +324,7 @@ protected:
     }
 
     QStringList dati;
-    QHash<QString, bool> zinami;
+    QHash<QString, bool> zinami, spriedumi;
 };
 
 class TulkojumuApsekosana : public ValoduParbaude,
@@ -314,6 +400,40 @@ protected:
                        k, parbaudit);
         });
     }
+    // The window worked in `valoda` by a writer: the record its list opens (else the window itself,
+    // where it offers "Saglabāt") gets the sweep's bad input and is saved, once with its text fields
+    // cleared; what its messages, dialogs and file dialogs then say in Latvian, as "where: text".
+    QStringList rakstit(const Vieta& v, const QString& valoda) {
+        const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
+        testlib::IzveletiesValodu(z->dati, valoda);
+        Galvenais(false);
+        tikaiZinas = true;
+        const QString kur = valoda + QStringLiteral(" writer ") + v.id;
+        QStringList atrasti;
+        const auto parbaudit = [&](const QString& id, QWidget* w) {
+            for (const QString& t : redzamais(w))
+                if (latviski(t, kolonna))
+                    atrasti << valoda + QStringLiteral(" writer ") + id + QStringLiteral(": ") + t;
+        };
+        dialogi.dialogs = [&](QWidget* d) { parbaudit(dialogaId(v.id, d), d); };
+        atbildes.shown.clear();
+        const size_t failuBija = klerks.filesAsked().size();
+        const auto ievade = [&](const QString& id, QWidget* forma, bool saglabat) {
+            QPointer<QWidget> f(forma);
+            nederigaIevade(id, forma, QStringLiteral("abc"), saglabat);
+            if (f && f->isVisible()) nederigaIevade(id, forma, QStringLiteral("abc"), saglabat, QString());
+        };
+        atvert(v, [&](QWidget* w) {
+            QPointer<QWidget> logs(w);
+            if (!rakstitajaIeraksts(v.id, w, [&](const QString& id, QWidget* k) { ievade(id, k, true); }) &&
+                logs && logs->isVisible() && komanda(w, QStringLiteral("Saglabāt")))
+                ievade(v.id, w, true);
+        });
+        dialogi.dialogs = nullptr;
+        atrasti << zinasUnFailuDialogi(kur, kolonna, failuBija);
+        atrasti.removeDuplicates();
+        return atrasti;
+    }
     // The window walked in `valoda` by the view-only user (so no command writes): what it, each dialog
     // its commands open, each message and each file dialog shows in Latvian, as "where: text".
     QStringList staigat(const Vieta& v, const QString& valoda) {
@@ -380,18 +500,27 @@ TEST_P(TulkojumuApsekosana, LeavesNoLatvianText) {
                             ? QStringLiteral("RU")
                             : QStringLiteral("EN"));
     // what a window still says in Latvian today is listed, so the list only shrinks
+    salidzinatArSarakstu(atrasti, QString::fromLatin1(std::get<1>(GetParam())) + QLatin1Char(' ') + v.id);
+}
+
+namespace {
+// The writer's walk, in Russian alone: a refusal built past the translation is Latvian in either
+// language, and Russian also shows an English text left in it.
+class RakstitajaValoda : public TulkojumuApsekosana {};
+} // namespace
+
+// A writer's bad input saved in each window with a save (the record its list opens, else the window's
+// own fields), once more with the text fields left empty: every refusal, question and dialog it then
+// meets speaks the session's language too.
+TEST_P(RakstitajaValoda, AWritersRefusalsSpeakTheLanguage) {
+    const Vieta& v = std::get<0>(GetParam());
+    if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    lasitDatus();
+    pasreizejais = v.id;
     const QString valoda = QString::fromLatin1(std::get<1>(GetParam()));
-    const QString sakums = valoda + QLatin1Char(' ') + v.id;
-    QStringList jauni, vairsNe;
-    for (const QString& a : atrasti)
-        if (!velTrukst().contains(QString(a).replace(u'\n', QStringLiteral("\\n")))) jauni << a;
-    for (const QString& l : velTrukst())
-        if ((l.startsWith(sakums + QLatin1Char(':')) || l.startsWith(sakums + QLatin1Char('>')) ||
-             l.startsWith(sakums + QLatin1Char(' '))) &&
-            !atrasti.contains(QString(l).replace(QStringLiteral("\\n"), QStringLiteral("\n"))))
-            vairsNe << l;
-    EXPECT_EQ(jauni, QStringList()) << "texts still in Latvian";
-    EXPECT_EQ(vairsNe, QStringList()) << "translated now: take them off tulkojumi_vel_trukst.txt";
+    const QStringList atrasti = rakstit(v, valoda);
+    pierakstit(atrasti, valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN"));
+    salidzinatArSarakstu(atrasti, valoda + QStringLiteral(" writer ") + v.id);
 }
 
 namespace {
@@ -400,6 +529,39 @@ std::string vardsValoda(const ::testing::TestParamInfo<std::tuple<Vieta, const c
 }
 } // namespace
 
+namespace {
+class GalvenaLogaValoda : public ValoduParbaude, public ::testing::WithParamInterface<const char*> {};
+} // namespace
+
+// The main window after an English or a Russian login: its menus and tool bars speak that language.
+TEST_P(GalvenaLogaValoda, TheMainWindowsMenusSpeakTheLanguage) {
+    const QString valoda = QString::fromLatin1(GetParam());
+    const QString kolonna = valoda == QLatin1String("RU") ? QStringLiteral("RU") : QStringLiteral("EN");
+    lasitDatus();
+    // the start window is made before the login chooses the language, as the program starts
+    StartForm = new TStartForm(nullptr);
+    testlib::IzveletiesValodu(z->dati, valoda);
+    TMainForm& g = Galvenais(false);
+    testlib::showAndSettle(&g);
+    QStringList atrasti;
+    for (const QString& t : redzamais(&g))
+        if (latviski(t, kolonna)) atrasti << valoda + QStringLiteral(" main window: ") + t;
+    // "Par sistēmu" shows the start window again
+    g.Item(QStringLiteral("Parsistmu1"))->trigger();
+    QApplication::processEvents();
+    for (const QString& t : redzamais(StartForm))
+        if (latviski(t, kolonna)) atrasti << valoda + QStringLiteral(" main window>StartForm: ") + t;
+    // the login dialog its first showing made went with it
+    delete StartForm;
+    StartForm = nullptr;
+    EnterPasword = nullptr;
+    pierakstit(atrasti, kolonna);
+    salidzinatArSarakstu(atrasti, valoda + QStringLiteral(" main window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Valodas, GalvenaLogaValoda, ::testing::Values("EN", "RU"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
 INSTANTIATE_TEST_SUITE_P(Izvelne, TulkojumuApsekosana,
                          ::testing::Combine(::testing::ValuesIn(apsek::izvelnesRindas()),
                                             ::testing::Values("EN", "RU")),
@@ -407,6 +569,14 @@ INSTANTIATE_TEST_SUITE_P(Izvelne, TulkojumuApsekosana,
 INSTANTIATE_TEST_SUITE_P(Logi, TulkojumuApsekosana,
                          ::testing::Combine(::testing::ValuesIn(apsek::registraLogi()),
                                             ::testing::Values("EN", "RU")),
+                         vardsValoda);
+INSTANTIATE_TEST_SUITE_P(Izvelne, RakstitajaValoda,
+                         ::testing::Combine(::testing::ValuesIn(apsek::izvelnesRindas()),
+                                            ::testing::Values("RU")),
+                         vardsValoda);
+INSTANTIATE_TEST_SUITE_P(Logi, RakstitajaValoda,
+                         ::testing::Combine(::testing::ValuesIn(apsek::registraLogi()),
+                                            ::testing::Values("RU")),
                          vardsValoda);
 
 namespace {
@@ -481,7 +651,7 @@ TEST_P(KorvelaValodas, EveryWindowAndMessageOfTheDesignerSpeaksTheSessionsLangua
     ASSERT_EQ(a[4], QLatin1Char('-') + valoda);
     QStringList atrasti;
     const auto parbaudit = [&](const QString& kur, QWidget* w) {
-        for (const QString& t : redzamais(w))
+        for (const QString& t : redzamais(w) + kokaTeksti(w))
             if (latviski(t, kolonna)) atrasti << valoda + QLatin1Char(' ') + kur + QStringLiteral(": ") + t;
     };
     atbildes.shown.clear();
@@ -521,9 +691,9 @@ TEST_P(KorvelaValodas, EveryWindowAndMessageOfTheDesignerSpeaksTheSessionsLangua
     darbs(ar, parbaudit);
 
     atrasti << zinasUnFailuDialogi(valoda + QStringLiteral(" Korvela"), kolonna, failuBija);
-    pierakstit(atrasti);
     atrasti.removeDuplicates();
-    EXPECT_EQ(atrasti, QStringList()) << "texts of the designer still in Latvian";
+    pierakstit(atrasti, kolonna);
+    salidzinatArSarakstu(atrasti, valoda + QStringLiteral(" Korvela"));
     // the walk reached the designer's windows
     EXPECT_GE(dialogi.ran.size(), 4) << dialogi.ran.join(QStringLiteral(", ")).toStdString();
     std::fprintf(stderr, "Walked the designer in %s: %s\n", GetParam(),
