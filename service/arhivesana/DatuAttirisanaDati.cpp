@@ -312,19 +312,20 @@ private:
 // before units that insert: the engine gives a page it frees while collecting to a row the same
 // transaction inserts and may write that page before the pointer page that still names it as the old
 // table's, so a kill between the two writes left a page two tables claim and a file no one could read.
-// The small write makes the commit write the pages out: one that wrote nothing writes none.
+// The small write makes the commit write the pages out (one that wrote nothing writes none); made before
+// the collecting, its row takes no page the collecting frees.
 void SavaktVecasVersijas(db::Connection& c, const QDate& d) {
     auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
     db::SaveScope save(*tr);
-    for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
-        db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabula)), {},
-                           0, tr.get());
     db::Query q(c,
                 QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
                                "'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
                 tr.get());
     q.setParams({{"D", Diena(d)}});
     q.exec();
+    for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
+        db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabula)), {},
+                           0, tr.get());
     save.commit();
     tr->commit();
 }
