@@ -156,6 +156,17 @@ QString clerkMessage(long code, const QString& text) {
                       QStringLiteral("Ierakstu nevar saglabāt: nav aizpildīts obligāts lauks%1."))
             .arg(column.isEmpty() ? QString() : QLatin1Char(' ') + column);
     }
+    case isc_bug_check:
+        // the engine met a page it cannot read: every statement touching it fails the same way, so the
+        // clerk is told to stop and the way back, not the engine's words alone
+        return dbText("Damaged",
+                      QStringLiteral(
+                          "Datu bāzes fails ir bojāts: datu bāzes dzinējs nevar nolasīt tā lapu (%1). "
+                          "Beidziet darbu ar to visās darba vietās un atjaunojiet datu bāzi no "
+                          "arhīva kopijas vai no rezerves kopijas; ja tādas nav, izveidojiet "
+                          "rezerves kopiju, kas neizlasa vecās rindu versijas (gbak -b -g), un "
+                          "atjaunojiet no tās jaunu datu bāzes failu (gbak -c)."))
+            .arg(text.section(QLatin1Char('\n'), 0, 0));
     default:
         return {};
     }

@@ -332,6 +332,28 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
         kopa.SanemtasRindas(g);
 }
 
+// The old versions the deleting units left in the ledger and its sums, collected in a commit of its own
+// before units that insert: the engine gives a page it frees while collecting to a row the same
+// transaction inserts and may write that page before the pointer page that still names it as the old
+// table's, so a kill between the two writes left a page two tables claim and a file no one could read.
+// The small write makes the commit write the pages out (one that wrote nothing writes none); made before
+// the collecting, its row takes no page the collecting frees.
+void SavaktVecasVersijas(db::Connection& c, const QDate& d) {
+    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+    db::SaveScope save(*tr);
+    db::Query q(c,
+                QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
+                               "'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
+                tr.get());
+    q.setParams({{"D", Diena(d)}});
+    q.exec();
+    for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
+        db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabula)), {},
+                           0, tr.get());
+    save.commit();
+    tr->commit();
+}
+
 // Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
 // department at a time through the ledger's department index, then their month and year sums as the
 // ledger's rebuild has them, in a snapshot of its own so that a sum another workstation saves meanwhile
@@ -394,6 +416,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
+    SavaktVecasVersijas(c, d);
     // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
     // killed half-way starts from the first key again; the run's width follows the time each one took,
     // aimed well under a second
@@ -716,6 +739,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     // through the trigger that would tell the fold so
     if (!soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    SavaktVecasVersijas(c, d);
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins) && !soli.padarits(kTekPecDzesanas)) {
         progress.check();

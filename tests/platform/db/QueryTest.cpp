@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QtEndian>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -424,6 +425,59 @@ TEST_F(DbLayer, RefusesMissingPathAndNonDatabase) {
         FAIL();
     } catch (const db::Error& e) {
         EXPECT_TRUE(e.message().startsWith("Nevaru atvērt datu bāzi")) << e.message().toStdString();
+    }
+}
+
+// A table's data page that holds another table's rows, as a kill can leave one: reading it, the clerk is
+// told the file is damaged and how to get a readable one back, with the engine's words beside.
+TEST_F(DbLayer, ADamagedPageNamesTheWayBack) {
+    conn->executeImmediate(QStringLiteral("CREATE TABLE U (A INTEGER, B VARCHAR(300), C DOUBLE PRECISION)"));
+    conn->shared().commit();
+    for (int i = 0; i < 300; ++i) {
+        db::Query(*conn, QStringLiteral("INSERT INTO T (GNOS) VALUES ('preces nosaukums')")).exec();
+        db::Query(*conn,
+                  QStringLiteral("INSERT INTO U (A, B, C) VALUES (%1, LPAD('', 250, 'u'), 1.5)").arg(i))
+            .exec();
+    }
+    conn->shared().commit();
+    const int t =
+        db::scalar<int>(*conn, "SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T'");
+    const int u =
+        db::scalar<int>(*conn, "SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'U'");
+    conn.reset();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray b = f.readAll();
+    const qsizetype lapa = qFromLittleEndian<quint16>(b.constData() + 16);
+    // the data pages (type 5) of each table: the relation follows the page header and its sequence
+    qsizetype lapaT = -1, lapaU = -1;
+    for (qsizetype n = 1; n * lapa < b.size(); ++n) {
+        const char* p = b.constData() + n * lapa;
+        if (p[0] != 5) continue;
+        const int rel = qFromLittleEndian<quint16>(p + 20);
+        if (rel == t && lapaT < 0) lapaT = n;
+        if (rel == u && lapaU < 0) lapaU = n;
+    }
+    ASSERT_GT(lapaT, 0);
+    ASSERT_GT(lapaU, 0);
+    QByteArray svesa = b.mid(lapaU * lapa, lapa);
+    qToLittleEndian<quint32>(quint32(lapaT), svesa.data() + 12); // the page's own number
+    f.seek(lapaT * lapa);
+    f.write(svesa);
+    f.close();
+    conn = db::Connection::attach(params());
+    try {
+        db::Query q(*conn, QStringLiteral("SELECT ISN, GNOS FROM T"));
+        for (q.open(); !q.eof(); q.next()) {
+        }
+        FAIL() << "the damaged page was read";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(
+            e.message().startsWith("Datu bāzes fails ir bojāts: datu bāzes dzinējs nevar nolasīt tā lapu "
+                                   "(internal Firebird consistency check"))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("(gbak -b -g)")) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains("consistency check")) << e.detail().toStdString();
     }
 }
 

@@ -404,6 +404,68 @@ TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     testlib::atlikumiKaParbuve(c());
 }
 
+// The units of the deleted days' sums and their fold find no old row versions of the ledger or its sums
+// left to collect: the engine can give a page it frees while collecting to a row the same transaction
+// inserts and write that page before the pointer page that still names it as the old table's, so a kill
+// there left a file the engine could not read. Every transaction that inserts sums writes, as it commits,
+// how many versions it collected.
+TEST_F(DatuAttirisana_, TheSumsUnitsCollectNoOldRowVersions) {
+    for (const char* s :
+         {"CREATE TABLE T_SAVAKTS (TR INTEGER, IEVIETOTI INTEGER, SAVAKTI INTEGER)",
+          "CREATE TRIGGER T_SAVAKTS_MENESI FOR O_KUSTIBU_MENESI AFTER INSERT POSITION 32000 AS BEGIN "
+          "RDB$SET_CONTEXT('USER_TRANSACTION', 'T_SUMMAS', 1); END",
+          "CREATE TRIGGER T_SAVAKTS_GADI FOR O_KUSTIBU_GADI AFTER INSERT POSITION 32000 AS BEGIN "
+          "RDB$SET_CONTEXT('USER_TRANSACTION', 'T_SUMMAS', 1); END",
+          "CREATE TRIGGER T_SAVAKTS_LIDZ FOR O_KUSTIBU_LIDZ AFTER INSERT POSITION 32000 AS BEGIN "
+          "RDB$SET_CONTEXT('USER_TRANSACTION', 'T_SUMMAS', 1); END",
+          "CREATE TRIGGER T_SAVAKTS ON TRANSACTION COMMIT AS BEGIN "
+          "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'T_SUMMAS') IS NOT NULL) THEN "
+          "INSERT INTO T_SAVAKTS SELECT CURRENT_TRANSACTION, R.MON$RECORD_INSERTS, "
+          "R.MON$RECORD_EXPUNGES + R.MON$RECORD_PURGES + R.MON$RECORD_BACKOUTS FROM MON$TRANSACTIONS T "
+          "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$STAT_ID "
+          "WHERE T.MON$TRANSACTION_ID = CURRENT_TRANSACTION; END",
+          // old versions of every sum, as a firm's get from documents saved and corrected over time
+          "UPDATE O_KUSTIBU_MENESI SET DAUDZUMS = DAUDZUMS", "UPDATE O_KUSTIBU_GADI SET SKAITS = SKAITS"}) {
+        c().executeImmediate(QString::fromLatin1(s));
+        c().shared().commitRetaining();
+    }
+    // the last transaction that inserted sums before the step: the units after it are the step's and
+    // the fold's
+    struct Solis : ui::RecordingProgress {
+        std::unique_ptr<db::Connection> cita;
+        int pirms = -1;
+        void line(const QString& t, bool replaceLast) override {
+            if (t == QStringLiteral("Pārrēķinu noliktavas kustību summas")) {
+                cita->shared().commitRetaining();
+                pirms = db::scalar<int>(*cita, QStringLiteral("SELECT COALESCE(MAX(TR), 0) FROM T_SAVAKTS"));
+            }
+            ui::RecordingProgress::line(t, replaceLast);
+        }
+    } solis;
+    solis.cita = z->tdb.connect();
+    // a cut inside a month of a later month than January: the step inserts month and year sums
+    AttirisanasParametri p = Parametri();
+    p.datums = QDate(2025, 12, 15);
+    Attirit(c(), QStringLiteral("ADMIN"), p, {}, solis);
+    c().shared().commitRetaining();
+    ASSERT_GE(solis.pirms, 0);
+    QStringList savaca;
+    int skaitits = 0;
+    db::Query q(c(),
+                QStringLiteral("SELECT TR, IEVIETOTI, SAVAKTI FROM T_SAVAKTS WHERE TR > :T ORDER BY TR"));
+    q.setParams({{"T", solis.pirms}});
+    for (q.open(); !q.eof(); q.next())
+        if (q.field(2).asInt() > 0)
+            savaca << QStringLiteral("%1: %2 inserted, %3 collected")
+                          .arg(q.field(0).asInt())
+                          .arg(q.field(1).asInt())
+                          .arg(q.field(2).asInt());
+        else
+            ++skaitits;
+    EXPECT_GE(skaitits, 2) << "the step's unit and the fold's";
+    EXPECT_EQ(savaca, QStringList());
+}
+
 // The ledger rows of the deleted days go a span of days of a department at a time, each span shown: a
 // stop there undoes the department's unit, leaving every one of its rows before the day, and a run started
 // again ends with the ledger as its rebuild.
