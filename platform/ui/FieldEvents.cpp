@@ -74,6 +74,36 @@ bool FieldEvents::enter(QWidget* w, const QKeyEvent* k) {
     return false;
 }
 
+bool FieldEvents::typeOverPart(QWidget* w, const QKeyEvent* k) {
+    const int key = k->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+        key == Qt::Key_AltGr)
+        return false;
+    auto* le = qobject_cast<QLineEdit*>(w);
+    const QString t = k->text();
+    const bool typed = le && t.size() == 1 && t[0].isPrint() &&
+                       !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed || le != m_overPart) m_overPart.clear();
+    // a date edit's own line takes its keys from the date edit, which types its sections itself
+    if (!typed || qobject_cast<QAbstractSpinBox*>(le->parentWidget())) return false;
+    if (!m_overPart) {
+        if (!le->hasSelectedText() || le->selectedText() == le->text() || !isDateField(le)) return false;
+        m_overPart = le;
+        m_overPartTyped.clear();
+    }
+    m_overPartTyped += t;
+    const bool nextSection =
+        m_overPartTyped.size() >= 2 && isDateSeparator(m_overPartTyped[m_overPartTyped.size() - 2]);
+    const bool full = !le->hasSelectedText() &&
+                      (le->inputMask().isEmpty() ? le->text().size() >= le->maxLength()
+                                                 : le->cursorPosition() >= le->displayText().size());
+    if (!nextSection && !full) return false;
+    m_overPart.clear();
+    le->selectAll();
+    le->insert(m_overPartTyped);
+    return true;
+}
+
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
     if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
@@ -111,11 +141,17 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::KeyPress:
         if (o->isWidgetType() && enter(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) return true;
+        if (o->isWidgetType() && typeOverPart(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
+            return true;
         [[fallthrough]];
     case QEvent::FocusOut:
+        if (e->type() == QEvent::FocusOut && o == m_overPart) m_overPart.clear();
         if (m_untouched && o->isWidgetType() &&
             (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o))))
             m_untouched.clear();
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == m_overPart) m_overPart.clear();
         break;
     case QEvent::MouseButtonRelease:
         // after the press has put the cursor where the click was
