@@ -559,6 +559,8 @@ void To_pavadz::veidotLogu() {
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
     connect(BtAgents, &QPushButton::clicked, this, [this] { BtAgentsClick(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    // a code that found its supplier moves on; the supplier's list is the button's
+    ui::enterMovesOn(ShIdKods);
     connect(DAT_SANEM, &QLineEdit::editingFinished, this, [this] { DAT_SANEMExit(); });
     connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
     connect(shAtrArtikuls, &QLineEdit::returnPressed, this, [this] { AtraMeklesana(shAtrArtikuls->text()); });

@@ -5,16 +5,22 @@
 #include "platform/ui/Messages.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace ui {
 
 namespace {
+
+// A line edit's length when nothing bounds it.
+constexpr int kUnboundedLength = 32767;
 
 // Fields whose value the wheel turns.
 bool turnsWithWheel(const QObject* o) {
@@ -104,6 +110,21 @@ bool FieldEvents::typeOverPart(QWidget* w, const QKeyEvent* k) {
     return true;
 }
 
+void FieldEvents::sayWhenFull(QWidget* w, const QKeyEvent* k) {
+    auto* le = qobject_cast<QLineEdit*>(w);
+    // a masked field has a place for every character it takes
+    if (!le || le->isReadOnly() || le->maxLength() >= kUnboundedLength || !le->inputMask().isEmpty()) return;
+    qsizetype adds = 0;
+    if (k->matches(QKeySequence::Paste))
+        adds = QGuiApplication::clipboard()->text().size();
+    else if (k->text().size() == 1 && k->text()[0].isPrint() &&
+             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        adds = 1;
+    if (adds == 0 || le->text().size() - le->selectedText().size() + adds <= le->maxLength()) return;
+    QToolTip::showText(le->mapToGlobal(QPoint(0, le->height())),
+                       fieldFullMessage(fieldCaption(le), le->maxLength()), le);
+}
+
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
     if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
@@ -143,6 +164,7 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         if (o->isWidgetType() && enter(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) return true;
         if (o->isWidgetType() && typeOverPart(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
             return true;
+        if (o->isWidgetType()) sayWhenFull(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         [[fallthrough]];
     case QEvent::FocusOut:
         if (e->type() == QEvent::FocusOut && o == m_overPart) m_overPart.clear();

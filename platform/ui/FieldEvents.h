@@ -26,6 +26,8 @@ namespace ui {
 //   reaches the field and its window's own handlers first; what the field leaves of it moves the
 //   focus on, as Tab does, instead of pressing the window's default button. A number or date
 //   that cannot be read is refused there, with a message naming the field.
+// - A text field bounded by its column (ui::limitToColumns, a FieldLink's line) that drops a key or
+//   cuts a paste because it is full says so beside it, naming how many characters it holds.
 class FieldEvents : public QObject {
 public:
     using QObject::QObject;
@@ -51,6 +53,8 @@ private:
     bool enter(QWidget* w, const QKeyEvent* k);
     // A key typed into a date field over a part of it: true when it is taken here.
     bool typeOverPart(QWidget* w, const QKeyEvent* k);
+    // A key or paste that a full text field would drop: it says so.
+    static void sayWhenFull(QWidget* w, const QKeyEvent* k);
 
     QPointer<QWidget> m_untouched; // the date field in focus, not clicked or typed in since
     QPointer<QWidget> m_enterFrom; // the field the Enter being delivered was pressed in

@@ -89,6 +89,13 @@ QString badValueMessage(const QString& caption, FieldKind kind, const QString& t
         .arg(caption, t);
 }
 
+QString fieldFullMessage(const QString& caption, int length) {
+    return core::tl(QStringLiteral("FieldSpec"), QStringLiteral("FieldFull"),
+                    QStringLiteral("Laukā \"%1\" ietilpst ne vairāk kā %2 zīmes."))
+        .arg(caption)
+        .arg(length);
+}
+
 QString fieldCaption(const QWidget* field) {
     if (!field) return {};
     const QString own = field->property(kFieldCaptionProperty).toString();

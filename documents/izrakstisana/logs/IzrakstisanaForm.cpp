@@ -292,6 +292,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner, TMainFormDati& dati)
         });
     IzrEnter(edDatums, [this] { NR_PAVADZ->setFocus(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    // a code that found its buyer moves on; the buyers' list is the button's
+    ui::enterMovesOn(ShIdKods);
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         // the first key into the empty field starts the clock of the card test
         if (t.size() == 1) m_idKodaSakums.start();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolTip>
 
 // How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
 
@@ -92,6 +93,28 @@ TEST_F(KlerkaDiena, DateTypedOverADoubleClickedDayIsTheDateSaved) {
                   .toDateTime()
                   .date(),
               QDate(2027, 2, 5));
+}
+
+// A client's name longer than its column: the card's field takes what the column holds and says so
+// beside it as the clerk types on; what the field shows is what is saved.
+TEST_F(KlerkaDiena, LongClientNameIsToldWhereTyped) {
+    QWidget* saraksts =
+        Atvert({QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Klienti")});
+    ASSERT_TRUE(saraksts);
+    testlib::Window s = klerks.on(saraksts);
+    s.clickRow(s.findRow(QStringLiteral("Kafejnīca Rīts")));
+    QString lauka, piezime;
+    klerks.inDialog([&](testlib::Window& karte) {
+        karte.type(QStringLiteral("Nosaukums"), QString(300, QLatin1Char('x')), false);
+        lauka = karte.text(QStringLiteral("Nosaukums"));
+        piezime = QToolTip::text();
+        karte.press(QStringLiteral("Saglabāt"));
+        karte.press(QStringLiteral("Aizvērt"));
+    });
+    s.press(QStringLiteral("Klienta rekvizīti"));
+    EXPECT_EQ(lauka, QString(250, QLatin1Char('x')));
+    EXPECT_EQ(piezime, QStringLiteral("Laukā \"Nosaukums\" ietilpst ne vairāk kā 250 zīmes."));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = 5")), lauka);
 }
 
 // The localisation export and the preview's "Saglabāt" ask where to save starting in the folder the
