@@ -1761,11 +1761,12 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     }
     // spin boxes and date edits: the bad text typed over what they hold; left with it shown, it must
     // have had its word like any field's
-    QStringList skaitiKlusi;
+    QStringList skaitiKlusi, izdomati;
     for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
         if (!f || !f->isVisible()) break;
         QPointer<QAbstractSpinBox> lauks(sb);
         const QString t = qobject_cast<QDateTimeEdit*>(sb) ? QStringLiteral("31.02.2026") : skaitlis;
+        const QString bijaTeksts = sb->text().trimmed();
         try {
             QTest::mouseClick(sb, Qt::LeftButton, {}, QPoint(4, sb->height() / 2));
             sb->setFocus();
@@ -1778,7 +1779,16 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
         }
         if (lauks && lauks->text().trimmed() == t && !lauks->hasAcceptableInput())
             skaitiKlusi << QStringLiteral("%1 \"%2\"").arg(describe(lauks), t);
+        // a date edit fits the day to the month (28.02): a date neither typed nor held before is invented
+        const auto* de = qobject_cast<QDateTimeEdit*>(lauks.data());
+        if (de && (de->displayedSections() & QDateTimeEdit::DaySection) && lauks->text().trimmed() != t &&
+            lauks->text().trimmed() != bijaTeksts)
+            izdomati
+                << QStringLiteral("%1 \"%2\" became \"%3\"").arg(describe(lauks), t, lauks->text().trimmed());
     }
+    if (!izdomati.isEmpty())
+        atrasti.add(id, QStringLiteral("input"),
+                    QStringLiteral("a date typed became another: ") + izdomati.join(QStringLiteral(", ")));
     if (!f || !f->isVisible()) return;
     const qsizetype saglabaNo = atbildes.shown.size();
     bool saglabats = false;
