@@ -1261,6 +1261,16 @@ void To_pavadz::TurpinatMekletPecZovade() {
     if (ir) m.next();
 }
 
+// Escape gives up the line or waybill being entered before it closes the register.
+bool To_pavadz::cancelEntry() {
+    if (!m_dati->O_PRECE.editing() && !m_dati->O_PAVADZ.editing()) return false;
+    m_dati->O_PRECE.cancelPending();
+    m_dati->O_PAVADZ.cancelPending();
+    IestatitGalvasPogas();
+    IestatitRinduPogas();
+    return true;
+}
+
 void To_pavadz::LapaMainita() {
     if (Lapas->currentWidget() == tabPavadzimes) {
         MakeO_PAVADZSQL(RinduPavadzISN, false);

@@ -1135,6 +1135,16 @@ void TIzrakstisana::btPircejsClick() {
     GetKlientKlasDati(1);
 }
 
+// Escape gives up the line or waybill being entered before it closes the register.
+bool TIzrakstisana::cancelEntry() {
+    if (!Dati || (!Dati->O_PRECE.editing() && !Dati->O_PAVADZ.editing())) return false;
+    Dati->O_PRECE.cancelPending();
+    Dati->O_PAVADZ.cancelPending();
+    IestatitPavadzimesPogas();
+    IestatitRinduPogas();
+    return true;
+}
+
 void TIzrakstisana::ShIdKodsExit() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing() || ShIdKods->text().isEmpty()) return;
