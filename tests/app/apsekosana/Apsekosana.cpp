@@ -432,7 +432,8 @@ TMainForm& Apsekosana::Galvenais(bool skatitajs) {
 QSet<QWidget*> Apsekosana::redzamie() {
     QSet<QWidget*> s;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+        // a tool tip (a full field's note) is no window
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) s.insert(w);
     return s;
 }
 
@@ -1381,7 +1382,8 @@ bool dzinejaTeksts(const QString& s) {
 QSet<QWidget*> redzamieLogi() {
     QSet<QWidget*> s;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+        // a tool tip (a full field's note) is no window
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) s.insert(w);
     return s;
 }
 
