@@ -731,6 +731,19 @@ void TAtlikumi::rindasLaukiRediget(bool ieslegts) {
         e->setEnabled(ieslegts);
 }
 
+// Escape gives up the line or act being entered before it closes the register.
+bool TAtlikumi::cancelEntry() {
+    if (RindaRedige()) {
+        atceltRindu();
+        IestatitRinduPogas();
+        return true;
+    }
+    if (!GalvaRedige()) return false;
+    atceltGalvu();
+    IestatitAktuPogas();
+    return true;
+}
+
 void TAtlikumi::atceltGalvu() {
     m_galva = Stavoklis::Skatit;
     m_vecaGalva.reset();

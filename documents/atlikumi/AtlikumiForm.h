@@ -153,6 +153,7 @@ public:
 protected:
     void activated() override;
     void showEvent(QShowEvent* e) override;
+    bool cancelEntry() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

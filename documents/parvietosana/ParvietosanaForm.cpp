@@ -371,6 +371,9 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
     });
     connect(EdArtikuls, &QLineEdit::editingFinished, this, [this] { EdArtikulsExit(); });
     connect(EdArtikuls, &QLineEdit::returnPressed, this, [this] { DAUDZUMS->setFocus(); });
+    // Enter goes on along the line (its handlers above); the goods window is the button's
+    for (QLineEdit* e : {EdArtikuls, DAUDZUMS})
+        ui::enterMovesOn(e);
     connect(DATUMS, &QLineEdit::returnPressed, this,
             [this] { findChild<QWidget*>(QStringLiteral("BtNodalaNo"))->setFocus(); });
     connect(EditNR_PAVADZ, &QLineEdit::returnPressed, this,
@@ -697,6 +700,20 @@ void To_parpav::raditGalvu() {
     for (QWidget* w : std::initializer_list<QWidget*>{DATUMS, DAT_PIEGADE, EditNR_PAVADZ, PZ_SERIJA,
                                                       DARIJUMAVEIDS, ISMASINA})
         w->setEnabled(m_galva != Stavoklis::Skatit);
+}
+
+// Escape gives up the line or transfer being entered before it closes the register.
+bool To_parpav::cancelEntry() {
+    if (m_rinda != Stavoklis::Skatit) {
+        m_rinda = Stavoklis::Skatit;
+        rindaUzLaukiem();
+        AtjaunotPrecuPogas();
+        return true;
+    }
+    if (m_galva == Stavoklis::Skatit) return false;
+    atcelt();
+    AtjaunotGalvasPogas();
+    return true;
 }
 
 void To_parpav::atcelt() {

@@ -150,6 +150,7 @@ public:
 protected:
     void created() override;
     void activated() override;
+    bool cancelEntry() override;
 
 private:
     enum class Stavoklis { Skatit, Labot, Jauns };

@@ -560,6 +560,8 @@ void To_pavadz::veidotLogu() {
     connect(BtNodala, &QPushButton::clicked, this, [this] { BtNodalaClick(); });
     connect(BtAgents, &QPushButton::clicked, this, [this] { BtAgentsClick(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    // a code that found its supplier moves on; the supplier's list is the button's
+    ui::enterMovesOn(ShIdKods);
     connect(DAT_SANEM, &QLineEdit::editingFinished, this, [this] { DAT_SANEMExit(); });
     connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
     connect(shAtrArtikuls, &QLineEdit::returnPressed, this, [this] { AtraMeklesana(shAtrArtikuls->text()); });
@@ -1263,6 +1265,16 @@ void To_pavadz::TurpinatMekletPecZovade() {
         paradit(QStringLiteral("ParcenosanaMeklet"), QStringLiteral("btMekletClick1"),
                 QStringLiteral("Nav atrasts !!!"));
     if (ir) m.next();
+}
+
+// Escape gives up the line or waybill being entered before it closes the register.
+bool To_pavadz::cancelEntry() {
+    if (!m_dati->O_PRECE.editing() && !m_dati->O_PAVADZ.editing()) return false;
+    m_dati->O_PRECE.cancelPending();
+    m_dati->O_PAVADZ.cancelPending();
+    IestatitGalvasPogas();
+    IestatitRinduPogas();
+    return true;
 }
 
 void To_pavadz::LapaMainita() {

@@ -182,6 +182,7 @@ public:
 protected:
     void created() override;
     void activated() override;
+    bool cancelEntry() override;
     void showEvent(QShowEvent* e) override;
     // fits under the main window, as every work window does
     void resizeEvent(QResizeEvent* e) override;

@@ -1,6 +1,10 @@
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
+#include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -8,38 +12,91 @@
 
 namespace ui {
 
-namespace {
-
 bool isDateSeparator(QChar c) {
     return c == u'.' || c == u',' || c == u'/' || c == u'-';
 }
+
+namespace {
 
 // Typing a date as the clerk writes it, "05.03.2026" or "5.3.2026": the field moves on by itself once a
 // section is full, so a separator typed then would skip the next section; it is taken as already
 // done. A click leaves the cursor where it fell, and what is typed then goes nowhere: a click, like
 // the whole text selected, makes the next digit type the date over from its day, on the first of
 // January of its year, so that no day is refused for the month that stood there before.
+// The date edit makes a typed day fit the month typed after it (31.02 shows 28.02): a date shown
+// otherwise than typed is taken as typed where it is a real day, else refused with a message naming
+// the field, which goes back to the date it held before the typing.
 class DateTyping : public QObject {
 public:
-    DateTyping(QDateTimeEdit* d, QLineEdit* e) : QObject(d), m_d(d), m_e(e) {}
+    DateTyping(QDateTimeEdit* d, QLineEdit* e) : QObject(d), m_d(d), m_e(e) {
+        connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            // changed by the code, the wheel or the calendar: the typing is no longer what it shows
+            if (!m_keyTyping) m_typed.clear();
+        });
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == m_d && e->type() == QEvent::FocusOut) m_over = false;
+        if ((o == m_d && e->type() == QEvent::FocusOut) ||
+            (o == m_e && e->type() == QEvent::MouseButtonPress))
+            m_run.clear();
+        if (o == m_d && e->type() == QEvent::FocusOut) {
+            m_over = false;
+            holdsTyped();
+        }
+        if (o == m_d && e->type() == QEvent::Wheel) m_typed.clear();
         if (o == m_d && e->type() == QEvent::KeyPress &&
             (m_d->displayedSections() & QDateTimeEdit::DaySection)) {
-            const QString t = static_cast<QKeyEvent*>(e)->text();
-            if (t.size() == 1 && t[0].isDigit()) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            switch (k->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!holdsTyped()) return true;
+                break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                holdsTyped();
+                break;
+            case Qt::Key_Backspace:
+            case Qt::Key_Delete:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                m_typed.clear(); // the clerk edits what is shown
+                m_run.clear();
+                break;
+            default:
+                break;
+            }
+            const bool digit = t.size() == 1 && t[0].isDigit();
+            if (digit) {
+                if (m_typed.isEmpty()) m_before = m_d->date();
+                m_keyTyping = true;
+                QTimer::singleShot(0, this, [this] { m_keyTyping = false; });
                 if (m_e->hasSelectedText() && m_e->selectedText() == m_e->text()) m_over = true;
                 if (m_over) {
                     m_over = false;
-                    // a date edit showing its lowest date as a blank (an empty date) starts from the
-                    // day after it, which shows its sections to type into
-                    QDate start(m_d->date().year(), 1, 1);
-                    if (!m_d->specialValueText().isEmpty() && start <= m_d->minimumDate())
-                        start = m_d->minimumDate().addDays(1);
-                    m_d->setDate(start);
-                    firstSection(m_d);
+                    typeOverFromDay();
                 }
+                if (m_run.isEmpty()) m_runFrom = m_d->currentSectionIndex();
+                if (!m_replaying && m_runFrom > 0 && !m_run.isEmpty() && isDateSeparator(m_run.back())) {
+                    // typed on past the part the clerk chose: a whole date, typed again from its day
+                    const QString again = m_run + t;
+                    typeOverFromDay();
+                    m_replaying = true;
+                    for (const QChar c : again) {
+                        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+                        QApplication::sendEvent(m_d, &k);
+                    }
+                    m_replaying = false;
+                    return true;
+                }
+                const QDateTimeEdit::Section s = m_d->currentSection();
+                if (s != m_lastSection) m_typed.remove(s);
+                m_lastSection = s;
+                m_typed[s] += t;
             }
+            if (t.size() == 1 && (digit || isDateSeparator(t[0]))) m_run += t;
             if (t.size() == 1 && isDateSeparator(t[0])) {
                 const int p = m_e->cursorPosition();
                 const QString s = m_e->text();
@@ -59,13 +116,60 @@ public:
     }
 
 private:
+    // The date as typed, section by section over what the field shows; false when it was refused.
+    bool holdsTyped() {
+        if (m_typed.isEmpty()) return true;
+        const QHash<QDateTimeEdit::Section, QString> typed = m_typed;
+        m_typed.clear();
+        const QDate shown = m_d->date();
+        const auto part = [&](QDateTimeEdit::Section s, int shownValue, int digits) {
+            const QString v = typed.value(s);
+            return v.size() >= digits ? v.toInt() : shownValue;
+        };
+        const int day = part(QDateTimeEdit::DaySection, shown.day(), 1);
+        const int month = part(QDateTimeEdit::MonthSection, shown.month(), 1);
+        const int year = part(QDateTimeEdit::YearSection, shown.year(), 4);
+        const QDate want(year, month, day);
+        if (want == shown) return true;
+        if (want.isValid() && want >= m_d->minimumDate() && want <= m_d->maximumDate()) {
+            m_d->setDate(want);
+            return true;
+        }
+        m_d->setDate(m_before);
+        const QString text = QStringLiteral("%1.%2.%3")
+                                 .arg(day, 2, 10, QLatin1Char('0'))
+                                 .arg(month, 2, 10, QLatin1Char('0'))
+                                 .arg(year, 4, 10, QLatin1Char('0'));
+        msg().show(badValueMessage(fieldCaption(m_d), FieldKind::Date, text), {}, Icon::Error);
+        return false;
+    }
+    // The date typed over from its day, on the first of January of its year, so that no day is refused
+    // for the month that stood there before; a date edit showing its lowest date as a blank (an empty
+    // date) starts from the day after it, which shows its sections to type into.
+    void typeOverFromDay() {
+        QDate start(m_d->date().year(), 1, 1);
+        if (!m_d->specialValueText().isEmpty() && start <= m_d->minimumDate())
+            start = m_d->minimumDate().addDays(1);
+        m_d->setDate(start);
+        firstSection(m_d);
+        m_typed.clear();
+        m_run.clear();
+        m_runFrom = 0;
+    }
     static void firstSection(QDateTimeEdit* d) {
         d->setCurrentSectionIndex(0);
         d->setSelectedSection(d->sectionAt(0));
     }
     QDateTimeEdit* m_d;
     QLineEdit* m_e;
-    bool m_over = false; // the next digit types the date over
+    bool m_over = false;                            // the next digit types the date over
+    QHash<QDateTimeEdit::Section, QString> m_typed; // the digits typed into each section
+    QDateTimeEdit::Section m_lastSection = QDateTimeEdit::NoSection;
+    QDate m_before; // what the field held before the typing
+    bool m_keyTyping = false;
+    QString m_run;      // the digits and separators typed since the clerk came into the field
+    int m_runFrom = -1; // the section they began in
+    bool m_replaying = false;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 #include <QString>
 
 class QDateEdit;
@@ -15,5 +16,8 @@ QDateEdit* datePicker(QWidget* parent, const QString& name);
 // The typing of a date as the clerk writes it, for a date edit made otherwise (with its day shown; a
 // second call changes nothing). The application's field events give it to every date edit.
 void typeDatesOver(QDateTimeEdit* d);
+
+// A character the clerk separates a date's day, month and year with ("5.3.2026", "5/3/2026").
+bool isDateSeparator(QChar c);
 
 } // namespace ui

@@ -5,16 +5,22 @@
 #include "platform/ui/Messages.h"
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace ui {
 
 namespace {
+
+// A line edit's length when nothing bounds it.
+constexpr int kUnboundedLength = 32767;
 
 // Fields whose value the wheel turns.
 bool turnsWithWheel(const QObject* o) {
@@ -74,6 +80,51 @@ bool FieldEvents::enter(QWidget* w, const QKeyEvent* k) {
     return false;
 }
 
+bool FieldEvents::typeOverPart(QWidget* w, const QKeyEvent* k) {
+    const int key = k->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+        key == Qt::Key_AltGr)
+        return false;
+    auto* le = qobject_cast<QLineEdit*>(w);
+    const QString t = k->text();
+    const bool typed = le && t.size() == 1 && t[0].isPrint() &&
+                       !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed || le != m_overPart) m_overPart.clear();
+    // a date edit's own line takes its keys from the date edit, which types its sections itself
+    if (!typed || qobject_cast<QAbstractSpinBox*>(le->parentWidget())) return false;
+    if (!m_overPart) {
+        if (!le->hasSelectedText() || le->selectedText() == le->text() || !isDateField(le)) return false;
+        m_overPart = le;
+        m_overPartTyped.clear();
+    }
+    m_overPartTyped += t;
+    const bool nextSection =
+        m_overPartTyped.size() >= 2 && isDateSeparator(m_overPartTyped[m_overPartTyped.size() - 2]);
+    const bool full = !le->hasSelectedText() &&
+                      (le->inputMask().isEmpty() ? le->text().size() >= le->maxLength()
+                                                 : le->cursorPosition() >= le->displayText().size());
+    if (!nextSection && !full) return false;
+    m_overPart.clear();
+    le->selectAll();
+    le->insert(m_overPartTyped);
+    return true;
+}
+
+void FieldEvents::sayWhenFull(QWidget* w, const QKeyEvent* k) {
+    auto* le = qobject_cast<QLineEdit*>(w);
+    // a masked field has a place for every character it takes
+    if (!le || le->isReadOnly() || le->maxLength() >= kUnboundedLength || !le->inputMask().isEmpty()) return;
+    qsizetype adds = 0;
+    if (k->matches(QKeySequence::Paste))
+        adds = QGuiApplication::clipboard()->text().size();
+    else if (k->text().size() == 1 && k->text()[0].isPrint() &&
+             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        adds = 1;
+    if (adds == 0 || le->text().size() - le->selectedText().size() + adds <= le->maxLength()) return;
+    QToolTip::showText(le->mapToGlobal(QPoint(0, le->height())),
+                       fieldFullMessage(fieldCaption(le), le->maxLength()), le);
+}
+
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
     if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
@@ -111,11 +162,18 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::KeyPress:
         if (o->isWidgetType() && enter(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) return true;
+        if (o->isWidgetType() && typeOverPart(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
+            return true;
+        if (o->isWidgetType()) sayWhenFull(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
         [[fallthrough]];
     case QEvent::FocusOut:
+        if (e->type() == QEvent::FocusOut && o == m_overPart) m_overPart.clear();
         if (m_untouched && o->isWidgetType() &&
             (o == m_untouched || m_untouched->isAncestorOf(static_cast<QWidget*>(o))))
             m_untouched.clear();
+        break;
+    case QEvent::MouseButtonPress:
+        if (o == m_overPart) m_overPart.clear();
         break;
     case QEvent::MouseButtonRelease:
         // after the press has put the cursor where the click was

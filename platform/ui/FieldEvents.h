@@ -19,10 +19,15 @@ namespace ui {
 //   typed after it replaces the old one instead of being added to it. Once the clerk has clicked
 //   or typed in the field, clicks place the cursor as usual, and a drag selects what it covers.
 //   Every date edit types a date as ui::datePicker's does (ui::typeDatesOver), whoever made it.
+// - A date typed over a part of a date field (a double-click chose its day) replaces the whole date
+//   once it goes past that part: the next section typed after a separator, or a key the full field
+//   would drop, makes what was typed since the part was chosen the field's text.
 // - Enter in a field that moves on (ui::enterMovesOn: the kit's field table, a FieldLink's line)
 //   reaches the field and its window's own handlers first; what the field leaves of it moves the
 //   focus on, as Tab does, instead of pressing the window's default button. A number or date
 //   that cannot be read is refused there, with a message naming the field.
+// - A text field bounded by its column (ui::limitToColumns, a FieldLink's line) that drops a key or
+//   cuts a paste because it is full says so beside it, naming how many characters it holds.
 class FieldEvents : public QObject {
 public:
     using QObject::QObject;
@@ -46,9 +51,15 @@ protected:
 private:
     // Enter on its way: true when it is taken here.
     bool enter(QWidget* w, const QKeyEvent* k);
+    // A key typed into a date field over a part of it: true when it is taken here.
+    bool typeOverPart(QWidget* w, const QKeyEvent* k);
+    // A key or paste that a full text field would drop: it says so.
+    static void sayWhenFull(QWidget* w, const QKeyEvent* k);
 
     QPointer<QWidget> m_untouched; // the date field in focus, not clicked or typed in since
     QPointer<QWidget> m_enterFrom; // the field the Enter being delivered was pressed in
+    QPointer<QWidget> m_overPart;  // the date field being typed over a part of it
+    QString m_overPartTyped;       // what was typed there since the part was chosen
     const QEvent* m_enterEvent = nullptr;
 };
 

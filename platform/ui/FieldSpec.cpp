@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,6 +51,22 @@ QHash<QString, int> columnLengthsOf(db::Connection& c, const QString& table,
     return *it;
 }
 
+// The label just left of the field on its row of a grid, as a window lays a caption beside its field.
+QString gridLabelOf(QWidget* parent, const QWidget* field) {
+    for (QGridLayout* g : parent->findChildren<QGridLayout*>()) {
+        const int at = g->indexOf(field);
+        if (at < 0) continue;
+        int row = 0, col = 0, rows = 0, cols = 0;
+        g->getItemPosition(at, &row, &col, &rows, &cols);
+        for (int c = col - 1; c >= 0; --c)
+            if (QLayoutItem* i = g->itemAtPosition(row, c);
+                i && i->widget() && i->widget()->isVisibleTo(parent))
+                return qobject_cast<QLabel*>(i->widget()) ? static_cast<QLabel*>(i->widget())->text()
+                                                          : QString();
+    }
+    return {};
+}
+
 } // namespace
 
 bool readableAs(FieldKind kind, const QString& text) {
@@ -72,6 +89,13 @@ QString badValueMessage(const QString& caption, FieldKind kind, const QString& t
         .arg(caption, t);
 }
 
+QString fieldFullMessage(const QString& caption, int length) {
+    return core::tl(QStringLiteral("FieldSpec"), QStringLiteral("FieldFull"),
+                    QStringLiteral("Laukā \"%1\" ietilpst ne vairāk kā %2 zīmes."))
+        .arg(caption)
+        .arg(length);
+}
+
 QString fieldCaption(const QWidget* field) {
     if (!field) return {};
     const QString own = field->property(kFieldCaptionProperty).toString();
@@ -88,6 +112,7 @@ QString fieldCaption(const QWidget* field) {
         if (label.isEmpty())
             for (QLabel* l : p->findChildren<QLabel*>())
                 if (l->buddy() == field) label = l->text();
+        if (label.isEmpty()) label = gridLabelOf(p, field);
     }
     label.remove(QLatin1Char('&'));
     label = label.trimmed();

@@ -66,5 +66,7 @@ std::optional<QDate> fieldDate(QLineEdit* field);
 bool readableAs(FieldKind kind, const QString& text);
 // The message for a text that is no value of the kind, naming the field.
 QString badValueMessage(const QString& caption, FieldKind kind, const QString& text);
+// The note for a text field that takes no more characters, naming it and what it holds.
+QString fieldFullMessage(const QString& caption, int length);
 
 } // namespace ui

@@ -55,9 +55,13 @@ protected:
     virtual void activated() {}
     // Asked before the window closes; false keeps it open.
     virtual bool closing() { return true; }
+    // Asked when Escape would close the window: a window with an entry open (a new or edited line or
+    // record) gives it up instead and stays open (true), as leaving the entry any other way does.
+    virtual bool cancelEntry() { return false; }
 
     void done(int r) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 

@@ -247,6 +247,49 @@ Window& Window::type(const QString& captionOrName, const QString& text, bool lea
     return *this;
 }
 
+Window& Window::typeOverWord(const QString& captionOrName, const QString& word, const QString& text,
+                             bool leave) {
+    QWidget* f = field(captionOrName);
+    if (!f) return *this;
+    bringForward(f);
+    auto* le = qobject_cast<QLineEdit*>(f);
+    if (auto* sb = qobject_cast<QAbstractSpinBox*>(f)) le = sb->findChild<QLineEdit*>();
+    const qsizetype at = le ? le->displayText().indexOf(word) : -1;
+    if (at < 0 || word.isEmpty()) {
+        ADD_FAILURE() << "field '" << captionOrName.toStdString() << "' shows no '" << word.toStdString()
+                      << "'";
+        return *this;
+    }
+    // the middle of the word: the points whose nearest cursor place lies inside it
+    const int y = le->height() / 2;
+    int from = -1, to = -1;
+    for (int x = 0; x < le->width(); ++x) {
+        const int p = le->cursorPositionAt(QPoint(x, y));
+        if (p <= at || p >= at + word.size()) continue;
+        if (from < 0) from = x;
+        to = x;
+    }
+    if (from < 0) { // a word of one letter: its left half
+        for (int x = 0; x < le->width() && from < 0; ++x)
+            if (le->cursorPositionAt(QPoint(x, y)) > at) from = to = x - 2;
+    }
+    const QPoint p((from + to) / 2, y);
+    activate(f->window());
+    // two clicks, as the clerk's: the pause between them lets what the first one started run
+    QTest::mousePress(le, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(le, Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    QTest::mousePress(le, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(le, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(le, Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    QWidget* target = qobject_cast<QAbstractSpinBox*>(f) ? f : le;
+    QTest::keyClicks(target, text);
+    if (leave) QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+    return *this;
+}
+
 Window& Window::enter(const QString& captionOrName) {
     if (QWidget* f = field(captionOrName)) {
         f->setFocus(Qt::OtherFocusReason);

@@ -47,6 +47,10 @@ public:
     // Clicks into the field, selects what it holds and types `text` key by key; `leave` presses Tab
     // afterwards, as a clerk moves on (exit handlers run).
     Window& type(const QString& captionOrName, const QString& text, bool leave = true);
+    // Double-clicks the field on `word` of its text (its first occurrence), as the clerk chooses the day
+    // of a date, and types `text` key by key over what the double-click chose; `leave` presses Tab.
+    Window& typeOverWord(const QString& captionOrName, const QString& word, const QString& text,
+                         bool leave = true);
     // Presses Enter in the field.
     Window& enter(const QString& captionOrName);
     // Ticks or clears a check box by its caption or name, with a click when it must change.

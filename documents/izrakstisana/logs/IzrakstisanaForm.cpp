@@ -293,6 +293,8 @@ TIzrakstisana::TIzrakstisana(QWidget* owner, TMainFormDati& dati)
         });
     IzrEnter(edDatums, [this] { NR_PAVADZ->setFocus(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    // a code that found its buyer moves on; the buyers' list is the button's
+    ui::enterMovesOn(ShIdKods);
     connect(ShIdKods, &QLineEdit::textEdited, this, [this](const QString& t) {
         // the first key into the empty field starts the clock of the card test
         if (t.size() == 1) m_idKodaSakums.start();
@@ -1132,6 +1134,16 @@ void TIzrakstisana::btPircejsClick() {
     // closing the list without a choice keeps the client and copies its terms again
     if (k > 0) ds.field(u"ISKLIENT").setValue(k);
     GetKlientKlasDati(1);
+}
+
+// Escape gives up the line or waybill being entered before it closes the register.
+bool TIzrakstisana::cancelEntry() {
+    if (!Dati || (!Dati->O_PRECE.editing() && !Dati->O_PAVADZ.editing())) return false;
+    Dati->O_PRECE.cancelPending();
+    Dati->O_PAVADZ.cancelPending();
+    IestatitPavadzimesPogas();
+    IestatitRinduPogas();
+    return true;
 }
 
 void TIzrakstisana::ShIdKodsExit() {

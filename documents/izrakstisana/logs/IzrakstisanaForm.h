@@ -208,6 +208,7 @@ public:
 protected:
     void activated() override;
     void showEvent(QShowEvent* e) override;
+    bool cancelEntry() override;
 
 private:
     void veidotIzvelnes();

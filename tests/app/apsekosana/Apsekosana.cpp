@@ -464,7 +464,8 @@ TMainForm& Apsekosana::Galvenais(bool skatitajs) {
 QSet<QWidget*> Apsekosana::redzamie() {
     QSet<QWidget*> s;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+        // a tool tip (a full field's note) is no window
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) s.insert(w);
     return s;
 }
 
@@ -1499,7 +1500,8 @@ bool dzinejaTeksts(const QString& s) {
 QSet<QWidget*> redzamieLogi() {
     QSet<QWidget*> s;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w)) s.insert(w);
+        // a tool tip (a full field's note) is no window
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::ToolTip) s.insert(w);
     return s;
 }
 
@@ -1883,15 +1885,17 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
     }
     // spin boxes and date edits: the bad text typed over what they hold; left with it shown, it must
     // have had its word like any field's
-    QStringList skaitiKlusi;
+    QStringList skaitiKlusi, izdomati, datumuLauki;
     for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
         if (!f || !f->isVisible()) break;
         QPointer<QAbstractSpinBox> lauks(sb);
         const QString t = qobject_cast<QDateTimeEdit*>(sb) ? QStringLiteral("31.02.2026") : skaitlis;
+        QString bijaTeksts;
         try {
             QTest::mouseClick(sb, Qt::LeftButton, {}, QPoint(4, sb->height() / 2));
             sb->setFocus();
             sb->selectAll();
+            bijaTeksts = sb->text().trimmed(); // the click may have stepped it
             QTest::keyClicks(sb, t);
             if (lauks) QTest::keyClick(lauks, Qt::Key_Tab);
             QApplication::processEvents();
@@ -1900,7 +1904,17 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
         }
         if (lauks && lauks->text().trimmed() == t && !lauks->hasAcceptableInput())
             skaitiKlusi << QStringLiteral("%1 \"%2\"").arg(describe(lauks), t);
+        // a date edit fits the day to the month (28.02): a date neither typed nor held before is invented
+        const auto* de = qobject_cast<QDateTimeEdit*>(lauks.data());
+        if (de) datumuLauki << QLatin1Char('"') + ui::fieldCaption(de) + QLatin1Char('"');
+        if (de && (de->displayedSections() & QDateTimeEdit::DaySection) && lauks->text().trimmed() != t &&
+            lauks->text().trimmed() != bijaTeksts)
+            izdomati
+                << QStringLiteral("%1 \"%2\" became \"%3\"").arg(describe(lauks), t, lauks->text().trimmed());
     }
+    if (!izdomati.isEmpty())
+        atrasti.add(id, QStringLiteral("input"),
+                    QStringLiteral("a date typed became another: ") + izdomati.join(QStringLiteral(", ")));
     if (!f || !f->isVisible()) return;
     const qsizetype saglabaNo = atbildes.shown.size();
     bool saglabats = false;
@@ -1931,13 +1945,21 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             klusi << QStringLiteral("%1 \"%2\"").arg(lauksTeksta(i.e), i.teksts);
         if (i.veids == ui::FieldKind::Text && ir.size() >= 300) gari << lauksTeksta(i.e);
     }
-    // a bad value that got its message is named in it by the field's caption
+    // a bad value that got its message is named in it by the field's caption; the date edits' own
+    // messages are about them
+    QStringList laukuZinas;
+    for (const QString& z : zinas) {
+        bool datumam = false;
+        for (const QString& d : datumuLauki)
+            datumam = datumam || z.contains(d);
+        if (!datumam) laukuZinas << z;
+    }
     QStringList nenosaukti;
     for (const Ierakstits& i : ierakstiti) {
-        if (!i.e || i.veids == ui::FieldKind::Text || zinas.isEmpty()) continue;
+        if (!i.e || i.veids == ui::FieldKind::Text || laukuZinas.isEmpty()) continue;
         const QString nos = ui::fieldCaption(i.e);
         bool nosaukts = false;
-        for (const QString& z : zinas)
+        for (const QString& z : laukuZinas)
             if (z.contains(nos, Qt::CaseInsensitive)) nosaukts = true;
         if (!nosaukts) nenosaukti << nos;
     }

@@ -1,5 +1,7 @@
 #include "KlerkaFixture.h"
 #include "platform/db/Sql.h"
+#include <QAbstractButton>
+#include <QTest>
 
 namespace {
 
@@ -60,4 +62,41 @@ TEST_F(KlerkaDiena, ClosingAChangedClientCardSavesOnlyForWhoMayEdit) {
         delete saraksts;
         forma.reset();
     }
+}
+
+// Escape in a register with a new waybill or act open gives it up and keeps the register open, as
+// leaving the entry for the list does; only the next Escape closes the register. Nothing is written.
+TEST_F(KlerkaDiena, EscapeInARegisterGivesUpTheNewEntryFirst) {
+    const QStringList registri[] = {
+        {QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")},
+        {QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")},
+        {QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")}};
+    const auto rindas = [this] {
+        return db::scalar<int>(c(),
+                               "SELECT (SELECT COUNT(*) FROM O_PAVOUT) + (SELECT COUNT(*) FROM O_PAVADZ) + "
+                               "(SELECT COUNT(*) FROM O_PRATL_PAV) FROM RDB$DATABASE");
+    };
+    // pressed where the clerk is in the register
+    const auto escape = [](QWidget* r) {
+        testlib::activate(r);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && r->isAncestorOf(f) ? f : r, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    const int bija = rindas();
+    for (const QStringList& cels : registri) {
+        SCOPED_TRACE(cels.last().toStdString());
+        QWidget* r = Atvert(cels);
+        ASSERT_TRUE(r);
+        testlib::Window w = klerks.on(r);
+        w.press(QStringLiteral("BtNew"));
+        ASSERT_FALSE(w.button(QStringLiteral("BtNew"))->isEnabled());
+        escape(r);
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_TRUE(w.button(QStringLiteral("BtNew"))->isEnabled());
+        escape(r);
+        EXPECT_FALSE(r->isVisible());
+        EXPECT_EQ(klerks.shown(), QStringList());
+    }
+    EXPECT_EQ(rindas(), bija);
 }

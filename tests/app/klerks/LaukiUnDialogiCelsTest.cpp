@@ -1,15 +1,19 @@
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/FileDialogs.h"
 #include "settings/n_valodasForm.h"
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolTip>
 
 // How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
 
@@ -46,6 +50,71 @@ TEST_F(KlerkaDiena, TypedDateReplacesTheProposedDateOfANewWaybill) {
                   .toDateTime()
                   .date(),
               QDate::fromString(cits, QStringLiteral("dd.MM.yyyy")));
+}
+
+// An impossible day typed into a payment's date is refused with a message naming the field by its
+// caption; the field keeps the date it proposed, never a day of its own making (31.02 as 28.02).
+TEST_F(KlerkaDiena, ImpossibleDateInAPaymentIsRefusedNamingTheField) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    const QString piedavatais = w.text(QStringLiteral("APMAKS_DAT"));
+    ASSERT_FALSE(piedavatais.trimmed().isEmpty());
+    w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList(QStringLiteral(
+                  "Laukā \"Apmaksas dat.\" jāievada datums dd.mm.gggg; \"31.02.2026\" nav pareizs datums.")));
+    EXPECT_EQ(w.text(QStringLiteral("APMAKS_DAT")), piedavatais);
+    // a real day typed over it is taken as typed, whatever day the field showed while it was typed
+    klerks.clearShown();
+    w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("29.02.2028"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(w.text(QStringLiteral("APMAKS_DAT")), QStringLiteral("29.02.2028"));
+}
+
+// In a new stock-taking act the clerk double-clicks the day of the proposed date and types a whole
+// date over it: the act holds the date typed, not its day over the proposed month.
+TEST_F(KlerkaDiena, DateTypedOverADoubleClickedDayIsTheDateSaved) {
+    core::setTodayForTests(QDate(2027, 1, 1));
+    auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    ASSERT_EQ(w.text(QStringLiteral("EditDATUMS")), QStringLiteral("01.01.2027"));
+    w.typeOverWord(QStringLiteral("EditDATUMS"), QStringLiteral("01"), QStringLiteral("05.02.2027"));
+    EXPECT_EQ(w.text(QStringLiteral("EditDATUMS")), QStringLiteral("05.02.2027"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-8"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodala"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(c(), QStringLiteral("SELECT DATUMS FROM O_PRATL_PAV WHERE NR_PAVADZ = 'INV-8'"))
+                  .toDateTime()
+                  .date(),
+              QDate(2027, 2, 5));
+}
+
+// A client's name longer than its column: the card's field takes what the column holds and says so
+// beside it as the clerk types on; what the field shows is what is saved.
+TEST_F(KlerkaDiena, LongClientNameIsToldWhereTyped) {
+    QWidget* saraksts =
+        Atvert({QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Klienti")});
+    ASSERT_TRUE(saraksts);
+    testlib::Window s = klerks.on(saraksts);
+    s.clickRow(s.findRow(QStringLiteral("Kafejnīca Rīts")));
+    QString lauka, piezime;
+    klerks.inDialog([&](testlib::Window& karte) {
+        karte.type(QStringLiteral("Nosaukums"), QString(300, QLatin1Char('x')), false);
+        lauka = karte.text(QStringLiteral("Nosaukums"));
+        piezime = QToolTip::text();
+        karte.press(QStringLiteral("Saglabāt"));
+        karte.press(QStringLiteral("Aizvērt"));
+    });
+    s.press(QStringLiteral("Klienta rekvizīti"));
+    EXPECT_EQ(lauka, QString(250, QLatin1Char('x')));
+    EXPECT_EQ(piezime, QStringLiteral("Laukā \"Nosaukums\" ietilpst ne vairāk kā 250 zīmes."));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = 5")), lauka);
 }
 
 // The localisation export and the preview's "Saglabāt" ask where to save starting in the folder the

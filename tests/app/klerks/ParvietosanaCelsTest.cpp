@@ -100,6 +100,46 @@ TEST_F(KlerkaDiena, EmptyTransferRegisterGreysTheCommandsOnATransfer) {
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
 }
 
+// A transfer's line entered from the keyboard: Enter after the article and after the quantity goes on
+// along the line without opening the goods window; Escape gives up the new line and keeps the
+// register open, and only a second Escape closes it.
+TEST_F(KlerkaDiena, TransferLineByKeyboardEnterMovesOnEscapeGivesUpTheLine) {
+    auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodalaUz"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
+    w.press(QStringLiteral("BtSave"));
+    ASSERT_EQ(klerks.shown(), QStringList());
+    const QStringList bija = klerks.dialogsRun();
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false)
+        .enter(QStringLiteral("EdArtikuls"));
+    EXPECT_EQ(klerks.dialogsRun(), bija);
+    EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
+    EXPECT_EQ(QApplication::focusWidget(), w.field(QStringLiteral("DAUDZUMS")));
+    w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"), false).enter(QStringLiteral("DAUDZUMS"));
+    EXPECT_EQ(klerks.dialogsRun(), bija);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_NE(QApplication::focusWidget(), w.field(QStringLiteral("DAUDZUMS")));
+    EXPECT_TRUE(r->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Jauns")));
+    EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV "
+                                   "WHERE H.NR_PAVADZ = '5'"),
+              0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(r->isVisible());
+}
+
 // A transfer as a clerk makes it: the register from its menu, a new transfer whose departments come
 // from the tree, saved, a line by its barcode, the stock moved; the options reach the registry.
 TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {

@@ -1,7 +1,11 @@
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+#include "tests/testlib/WindowDriver.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -187,4 +191,108 @@ TEST(FieldEvents, ClickingIntoADateFieldAndTypingReplacesTheDate) {
     klikskis(vards, vards->width() - 4);
     QTest::keyClicks(vards, QStringLiteral(" Plus"));
     EXPECT_EQ(vards->text(), QStringLiteral("SIA Piens Plus"));
+}
+
+// A part of the date chosen by a double-click (the day, the month) and a whole date typed over it: the
+// field holds the date typed, whatever field shows it; the part alone typed changes only that part.
+TEST(FieldEvents, ADateTypedOverADoubleClickedPartIsTheDateTyped) {
+    ui::ScriptedMessages zinas;
+    Lapa lapa;
+    auto* teksts = lapa.add(new QLineEdit);
+    teksts->setMaxLength(10);
+    auto* brivs = lapa.add(new QLineEdit);
+    auto* maska = lapa.add(new QLineEdit);
+    maska->setInputMask(QStringLiteral("99.99.9999;_"));
+    QDateEdit* datums = lapa.add(ui::datePicker(nullptr, QStringLiteral("edDatums")));
+    teksts->setObjectName(QStringLiteral("teksts"));
+    brivs->setObjectName(QStringLiteral("brivs"));
+    maska->setObjectName(QStringLiteral("maska"));
+    lapa.show();
+    const auto lasit = [](QWidget* w) {
+        if (auto* d = qobject_cast<QDateEdit*>(w)) return d->date().toString(QStringLiteral("dd.MM.yyyy"));
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    struct Case {
+        QWidget* lauks;
+        int dala; // 0 the day, 1 the month
+        const char* raksta;
+        const char* tur;
+    };
+    const Case cases[] = {{teksts, 0, "05.02.2027", "05.02.2027"}, {teksts, 1, "05.02.2027", "05.02.2027"},
+                          {teksts, 0, "05022027", "05022027"},     {teksts, 0, "05", "05.01.2027"},
+                          {brivs, 0, "05.02.2027", "05.02.2027"},  {maska, 0, "05.02.2027", "05.02.2027"},
+                          {maska, 1, "05.02.2027", "05.02.2027"},  {maska, 1, "03", "01.03.2027"},
+                          {datums, 0, "05.02.2027", "05.02.2027"}, {datums, 1, "05.02.2027", "05.02.2027"},
+                          {datums, 1, "03", "01.03.2027"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << k.lauks->metaObject()->className() << " " << k.dala << " " << k.raksta);
+        if (auto* d = qobject_cast<QDateEdit*>(k.lauks))
+            d->setDate(QDate(2027, 1, 1));
+        else
+            static_cast<QLineEdit*>(k.lauks)->setText(QStringLiteral("01.01.2027"));
+        lapa.cits->setFocus(Qt::OtherFocusReason);
+        testlib::Window(&lapa.logs)
+            .typeOverWord(k.lauks->objectName(), k.dala ? QStringLiteral(".01.") : QStringLiteral("01"),
+                          QString::fromLatin1(k.raksta));
+        EXPECT_EQ(lasit(k.lauks), QString::fromLatin1(k.tur));
+        EXPECT_EQ(zinas.shown, QStringList());
+        zinas.clear();
+    }
+}
+
+// A day the month has not, typed into a date edit (the date edit itself would show 31.02 as 28.02):
+// refused as the clerk leaves the field or presses Enter, with a message naming the field by the label
+// beside it, and the field goes back to what it held; a real day is what the field then holds.
+TEST(FieldEvents, AnImpossibleDateTypedIntoADateEditIsRefusedAndTheDateKept) {
+    ui::ScriptedMessages zinas;
+    QWidget logs;
+    auto* g = new QGridLayout(&logs);
+    auto* cits = new QLineEdit(&logs);
+    g->addWidget(cits, 0, 1);
+    QDateEdit* kopejais = ui::datePicker(&logs, QStringLiteral("edDatums"));
+    auto* savs = new QDateEdit(&logs);
+    savs->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* tukss = new QDateEdit(&logs);
+    tukss->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    tukss->setMinimumDate(QDate(1899, 12, 30));
+    tukss->setSpecialValueText(QStringLiteral(" "));
+    int rinda = 1;
+    for (QDateEdit* d : {kopejais, savs, tukss}) {
+        g->addWidget(new QLabel(QStringLiteral("Datums :"), &logs), rinda, 0);
+        g->addWidget(d, rinda++, 1);
+    }
+    logs.show();
+    logs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logs));
+    const QString zina =
+        QStringLiteral("Laukā \"Datums\" jāievada datums dd.mm.gggg; \"%1\" nav pareizs datums.");
+    for (QDateEdit* d : {kopejais, savs, tukss}) {
+        SCOPED_TRACE(testing::Message()
+                     << d->objectName().toStdString() << " " << d->specialValueText().size());
+        const QDate bija = d == tukss ? d->minimumDate() : QDate(2027, 1, 1);
+        const auto ierakstit = [&](const char* datums, Qt::Key beigas) {
+            d->setDate(bija);
+            cits->setFocus(Qt::OtherFocusReason);
+            d->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(d, QString::fromLatin1(datums));
+            QTest::keyClick(d, beigas);
+            QApplication::processEvents();
+        };
+        ierakstit("31.02.2026", Qt::Key_Tab);
+        EXPECT_EQ(zinas.shown, QStringList(zina.arg(QStringLiteral("31.02.2026"))));
+        EXPECT_EQ(d->date(), bija);
+        zinas.clear();
+        ierakstit("31.04.2026", Qt::Key_Return);
+        EXPECT_EQ(zinas.shown, QStringList(zina.arg(QStringLiteral("31.04.2026"))));
+        EXPECT_EQ(d->date(), bija);
+        EXPECT_TRUE(d->hasFocus());
+        zinas.clear();
+        // shown as 28.02 while the year was typed, a leap year's day is taken whole
+        ierakstit("29.02.2028", Qt::Key_Tab);
+        EXPECT_EQ(zinas.shown, QStringList());
+        EXPECT_EQ(d->date(), QDate(2028, 2, 29));
+        zinas.clear();
+    }
 }
