@@ -270,6 +270,7 @@ TEST_F(OcPasutijumiTest, AHeldStockRowWritesTheOrderAndItsWaybillAgainWhole) {
     };
     const OcPasutijumuIznakums a = sanemt(false, false, true);
     rakstitaji::Pauze() = bija;
+    if (pauzes == 0) otra->shared().rollback(); // never waited for: freed for the rebuild below
     EXPECT_EQ(pauzes, 1);
     EXPECT_EQ(a.ierakstiti, 1);
     EXPECT_TRUE(zinas.filter(QStringLiteral("atlikumu")).isEmpty()) << zinas.join('\n').toStdString();
