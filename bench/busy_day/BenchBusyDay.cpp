@@ -3,27 +3,33 @@
 // document writers inside the whole-document retry; then the same through a bare driver of the same
 // statements that retries whole documents itself, the two taking turns over three rounds; and, as a
 // third side, the receiving waybills entered as the clerk enters them, a line at a time through the
-// receiving window's line save (each line a save of its own), beside the same sales waybills. Each run
-// starts on a fresh database. Prints
+// receiving window's line save (each line a save of its own), beside the same sales waybills; and, as a
+// fourth side, the waybills written by the imports' own saves: receiving waybills as the bar module's
+// file import writes them, and sales waybills whose lines the cash register's booking writes in its
+// unit (the header and its number saved first). Each run starts on a fresh database. Prints
 // documents/s, p50/p95 of a save (retries included), attempts per saved document and the p95 of the
 // documents saved at their first attempt, lines lost (saved waybills short of a line: must be
 // 0), saves refused after every retry and refused per 1,000 saves, whether the sales numbers are
 // unique and gapless, and whether the current stock equals its rebuild from the documents.
 // Needs the server: eval "$(scripts/fbserver start)"; then bench_busy_day [seconds] [workstations ...]
-// (ZOVADE_BUSY_DAY_GOODS sets how many goods they share, 2,000 by default; ZOVADE_BUSY_DAY_SIDES
-// which sides run, "writers,bare,lines" by default).
+// (ZOVADE_BUSY_DAY_GOODS sets how many goods they share, 2,000 by default; ZOVADE_BUSY_DAY_LINES the
+// lines of a waybill, 20 by default; ZOVADE_BUSY_DAY_SIDES which sides run, "writers,bare,lines" by
+// default, "imports" the fourth).
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
 #include "app/PrecuSaites.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/helpers/Mirdex.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
+#include "documents/sanemsana/SanemImporti.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -43,7 +49,10 @@ const int precuSkaits = [] {
     const int n = qEnvironmentVariableIntValue("ZOVADE_BUSY_DAY_GOODS");
     return n >= 20 ? n : 2000;
 }();
-constexpr int rinduSkaits = 20;
+const int rinduSkaits = [] {
+    const int n = qEnvironmentVariableIntValue("ZOVADE_BUSY_DAY_LINES");
+    return n >= 1 && n <= precuSkaits ? n : 20;
+}();
 const QDate diena(2024, 3, 10);
 
 void piepildit(db::Connection& c) {
@@ -181,6 +190,67 @@ int rindam(TMainFormDati& m, const Dati& d, const std::vector<int>& p, const QSt
     return isn;
 }
 
+// A waybill as an import writes it in its own save. Receiving: a bar module file of a header record and
+// a record per goods item, through the file import. Sales: the header and its number saved, then the
+// lines booked as the cash register's sales are. A booking that stops short throws its message. Answers
+// the header's key and counts the saves and the attempts (a pause between two).
+int importi(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr,
+            int& saglabasanas, int& meginajumi) {
+    db::Connection& c = *m.ZOVADE_DB;
+    int pauzes = 0;
+    const std::function<void(int)> bija = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int ms) {
+        ++pauzes;
+        bija(ms);
+    };
+    struct Atjaunot {
+        const std::function<void(int)>& bija;
+        ~Atjaunot() { rakstitaji::Pauze() = bija; }
+    } atjaunot{bija};
+    int isn = 0;
+    if (izr) {
+        rakstitaji::SaglabatAtkartojot(c, [&] {
+            TO_prcoutTable w(c, m.LietotajaDati());
+            w.ISKLIENT = d.klients;
+            w.ISNODALA = d.nodala;
+            w.DATUMS = diena;
+            w.O_PAVOUTInsert();
+            w.Saglabat();
+            isn = w.ISPAVOUT;
+            pardosanasNumurs(c, isn);
+        });
+        std::vector<KasesPardosana> pardosanas;
+        for (int x : p)
+            pardosanas.push_back({QStringLiteral("D%1").arg(x - d.p0), 1, 1.21, {}, {}});
+        const KasesRezultats r = GramatotPardosanas(c, m.LietotajaDati(), isn, pardosanas,
+                                                    KasesMeklesana::Artikuls1, QStringLiteral("NO KASES"));
+        if (!r.kluda.isEmpty())
+            throw core::Error(
+                QStringLiteral("%1 (%2 of %3 lines booked)").arg(r.kluda).arg(r.gramatotas).arg(p.size()));
+        saglabasanas = 2;
+    } else {
+        std::vector<MirdexIeraksts> ieraksti(1);
+        ieraksti[0].veids = MirdexIeraksts::Veids::Galva;
+        ieraksti[0].numurs = nr;
+        for (int x : p) {
+            MirdexIeraksts r;
+            r.artikuls = QStringLiteral("D%1").arg(x - d.p0);
+            r.daudzums = 1;
+            r.cena = 1;
+            ieraksti.push_back(r);
+        }
+        MirdexImports i;
+        i.faila = QStringLiteral("busy_day.bar");
+        i.nodala = d.nodala;
+        i.sodien = diena;
+        const MirdexRezultats r = ImportetMirdex(m, c, m.LietotajaDati(), m.FirmasDati(), ieraksti, i);
+        isn = r.pavadzimes.empty() ? 0 : r.pavadzimes.back();
+        saglabasanas = 1;
+    }
+    meginajumi = 1 + pauzes;
+    return isn;
+}
+
 // The same statements in bare SQL (the stock after the lines in the goods' order and the sales number
 // last, as the writers and their caller make them); a lock conflict undoes the document and writes it
 // again after a pause.
@@ -231,6 +301,13 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
                 // the header's save and each line's
                 std::printf("D 0 %d %d %.1f %d %d\n", isn, saglabatas, t.nsecsElapsed() / 1e6, meginajumi,
                             1 + saglabatas);
+                continue;
+            }
+            if (puse == QLatin1String("importi")) {
+                int saglabasanas = 0;
+                const int isn = importi(m, d, izr, p, nr, saglabasanas, meginajumi);
+                std::printf("D %d %d %d %.1f %d %d\n", izr ? 1 : 0, isn, rinduSkaits, t.nsecsElapsed() / 1e6,
+                            meginajumi, saglabasanas);
                 continue;
             }
             const int isn = puse == QLatin1String("tiesi") ? tiesi(m, d, izr, p, nr, meginajumi)
@@ -400,7 +477,7 @@ int main(int argc, char** argv) {
                     rinduSkaits, precuSkaits);
         // the sides as printed and as the workstations know them
         const std::map<QString, QString> vardi = {
-            {"writers", "rakstitaji"}, {"bare", "tiesi"}, {"lines", "rindas"}};
+            {"writers", "rakstitaji"}, {"bare", "tiesi"}, {"lines", "rindas"}, {"imports", "importi"}};
         QStringList visas;
         for (const QString& v :
              qEnvironmentVariable("ZOVADE_BUSY_DAY_SIDES", QStringLiteral("writers,bare,lines"))

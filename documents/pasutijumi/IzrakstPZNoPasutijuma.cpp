@@ -8,9 +8,11 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include <QSet>
@@ -407,6 +409,8 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
                 } catch (const Platak&) {
                 }
         } catch (const core::Error& e) {
+            // inside a caller's unit retried whole a held row goes up to it, which may yet save it all
+            if (db::RetryScope::active() && dynamic_cast<const rakstitaji::Konflikts*>(&e)) throw;
             // the waybill is undone whole; its rows are passed over and the run goes on
             if (!e.message().isEmpty()) zinot(e.message());
             galva = 0;

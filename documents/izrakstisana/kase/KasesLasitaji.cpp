@@ -311,38 +311,43 @@ KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 
     // the act check per movement only when an act of the department can stop one at all
     const bool akti = AktsPecDatuma(c, g.Nodala, g.Datums);
     KasesRezultats rez;
-    IzrVieniba vieniba(c);
-    if (sakt) sakt();
-    // the waybill's totals once at the end, not once per booked line
-    rakstitaji::SummasVelak summas(c);
-    summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
-    for (const KasesPardosana& x : p) {
-        if (!x.kluda.isEmpty()) {
-            rez.kluda = x.kluda;
-            rez.kludasArtikuls = x.artikuls;
-            break;
-        }
-        int prece = 0;
-        double nodoklis = 0;
-        try {
-            atrast(x.artikuls, prece, nodoklis);
-            if (prece == 0 && m == KasesMeklesana::Artikuls6 && x.artikuls.size() < 6)
-                atrast(x.artikuls.rightJustified(6, u'0'), prece, nodoklis);
-            if (prece == 0) {
-                if (!x.nezinama.isEmpty()) {
-                    if (statuss) statuss(nezinamaTeksts() + u' ' + x.artikuls);
-                    rez.nezinamas << x.nezinama;
+    int aiznemta = 0; // the goods of the sale a held stock row stopped
+    // The booking is the unit a held stock row undoes whole: it runs again from its first sale after a
+    // pause holding nothing, so no file stays booked in part because another workstation sold the goods.
+    rakstitaji::AtkartotPecKonflikta(
+        c,
+        [&] {
+            rez = {};
+            IzrVieniba vieniba(c);
+            if (sakt) sakt();
+            // the waybill's totals once at the end, not once per booked line
+            rakstitaji::SummasVelak summas(c);
+            summas.Pievienot(QStringLiteral("O_PRCOUT"), int(pavadzime));
+            for (const KasesPardosana& x : p) {
+                if (!x.kluda.isEmpty()) {
+                    rez.kluda = x.kluda;
+                    rez.kludasArtikuls = x.artikuls;
+                    break;
                 }
-                continue;
-            }
-            if ((m == KasesMeklesana::PosKodi || m == KasesMeklesana::Artikuls1) &&
-                std::abs(x.daudzums) <= 0.001)
-                continue;
-            const double cena = x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
-            // another workstation holding the stock row is waited out; the sale is not dropped
-            rakstitaji::AtkartotPecKonflikta(
-                c,
-                [&] {
+                int prece = 0;
+                double nodoklis = 0;
+                try {
+                    atrast(x.artikuls, prece, nodoklis);
+                    if (prece == 0 && m == KasesMeklesana::Artikuls6 && x.artikuls.size() < 6)
+                        atrast(x.artikuls.rightJustified(6, u'0'), prece, nodoklis);
+                    if (prece == 0) {
+                        if (!x.nezinama.isEmpty()) {
+                            if (statuss) statuss(nezinamaTeksts() + u' ' + x.artikuls);
+                            rez.nezinamas << x.nezinama;
+                        }
+                        continue;
+                    }
+                    if ((m == KasesMeklesana::PosKodi || m == KasesMeklesana::Artikuls1) &&
+                        std::abs(x.daudzums) <= 0.001)
+                        continue;
+                    const double cena =
+                        x.daudzums == 0 || cena0 ? 0 : x.summa / x.daudzums / (1 + nodoklis / 100);
+                    aiznemta = prece;
                     db::SaveScope save(c, db::SaveScope::Part);
                     rinda.setParams(
                         {{"P", pavadzime}, {"K", prece}, {"D", x.daudzums}, {"C", cena}, {"N", nodoklis}});
@@ -359,17 +364,25 @@ KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 
                         zurnals.exec();
                     }
                     save.commit();
-                },
-                [prece] { return prece; });
-        } catch (const core::Error& e) {
-            rez.kluda = e.message();
-            rez.kludasArtikuls = x.artikuls;
-            break;
-        }
-        ++rez.gramatotas;
-    }
-    summas.Aprekinat();
-    vieniba.commit();
+                } catch (const rakstitaji::Konflikts&) {
+                    throw;
+                } catch (const db::Error& e) {
+                    // another workstation's lock is no fault of the sale: the whole booking is tried again
+                    if (e.isLockConflict()) throw;
+                    rez.kluda = e.message();
+                    rez.kludasArtikuls = x.artikuls;
+                    break;
+                } catch (const core::Error& e) {
+                    rez.kluda = e.message();
+                    rez.kludasArtikuls = x.artikuls;
+                    break;
+                }
+                ++rez.gramatotas;
+            }
+            summas.Aprekinat();
+            vieniba.commit();
+        },
+        [&aiznemta] { return aiznemta; });
     return rez;
 }
 

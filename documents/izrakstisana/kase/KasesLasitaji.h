@@ -91,10 +91,12 @@ struct KasesRezultats {
 // Books each known sale as a line of the waybill (PIECENOJ 0, the goods' VAT, CENA the sum
 // without VAT per unit, 0 for quantity 0), moving current stock and logging a "J" row with the
 // note (none for an empty note). One unit: each sale under a savepoint, so a failing sale is undone
-// alone, stops the run and is reported; the lines before it are committed. Locked day or
-// waybill: core::Error before anything is written. `statuss` hears "Nav atrasts <article>". `sakt`
-// runs first inside the unit (the booked file's record, KasesGramatotVienreiz); what it throws
-// leaves with nothing written.
+// alone, stops the run and is reported; the lines before it are committed. A stock row another
+// workstation holds is no failing sale: the whole unit is undone and runs again after a pause
+// (rakstitaji::AtkartotPecKonflikta), and after the last attempt rakstitaji::Konflikts leaves with
+// nothing booked. Locked day or waybill: core::Error before anything is written. `statuss` hears
+// "Nav atrasts <article>". `sakt` runs first inside the unit (the booked file's record,
+// KasesGramatotVienreiz); what it throws leaves with nothing written.
 KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
                                   const std::vector<KasesPardosana>& p, KasesMeklesana m,
                                   const QString& piezime,

@@ -7,6 +7,7 @@
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Teksti.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include <vector>
@@ -344,90 +344,92 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
                 // kept by a run that stopped before the shop heard of it
                 ++iz.atrasti;
             } else {
-                db::SaveScope save(c);
-                const QString adrese = SaliktAdresi(p.iela.trimmed(), p.pilseta.trimmed(), p.valsts.trimmed(),
-                                                    p.indekss.trimmed());
-                const OcPasutitajs k = AtrastKlientuPecEpasta(c, p.epasts, adrese);
-                const int klients = k.klients == 0 ? 1 : k.klients;
-                TO_paspavTable w(c, l);
-                w.ISKLIENT = klients;
-                w.ISKLSTRV = k.vieniba == 0 ? 1 : k.vieniba;
-                w.NR_PAVADZ = nr;
-                w.DATUMS = i.sodien;
-                w.ISAPMAKSVEIDS = KodsNoTabulas(c, p.maksajums.left(50));
-                w.PIEGADPIRCEJS = 2;
-                w.KOMENTARS = klients != 1
-                                  ? XMLAtkodet(p.komentars)
-                                  : XMLAtkodet(QStringLiteral("Klients ") + p.uzvards + QLatin1Char(' ') +
-                                               p.vards + QStringLiteral(" Adrese ") + p.iela +
-                                               QStringLiteral(" e-mail ") + p.epasts);
-                w.WEB_PASUTIJUMS = true;
-                w.OperacijuPiezimes = QStringLiteral("No OC2");
+                // the order and the sales waybill made from it are one unit: a stock row another
+                // workstation holds undoes both, and both are written again after a pause
+                rakstitaji::SaglabatAtkartojot(c, [&] {
+                    const QString adrese = SaliktAdresi(p.iela.trimmed(), p.pilseta.trimmed(),
+                                                        p.valsts.trimmed(), p.indekss.trimmed());
+                    const OcPasutitajs k = AtrastKlientuPecEpasta(c, p.epasts, adrese);
+                    const int klients = k.klients == 0 ? 1 : k.klients;
+                    TO_paspavTable w(c, l);
+                    w.ISKLIENT = klients;
+                    w.ISKLSTRV = k.vieniba == 0 ? 1 : k.vieniba;
+                    w.NR_PAVADZ = nr;
+                    w.DATUMS = i.sodien;
+                    w.ISAPMAKSVEIDS = KodsNoTabulas(c, p.maksajums.left(50));
+                    w.PIEGADPIRCEJS = 2;
+                    w.KOMENTARS = klients != 1
+                                      ? XMLAtkodet(p.komentars)
+                                      : XMLAtkodet(QStringLiteral("Klients ") + p.uzvards + QLatin1Char(' ') +
+                                                   p.vards + QStringLiteral(" Adrese ") + p.iela +
+                                                   QStringLiteral(" e-mail ") + p.epasts);
+                    w.WEB_PASUTIJUMS = true;
+                    w.OperacijuPiezimes = QStringLiteral("No OC2");
 
-                std::vector<Rinda> lr;
-                rindas.setParam(u"ID", p.id).setParam(u"ID2", p.id).setParam(u"ID3", p.id);
-                for (rindas.open(); !rindas.eof(); rindas.next())
-                    lr.push_back(OcLasitRindu({rindas.value(0), rindas.value(1), rindas.value(2),
-                                               rindas.value(3), rindas.value(4), rindas.value(5)},
-                                              p.id));
+                    std::vector<Rinda> lr;
+                    rindas.setParam(u"ID", p.id).setParam(u"ID2", p.id).setParam(u"ID3", p.id);
+                    for (rindas.open(); !rindas.eof(); rindas.next())
+                        lr.push_back(OcLasitRindu({rindas.value(0), rindas.value(1), rindas.value(2),
+                                                   rindas.value(3), rindas.value(4), rindas.value(5)},
+                                                  p.id));
 
-                // the buyer's delivery zone gives the department, else the first line's option value
-                qint64 opcija = 0;
-                int nodala = k.nodala;
-                if (nodala < 10) {
-                    opcija = lr.empty() ? 0 : lr.front().opcija;
-                    nodala = nodalaPecKoda(c, opcija);
-                    if (nodala == 0) nodala = i.nodala;
-                }
-                w.ISNODALA = nodala;
-                w.O_PASPAVInsert();
-                papildRindas(c, s, w, p, i);
-                for (const Rinda& r : lr) {
-                    if (r.opcija != opcija) {
-                        opcija = r.opcija;
-                        const int d = nodalaPecKoda(c, opcija);
-                        if (d > 0) {
-                            w.ISNODALA = d;
-                            w.O_PASPAVInsert();
-                            papildRindas(c, s, w, p, i);
-                        }
+                    // the buyer's delivery zone gives the department, else the first line's option value
+                    qint64 opcija = 0;
+                    int nodala = k.nodala;
+                    if (nodala < 10) {
+                        opcija = lr.empty() ? 0 : lr.front().opcija;
+                        nodala = nodalaPecKoda(c, opcija);
+                        if (nodala == 0) nodala = i.nodala;
                     }
-                    w.ARTIKULS.clear();
-                    w.PIEZIMES.clear();
-                    if (i.grupetPec7)
-                        grupetaPrece(c, s, p.id, r, w);
-                    else
-                        w.ISPRECE = int(r.prece);
-                    const double summa = core::roundMoney(r.cena * r.daudzums);
-                    w.CENA = r.daudzums != 0 ? summa / r.daudzums : 0;
-                    w.CenaArPVN = true;
-                    w.DAUDZUMS = r.daudzums;
-                    w.APSTIPRIN_DAUDZ = r.daudzums;
-                    w.O_PASPRCInsert();
-                }
+                    w.ISNODALA = nodala;
+                    w.O_PASPAVInsert();
+                    papildRindas(c, s, w, p, i);
+                    for (const Rinda& r : lr) {
+                        if (r.opcija != opcija) {
+                            opcija = r.opcija;
+                            const int d = nodalaPecKoda(c, opcija);
+                            if (d > 0) {
+                                w.ISNODALA = d;
+                                w.O_PASPAVInsert();
+                                papildRindas(c, s, w, p, i);
+                            }
+                        }
+                        w.ARTIKULS.clear();
+                        w.PIEZIMES.clear();
+                        if (i.grupetPec7)
+                            grupetaPrece(c, s, p.id, r, w);
+                        else
+                            w.ISPRECE = int(r.prece);
+                        const double summa = core::roundMoney(r.cena * r.daudzums);
+                        w.CENA = r.daudzums != 0 ? summa / r.daudzums : 0;
+                        w.CenaArPVN = true;
+                        w.DAUDZUMS = r.daudzums;
+                        w.APSTIPRIN_DAUDZ = r.daudzums;
+                        w.O_PASPRCInsert();
+                    }
 
-                kopsumma.setParam(u"O", p.id);
-                kopsumma.open();
-                const double kopa = kopsumma.eof() ? 0 : kopsumma.value(0).toDouble();
-                const bool avanss =
-                    db::scalar<QString>(c,
-                                        QStringLiteral("SELECT WWW_IMPORTS FROM O_APMKONTI WHERE ISN = :ISN"),
-                                        {{"ISN", w.ISAPMAKSVEIDS}}, QString()) == QLatin1String("T");
-                if (avanss && kopa > 0) priekssamaksa(c, l, w, p, kopa);
-                IerakstitImportu(c, kPartneris, i.veikals, nr, w.ISPASPAV);
-                w.Saglabat();
-                if (i.veidotIzrakstu) {
-                    IzrakstPZParametri ip;
-                    ip.rezims = 1;
-                    ip.pasutijums = w.ISPASPAV;
-                    ip.kluss = true;
-                    IzrakstPZSaskarne is;
-                    is.zinot = [&](const QString& t) {
-                        zina(QStringLiteral("Pasūtījums ") + nr + QStringLiteral(": ") + t);
-                    };
-                    MakeIzrakstPZ(c, l, ip, is);
-                }
-                save.commit();
+                    kopsumma.setParam(u"O", p.id);
+                    kopsumma.open();
+                    const double kopa = kopsumma.eof() ? 0 : kopsumma.value(0).toDouble();
+                    const bool avanss =
+                        db::scalar<QString>(
+                            c, QStringLiteral("SELECT WWW_IMPORTS FROM O_APMKONTI WHERE ISN = :ISN"),
+                            {{"ISN", w.ISAPMAKSVEIDS}}, QString()) == QLatin1String("T");
+                    if (avanss && kopa > 0) priekssamaksa(c, l, w, p, kopa);
+                    IerakstitImportu(c, kPartneris, i.veikals, nr, w.ISPASPAV);
+                    w.Saglabat();
+                    if (i.veidotIzrakstu) {
+                        IzrakstPZParametri ip;
+                        ip.rezims = 1;
+                        ip.pasutijums = w.ISPASPAV;
+                        ip.kluss = true;
+                        IzrakstPZSaskarne is;
+                        is.zinot = [&](const QString& t) {
+                            zina(QStringLiteral("Pasūtījums ") + nr + QStringLiteral(": ") + t);
+                        };
+                        MakeIzrakstPZ(c, l, ip, is);
+                    }
+                });
                 ++iz.ierakstiti;
             }
             // the shop hears of it only once it is kept

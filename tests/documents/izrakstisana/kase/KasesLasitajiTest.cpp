@@ -173,6 +173,50 @@ TEST_F(KasesLasitaji, LockedWaybillBooksNothing) {
     EXPECT_TRUE(jaunas().isEmpty());
 }
 
+// A second workstation holds A45's stock row, met after B's sale is booked: the whole booking is
+// undone before each pause and booked again, never in part. Held through every attempt: nothing
+// booked and the goods named; freed at the first pause: every sale once, stock as its rebuild.
+TEST_F(KasesLasitaji, AHeldStockRowBooksTheWholeFileAgain) {
+    const std::vector<KasesPardosana> p = LasitSams4("B-7,121,100\r\n45,242,200\r\n45,121,100\r\n");
+    auto otra = tdb.connect();
+    db::Query aiznemt(*otra, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = :P"));
+    aiznemt.setParam(u"P", a45);
+    const std::function<void(int)> bija = rakstitaji::Pauze();
+    int pauzes = 0;
+    bool atbrivot = false;
+    rakstitaji::Pauze() = [&](int) {
+        ++pauzes;
+        if (atbrivot) otra->shared().rollback();
+    };
+    struct Atjaunot {
+        const std::function<void(int)>& bija;
+        ~Atjaunot() { rakstitaji::Pauze() = bija; }
+    } atjaunot{bija};
+
+    aiznemt.exec();
+    try {
+        GramatotPardosanas(c(), d, jauna, p, KasesMeklesana::VisiArtikuli, QStringLiteral("NO SAMS"));
+        ADD_FAILURE() << "booked while the stock row was held";
+    } catch (const rakstitaji::Konflikts& e) {
+        EXPECT_EQ(e.prece(), a45);
+    }
+    EXPECT_EQ(pauzes, rakstitaji::KonfliktaMeginajumi - 1);
+    EXPECT_TRUE(jaunas().isEmpty());
+    EXPECT_EQ(jRindas(), 0);
+
+    pauzes = 0;
+    atbrivot = true;
+    const KasesRezultats r =
+        GramatotPardosanas(c(), d, jauna, p, KasesMeklesana::VisiArtikuli, QStringLiteral("NO SAMS"));
+    EXPECT_EQ(pauzes, 1);
+    EXPECT_TRUE(r.kluda.isEmpty()) << r.kluda.toStdString();
+    EXPECT_EQ(r.gramatotas, 3);
+    EXPECT_EQ(jaunas(), (QStringList{"Bx1@1/21/0", "45x2@1/21/0", "45x1@1/21/0"}));
+    EXPECT_EQ(jRindas(), 3);
+    vienotiba();
+    EXPECT_DOUBLE_EQ(skaitlis("SELECT SUM(ATLIKUMS) FROM O_TEKATLIK WHERE ISPRECE = :P", {{"P", a45}}), 47);
+}
+
 TEST_F(KasesLasitaji, OptimaTableInternalCodeRetryAndUnknownList) {
     office::DbfFile f;
     ASSERT_TRUE(f.create(QDir(mape).filePath(QStringLiteral("X.DBF")), {{"F1", 'N', 10, 0},

@@ -8,7 +8,10 @@
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Lietotajs.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/stock/TekAtlikumi.h"
 #include "exchange/eshop/opencart/OcPasutijumi.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
@@ -125,12 +128,13 @@ protected:
         pasutijumuDati(c());
     }
     db::Connection& c() { return db.conn(); }
-    OcPasutijumuIznakums sanemt(bool grupet = false, bool transportsNoWeb = false) {
+    OcPasutijumuIznakums sanemt(bool grupet = false, bool transportsNoWeb = false, bool izrakstit = false) {
         auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
         OcPasutijumuIestatijumi i;
         i.nodala = 9003;
         i.grupetPec7 = grupet;
         i.transportsNoWeb = transportsNoWeb;
+        i.veidotIzrakstu = izrakstit;
         i.nokPvn = 21;
         i.sodien = QDate(2026, 12, 15);
         i.veikals = QStringLiteral("veikals");
@@ -232,11 +236,65 @@ TEST_F(OcPasutijumiTest, OrdersSplitByDepartmentWithExtraLinesPrepaymentAndStatu
                                        "Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas iestādīšana->Parametri 2"}));
 }
 
+// The sales waybill made from an order is written in the order's save: a stock row another
+// workstation holds at the first attempt undoes both, and once freed both are written whole, each
+// line once, with the stock as its rebuild.
+TEST_F(OcPasutijumiTest, AHeldStockRowWritesTheOrderAndItsWaybillAgainWhole) {
+    jaunsVeikals(QStringLiteral("oc_"), 3,
+                 QStringLiteral("INSERT INTO P_order_status (order_status_id, name) VALUES (1, 'Gaida'), "
+                                "(2, 'Apstrādē');\n") +
+                     ocPasutijums(1, "anna@pirceji.lv", "Skolas 5", 0, "", "") +
+                     ocRinda(1, 11, 9101, "K1", 3, "12.10") + ocRinda(1, 12, 9102, "G1", 1, "24.20"));
+    const int sanemts = int(db::insertReturning(
+        c(),
+        "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, DAT_SANEM) VALUES (1, 9003, '01.12.2026') RETURNING ISN"));
+    for (int prece : {9101, 9102})
+        izpildit(c(), {QStringLiteral(
+                           "INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (%1, %2, 5, 1)")
+                           .arg(sanemts)
+                           .arg(prece)});
+    c().shared().commit();
+    const auto parrekinat = [this] {
+        db::Transaction tr(c());
+        PrarekinatTekAtlikumus(c(), tr);
+    };
+    parrekinat();
+    auto otra = db.connect();
+    db::Query aiznemt(*otra,
+                      QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS WHERE ISPRECE = 9102"));
+    aiznemt.exec();
+    int pauzes = 0;
+    const std::function<void(int)> bija = rakstitaji::Pauze();
+    rakstitaji::Pauze() = [&](int) {
+        if (pauzes++ == 0) otra->shared().rollback();
+    };
+    const OcPasutijumuIznakums a = sanemt(false, false, true);
+    rakstitaji::Pauze() = bija;
+    if (pauzes == 0) otra->shared().rollback(); // never waited for: freed for the rebuild below
+    EXPECT_EQ(pauzes, 1);
+    EXPECT_EQ(a.ierakstiti, 1);
+    EXPECT_TRUE(zinas.filter(QStringLiteral("atlikumu")).isEmpty()) << zinas.join('\n').toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 1);
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), QStringLiteral("SELECT LIST(ISPRECE || 'x' || CAST(DAUDZUMS AS INTEGER), ' ') "
+                                      "FROM (SELECT ISPRECE, DAUDZUMS FROM O_PRCOUT ORDER BY ISN)")),
+              QStringLiteral("9101x3 9102x1"));
+    const QString atlikumi =
+        QStringLiteral("SELECT LIST(ISPRECE || '=' || CAST(ATLIKUMS AS INTEGER), ' ') FROM (SELECT "
+                       "ISPRECE, ATLIKUMS FROM O_TEKATLIK WHERE ATLIKUMS <> 0 ORDER BY ISPRECE)");
+    EXPECT_EQ(db::scalar<QString>(c(), atlikumi), QStringLiteral("9101=2 9102=4"));
+    c().shared().commit();
+    parrekinat();
+    EXPECT_EQ(db::scalar<QString>(c(), atlikumi), QStringLiteral("9101=2 9102=4"));
+}
+
 TEST_F(OcPasutijumiTest, GroupedGoodsByArticleAndOptionText) {
     jaunsVeikals(QStringLiteral("oc_"), 2,
                  ocPasutijums(1, "g@pirceji.lv", "Iela 1", 0, "", "") + ocRinda(1, 11, 1, "A100", 1, "1.21") +
                      ocRinda(1, 12, 2, "A100", 1, "1.21") + ocRinda(1, 13, 3, "B200", 1, "1.21") +
-                     ocRinda(1, 14, 4, "A100", 1, "1.21") + ocOpcija(1, 11, 0, 0, "XL") + ocOpcija(1, 12, 0, 0, "S"));
+                     ocRinda(1, 14, 4, "A100", 1, "1.21") + ocOpcija(1, 11, 0, 0, "XL") +
+                     ocOpcija(1, 12, 0, 0, "S"));
     EXPECT_EQ(sanemt(true).ierakstiti, 1) << zinas.join('\n').toStdString();
     // XL is a variant of A100; S is not (the first A100 with the size as note); B200 is unknown (goods 1,
     // whose VAT rate is none)
