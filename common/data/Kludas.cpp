@@ -57,6 +57,18 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
     MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 
+bool DzinejaVardi(const core::Error& e) {
+    const auto* d = dynamic_cast<const db::Error*>(&e);
+    return d && d->detail() == d->message() && !d->isOwnException();
+}
+
+QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
+                           const QString& neizdevas) {
+    if (!DzinejaVardi(e)) return e.message();
+    InsertErrorDB(c, user, tag, e.detail());
+    return neizdevas;
+}
+
 void RaditKludu(const QString& tag, const QString& message) {
     const QString pazinojums = TranslateLine(QStringLiteral("my_proc"), QStringLiteral("MyErrorHandle2"),
                                              QStringLiteral("PAZIŅOJUMS :"));

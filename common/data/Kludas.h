@@ -3,6 +3,9 @@
 #include <exception>
 
 struct Lietotajs;
+namespace core {
+class Error;
+}
 namespace db {
 class Connection;
 }
@@ -18,6 +21,15 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
 // Shows a failure as MyErrorHandle does, storing nothing.
 void RaditKludu(const QString& tag, const QString& message);
+// Whether a failure's words are the engine's own: a statement the database refused, not worded for a
+// clerk by the database layer nor one of our procedures' refusals. Those words and the statement
+// belong in the error log only.
+bool DzinejaVardi(const core::Error& e);
+// The clerk's words for a failure: its own, unless they are the engine's; then the engine's words and
+// the statement go into the error row on `c` (in `user`'s name, under `tag`) and `neizdevas`, what
+// failed as the clerk is told it, stands in their place.
+QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
+                           const QString& neizdevas);
 // Stores one failure row on `c` in the name of `user`, in a transaction of its own committed at once,
 // so it never commits (or loses) the caller's unfinished work. A row that cannot be written is shown.
 void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message);

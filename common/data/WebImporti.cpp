@@ -4,7 +4,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 
-bool IrImportets(db::Connection& c, const QString& partneris, const QString& veikals, const QString& pasutijums) {
+bool IrImportets(db::Connection& c, const QString& partneris, const QString& veikals,
+                 const QString& pasutijums) {
     db::Query q(c,
                 QStringLiteral("SELECT COUNT(*) FROM O_WEB_IMPORTI WHERE PARTNERIS = :P AND VEIKALS = :V AND "
                                "PASUTIJUMS = :N"),
@@ -31,13 +32,10 @@ QString ImportaDarbaVeids(const QString& partneris) {
 
 QString ImportaKludasTeksts(db::Connection& c, const QString& lietotajs, const QString& imports,
                             const core::Error& kluda) {
-    const auto* d = dynamic_cast<const db::Error*>(&kluda);
-    if (!d) return kluda.message();
-    const db::Error& e = *d;
     // a message the database layer already worded for a clerk keeps its words, the statement aside
-    if (e.detail() != e.message() || e.isOwnException()) return e.message();
-    InsertErrorDB(c, lietotajs, imports, e.detail());
-    if (e.isLockConflict())
+    if (!DzinejaVardi(kluda)) return kluda.message();
+    InsertErrorDB(c, lietotajs, imports, kluda.detail());
+    if (static_cast<const db::Error&>(kluda).isLockConflict())
         return QStringLiteral("Tos pašus datus pašlaik maina cita darba vieta: %1 netika pabeigts, nekas nav "
                               "ierakstīts. Mēģiniet vēlreiz pēc brīža.")
             .arg(imports);

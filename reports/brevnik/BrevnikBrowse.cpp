@@ -54,9 +54,11 @@ void TBrevnikBrowse::created() {
     UzstaditFontu(this);
 }
 
-void TBrevnikBrowse::Sagatavot(db::Connection& c, const QString& sql, const std::vector<MyRec>& ailes) {
+void TBrevnikBrowse::Sagatavot(db::Connection& c, const QString& sql, const std::vector<MyRec>& ailes,
+                               const QString& lietotajs) {
     m_c = &c;
     m_sql = sql;
+    m_lietotajs = lietotajs;
     m_ailes = ailes;
     FormShow();
 }
@@ -104,7 +106,7 @@ void TBrevnikBrowse::FormShow() {
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("PrBrevnik"), QStringLiteral("QuickRep1BeforePrint1"),
                                      QStringLiteral("Veidojot atkaiti Jūs esat pielauduši kļūdu !!!\n\n")) +
-                           e.message(),
+                           BrevnikKluda(*m_c, m_lietotajs, QStringLiteral("TBrevnikBrowse::FormShow"), e),
                        {}, ui::Icon::Error);
     }
 }

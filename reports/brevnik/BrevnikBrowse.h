@@ -22,8 +22,10 @@ public:
     static constexpr int MaxPlatums = 600;
 
     // The statement and the report columns it selects, in order; shown modally, after which
-    // apstiprinats() says whether the clerk confirmed and ailes() holds the widths.
-    void Sagatavot(db::Connection& c, const QString& sql, const std::vector<MyRec>& ailes);
+    // apstiprinats() says whether the clerk confirmed and ailes() holds the widths. A failure to read
+    // is logged in `lietotajs`' name.
+    void Sagatavot(db::Connection& c, const QString& sql, const std::vector<MyRec>& ailes,
+                   const QString& lietotajs = {});
     bool apstiprinats() const { return m_apstiprinats; }
     const std::vector<MyRec>& ailes() const { return m_ailes; }
     ui::Grid* grid() const { return grdCaurskate; }
@@ -38,7 +40,7 @@ private:
     db::Connection* m_c = nullptr;
     std::unique_ptr<db::Transaction> m_tr;
     db::DataSet m_ds;
-    QString m_sql;
+    QString m_sql, m_lietotajs;
     std::vector<MyRec> m_ailes;
     std::vector<QString> m_maskas; // by the statement's column: a number's mask, or none
     bool m_apstiprinats = false;

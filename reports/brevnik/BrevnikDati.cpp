@@ -1,4 +1,5 @@
 #include "reports/brevnik/BrevnikDati.h"
+#include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
@@ -482,6 +483,13 @@ BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v) {
         d.izpildamais = sakums + no + (izpilde.isEmpty() ? QString() : QStringLiteral("  WHERE ") + izpilde) +
                         grupa + kart;
     return d;
+}
+
+QString BrevnikKluda(db::Connection& c, const QString& lietotajs, const QString& kur, const core::Error& e) {
+    return KlerkaKludasTeksts(
+        c, lietotajs, kur, e,
+        TranslateLine(QStringLiteral("PrBrevnik"), QStringLiteral("DzinejaKluda"),
+                      QStringLiteral("Datu bāze atteica atskaites vaicājumu, sīkāk kļūdu žurnālā.")));
 }
 
 QByteArray DefinicijasBaiti(const QStringList& rindas) {

@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace core {
+class Error;
+}
+
 // The free report builder's data, without windows: the field dictionary as it is loaded, the
 // window's choices as plain values, the report definition built from them (its file and the
 // statement that runs) and read back into them. The window (BrevnikMainForm) shows these values;
@@ -113,6 +117,11 @@ struct BrevnikDefinicija {
 BrevnikDefinicija BrevnikSQL(const BrevnikStavoklis& s, const Vardnica& v);
 // The table that a column or filter field belongs to ("" for a sub-select).
 QString LaukaTabula(const QString& lauks);
+
+// What the clerk is told of a failure while a report runs (its rows read, exported or printed): its
+// own words, or, when they are the engine's, that the database refused the report's statement; the
+// statement and the engine's words go into the error log on `c` in `lietotajs`' name, under `kur`.
+QString BrevnikKluda(db::Connection& c, const QString& lietotajs, const QString& kur, const core::Error& e);
 
 // The file's bytes: code page 1257, CR LF after every line.
 QByteArray DefinicijasBaiti(const QStringList& rindas);

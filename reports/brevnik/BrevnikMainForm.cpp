@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/db/Connection.h"
@@ -591,7 +592,8 @@ void TBrevnikMain::FiltraTiklsSelectCell(int kolonna, int rinda) {
                 klasifikatoraSaraksts(*f.rec);
             } catch (const core::Error& e) {
                 m_piemersRinda = -1;
-                ui::msg().show(e.message(), {}, ui::Icon::Error);
+                kluda(BrevnikKluda(Sesija.AutoSavienojums(), Sesija.LietotajaVards,
+                                   QStringLiteral("TBrevnikMain::klasifikatoraSaraksts"), e));
                 return;
             }
             novietot(DBLPiemers);
@@ -756,6 +758,13 @@ void TBrevnikMain::LoadFromSQL() {
 void TBrevnikMain::MakeAtskaite() {
     PasleptRedaktorus();
     if (!Sesija.ZOVADE_DB) return;
+    // without a column there is no statement to run
+    if (m_s.ailes.empty()) {
+        kluda(TranslateLine(
+            kBrevnikForma, QStringLiteral("NavAilu"),
+            QStringLiteral("Atskaitei nav izvēlēta neviena aile: atzīmējiet vismaz vienu lauku !!!")));
+        return;
+    }
     stavoklisNoLogiem();
     const BrevnikDefinicija d = BrevnikSQL(m_s, m_v);
     if (!d.kluda.isEmpty()) {
@@ -773,7 +782,7 @@ void TBrevnikMain::MakeAtskaite() {
     // the browse is the builder's own window: a window of its own would be closed by the program's
     // end before the builder, which would then destroy it a second time
     if (!m_browse) m_browse = new TBrevnikBrowse(this);
-    m_browse->Sagatavot(c, d.izpildamais, m_s.ailes);
+    m_browse->Sagatavot(c, d.izpildamais, m_s.ailes, Sesija.LietotajaVards);
     m_browse->showModal(this);
     if (!m_browse->apstiprinats()) return;
     // the widths the clerk dragged belong to the report's columns from now on
@@ -794,7 +803,8 @@ void TBrevnikMain::MakeAtskaite() {
             OutputToCSV(c, fails, d.izpildamais, m_s.ailes);
     } catch (const core::Error& e) {
         // nothing was put in place, so no success is reported
-        kluda(e.message());
+        kluda(BrevnikKluda(Sesija.AutoSavienojums(), Sesija.LietotajaVards,
+                           QStringLiteral("TBrevnikMain::MakeAtskaite"), e));
         return;
     }
     ui::msg().show(veids == 1 ? TranslateLine(kBrevnikForma, QStringLiteral("MakeAtskaite1"),
@@ -807,6 +817,7 @@ void TBrevnikMain::MakeAtskaite() {
 void TBrevnikMain::DrukatAtskaiti(const BrevnikDefinicija& d) {
     // a new form for every run, freed when its preview closes
     TPrBrevnik f(*Sesija.ZOVADE_DB);
+    UzstaditSesiju(f, Sesija.LietotajaDati(), Sesija.FirmasDati());
     f.Virsraksts1 = Virsraksts1->text();
     f.Virsraksts2 = Virsraksts2->text();
     f.Virsraksts3 = Virsraksts3->text();

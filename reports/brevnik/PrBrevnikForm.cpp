@@ -1,5 +1,6 @@
 #include "reports/brevnik/PrBrevnikForm.h"
 #include "common/logi/TulkotLogu.h"
+#include "common/output/DrukasSesija.h"
 #include "platform/core/Error.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Messages.h"
@@ -190,7 +191,8 @@ void TPrBrevnik::QuickRep1BeforePrint() {
     } catch (const core::Error& e) {
         m_kluda = TranslateLine(QStringLiteral("PrBrevnik"), QStringLiteral("QuickRep1BeforePrint1"),
                                 QStringLiteral("Veidojot atkaiti Jūs esat pielauduši kļūdu !!!\n\n")) +
-                  e.message();
+                  BrevnikKluda(Savienojums(), FormasLietotajs(*this).LietotajaVards,
+                               QStringLiteral("TPrBrevnik::QuickRep1BeforePrint"), e);
         ui::msg().show(m_kluda, {}, ui::Icon::Error);
     }
 }

@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "app/Sakums.h"
+#include "platform/db/SaveScope.h"
 #include "platform/office/SheetReader.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Form.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -222,5 +224,83 @@ TEST_P(BrevnikaBeigas, ClosingTheMainWindowAfterARunEndsCleanlyWithTheSettingsSa
 
 INSTANTIATE_TEST_SUITE_P(Valodas, BrevnikaBeigas, ::testing::Values("LV", "EN"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+} // namespace
+namespace {
+
+// In a Russian session the goods and the client lists are run as the language walk ran them, with no
+// column ticked: the clerk is told in Russian to tick a field, and no statement runs. A field whose
+// statement the database refuses is then run: the clerk reads the Russian words for the refusal, while
+// the statement and the engine's words go into the error log in the clerk's name.
+TEST_F(BrevnikaDiena, InARussianSessionTheListsSayWhatIsMissingAndKeepTheEnginesWordsInTheLog) {
+    {
+        db::ConnectParams p;
+        p.database = z->dati.BrevnikDatuBaze;
+        // a field the dictionary's checks let through whose statement the database refuses
+        auto v = db::Connection::attach(p);
+        db::SaveScope s(*v);
+        db::Query(*v, QStringLiteral("INSERT INTO D_KLPREC (FIELD_NAME, FIELD_DESC, FIELD_TYPE, FIELD_LEN, "
+                                     "FIELD_DEC, FIELD_MAST, FIELD_NUM) VALUES ('N_KLPREC.ISN / 0', "
+                                     "'Kods uz nulli', 'N', 10, 0, 'X', 1)"))
+            .exec();
+        s.commit();
+    }
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
+    Galvenais();
+    const auto dzinejs = [](const QStringList& l) {
+        static const QRegularExpression re(QStringLiteral("SELECT|FROM|Dynamic SQL|arithmetic|divide"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        return l.join(QLatin1Char('\n')).contains(re);
+    };
+    int caurskates = 0;
+    for (const char* izvelne : {"Preusaraksts1", "Klientusaraksts1"}) {
+        SCOPED_TRACE(izvelne);
+        const QStringList cels = IzvelnesCels(forma->MainMenu1->actions(), QString::fromLatin1(izvelne));
+        ASSERT_EQ(cels.size(), 3);
+        auto* w = dynamic_cast<TBrevnikMain*>(klerks.openFromMenu(forma->MainMenu1, cels));
+        ASSERT_TRUE(w);
+        testlib::showAndSettle(w);
+        klerks.clearShown();
+        klerks.inDialog([&](testlib::Window& d) {
+            ++caurskates;
+            d.press(QStringLiteral("cpClose"));
+        });
+        klerks.on(w).press(QStringLiteral("btAtskaite"));
+        EXPECT_EQ(klerks.shown(),
+                  QStringList({QStringLiteral(
+                      "Для отчёта не выбрано ни одной колонки: отметьте хотя бы одно поле !!!")}));
+        EXPECT_EQ(caurskates, 0);
+        klerks.on(w).press(QStringLiteral("btClose"));
+    }
+    klerks.clearShown();
+
+    const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO"));
+    auto* w = dynamic_cast<TBrevnikMain*>(klerks.openFromMenu(
+        forma->MainMenu1, IzvelnesCels(forma->MainMenu1->actions(), QStringLiteral("Preusaraksts1"))));
+    ASSERT_TRUE(w);
+    testlib::showAndSettle(w);
+    klerks.on(w).tickItem(QStringLiteral("Kods uz nulli"), true, QStringLiteral("trLauki"));
+    klerks.clearShown();
+    klerks.inDialog([&](testlib::Window& d) {
+        ++caurskates;
+        d.press(QStringLiteral("cpClose"));
+    });
+    klerks.on(w).press(QStringLiteral("btAtskaite"));
+    EXPECT_EQ(caurskates, 1);
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_FALSE(dzinejs(klerks.shown())) << klerks.shown().join('\n').toStdString();
+    EXPECT_TRUE(klerks.shown()[0].contains(QStringLiteral("журнале ошибок")))
+        << klerks.shown()[0].toStdString();
+    auto tr = c().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+    db::Query q(c(),
+                QStringLiteral("SELECT PIETEICEJS, LOGA_NOS, PIEZIMES FROM O_ERRORINFO ORDER BY ISN DESC"),
+                tr.get());
+    q.open();
+    ASSERT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO")), rindas + 1);
+    EXPECT_EQ(q.field(0).asString(), z->dati.LietotajaVards);
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("TBrevnikBrowse::FormShow"));
+    EXPECT_TRUE(q.field(2).asString().contains(QStringLiteral("N_KLPREC.ISN / 0")))
+        << q.field(2).asString().toStdString();
+}
 
 } // namespace
