@@ -78,6 +78,15 @@ protected:
             db::Query(c(), QString::fromLatin1(sql)).exec();
         c().shared().commitRetaining();
     }
+    // A new transfer in the register `w` from the central warehouse to the Centrs shop, its
+    // departments picked with their buttons; the header not saved yet.
+    void JaunaParvietosanaUzVeikalu(testlib::Window& w) {
+        w.press(QStringLiteral("BtNew"));
+        klerks.pick(QStringLiteral("Centrālā noliktava"));
+        w.press(QStringLiteral("BtNodalaNo"));
+        klerks.pick(QStringLiteral("Veikals Centrs"));
+        w.press(QStringLiteral("BtNodalaUz"));
+    }
     // Clicks the row of `grid` that shows `teksts`, as the clerk picks a waybill in a register.
     void KliksUzRindas(testlib::Window& w, const QString& teksts, const QString& grid) {
         const int rinda = w.findRow(teksts, grid);

@@ -107,11 +107,7 @@ TEST_F(KlerkaDiena, TransferLineByKeyboardEnterMovesOnEscapeGivesUpTheLine) {
     auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.press(QStringLiteral("BtNew"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("BtNodalaNo"));
-    klerks.pick(QStringLiteral("Veikals Centrs"));
-    w.press(QStringLiteral("BtNodalaUz"));
+    JaunaParvietosanaUzVeikalu(w);
     w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
     w.press(QStringLiteral("BtSave"));
     ASSERT_EQ(klerks.shown(), QStringList());

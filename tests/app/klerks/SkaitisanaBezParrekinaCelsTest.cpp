@@ -36,11 +36,7 @@ protected:
         auto* r = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("BtNodalaNo"));
-        klerks.pick(QStringLiteral("Veikals Centrs"));
-        w.press(QStringLiteral("BtNodalaUz"));
+        JaunaParvietosanaUzVeikalu(w);
         w.press(QStringLiteral("BtSave"));
         w.type(QStringLiteral("EdArtikuls"), QStringLiteral("10*4750000000012"));
         EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("10"));
