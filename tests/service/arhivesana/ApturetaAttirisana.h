@@ -13,6 +13,8 @@
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/WindowDriver.h"
+#include <QDateEdit>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
