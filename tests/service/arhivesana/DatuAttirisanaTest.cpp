@@ -13,6 +13,7 @@
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/service/arhivesana/ApturetaAttirisana.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/NogalinamsBerns.h"
 
@@ -47,39 +48,8 @@ protected:
         }
         return Tekosais();
     }
-    std::map<std::pair<int, int>, double> Tekosais() {
-        std::map<std::pair<int, int>, double> r;
-        db::Query q(c(),
-                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY 1, 2 "
-                                   "HAVING ABS(SUM(ATLIKUMS)) > 0.00001"));
-        for (q.open(); !q.eof(); q.next())
-            r[{q.field(0).asInt(), q.field(1).asInt()}] = std::round(q.field(2).asDouble() * 10000) / 10000;
-        return r;
-    }
-    // Counts and sums per table that the run writes, whatever keys its rows got.
-    QString Nospiedums() {
-        QStringList r;
-        for (const char* s :
-             {"SELECT COUNT(*), SUM(DAUDZUMS), SUM(CENA), SUM(PARD_CENA) FROM O_PRECE",
-              "SELECT COUNT(*), SUM(KOPSUMMA), 0, 0 FROM O_PAVADZ",
-              "SELECT COUNT(*), SUM(DAUDZUMS), SUM(CENA), 0 FROM O_PRCOUT",
-              "SELECT COUNT(*), SUM(KOPSUMMA), 0, 0 FROM O_PAVOUT",
-              "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PARPRC", "SELECT COUNT(*), 0, 0, 0 FROM O_PARPAV",
-              "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PRATL_PRC",
-              "SELECT COUNT(*), SUM(APMAKS_SUM), 0, 0 FROM O_APMAKS",
-              "SELECT COUNT(*), 0, 0, 0 FROM O_APMPAV", "SELECT COUNT(*), SUM(DAUDZUMS), 0, 0 FROM O_PASPRC",
-              "SELECT COUNT(*), SUM(SAKATLSUM), 0, 0 FROM N_KLIENT",
-              "SELECT COUNT(*), SUM(ATLIKUMS), 0, 0 FROM O_TEKATLIK"}) {
-            db::Query q(c(), QString::fromLatin1(s));
-            q.open();
-            r << QStringLiteral("%1/%2/%3/%4")
-                     .arg(q.field(0).asInt())
-                     .arg(q.field(1).asDouble(), 0, 'f', 3)
-                     .arg(q.field(2).asDouble(), 0, 'f', 3)
-                     .arg(q.field(3).asDouble(), 0, 'f', 3);
-        }
-        return r.join(QLatin1Char(';'));
-    }
+    std::map<std::pair<int, int>, double> Tekosais() { return attirisana::Tekosais(c()); }
+    QString Nospiedums() { return attirisana::Nospiedums(c()); }
     AttirisanasParametri Parametri() {
         AttirisanasParametri p;
         p.datums = kD;
@@ -259,48 +229,17 @@ TEST_F(DatuAttirisana_, LeavesTheLedgerAndItsSumsAsTheirRebuildAndTheTriggersAsT
 // among them) and started again with the same day, the run ends with the tables of an uninterrupted one;
 // meanwhile the current stock is what the firm has and as its ledger stands, every workstation and the
 // window are told of the run with its day, and a run to another day is refused.
-namespace {
-struct Aptur : ui::RecordingProgress {
-    mutable int jautats = 0;
-    int pec = -1;
-    // the uninterrupted run: the writes made and the last log line at each check
-    db::Connection* c = nullptr;
-    mutable std::vector<std::pair<int, QString>> pie;
-    bool cancelled() const override {
-        if (c) pie.emplace_back(testlib::apturetasRindas(*c), lines.isEmpty() ? QString() : lines.last());
-        return pec >= 0 && ++jautats > pec;
-    }
-};
-} // namespace
 TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUninterruptedOne) {
     core::setTodayForTests(QDate(2027, 3, 15));
     const auto sakums = Tekosais();
-    testlib::apturetRakstot(c(),
-                            {{QStringLiteral("O_PAVADZ"), "INSERT OR DELETE"},
-                             {QStringLiteral("O_PRECE"), "INSERT OR DELETE"},
-                             {QStringLiteral("N_KLIENT"), "UPDATE"},
-                             {QStringLiteral("O_PAVOUT"), "DELETE"},
-                             {QStringLiteral("O_PARPAV"), "DELETE"},
-                             {QStringLiteral("O_APMAKS"), "DELETE"},
-                             {QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE"},
-                             {QStringLiteral("O_KUSTIBU_MENESI"), "INSERT OR DELETE"},
-                             {QStringLiteral("O_TEKATLIK"), "INSERT OR UPDATE OR DELETE"}},
-                            -1);
-    Aptur p;
+    attirisana::Skaitit(c());
+    attirisana::Aptur p;
     p.pec = 1 << 30;
     p.c = &c();
     Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, p);
     testlib::atlaistApturet(c());
     const QString pilns = Nospiedums();
-    // a stop point per step: the first check after its writes
-    std::vector<int> punkti;
-    QSet<QString> soli;
-    for (size_t i = 1; i < p.pie.size(); ++i) {
-        const QString solis = QString(p.pie[i].second).remove(QRegularExpression(QStringLiteral("[0-9./]")));
-        if (p.pie[i].first == p.pie[i - 1].first || soli.contains(solis)) continue;
-        soli.insert(solis);
-        punkti.push_back(int(i));
-    }
+    const std::vector<int> punkti = attirisana::Punkti(p);
     ASSERT_GT(punkti.size(), 8u);
     for (int punkts : punkti) {
         SCOPED_TRACE(QStringLiteral("stopped at check %1, after \"%2\"")
@@ -311,34 +250,7 @@ TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUnin
         z = std::make_unique<testlib::ZovadeDb>();
         schema::fillDemo(c());
         c().shared().commitRetaining();
-        Aptur a;
-        a.pec = punkts;
-        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
-        c().shared().commitRetaining();
-        EXPECT_EQ(Tekosais(), sakums) << "the current stock is not what the firm has";
-        testlib::atlikumiKaKustibas(c());
-        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{QStringLiteral("Datu attīrīšana uz 01.01.2026")});
-        {
-            TDatuAttirisana w(nullptr, testlib::SesijaNo(z->dati));
-            testlib::showAndSettle(&w);
-            EXPECT_EQ(w.lbNepabeigts->text(),
-                      QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz"));
-            EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate))
-                << "the window does not propose the unfinished run's day";
-        }
-        AttirisanasParametri cita = Parametri();
-        cita.datums = kD.addMonths(1);
-        try {
-            Attirit(c(), QStringLiteral("ADMIN"), cita, {}, ui::noProgress());
-            ADD_FAILURE() << "a run to another day went on";
-        } catch (const core::Error& e) {
-            EXPECT_EQ(e.message(), CitaAttirisanasDiena(kD));
-        }
-        ui::RecordingProgress b;
-        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, b);
-        c().shared().commitRetaining();
-        EXPECT_EQ(Nospiedums(), pilns);
-        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
+        attirisana::ApturetUnPabeigt(c(), testlib::SesijaNo(z->dati), Parametri(), punkts, sakums, pilns);
     }
 }
 
