@@ -43,6 +43,10 @@ QPushButton* Poga(QWidget* p, const char* vards, const char* teksts) {
     return b;
 }
 
+QString Atzime(const QString& darbaBaze, const KatalogaIeraksts& k) {
+    return darbaBaze + QLatin1Char('\t') + k.datuBaze();
+}
+
 QCheckBox* Izvele(QWidget* p, const char* vards, const char* teksts) {
     auto* c = new QCheckBox(QString::fromUtf8(teksts), p);
     c->setObjectName(QString::fromLatin1(vards));
@@ -223,8 +227,15 @@ void TSinhronizacija::LasitIestatijumus() {
     reg::RegKey r;
     if (!r.openKey(Atslega(), false)) return;
     const auto ir = [&r](const char* v) { return r.valueExists(QString::fromLatin1(v)); };
-    for (const QString& e : SadalitKatalogu(r.readString(QStringLiteral("Katalogs"))))
-        listKatalogi->addItem(e);
+    // a mark stored before marks were kept per firm names no firm: taken for whichever firm is opened
+    // first, it could send that firm's documents to a database meant for another
+    for (const QString& e : SadalitKatalogu(r.readString(QStringLiteral("Katalogs")))) {
+        KatalogaIeraksts k = KatalogaIeraksts::lasit(e);
+        k.sinhronizet = false;
+        listKatalogi->addItem(k.teksts());
+    }
+    for (const QString& a : r.readString(QStringLiteral("Atzimes")).split(QLatin1Char('\n')))
+        if (!a.trimmed().isEmpty()) m_atzimes.insert(a);
     if (ir("DatumsNo")) DatumsNo->setDate(r.readDate(QStringLiteral("DatumsNo")));
     if (ir("DatumsLidz")) DatumsLidz->setDate(r.readDate(QStringLiteral("DatumsLidz")));
     const std::pair<const char*, QCheckBox*> izveles[] = {
@@ -275,12 +286,39 @@ void TSinhronizacija::SaglabatIestatijumus() {
     r.writeBool(QStringLiteral("ParrekinatTekAtlikumus"), chkParrekTekAtlikumus->isChecked());
     r.writeBool(QStringLiteral("MainiKlientuDatus"), chkMainiKlientuDatus->isChecked());
     r.writeInteger(QStringLiteral("ApmainasVeids"), std::max(0, rdApmainasVeids->itemIndex()));
+    // the catalogue is stored unmarked; this firm's marks replace its own, and a mark whose database
+    // left the catalogue goes with it for every firm
     QString katalogs;
-    for (int i = 0; i < listKatalogi->count(); ++i)
-        katalogs += listKatalogi->item(i)->text();
+    QSet<QString> merki, atzimes;
+    for (int i = 0; i < listKatalogi->count(); ++i) {
+        KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(i)->text());
+        if (k.sinhronizet && !m_darbaBaze.isEmpty()) atzimes.insert(Atzime(m_darbaBaze, k));
+        merki.insert(k.datuBaze());
+        k.sinhronizet = false;
+        katalogs += k.teksts();
+    }
+    for (const QString& a : std::as_const(m_atzimes))
+        if (!a.startsWith(m_darbaBaze + QLatin1Char('\t')) && merki.contains(a.section(QLatin1Char('\t'), 1)))
+            atzimes.insert(a);
+    m_atzimes = atzimes;
+    QStringList rindas(m_atzimes.begin(), m_atzimes.end());
+    rindas.sort();
     r.writeString(QStringLiteral("Katalogs"), katalogs);
+    r.writeString(QStringLiteral("Atzimes"), rindas.join(QLatin1Char('\n')));
     r.writeInteger(QStringLiteral("KlientuSalidz"), std::max(0, rdKlientuSalidz->itemIndex()));
     r.writeInteger(QStringLiteral("Apstiprinats"), std::max(0, rdApstiprinats->itemIndex()));
+}
+
+void TSinhronizacija::IestatitDarbaBazi(const QString& baze) {
+    if (baze.trimmed() == m_darbaBaze) return;
+    m_darbaBaze = baze.trimmed();
+    for (int n = 0; n < listKatalogi->count(); ++n) {
+        KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+        k.sinhronizet = !m_darbaBaze.isEmpty() && m_atzimes.contains(Atzime(m_darbaBaze, k));
+        listKatalogi->item(n)->setText(k.teksts());
+    }
+    listKatalogiClick();
+    AtjaunotKomandas();
 }
 
 QString TSinhronizacija::VeidotKatalogaIerakstu() const {
@@ -396,7 +434,13 @@ void TSinhronizacija::btSaveClick() {
 void TSinhronizacija::btDzestClick() {
     const int r = listKatalogi->currentRow();
     if (r < 0 || listKatalogi->item(r)->text().trimmed().isEmpty()) return;
+    const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(r)->text());
+    if (ui::msg().ask(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btDzestClickQ1"),
+                                    QStringLiteral("Vai dzēst ierakstu %1 ?"), {k.datuBaze()}),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
     delete listKatalogi->takeItem(r);
+    SaglabatIestatijumus();
     AtjaunotKomandas();
 }
 
@@ -412,7 +456,7 @@ void TSinhronizacija::listKatalogiClick() {
 db::ConnectParams TSinhronizacija::Veidne() const {
     // the catalogue's databases are opened with the working connection's user and password
     db::ConnectParams veidne = m_s.c->params();
-    if (!DarbaBaze.isEmpty()) veidne.database = DarbaBaze;
+    if (!m_darbaBaze.isEmpty()) veidne.database = m_darbaBaze;
     return veidne;
 }
 
@@ -482,6 +526,24 @@ void TSinhronizacija::btSagatavotClick() {
         o.apmainasVeids = 1;
     }
     const db::ConnectParams veidne = Veidne();
+    // the clerk sees where each pass writes before anything is written
+    QStringList celi;
+    for (int n = 0; n < listKatalogi->count(); ++n) {
+        const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
+        if (!k.sinhronizet) continue;
+        const auto cels = [](const QString& no, const QString& uz) {
+            return TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClickQ3"),
+                                 QStringLiteral("no %1 uz %2"), {no, uz});
+        };
+        if (o.apmainasVeids != 1) celi << cels(k.datuBaze(), veidne.database);
+        if (o.apmainasVeids != 0) celi << cels(veidne.database, k.datuBaze());
+    }
+    if (celi.isEmpty() ||
+        ui::msg().ask(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClickQ2"),
+                                    QStringLiteral("Dati tiks rakstīti:\n%1\n\nVai turpināt ?"),
+                                    {celi.join(QLatin1Char('\n'))}),
+                      QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
+        return;
     // rows pointing to the default row: the clerk decides whether the kind is kept
     const SaglabatJautajums jautat = [](int skaits) {
         const QString t = TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("UpdSanemsanaQ1"),

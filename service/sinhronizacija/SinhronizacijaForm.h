@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include <QSet>
+
 class QCheckBox;
 class TAtlaseAtsk;
 class QDateEdit;
@@ -22,7 +24,9 @@ class TSinhronizacija : public ui::Form {
 public:
     TSinhronizacija(QWidget* owner, const SesijasVide& s);
 
-    QString DarbaBaze; // the working database's name, set each time the window is opened
+    // The working database's name, set each time the window is opened: the marks shown are its own.
+    void IestatitDarbaBazi(const QString& baze);
+    const QString& DarbaBaze() const { return m_darbaBaze; }
     bool IerobezotaPieeja = false;
 
     QLineEdit *shIPAdrese = nullptr, *edKatalogs = nullptr;
@@ -67,6 +71,9 @@ private:
     db::ConnectParams Veidne() const;
 
     SesijasVide m_s;
+    QString m_darbaBaze;
+    // every firm's marks: "working database<TAB>catalogue database"
+    QSet<QString> m_atzimes;
     TAtlaseAtsk* m_atlase = nullptr;
 };
 

@@ -7,7 +7,7 @@ void RegistretSinhronizacijasLogus(LoguRegistrs& r, std::function<SesijasVide()>
                                    std::function<QString()> darbaBaze) {
     const auto logs = [sesija, darbaBaze](QWidget* o) -> QWidget* {
         TSinhronizacija* w = GetSinhronizacija(o, sesija());
-        w->DarbaBaze = darbaBaze();
+        w->IestatitDarbaBazi(darbaBaze());
         return w;
     };
     r.izvelne("ONLINEdatusinhronizcija1", "TSinhronizacija", logs);

@@ -39,6 +39,15 @@ protected:
         return r;
     }
     int Skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
+    // The last message the clerk was shown; empty when none.
+    QString Pedeja() { return klerks.shown().value(klerks.shown().size() - 1); }
+    // The user's catalogue of one database, marked for the working firm.
+    void Katalogs(const QString& cels) {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
+        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("- |           |") + cels + '|');
+        r.writeString(QStringLiteral("Atzimes"), c().params().database + '\t' + cels);
+    }
 };
 
 } // namespace
@@ -68,7 +77,7 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
 
     auto* w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->DarbaBaze, c().params().database);
+    EXPECT_EQ(w->DarbaBaze(), c().params().database);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w),
               (QStringList{QStringLiteral("Dzēst"), QStringLiteral("Klienti, kas tiks pievienoti"),
@@ -112,7 +121,14 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     k.tick(QStringLiteral("Klientus"), true);
     k.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
     klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
     k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    // the run names where it reads and where it writes: the marked entry into the working database
+    const QStringList jautats = klerks.shown();
+    ASSERT_GE(jautats.size(), 2);
+    EXPECT_EQ(jautats[jautats.size() - 2], QStringLiteral("Dati tiks rakstīti:\nno ") + katalogs.path() +
+                                               QStringLiteral(" uz ") + c().params().database +
+                                               QStringLiteral("\n\nVai turpināt ?"));
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Konstatēti ieraksti 'Nav noteikts' 1 vai saglabāt ?"));
     EXPECT_EQ(Skaits(QStringLiteral(
                   "SELECT COUNT(*) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN JOIN N_KLIENT K "
@@ -142,18 +158,107 @@ TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     // deleting the server entry; a run with it alone marked would do nothing
     testlib::Window k2 = klerks.on(w2);
     Klikskis(w2->listKatalogi, 1);
+    klerks.answer(ui::Yes);
     k2.press(QStringLiteral("Dzēst"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Vai dzēst ierakstu 10.0.0.9:/srv/cits.fdb ?"));
     EXPECT_EQ(w2->listKatalogi->count(), 1);
+}
+
+// One user's catalogue in two firms: a database marked while working in firm A is not marked in firm B,
+// whose run stays grey, nor is a mark stored without its firm. Marked in B, the run names the database
+// it reads and the one it writes, and "Nē" writes nothing; "Dzēst" names the entry and "Nē" keeps it.
+// Back in A, A's own mark is there.
+TEST_F(SinhronizacijaCels, MarksAreTheFirmsOwnAndTheRunAndTheDeleteAsk) {
+    testlib::TestDatabase merkis;
+    const QString a = c().params().database;
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
+        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + merkis.path() + '|');
+    }
+    auto* w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->listKatalogi->count(), 1);
+    EXPECT_FALSE(KatalogaIeraksts::lasit(w->listKatalogi->item(0)->text()).sinhronizet);
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Saņemt/Sūtīt datus")));
+    Klikskis(w->listKatalogi, 0);
+    klerks.on(w).tick(QStringLiteral("Sinhronizēt"), true);
+    klerks.on(w).press(QStringLiteral("Aizvērt"));
+    delete w;
+
+    // the same user signs in to firm B
+    testlib::ZovadeDb* firmaA = z.get();
+    auto cita = std::make_unique<testlib::ZovadeDb>();
+    forma.reset();
+    std::swap(z, cita);
+    // firm B goes before firm A, whose session it replaced
+    const auto atpakal = qScopeGuard([&] {
+        delete Sinhronizacija;
+        forma.reset();
+        if (z.get() != firmaA) std::swap(z, cita);
+        cita.reset();
+    });
+    // B's sale of this month to a client of its own: what a send would take there
+    db::insertReturning(
+        c(),
+        QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, "
+                       "'B1', MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
+        {{QStringLiteral("D"), core::today()}});
+    db::Query(c(), QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Otrā firma')")).exec();
+    db::Query(c(), QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = (SELECT MAX(ISN) FROM N_KLIENT)")).exec();
+    c().shared().commitRetaining();
+    const QString b = c().params().database;
+    ASSERT_NE(a, b);
+    w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->DarbaBaze(), b);
+    ASSERT_EQ(w->listKatalogi->count(), 1);
+    EXPECT_FALSE(KatalogaIeraksts::lasit(w->listKatalogi->item(0)->text()).sinhronizet);
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Saņemt/Sūtīt datus")));
+
+    testlib::Window k = klerks.on(w);
+    Klikskis(w->listKatalogi, 0);
+    EXPECT_FALSE(w->chkSinhronizet->isChecked());
+    k.tick(QStringLiteral("Sinhronizēt"), true);
+    k.tick(QStringLiteral("Klientus"), true);
+    k.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
+    k.press(QStringLiteral("Sūtīt datus"));
+    const auto klienti = [&] {
+        return db::scalar<int>(
+            merkis.conn(), QStringLiteral("SELECT (SELECT COUNT(*) FROM N_KLIENT) + (SELECT COUNT(*) FROM "
+                                          "O_PAVOUT) FROM RDB$DATABASE"));
+    };
+    const int bija = klienti();
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_EQ(Pedeja(), QStringLiteral("Dati tiks rakstīti:\nno ") + b + QStringLiteral(" uz ") +
+                            merkis.path() + QStringLiteral("\n\nVai turpināt ?"));
+    EXPECT_EQ(klienti(), bija);
+    EXPECT_EQ(w->lstStatus->count(), 0);
+
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("Dzēst"));
+    EXPECT_EQ(Pedeja(), QStringLiteral("Vai dzēst ierakstu ") + merkis.path() + QStringLiteral(" ?"));
+    EXPECT_EQ(w->listKatalogi->count(), 1);
+
+    // unmarked in B, back in A: A's mark stands
+    k.tick(QStringLiteral("Sinhronizēt"), false);
+    k.press(QStringLiteral("Aizvērt"));
+    delete w;
+    forma.reset();
+    std::swap(z, cita);
+    cita.reset();
+    w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->DarbaBaze(), a);
+    ASSERT_EQ(w->listKatalogi->count(), 1);
+    EXPECT_TRUE(KatalogaIeraksts::lasit(w->listKatalogi->item(0)->text()).sinhronizet);
 }
 
 // A user whose right limits the synchronisation runs the stored entries only: the catalogue, the kinds
 // and the run options are grey, the period and the run are not.
 TEST_F(SinhronizacijaCels, ALimitedUserRunsTheStoredEntriesOnly) {
-    {
-        reg::RegKey r;
-        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
-        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |/dati/veikals.fdb|"));
-    }
+    Katalogs(QStringLiteral("/dati/veikals.fdb"));
     Galvenais(QStringLiteral("OPERATORS"), QStringLiteral("66_TFFF98_TFFF"));
     auto* w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
@@ -178,11 +283,7 @@ TEST_F(SinhronizacijaCels, PrintsTheClientsToBeAddedAndSendsTheChosenClientAlone
                              "'40009999', 'Ventspils')"))
         .exec();
     katalogs.conn().shared().commitRetaining();
-    {
-        reg::RegKey r;
-        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
-        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + katalogs.path() + '|');
-    }
+    Katalogs(katalogs.path());
     auto* w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
@@ -222,10 +323,14 @@ TEST_F(SinhronizacijaCels, PrintsTheClientsToBeAddedAndSendsTheChosenClientAlone
     k.tick(QStringLiteral("Klientus"), true);
     k.tick(QStringLiteral("Izrakstītās pavadzīmes"), true);
     klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
     k.press(QStringLiteral("Saņemt/Sūtīt datus"));
-    EXPECT_EQ(klerks.shown().last(),
-              QStringLiteral("Vai transportēt tikai atlasītos saraksta ierakstus ? \n\n "
-                             "Jā gadījumā notiks tikai sūtīšana"));
+    EXPECT_EQ(
+        klerks.shown(),
+        (QStringList{QStringLiteral("Vai transportēt tikai atlasītos saraksta ierakstus ? \n\n "
+                                    "Jā gadījumā notiks tikai sūtīšana"),
+                     QStringLiteral("Dati tiks rakstīti:\nno ") + c().params().database +
+                         QStringLiteral(" uz ") + katalogs.path() + QStringLiteral("\n\nVai turpināt ?")}));
     EXPECT_EQ(w->rdApmainasVeids->itemIndex(), 1);
     EXPECT_EQ(db::scalar<QString>(katalogs.conn(),
                                   QStringLiteral("SELECT LIST(GNOS, '|') FROM N_KLIENT WHERE ISN > 1")),
@@ -255,10 +360,10 @@ TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
         db::Query(*k, QStringLiteral("UPDATE O_PAVADZ SET KOMENTARS = 'no kataloga'")).exec();
         k->shared().commit();
     }
+    Katalogs(katalogs.path());
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\Sinhronizacija"), true));
-        r.writeString(QStringLiteral("Katalogs"), QStringLiteral("X |           |") + katalogs.path() + '|');
         r.writeBool(QStringLiteral("Sanemsana"), true);
         r.writeBool(QStringLiteral("Izrakstisana"), true);
         r.writeInteger(QStringLiteral("PievVeids"), 1);
@@ -281,6 +386,7 @@ TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
             }
     });
     const auto atjaunot = qScopeGuard([] { ui::setPumpHook({}); });
+    klerks.answer(ui::Yes);
     klerks.on(w).press(QStringLiteral("Saņemt/Sūtīt datus"));
     EXPECT_TRUE(nospiests);
     EXPECT_EQ(Skaits(kopijas.arg(QStringLiteral("O_PAVOUT"))), 0);
