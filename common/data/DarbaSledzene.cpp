@@ -436,28 +436,21 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
         // a server's file is named by its path there, the server apart: the administrator replaces it on
         // the server, where a connection string names nothing
         const db::ServerAddress serveris = db::serverAddress(c.params().database);
-        if (!d.kopija.isEmpty() && !serveris.host.isEmpty())
+        const QString fails =
+            serveris.host.isEmpty()
+                ? QDir::toNativeSeparators(serveris.path)
+                : TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsServeri"),
+                                QStringLiteral("%1 serverī %2"), {serveris.path, serveris.host});
+        if (!d.kopija.isEmpty())
             t += QLatin1Char('\n') +
-                 TranslateLine(
-                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopijaServeri"),
-                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
-                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
-                                    "kas izveidota pirms darba: kad visas darba vietas ir "
-                                    "izgājušas, serverī %1 aizstājiet datu bāzes failu %2 ar kopiju %3, "
-                                    "tad palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
-                                    "dokumenti jāievada vēlreiz."),
-                     {serveris.host, serveris.path, QDir::toNativeSeparators(d.kopija)});
-        else if (!d.kopija.isEmpty())
-            t += QLatin1Char('\n') +
-                 TranslateLine(
-                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
-                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
-                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
-                                    "kas izveidota pirms darba: kad visas darba vietas ir "
-                                    "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
-                                    "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
-                                    "dokumenti jāievada vēlreiz."),
-                     {QDir::toNativeSeparators(c.params().database), QDir::toNativeSeparators(d.kopija)});
+                 TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
+                               QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
+                                              "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
+                                              "kas izveidota pirms darba: kad visas darba vietas ir "
+                                              "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
+                                              "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                              "dokumenti jāievada vēlreiz."),
+                               {fails, QDir::toNativeSeparators(d.kopija)});
         r << t;
     }
     return r;

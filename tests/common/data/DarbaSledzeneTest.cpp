@@ -245,7 +245,7 @@ TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) 
     ASSERT_TRUE(adrese.startsWith(QStringLiteral("127."))) << adrese.toStdString();
     EXPECT_EQ(zina(serveris.params()),
               sakums +
-                  QStringLiteral("serverī %1 aizstājiet datu bāzes failu %2 ar kopiju %3")
-                      .arg(adrese, failsServeri, kopija) +
+                  QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3")
+                      .arg(failsServeri, adrese, kopija) +
                   beigas);
 }
