@@ -1,6 +1,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 #include <QDateTime>
@@ -64,20 +65,28 @@ QString klusums(db::Connection& c, qint64 savienojums) {
         q.setParam(u"A", savienojums);
         q.open();
         if (q.eof() || q.field(0).asInt() == 1) return {};
-        QDateTime pedejais = q.field(1).asDateTime();
-        const QDateTime stavoklis = q.field(2).asDateTime();
+        // an attachment with no transaction or statement shown has no time to tell (null, never a date)
+        QDateTime pedejais = q.field(1).isNull() ? QDateTime() : q.field(1).asDateTime();
+        const QDateTime stavoklis = q.field(2).isNull() ? QDateTime() : q.field(2).asDateTime();
         if (stavoklis.isValid() && (!pedejais.isValid() || stavoklis > pedejais)) pedejais = stavoklis;
         const QDateTime tagad = q.field(3).asDateTime();
         q.close();
         tr->commit();
         if (!pedejais.isValid()) return {};
-        const qint64 min = std::max<qint64>(0, pedejais.secsTo(tagad) / 60);
+        const QStringList vietas{pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                 QString::number(std::max<qint64>(0, pedejais.secsTo(tagad) / 60))};
+        // the embedded engine has no server and no network between the workstations sharing its file
+        if (!db::isRemotePath(c.params().database))
+            return QLatin1Char(' ') +
+                   TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("KlusumsLokali"),
+                                 QStringLiteral("Tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min)."),
+                                 vietas);
         return QLatin1Char(' ') +
                TranslateLine(
                    QStringLiteral("DarbaSledzene"), QStringLiteral("Klusums"),
                    QStringLiteral("Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min); ja tā ir "
                                   "atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs."),
-                   {pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), QString::number(min)});
+                   vietas);
     } catch (const db::Error&) {
         return {}; // the monitoring tables are a help to the message, never a reason to fail it
     }
@@ -424,17 +433,24 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
         QString t = NepabeigtaDarbaTeksts(d.darbs);
         // a run again mends what a kill left; a database the engine finds damaged goes back to the copy
         // made before the run's first write, and what was saved since is entered anew
+        // a server's file is named by its path there, the server apart: the administrator replaces it on
+        // the server, where a connection string names nothing
+        const db::ServerAddress serveris = db::serverAddress(c.params().database);
+        const QString fails =
+            serveris.host.isEmpty()
+                ? QDir::toNativeSeparators(serveris.path)
+                : TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsServeri"),
+                                QStringLiteral("%1 serverī %2"), {serveris.path, serveris.host});
         if (!d.kopija.isEmpty())
             t += QLatin1Char('\n') +
-                 TranslateLine(
-                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
-                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
-                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
-                                    "kas izveidota pirms darba: kad visas darba vietas ir "
-                                    "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
-                                    "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
-                                    "dokumenti jāievada vēlreiz."),
-                     {QDir::toNativeSeparators(c.params().database), QDir::toNativeSeparators(d.kopija)});
+                 TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
+                               QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
+                                              "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
+                                              "kas izveidota pirms darba: kad visas darba vietas ir "
+                                              "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
+                                              "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                              "dokumenti jāievada vēlreiz."),
+                               {fails, QDir::toNativeSeparators(d.kopija)});
         r << t;
     }
     return r;

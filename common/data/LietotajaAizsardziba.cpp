@@ -1,6 +1,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileAccess.h"
 #include "platform/registry/RegKey.h"
 
 #include <QByteArray>
@@ -96,23 +97,26 @@ void parbauditTiesibas(const QString& cels) {
 QByteArray atslegaNoFaila(const QString& cels, const std::function<QString()>& kaLabot, bool izveidot,
                           bool kopiga, bool* izveidota = nullptr) {
     const QFileInfo fi(cels);
-    if (fi.exists() || fi.isSymLink()) {
+    // a folder on the way that this OS user may not enter hides the key: it is there, only unreadable
+    const bool liegts = core::readDenied(cels);
+    if (fi.exists() || fi.isSymLink() || liegts) {
         QFile f(cels);
-        if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
-            const bool liegts = kopiga && fi.isFile() &&
-                                ::access(QFile::encodeName(cels).constData(), R_OK) != 0 && errno == EACCES;
+        // opened where it is a file or cannot be reached (a FIFO would block), so the refusal is the system's
+        if (!(fi.isFile() || liegts) || !f.open(QIODevice::ReadOnly)) {
             throw core::Error(
                 teikums(QStringLiteral("NevarNolasit"),
                         QStringLiteral("Paroļu atslēgas failu %1 nevar nolasīt (%2)."),
                         {QDir::toNativeSeparators(cels),
-                         fi.isFile() ? f.errorString()
-                                     : teikums(QStringLiteral("NavFails"), QStringLiteral("nav fails"))}) +
+                         fi.isFile() || liegts
+                             ? f.errorString()
+                             : teikums(QStringLiteral("NavFails"), QStringLiteral("nav fails"))}) +
                 QLatin1Char(' ') +
-                (liegts ? teikums(
-                              QStringLiteral("GrupaiLasama"),
-                              QStringLiteral("Ja datoru lieto vairāki lietotāji, atslēgai jābūt lasāmai viņu "
-                                             "kopējai grupai (chmod 640) mapē, kas pieder šai grupai."))
-                        : kaLabot()) +
+                (kopiga && liegts
+                     ? teikums(
+                           QStringLiteral("GrupaiLasama"),
+                           QStringLiteral("Ja datoru lieto vairāki lietotāji, atslēgai jābūt lasāmai viņu "
+                                          "kopējai grupai (chmod 640) mapē, kas pieder šai grupai."))
+                     : kaLabot()) +
                 QLatin1Char(' ') + netiekMainits());
         }
         const QByteArray k = f.read(33);
@@ -288,7 +292,7 @@ QString InstalacijasAtslegasLabojums() {
 
 bool IrInstalacijasAtslega() {
     const QFileInfo fi(InstalacijasAtslegasFails());
-    return fi.exists() || fi.isSymLink();
+    return fi.exists() || fi.isSymLink() || core::readDenied(fi.filePath());
 }
 
 QString InstalacijasAizsardzibasSakums() {

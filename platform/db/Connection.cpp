@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/PrivateFolder.h"
 #include "platform/core/Texts.h"
 #include "platform/db/EmbeddedFileGuard.h"
@@ -35,16 +36,23 @@ bool isRemotePath(const QString& database) {
 
 ServerAddress serverAddress(const QString& database) {
     ServerAddress a;
-    if (!isRemotePath(database)) return a;
+    if (!isRemotePath(database)) {
+        a.path = database;
+        return a;
+    }
     if (database.startsWith(QLatin1String("inet://"))) {
         const QString rest = database.mid(7);
-        const QString hostPort = rest.left(rest.indexOf(QLatin1Char('/')));
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+        const QString hostPort = rest.left(slash);
+        a.path = rest.mid(slash + 1);
         const qsizetype colon = hostPort.lastIndexOf(QLatin1Char(':'));
         a.host = colon < 0 ? hostPort : hostPort.left(colon);
         if (colon >= 0) a.port = hostPort.mid(colon + 1).toInt();
         return a;
     }
-    const QString hostPort = database.left(database.indexOf(QLatin1Char(':')));
+    const qsizetype kols = database.indexOf(QLatin1Char(':'));
+    const QString hostPort = database.left(kols);
+    a.path = database.mid(kols + 1);
     const qsizetype slash = hostPort.indexOf(QLatin1Char('/'));
     a.host = slash < 0 ? hostPort : hostPort.left(slash);
     if (slash >= 0) a.port = hostPort.mid(slash + 1).toInt();
@@ -382,6 +390,12 @@ void Connection::afterSave() {
 
 std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
     if (!isRemotePath(p.database)) {
+        // a file the OS user may not read (or reach) is there: told so, never as one not found
+        if (core::readDenied(p.database))
+            throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("NoReadRight"),
+                                 QStringLiteral("Datu bāzes failu %1 nevar nolasīt: operētājsistēmas "
+                                                "lietotājam nav tiesību to lasīt (vai mapi, kurā tas ir)."))
+                            .arg(p.database));
         if (!QFileInfo(p.database).isFile())
             throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("NoFile"),
                                  QStringLiteral("Datu bāzes fails nav atrasts: %1"))

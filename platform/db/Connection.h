@@ -44,10 +44,12 @@ void setCachePages(int pages);
 bool isRemotePath(const QString& database);
 
 // The server and TCP port a server path names ("host:path", "host/port:path", "inet://host:port/path");
-// the port is Firebird's 3050 when none is given. Empty for a local path.
+// the port is Firebird's 3050 when none is given, and the file's path on that server. No host for a local
+// path, whose path is the whole.
 struct ServerAddress {
     QString host;
     int port = 3050;
+    QString path;
 };
 ServerAddress serverAddress(const QString& database);
 

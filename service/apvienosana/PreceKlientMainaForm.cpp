@@ -369,10 +369,16 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         break;
     }
     if (!Parbaudit(v, no, uz, false)) return;
+    // a merge cannot be undone: the clerk sees both items it joins before it runs
+    const auto nosaukums = [&](int k) {
+        return GetNotUseString(*m_s.c, MetaTabula(v), k, QStringLiteral("GNOS")).trimmed();
+    };
     if (v == ApvienosanasVeids::Klients) {
         QString jautajums =
             TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ1"),
-                          QStringLiteral("Vai veikt apvienošanu ?"));
+                          QStringLiteral("Klients \"%1\" tiks apvienots ar klientu \"%2\".\nVai veikt "
+                                         "apvienošanu ?"),
+                          {nosaukums(no), nosaukums(uz)});
         if (const double s = SakumaAtlikums(*m_s.c, no); s != 0)
             jautajums =
                 TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitKlientusQ2"),
@@ -383,10 +389,7 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         if (!Jautat(jautajums)) return;
     }
     if (v == ApvienosanasVeids::Prece) {
-        // a merge cannot be undone: the clerk sees both goods and the stock that moves before it runs
-        const auto nosaukums = [&](int k) {
-            return GetNotUseString(*m_s.c, MetaTabula(v), k, QStringLiteral("GNOS")).trimmed();
-        };
+        // the stock that moves is named too
         if (!Jautat(TranslateLine(
                 QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitZovadeQ2"),
                 QStringLiteral("Prece \"%1\" tiks apvienota ar preci \"%2\", tās atlikums "

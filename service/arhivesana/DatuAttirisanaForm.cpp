@@ -159,8 +159,20 @@ TDatuAttirisana::~TDatuAttirisana() {
 
 void TDatuAttirisana::IestatitSesiju(const SesijasVide& s) {
     m_s = s;
+    const QString bija = DatuBazesFails;
     if (m_s.c) DatuBazesFails = m_s.c->params().database;
+    if (DatuBazesFails != bija) PiedavatKopijasFailu();
     RaditNepabeigtu();
+}
+
+void TDatuAttirisana::PiedavatKopijasFailu() {
+    // the last run's archive is proposed only to the firm it was made of: another firm's run would
+    // write over it
+    reg::RegKey r;
+    const bool savs = r.openKey(AttirisanasAtslega(), false) && r.valueExists(QStringLiteral("CopFails")) &&
+                      r.valueExists(QStringLiteral("CopFailsFirma")) &&
+                      r.readString(QStringLiteral("CopFailsFirma")) == DatuBazesFails;
+    shFails->setText(savs ? r.readString(QStringLiteral("CopFails")) : QString());
 }
 
 void TDatuAttirisana::RaditNepabeigtu() {
@@ -194,9 +206,8 @@ void TDatuAttirisana::created() {
         if (r.valueExists(QStringLiteral("ArhRestore")))
             shArhRestore->setText(
                 GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhRestore")))));
-        if (r.valueExists(QStringLiteral("CopFails")))
-            shFails->setText(r.readString(QStringLiteral("CopFails")));
     }
+    PiedavatKopijasFailu();
     const GbakKomanda k = LasitGbakKomandu(shArhPrepare->text());
     if (k.riks.isEmpty() || !QFileInfo(k.riks).isFile()) {
         QString riks = StandartaGbak();
@@ -228,6 +239,7 @@ void TDatuAttirisana::SaglabatIestatijumus() {
     r.writeString(QStringLiteral("ArhPrepare"), GbakKomandasTeksts(LasitGbakKomandu(shArhPrepare->text())));
     r.writeString(QStringLiteral("ArhRestore"), GbakKomandasTeksts(LasitGbakKomandu(shArhRestore->text())));
     r.writeString(QStringLiteral("CopFails"), shFails->text().trimmed());
+    r.writeString(QStringLiteral("CopFailsFirma"), DatuBazesFails);
 }
 
 bool TDatuAttirisana::closing() {

@@ -38,6 +38,8 @@ public:
     QString DatuBazesFails;
 
     void IestatitSesiju(const SesijasVide& s);
+    // The archive file the registry keeps for the open firm, or none.
+    void PiedavatKopijasFailu();
     void btGetKopijasFailsClick();
     void btProcessClick();
 

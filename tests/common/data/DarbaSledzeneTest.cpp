@@ -98,7 +98,7 @@ TEST(DarbaSledzene, HoldKeepsNoOldSnapshotAndStillRefuses) {
 }
 
 // A holder that has started nothing for a while (a workstation cut from the network looks so until the
-// server notices) is named with the time it last started work on the server, its latest transaction.
+// server notices) is named with the time it last started work, its latest transaction.
 TEST(DarbaSledzene, RefusalSaysSinceWhenTheHolderIsSilent) {
     testlib::TestDatabase db;
     auto otra = db.connect();
@@ -125,12 +125,31 @@ TEST(DarbaSledzene, RefusalSaysSinceWhenTheHolderIsSilent) {
     const QString laiks = pedejais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     ASSERT_NE(laiks, pirmais.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))); // not the lock's own start
     const QString teksts = atteikums(*otra, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķins"));
-    EXPECT_TRUE(
-        teksts.contains(QStringLiteral(" Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms 0 min); ja tā "
-                                       "ir atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs. "
-                                       "Pagaidiet")
-                            .arg(laiks)))
+    // the embedded engine: no server, no network between the workstations on its file
+    EXPECT_TRUE(teksts.contains(
+        QStringLiteral(". Tā jaunu darbu pēdējo reizi sāka %1 (pirms 0 min). Pagaidiet").arg(laiks)))
         << teksts.toStdString();
+    // an attachment at rest, with no transaction or statement the monitoring tables could date: no time
+    // is told, and none made up
+    auto mierigs = db::Connection::attach(db.params());
+    {
+        db::SaveScope s(*otra);
+        db::Query q(*otra,
+                    QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = (SELECT MAX(MON$ATTACHMENT_ID) "
+                                   "FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0) WHERE VEIDS = :V"));
+        q.setParam(u"V", DarbaVeidi::Parrekins);
+        q.exec();
+        s.commit();
+    }
+    const int gaida = DarbaSledzene::gaidaGonesTuretajuS();
+    DarbaSledzene::gaidaGonesTuretajuS() = 1;
+    const QString bezLaika = atteikums(*otra, DarbaVeidi::Parrekins, QStringLiteral("Pārrēķins"));
+    DarbaSledzene::gaidaGonesTuretajuS() = gaida;
+    EXPECT_TRUE(bezLaika.startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta (ADMIN, kopš ")))
+        << bezLaika.toStdString();
+    EXPECT_TRUE(bezLaika.endsWith(QStringLiteral(". Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz.")))
+        << bezLaika.toStdString();
+    EXPECT_FALSE(bezLaika.contains(QStringLiteral("pēdējo reizi"))) << bezLaika.toStdString();
 }
 
 // The child: takes the lock on the parent's database and holds it until it is killed.
@@ -186,4 +205,47 @@ TEST(DarbaSledzene, KilledHolderIsTakenOverThroughTheServer) {
     testlib::ServerDatabase serveris(QStringLiteral("sledzene"));
     ASSERT_TRUE(serveris.available()) << serveris.why();
     nogalinataTuretajaParnemsana(serveris.params());
+}
+
+// A run stopped after its copy, as the next workstation hears of it: on the embedded engine the file is
+// its path; through the server it is the path the server itself names, and the server apart, never the
+// connection string.
+TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) {
+    testlib::ServerDatabase serveris(QStringLiteral("nepabeigts"));
+    ASSERT_TRUE(serveris.available()) << serveris.why();
+    testlib::TestDatabase lokala;
+    const QString kopija = QStringLiteral("/srv/kopijas/ARH2026.FDB");
+    const auto zina = [&](const db::ConnectParams& p) {
+        auto c = db::Connection::attach(p);
+        {
+            DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                            QStringLiteral("Datu attīrīšana"), true);
+            s.atzimetSakumu(kopija, QStringLiteral("Datu attīrīšana uz 01.01.2026"));
+            s.nepabeigtsArApturot();
+        }
+        auto otra = db::Connection::attach(p);
+        const QStringList r = NepabeigtoDarbuZinas(*otra);
+        return r.size() == 1 ? r.first() : r.join(QLatin1Char('|'));
+    };
+    const QString sakums =
+        QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta: palaidiet to vēlreiz\nJa datu bāze ir "
+                       "bojāta (pēc sweep tās pārbaude gfix -v -full atrod kļūdas vai to nevar atvērt), "
+                       "atgriezieties pie kopijas, kas izveidota pirms darba: kad visas darba vietas ir "
+                       "izgājušas, ");
+    const QString beigas = QStringLiteral(", tad palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                          "dokumenti jāievada vēlreiz.");
+    EXPECT_EQ(zina(lokala.params()),
+              sakums +
+                  QStringLiteral("aizstājiet datu bāzes failu %1 ar kopiju %2").arg(lokala.path(), kopija) +
+                  beigas);
+    auto c = db::Connection::attach(serveris.params());
+    const QString failsServeri =
+        db::scalar<QString>(*c, QStringLiteral("SELECT MON$DATABASE_NAME FROM MON$DATABASE")).trimmed();
+    const QString adrese = db::serverAddress(serveris.params().database).host;
+    ASSERT_TRUE(adrese.startsWith(QStringLiteral("127."))) << adrese.toStdString();
+    EXPECT_EQ(zina(serveris.params()),
+              sakums +
+                  QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3")
+                      .arg(failsServeri, adrese, kopija) +
+                  beigas);
 }

@@ -4,6 +4,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Error.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -384,6 +385,12 @@ class AtslegasLasitajs : public ::testing::Test {
     void TestBody() override {
         IestatitInstalacijasAtslegasFailu(qEnvironmentVariable(kBernaAtslega));
         try {
+            // the firm's database in the same folder, as this user's login opens it
+            if (const QString cels = qEnvironmentVariable("ZOVADE_ATSLEGAS_DB"); !cels.isEmpty()) {
+                db::ConnectParams p;
+                p.database = cels;
+                (void)db::Connection::attach(p);
+            }
             const QString v =
                 InstalacijasAizsardziba().Atklat(qEnvironmentVariable("ZOVADE_ATSLEGAS_VERTIBA"));
             printf("LASA:%s\n", v.toUtf8().constData());
@@ -422,6 +429,7 @@ TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatG
         QDir().mkpath(m);
         iestatit(m, d[0] == '1' ? pirmais : otrs, kopiga, 0700);
     }
+    QString datuBaze;
     // what the user `u` (in the shared group) reads from the key
     const auto lasa = [&](uid_t u) {
         QProcess p;
@@ -429,6 +437,7 @@ TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatG
         const QString majas =
             sakne.filePath(u == pirmais ? QStringLiteral("majas1") : QStringLiteral("majas2"));
         env.insert(QString::fromLatin1(kBernaAtslega), atslega);
+        if (!datuBaze.isEmpty()) env.insert(QStringLiteral("ZOVADE_ATSLEGAS_DB"), datuBaze);
         env.insert(QStringLiteral("ZOVADE_ATSLEGAS_VERTIBA"), glabata);
         for (const char* v : {"HOME", "TMPDIR", "ZOVADE_TEST_TMPDIR"})
             env.insert(QLatin1String(v), majas);
@@ -474,6 +483,24 @@ TEST(InstalacijasAtslegasTiesibas, TheUsersOfOneGroupShareTheKeyInAFolderOfThatG
     iestatit(mape, pirmais, pirmaGrupa, 0755);
     z = lasa(pirmais);
     EXPECT_TRUE(z.contains(QStringLiteral("mape, kurā tas ir, nepieder šai grupai"))) << z.toStdString();
+    // a folder the second user may not enter: the key and the database in it are there, unreadable to
+    // him, never "not found"
+    iestatit(mape, pirmais, pirmaGrupa, 02750);
+    z = lasa(otrs);
+    EXPECT_TRUE(
+        z.startsWith(QStringLiteral("KLUDA:Paroļu atslēgas failu %1 nevar nolasīt (Permission denied). "
+                                    "Ja datoru lieto vairāki lietotāji")
+                         .arg(atslega)))
+        << z.toStdString();
+    datuBaze = mape + QStringLiteral("/FIRMA.FDB");
+    {
+        QFile f(datuBaze);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(lasa(otrs),
+              QStringLiteral("KLUDA:Datu bāzes failu %1 nevar nolasīt: operētājsistēmas lietotājam "
+                             "nav tiesību to lasīt (vai mapi, kurā tas ir).")
+                  .arg(datuBaze));
 }
 
 } // namespace

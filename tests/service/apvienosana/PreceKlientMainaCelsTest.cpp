@@ -139,7 +139,9 @@ TEST_F(PreceKlientMainaCels, MergesAGoodsItemAndAClientChosenWithThePickers) {
     k.press(QStringLiteral("btMainitKlientus"));
     EXPECT_EQ(klerks.shown().last(),
               QStringLiteral("Klienta, no kura mainīt, sākuma atlikums 55.98 tiks pieskaitīts klientam, uz "
-                             "kuru mainīt.\nVai veikt apvienošanu ?"));
+                             "kuru mainīt.\nKlients \"%1\" tiks apvienots ar klientu \"%2\".\nVai veikt "
+                             "apvienošanu ?")
+                  .arg(nosaukums("N_KLIENT", ks), nosaukums("N_KLIENT", kt)));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(ks)),
               pav - skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(kt)));
     klerks.answer(ui::Yes);

@@ -641,6 +641,33 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// The archive file the clerk chose is proposed again to the same firm only: another firm opened in the
+// same window would write its copy over that archive.
+TEST_F(DatuAttirisana_, TheArchiveFieldProposesTheLastRunsFileOnlyToItsOwnFirm) {
+    const QStringList izvelne{QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")};
+    const QString arhivs = QDir::toNativeSeparators(tmp.file(QStringLiteral("ARH_SAVS.FDB")));
+    auto* w = Atvert<TDatuAttirisana>(izvelne);
+    ASSERT_TRUE(w);
+    klerks.chooseFile(arhivs);
+    klerks.on(w).press(QStringLiteral("btGetKopijasFails"));
+    w->close();
+    w = Atvert<TDatuAttirisana>(izvelne);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->shFails->text(), arhivs);
+    // the shell hands the window another firm's session
+    testlib::TestDatabase cita;
+    SesijasVide s = testlib::SesijaNo(z->dati);
+    s.c = s.zurnals = &cita.conn();
+    EXPECT_EQ(GetDatuAttirisana(nullptr, s), w);
+    EXPECT_EQ(w->shFails->text(), QString());
+    // a window made anew on that firm proposes nothing either
+    {
+        TDatuAttirisana jauns(nullptr, s);
+        testlib::showAndSettle(&jauns);
+        EXPECT_EQ(jauns.shFails->text(), QString());
+    }
+}
+
 // A tool that writes part of its output and fails: the copy goes, and no half database is left in
 // the archive's place or beside it.
 TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {
