@@ -300,9 +300,10 @@ TEST(ReadmeServeris, TheBackupLinesWriteABackupOnlyItsOwnerReads) {
     ASSERT_TRUE(skripts.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << skripts.toStdString();
     const QString kopijas = vieta.filePath(QStringLiteral("kopijas"));
     skripts.replace(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB"), p.database)
-        .replace(QStringLiteral("/srv/zovade-kopijas"), kopijas);
-    // the umask most machines start a shell with
-    skripts.prepend(QStringLiteral("umask 022\ncd ") + vieta.path() + QLatin1Char('\n'));
+        .replace(QStringLiteral("~/zovade-kopijas"), kopijas);
+    // the umask most machines start a shell with; the first workstation is this machine's folder
+    skripts.prepend(QStringLiteral("umask 022\nscp() { cp \"$1\" \"${2#first-pc:}\" \"$3\"; }\ncd ") +
+                    vieta.path() + QLatin1Char('\n'));
     QProcessEnvironment vide;
     vide.insert(QStringLiteral("ZOVADE_PAROLE"), parole);
     const Palaists r = palaist(skripts, {}, vide);
