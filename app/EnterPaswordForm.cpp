@@ -5,6 +5,7 @@
 #include "app/StartForm.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "common/logi/Izskats.h"
@@ -495,6 +496,12 @@ void TEnterPasword::btOKClick() {
         SesijasISN = sesija;
     } catch (const core::Error&) {
         // a session row that cannot be written does not stop the login
+    }
+    // the secrets an older version stored in the clear are protected by the first workstation that
+    // signs in with the installation's key; without it (or with another's) they wait for one that has it
+    try {
+        AizsargatKlajasSlepenas(*d.ZOVADE_DB);
+    } catch (const core::Error&) {
     }
     // a whole-firm job whose workstation died half-way leaves the firm as its units left it: the clerk
     // hears of it before working from that stock

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -174,4 +175,66 @@ QString AizsargatSlepenu(db::Connection& c, const QString& vertiba) {
     if (vertiba.isEmpty()) return {};
     SagatavotInstalacijasAtslegu(c);
     return InstalacijasAizsardziba().Aizsargat(vertiba);
+}
+
+namespace {
+// The clear values of one column of the list: names from the fixed list, never from data.
+QString klajasNosacijums(const SlepenaKolonna& k) {
+    return QStringLiteral("COALESCE(%1, '') <> '' AND %1 NOT STARTING WITH :S").arg(QLatin1String(k.kolonna));
+}
+} // namespace
+
+int KlajasSlepenas(db::Connection& c) {
+    int n = 0;
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    for (const SlepenaKolonna& k : SlepenasKolonnas())
+        n += db::scalar<int>(c,
+                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                 .arg(QLatin1String(k.tabula), klajasNosacijums(k)),
+                             {{"S", InstalacijasAizsardzibasSakums()}}, 0, tr.get());
+    tr->commit();
+    return n;
+}
+
+int AizsargatKlajasSlepenas(db::Connection& c) {
+    if (!IrInstalacijasAtslega() || KlajasSlepenas(c) == 0) return 0;
+    SagatavotInstalacijasAtslegu(c);
+    for (int meginajums = 0;; ++meginajums) {
+        auto tr = c.newTransaction(db::Transaction::Kind::WaitingWrite);
+        try {
+            db::SaveScope save(*tr);
+            int sis = 0;
+            for (const SlepenaKolonna& k : SlepenasKolonnas()) {
+                std::vector<std::pair<int, QString>> klajas;
+                db::Query q(c,
+                            QStringLiteral("SELECT ISN, %1 FROM %2 WHERE %3")
+                                .arg(QLatin1String(k.kolonna), QLatin1String(k.tabula), klajasNosacijums(k)),
+                            tr.get());
+                q.setParam(u"S", InstalacijasAizsardzibasSakums());
+                for (q.open(); !q.eof(); q.next())
+                    klajas.emplace_back(q.field(0).asInt(), q.field(1).asString());
+                q.close();
+                for (const auto& [isn, vertiba] : klajas) {
+                    // only the value read: one another workstation protected meanwhile stays as it is
+                    db::Query u(c,
+                                QStringLiteral("UPDATE %1 SET %2 = :A WHERE ISN = :I AND %2 = :V AND %2 NOT "
+                                               "STARTING WITH :S")
+                                    .arg(QLatin1String(k.tabula), QLatin1String(k.kolonna)),
+                                tr.get());
+                    u.setParams({{"A", InstalacijasAizsardziba().Aizsargat(vertiba)},
+                                 {"I", isn},
+                                 {"V", vertiba},
+                                 {"S", InstalacijasAizsardzibasSakums()}});
+                    u.exec();
+                    sis += u.rowsAffected();
+                }
+            }
+            save.commit();
+            return sis;
+        } catch (const db::Error& e) {
+            // another workstation is protecting the same rows: read again once it has
+            if (!e.isLockConflict() || meginajums >= 3) throw;
+            if (tr->active()) tr->rollback();
+        }
+    }
 }

@@ -28,6 +28,13 @@ QString AtklatSlepenu(const QString& glabata);
 QString AizsargatSlepenu(db::Connection& c, const QString& vertiba);
 // A secret a row still holds in the clear in the form it is stored from now on; a protected one as it is.
 QString AizsargatKlajuSlepenu(db::Connection& c, const QString& glabata);
+// How many values of the list a database still holds in the clear (as an older version stored them).
+int KlajasSlepenas(db::Connection& c);
+// Stores protected every value of the list `c`'s database still holds in the clear, where this
+// workstation holds the installation's key that serves it (nothing is made without the key); returns
+// how many it protected. Each one is written only while its row still holds that clear value, so
+// another workstation doing the same at once neither loses one nor protects one twice.
+int AizsargatKlajasSlepenas(db::Connection& c);
 // Makes sure the installation's key serves `c`'s database before a secret is stored under it: a
 // missing key is made only where the database holds no secret protected yet (else a workstation
 // without the key file would store under a key of its own what no other one reads); a key that does

@@ -1,3 +1,4 @@
+#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
@@ -21,6 +22,21 @@ int main(int argc, char** argv) {
                "MAINĪGAIS] [--if-empty] [--dates-to-today]\n";
         return 2;
     };
+    if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h")) {
+        out << "Lietošana: zovade-db create|upgrade|check|demo|dictionary CEĻŠ [--user LIETOTĀJS] "
+               "[--password-env MAINĪGAIS] [--if-empty] [--dates-to-today]\n"
+               "  create      izveido jaunu tukšu firmas datu bāzi CEĻŠ ar visu shēmu\n"
+               "  upgrade     pielieto datu bāzei CEĻŠ shēmas failus, kas tai vēl nav pielietoti\n"
+               "  check       pasaka datu bāzes versiju un vai tai jāpielieto jaunāki faili\n"
+               "  demo        ieliek datu bāzē CEĻŠ demonstrācijas firmas datus\n"
+               "  dictionary  izveido brīvo atskaišu vārdnīcas datu bāzi CEĻŠ\n"
+               "  --user LIETOTĀJS          datu bāzes lietotājs (citādi ISC_USER vai SYSDBA)\n"
+               "  --password-env MAINĪGAIS  vides mainīgais, kurā ir lietotāja parole (citādi "
+               "ISC_PASSWORD)\n"
+               "  --if-empty                demo: datu bāzi ar firmas datiem atstāj, kā ir\n"
+               "  --dates-to-today          demo: jaunākie dokumenti datēti līdz šodienai\n";
+        return 0;
+    }
     if (args.size() < 2 ||
         !QStringList{"create", "upgrade", "check", "demo", "dictionary"}.contains(args[0]) ||
         args[1].startsWith(QLatin1String("--")))
@@ -91,6 +107,11 @@ int main(int argc, char** argv) {
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";
+            if (const int klajas = KlajasSlepenas(*c))
+                out << "Klajā tekstā glabātas paroles un atslēgas: " << klajas
+                    << ". Tās ar instalācijas atslēgu aizsargā pirmā darba vieta, kurā ir instalācijas "
+                       "atslēgas fails, kad tajā pieslēdzas šai datu bāzei; līdz tam tās lasāmas datu bāzē "
+                       "un tās kopijās.\n";
         } else if (args[0] == QLatin1String("dictionary")) {
             schema::createDictionary(p);
             out << "Izveidota brīvo atskaišu vārdnīca " << p.database << "\n";

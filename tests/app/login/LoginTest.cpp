@@ -3,13 +3,16 @@
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "common/output/Excelexport.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
 #include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/NogalinamsBerns.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -521,4 +525,94 @@ TEST_F(Login, AJobLeftByAKilledWorkstationIsNamedAtLoginUntilRunToItsEnd) {
         s.atzimetBeigas();
     }
     EXPECT_EQ(pieteikties(), QStringList());
+}
+
+TEST_F(Login, ClearSecretsOfAnUpgradedFirmAreProtectedAtTheFirstLoginWithTheKey) {
+    // a firm of the version before the client's FTP password was protected, its secrets in the clear
+    const std::vector<schema::FileInfo> faili = schema::knownFiles();
+    const auto solis = std::find_if(faili.begin(), faili.end(), [](const schema::FileInfo& f) {
+        return f.name.contains(QLatin1String("client_ftp_password_protected"));
+    });
+    ASSERT_TRUE(solis != faili.end() && solis != faili.begin());
+    db::ConnectParams p;
+    p.database = dir.file("veca.fdb");
+    p.charset = "UTF8";
+    const std::map<QString, QString> parole = {
+        {"SELECT FTP_USERPASW FROM N_KLIENT WHERE ISN = 1", "ftp-parole"},
+        {"SELECT FTP_USERPASW FROM N_KLIENT WHERE ISN = 2", "otra parole"},
+        {"SELECT SMSAPIKEY FROM N_ISI2", "sms-atslega"}};
+    {
+        auto c = db::Connection::create(p, "UTF8");
+        c->executeImmediate("CREATE TABLE SCHEMA_VERSION (FILE_NAME VARCHAR(100) NOT NULL PRIMARY KEY, "
+                            "APPLIED TIMESTAMP)");
+        c->shared().commit();
+        schema::upgrade(*c, std::prev(solis)->number);
+        for (const char* s : {"INSERT INTO N_ISI2 (ISN, SMSAPIKEY) VALUES (1, 'sms-atslega')",
+                              "INSERT INTO N_KLIENT (ISN, FTP_USERPASW) VALUES (1, 'ftp-parole')",
+                              "INSERT INTO N_KLIENT (ISN, FTP_USERPASW) VALUES (2, 'otra parole')",
+                              "INSERT INTO N_KLIENT (ISN, FTP_USERPASW) VALUES (3, '')"})
+            c->executeImmediate(s);
+        c->shared().commit();
+    }
+    // the upgrade says how many stay clear and what protects them
+    QProcess riks;
+    riks.start(ZOVADE_DB_TOOL, {"upgrade", p.database});
+    ASSERT_TRUE(riks.waitForFinished(60000));
+    const QString izvade = QString::fromUtf8(riks.readAllStandardOutput());
+    ASSERT_EQ(riks.exitCode(), 0) << izvade.toStdString() << riks.readAllStandardError().toStdString();
+    EXPECT_TRUE(izvade.contains("Klajā tekstā glabātas paroles un atslēgas: 3")) << izvade.toStdString();
+    EXPECT_TRUE(izvade.contains("instalācijas atslēgas fails")) << izvade.toStdString();
+
+    const QString bijaFails = InstalacijasAtslegasFails();
+    const auto atjaunot = qScopeGuard([&] { IestatitInstalacijasAtslegasFailu(bijaFails); });
+    reg::RegKey r;
+    r.openKey(reg::root() + "\\Bazes", true);
+    r.writeString("VECA", p.database);
+    auto lasit = [&] {
+        auto c = db::Connection::attach(p);
+        std::map<QString, QString> v;
+        for (const auto& [sql, _] : parole)
+            v[sql] = db::scalar<QString>(*c, sql);
+        v["tukša"] = db::scalar<QString>(*c, "SELECT COALESCE(FTP_USERPASW, '') FROM N_KLIENT WHERE ISN = 3");
+        return v;
+    };
+    auto pieteikties = [&] {
+        delete EnterPasword;
+        dati.Atvienot();
+        TEnterPasword& f = form("VECA");
+        f.btOKClick();
+        ASSERT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+        dati.Atvienot();
+    };
+    // a workstation without the key makes none and leaves them as they are
+    IestatitInstalacijasAtslegasFailu(dir.file("nav.atslega"));
+    pieteikties();
+    EXPECT_FALSE(QFile::exists(dir.file("nav.atslega")));
+    for (const auto& [sql, v] : lasit())
+        if (sql != "tukša") EXPECT_EQ(v, parole.at(sql)) << sql.toStdString();
+
+    IestatitInstalacijasAtslegasFailu(dir.file("instalacija.atslega"));
+    ASSERT_TRUE(IzveidotInstalacijasAtslegu());
+    pieteikties();
+    const auto pec = lasit();
+    for (const auto& [sql, v] : pec) {
+        if (sql == "tukša") {
+            EXPECT_EQ(v, "") << "an empty secret is left empty";
+            continue;
+        }
+        // SQL reads no clear value; what the card reads through the key is the password as typed
+        EXPECT_NE(v, parole.at(sql)) << sql.toStdString();
+        EXPECT_TRUE(v.startsWith(InstalacijasAizsardzibasSakums()))
+            << sql.toStdString() << ": " << v.toStdString();
+        EXPECT_EQ(AtklatSlepenu(v), parole.at(sql)) << sql.toStdString();
+    }
+    {
+        auto c = db::Connection::attach(p);
+        EXPECT_EQ(KlajasSlepenas(*c), 0);
+        EXPECT_EQ(db::scalar<QString>(*c, "SELECT NOSPIEDUMS FROM O_INSTALACIJAS_ATSLEGA"),
+                  InstalacijasAtslegasNospiedums());
+    }
+    // a second sign-in protects nothing twice
+    pieteikties();
+    EXPECT_EQ(lasit(), pec);
 }

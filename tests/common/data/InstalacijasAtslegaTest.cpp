@@ -379,6 +379,42 @@ TEST_F(InstalacijasAtslega, AWorkstationBeatenToTheRecordNeverKeepsTheKeyItMade)
     }
 }
 
+// Two workstations with the key protecting an older firm's clear secrets at one moment (a thread and
+// this one, each on its attachment): every value is protected exactly once between them, and read
+// through the key it is the one typed.
+TEST_F(InstalacijasAtslega, TwoWorkstationsProtectingTheClearSecretsAtOnceProtectEachOnce) {
+    IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("atslega")));
+    auto pirmaDb = tdb.connect(), otraDb = tdb.connect();
+    SagatavotInstalacijasAtslegu(*pirmaDb);
+    // enough rows that the two runs overlap
+    for (int i = 0; i < 60; ++i)
+        ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES (:G)"),
+                 {{"G", QStringLiteral("Klients %1").arg(i)}});
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        izpildit(QStringLiteral("UPDATE N_KLIENT SET FTP_USERPASW = 'parole ' || ISN"), {});
+        izpildit(QStringLiteral("UPDATE N_ISI2 SET SMSAPIKEY = 'sms-atslega'"), {});
+        c().shared().commit();
+        const int klajas = KlajasSlepenas(*pirmaDb);
+        ASSERT_GT(klajas, 60);
+        int otra = -1;
+        QString otraKluda;
+        std::thread otrs([&] { otraKluda = kluda([&] { otra = AizsargatKlajasSlepenas(*otraDb); }); });
+        int pirma = -1;
+        const QString pirmaKluda = kluda([&] { pirma = AizsargatKlajasSlepenas(*pirmaDb); });
+        otrs.join();
+        ASSERT_EQ(pirmaKluda + otraKluda, QString());
+        EXPECT_EQ(pirma + otra, klajas) << pirma << " + " << otra;
+        EXPECT_EQ(KlajasSlepenas(*pirmaDb), 0);
+        db::Query q(c(), QStringLiteral("SELECT ISN, FTP_USERPASW FROM N_KLIENT"));
+        for (q.open(); !q.eof(); q.next())
+            EXPECT_EQ(AtklatSlepenu(q.field(1).asString()),
+                      QStringLiteral("parole %1").arg(q.field(0).asInt()));
+        EXPECT_EQ(AtklatSlepenu(n_isi2("SMSAPIKEY")), QStringLiteral("sms-atslega"));
+        c().shared().commit();
+    }
+}
+
 // The key as a second OS user of the machine reads it, in a child process of that user.
 const char* kBernaAtslega = "ZOVADE_ATSLEGAS_BERNS";
 class AtslegasLasitajs : public ::testing::Test {

@@ -273,6 +273,53 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     EXPECT_TRUE(schema::hasDictionary(*c)) << "the copy is the firm's database whole";
 }
 
+// The README's backup lines as written, in a shell whose umask lets every user read what it writes: the
+// backup and the key copy beside it are readable by their owner only.
+TEST(ReadmeServeris, TheBackupLinesWriteABackupOnlyItsOwnerReads) {
+    const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER");
+    ASSERT_FALSE(serveris.isEmpty()) << "run through scripts/test, which starts the server";
+    const QString parole = qEnvironmentVariable("ZOVADE_TEST_SERVER_PASSWORD");
+    const QString mape = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR");
+    const QString vards = QStringLiteral("/kopija-%1.fdb").arg(QCoreApplication::applicationPid());
+    db::ConnectParams p;
+    p.database = serveris + QLatin1Char(':') + mape + vards;
+    p.password = parole;
+    p.charset = QStringLiteral("UTF8");
+    db::Connection::create(p, QStringLiteral("UTF8")).reset();
+    QTemporaryDir vieta;
+    const QString programma = vieta.filePath(QStringLiteral("zovade/build/app"));
+    ASSERT_TRUE(QDir().mkpath(programma));
+    {
+        QFile k(programma + QStringLiteral("/Kalnavo.instalacija.atslega"));
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write("atslega");
+        k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QString skripts = sadala(QStringLiteral("## Backups"));
+    ASSERT_TRUE(skripts.contains(QStringLiteral("gbak -b"))) << skripts.toStdString();
+    ASSERT_TRUE(skripts.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << skripts.toStdString();
+    const QString kopijas = vieta.filePath(QStringLiteral("kopijas"));
+    skripts.replace(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB"), p.database)
+        .replace(QStringLiteral("~/zovade-kopijas"), kopijas);
+    // the umask most machines start a shell with; the first workstation is this machine's folder
+    skripts.prepend(QStringLiteral("umask 022\nscp() { cp \"$1\" \"${2#first-pc:}\" \"$3\"; }\ncd ") +
+                    vieta.path() + QLatin1Char('\n'));
+    QProcessEnvironment vide;
+    vide.insert(QStringLiteral("ZOVADE_PAROLE"), parole);
+    const Palaists r = palaist(skripts, {}, vide);
+    EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
+    const QFileInfoList faili = QDir(kopijas).entryInfoList(QDir::Files);
+    ASSERT_EQ(faili.size(), 2) << r.izvade.toStdString();
+    const QFileDevice::Permissions tikaiIpasniekam =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    for (const QFileInfo& f : faili)
+        EXPECT_EQ(f.permissions() & ~(QFileDevice::ExeOwner | QFileDevice::ExeUser), tikaiIpasniekam)
+            << f.fileName().toStdString() << " may be read by others";
+    const QFileInfo mapesTiesibas(kopijas);
+    EXPECT_FALSE(mapesTiesibas.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    QFile::remove(mape + vards);
+}
+
 // Without a password, or with one the server refuses, the tool says which credentials it used and how
 // to give others; an upgrade through the server waits until no other workstation is attached.
 TEST(ReadmeServeris, CredentialsAreNamedAndAnUpgradeWaitsForTheWorkstations) {

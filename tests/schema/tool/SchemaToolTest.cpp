@@ -190,6 +190,20 @@ TEST(SchemaTool, BadArgumentsForeignAndDamagedDatabases) {
     }
 }
 
+// --help says every command and option with what it does, not only the usage line.
+TEST(SchemaTool, HelpNamesEachCommandWithWhatItDoes) {
+    const ToolRun r = tool({QStringLiteral("--help")});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Lietošana: zovade-db")) << r.out.toStdString();
+    for (const char* k : {"create", "upgrade", "check", "demo", "dictionary", "--user LIETOTĀJS",
+                          "--password-env MAINĪGAIS", "--if-empty", "--dates-to-today"}) {
+        const QRegularExpression rinda(
+            QStringLiteral("^  %1 +\\S.{10,}$").arg(QRegularExpression::escape(QString::fromUtf8(k))),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(rinda.match(r.out).hasMatch()) << "no line for " << k << " in:\n" << r.out.toStdString();
+    }
+}
+
 // An engine folder that others could write into is refused with its own message alone.
 TEST(SchemaTool, CheckNamesARefusedEngineFolderAlone) {
     QTemporaryDir runtime;
