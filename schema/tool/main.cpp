@@ -1,4 +1,3 @@
-#include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
@@ -107,11 +106,6 @@ int main(int argc, char** argv) {
             out << "Pielietoti faili: " << (applied.isEmpty() ? QStringLiteral("nav") : applied.join(", "))
                 << "\n";
             out << "Versija " << schema::appliedVersion(*c) << "\n";
-            if (const int klajas = KlajasSlepenas(*c))
-                out << "Klajā tekstā glabātas paroles un atslēgas: " << klajas
-                    << ". Tās ar instalācijas atslēgu aizsargā pirmā darba vieta, kurā ir instalācijas "
-                       "atslēgas fails, kad tajā pieslēdzas šai datu bāzei; līdz tam tās lasāmas datu bāzē "
-                       "un tās kopijās.\n";
         } else if (args[0] == QLatin1String("dictionary")) {
             schema::createDictionary(p);
             out << "Izveidota brīvo atskaišu vārdnīca " << p.database << "\n";

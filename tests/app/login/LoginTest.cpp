@@ -554,14 +554,13 @@ TEST_F(Login, ClearSecretsOfAnUpgradedFirmAreProtectedAtTheFirstLoginWithTheKey)
             c->executeImmediate(s);
         c->shared().commit();
     }
-    // the upgrade says how many stay clear and what protects them
+    // upgraded as the administrator upgrades it: the clear values stay until a workstation with the key
     QProcess riks;
     riks.start(ZOVADE_DB_TOOL, {"upgrade", p.database});
     ASSERT_TRUE(riks.waitForFinished(60000));
     const QString izvade = QString::fromUtf8(riks.readAllStandardOutput());
     ASSERT_EQ(riks.exitCode(), 0) << izvade.toStdString() << riks.readAllStandardError().toStdString();
-    EXPECT_TRUE(izvade.contains("Klajā tekstā glabātas paroles un atslēgas: 3")) << izvade.toStdString();
-    EXPECT_TRUE(izvade.contains("instalācijas atslēgas fails")) << izvade.toStdString();
+    EXPECT_EQ(KlajasSlepenas(*db::Connection::attach(p)), 3);
 
     const QString bijaFails = InstalacijasAtslegasFails();
     const auto atjaunot = qScopeGuard([&] { IestatitInstalacijasAtslegasFailu(bijaFails); });
