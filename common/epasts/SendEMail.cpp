@@ -67,18 +67,17 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
     const QString defaultTo = s("ISITO_ADRESS"), password = AtklatSlepenu(s("USER_MAIL_PASWORD")),
                   tlsText = s("MAIL_TLS");
     const int port = q.eof() || q.field(u"MAIL_PORT").isNull() ? 0 : q.field(u"MAIL_PORT").asInt();
-    const bool radit = adresati.isEmpty();
+    // said whoever the letter is for: a caller that names its recipients sends nothing either
     if (host.isEmpty()) {
-        if (radit) Radit(Teksts("SendEMail4", "Nav ievadīts HOST vārds !!!\n(Sistēmas iestādīšanā)"));
+        Radit(Teksts("SendEMail4", "Nav ievadīts HOST vārds !!!\n(Sistēmas iestādīšanā)"));
         return EpastsNavHost;
     }
     if (user.isEmpty()) {
-        if (radit)
-            Radit(Teksts("SendEMail5", "Nav ievadīts e-mail lietotāja vārds !!!\n(Sistēmas iestādīšanā)"));
+        Radit(Teksts("SendEMail5", "Nav ievadīts e-mail lietotāja vārds !!!\n(Sistēmas iestādīšanā)"));
         return EpastsNavLietotaja;
     }
     if (from.isEmpty()) {
-        if (radit) Radit(Teksts("SendEMail6", "Nav ievadīts nosūtītāja e-mail !!!\n(Sistēmas iestādīšanā)"));
+        Radit(Teksts("SendEMail6", "Nav ievadīts nosūtītāja e-mail !!!\n(Sistēmas iestādīšanā)"));
         return EpastsNavSutitaja;
     }
     if (adresati.isEmpty() && defaultTo.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaSablons.h"
+#include "common/epasts/SendEMail.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/ERekins.h"
@@ -164,10 +165,16 @@ QString TRekiniE_Mail::btSutitClick() {
     bool pedejais = false;
     QStringList nenosutitas;
     if (bija) ui::waitForFile(pielikums, 4000);
-    for (const QString& adrese : adreses) {
-        raditSutisanu(adrese);
-        pedejais = pasts.SendEMail(pielikums, vestule, adrese, xlsx, tema) >= 0;
-        if (!pedejais) nenosutitas << adrese;
+    for (int i = 0; i < adreses.size(); ++i) {
+        raditSutisanu(adreses[i]);
+        const int rez = pasts.SendEMail(pielikums, vestule, adreses[i], xlsx, tema);
+        pedejais = rez >= 0;
+        if (!pedejais) nenosutitas << adreses[i];
+        // settings that are missing stop every letter: said once, the rest not tried
+        if (rez == EpastsNavHost || rez == EpastsNavLietotaja || rez == EpastsNavSutitaja) {
+            nenosutitas << adreses.mid(i + 1);
+            break;
+        }
     }
     // the document counts as sent when its last address got the letter
     if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
