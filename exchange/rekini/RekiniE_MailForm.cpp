@@ -170,8 +170,9 @@ QString TRekiniE_Mail::btSutitClick() {
         const int rez = pasts.SendEMail(pielikums, vestule, adreses[i], xlsx, tema);
         pedejais = rez >= 0;
         if (!pedejais) nenosutitas << adreses[i];
-        // settings that are missing stop every letter: said once, the rest not tried
-        if (rez == EpastsNavHost || rez == EpastsNavLietotaja || rez == EpastsNavSutitaja) {
+        // a mail setting left empty stops every letter: said once, the rest not tried
+        if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
+            ui::msg().show(zina, QString(), ui::Icon::Warning);
             nenosutitas << adreses.mid(i + 1);
             break;
         }
