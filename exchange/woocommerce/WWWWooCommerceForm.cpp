@@ -666,11 +666,16 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             .arg(kopa.ierakstiti)
             .arg(kopa.atrasti)
             .arg(kopa.kludaini);
-    // an order not written, or a page not read, is no run that went: the count stands in the status
-    if (kopa.kludaini > 0 || partraukts)
-        Neizdevas(kopsavilkums + (partraukts ? QStringLiteral(", saņemšana pārtraukta") : QString()));
-    else
+    // an order not written, or a page not read, is no run that went: the status says so
+    if (partraukts) {
         ProcesaZinojums(kopsavilkums);
+        Neizdevas(
+            QStringLiteral("E-veikals : %1 saņemšana pārtraukta - ne visi pasūtījumi saņemti").arg(veikals));
+    } else if (kopa.kludaini > 0) {
+        Neizdevas(kopsavilkums);
+    } else {
+        ProcesaZinojums(kopsavilkums);
+    }
 }
 
 void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {
