@@ -983,6 +983,30 @@ void TKorvelaRedaktors::pielietot() {
 void TKorvelaRedaktors::prieksskatit() {
     try {
         auto d = m_modelis.drukai(m_dati);
+        // a page with nothing on it is shown with its reason, so it is not taken for a fault
+        const rep::Document lapas = d.izkartojums->prepare();
+        const bool tuksa = std::all_of(lapas.pages.begin(), lapas.pages.end(), [](const rep::Page& p) {
+            return std::all_of(p.bands.begin(), p.bands.end(), [](const rep::PlacedBand& b) {
+                return std::all_of(b.items.begin(), b.items.end(), [](const rep::Item& e) {
+                    return e.kind == rep::Item::Kind::Text && e.text.trimmed().isEmpty();
+                });
+            });
+        });
+        if (tuksa) {
+            const bool elementi =
+                std::any_of(m_modelis.izkartojums().bands().begin(), m_modelis.izkartojums().bands().end(),
+                            [](const std::unique_ptr<rep::Band>& b) { return !b->elements().empty(); });
+            ui::msg().show(
+                !elementi
+                    ? korvela::tx(QStringLiteral("Lapa ir tukša: izkārtojuma joslās nav neviena elementa"))
+                : m_dati.isEmpty()
+                    ? korvela::tx(
+                          QStringLiteral("Lapa ir tukša: datu failā nav neviena ieraksta, tāpēc ieraksta "
+                                         "joslas netiek drukātas"))
+                    : korvela::tx(QStringLiteral("Lapa ir tukša: izkārtojuma elementi nedrukā neko (to lauki "
+                                                 "datos ir tukši)")),
+                {}, ui::Icon::Info);
+        }
         d.izkartojums->preview(this);
     } catch (const core::Error& e) {
         ui::msg().show(e.message(), {}, ui::Icon::Error);

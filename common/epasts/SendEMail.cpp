@@ -43,6 +43,19 @@ bool IrRindasZime(const QString& s) {
 
 } // namespace
 
+QString EpastaIestatijumuZina(int rezultats) {
+    switch (rezultats) {
+    case EpastsNavHost:
+        return Teksts("SendEMail4", "Nav ievadīts HOST vārds !!!\n(Sistēmas iestādīšanā)");
+    case EpastsNavLietotaja:
+        return Teksts("SendEMail5", "Nav ievadīts e-mail lietotāja vārds !!!\n(Sistēmas iestādīšanā)");
+    case EpastsNavSutitaja:
+        return Teksts("SendEMail6", "Nav ievadīts nosūtītāja e-mail !!!\n(Sistēmas iestādīšanā)");
+    default:
+        return {};
+    }
+}
+
 int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vide, const QString& pielikums1,
               const QString& teksts, const QString& adresati, const QString& tema,
               const QString& pielikums2) {
@@ -68,18 +81,13 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
                   tlsText = s("MAIL_TLS");
     const int port = q.eof() || q.field(u"MAIL_PORT").isNull() ? 0 : q.field(u"MAIL_PORT").asInt();
     const bool radit = adresati.isEmpty();
-    if (host.isEmpty()) {
-        if (radit) Radit(Teksts("SendEMail4", "Nav ievadīts HOST vārds !!!\n(Sistēmas iestādīšanā)"));
-        return EpastsNavHost;
-    }
-    if (user.isEmpty()) {
-        if (radit)
-            Radit(Teksts("SendEMail5", "Nav ievadīts e-mail lietotāja vārds !!!\n(Sistēmas iestādīšanā)"));
-        return EpastsNavLietotaja;
-    }
-    if (from.isEmpty()) {
-        if (radit) Radit(Teksts("SendEMail6", "Nav ievadīts nosūtītāja e-mail !!!\n(Sistēmas iestādīšanā)"));
-        return EpastsNavSutitaja;
+    const int iestatijumi = host.isEmpty()   ? int(EpastsNavHost)
+                            : user.isEmpty() ? int(EpastsNavLietotaja)
+                            : from.isEmpty() ? int(EpastsNavSutitaja)
+                                             : 0;
+    if (iestatijumi != 0) {
+        if (radit) Radit(EpastaIestatijumuZina(iestatijumi));
+        return iestatijumi;
     }
     if (adresati.isEmpty() && defaultTo.isEmpty()) {
         Radit(Teksts("SendEMail7", "Nav ievadīts saņēmēja e-mail !!!\n(Sistēmas iestādīšanā)"));

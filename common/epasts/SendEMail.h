@@ -36,6 +36,10 @@ enum EpastaRezultats {
     EpastsNeNosutits = -8,
 };
 
+// The message of a result that names a mail setting left empty (-2 to -4); empty for any other. The
+// sender shows it itself only when no recipients are named: a caller naming them shows it.
+QString EpastaIestatijumuZina(int rezultats);
+
 // Sends one message with the mail settings of N_ISI, read afresh on each call on `c`; shows its own
 // messages (a caller only tests the result). Attachments: full paths or empty. Recipients: addresses
 // separated by commas; empty means the default list of the settings. A failure that is neither the

@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaSablons.h"
+#include "common/epasts/SendEMail.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/ERekins.h"
@@ -164,10 +165,17 @@ QString TRekiniE_Mail::btSutitClick() {
     bool pedejais = false;
     QStringList nenosutitas;
     if (bija) ui::waitForFile(pielikums, 4000);
-    for (const QString& adrese : adreses) {
-        raditSutisanu(adrese);
-        pedejais = pasts.SendEMail(pielikums, vestule, adrese, xlsx, tema) >= 0;
-        if (!pedejais) nenosutitas << adrese;
+    for (int i = 0; i < adreses.size(); ++i) {
+        raditSutisanu(adreses[i]);
+        const int rez = pasts.SendEMail(pielikums, vestule, adreses[i], xlsx, tema);
+        pedejais = rez >= 0;
+        if (!pedejais) nenosutitas << adreses[i];
+        // a mail setting left empty stops every letter: said once, the rest not tried
+        if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
+            ui::msg().show(zina, QString(), ui::Icon::Warning);
+            nenosutitas << adreses.mid(i + 1);
+            break;
+        }
     }
     // the document counts as sent when its last address got the letter
     if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);

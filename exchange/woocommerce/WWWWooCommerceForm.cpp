@@ -599,6 +599,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
     const int kLapa = qBound(1, pasutijumuLapa, 100);
     WooPasutijumuIznakums kopa;
+    bool partraukts = false; // a page the shop did not give: the orders after it are not taken
     // the pages are followed until one comes short: a shop with more new orders than one page holds
     // gives them all
     for (int lapa = 1; lapa <= 10000; ++lapa) {
@@ -619,11 +620,13 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                           QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
             ProcesaZinojums(zina);
+            partraukts = true;
             break;
         }
         if (r.status != 200) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
                             bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
+            partraukts = true;
             break;
         }
         QJsonParseError kl{};
@@ -632,6 +635,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             ProcesaZinojums(
                 QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")
                     .arg(veikals));
+            partraukts = true;
             break;
         }
         const QJsonArray pasutijumi = d.array();
@@ -643,6 +647,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         } catch (const core::Error& e) {
             // another workstation takes the same orders in: it writes them, this one nothing
             ProcesaZinojums(e.message());
+            partraukts = true;
             break;
         }
         kopa.ierakstiti += iz.ierakstiti;
@@ -655,11 +660,22 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     if (chkSendRekins->isChecked())
         for (const WooJaunsPasutijums& p : kopa.jauni)
             SutitRekinu(p);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
-                        .arg(veikals)
-                        .arg(kopa.ierakstiti)
-                        .arg(kopa.atrasti)
-                        .arg(kopa.kludaini));
+    const QString kopsavilkums =
+        QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
+            .arg(veikals)
+            .arg(kopa.ierakstiti)
+            .arg(kopa.atrasti)
+            .arg(kopa.kludaini);
+    // an order not written, or a page not read, is no run that went: the status says so
+    if (partraukts) {
+        ProcesaZinojums(kopsavilkums);
+        Neizdevas(
+            QStringLiteral("E-veikals : %1 saņemšana pārtraukta - ne visi pasūtījumi saņemti").arg(veikals));
+    } else if (kopa.kludaini > 0) {
+        Neizdevas(kopsavilkums);
+    } else {
+        ProcesaZinojums(kopsavilkums);
+    }
 }
 
 void TWWWWooCommerce::SutitRekinu(const WooJaunsPasutijums& p) {

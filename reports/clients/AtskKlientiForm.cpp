@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -554,11 +555,24 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
         return;
     const QString tema = AktaTema(Sesija().firma.ISIORGNOS);
     AktuSutisanasRezultats r;
+    QStringList bezAdreses;
     try {
         const std::vector<AktaSanemejs> sanemeji =
             AktuSanemeji(*Sesija().c, atjaunot.klientiIsn, a->KlGrupaWhere);
         auto* f = dynamic_cast<TDrukasForma*>(Forma(forma));
         if (!f) return;
+        // the clients the clerk's selection gives an act, for naming those the mail cannot reach
+        QSet<qint64> arAdresi;
+        for (const AktaSanemejs& s : sanemeji)
+            if (!s.adreses.isEmpty()) arAdresi.insert(s.klients);
+        AizpilditAktu(*dynamic_cast<TAtskaitesForma*>(f), *a);
+        f->QuickRep1BeforePrint();
+        for (int i = 0; i < f->ReportSQL.fetchedCount(); ++i) {
+            const QString n = f->ReportSQL.value(i, u"KLIENTS").toString();
+            if (!arAdresi.contains(f->ReportSQL.value(i, u"ISKLIENT").toInt64()) && !bezAdreses.contains(n))
+                bezAdreses << n;
+        }
+        bezAdreses.sort();
         const bool beigts = ui::runJob(
             this, rdbAtskVeids->items().value(rdbAtskVeids->itemIndex()),
             [&](ui::IProgress& p) {
@@ -599,8 +613,12 @@ void TAtskKlienti::SutitAktus(const DrukasFormasVards& forma) {
     if (r.kludas > 0) t += Tulkot("SutitAktus3", "\nNeizdevās nosūtīt: ") + QString::number(r.kludas);
     if (r.sliktas > 0)
         t += Tulkot("SutitAktus4", "\nIzlaistas nederīgas adreses: ") + QString::number(r.sliktas);
+    // a client with an amount to reconcile and no address to send to is named: its act did not go
+    if (!bezAdreses.isEmpty())
+        t += Tulkot("SutitAktus5", "\nNav nosūtīts (klientam nav derīgas e-pasta adreses): ") +
+             bezAdreses.join(QStringLiteral(", "));
     StatusBar1->showMessage(t.section(QLatin1Char('\n'), 0, 0));
-    ui::msg().show(t, QString(), r.kludas > 0 ? ui::Icon::Warning : ui::Icon::Info);
+    ui::msg().show(t, QString(), r.kludas > 0 || !bezAdreses.isEmpty() ? ui::Icon::Warning : ui::Icon::Info);
 }
 
 void TAtskKlienti::btPrintPirktspPaMenesiemClick() {

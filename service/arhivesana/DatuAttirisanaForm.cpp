@@ -319,6 +319,7 @@ void TDatuAttirisana::btProcessClick() {
     QString kluda;
     // the log is a working file: the user's report folder, else the private one
     const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
+    bool kope = false; // the stop came while the archive copy was made
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
                 // held from before the archive copy, so a second workstation is told before it copies
@@ -331,7 +332,9 @@ void TDatuAttirisana::btProcessClick() {
                                         arhivs,
                                         LasitGbakKomandu(shArhPrepare->text()),
                                         LasitGbakKomandu(shArhRestore->text())};
+                    kope = true;
                     kluda = VeidotAttirisanasKopiju(k, p);
+                    kope = false;
                     if (!kluda.isEmpty()) return;
                 }
                 db::ConnectParams a = galvenie;
@@ -360,8 +363,15 @@ void TDatuAttirisana::btProcessClick() {
                 } abi(p, saraksts);
                 Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
                         QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
-            }))
+            })) {
+            // the copy leaves nothing behind and the firm untouched: the clerk hears both
+            if (kope)
+                AttirisanasZina(TranslateLine(
+                    QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClick4"),
+                    QStringLiteral("Datu kopijas veidošana pārtraukta: kopija netika izveidota, "
+                                   "datu attīrīšana netika veikta.")));
             return;
+        }
     } catch (const std::exception& e) {
         const auto* de = dynamic_cast<const db::Error*>(&e);
         // a refusal of our own (another workstation runs a whole-firm job) says what to do

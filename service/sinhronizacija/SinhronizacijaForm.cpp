@@ -554,8 +554,12 @@ void TSinhronizacija::btSagatavotClick() {
         return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No) == ui::Yes;
     };
     int meginajumi = 0;
+    QString tekosa;                   // the database under way
+    int pabeigtas = 0, atzimetas = 0; // databases run to their end, and marked
+    for (int n = 0; n < listKatalogi->count(); ++n)
+        if (KatalogaIeraksts::lasit(listKatalogi->item(n)->text()).sinhronizet) ++atzimetas;
     // each status line also shows in the job's window, whose Cancel stops the run at the next line
-    ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+    const bool beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
         const StatusaRinda statuss = [this, &p](const QString& t) {
             Statuss(t);
             p.line(t, true);
@@ -566,11 +570,23 @@ void TSinhronizacija::btSagatavotClick() {
             listKatalogi->repaint();
             const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
             if (!k.sinhronizet) continue;
+            tekosa = k.datuBaze();
             SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
+            ++pabeigtas;
             Statuss(QString());
             Statuss(QStringLiteral("PROCESS BEIDZIES"));
         }
     });
+    if (beigts) return;
+    // stopped: the kinds carried before the stop stay, the one under way and the rest were not
+    const QString t = TranslateLine(
+        QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick1"),
+        QStringLiteral(
+            "Sinhronizācija pārtraukta: %1 nav pabeigta (datu veids, kuru pārnesa, netika "
+            "pārnests; iepriekšējie palika pārnesti). Pabeigtas datu bāzes: %2, neapstrādātas: %3."),
+        {tekosa, QString::number(pabeigtas), QString::number(qMax(0, atzimetas - pabeigtas - 1))});
+    Statuss(t);
+    ui::msg().show(t, QString(), ui::Icon::Warning);
 }
 
 TSinhronizacija* GetSinhronizacija(QWidget* owner, const SesijasVide& s) {

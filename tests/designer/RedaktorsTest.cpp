@@ -565,3 +565,44 @@ TEST_F(KorvelaRedaktors, AFontFamilyChosenFromTheListIsKeptInTheFileAndOneThisMa
     EXPECT_EQ(o.text("Fonts"), izvele);
     EXPECT_EQ(testlib::clippedTexts(&otrs), QStringList());
 }
+
+// A preview whose page has nothing on it says why: no element in the bands, no record in the data for
+// the detail band, or fields empty in the records; a page with text says nothing.
+TEST_F(KorvelaRedaktors, ABlankPreviewSaysWhyItIsBlank) {
+    db::MemTable tuksi;
+    tuksi.defineField("NOS", db::FieldType::Text, 40);
+    tuksi.open();
+    TKorvelaRedaktors r(tuksi);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    testlib::Window w = klerks.on(&r);
+    int skatits = 0;
+    rep::setPreviewRunner([&](rep::PreviewDialog&) { ++skatits; });
+    const auto skatit = [&] {
+        klerks.clearShown();
+        w.press("Priekšskatīt");
+        return klerks.shown();
+    };
+    w.select("JoslasVeids", "Detaļas");
+    w.press("Pievienot joslu");
+    EXPECT_EQ(skatit(), QStringList{"Lapa ir tukša: izkārtojuma joslās nav neviena elementa"});
+    izveleties(w, "Josla1");
+    w.select("ElementaVeids", "Lauks");
+    w.press("Pievienot elementu");
+    w.select("Lauks", "NOS");
+    w.press("Pielietot");
+    EXPECT_EQ(skatit(), QStringList{"Lapa ir tukša: datu failā nav neviena ieraksta, tāpēc ieraksta joslas "
+                                    "netiek drukātas"});
+    const auto pievienot = [&](const QString& nos) {
+        tuksi.append();
+        tuksi.field(u"NOS").setValue(nos);
+        tuksi.post();
+    };
+    pievienot(QString());
+    EXPECT_EQ(skatit(), QStringList{"Lapa ir tukša: izkārtojuma elementi nedrukā neko (to lauki datos ir "
+                                    "tukši)"});
+    pievienot(QStringLiteral("Prece 1"));
+    EXPECT_EQ(skatit(), QStringList());
+    // the page is shown in every case, blank or not
+    EXPECT_EQ(skatits, 4);
+}

@@ -226,6 +226,39 @@ TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {
     EXPECT_EQ(Atzime(), 0);
 }
 
+// A mail setting left empty (the settings' "e-mail lietotājam" among them): the clerk is told which,
+// once for all the ticked addresses, no letter goes out and the waybill stays unsent.
+TEST_F(RekiniEpastaCels, AnEmptyMailSettingIsToldAndSendsNothing) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss);
+    const struct {
+        const char* kolonna;
+        const char* zina;
+    } gadijumi[] = {
+        {"ISIUSER_MAIL", "Nav ievadīts e-mail lietotāja vārds !!!\n(Sistēmas iestādīšanā)"},
+        {"ISIHOST_MY", "Nav ievadīts HOST vārds !!!\n(Sistēmas iestādīšanā)"},
+        {"ISIFROM_ADRESS", "Nav ievadīts nosūtītāja e-mail !!!\n(Sistēmas iestādīšanā)"},
+    };
+    Sagatavot(s.port(), QStringLiteral("anna@klients.lv"), QStringLiteral("gramatvediba@klients.lv"),
+              QString(), 0);
+    for (const auto& g : gadijumi) {
+        LokalaisPasts(c(), s.port());
+        db::Query q(c(), QStringLiteral("UPDATE N_ISI SET %1 = NULL").arg(QLatin1String(g.kolonna)));
+        q.exec();
+        c().shared().commitRetaining();
+        klerks.clearShown();
+        QAction* a = Ieraksts();
+        ASSERT_TRUE(a && a->isEnabled());
+        klerks.inDialog([&](testlib::Window& d) {
+            d.press(QStringLiteral("1. rēķins"));
+            d.press(QStringLiteral("Sūtīt"));
+        });
+        a->trigger();
+        EXPECT_EQ(klerks.shown(), QStringList{QString::fromUtf8(g.zina)}) << g.kolonna;
+        EXPECT_EQ(s.skaits(), 0) << g.kolonna;
+        EXPECT_EQ(Atzime(), 0) << g.kolonna;
+    }
+}
+
 // The demo firm as scripts/run starts it: its letter put into the start folder by scripts/demo-files,
 // no folder set, the invoice sent as the clerk sends it. The letter goes out as the firm ships it,
 // with the file it carries named in it; a letter the user changed is kept by the next start.

@@ -100,6 +100,16 @@ TEST_F(KlerkaDiena, TheActsLetterIsLookedForBesideTheInvoiceLetter) {
                       vestule.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
             EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("nosūtīti e-pasti: 1")))
                 << klerks.shown().join(u'|').toStdString();
+            // the clients with an act and no address are named, the one that got its act not
+            const QStringList izlaisti =
+                klerks.shown()
+                    .last()
+                    .section(QStringLiteral("Nav nosūtīts (klientam nav derīgas e-pasta adreses): "), 1)
+                    .split(QStringLiteral(", "));
+            EXPECT_TRUE(izlaisti.contains(QStringLiteral("SIA Skola Plus")))
+                << izlaisti.join(u'|').toStdString();
+            EXPECT_FALSE(izlaisti.contains(QStringLiteral("Kafejnīca Rīts")))
+                << izlaisti.join(u'|').toStdString();
         } else {
             const QString akts =
                 QDir::toNativeSeparators(QDir(mape).filePath(QStringLiteral("SavstNorSalAkts.txt")));

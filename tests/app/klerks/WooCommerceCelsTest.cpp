@@ -660,12 +660,14 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
-    // a refusing shop: its status told
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
+    // a refusing shop: its status told, and the run not reported as received
     srv.ka(1, QStringLiteral("status"), 401);
     w->lstProcess->clear();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
+    EXPECT_FALSE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu saņemti")));
 }
 
 } // namespace

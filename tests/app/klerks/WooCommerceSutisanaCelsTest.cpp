@@ -88,6 +88,23 @@ TEST_F(WooCommerceSutisana, ARefusedAddressIsToldAsAFailure) {
     EXPECT_TRUE(irZime("LastReceive"));
 }
 
+// An orders run that wrote none, its one order refused: the status gives the count with the error,
+// not the run's success text, and no run mark is left.
+TEST_F(WooCommerceSutisana, AnOrderNotWrittenIsToldAsAFailure) {
+    testlib::WooServeris srv;
+    srv.lapa(1, QJsonArray{QJsonObject{{QStringLiteral("id"), 71}}});
+    TWWWWooCommerce* w = AtvertVeikalam(srv);
+    ASSERT_NE(w, nullptr);
+    klerks.on(w).press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    const QStringList r = ProcesaRindas(w);
+    const QString beigas = QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 1");
+    EXPECT_EQ(w->StatusBar1->text(), beigas);
+    EXPECT_TRUE(r.contains(QStringLiteral("Pasūtījums bez numura netika ierakstīts")))
+        << r.join('\n').toStdString();
+    EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumu saņemti"))) << r.join('\n').toStdString();
+    EXPECT_FALSE(irZime("LastReceive"));
+}
+
 // "Sūtīt zovade un grupas" with every default: the demonstration groups are the program's own keys,
 // which never go to the shop, so their goods would point at categories the shop does not have; they
 // stay home and the clerk is told. A group the shop takes gets its goods sent into it; one the shop

@@ -668,6 +668,33 @@ TEST_F(DatuAttirisana_, TheArchiveFieldProposesTheLastRunsFileOnlyToItsOwnFirm) 
     }
 }
 
+// Atcelt while the backup tool makes the archive copy: the clerk is told that neither the copy nor the
+// run was made, no archive is left, and the firm keeps its old documents.
+TEST_F(DatuAttirisana_, AStopDuringTheArchiveCopyIsTold) {
+    if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
+    const QString vecie = QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'");
+    const int pirms = skaits(vecie);
+    ASSERT_GT(pirms, 0);
+    auto* w =
+        Atvert<TDatuAttirisana>({QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")});
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    k.tick(QStringLiteral("chkDzestDatus"), true);
+    const QString arhivs = tmp.file(QStringLiteral("ARH2026.FDB"));
+    klerks.chooseFile(arhivs);
+    k.press(QStringLiteral("btGetKopijasFails"));
+    w->dtDatums->setDate(kD);
+    klerks.answer(ui::Yes);
+    klerks.cancelJobAfter(0);
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Datu kopijas veidošana pārtraukta: kopija netika "
+                                                    "izveidota, datu attīrīšana netika veikta."))
+        << klerks.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(arhivs));
+    EXPECT_EQ(skaits(vecie), pirms);
+}
+
 // A tool that writes part of its output and fails: the copy goes, and no half database is left in
 // the archive's place or beside it.
 TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {

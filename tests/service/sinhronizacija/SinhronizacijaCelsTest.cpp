@@ -391,7 +391,17 @@ TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
     EXPECT_TRUE(nospiests);
     EXPECT_EQ(Skaits(kopijas.arg(QStringLiteral("O_PAVOUT"))), 0);
     EXPECT_GT(Skaits(kopijas.arg(QStringLiteral("O_PAVADZ"))), 0);
-    EXPECT_FALSE(Rindas(w->lstStatus).contains(QStringLiteral("PROCESS BEIDZIES")));
-    EXPECT_TRUE(Rindas(w->lstStatus).last().startsWith(QStringLiteral("O_PAVOUT 2 ")))
-        << Rindas(w->lstStatus).last().toStdString();
+    const QStringList rindas = Rindas(w->lstStatus);
+    EXPECT_FALSE(rindas.contains(QStringLiteral("PROCESS BEIDZIES")));
+    ASSERT_GE(rindas.size(), 2);
+    EXPECT_TRUE(rindas[rindas.size() - 2].startsWith(QStringLiteral("O_PAVOUT 2 ")))
+        << rindas.join('\n').toStdString();
+    // the stop is told: where, what stays and what did not go
+    const QString beigas =
+        QStringLiteral("Sinhronizācija pārtraukta: %1 nav pabeigta (datu veids, kuru "
+                       "pārnesa, netika pārnests; iepriekšējie palika pārnesti). Pabeigtas "
+                       "datu bāzes: 0, neapstrādātas: 0.")
+            .arg(katalogs.path());
+    EXPECT_EQ(rindas.last(), beigas);
+    EXPECT_EQ(klerks.shown().value(klerks.shown().size() - 1), beigas);
 }
