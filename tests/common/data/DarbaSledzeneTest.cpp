@@ -5,10 +5,19 @@
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/VecakaisMomentuznemums.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
+#include <arpa/inet.h>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,4 +195,138 @@ TEST(DarbaSledzene, KilledHolderIsTakenOverThroughTheServer) {
     testlib::ServerDatabase serveris(QStringLiteral("sledzene"));
     ASSERT_TRUE(serveris.available()) << serveris.why();
     nogalinataTuretajaParnemsana(serveris.params());
+}
+
+namespace {
+
+int brivsPorts() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+QString bash(const QString& skripts, const QProcessEnvironment& vide, int* kods = nullptr) {
+    QProcess p;
+    p.setProcessEnvironment(vide);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-euo"), QStringLiteral("pipefail"), QStringLiteral("-c"), skripts});
+    p.waitForFinished(60000);
+    if (kods) *kods = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll());
+}
+
+// A server of the test's own, on a port and in a folder no other run shares.
+struct SavsServeris {
+    QTemporaryDir mape;
+    int ports = brivsPorts();
+    QString parole = QStringLiteral("apturets-tests");
+    QString kludas;
+    bool gatavs = false;
+    QProcessEnvironment vide() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("FBSERVER"),
+                 qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/scripts/fbserver"));
+        e.insert(QStringLiteral("TMPDIR"), mape.path());
+        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PORT"), QString::number(ports));
+        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PASSWORD"), parole);
+        return e;
+    }
+    QString datuMape() const { return mape.filePath(QStringLiteral("zovade-fbserver/db")); }
+    SavsServeris() {
+        int kods = -1;
+        kludas = bash(QStringLiteral("\"$FBSERVER\" start"), vide(), &kods);
+        gatavs = kods == 0 && !kludas.contains(QStringLiteral("fbserver:"));
+    }
+    ~SavsServeris() { bash(QStringLiteral("\"$FBSERVER\" stop"), vide()); }
+};
+
+// The README's lines that end a stopped workstation's connection on the server.
+QString readmeAtbrivosana() {
+    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString teksts = QString::fromUtf8(f.readAll());
+    const qsizetype nodala =
+        teksts.indexOf(QStringLiteral("\n## A workstation stopped while holding a job\n"));
+    if (nodala < 0) return {};
+    const qsizetype no = teksts.indexOf(QStringLiteral("```sh\n"), nodala);
+    const qsizetype lidz = teksts.indexOf(QStringLiteral("\n```\n"), no);
+    if (no < 0 || lidz < 0) return {};
+    return teksts.mid(no + 6, lidz - no - 6);
+}
+
+} // namespace
+
+// A workstation stopped (a hung computer) while it holds a whole-firm job keeps its connection, and so
+// the job: the refusal names that connection and the README's way to end it, and the README's lines,
+// run as written, free the job for the workstation that was refused.
+TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
+    SavsServeris s;
+    ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
+    const QString fails = s.datuMape() + QStringLiteral("/apturets.fdb");
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
+    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner);
+    db::ConnectParams p;
+    p.database = QStringLiteral("127.0.0.1/%1:%2").arg(s.ports).arg(fails);
+    p.password = s.parole;
+    p.charset = QStringLiteral("UTF8");
+
+    QProcess turetajs;
+    turetajs.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOVADE_SLEDZENE_DB"), p.database);
+    env.insert(QStringLiteral("ZOVADE_SLEDZENE_PAROLE"), p.password);
+    turetajs.setProcessEnvironment(env);
+    turetajs.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=DarbaSledzeneBerns.HoldsUntilKilled")});
+    ASSERT_TRUE(turetajs.waitForStarted());
+    auto otra = db::Connection::attach(p);
+    QElapsedTimer gaida;
+    gaida.start();
+    while (turetajaSavienojums(*otra, DarbaVeidi::DatuAttirisana) == 0 && gaida.elapsed() < 30000)
+        QThread::msleep(20);
+    const int savienojums = turetajaSavienojums(*otra, DarbaVeidi::DatuAttirisana);
+    ASSERT_GT(savienojums, 0) << turetajs.readAll().toStdString();
+    ::kill(pid_t(turetajs.processId()), SIGSTOP);
+
+    const int gaidit = DarbaSledzene::gaidaGonesTuretajuS();
+    DarbaSledzene::gaidaGonesTuretajuS() = 1; // the holder is alive: no wait tells more
+    const QString teksts =
+        atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    DarbaSledzene::gaidaGonesTuretajuS() = gaidit;
+    EXPECT_TRUE(teksts.contains(QStringLiteral("(BERNS, kopš "))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(
+        QStringLiteral("Ja šī darba vieta ir apstājusies (dators nereaģē), administrators var beigt tās "
+                       "savienojumu serverī (MON$ATTACHMENT_ID %1), kā teikts README nodaļā \"A workstation "
+                       "stopped while holding a job\".")
+            .arg(savienojums)))
+        << teksts.toStdString();
+
+    QString rindas = readmeAtbrivosana();
+    ASSERT_TRUE(rindas.contains(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB")) &&
+                rindas.contains(QStringLiteral("= 1234;")))
+        << rindas.toStdString();
+    rindas.replace(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB"),
+                   QStringLiteral("localhost/%1:%2").arg(s.ports).arg(fails));
+    rindas.replace(QStringLiteral("= 1234;"), QStringLiteral("= %1;").arg(savienojums));
+    QProcessEnvironment admin = QProcessEnvironment::systemEnvironment();
+    admin.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
+    int kods = -1;
+    const QString izvade = bash(rindas, admin, &kods);
+    EXPECT_EQ(kods, 0) << izvade.toStdString();
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true),
+              QString());
+    EXPECT_LT(t.elapsed(), 12000);
+    ::kill(pid_t(turetajs.processId()), SIGKILL);
+    ::kill(pid_t(turetajs.processId()), SIGCONT);
+    turetajs.waitForFinished(30000);
 }
