@@ -10,6 +10,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Messages.h"
 #include <QCoreApplication>
+#include <QDebug>
 
 QString ProgrammasNosaukums() {
     const QString n = QCoreApplication::applicationName();
@@ -34,6 +35,12 @@ void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, c
         q.exec();
         save.commit();
     } catch (const core::Error& e) {
+        // the server is gone: the clerk is told that once by the failure itself, and the row has no
+        // place to go but the program's own log
+        if (const auto* d = dynamic_cast<const db::Error*>(&e); d && d->isConnectionLost()) {
+            qWarning().noquote() << tag << message;
+            return;
+        }
         ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("InsertErrorDB1"),
                                      QStringLiteral("Procedūra : InsertErrorDB, Kļūda :\n")) +
                            e.message(),
@@ -54,6 +61,11 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
         return;
     }
     const auto* d = dynamic_cast<const db::Error*>(&e);
+    if (d && d->isConnectionLost()) {
+        qWarning().noquote() << tag << d->detail();
+        ui::msg().show(d->message(), ProgrammasNosaukums(), ui::Icon::Error);
+        return;
+    }
     MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/VecakaisMomentuznemums.h"
 #include <QCoreApplication>
@@ -10,14 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
-#include <arpa/inet.h>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -199,54 +195,6 @@ TEST(DarbaSledzene, KilledHolderIsTakenOverThroughTheServer) {
 
 namespace {
 
-int brivsPorts() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-QString bash(const QString& skripts, const QProcessEnvironment& vide, int* kods = nullptr) {
-    QProcess p;
-    p.setProcessEnvironment(vide);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral("-euo"), QStringLiteral("pipefail"), QStringLiteral("-c"), skripts});
-    p.waitForFinished(60000);
-    if (kods) *kods = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAll());
-}
-
-// A server of the test's own, on a port and in a folder no other run shares.
-struct SavsServeris {
-    QTemporaryDir mape;
-    int ports = brivsPorts();
-    QString parole = QStringLiteral("apturets-tests");
-    QString kludas;
-    bool gatavs = false;
-    QProcessEnvironment vide() const {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("FBSERVER"),
-                 qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/scripts/fbserver"));
-        e.insert(QStringLiteral("TMPDIR"), mape.path());
-        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PORT"), QString::number(ports));
-        e.insert(QStringLiteral("ZOVADE_TEST_SERVER_PASSWORD"), parole);
-        return e;
-    }
-    QString datuMape() const { return mape.filePath(QStringLiteral("zovade-fbserver/db")); }
-    SavsServeris() {
-        int kods = -1;
-        kludas = bash(QStringLiteral("\"$FBSERVER\" start"), vide(), &kods);
-        gatavs = kods == 0 && !kludas.contains(QStringLiteral("fbserver:"));
-    }
-    ~SavsServeris() { bash(QStringLiteral("\"$FBSERVER\" stop"), vide()); }
-};
-
 // The README's lines that end a stopped workstation's connection on the server.
 QString readmeAtbrivosana() {
     QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
@@ -267,7 +215,7 @@ QString readmeAtbrivosana() {
 // the job: the refusal names that connection and the README's way to end it, and the README's lines,
 // run as written, free the job for the workstation that was refused.
 TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
-    SavsServeris s;
+    testlib::SavsServeris s;
     ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
     const QString fails = s.datuMape() + QStringLiteral("/apturets.fdb");
     ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
@@ -318,7 +266,7 @@ TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
     QProcessEnvironment admin = QProcessEnvironment::systemEnvironment();
     admin.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
     int kods = -1;
-    const QString izvade = bash(rindas, admin, &kods);
+    const QString izvade = testlib::palaistBash(rindas, admin, &kods);
     EXPECT_EQ(kods, 0) << izvade.toStdString();
 
     QElapsedTimer t;
