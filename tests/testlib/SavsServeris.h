@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/db/Connection.h"
+#include "tests/testlib/TestDatabase.h"
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -51,6 +54,18 @@ struct SavsServeris {
         return e;
     }
     QString datuMape() const { return mape.filePath(QStringLiteral("zovade-fbserver/db")); }
+    // A copy of the template database named `fails` in datuMape(), reached through this server (an empty
+    // path when it cannot be made).
+    db::ConnectParams datuBaze(const QString& fails) const {
+        db::ConnectParams p;
+        const QString cels = datuMape() + QLatin1Char('/') + fails;
+        if (!QFile::copy(testlib::templateDatabase(), cels)) return p;
+        QFile::setPermissions(cels, QFile::ReadOwner | QFile::WriteOwner);
+        p.database = QStringLiteral("127.0.0.1/%1:%2").arg(ports).arg(cels);
+        p.password = parole;
+        p.charset = QStringLiteral("UTF8");
+        return p;
+    }
     SavsServeris() {
         int kods = -1;
         kludas = palaistBash(QStringLiteral("\"$FBSERVER\" start"), vide(), &kods);

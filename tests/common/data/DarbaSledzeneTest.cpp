@@ -217,13 +217,9 @@ QString readmeAtbrivosana() {
 TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
     testlib::SavsServeris s;
     ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
-    const QString fails = s.datuMape() + QStringLiteral("/apturets.fdb");
-    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
-    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner);
-    db::ConnectParams p;
-    p.database = QStringLiteral("127.0.0.1/%1:%2").arg(s.ports).arg(fails);
-    p.password = s.parole;
-    p.charset = QStringLiteral("UTF8");
+    const db::ConnectParams p = s.datuBaze(QStringLiteral("apturets.fdb"));
+    ASSERT_FALSE(p.database.isEmpty());
+    const QString fails = p.database.section(QLatin1Char(':'), 1);
 
     QProcess turetajs;
     turetajs.setProcessChannelMode(QProcess::MergedChannels);

@@ -5,7 +5,6 @@
 #include "platform/ui/Messages.h"
 #include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
-#include <QFile>
 #include <gtest/gtest.h>
 
 // A workstation whose server goes while it works: its next save tells the clerk, once and in the clerk's
@@ -14,13 +13,8 @@
 TEST(Kludas, ASaveAfterTheServerIsGoneSaysTheConnectionIsLost) {
     testlib::SavsServeris s;
     ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
-    const QString fails = s.datuMape() + QStringLiteral("/zudis.fdb");
-    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), fails));
-    QFile::setPermissions(fails, QFile::ReadOwner | QFile::WriteOwner);
-    db::ConnectParams p;
-    p.database = QStringLiteral("127.0.0.1/%1:%2").arg(s.ports).arg(fails);
-    p.password = s.parole;
-    p.charset = QStringLiteral("UTF8");
+    const db::ConnectParams p = s.datuBaze(QStringLiteral("zudis.fdb"));
+    ASSERT_FALSE(p.database.isEmpty());
     auto c = db::Connection::attach(p);
     ASSERT_EQ(db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_LOGON WHERE ISN = 0")), 0);
     c->shared().commit();
