@@ -17,7 +17,10 @@ QString ProgrammasNosaukums() {
     return n.isEmpty() ? QStringLiteral("Zovade") : n;
 }
 
-void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
+namespace {
+// Stores the row as InsertErrorDB does; the clerk's words for a lost connection to the server when that
+// is what kept it out, else nothing.
+QString ierakstitKludu(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
     try {
         db::Transaction sava(c);
         sava.start();
@@ -39,19 +42,30 @@ void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, c
         // place to go but the program's own log
         if (const auto* d = dynamic_cast<const db::Error*>(&e); d && d->isConnectionLost()) {
             qWarning().noquote() << tag << message;
-            return;
+            return d->message();
         }
         ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("InsertErrorDB1"),
                                      QStringLiteral("Procedūra : InsertErrorDB, Kļūda :\n")) +
                            e.message(),
                        ProgrammasNosaukums());
     }
+    return {};
+}
+} // namespace
+
+void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
+    ierakstitKludu(c, user, tag, message);
 }
 
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail) {
-    InsertErrorDB(c, user, tag,
-                  detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
+    const QString zudis = ierakstitKludu(
+        c, user, tag, detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
+    // the server is gone: that is what the clerk needs to know, once, whatever failed first
+    if (!zudis.isEmpty()) {
+        ui::msg().show(zudis, ProgrammasNosaukums(), ui::Icon::Error);
+        return;
+    }
     RaditKludu(tag, message);
 }
 

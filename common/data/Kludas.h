@@ -12,7 +12,8 @@ class Connection;
 
 // Stores a failure in O_ERRORINFO on `c` in the name of `user` and shows it:
 // "KĻŪDA FUNKCIJĀ :<tag> PAZIŅOJUMS : <message>". `detail` (a failed statement and the engine's words)
-// goes into the error row, never on screen.
+// goes into the error row, never on screen. When the row cannot be stored because the connection to the
+// server is lost, the one message is that loss in the clerk's words.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
 // A failure caught as an exception: a job another workstation is running (DarbsAiznemts) is said as

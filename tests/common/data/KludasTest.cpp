@@ -30,9 +30,12 @@ TEST(Kludas, ASaveAfterTheServerIsGoneSaysTheConnectionIsLost) {
     } catch (const std::exception& e) {
         MyErrorHandle(*c, QStringLiteral("ADMIN"), QStringLiteral("TLogs.Saglabat"), e);
     }
-    EXPECT_EQ(box.shown, QStringList{QStringLiteral(
-                             "Savienojums ar datu bāzes serveri 127.0.0.1 ir zudis: šis darbs nav "
-                             "saglabāts, un neko vairāk saglabāt nevar. Aizveriet programmu un "
-                             "piesakieties vēlreiz.")})
+    // a window's failure handed on as text meets the same server: the loss is what the clerk is told
+    MyErrorHandle(*c, QStringLiteral("ADMIN"), QStringLiteral("TLogs.Saglabat"), QStringLiteral("Kļūda"),
+                  QStringLiteral("UPDATE O_LOGON …"));
+    EXPECT_EQ(box.shown,
+              QStringList(2, QStringLiteral("Savienojums ar datu bāzes serveri 127.0.0.1 ir zudis: "
+                                            "šis darbs nav saglabāts, un neko vairāk saglabāt "
+                                            "nevar. Aizveriet programmu un piesakieties vēlreiz.")))
         << box.shown.join(QLatin1Char('\n')).toStdString();
 }
