@@ -18,6 +18,7 @@
 #include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include <QApplication>
+#include <QDebug>
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
@@ -55,6 +56,9 @@ void UztvertBeiguSignalus() {
             char buf[16];
             while (::read(g_beiguSignali[0], buf, sizeof buf) > 0) {
             }
+            // a termination (a logout, a shutdown) waits on no box from here on, whatever the end
+            // meets (a server gone): each goes to the program's log, each question gets its default
+            static ui::MessagesToLine bezLogiem([](const QString& rinda) { qWarning().noquote() << rinda; });
             // as "Beigt darbu" does; a dialog still open (the login) is closed first, since
             // quitting reaches only a running main loop
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
@@ -67,6 +71,7 @@ void UztvertBeiguSignalus() {
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
 }
 
 void UztvertLoguKludas() {

@@ -12,8 +12,9 @@ bool PareizsDatumaFormats();
 void DalitKomandrindu(const QString& arguments, QString& lietotajs, QString& parole, QString& datuBaze);
 // Writes the end of the session: END_TIME now and LOGOFF ("OK" or the message that ended the program).
 void BeigtSesiju(int sesijasIsn, const QString& logoff);
-// SIGTERM and SIGINT end the message loop as "Beigt darbu" does, so the session row is closed
-// and the connections detached; called again after the first attach.
+// SIGTERM, SIGHUP and SIGINT end the message loop as "Beigt darbu" does, so the session row is closed
+// and the connections detached; after one no box waits (each goes to the log); called again after
+// the first attach.
 void UztvertBeiguSignalus();
 // An exception from any window's event handler goes to the one error handler (the error window and
 // its O_ERRORINFO row) and the program goes on.

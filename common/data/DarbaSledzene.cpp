@@ -92,16 +92,30 @@ QString klusums(db::Connection& c, qint64 savienojums) {
     }
 }
 
+// A holder stopped or hung keeps its connection (its kernel still answers the server's keepalive), so
+// the job stays held until the administrator ends that connection on the server: the refusal names it.
+QString apturetaVieta(qint64 savienojums) {
+    if (savienojums <= 0) return {};
+    return QLatin1Char(' ') +
+           TranslateLine(
+               QStringLiteral("DarbaSledzene"), QStringLiteral("ApturetaVieta"),
+               QStringLiteral("Ja šī darba vieta ir apstājusies (dators nereaģē), administrators var "
+                              "beigt tās savienojumu serverī (MON$ATTACHMENT_ID %1), kā teikts README "
+                              "nodaļā \"A workstation stopped while holding a job\"."),
+               {QString::number(savienojums)});
+}
+
 QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
     const QString kops =
         t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
     return TranslateLine(
-        QStringLiteral("DarbaSledzene"), QStringLiteral("Aiznemts"),
-        QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators "
-                       "%4.%5 Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz."),
-        {t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
-         t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs, t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta,
-         klusums(c, t.savienojums)});
+               QStringLiteral("DarbaSledzene"), QStringLiteral("Aiznemts"),
+               QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators "
+                              "%4.%5 Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz."),
+               {t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
+                t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
+                t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta, klusums(c, t.savienojums)}) +
+           apturetaVieta(t.savienojums);
 }
 
 // The two rows of a kind: the holder holds one of them at any moment, a workstation taking the lock

@@ -10,13 +10,17 @@
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Messages.h"
 #include <QCoreApplication>
+#include <QDebug>
 
 QString ProgrammasNosaukums() {
     const QString n = QCoreApplication::applicationName();
     return n.isEmpty() ? QStringLiteral("Zovade") : n;
 }
 
-void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
+namespace {
+// Stores the row as InsertErrorDB does; the clerk's words for a lost connection to the server when that
+// is what kept it out, else nothing.
+QString ierakstitKludu(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
     try {
         db::Transaction sava(c);
         sava.start();
@@ -34,17 +38,34 @@ void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, c
         q.exec();
         save.commit();
     } catch (const core::Error& e) {
+        // the server is gone: the clerk is told that once by the failure itself, and the row has no
+        // place to go but the program's own log
+        if (const auto* d = dynamic_cast<const db::Error*>(&e); d && d->isConnectionLost()) {
+            qWarning().noquote() << tag << message;
+            return d->message();
+        }
         ui::msg().show(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("InsertErrorDB1"),
                                      QStringLiteral("Procedūra : InsertErrorDB, Kļūda :\n")) +
                            e.message(),
                        ProgrammasNosaukums());
     }
+    return {};
+}
+} // namespace
+
+void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message) {
+    ierakstitKludu(c, user, tag, message);
 }
 
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail) {
-    InsertErrorDB(c, user, tag,
-                  detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
+    const QString zudis = ierakstitKludu(
+        c, user, tag, detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
+    // the server is gone: that is what the clerk needs to know, once, whatever failed first
+    if (!zudis.isEmpty()) {
+        ui::msg().show(zudis, ProgrammasNosaukums(), ui::Icon::Error);
+        return;
+    }
     RaditKludu(tag, message);
 }
 
@@ -54,6 +75,11 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
         return;
     }
     const auto* d = dynamic_cast<const db::Error*>(&e);
+    if (d && d->isConnectionLost()) {
+        qWarning().noquote() << tag << d->detail();
+        ui::msg().show(d->message(), ProgrammasNosaukums(), ui::Icon::Error);
+        return;
+    }
     MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 

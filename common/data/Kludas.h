@@ -12,12 +12,14 @@ class Connection;
 
 // Stores a failure in O_ERRORINFO on `c` in the name of `user` and shows it:
 // "KĻŪDA FUNKCIJĀ :<tag> PAZIŅOJUMS : <message>". `detail` (a failed statement and the engine's words)
-// goes into the error row, never on screen.
+// goes into the error row, never on screen. When the row cannot be stored because the connection to the
+// server is lost, the one message is that loss in the clerk's words.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
 // A failure caught as an exception: a job another workstation is running (DarbsAiznemts) is said as
 // it is, a warning without the function's tag and without an error row, since nothing failed; any other
-// is stored and shown as above, the database's detail in the row only.
+// is stored and shown as above, the database's detail in the row only. A lost connection to the server is
+// its one message, the engine's words in the program's log only.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
 // Shows a failure as MyErrorHandle does, storing nothing.
 void RaditKludu(const QString& tag, const QString& message);
@@ -31,7 +33,8 @@ bool DzinejaVardi(const core::Error& e);
 QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
                            const QString& neizdevas);
 // Stores one failure row on `c` in the name of `user`, in a transaction of its own committed at once,
-// so it never commits (or loses) the caller's unfinished work. A row that cannot be written is shown.
+// so it never commits (or loses) the caller's unfinished work. A row that cannot be written is shown,
+// unless the connection to the server is lost (then it goes to the program's log).
 void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, const QString& message);
 // Cancels the statements of the transaction that a lock-conflict message names, on `c`.
 // Only the administrator may do it (others get core::Error); the step is logged in the user's name.

@@ -80,6 +80,10 @@ void ensurePrivateFolder(const QString& path) {
                         .arg(path));
 }
 
+QString fb::serverOf(const Connection& c) {
+    return isRemotePath(c.params().database) ? serverAddress(c.params().database).host : QString();
+}
+
 namespace {
 // Written under a new name and moved in place: a process starting at the same time never
 // reads half a file, and nothing left in the folder before is kept. A file already the same
@@ -232,7 +236,7 @@ void Transaction::start() {
         len = sizeof writeSnapshot;
     }
     fb::Status st;
-    m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, p); });
+    m_tr = fb::call([&] { return m_conn.handle()->startTransaction(&st, len, p); }, {}, fb::serverOf(m_conn));
     m_started.start();
     m_wrote = false;
 }
@@ -258,12 +262,14 @@ void Transaction::end(bool commit, bool keepStatements) {
     // statements read in this transaction must not hold its tables past it
     if (!keepStatements) dropStatements();
     fb::Status st;
-    fb::call([&] {
-        if (commit)
-            m_tr->commit(&st);
-        else
-            m_tr->rollback(&st);
-    });
+    fb::call(
+        [&] {
+            if (commit)
+                m_tr->commit(&st);
+            else
+                m_tr->rollback(&st);
+        },
+        {}, fb::serverOf(m_conn));
     m_tr = nullptr; // commit/rollback release the interface
     ++m_generation;
     m_fixedCursors = 0; // all of them closed with it
@@ -313,14 +319,14 @@ void Transaction::rollback() {
 void Transaction::commitRetaining() {
     if (!m_tr) return;
     fb::Status st;
-    fb::call([&] { m_tr->commitRetaining(&st); });
+    fb::call([&] { m_tr->commitRetaining(&st); }, {}, fb::serverOf(m_conn));
     m_wrote = false;
 }
 
 void Transaction::rollbackRetaining() {
     if (!m_tr) return;
     fb::Status st;
-    fb::call([&] { m_tr->rollbackRetaining(&st); });
+    fb::call([&] { m_tr->rollbackRetaining(&st); }, {}, fb::serverOf(m_conn));
     m_wrote = false;
 }
 
@@ -523,10 +529,12 @@ void Connection::executeImmediate(const QString& sql, Transaction* tr) {
     if (!savepoint.match(sql).hasMatch()) t.dropStatements();
     QByteArray text = encode(sql);
     fb::Status st;
-    fb::call([&] {
-        handle()->execute(&st, t.handle(), unsigned(text.size()), text.constData(),
-                          unsigned(m_params.dialect), nullptr, nullptr, nullptr, nullptr);
-    });
+    fb::call(
+        [&] {
+            handle()->execute(&st, t.handle(), unsigned(text.size()), text.constData(),
+                              unsigned(m_params.dialect), nullptr, nullptr, nullptr, nullptr);
+        },
+        {}, fb::serverOf(*this));
     t.m_wrote = true;
     t.afterStatement();
 }

@@ -27,6 +27,8 @@ public:
     bool isLoginRefused() const;
     // The server was not reached (refused, unreachable or timed out).
     bool isNetworkError() const;
+    // An open attachment's connection to its server was lost; the message says so for the clerk.
+    bool isConnectionLost() const;
 
 private:
     long m_gdsCode;

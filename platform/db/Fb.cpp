@@ -174,7 +174,14 @@ QString clerkMessage(long code, const QString& text) {
 
 } // namespace
 
-void rethrow(const FbException& e, const QString& context) {
+namespace {
+bool lostConnectionCode(intptr_t code) {
+    return code == isc_net_read_err || code == isc_net_write_err || code == isc_lost_db_connection ||
+           code == isc_conn_lost || code == isc_att_shutdown;
+}
+} // namespace
+
+void rethrow(const FbException& e, const QString& context, const QString& server) {
     const IStatus* st = e.getStatus();
     const intptr_t* v = st->getErrors();
     long code = (v && v[0] == isc_arg_gds) ? long(v[1]) : 0;
@@ -185,6 +192,16 @@ void rethrow(const FbException& e, const QString& context) {
         if (a[0] == isc_arg_gds && a[1] == isc_already_opened) code = isc_already_opened;
     const QString status = statusText(st);
     const QString text = context.isEmpty() ? status : context + QLatin1Char('\n') + status;
+    if (!server.isEmpty())
+        for (const intptr_t* a = v; a && *a != isc_arg_end; a += 2)
+            if (a[0] == isc_arg_gds && lostConnectionCode(a[1]))
+                throw Error(
+                    dbText("ConnectionLost",
+                           QStringLiteral("Savienojums ar datu bāzes serveri %1 ir zudis: šis darbs nav "
+                                          "saglabāts, un neko vairāk saglabāt nevar. Aizveriet "
+                                          "programmu un piesakieties vēlreiz."))
+                        .arg(server),
+                    long(a[1]), text);
     QString clerk = clerkMessage(code, status);
     if (clerk.isEmpty()) clerk = valueMessage(v, status);
     if (!clerk.isEmpty()) throw Error(clerk, code, text);
@@ -211,6 +228,10 @@ bool db::Error::isLoginRefused() const {
 
 bool db::Error::isNetworkError() const {
     return m_gdsCode == isc_network_error;
+}
+
+bool db::Error::isConnectionLost() const {
+    return fb::lostConnectionCode(m_gdsCode);
 }
 
 bool db::Error::isNoPermission() const {

@@ -4,6 +4,10 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 
+namespace db {
+class Connection;
+}
+
 namespace db::fb {
 
 Firebird::IMaster* master();
@@ -17,14 +21,19 @@ public:
     ~Status();
 };
 
-[[noreturn]] void rethrow(const Firebird::FbException& e, const QString& context = {});
+// `server`: the server an open attachment is on; a failure because its connection was lost is then
+// worded for the clerk, the engine's words kept in the detail.
+[[noreturn]] void rethrow(const Firebird::FbException& e, const QString& context = {},
+                          const QString& server = {});
 QString statusText(const Firebird::IStatus* st);
+// The server an attachment is on, for `rethrow`; none for the embedded engine.
+QString serverOf(const Connection& c);
 
-template <class F> auto call(F&& f, const QString& context = {}) {
+template <class F> auto call(F&& f, const QString& context = {}, const QString& server = {}) {
     try {
         return f();
     } catch (const Firebird::FbException& e) {
-        rethrow(e, context);
+        rethrow(e, context, server);
     }
 }
 

@@ -127,7 +127,7 @@ struct Query::Impl {
     quint64 stmtGeneration = 0;
     quint64 generation = 0;
     Transaction* cursorTr = nullptr;
-    bool fixed = false; // counted among cursorTr's cursors that cannot run again
+    bool fixed = false;                  // counted among cursorTr's cursors that cannot run again
     std::weak_ptr<const int> cursorLife; // of cursorTr
     QByteArray outBuf;
     std::vector<QByteArray> blobs; // current row's blob contents, by column
@@ -172,8 +172,8 @@ void Query::releaseStatement() {
     d->inKey.clear();
     Transaction* keeper = d->stmtTr;
     d->stmtTr = nullptr;
-    if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() && keeper->statementGeneration() == d->stmtGeneration &&
-        keeper->keepStatement(m_fbSql, d->stmt))
+    if (d->stmt && !d->rs && keeper && !d->stmtLife.expired() &&
+        keeper->statementGeneration() == d->stmtGeneration && keeper->keepStatement(m_fbSql, d->stmt))
         d->stmt = nullptr;
     if (d->stmt) {
         try {
@@ -309,7 +309,7 @@ void Query::prepare() {
         }
     } catch (const FbException& e) {
         releaseStatement();
-        fb::rethrow(e, m_sql.trimmed());
+        fb::rethrow(e, m_sql.trimmed(), fb::serverOf(m_conn));
     }
 }
 
@@ -510,7 +510,7 @@ void Query::execute(bool wantCursor) {
         // its output is read (blobs included); a self-committing transaction ends here
         tr.afterStatement();
     } catch (const FbException& e) {
-        fb::rethrow(e, m_sql.trimmed());
+        fb::rethrow(e, m_sql.trimmed(), fb::serverOf(m_conn));
     }
 }
 
@@ -542,7 +542,7 @@ void Query::fetchOne() {
         m_eof = false;
         readBlobs();
     } catch (const FbException& e) {
-        fb::rethrow(e, m_sql.trimmed());
+        fb::rethrow(e, m_sql.trimmed(), fb::serverOf(m_conn));
     }
 }
 

@@ -16,11 +16,14 @@
 #include "schema/tool/Vardnica.h"
 #include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
@@ -323,6 +326,52 @@ TEST_F(Login, SignalsEndTheProgramAsExitDoes) {
         auto c = tdb.connect();
         EXPECT_EQ(db::scalar<QString>(*c, "SELECT LOGOFF FROM O_LOGON"), "OK") << sig;
         EXPECT_EQ(db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON WHERE END_TIME IS NOT NULL"), 1) << sig;
+    }
+}
+
+// A workstation whose server is gone, ended by a signal (a logout, a shutdown): it ends within seconds,
+// waiting on no box about the session it can no longer close.
+TEST_F(Login, ASignalEndsTheProgramWhoseServerIsGone) {
+    testlib::SavsServeris s;
+    ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
+    const db::ConnectParams cp = s.datuBaze("FIRMA.FDB");
+    ASSERT_FALSE(cp.database.isEmpty());
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + "\\Bazes", true);
+        r.writeString("SERVERIS", cp.database);
+        r.openKey(reg::root() + "\\Bazes_Psw", true);
+        r.writeString("SERVERIS", s.parole);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZOVADE_REGISTRY_FILE", dir.file("Kalnavo.ini"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ZOVADE_APP), {QStringLiteral("ADMIN,,SERVERIS")});
+    ASSERT_TRUE(p.waitForStarted());
+    bool up = false;
+    {
+        auto c = db::Connection::attach(cp);
+        for (int i = 0; i < 300 && !up && p.state() == QProcess::Running; ++i) {
+            QThread::msleep(100);
+            up = db::scalar<int>(*c, "SELECT COUNT(*) FROM N_TIKLS WHERE ISN = 1") > 0 &&
+                 db::scalar<int>(*c, "SELECT COUNT(*) FROM O_LOGON") > 0;
+            c->shared().commit();
+        }
+    }
+    ASSERT_TRUE(up) << p.readAll().toStdString();
+    s.apturet();
+    QElapsedTimer t;
+    t.start();
+    ::kill(pid_t(p.processId()), SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(20000)) << p.readAll().toStdString();
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
     }
 }
 

@@ -3,11 +3,16 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/VecakaisMomentuznemums.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,4 +253,86 @@ TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) 
                   QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3")
                       .arg(failsServeri, adrese, kopija) +
                   beigas);
+}
+
+namespace {
+
+// The README's lines that end a stopped workstation's connection on the server.
+QString readmeAtbrivosana() {
+    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString teksts = QString::fromUtf8(f.readAll());
+    const qsizetype nodala =
+        teksts.indexOf(QStringLiteral("\n## A workstation stopped while holding a job\n"));
+    if (nodala < 0) return {};
+    const qsizetype no = teksts.indexOf(QStringLiteral("```sh\n"), nodala);
+    const qsizetype lidz = teksts.indexOf(QStringLiteral("\n```\n"), no);
+    if (no < 0 || lidz < 0) return {};
+    return teksts.mid(no + 6, lidz - no - 6);
+}
+
+} // namespace
+
+// A workstation stopped (a hung computer) while it holds a whole-firm job keeps its connection, and so
+// the job: the refusal names that connection and the README's way to end it, and the README's lines,
+// run as written, free the job for the workstation that was refused.
+TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
+    testlib::SavsServeris s;
+    ASSERT_TRUE(s.gatavs) << s.kludas.toStdString();
+    const db::ConnectParams p = s.datuBaze(QStringLiteral("apturets.fdb"));
+    ASSERT_FALSE(p.database.isEmpty());
+    const QString fails = p.database.section(QLatin1Char(':'), 1);
+
+    QProcess turetajs;
+    turetajs.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOVADE_SLEDZENE_DB"), p.database);
+    env.insert(QStringLiteral("ZOVADE_SLEDZENE_PAROLE"), p.password);
+    turetajs.setProcessEnvironment(env);
+    turetajs.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=DarbaSledzeneBerns.HoldsUntilKilled")});
+    ASSERT_TRUE(turetajs.waitForStarted());
+    auto otra = db::Connection::attach(p);
+    QElapsedTimer gaida;
+    gaida.start();
+    while (turetajaSavienojums(*otra, DarbaVeidi::DatuAttirisana) == 0 && gaida.elapsed() < 30000)
+        QThread::msleep(20);
+    const int savienojums = turetajaSavienojums(*otra, DarbaVeidi::DatuAttirisana);
+    ASSERT_GT(savienojums, 0) << turetajs.readAll().toStdString();
+    ::kill(pid_t(turetajs.processId()), SIGSTOP);
+
+    const int gaidit = DarbaSledzene::gaidaGonesTuretajuS();
+    DarbaSledzene::gaidaGonesTuretajuS() = 1; // the holder is alive: no wait tells more
+    const QString teksts =
+        atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
+    DarbaSledzene::gaidaGonesTuretajuS() = gaidit;
+    EXPECT_TRUE(teksts.contains(QStringLiteral("(BERNS, kopš "))) << teksts.toStdString();
+    EXPECT_TRUE(teksts.contains(
+        QStringLiteral("Ja šī darba vieta ir apstājusies (dators nereaģē), administrators var beigt tās "
+                       "savienojumu serverī (MON$ATTACHMENT_ID %1), kā teikts README nodaļā \"A workstation "
+                       "stopped while holding a job\".")
+            .arg(savienojums)))
+        << teksts.toStdString();
+
+    QString rindas = readmeAtbrivosana();
+    ASSERT_TRUE(rindas.contains(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB")) &&
+                rindas.contains(QStringLiteral("= 1234;")))
+        << rindas.toStdString();
+    rindas.replace(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB"),
+                   QStringLiteral("localhost/%1:%2").arg(s.ports).arg(fails));
+    rindas.replace(QStringLiteral("= 1234;"), QStringLiteral("= %1;").arg(savienojums));
+    QProcessEnvironment admin = QProcessEnvironment::systemEnvironment();
+    admin.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
+    int kods = -1;
+    const QString izvade = testlib::palaistBash(rindas, admin, &kods);
+    EXPECT_EQ(kods, 0) << izvade.toStdString();
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(atteikums(*otra, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true),
+              QString());
+    EXPECT_LT(t.elapsed(), 12000);
+    ::kill(pid_t(turetajs.processId()), SIGKILL);
+    ::kill(pid_t(turetajs.processId()), SIGCONT);
+    turetajs.waitForFinished(30000);
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
+#include "tests/testlib/SavsServeris.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -58,19 +58,6 @@ Palaists palaist(const QString& skripts, const QByteArray& ievade, const QProces
     p.closeWriteChannel();
     p.waitForFinished(600000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
-}
-
-// A TCP port nobody listens on now.
-int brivsPorts() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
 }
 
 // The address the workstations reach the server at: a loopback address other than 127.0.0.1, which a
@@ -122,7 +109,7 @@ ServeraPuse serveraPuse(int port, int klientaPorts) {
 // the firebird.conf at `conf`: Debian's own as installed, which the README then edits.
 struct PrivatsServeris {
     QTemporaryDir mape;
-    int ports = brivsPorts();
+    int ports = testlib::brivsPorts();
     QString conf = mape.filePath(QStringLiteral("firebird.conf"));
     QString parole = QStringLiteral("readme-test");
     QProcessEnvironment vide() const {
