@@ -308,8 +308,11 @@ TEST(ERekinaPalidzi, UnitCodesFileNamesAndCapitals) {
     for (const auto& [v, k] : vienibas)
         EXPECT_EQ(MervienibasKods(QString::fromUtf8(v)), QString::fromLatin1(k)) << v;
     EXPECT_EQ(DrossFailaVards(QStringLiteral("PEPPOL_A-1_SIA Ābele & Co.XML")),
-              QStringLiteral("PEPPOL_A-1_SIA _bele _ Co.XML"));
-    EXPECT_EQ(DrossFailaVards(QStringLiteral("a/b\\c:d*(e).txt")), QStringLiteral("a_b_c_d_(e).txt"));
+              QStringLiteral("PEPPOL_A-1_SIA Ābele _ Co.XML"));
+    EXPECT_EQ(DrossFailaVards(QStringLiteral("a/b\\c:d*(e)\n\t\u0000.txt")),
+              QStringLiteral("a_b_c_d_(e)___.txt"));
+    // a letter written with a combining mark is one letter, as typed on another keyboard
+    EXPECT_EQ(DrossFailaVards(QStringLiteral("Ri\u0304ts Жук")), QStringLiteral("Rīts Жук"));
     const std::pair<const char*, const char*> vardi[] = {
         {"", ""},
         {"JĀNIS BĒRZIŅŠ", "Jānis Bērziņš"},
