@@ -131,3 +131,29 @@ TEST_F(KlerkaDiena, TheVatAppendixSaysWhereItsFileIs) {
               QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
+
+// Without a report folder the clerk is asked where the file goes, and it goes there, not to a working
+// copy the program removes at its end; a question closed without a folder runs nothing.
+TEST_F(KlerkaDiena, TheVatAppendixWithoutAReportFolderAsksWhereItsFileGoes) {
+    DemoDiena();
+    ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
+    auto* h =
+        Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
+    testlib::Window w = klerks.on(h);
+    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
+    klerks.chooseFile(QString());
+    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    const QString mape = tmp.file(QStringLiteral("eds"));
+    ASSERT_TRUE(QDir().mkpath(mape));
+    klerks.chooseFile(mape);
+    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
+    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    const QString fails = QDir(mape).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
+    EXPECT_TRUE(QFile::exists(fails));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
+    EXPECT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString()) << "the folder was for that run";
+}
