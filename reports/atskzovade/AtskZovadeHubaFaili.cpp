@@ -12,6 +12,7 @@
 #include "reports/atskzovade/SalesXlsx.h"
 #include "reports/atskzovade/TekAtlikDoc.h"
 #include "reports/atskzovade/ZovadeParvietots.h"
+#include "reports/ramis/FailuMape.h"
 #include "reports/ramis/HubaVadikli.h"
 
 #include <QDateEdit>
@@ -29,18 +30,8 @@ enum class Pazinot { Nekas, Zinojums, JoslaUnZinojums };
 // reaches the caller and no success is said; a stop says nothing.
 void RaditFailu(db::Connection& c, QStatusBar* josla, Pazinot pazinot,
                 const std::function<KlientuFailuRezultats(db::Connection&, ui::IProgress&)>& darbs) {
-    // Without a report folder of the user's the files would be working copies, gone at exit: the
-    // clerk says where they go.
-    const QString agrakais = DokumentuIzvade::AtskaisuKatalogs;
-    if (DokumentuIzvade::LietotajaKatalogs().isEmpty()) {
-        const QString mape = ui::files().folder(QStringLiteral("Mape, kurā saglabāt atskaites failus"));
-        if (mape.isEmpty()) return;
-        DokumentuIzvade::AtskaisuKatalogs = mape;
-    }
-    struct Atjaunot {
-        const QString& vertiba;
-        ~Atjaunot() { DokumentuIzvade::AtskaisuKatalogs = vertiba; }
-    } atjaunot{agrakais};
+    const FailuMape mape(QStringLiteral("Mape, kurā saglabāt atskaites failus"));
+    if (!mape.izveleta()) return;
     KlientuFailuRezultats r;
     QString pedeja;
     if (!ui::runJob(josla->window(), QStringLiteral("Atskaites fails"), [&](ui::IProgress& p) {

@@ -262,8 +262,9 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     tek->align = Qt::AlignRight | Qt::AlignTop;
     t.x += 17;
     t.kolonna("Apmaksas / Atgriešanas Nr", "ApmAtgrNr", 18, false, true);
-    t.kolonna("Kavētās dienas", "KavetasDienas", 10, false);
-    rep::Element* sods = t.kolonna("Soda nauda uz ", "SodaNauda", 15);
+    // wide enough that each title's words stand whole on the header's lines, the penalty's date too
+    t.kolonna("Kavētās dienas", "KavetasDienas", 13, false);
+    rep::Element* sods = t.kolonna("Soda nauda uz ", "SodaNauda", 21);
     (void)sods;
     QRBand3->element(QStringLiteral("SodaNaudaTitle"))->name = QStringLiteral("lbSodaNauda");
     t.kolonna("Apmaksas/atgriešanas atšifrējums pa maksājumiem", "Piezimes", 277 - t.x, false, true);
@@ -331,7 +332,12 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     QRBand2->element(QStringLiteral("PZSumma"))->onPrint = [this](QString& t) {
         const QDateTime pz = lauks(lPZdatums).asDateTime();
         const QDate d = pz.date();
-        if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
+        // a return stands against the waybills as the amount it takes off
+        const int flag = lauks(lFLAG).asInt();
+        const double atgr = lauks(lAtgr).asDouble();
+        if ((flag == 3 || flag == 8 || flag == 10) && core::moneyCents(atgr) != 0)
+            t = Divas(-atgr);
+        else if (!IrDatums(pz) || d < DatumsNo || d > DatumsLidz)
             t = QLatin1Char('(') + (IrDatums(pz) ? t.trimmed() : QString()) + QLatin1Char(')');
     };
     for (const char* n : {"ApmAtgrdat", "ApmAtgrNr"})

@@ -14,6 +14,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "reports/ramis/FailuMape.h"
 #include "reports/ramis/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PavPrNorekins.h"
@@ -535,6 +536,9 @@ void TAtskPavadzimes::btPrintPVNAtskaiteClick() {
         f->UzstaditVirsrakstu(Virsraksts("PvnAtskaiteH1", "PIELIKUMS PIE PVN ATSKAITES"));
     }
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
+    // the parts of the appendix write the file the clerk loads into the tax authority's system
+    std::optional<FailuMape> mape;
+    if (i >= 2 && !mape.emplace(QStringLiteral("Mape, kurā saglabāt EDS failu")).izveleta()) return;
     f->Skatit(this);
 }
 

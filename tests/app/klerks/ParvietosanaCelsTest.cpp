@@ -1334,6 +1334,10 @@ TEST_F(KlerkaDiena, TransferLabelsAndTemplate) {
         db::MemTable m;
         m.loadFromFile(a.value(2).remove(QLatin1Char('"')));
         m.open();
+        // a price goes as a number, so the layout's mask writes it as money ("0.80", not "0.8")
+        const int cena = m.fieldIndex(u"PARDCENA1");
+        EXPECT_GE(cena, 0);
+        if (cena >= 0) EXPECT_EQ(m.fieldDef(cena).type, db::FieldType::Real) << "PARDCENA1";
         return m.count();
     };
     for (const auto& g : gadijumi) {

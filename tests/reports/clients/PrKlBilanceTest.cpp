@@ -5,6 +5,8 @@
 #include "tests/testlib/ReportTexts.h"
 
 #include "tests/testlib/FormasSesija.h"
+#include <QFontMetricsF>
+#include <QImage>
 #include <memory>
 
 namespace {
@@ -45,6 +47,37 @@ protected:
     qint64 pz = 0;
 };
 
+// The lines a printed text takes when each of them keeps a tenth of its slot free: words laid one
+// after another at the item's font, a word wider than that room counted as many lines.
+int rindasArRezervi(const rep::Document& d, const QString& elements) {
+    for (const rep::Page& p : d.pages)
+        for (const rep::PlacedBand& b : p.bands)
+            for (const rep::Item& it : b.items) {
+                if (it.element != elements) continue;
+                if (it.shrunk) return 99;
+                QImage ierice(1, 1, QImage::Format_RGB32);
+                ierice.setDotsPerMeterX(47244); // 1200 dpi
+                ierice.setDotsPerMeterY(47244);
+                const QFontMetricsF m(it.font, &ierice);
+                const double vieta = it.mm.width() * 0.9;
+                const auto mm = [&](const QString& t) { return m.horizontalAdvance(t) * 25.4 / 1200; };
+                int rindas = 0;
+                QString rinda;
+                for (const QString& vards : it.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    if (mm(vards) > vieta) return 99;
+                    const QString ar = rinda.isEmpty() ? vards : rinda + QLatin1Char(' ') + vards;
+                    if (!rinda.isEmpty() && mm(ar) > vieta) {
+                        ++rindas;
+                        rinda = vards;
+                    } else {
+                        rinda = ar;
+                    }
+                }
+                return rindas + (rinda.isEmpty() ? 0 : 1);
+            }
+    return 99;
+}
+
 // The lines of the period with their effects and running balance, the opening from the day before, a
 // payment before the period in the opening only; the half-paid waybill past its due date with its
 // overdue days to the period's end and its penalty.
@@ -66,6 +99,15 @@ TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
     EXPECT_EQ(textsOf(d, "SodaNauda").value(i), QStringLiteral("0.30"));
     EXPECT_EQ(textsOf(d, "Piezimes").value(i), QStringLiteral("   10.00-20.03.2024 "));
     EXPECT_EQ(textsOf(d, "lbSodaNauda"), QStringList{"Soda nauda uz 31.03.2024"});
+    // the return takes its amount off the client's waybills: shown so, not as "()"
+    const int a = textsOf(d, "ApmAtgrNr").indexOf(QStringLiteral("A-1"));
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(textsOf(d, "PZSumma").value(a), QStringLiteral("-2.00"));
+    EXPECT_EQ(textsOf(d, "Atgr").value(a), QStringLiteral("2.00"));
+    // these titles fit the three lines the column header gives its titles, words whole, with room to
+    // spare, so a device whose font comes out a little wider breaks no word and cuts no line
+    for (const char* virsraksts : {"KavetasDienasTitle", "lbSodaNauda"})
+        EXPECT_LE(rindasArRezervi(d, QString::fromLatin1(virsraksts)), 3) << virsraksts;
     // the cash payment of February is in the opening balance, not a line
     EXPECT_FALSE(textsOf(d, "ApmAtgrdat").contains(QStringLiteral("25.02.2024")));
     EXPECT_EQ(beigas(d),

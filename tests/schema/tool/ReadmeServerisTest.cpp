@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -233,7 +234,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
 
     // the recovery after a crash, as written: a sweep, then a validation that finds nothing; then the
     // return to a data reduction's archive copy (a backup restored as a database, as the reduction
-    // makes it), the server letting the file go first; the file's owner is the test's own server's
+    // makes it), the server letting the file go first; the copy takes the firm's file's owner, group and mode
     QProcessEnvironment vide = s.vide();
     vide.insert(QStringLiteral("ZOVADE_PAROLE"), s.parole);
     const QString firma = uzServera + mape + QStringLiteral("/FIRMA.FDB");
@@ -243,16 +244,30 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
                     .arg(firma, uzServera, kopija),
                 {}, vide);
     ASSERT_EQ(r.kods, 0) << r.izvade.toStdString();
+    // the firm's file as Debian's server keeps it (its group may read and write it), the copy private to
+    // the one who made it, as the reduction makes it; root gives the firm's file an owner of its own
+    const QByteArray firmasFails = QFile::encodeName(mape + QStringLiteral("/FIRMA.FDB"));
+    ASSERT_EQ(::chmod(firmasFails.constData(), 0660), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(kopija).constData(), 0600), 0);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(firmasFails.constData(), 4242, 4243), 0);
+    struct stat bija {};
+    ASSERT_EQ(::stat(firmasFails.constData(), &bija), 0);
     QString atjaunosana = sadala(QStringLiteral("## After a crash"));
     ASSERT_TRUE(atjaunosana.contains(QStringLiteral("-sweep"))) << atjaunosana.toStdString();
     ASSERT_TRUE(atjaunosana.contains(QStringLiteral("ARH2026.FDB"))) << atjaunosana.toStdString();
     atjaunosana.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape);
-    atjaunosana.prepend(QStringLiteral("chown() { :; }\n"));
     r = palaist(atjaunosana, {}, vide);
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
     EXPECT_EQ(r.izvade.trimmed(), QString()) << r.izvade.toStdString();
     EXPECT_TRUE(QFileInfo::exists(mape + QStringLiteral("/FIRMA.FDB.bojats")));
+    struct stat ir {};
+    ASSERT_EQ(::stat(firmasFails.constData(), &ir), 0);
+    EXPECT_EQ(ir.st_mode & 07777, bija.st_mode & 07777)
+        << "the copy in the firm's place has mode " << std::oct << (ir.st_mode & 07777)
+        << ", the firm's file had " << (bija.st_mode & 07777);
+    EXPECT_EQ(ir.st_uid, bija.st_uid) << "the copy in the firm's place is not of the firm's file's owner";
+    EXPECT_EQ(ir.st_gid, bija.st_gid) << "the copy in the firm's place is not of the firm's file's group";
     db::ConnectParams p = darbstacija;
     p.database = firma;
     auto c = db::Connection::attach(p);
