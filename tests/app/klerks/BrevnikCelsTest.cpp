@@ -45,6 +45,24 @@ protected:
         return Atvert<TBrevnikMain>({QStringLiteral("Atskaites"), QStringLiteral("Brīvās formas atskaites"),
                                      QStringLiteral("Izrakstīšana")});
     }
+    // The sales by goods as the clerk ticks them: the goods' name and the quantity sold, summed (sorted by
+    // the name when `kartot`), and a filter row on the waybill's date "Lielāks vienāds" without a value.
+    void PardosanaPaPrecem(TBrevnikMain* w, bool kartot) {
+        testlib::Window k = klerks.on(w);
+        k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
+        k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
+        if (kartot) {
+            Lappuse(w, 1);
+            k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("chklstKartotPec"));
+        }
+        Lappuse(w, 2);
+        k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
+        Lappuse(w, 4);
+        Suna(w, 0, 0);
+        k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
+        Suna(w, 0, 1);
+        k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    }
 };
 
 // On the demonstration firm a sales report by goods since a date is composed, saved, the window
@@ -55,17 +73,7 @@ TEST_F(BrevnikaDiena, ASalesReportByGoodsWithADateFilterIsSavedClosedAndLoadedAg
     EXPECT_TRUE(testlib::clippedTexts(w).isEmpty()) << testlib::clippedTexts(w).join('\n').toStdString();
     EXPECT_EQ(klerks.shown(), QStringList());
     testlib::Window k = klerks.on(w);
-    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
-    Lappuse(w, 1);
-    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("chklstKartotPec"));
-    Lappuse(w, 2);
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
-    Lappuse(w, 4);
-    Suna(w, 0, 0);
-    k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
-    Suna(w, 0, 1);
-    k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    PardosanaPaPrecem(w, true);
     Suna(w, 0, 2);
     k.type(QStringLiteral("edPiemers"), QStringLiteral("1.12.2025"));
     Lappuse(w, 5);
@@ -132,15 +140,7 @@ TEST_F(BrevnikaDiena, EscapeInTheFilterGridEndsTheEditAndClosingWithUnsavedWorkA
     TBrevnikMain* w = Izrakstisana();
     ASSERT_TRUE(w);
     testlib::Window k = klerks.on(w);
-    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
-    Lappuse(w, 2);
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
-    Lappuse(w, 4);
-    Suna(w, 0, 0);
-    k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
-    Suna(w, 0, 1);
-    k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    PardosanaPaPrecem(w, false);
     Suna(w, 0, 2);
     auto* piemers = w->findChild<QLineEdit*>(QStringLiteral("edPiemers"));
     ASSERT_TRUE(piemers->isVisible());

@@ -213,8 +213,13 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         const char* poga;
         QStringList darbi;
     } dispecers[] = {
-        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa", {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
-        {"1. un 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
+        {"Tikai 2. E-veikalu",
+         [] {},
+         "Pasūtījumu datu apmaiņa",
+         {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
+        {"1. un 2. E-veikalu",
+         [] {},
+         "Pasūtījumu datu apmaiņa",
          {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
           "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         // the fast method serves the first shop only
@@ -226,11 +231,15 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          "Sūtīt atlikumus un cenas",
          {"Pieslēgties pie WooCommerce datu bāzes neizdevās !!! Nederīgs MySQL ports: x",
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        // (no goods for the web here: the dispatch alone)
+        {"Tikai 2. E-veikalu",
+         [] {},
+         "Sūtīt atlikumus un cenas",
+         {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        // (no goods or groups for the web here: the dispatch alone)
         {"1. un 2. E-veikalu",
          [&] {
              db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+             db::Query(c(), QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'")).exec();
              c().shared().commitRetaining();
          },
          "Sūtīt zovade un grupas",
@@ -238,8 +247,11 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
           "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
-        {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
-         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0", "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
+        {"1. un 2. E-veikalu",
+         [&] { l.press(QStringLiteral("Tarvik Serviss")); },
+         "Sūtīt zovade un grupas",
+         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0",
+          "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
     };
     for (const auto& d : dispecers) {
         l.press(QString::fromUtf8(d.uz));
