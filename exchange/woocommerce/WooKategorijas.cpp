@@ -26,12 +26,14 @@ QString WooGrupasKolonna(int veikals) {
 }
 
 std::vector<WooGrupa> WooGrupas(db::Connection& c, int veikals) {
+    // the program's own row is only the "not defined" group (1), as in the goods send: a firm's
+    // groups may have any key above it
     const QString k = WooGrupasKolonna(veikals);
     db::Query q(
         c,
         QStringLiteral("SELECT ISN, %1 GRUPKOD, (SELECT N_PARENT.%1 FROM N_PRGRUP N_PARENT WHERE "
                        "N_PARENT.ISN = N_PRGRUP.ISPARENT) PARENT_KODS, GNOS, WWW_SEO FROM N_PRGRUP "
-                       "WHERE (N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL) AND ISN > 10 "
+                       "WHERE (N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL) AND ISN > 1 "
                        "ORDER BY ISPARENT, ISN")
             .arg(k),
         &c.shared());

@@ -12,6 +12,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/SaveOnClose.h"
 #include "reports/brevnik/BrevnikBrowse.h"
 #include "reports/brevnik/BrevnikIzvade.h"
 #include "reports/brevnik/PrBrevnikForm.h"
@@ -373,9 +374,51 @@ void TBrevnikMain::activated() {
 }
 
 bool TBrevnikMain::closing() {
+    PasleptRedaktorus();
+    if (darbs() != m_saglabatais) {
+        const ui::Btn b =
+            ui::askSaveOnClose(true,
+                               TranslateLine(QStringLiteral("TBrevnikMain"), QStringLiteral("closingQ1"),
+                                             QStringLiteral("Atskaite nav saglabāta. Saglabāt to?")),
+                               windowTitle());
+        if (b == ui::Cancel) return false;
+        if (b == ui::Yes) {
+            btSaveClick();
+            if (darbs() != m_saglabatais) return false; // not written: the work stays on screen
+        }
+    }
     // the window is only hidden and lives on: the next window of the menu starts from these settings
     RakstitIestatijumus(iestatijumiNoLogiem());
     return true;
+}
+
+bool TBrevnikMain::cancelEntry() {
+    // Escape over a filter cell gives up that cell's edit only
+    bool redige = false;
+    for (QWidget* r :
+         std::initializer_list<QWidget*>{cboLauks, cboIzteksme, cboPiemers, DBLPiemers, edPiemers})
+        redige = redige || r->isVisible();
+    if (!redige) return false;
+    PasleptRedaktorus();
+    m_piemersRinda = -1;
+    FiltraTikls->setFocus();
+    return true;
+}
+
+QStringList TBrevnikMain::darbs() const {
+    QStringList d;
+    const auto lauks = [](const MyRec& r) { return r.FILE_RELA + QLatin1Char('.') + r.FIELD_NAME; };
+    for (const MyRec& r : m_s.ailes)
+        d << QStringLiteral("aile ") + lauks(r);
+    for (const auto& [vards, saraksts] : {std::pair{"kartot ", &m_s.kartot}, std::pair{"sumet ", &m_s.sumet},
+                                          std::pair{"grupet ", &m_s.grupet}})
+        for (const Atzime& a : *saraksts)
+            if (a.atzimets) d << QLatin1String(vards) + lauks(a.rec);
+    for (const FiltraRinda& f : m_s.filtrs)
+        if (!f.lauks.isEmpty() || !f.izteiksme.isEmpty() || !f.piemers.isEmpty())
+            d << QStringLiteral("filtrs ") + f.lauks + QLatin1Char('\t') + f.izteiksme + QLatin1Char('\t') +
+                     f.piemers;
+    return d;
 }
 
 void TBrevnikMain::FormActivate() {
@@ -703,6 +746,7 @@ void TBrevnikMain::btSaveClick() {
     }
     try {
         RakstitDefiniciju(m_fails, d.rindas);
+        m_saglabatais = darbs();
     } catch (const core::Error& e) {
         kluda(e.message());
     }
@@ -752,6 +796,7 @@ void TBrevnikMain::LoadFromSQL() {
     shLapasFormats->setItemIndex(m_s.lapa);
     paraditSarakstus();
     paraditFiltru();
+    m_saglabatais = darbs();
     if (!d.kluda.isEmpty()) kluda(d.kluda);
 }
 

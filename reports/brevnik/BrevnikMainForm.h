@@ -56,6 +56,7 @@ protected:
     void created() override;
     void activated() override;
     bool closing() override;
+    bool cancelEntry() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -75,6 +76,9 @@ private:
     void ailesPaartotas();
     int tekosaFiltraRinda() const;
     void klasifikatoraSaraksts(const MyRec& r);
+    // The chosen columns, their sort, sum and group ticks and the filter rows, as compared with what
+    // the last save or load left.
+    QStringList darbs() const;
 
     QString m_vardnicasTabula, m_datuBaze, m_vardnicasBaze;
     bool m_utf8;
@@ -86,7 +90,8 @@ private:
     void DrukatAtskaiti(const BrevnikDefinicija& d);
     bool m_ieladets = false;
     bool m_zimeSarakstus = false;
-    int m_piemersRinda = -1; // the filter row whose cell an editor is over
+    int m_piemersRinda = -1;   // the filter row whose cell an editor is over
+    QStringList m_saglabatais; // darbs() at the last save or load
 
     QWidget* pnlIzveletieLauki;
     QListWidget* lstAtlasesEkrans;

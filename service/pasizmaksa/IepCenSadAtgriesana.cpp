@@ -78,13 +78,13 @@ void AprekinatAtgriesanu(IepCenSadVide& v) {
         }
         pard.close();
         partija.pirms();
-        const double iepCena = atrasta ? *atrasta : bezPardosanas(v.c, prece, d);
+        const double iepCena =
+            v.skaits.pieskirta(atrasta ? *atrasta : bezPardosanas(v.c, prece, d), q.field(8).asDouble());
         u.setParam(u"IEP_CENA", iepCena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
         if (CitaAtgriesanasCena(iepCena, q.field(8).asDouble())) v.mainitasAtgriesanas.insert(prece);
         partija.pec(kAtgriesana, q.field(7).asInt());
-        v.skaits.pieskirta(iepCena);
     }
     partija.beigt();
     v.progress.rows(n, n);

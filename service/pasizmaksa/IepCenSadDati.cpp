@@ -128,8 +128,9 @@ void IestatitVisiem(IepCenSadVide& v, const Veids& veids, const QString& vertiba
     }
     v.progress.check();
     const qsizetype bloks = std::min(kTirisanasBloks, n);
-    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = (SELECT %3 FROM N_KLPREC WHERE N_KLPREC.ISN = "
-                                    "T.ISPRECE) WHERE T.ISN IN (%4)")
+    // a goods item without a sale price leaves the line the cost it had
+    db::Query u(v.c, QStringLiteral("UPDATE %1 T SET T.%2 = COALESCE(NULLIF((SELECT %3 FROM N_KLPREC WHERE "
+                                    "N_KLPREC.ISN = T.ISPRECE), 0), T.%2) WHERE T.ISN IN (%4)")
                          .arg(QLatin1String(veids.rindas), QLatin1String(veids.cena), vertiba,
                               db::boundKeysSql(bloks)));
     const QString tabula = QLatin1String(veids.rindas);
@@ -342,9 +343,11 @@ void AtlikumiFIFO(IepCenSadVide& v) {
         return;
     }
     if (v.p.atlikumi == 2) AtzimetCenojamas(v, kAtlikumi, a, v.nulles.skaitisanas);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF") +
-                         No(kAtlikumi) + Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
-                         QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
+    db::Query q(
+        v.c,
+        QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, L.DAUDZUMS, L.ISSERTIF, L.IEP_CENA") +
+            No(kAtlikumi) + Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
+            QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
     q.setParams(params);
     q.open();
     const int n = q.fetchAll();
@@ -366,13 +369,13 @@ void AtlikumiFIFO(IepCenSadVide& v) {
             // the day's counted quantity valued on the newest inflows
             cena = InventarizacijasCena(v.c, prece, nodala, rindas, d, 0, daudz,
                                         DienasDaudzums(v.saraksti.dienasDaudzAtlikumi, prece, d, nodala));
+        cena = v.skaits.pieskirta(cena, q.field(6).asDouble());
         partija.pirms();
         u.setParam(u"IEP_CENA", cena);
         u.setParam(u"ISN", q.field(0).asInt64());
         u.exec();
         v.nulles.skaitisanas.remove(q.field(0).asInt64());
         partija.pec(kAtlikumi, 0); // a count keeps no totals
-        v.skaits.pieskirta(cena);
     }
     partija.beigt();
     v.progress.rows(n, n);

@@ -54,9 +54,13 @@ struct IepCenSadSaraksti {
 // clerk hears what the run did.
 struct IepCenSadSkaits {
     qint64 rindas = 0, bezCenas = 0;
-    void pieskirta(double cena) {
+    // The cost a line gets: the price found, else the one it had (a run that finds no price takes
+    // nothing away); a line without a price found is counted.
+    double pieskirta(double atrasta, double bija) {
         ++rindas;
-        if (!(cena > 0)) ++bezCenas;
+        if (atrasta != 0) return atrasta;
+        ++bezCenas;
+        return bija;
     }
 };
 

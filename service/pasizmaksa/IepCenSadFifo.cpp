@@ -110,13 +110,13 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
                        .cena;
             break;
         }
+        cena = v.skaits.pieskirta(cena, r.vecaCena);
         partija.pirms();
         u.setParam(u"CENA", cena);
         u.setParam(u"ISN", r.isn);
         u.exec();
         nulles.remove(r.isn);
         partija.pec(veids, r.galva);
-        v.skaits.pieskirta(cena);
         // a priced transfer is a layer of the receiving department, a priced buyer's return one of its own
         if (cena > 0 && !izrakstisana) slani.pievienot(r.prece, r.uz, r.laiks, 3, cena * r.daudz, r.daudz);
         if (cena > 0 && izrakstisana && r.daudz < 0)

@@ -327,9 +327,10 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
         r.openKey(Atslega(), true);
         r.writeDateTime(QStringLiteral("LastIepCenSadLaiks"), Pulkstenis());
     }
-    StatusBar1->setText(TranslateLine(objectName(), QStringLiteral("btPieskirsClick5"),
-                                      QStringLiteral("Pašizmaksa piešķirta %1 rindām, %2 no tām bez cenas"),
-                                      {QString::number(skaits.rindas), QString::number(skaits.bezCenas)}));
+    StatusBar1->setText(
+        TranslateLine(objectName(), QStringLiteral("btPieskirsClick5"),
+                      QStringLiteral("Pašizmaksa piešķirta %1 rindām, %2 bez cenas (paliek iepriekšējā)"),
+                      {QString::number(skaits.rindas), QString::number(skaits.bezCenas)}));
     StatusBar2->setText(laiks.KopejaisLaiks());
     return SaglabatIestatijumus(false);
 }

@@ -23,8 +23,9 @@ struct VidRinda {
     qint64 isn = 0;
     QDateTime datums;
     int prece = 0, nodala = 0, uz = 0;
-    int flag = 0;  // in the step over both kinds: 1 a transfer, 2 a sales line
-    int galva = 0; // its document
+    int flag = 0;    // in the step over both kinds: 1 a transfer, 2 a sales line
+    int galva = 0;   // its document
+    double bija = 0; // the cost it has
 };
 
 // The average walk over the step's lines, each goods item and department they cost in read once; none
@@ -62,7 +63,7 @@ void ierakstits(IepCenSadVide& v, const std::unique_ptr<TVidSvGajiens>& g, const
         g->skaitits(r.prece, r.nodala, r.isn, c);
 }
 
-// Its columns: key, date, department, goods, to, [flag,] document.
+// Its columns: key, date, department, goods, to, [flag,] document, cost.
 VidRinda rinda(const db::Query& q, bool arFlag) {
     return {q.field(0).asInt64(),
             q.field(1).asDateTime(),
@@ -70,7 +71,8 @@ VidRinda rinda(const db::Query& q, bool arFlag) {
             q.field(2).asInt(),
             q.field(4).asInt(),
             arFlag ? q.field(5).asInt() : 0,
-            q.field(arFlag ? 6 : 5).asInt()};
+            q.field(arFlag ? 6 : 5).asInt(),
+            q.field(arFlag ? 7 : 6).asDouble()};
 }
 
 // The lines of a statement ordered by the date first, read a month at a time.
@@ -90,14 +92,13 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
     Partija partija(v.c);
     for (int i = 0; i < n; ++i) {
         v.progress.rows(i, n);
-        const double c = cena(v, g, r[i], tajaPasaDiena);
+        const double c = v.skaits.pieskirta(cena(v, g, r[i], tajaPasaDiena), r[i].bija);
         partija.pirms();
         u.setParam(u"CENA", c);
         u.setParam(u"ISN", r[i].isn);
         u.exec();
         partija.pec(veids, r[i].galva);
         ierakstits(v, g, r[i], veids, c);
-        v.skaits.pieskirta(c);
     }
     partija.beigt();
     v.progress.rows(n, n);
@@ -108,10 +109,10 @@ void pieskirt(IepCenSadVide& v, const std::vector<VidRinda>& r, const Veids& vei
 void videji(IepCenSadVide& v, const Veids& veids, int rezims, bool arPakalpojumiem, bool tajaPasaDiena) {
     const bool parvietosana = &veids == &kParvietosana;
     const Ierobezojumi a = Atlase(v.p, veids, Kopa::Isa);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2, L.%3")
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.%1, L.ISPRECE, %2, L.%3, L.%4")
                              .arg(QLatin1String(veids.nodala),
                                   parvietosana ? QStringLiteral("H.ISNODALAUZ") : QStringLiteral("0"),
-                                  QLatin1String(veids.saite)) +
+                                  QLatin1String(veids.saite), QLatin1String(veids.cena)) +
                          No(veids) + Cenojamas(v.p, veids, rezims) +
                          (arPakalpojumiem ? QString() : Pakalpojumi(v.p)) + a.sql +
                          QStringLiteral(" ORDER BY H.DATUMS, L.ISN"));
@@ -186,9 +187,11 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
     }
     db::Query q(
         v.c,
-        QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG, L.ISPARVPAV") +
+        QStringLiteral(
+            "SELECT L.ISN, H.DATUMS, H.ISNODALANO, L.ISPRECE, H.ISNODALAUZ, 1 FLAG, L.ISPARVPAV, L.CENA") +
             No(kParvietosana) + Cenojamas(v.p, kParvietosana, v.p.parvietosana) + Pakalpojumi(v.p) + ap.sql +
-            QStringLiteral(" UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2, L.ISPAVOUT") +
+            QStringLiteral(
+                " UNION ALL SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, 2, L.ISPAVOUT, L.IEP_CENA") +
             No(kIzrakstisana) + Cenojamas(v.p, kIzrakstisana, v.p.izrakstisana) + Pakalpojumi(v.p) + izrSql +
             QStringLiteral(" ORDER BY 2, 6, 4, 3, 1"));
     q.setParams(params);
@@ -204,19 +207,19 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
         const QDate lidz =
             g ? g->nakamaIzmaina(s.prece, s.nodala, s.datums.date())
               : NakamaVidejasIzmaina(v.c, s.prece, s.nodala, s.datums.date(), &v.nulles.parvietosanas);
-        const double c = cena(v, g, s, s.flag == 1);
+        const double atrasta = cena(v, g, s, s.flag == 1);
         // the span: this line and the next ones of the goods and department before the next change
         do {
             v.progress.rows(int(i), n);
             const bool parvietosana = r[i].flag == 1;
             db::Query& u = parvietosana ? up : ui;
+            const double c = v.skaits.pieskirta(atrasta, r[i].bija);
             partija.pirms();
             u.setParam(u"CENA", c);
             u.setParam(u"ISN", r[i].isn);
             u.exec();
             partija.pec(parvietosana ? kParvietosana : kIzrakstisana, r[i].galva);
             ierakstits(v, g, r[i], parvietosana ? kParvietosana : kIzrakstisana, c);
-            v.skaits.pieskirta(c);
             ++i;
         } while (i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala &&
                  r[i].datums.date() < lidz);
@@ -229,8 +232,9 @@ void AtlikumiVidejie(IepCenSadVide& v) {
     v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
     Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
-    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, L.ISPRATLPAV") +
-                         No(kAtlikumi) + Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
+    db::Query q(v.c, QStringLiteral("SELECT L.ISN, H.DATUMS, H.ISNODALA, L.ISPRECE, 0, L.ISPRATLPAV, L.") +
+                         QLatin1String(kAtlikumi.cena) + No(kAtlikumi) +
+                         Cenojamas(v.p, kAtlikumi, v.p.atlikumi) + Pakalpojumi(v.p) + a.sql +
                          QStringLiteral(" ORDER BY L.ISN"));
     q.setParams(ar(Periods(v.p), a.params));
     // in the key's order over the whole period, so in one statement

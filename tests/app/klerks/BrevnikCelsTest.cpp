@@ -9,6 +9,7 @@
 #include "tests/testlib/Valoda.h"
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -44,6 +45,24 @@ protected:
         return Atvert<TBrevnikMain>({QStringLiteral("Atskaites"), QStringLiteral("Brīvās formas atskaites"),
                                      QStringLiteral("Izrakstīšana")});
     }
+    // The sales by goods as the clerk ticks them: the goods' name and the quantity sold, summed (sorted by
+    // the name when `kartot`), and a filter row on the waybill's date "Lielāks vienāds" without a value.
+    void PardosanaPaPrecem(TBrevnikMain* w, bool kartot) {
+        testlib::Window k = klerks.on(w);
+        k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
+        k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
+        if (kartot) {
+            Lappuse(w, 1);
+            k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("chklstKartotPec"));
+        }
+        Lappuse(w, 2);
+        k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
+        Lappuse(w, 4);
+        Suna(w, 0, 0);
+        k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
+        Suna(w, 0, 1);
+        k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    }
 };
 
 // On the demonstration firm a sales report by goods since a date is composed, saved, the window
@@ -54,17 +73,7 @@ TEST_F(BrevnikaDiena, ASalesReportByGoodsWithADateFilterIsSavedClosedAndLoadedAg
     EXPECT_TRUE(testlib::clippedTexts(w).isEmpty()) << testlib::clippedTexts(w).join('\n').toStdString();
     EXPECT_EQ(klerks.shown(), QStringList());
     testlib::Window k = klerks.on(w);
-    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("trLauki"));
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("trLauki"));
-    Lappuse(w, 1);
-    k.tickItem(QStringLiteral("Preces nosaukums"), true, QStringLiteral("chklstKartotPec"));
-    Lappuse(w, 2);
-    k.tickItem(QStringLiteral("Pārdotais daudzums"), true, QStringLiteral("chklstSumet"));
-    Lappuse(w, 4);
-    Suna(w, 0, 0);
-    k.select(QStringLiteral("cboLauks"), QStringLiteral("Pavadzīmes datums"));
-    Suna(w, 0, 1);
-    k.select(QStringLiteral("cboIzteksme"), QStringLiteral("Lielāks vienāds"));
+    PardosanaPaPrecem(w, true);
     Suna(w, 0, 2);
     k.type(QStringLiteral("edPiemers"), QStringLiteral("1.12.2025"));
     Lappuse(w, 5);
@@ -122,6 +131,46 @@ TEST_F(BrevnikaDiena, ASalesReportByGoodsWithADateFilterIsSavedClosedAndLoadedAg
                             "JOIN N_KLPREC K ON K.ISN = R.ISPRECE WHERE P.DATUMS >= '01.12.2025'"));
     EXPECT_GT(rindas, 0);
     EXPECT_NEAR(kopa, parbaude, 0.001);
+    EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// Escape in the filter grid ends the cell's edit and nothing else; closing the builder with work not
+// saved asks, and a Cancel keeps the fields, sums and filter.
+TEST_F(BrevnikaDiena, EscapeInTheFilterGridEndsTheEditAndClosingWithUnsavedWorkAsks) {
+    TBrevnikMain* w = Izrakstisana();
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    PardosanaPaPrecem(w, false);
+    Suna(w, 0, 2);
+    auto* piemers = w->findChild<QLineEdit*>(QStringLiteral("edPiemers"));
+    ASSERT_TRUE(piemers->isVisible());
+    QTest::keyClicks(piemers, QStringLiteral("1.12"));
+    QTest::keyClick(piemers, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(piemers->isVisible());
+    auto* filtrs = w->findChild<QTableWidget*>(QStringLiteral("FiltraTikls"));
+    EXPECT_EQ(filtrs->item(0, 0)->text(), QStringLiteral("Pavadzīmes datums"));
+    EXPECT_EQ(filtrs->item(0, 2)->text(), QString()); // the edit given up
+    EXPECT_EQ(klerks.shown(), QStringList());
+
+    // Escape once more in the grid, no edit open: the builder would close, so it asks
+    klerks.answer(ui::Cancel);
+    QTest::keyClick(filtrs, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->stavoklis().ailes.size(), 2u);
+    EXPECT_EQ(w->stavoklis().sumet.size(), 1u);
+    EXPECT_EQ(filtrs->item(0, 0)->text(), QStringLiteral("Pavadzīmes datums"));
+
+    // saved, the builder closes without a question
+    klerks.clearShown();
+    klerks.chooseFile(tmp.file(QStringLiteral("escape.BRV")));
+    k.press(QStringLiteral("Saglabāt"));
+    k.press(QStringLiteral("Aizvērt"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
@@ -211,6 +260,7 @@ TEST_P(BrevnikaBeigas, ClosingTheMainWindowAfterARunEndsCleanlyWithTheSettingsSa
     Lappuse(w, 5);
     k.type(QStringLiteral("Virsraksts1"), QStringLiteral("Preces beigas"));
 
+    klerks.answer(ui::No); // the report not saved: closed without it
     AizvertLogus(forma.release());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

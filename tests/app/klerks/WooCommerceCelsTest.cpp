@@ -213,8 +213,13 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         const char* poga;
         QStringList darbi;
     } dispecers[] = {
-        {"Tikai 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa", {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
-        {"1. un 2. E-veikalu", [] {}, "Pasūtījumu datu apmaiņa",
+        {"Tikai 2. E-veikalu",
+         [] {},
+         "Pasūtījumu datu apmaiņa",
+         {"E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
+        {"1. un 2. E-veikalu",
+         [] {},
+         "Pasūtījumu datu apmaiņa",
          {"E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0",
           "E-veikals : 2 pasūtījumi ierakstīti 0, jau bija 0, ar kļūdu 0"}},
         // the fast method serves the first shop only
@@ -226,11 +231,15 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          "Sūtīt atlikumus un cenas",
          {"Pieslēgties pie WooCommerce datu bāzes neizdevās !!! Nederīgs MySQL ports: x",
           "E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        {"Tikai 2. E-veikalu", [] {}, "Sūtīt atlikumus un cenas", {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        // (no goods for the web here: the dispatch alone)
+        {"Tikai 2. E-veikalu",
+         [] {},
+         "Sūtīt atlikumus un cenas",
+         {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
+        // (no goods or groups for the web here: the dispatch alone)
         {"1. un 2. E-veikalu",
          [&] {
              db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
+             db::Query(c(), QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'")).exec();
              c().shared().commitRetaining();
          },
          "Sūtīt zovade un grupas",
@@ -238,8 +247,11 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
           "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
-        {"1. un 2. E-veikalu", [&] { l.press(QStringLiteral("Tarvik Serviss")); }, "Sūtīt zovade un grupas",
-         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0", "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
+        {"1. un 2. E-veikalu",
+         [&] { l.press(QStringLiteral("Tarvik Serviss")); },
+         "Sūtīt zovade un grupas",
+         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0",
+          "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
     };
     for (const auto& d : dispecers) {
         l.press(QString::fromUtf8(d.uz));
@@ -880,14 +892,20 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     srv.atbilde(cels + QStringLiteral(" Maize"), 201, QStringLiteral("{\"id\":\"m7\",\"name\":\"Maize\"}"));
     srv.atbilde(cels + QStringLiteral("/77"), 404, QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
     for (const QString& sql :
-         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = CASE WHEN ISN <= 10 THEN 'F' ELSE 'T' END, GRUPKOD = NULL, KODS = NULL"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9001, 'Pārtika', '12', '22', 0)"),
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = CASE WHEN ISN = 1 THEN 'F' ELSE 'T' END, GRUPKOD "
+                         "= NULL, KODS = NULL"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9001, 'Pārtika', "
+                         "'12', '22', 0)"),
           QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9002, 'Sieri un piens', 9001)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WWW_SEO, ISPARENT) VALUES (9003, 'Dārzeņi \"Bio\"', 'akcijas prece', 9001)"),
+          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WWW_SEO, ISPARENT) VALUES (9003, 'Dārzeņi "
+                         "\"Bio\"', 'akcijas prece', 9001)"),
           QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9004, 'Maize', 0)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9005, 'Dzēsta', '77', 0)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT, ISPARENT) VALUES (9006, 'Nesūtāmā', 'T', 0)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9007, 'Slikta', '5/../x', 0)")})
+          QStringLiteral(
+              "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9005, 'Dzēsta', '77', 0)"),
+          QStringLiteral(
+              "INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT, ISPARENT) VALUES (9006, 'Nesūtāmā', 'T', 0)"),
+          QStringLiteral(
+              "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9007, 'Slikta', '5/../x', 0)")})
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
 
@@ -990,6 +1008,28 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     EXPECT_TRUE(otrie().contains(
         vienadots(QStringLiteral("/wp-json/wc/v3/products/categories/12345 {\"name\":\"Sieri un "
                                  "piens\",\"slug\":\"Sieri-un-piens\",\"parent\":22}"))));
+}
+
+// The demonstration firm's own groups as they are: every group but the "not defined" row goes, and
+// its goods after them.
+TEST_F(WooCommerceCels, TheDemonstrationFirmsGroupsReachTheShop) {
+    testlib::WooServeris srv;
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_Demo"), QStringLiteral("cs_Demo"));
+    ASSERT_NE(w, nullptr);
+    klerks.on(w).press(QStringLiteral("Sūtīt zovade un grupas"));
+    QStringList celi;
+    for (const QJsonObject& o : srv.pieprasijumi()) {
+        const QString p = o.value(QStringLiteral("path")).toString();
+        celi << p.left(p.indexOf(QLatin1Char('?')));
+    }
+    const QString k = QStringLiteral("/wp-json/wc/v3/products/categories/");
+    EXPECT_EQ(celi.mid(0, 4), (QStringList{k + QStringLiteral("01"), k + QStringLiteral("02"),
+                                           k + QStringLiteral("0101"), k + QStringLiteral("0102")}));
+    // and then the goods of those groups, every one of the firm's ten
+    EXPECT_EQ(celi.count(QStringLiteral("/wp-json/wc/v3/products")), 10);
+    const QStringList r = ProcesaRindas(w);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas jaunas 0, labotas 4, ar kļūdu 0")))
+        << r.join('\n').toStdString();
 }
 
 } // namespace

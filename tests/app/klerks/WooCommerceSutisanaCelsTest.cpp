@@ -105,9 +105,9 @@ TEST_F(WooCommerceSutisana, AnOrderNotWrittenIsToldAsAFailure) {
     EXPECT_FALSE(irZime("LastReceive"));
 }
 
-// "Sūtīt zovade un grupas" with every default: the demonstration groups are the program's own keys,
-// which never go to the shop, so their goods would point at categories the shop does not have; they
-// stay home and the clerk is told. A group the shop takes gets its goods sent into it; one the shop
+// "Sūtīt zovade un grupas" with every default to a shop that has none of the demonstration groups'
+// categories: their goods would point at categories the shop does not have; they stay home and the
+// clerk is told. A group the shop takes gets its goods sent into it; one the shop
 // refuses keeps its goods back too.
 TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
     testlib::WooServeris srv;
@@ -117,6 +117,9 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
     srv.atbilde(kat + QStringLiteral(" Maize tīmeklī"), 500,
                 QStringLiteral("{\"code\":\"internal_server_error\"}"));
     srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products"), 201, QStringLiteral("{\"id\":345}"));
+    for (const char* kods : {"01", "02", "0101", "0102"})
+        srv.atbilde(kat + QLatin1Char('/') + QLatin1String(kods), 404,
+                    QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
     TWWWWooCommerce* w = AtvertVeikalam(srv);
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);

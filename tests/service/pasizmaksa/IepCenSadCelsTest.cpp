@@ -97,13 +97,52 @@ TEST_F(IepCenSadCels, BothMethodsPriceTheMonthsSales) {
         // the run says how many lines it gave a cost: at least those it priced from nothing
         const QRegularExpressionMatch m =
             QRegularExpression(
-                QStringLiteral("^Pašizmaksa piešķirta (\\d+) rindām, (\\d+) no tām bez cenas$"))
+                QStringLiteral(
+                    "^Pašizmaksa piešķirta (\\d+) rindām, (\\d+) bez cenas \\(paliek iepriekšējā\\)$"))
                 .match(w->StatusBar1->text());
         ASSERT_TRUE(m.hasMatch()) << w->StatusBar1->text().toStdString();
         EXPECT_GE(m.captured(1).toInt() - m.captured(2).toInt(), bija - bezCenas());
         EXPECT_GT(bija - bezCenas(), 0);
     }
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+}
+
+// A sales line whose goods have no priced inflow keeps the cost it had when every line is priced
+// again, by either method, and the run's count names it.
+TEST_F(IepCenSadCels, ALineWithoutAPriceKeepsItsCostWhenAllArePricedAgain) {
+    DemoDiena();
+    {
+        db::SaveScope s(c());
+        for (const QString& sql :
+             {QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, NODOKLIS) VALUES (9100, 3, 'Bez "
+                             "ienākuma', 21)"),
+              QStringLiteral(
+                  "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, IEP_CENA) SELECT "
+                  "MIN(ISN), 9100, 2, 5, 3 FROM O_PAVOUT WHERE DATUMS >= '05.01.2026' AND DATUMS < "
+                  "'01.02.2026'")}) {
+            db::Query q(c(), sql);
+            q.exec();
+        }
+        s.commit();
+    }
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    for (int fifo : {1, 0}) {
+        SCOPED_TRACE(fifo);
+        metode(fifo);
+        Pieskirt(w, k);
+        EXPECT_DOUBLE_EQ(
+            db::scalar<double>(c(), QStringLiteral("SELECT IEP_CENA FROM O_PRCOUT WHERE ISPRECE = 9100")),
+            3.0);
+        const QRegularExpressionMatch m =
+            QRegularExpression(
+                QStringLiteral(
+                    "^Pašizmaksa piešķirta \\d+ rindām, (\\d+) bez cenas \\(paliek iepriekšējā\\)$"))
+                .match(w->StatusBar1->text());
+        ASSERT_TRUE(m.hasMatch()) << w->StatusBar1->text().toStdString();
+        EXPECT_GE(m.captured(1).toInt(), 1);
+    }
 }
 
 // The checks before a run, each as the clerk meets it: locked days (unless the user may), the

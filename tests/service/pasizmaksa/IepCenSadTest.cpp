@@ -683,11 +683,8 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
     const std::tuple<bool, bool, QString, int, int, int> punkti[] = {
         {true, false, QStringLiteral("Sagatavoju atlikumu sarakstu ..."), 5, 0, 0},
         {true, true, QStringLiteral("Aprēķinu izrakstīšanu"), 1, bloks, 1}};
-    std::map<std::pair<bool, bool>, QString> pilnas; // an uninterrupted run's costs
-    for (const auto& [fifo, pardCena1, pec, soli, pozicija, zurnala] : punkti) {
+    for (const auto& [fifo, pardCena1, pec, soli, pozicija, zurnala] : punkti)
         pieskirt(fifo, pardCena1, progress);
-        pilnas[{fifo, pardCena1}] = izmaksuSaraksts();
-    }
     for (const auto& [fifo, pardCena1, pec, soli, pozicija, zurnala] : punkti) {
         SCOPED_TRACE(pec.toStdString());
         {
@@ -696,6 +693,14 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
             s.commit();
         }
         const QString mainitas = izmaksuSaraksts();
+        // an uninterrupted run from these costs, undone: a line without a price keeps its own
+        QString pilna;
+        {
+            db::SaveScope s(z.conn());
+            pieskirt(fifo, pardCena1, progress);
+            pilna = izmaksuSaraksts();
+        }
+        ASSERT_EQ(izmaksuSaraksts(), mainitas);
         ApturetPecRindas aptureta(pec, soli, pozicija);
         const int zurnalaPirms = zurnalaRindas();
         EXPECT_THROW(pieskirt(fifo, pardCena1, aptureta), core::Cancelled);
@@ -709,7 +714,7 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
         }
         EXPECT_EQ(izmaksuSaraksts(), mainitas);
         pieskirt(fifo, pardCena1, progress);
-        EXPECT_EQ(izmaksuSaraksts(), (pilnas[{fifo, pardCena1}]));
+        EXPECT_EQ(izmaksuSaraksts(), pilna);
     }
 }
 
@@ -824,9 +829,10 @@ TEST_P(IepCenSadVisuAtkal, StoppedRunLeavesEachLineItsOldOrNewCost) {
     };
     const auto vecas = [&] {
         db::SaveScope s(z.conn());
-        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
-        exec("UPDATE O_PARPRC SET CENA = CENA + 1");
-        exec("UPDATE O_PRATL_PRC SET IEP_CENA = IEP_CENA + 1");
+        // a line without a price keeps its cost, so only the priced ones are moved off theirs
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1 WHERE IEP_CENA > 0");
+        exec("UPDATE O_PARPRC SET CENA = CENA + 1 WHERE CENA > 0");
+        exec("UPDATE O_PRATL_PRC SET IEP_CENA = IEP_CENA + 1 WHERE IEP_CENA > 0");
         s.commit();
         return izmaksas();
     };
@@ -1125,7 +1131,8 @@ TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
     const QStringList pilna = izmaksuSaraksts().split(QLatin1Char(' '));
     {
         db::SaveScope s(z.conn());
-        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1");
+        // a line without a price keeps its cost, so only the priced ones are moved off theirs
+        exec("UPDATE O_PRCOUT SET IEP_CENA = IEP_CENA + 1 WHERE IEP_CENA > 0");
         s.commit();
     }
     const QStringList vecas = izmaksuSaraksts().split(QLatin1Char(' '));

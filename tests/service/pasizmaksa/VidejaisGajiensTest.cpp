@@ -61,7 +61,17 @@ protected:
                                            "JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE H.DATUMS >= :NO AND "
                                            "H.DATUMS < :BEIG") +
                             bezCenas.arg(QStringLiteral("IEP_CENA"));
+        // a count priced again reads as without a cost, and keeps the one it had when none is found
+        std::map<qint64, double> bija;
         if (p.atlikumi == 2) {
+            db::Query b(z.conn(),
+                        QStringLiteral("SELECT L.ISN, L.IEP_CENA FROM O_PRATL_PRC L JOIN O_PRATL_PAV H ON "
+                                       "H.ISN = L.ISPRATLPAV WHERE H.DATUMS >= :NO AND H.DATUMS < :BEIG"));
+            b.setParam(u"NO", QDateTime(p.no, QTime(0, 0)));
+            b.setParam(u"BEIG", QDateTime(p.lidz.addDays(1), QTime(0, 0)));
+            for (b.open(); !b.eof(); b.next())
+                bija[b.field(0).asInt64()] = b.field(1).asDouble();
+            b.close();
             db::Query q(z.conn(),
                         QStringLiteral("UPDATE O_PRATL_PRC SET IEP_CENA = 0 WHERE ISPRATLPAV IN (SELECT "
                                        "ISN FROM O_PRATL_PAV WHERE DATUMS >= :NO AND DATUMS < :BEIG)"));
@@ -76,9 +86,11 @@ protected:
                             "O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE H.DATUMS >= :NO AND "
                             "H.DATUMS < :BEIG") +
                             bezCenas.arg(QStringLiteral("IEP_CENA")) + QStringLiteral(" ORDER BY L.ISN"),
-                        p, tikaiNodala))
+                        p, tikaiNodala)) {
+                const double c = vid.VidejaSvertaPasizmaksa(r.prece, r.nodala, false, false, r.datums);
                 ierakstit("O_PRATL_PRC", "IEP_CENA", r.isn,
-                          vid.VidejaSvertaPasizmaksa(r.prece, r.nodala, false, false, r.datums));
+                          c != 0 ? c : (bija.count(r.isn) ? bija.at(r.isn) : 0.0));
+            }
         const auto rakstit = [&](const Rinda& r, double cena) {
             if (r.flag == 1)
                 ierakstit("O_PARPRC", "CENA", r.isn, cena);
