@@ -94,8 +94,9 @@ QString klusums(db::Connection& c, qint64 savienojums) {
 
 // A holder stopped or hung keeps its connection (its kernel still answers the server's keepalive), so
 // the job stays held until the administrator ends that connection on the server: the refusal names it.
-QString apturetaVieta(qint64 savienojums) {
-    if (savienojums <= 0) return {};
+QString apturetaVieta(db::Connection& c, qint64 savienojums) {
+    // on the embedded engine the holder is a program of this very machine, ended as any program is
+    if (savienojums <= 0 || !db::isRemotePath(c.params().database)) return {};
     return QLatin1Char(' ') +
            TranslateLine(
                QStringLiteral("DarbaSledzene"), QStringLiteral("ApturetaVieta"),
@@ -115,7 +116,7 @@ QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
                {t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
                 t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
                 t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta, klusums(c, t.savienojums)}) +
-           apturetaVieta(t.savienojums);
+           apturetaVieta(c, t.savienojums);
 }
 
 // The two rows of a kind: the holder holds one of them at any moment, a workstation taking the lock

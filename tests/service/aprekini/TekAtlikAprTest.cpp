@@ -113,11 +113,11 @@ TEST_F(TekAtlikAprTest, AnotherWorkstationsJobRefusesTheRecount) {
         klerks.answer(ui::Yes);
         k.press(QStringLiteral("Piešķirt/Atskaite"));
         ASSERT_FALSE(klerks.shown().isEmpty());
-        // then, the holder being idle, when it last started work on the server
+        // then, the holder being idle, when it last started work (the embedded engine: no server)
         const QString teksts = klerks.shown().last();
         EXPECT_TRUE(teksts.startsWith(
             QStringLiteral("Šo darbu pašlaik veic cita darba vieta (KASIERIS, kopš %1): \"Datu "
-                           "sinhronizācija\", dators %2. Serverī tā jaunu darbu pēdējo reizi sāka ")
+                           "sinhronizācija\", dators %2. Tā jaunu darbu pēdējo reizi sāka ")
                 .arg(db::scalar<QDateTime>(c(), QStringLiteral("SELECT KOPS FROM O_DARBU_TURETAJI WHERE "
                                                                "VEIDS = 'FIRMA'"))
                          .toString(QStringLiteral("dd.MM.yyyy HH:mm")),
