@@ -240,7 +240,7 @@ std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c) {
     db::Query q(
         c,
         QStringLiteral(
-            "SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F' AND ISN > 10 "
+            "SELECT ISN, GRUPKOD, GNOS FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F' AND ISN > 1 "
             "ORDER BY ISN"),
         &c.shared());
     std::vector<ShopifyGrupa> r;
@@ -277,7 +277,7 @@ void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods) {
 namespace {
 QString precuAtlase(const char* kolonnas, bool arMainu) {
     return QStringLiteral("SELECT %1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA WHERE "
-                          "N_KLPREC.ISN > 10 AND %2")
+                          "N_KLPREC.ISN > 1 AND %2")
                .arg(QLatin1String(kolonnas), QLatin1String(kWebDerigs)) +
            (arMainu ? QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO") : QString());
 }

@@ -60,7 +60,7 @@ std::vector<WooTarvikPrece> WooTarvikPreces(db::Connection& c, int veikals, int 
             "LEFT OUTER JOIN N_PAPILDGRUP3 ON N_PAPILDGRUP3.ISN = N_KLPREC.ISPAPILDGRUP3 "
             "WHERE N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN AND N_PRGRUP.ISPARENT = N_PRGRUP_PARENT.ISN "
             "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
-            "AND N_KLPREC.ISN > 10 AND COALESCE(N_KLPREC.%4, '') = ''")
+            "AND N_KLPREC.ISN > 1 AND COALESCE(N_KLPREC.%4, '') = ''")
             .arg(kat)
             .arg(qBound(1, cenasNr, 16))
             .arg(lauki.join(QStringLiteral(", ")), ats);
