@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 
 const std::vector<SlepenaKolonna>& SlepenasKolonnas() {
     static const std::vector<SlepenaKolonna> k = {
@@ -185,12 +187,20 @@ QString klajasNosacijums(const SlepenaKolonna& k) {
 } // namespace
 
 int KlajasSlepenas(db::Connection& c) {
+    // one statement a table, every sign-in asks: its columns' clear values counted in one read
+    QStringList tabulas;
+    QHash<QString, QStringList> skaitli;
+    for (const SlepenaKolonna& k : SlepenasKolonnas()) {
+        const QString t = QLatin1String(k.tabula);
+        if (!skaitli.contains(t)) tabulas << t;
+        skaitli[t] << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(klajasNosacijums(k));
+    }
     int n = 0;
     auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
-    for (const SlepenaKolonna& k : SlepenasKolonnas())
+    for (const QString& t : tabulas)
         n += db::scalar<int>(c,
-                             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                                 .arg(QLatin1String(k.tabula), klajasNosacijums(k)),
+                             QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2")
+                                 .arg(skaitli.value(t).join(QStringLiteral(" + ")), t),
                              {{"S", InstalacijasAizsardzibasSakums()}}, 0, tr.get());
     tr->commit();
     return n;
