@@ -406,10 +406,13 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
             throw Error(core::tl(QStringLiteral("Db"), QStringLiteral("NoFile"),
                                  QStringLiteral("Datu bāzes fails nav atrasts: %1"))
                             .arg(p.database));
-        prepareEmbeddedEngine();
-        guardEmbeddedFile(p.database, embeddedEngineFolder() + QStringLiteral("/lock"));
     }
     std::unique_ptr<Connection> c(new Connection(p));
+    if (!isRemotePath(p.database)) {
+        prepareEmbeddedEngine();
+        // a refused attach below gives the mark up with `c`
+        c->m_fileMark = guardEmbeddedFile(p.database, embeddedEngineFolder() + QStringLiteral("/lock"));
+    }
     QByteArray dpb = dpbFor(p, false, {});
     fb::Status st;
     IAttachment* a = nullptr;
@@ -453,6 +456,7 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
 
 std::unique_ptr<Connection> Connection::beside(Connection& other) {
     std::unique_ptr<Connection> c(new Connection(other.m_params));
+    c->m_fileMark = other.m_fileMark;
     c->m_attachment = other.m_attachment;
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
@@ -506,6 +510,7 @@ Connection::~Connection() {
         m_shared.reset();
     }
     m_attachment.reset();
+    m_fileMark.reset();
 }
 
 std::unique_ptr<Transaction> Connection::newTransaction(Transaction::Kind k) {

@@ -3,8 +3,8 @@
 #include "platform/db/DbError.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,37 +64,69 @@ size_t qHash(const FileId& id, size_t seed = 0) {
 }
 
 QMutex guardsMutex;
-// the files this process marked; their descriptors stay open, and with them the marks, until it ends
-QSet<FileId>& guarded() {
-    static QSet<FileId> s;
+} // namespace
+
+// One open descriptor holding the process's mark on one file; closing it drops the mark.
+class EmbeddedFileMark {
+public:
+    EmbeddedFileMark(int fd, FileId id) : m_fd(fd), m_id(id) {}
+    ~EmbeddedFileMark();
+    EmbeddedFileMark(const EmbeddedFileMark&) = delete;
+    EmbeddedFileMark& operator=(const EmbeddedFileMark&) = delete;
+
+private:
+    int m_fd;
+    FileId m_id;
+};
+
+namespace {
+struct Held {
+    const EmbeddedFileMark* mark = nullptr;
+    std::weak_ptr<const EmbeddedFileMark> life;
+};
+// the files this process marks now, each with the mark its connections share
+QHash<FileId, Held>& guarded() {
+    static QHash<FileId, Held> s;
     return s;
 }
 } // namespace
 
-void guardEmbeddedFile(const QString& path, const QString& lockFolder) {
+EmbeddedFileMark::~EmbeddedFileMark() {
+    QMutexLocker lock(&guardsMutex);
+    // a mark taken anew after this one's last holder went, before this ran, stays listed
+    const auto it = guarded().constFind(m_id);
+    if (it != guarded().cend() && it->mark == this) guarded().erase(it);
+    ::close(m_fd);
+}
+
+std::shared_ptr<const EmbeddedFileMark> guardEmbeddedFile(const QString& path, const QString& lockFolder) {
     const QByteArray name = QFile::encodeName(path);
     int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     const bool writable = fd >= 0;
     if (!writable) fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     // a file this user cannot open at all is the engine's to refuse, in its own words
-    if (fd < 0) return;
+    if (fd < 0) return {};
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return;
+        return {};
     }
     QMutexLocker lock(&guardsMutex);
     const FileId id{st.st_dev, st.st_ino};
-    if (guarded().contains(id)) {
-        ::close(fd);
-        return;
+    // another connection of this process holds the mark already: it is shared, and this descriptor's
+    // own look would meet that mark as another's
+    if (const auto it = guarded().constFind(id); it != guarded().cend()) {
+        if (auto held = it->life.lock()) {
+            ::close(fd);
+            return held;
+        }
     }
     const QString canonical = QFileInfo(lockFolder).canonicalFilePath();
     const off_t mark = markOf(QFile::encodeName(canonical.isEmpty() ? lockFolder : canonical));
     // without write access the turn byte cannot be taken; such a process only reads
     if (writable && !lockRange(fd, F_WRLCK, kTurnByte, 1, true)) {
         ::close(fd);
-        return;
+        return {};
     }
     const bool other = rangeHeldByOther(fd, kMarksStart, mark - kMarksStart) ||
                        rangeHeldByOther(fd, mark + 1, kMarksStart + kMarksSpan - mark - 1);
@@ -113,9 +145,11 @@ void guardEmbeddedFile(const QString& path, const QString& lockFolder) {
     }
     if (!marked) {
         ::close(fd);
-        return;
+        return {};
     }
-    guarded().insert(id);
+    auto held = std::make_shared<const EmbeddedFileMark>(fd, id);
+    guarded().insert(id, Held{held.get(), held});
+    return held;
 }
 
 } // namespace db

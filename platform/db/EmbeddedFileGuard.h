@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 namespace db {
 
@@ -9,9 +10,14 @@ namespace db {
 // started with another HOME or XDG_RUNTIME_DIR, open the same file. Before its engine attaches, a
 // process therefore marks the file with a shared byte-range lock at an offset its lock folder names,
 // and is refused, by the file's name, while another process marks it from another lock folder. The
-// mark holds while the process lives; the engine's own lock on the file is flock(), which byte-range
-// locks never meet, and nothing is written to the file.
-//   db::guardEmbeddedFile(path, lockFolder);   // throws db::Error naming the file and what to do
-void guardEmbeddedFile(const QString& path, const QString& lockFolder);
+// mark holds while a holder of it lives: every connection of the process to the file keeps the one
+// mark, which goes with the last of them, so a process that closed the file keeps nobody out. The
+// engine's own lock on the file is flock(), which byte-range locks never meet, and nothing is
+// written to the file.
+//   auto mark = db::guardEmbeddedFile(path, lockFolder); // throws db::Error naming the file and what to do
+//   ... attach, and keep `mark` as long as the attachment ...
+// Null when there is nothing to mark (a file this user cannot open is the engine's to refuse).
+class EmbeddedFileMark;
+std::shared_ptr<const EmbeddedFileMark> guardEmbeddedFile(const QString& path, const QString& lockFolder);
 
 } // namespace db

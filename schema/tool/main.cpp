@@ -130,8 +130,12 @@ int main(int argc, char** argv) {
                 c = db::Connection::attach(p);
                 v = schema::appliedVersion(*c);
             } catch (const db::Error& e) {
-                // a file that is there but cannot be read as a database; one open through a server is not
-                if (e.isOpenInOtherMode() || db::isRemotePath(p.database) || !QFileInfo(p.database).isFile())
+                // a file that is there but the engine cannot read as a database; one open through a
+                // server is not, nor one refused before the engine looked at it (held by a program of
+                // another engine folder, not readable by this user): those carry no engine code and
+                // are said in their own words alone
+                if (e.gdsCode() == 0 || e.isOpenInOtherMode() || db::isRemotePath(p.database) ||
+                    !QFileInfo(p.database).isFile())
                     throw;
                 err << "Datu bāzes fails " << p.database << " ir bojāts vai nav datu bāze:\n"
                     << e.message() << "\n";

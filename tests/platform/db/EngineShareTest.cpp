@@ -154,3 +154,43 @@ TEST_F(DbLayer, AnotherOsUsersProgramOnTheOpenFileIsRefused) {
     auto c = db::Connection::attach(p);
     EXPECT_EQ(count(*c), 2);
 }
+
+// The mark against other engine folders lasts exactly as long as a connection of this process to the
+// file: every connection beside another and every one attached anew keeps it, the last one to go
+// gives it up, and a reconnect takes it again.
+TEST_F(DbLayer, TheFileIsFreeForAnotherEngineFolderOnceItsLastConnectionIsGone) {
+    conn.reset();
+    QTemporaryDir homes;
+    const QString elsewhere = folderIn(homes.path(), "b");
+    const auto refused = [&](const char* when) {
+        Berns other(path, elsewhere);
+        const QString said = other.waitReady();
+        EXPECT_TRUE(said.contains(QStringLiteral("REFUSED Datu bāzes failu %1").arg(path)))
+            << when << ": " << said.toStdString();
+        EXPECT_TRUE(other.finish()) << when;
+    };
+    auto first = db::Connection::attach(params());
+    auto beside = db::Connection::beside(*first);
+    auto second = db::Connection::attach(params());
+    first.reset();
+    refused("the first connection closed, one beside it and another open");
+    second.reset();
+    refused("only the connection beside the first open");
+    beside.reset();
+    {
+        Berns other(path, elsewhere);
+        const QString said = other.waitReady();
+        EXPECT_TRUE(said.contains("READY")) << said.toStdString();
+        // while it has the file this process is the one refused
+        EXPECT_THROW(db::Connection::attach(params()), db::Error);
+        EXPECT_TRUE(other.finish());
+    }
+    // a reconnect marks the file again
+    auto again = db::Connection::attach(params());
+    refused("reconnected");
+    EXPECT_EQ(count(*again), 2);
+    again.reset();
+    Berns last(path, elsewhere);
+    EXPECT_TRUE(last.waitReady().contains("READY"));
+    EXPECT_TRUE(last.finish());
+}

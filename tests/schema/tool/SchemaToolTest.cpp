@@ -221,6 +221,32 @@ TEST(SchemaTool, CheckNamesARefusedEngineFolderAlone) {
                   .arg(folder));
 }
 
+// A file a program of another engine folder has open is said to be held, never damaged, and is
+// checked once that program has closed it.
+TEST(SchemaTool, CheckOfAFileHeldFromAnotherEngineFolderSaysItIsHeld) {
+    QTemporaryDir dir, runtime;
+    const QString path = dir.filePath(QStringLiteral("firma.fdb"));
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), path));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    db::ConnectParams p;
+    p.database = path;
+    {
+        auto holder = db::Connection::attach(p);
+        const ToolRun r = tool({QStringLiteral("check"), path}, 0, env);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, QStringLiteral("Datu bāzes failu %1 šobrīd atvērusi cita šī datora programma, kas "
+                                        "strādā ar citu datu bāzes dzinēja mapi (cits datora lietotājs vai "
+                                        "programma, kas palaista citā vidē). Tā un šī programma viena otras "
+                                        "rakstīto neredzētu un sabojātu failu. Aizveriet otru programmu vai "
+                                        "strādājiet ar šo datu bāzi caur Firebird serveri (serveris:ceļš).\n")
+                             .arg(path));
+    }
+    const ToolRun r = tool({QStringLiteral("check"), path}, 0, env);
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Versija "))) << r.out.toStdString();
+}
+
 TEST(SchemaTool, DemoRefusesAnyFirmData) {
     struct Case {
         const char* what;
