@@ -35,7 +35,8 @@ QString teikums(const QString& key, const QString& lv, const QStringList& vietas
     }
 }
 
-// What the clerk is told to do when a key file cannot serve.
+// What the clerk is told to do when a key file cannot serve. The installation's key also on the
+// workstation that made it, which has no first workstation to copy from: the copy the backups keep.
 QString labotLietotaja() {
     return teikums(
         QStringLiteral("LabotLietotaja"),
@@ -45,8 +46,10 @@ QString labotLietotaja() {
 QString labotInstalacijas(const QString& cels) {
     return teikums(
         QStringLiteral("LabotInstalacijas"),
-        QStringLiteral("Nokopējiet instalācijas atslēgas failu no pirmās darba vietas uz %1 (README: "
-                       "\"Instalācijas atslēga\")."),
+        QStringLiteral("Nokopējiet instalācijas atslēgas failu uz %1 no pirmās darba vietas (README: "
+                       "\"Instalācijas atslēga\") vai, ja atslēgu izveidoja šī darba vieta vai tā ir "
+                       "zudusi, no tās kopijas pie datu bāzes rezerves kopijām (README: \"Backups\" un "
+                       "\"After a crash\": zovade-kopijas/Kalnavo.instalacija.atslega)."),
         {QDir::toNativeSeparators(cels)});
 }
 QString netiekLasitas() {

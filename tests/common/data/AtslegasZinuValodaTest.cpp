@@ -68,16 +68,20 @@ TEST_P(AtslegasZinuValoda, TheInstallationKeysMessagesSpeakTheLanguage) {
     ASSERT_TRUE(laba.open(QIODevice::ReadOnly));
     const QByteArray k = laba.readAll();
     const QFileDevice::Permissions savam = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // where a key is to be copied in, the copy the backups keep is named: on this workstation, which
+    // made the key, there is no other to copy it from
     const struct {
         const char* kas;
         std::function<void()> sagatavot;
+        bool noKopijas;
     } gadijumi[] = {
-        {"missing", [&] { QFile::remove(atslega); }},
-        {"damaged", [&] { ierakstit(k + "x", savam); }},
-        {"another installation's", [&] { ierakstit(QByteArray(32, 'a'), savam); }},
+        {"missing", [&] { QFile::remove(atslega); }, true},
+        {"damaged", [&] { ierakstit(k + "x", savam); }, true},
+        {"another installation's", [&] { ierakstit(QByteArray(32, 'a'), savam); }, true},
         {"readable by everyone",
-         [&] { ierakstit(k, savam | QFileDevice::ReadOther | QFileDevice::ReadGroup); }},
+         [&] { ierakstit(k, savam | QFileDevice::ReadOther | QFileDevice::ReadGroup); }, false},
     };
+    const QString kopija = QStringLiteral("zovade-kopijas/Kalnavo.instalacija.atslega");
     for (const auto& g : gadijumi) {
         g.sagatavot();
         testlib::IzveletiesValodu(z.dati, QStringLiteral("LV"));
@@ -88,6 +92,10 @@ TEST_P(AtslegasZinuValoda, TheInstallationKeysMessagesSpeakTheLanguage) {
         EXPECT_TRUE(teksts.contains(atslega)) << g.kas << ": " << teksts.toStdString();
         EXPECT_NE(teksts, lv) << g.kas;
         EXPECT_FALSE(arLatviskiem(teksts, {atslega})) << g.kas << ": " << teksts.toStdString();
+        if (g.noKopijas)
+            for (const QString& t : {lv, teksts})
+                EXPECT_TRUE(t.contains(kopija) && t.contains(QStringLiteral("After a crash")))
+                    << g.kas << ": " << t.toStdString();
         if (valoda == QLatin1String("RU"))
             EXPECT_TRUE(teksts.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}{4}"))))
                 << g.kas << ": " << teksts.toStdString();

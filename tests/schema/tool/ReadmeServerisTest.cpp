@@ -252,15 +252,59 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     if (::geteuid() == 0) ASSERT_EQ(::chown(firmasFails.constData(), 4242, 4243), 0);
     struct stat bija {};
     ASSERT_EQ(::stat(firmasFails.constData(), &bija), 0);
+
+    // the backup lines first, as the server ran them before the crash: the first workstation's key is
+    // kept with the backups; the crash then takes the workstation's own (this test's folder is both the
+    // server's home and the workstation's)
+    QTemporaryDir majas;
+    const QString programma = majas.filePath(QStringLiteral("zovade/build/app"));
+    const QString atslega = programma + QStringLiteral("/Kalnavo.instalacija.atslega");
+    const QString kopijas = majas.filePath(QStringLiteral("zovade-kopijas"));
+    ASSERT_TRUE(QDir().mkpath(programma));
+    const QByteArray atslegasBaiti(32, '\x5a');
+    {
+        QFile k(atslega);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write(atslegasBaiti);
+        k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QString kopesana = sadala(QStringLiteral("## Backups"));
+    ASSERT_TRUE(kopesana.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << kopesana.toStdString();
+    kopesana.replace(QStringLiteral("localhost/3050:"), uzServera)
+        .replace(QStringLiteral("/srv/zovade"), mape)
+        .replace(QStringLiteral("~/zovade-kopijas"), kopijas);
+    const QString apvalks = QStringLiteral("umask 022\nscp() { cp \"$1\" \"${2#*:}\" \"$3\"; }\ncd ") +
+                            majas.path() + QLatin1Char('\n');
+    r = palaist(apvalks + kopesana, {}, vide);
+    ASSERT_EQ(r.kods, 0) << r.izvade.toStdString();
+    ASSERT_TRUE(QFile::remove(atslega));
+    // the copy may have come through a medium that kept no mode
+    ASSERT_TRUE(QFile::setPermissions(kopijas + QStringLiteral("/Kalnavo.instalacija.atslega"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
     QString atjaunosana = sadala(QStringLiteral("## After a crash"));
     ASSERT_TRUE(atjaunosana.contains(QStringLiteral("-sweep"))) << atjaunosana.toStdString();
     ASSERT_TRUE(atjaunosana.contains(QStringLiteral("ARH2026.FDB"))) << atjaunosana.toStdString();
+    ASSERT_TRUE(atjaunosana.contains(QStringLiteral("Kalnavo.instalacija.atslega")))
+        << atjaunosana.toStdString();
     atjaunosana.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape);
-    r = palaist(atjaunosana, {}, vide);
+    // the workstation's lines reach the server's home over scp, as the server's own reach its files
+    r = palaist(apvalks + atjaunosana, {}, vide);
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
     EXPECT_EQ(r.izvade.trimmed(), QString()) << r.izvade.toStdString();
     EXPECT_TRUE(QFileInfo::exists(mape + QStringLiteral("/FIRMA.FDB.bojats")));
+    // the key is back where the workstation reads it, the same key, readable by its owner only
+    {
+        QFile k(atslega);
+        ASSERT_TRUE(k.open(QIODevice::ReadOnly)) << "the restore lines gave no key back";
+        EXPECT_EQ(k.readAll(), atslegasBaiti);
+        EXPECT_EQ(k.permissions() & ~(QFileDevice::ExeOwner | QFileDevice::ExeUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser)
+            << "the key given back may be read by others";
+    }
     struct stat ir {};
     ASSERT_EQ(::stat(firmasFails.constData(), &ir), 0);
     EXPECT_EQ(ir.st_mode & 07777, bija.st_mode & 07777)
