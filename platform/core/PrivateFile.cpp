@@ -41,20 +41,21 @@ QString machineTag() {
     return n.isEmpty() ? QStringLiteral("_") : n;
 }
 
-// Removes the folders beside `target` that runs killed on this machine left: named by a process that is
-// gone, owned by this user, a folder and no link.
+// Removes the folders beside `target` that runs killed on this machine left, whatever target they were
+// for (a backup run under another name than the killed one still finds its partial copy): named by a
+// process that is gone, owned by this user, a folder and no link.
 void removeDeadRuns(const QString& target) {
-    const QFileInfo t(target);
-    const QString prefix = t.fileName() + QStringLiteral(".~");
     const QString tag = QLatin1Char('@') + machineTag() + QLatin1Char('.');
-    const QDir dir = t.dir();
-    for (const QString& n :
-         dir.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::System)) {
-        const QString rest = n.mid(prefix.size());
-        const qsizetype at = rest.indexOf(tag);
-        if (at <= 0 || rest.size() != at + tag.size() + 6) continue;
+    const QDir dir = QFileInfo(target).dir();
+    for (const QString& n : dir.entryList({QStringLiteral("*.~*@*.??????")},
+                                          QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // the process id is what stands between the last ".~" and this machine's tag
+        const qsizetype at = n.lastIndexOf(tag);
+        if (at < 0 || n.size() != at + tag.size() + 6) continue;
+        const qsizetype from = n.lastIndexOf(QStringLiteral(".~"), at);
+        if (from <= 0) continue;
         bool ok = false;
-        const qint64 pid = rest.left(at).toLongLong(&ok);
+        const qint64 pid = n.mid(from + 2, at - from - 2).toLongLong(&ok);
         if (!ok || pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
         const QString path = dir.filePath(n);
         struct stat st {};

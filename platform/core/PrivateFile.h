@@ -22,8 +22,8 @@ QString sidePath(const QString& target);
 // random characters), 0700 from its making, for the working files of a job that ends in `target`: a copy
 // another program writes there is the owner's alone even while it is being written, and whatever is left
 // of it goes with the folder when the job ends, however it fails. A kill leaves only a folder no one else
-// may enter, and the next run for the same target removes it: a folder of this machine whose process is
-// gone (one of a live run, or of another machine sharing the folder, stays).
+// may enter, and the next run beside it, for that target or another, removes it: a folder of this machine
+// whose process is gone (one of a live run, or of another machine sharing the folder, stays).
 //
 //     core::PrivateSideFolder tmp(archive);
 //     if (!tmp.isValid()) return error;

@@ -13,6 +13,7 @@
 #include "service/arhivesana/ArhivesanaDati.h"
 #include "service/arhivesana/ArhivesanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TestDatabase.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +100,22 @@ std::unique_ptr<db::Connection> Atjaunot(const QString& zip, const QString& mape
     }
     p.database = fdb;
     return db::Connection::attach(p);
+}
+
+// A backup tool that has written part of its copy and goes on no further: its process id in `gbak.pid`
+// once the part is there.
+QString IesaktaisGbak(const QString& mape) {
+    const QString skripts = QDir(mape).filePath(QStringLiteral("gbak-iesakts"));
+    QFile f(skripts);
+    f.open(QIODevice::WriteOnly);
+    f.write(
+        QStringLiteral("#!/bin/sh\nfor a; do k=$a; done\nhead -c 65536 /dev/zero > \"$k\"\n"
+                       "echo $$ > '%1/gbak.pid.new'\nmv '%1/gbak.pid.new' '%1/gbak.pid'\nexec sleep 600\n")
+            .arg(mape)
+            .toLocal8Bit());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return skripts;
 }
 
 class ArhivesanaCels : public KlerkaDiena {
@@ -447,4 +466,63 @@ TEST_F(ArhivesanaCels, TheDailyTickBacksUpWhenDue) {
         // the failed one says why; the others ask nothing
         EXPECT_EQ(klerks.shown().size(), zinas + (g.vieta.contains(QStringLiteral("nav")) ? 1 : 0));
     }
+}
+
+// The backup killed below: this test program run again, backing up into the folder it is given until it
+// is killed in the tool's work.
+TEST(ArhivesanaBerns, BacksUpUntilKilled) {
+    const QString mape = qEnvironmentVariable("ZOVADE_ARHIVS_MAPE");
+    if (mape.isEmpty()) GTEST_SKIP() << "run by the killed backup's test as its second process";
+    ArhivesanasDarbs d;
+    d.datuBaze = qEnvironmentVariable("ZOVADE_ARHIVS_DB");
+    d.arhivaMape = mape;
+    d.vards = QStringLiteral("nakts");
+    d.komanda = {qEnvironmentVariable("ZOVADE_ARHIVS_RIKS"), {}};
+    (void)Arhivet(d, ui::noProgress());
+}
+
+// A backup killed with its copy half written leaves its folder; the next backup, under another name,
+// removes it, and keeps a folder of a backup still running and one of another machine.
+TEST_F(ArhivesanaCels, TheNextBackupRemovesAKilledBackupsFolderWhateverItsName) {
+    const QString arh = tmp.file(QStringLiteral("arh"));
+    const QString gbakPid = tmp.file(QStringLiteral("gbak.pid"));
+    {
+        testlib::NogalinamsBerns berns(QStringLiteral("ArhivesanaBerns.BacksUpUntilKilled"),
+                                       {{QStringLiteral("ZOVADE_ARHIVS_MAPE"), arh},
+                                        {QStringLiteral("ZOVADE_ARHIVS_DB"), c().params().database},
+                                        {QStringLiteral("ZOVADE_ARHIVS_RIKS"), IesaktaisGbak(tmp.path())}});
+        ASSERT_TRUE(berns.nogalinatKad([&] { return QFileInfo(gbakPid).size() > 0; })) << berns.izvade();
+    }
+    // the tool goes down with the program, as at a power cut
+    ::kill(pid_t(Lasit(gbakPid).trimmed().toLongLong()), SIGKILL);
+    const QStringList nogalinata = QDir(arh).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    ASSERT_EQ(nogalinata.size(), 1);
+    ASSERT_TRUE(nogalinata[0].startsWith(QStringLiteral("nakts.zip.~"))) << nogalinata[0].toStdString();
+    EXPECT_EQ(QFileInfo(QDir(arh).filePath(nogalinata[0] + QStringLiteral("/nakts.cpy"))).size(), 65536);
+
+    QProcess dzivs;
+    dzivs.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(dzivs.waitForStarted());
+    const QString dators = nogalinata[0].section(QLatin1Char('@'), 1).section(QLatin1Char('.'), 0, 0);
+    const QString mirusais = nogalinata[0].section(QLatin1Char('~'), 1).section(QLatin1Char('@'), 0, 0);
+    QStringList paliek = {QStringLiteral("dienas.zip.~%1@%2.abcdef").arg(dzivs.processId()).arg(dators),
+                          QStringLiteral("dienas.zip.~%1@cits-dators.abcdef").arg(mirusais)};
+    for (const QString& n : paliek)
+        ASSERT_TRUE(QDir(arh).mkdir(n));
+
+    auto* w = Atvert<TArhivesana>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    k.type(QStringLiteral("shArhivaKatalogs"), arh);
+    k.type(QStringLiteral("shArhivaVards"), QStringLiteral("vakara"));
+    k.type(QStringLiteral("shArhPrepare"), QStringLiteral("\"%1\" -g").arg(Gbak()));
+    k.press(QStringLiteral("btArhivet"));
+    EXPECT_TRUE(QFileInfo(QDir(arh).filePath(QStringLiteral("vakara.zip"))).isFile())
+        << klerks.shown().join(QLatin1Char('|')).toStdString();
+    QStringList palika = QDir(arh).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    palika.sort();
+    paliek.sort();
+    EXPECT_EQ(palika, paliek) << "the killed backup's folder " << nogalinata[0].toStdString();
+    dzivs.kill();
+    dzivs.waitForFinished();
 }
