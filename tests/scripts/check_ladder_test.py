@@ -91,6 +91,30 @@ class CheckLadder(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("common/data/Dati.h:1: includes documents/sanemsana/Forma.h", out)
 
+    def test_a_relative_include_is_the_library_it_reaches(self):
+        write(self.root, "app/Logi.h")
+        cases = [
+            ("the shell's header from common", "common/data/Dati.cpp", '#include "../../app/Logi.h"\n',
+             "common/data/Dati.cpp:1: includes ../../app/Logi.h: common/data (rung 6) may not include app"),
+            ("a register's header from another register", "documents/atgriezsana/Atgr.cpp",
+             '#include "../sanemsana/Forma.h"\n',
+             "documents/atgriezsana/Atgr.cpp:1: includes ../sanemsana/Forma.h: documents/atgriezsana"),
+            ("a sesija header from data code by a relative path", "common/stock/Atl.cpp",
+             '#include "../../sesija/Atlikumi.h"\n', "common/stock/Atl.cpp: includes a sesija/ header"),
+        ]
+        write(self.root, "documents/sanemsana/Forma.h")
+        write(self.root, "sesija/Atlikumi.h")
+        for what, rel, text, expected in cases:
+            with self.subTest(what):
+                write(self.root, rel, text)
+                rc, out = self.run_check()
+                self.assertEqual(rc, 1, out)
+                self.assertIn(expected, out)
+                os.remove(os.path.join(self.root, rel))
+        # relative includes of the library's own headers and of those below it are sound
+        write(self.root, "common/data/Dati.cpp", '#include "Dati.h"\n#include "../../platform/core/Error.h"\n')
+        self.assertEqual(self.run_check(), (0, ""))
+
     def test_global_data_module_only_in_listed_files(self):
         use = "db::Connection& c = *MainFormDati->ZOVADE_DB;\n"
         cases = [
@@ -183,6 +207,37 @@ class CheckLadderObjects(unittest.TestCase):
                 self.assertEqual(rc, 1, out)
                 self.assertIn(expected, out)
                 shutil.rmtree(os.path.join(self.build, folder))
+
+    def test_a_header_the_compiler_took_against_the_ladder_fails(self):
+        # a source tree of its own, built here with the compiler's record of the headers it read
+        src = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, src)
+        with open(os.path.join(self.build, "CMakeCache.txt"), "w") as f:
+            f.write(f"CMAKE_HOME_DIRECTORY:INTERNAL={src}\n")
+        for rel, text in (("app/Logi.h", "inline int Logi() { return 1; }\n"),
+                          ("platform/core/Error.h", "inline int Kluda() { return 2; }\n"),
+                          ("common/data/Dati.cpp", '#include "../../platform/core/Error.h"\n'
+                           "int Dati() { return Kluda(); }\n")):
+            write(src, rel, text)
+
+        def build():
+            obj = os.path.join(self.build, "common/data/CMakeFiles/common_data.dir/Dati.cpp.o")
+            os.makedirs(os.path.dirname(obj), exist_ok=True)
+            subprocess.run([os.environ.get("CXX", "c++"), "-I", src, "-MD", "-MF", obj + ".d", "-c", "-o", obj,
+                            os.path.join(src, "common/data/Dati.cpp")], check=True)
+            subprocess.run(["ar", "rcs", os.path.join(self.build, "common/data/libcommon_data.a"), obj],
+                           check=True)
+
+        build()
+        self.assertEqual(self.run_check(), (0, ""))
+        # the shell's header reached by a relative path: inline only, so no symbol tells of it
+        write(src, "common/data/Dati.cpp", '#include "../../app/Logi.h"\nint Dati() { return Logi(); }\n')
+        build()
+        rc, out = self.run_check()
+        self.assertEqual(rc, 1, out)
+        self.assertIn("common/data (rung 6): common/data/CMakeFiles/common_data.dir/Dati.cpp.o is compiled "
+                      "with app/Logi.h (included by common/data/Dati.cpp): common/data may not include app "
+                      "(rung 13)", out)
 
     def test_a_build_without_archives_fails(self):
         rc, out = self.run_check()
