@@ -20,6 +20,7 @@
 #include "tests/testlib/ReportTexts.h"
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -87,15 +88,54 @@ const Veids Inventarizacija{
 const Veids* const Veidi[] = {&Izrakstisana, &Sanemsana,   &Atgriezsana,    &Parvietosana,
                               &Pasutijums,   &Parcenosana, &Inventarizacija};
 
-// The printed total an element stands for: a part of one price's total, in figures or in words.
-enum class Dala { Bez, Pvn, Kop };
+// The printed total an element stands for: a part of one price's total, in figures or in words;
+// Kolonna, KolonnaBez: a column's exact sum of the lines' amounts with VAT or without it, at the decimals it
+// is printed with.
+enum class Dala { Bez, Pvn, Kop, Kolonna, KolonnaBez };
+double kopsummasVertiba(Dala d, double bez, double pvn) {
+    switch (d) {
+    case Dala::Bez:
+        return core::roundMoney(bez);
+    case Dala::Pvn:
+        return core::roundMoney(pvn);
+    case Dala::Kop:
+        return core::roundMoney(core::roundMoney(bez) + core::roundMoney(pvn));
+    case Dala::Kolonna:
+        return bez + pvn;
+    case Dala::KolonnaBez:
+        return bez;
+    }
+    return 0;
+}
+const char* dalasVards(Dala d) {
+    switch (d) {
+    case Dala::Bez:
+        return "bez PVN";
+    case Dala::Pvn:
+        return "PVN";
+    case Dala::Kop:
+        return "kopā";
+    case Dala::Kolonna:
+        return "rindu summa ar PVN";
+    case Dala::KolonnaBez:
+        return "rindu summa bez PVN";
+    }
+    return "";
+}
 enum class Raksts { Cipari, Latviski, Angliski };
 struct Kopsumma {
     const char* elements;
     Dala dala;
     Raksts raksts = Raksts::Cipari;
     int cena = 0; // index into the kind's prices
+    // false: printed only where the firm's column settings show its column, and read there
+    bool vienmer = true;
 };
+// A total under a column the firm's settings may hide.
+Kopsumma kurRada(Kopsumma k) {
+    k.vienmer = false;
+    return k;
+}
 Kopsumma B(const char* e, int cena = 0) {
     return {e, Dala::Bez, Raksts::Cipari, cena};
 }
@@ -104,6 +144,12 @@ Kopsumma P(const char* e, int cena = 0) {
 }
 Kopsumma K(const char* e, int cena = 0) {
     return {e, Dala::Kop, Raksts::Cipari, cena};
+}
+Kopsumma R(const char* e, int cena = 0) {
+    return {e, Dala::Kolonna, Raksts::Cipari, cena};
+}
+Kopsumma RB(const char* e, int cena = 0) {
+    return {e, Dala::KolonnaBez, Raksts::Cipari, cena};
 }
 Kopsumma V(const char* e, int cena = 0) {
     return {e, Dala::Kop, Raksts::Latviski, cena};
@@ -147,7 +193,8 @@ std::vector<Forma> formas() {
         {"PrIzrPav",
          &Izrakstisana,
          Pavadzime,
-         {B("lbPrecuSumma", 2), B("lbKopa"), P("lbPvn"), K("lbApmaksai"), V("lbVardiem")}},
+         {B("lbPrecuSumma", 2), B("lbKopa"), P("lbPvn"), K("lbApmaksai"), V("lbVardiem"),
+          kurRada(RB("SumBezPvn", 2))}},
         {"PrRekinsForm",
          &Izrakstisana,
          Pavadzime,
@@ -232,13 +279,14 @@ std::vector<Forma> formas() {
         {"PrIenak_1Rep",
          &Sanemsana,
          Ienakosa,
-         // (its sum with VAT is the column's exact sum at three decimals, not the waybill's total)
-         {B("QRExprBezPVN"), B("QRExprBezPiesk"), P("QRDBTextPVN")},
+         // its sum with VAT is the column's exact sum at three decimals, not the waybill's total
+         {B("QRExprBezPVN"), R("QRExprArPVN"), B("QRExprBezPiesk"), P("QRDBTextPVN"), B("QRDBTextPardKop", 1),
+          B("QRExprPap2", 2)},
          klase<TPrIenak_1Rep>()},
         {"PrIenak_2",
          &Sanemsana,
          Ienakosa,
-         {B("QRDBTextBez"), P("QRDBTextPVN"), K("QRDBTextKop")},
+         {B("QRDBTextBez"), P("QRDBTextPVN"), K("QRDBTextKop"), B("QRDBTextPardKop", 1)},
          klase<TPrIenak_2>()},
         {"PrIenakBezPardCenas",
          &Sanemsana,
@@ -287,13 +335,15 @@ std::vector<Forma> formas() {
         {"PrParvietPZ",
          &Parvietosana,
          Pavadzime,
-         {B("lbSumBez"), P("lbPvn"), K("lbKopa"), V("lbVardiem")},
+         {B("lbSumBez"), P("lbPvn"), K("lbKopa"), V("lbVardiem"), kurRada(B("SumIepBez", 1)),
+          kurRada(K("SumPardAr"))},
          {},
          "UPDATE N_ISI2 SET ISIPARVPARDVARDI = 'T', PARVIEPVARDI = 'F'"},
         {"PrParvietPZ",
          &Parvietosana,
          Pavadzime,
-         {B("lbSumBez", 1), P("lbPvn", 1), K("lbKopa", 1), V("lbVardiem", 1)},
+         {B("lbSumBez", 1), P("lbPvn", 1), K("lbKopa", 1), V("lbVardiem", 1), kurRada(B("SumIepBez", 1)),
+          kurRada(K("SumPardAr"))},
          {},
          "UPDATE N_ISI2 SET ISIPARVPARDVARDI = 'F', PARVIEPVARDI = 'T'"},
         {"PrNorakstAkts", &Parvietosana, Pavadzime, {B("QRExprSumma", 1), B("QRExprNorakst", 1)}},
@@ -418,6 +468,18 @@ const std::map<QString, const char*>& bezKopsummas() {
     return m;
 }
 
+// Figures outside the lines that are no total of the document, though a firm's prices may make them equal
+// one, by form and element.
+const std::map<std::pair<QString, QString>, const char*>& neKopsummas() {
+    static const std::map<std::pair<QString, QString>, const char*> m{
+        {{QStringLiteral("PrAtlikumi"), QStringLiteral("sumDaudzums")},
+         "the counted quantity: the purchase total where every price is 1"},
+        {{QStringLiteral("PrAtgr9Cena"), QStringLiteral("QRDBText2")},
+         "the standard rate's VAT alone: the whole VAT where no line has a reduced rate"},
+    };
+    return m;
+}
+
 std::map<int, std::pair<double, double>> parskaitit(db::Connection& c, const char* sql) {
     std::map<int, std::pair<double, double>> s;
     db::Query q(c, QString::fromLatin1(sql));
@@ -429,16 +491,39 @@ std::map<int, std::pair<double, double>> parskaitit(db::Connection& c, const cha
     return s;
 }
 
-// The last figure of a printed text ("Total amount : 70.09 EUR :", "1 234,56"); false without one.
-bool pedejaisSkaitlis(const QString& teksts, double& x) {
+// The last figure of a printed text ("Total amount : 70.09 EUR :", "1 234,56"), and how many decimals
+// it is printed with; false without one.
+bool pedejaisSkaitlis(const QString& teksts, double& x, int* zimes = nullptr) {
     static const QRegularExpression re(QStringLiteral(R"(-?\d[\d\x{00a0} ]*[.,]\d+|-?\d+)"));
     bool ir = false;
     for (auto m = re.globalMatch(teksts); m.hasNext();) {
         QString s = m.next().captured(0);
         s.remove(QChar(0xa0)).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
         x = s.toDouble(&ir);
+        if (zimes)
+            *zimes = s.contains(QLatin1Char('.')) ? int(s.size() - s.indexOf(QLatin1Char('.')) - 1) : 0;
     }
     return ir;
+}
+
+// Which of the document's totals (a part of one price's, rounded or the lines' exact sum) `x` is to the
+// cent; empty where it is none of them.
+QString dokumentaKopsumma(const Veids* v, const std::vector<std::map<int, std::pair<double, double>>>& summas,
+                          int isn, double x) {
+    for (size_t i = 0; i < v->cenas.size(); ++i) {
+        const auto it = summas[i].find(isn);
+        if (it == summas[i].end()) continue;
+        const auto [bez, pvn] = it->second;
+        const std::pair<const char*, double> dalas[] = {
+            {"bez PVN", core::roundMoney(bez)},
+            {"PVN", core::roundMoney(pvn)},
+            {"kopā", core::roundMoney(core::roundMoney(bez) + core::roundMoney(pvn))},
+            {"rindu summa ar PVN", core::roundMoney(bez + pvn)}};
+        for (const auto& [dala, summa] : dalas)
+            if (std::abs(summa) >= 1 && core::moneyCents(x) == core::moneyCents(summa))
+                return QStringLiteral("%1 %2").arg(QString::fromUtf8(v->cenas[i].vards), QLatin1String(dala));
+    }
+    return {};
 }
 
 // The classes the document libraries declare.
@@ -505,20 +590,24 @@ void Firma::drukasFormuKopsummas() {
             for (const Kopsumma& k : forma.kopsummas) {
                 const Cena& cena = forma.veids->cenas.at(size_t(k.cena));
                 const auto [bez, pvn] = summas[forma.veids][size_t(k.cena)][isn];
-                const double gaida = k.dala == Dala::Bez ? core::roundMoney(bez)
-                                     : k.dala == Dala::Pvn
-                                         ? core::roundMoney(pvn)
-                                         : core::roundMoney(core::roundMoney(bez) + core::roundMoney(pvn));
+                const double gaida = kopsummasVertiba(k.dala, bez, pvn);
                 const QString ko =
                     QStringLiteral("%1: %2 (%3 %4)")
                         .arg(kas, QString::fromLatin1(k.elements), QString::fromUtf8(cena.vards),
-                             k.dala == Dala::Bez   ? QStringLiteral("bez PVN")
-                             : k.dala == Dala::Pvn ? QStringLiteral("PVN")
-                                                   : QStringLiteral("kopā"));
+                             QString::fromUtf8(dalasVards(k.dala)));
                 const QStringList teksti = textsOf(doc, QString::fromLatin1(k.elements));
-                EXPECT_FALSE(teksti.isEmpty()) << ko.toStdString() << " is not printed";
+                EXPECT_TRUE(!teksti.isEmpty() || !k.vienmer) << ko.toStdString() << " is not printed";
                 for (const QString& t : teksti) {
                     ++kopsummas;
+                    if (k.dala == Dala::Kolonna || k.dala == Dala::KolonnaBez) {
+                        double x = 0;
+                        int zimes = 0;
+                        EXPECT_TRUE(pedejaisSkaitlis(t, x, &zimes) &&
+                                    std::abs(x - gaida) <= 0.5 * std::pow(10.0, -zimes) + 1e-9)
+                            << ko.toStdString() << " prints \"" << t.toStdString() << "\", the lines give "
+                            << QString::number(gaida, 'f', 4).toStdString();
+                        continue;
+                    }
                     if (k.raksts == Raksts::Cipari) {
                         double x = 0;
                         EXPECT_TRUE(pedejaisSkaitlis(t, x) && core::moneyCents(x) == core::moneyCents(gaida))
@@ -537,6 +626,27 @@ void Firma::drukasFormuKopsummas() {
                         << v.toStdString() << "\"";
                 }
             }
+            // a figure outside the lines that is one of the document's totals is read by the table: a
+            // total left out would go unchecked, and could print another figure the next time
+            std::set<QString> lasa;
+            for (const Kopsumma& k : forma.kopsummas)
+                lasa.insert(QString::fromLatin1(k.elements));
+            for (const rep::Page& p : doc.pages)
+                for (const rep::PlacedBand& b : p.bands) {
+                    if (b.kind == rep::BandKind::Detail || b.kind == rep::BandKind::SubDetail) continue;
+                    for (const rep::Item& it : b.items) {
+                        bool skaitlis = false;
+                        const double x = it.value.toDouble(&skaitlis);
+                        if (!skaitlis || it.value.typeId() == QMetaType::QString || lasa.count(it.element) ||
+                            neKopsummas().count({vards, it.element}) || std::abs(x) < 1)
+                            continue;
+                        const QString kura = dokumentaKopsumma(forma.veids, summas[forma.veids], isn, x);
+                        EXPECT_TRUE(kura.isEmpty())
+                            << kas.toStdString() << ": " << it.element.toStdString() << " prints \""
+                            << it.text.simplified().toStdString() << "\", the document's "
+                            << kura.toStdString() << ", which the table of forms does not read";
+                    }
+                }
             // an amount in words the table does not read would go unchecked
             for (const rep::Page& p : doc.pages)
                 for (const rep::PlacedBand& b : p.bands)
