@@ -362,8 +362,10 @@ void setCachePages(int pages) {
 }
 
 namespace {
-std::shared_ptr<IAttachment> owned(IAttachment* a) {
-    return std::shared_ptr<IAttachment>(a, [](IAttachment* att) {
+// `mark`, an embedded file's mark against other engine folders, is held by the attachment, and so by
+// every connection over it: it goes only after the detach, with the last of them.
+std::shared_ptr<IAttachment> owned(IAttachment* a, std::shared_ptr<const EmbeddedFileMark> mark = {}) {
+    return std::shared_ptr<IAttachment>(a, [mark = std::move(mark)](IAttachment* att) {
         fb::Status st;
         try {
             att->detach(&st);
@@ -407,12 +409,13 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                                  QStringLiteral("Datu bāzes fails nav atrasts: %1"))
                             .arg(p.database));
     }
-    std::unique_ptr<Connection> c(new Connection(p));
+    std::shared_ptr<const EmbeddedFileMark> mark;
     if (!isRemotePath(p.database)) {
         prepareEmbeddedEngine();
-        // a refused attach below gives the mark up with `c`
-        c->m_fileMark = guardEmbeddedFile(p.database, embeddedEngineFolder() + QStringLiteral("/lock"));
+        // a refused attach below gives the mark up again
+        mark = guardEmbeddedFile(p.database, embeddedEngineFolder() + QStringLiteral("/lock"));
     }
+    std::unique_ptr<Connection> c(new Connection(p));
     QByteArray dpb = dpbFor(p, false, {});
     fb::Status st;
     IAttachment* a = nullptr;
@@ -449,14 +452,13 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                 err.gdsCode());
         }
     }
-    c->m_attachment = owned(a);
+    c->m_attachment = owned(a, std::move(mark));
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
 }
 
 std::unique_ptr<Connection> Connection::beside(Connection& other) {
     std::unique_ptr<Connection> c(new Connection(other.m_params));
-    c->m_fileMark = other.m_fileMark;
     c->m_attachment = other.m_attachment;
     c->m_shared = std::make_unique<Transaction>(*c);
     return c;
@@ -510,7 +512,6 @@ Connection::~Connection() {
         m_shared.reset();
     }
     m_attachment.reset();
-    m_fileMark.reset();
 }
 
 std::unique_ptr<Transaction> Connection::newTransaction(Transaction::Kind k) {

@@ -18,7 +18,6 @@ class ITransaction;
 namespace db {
 
 class Connection;
-class EmbeddedFileMark;
 class Query;
 class SaveScope;
 
@@ -226,9 +225,6 @@ private:
     friend class Query;
     explicit Connection(const ConnectParams& p);
     ConnectParams m_params;
-    // an embedded file's mark against other engine folders, shared by the connections beside this one
-    // and by every other of this process to the file; it goes after the attachment it guards
-    std::shared_ptr<const EmbeddedFileMark> m_fileMark;
     std::shared_ptr<Firebird::IAttachment> m_attachment; // detaches when its last connection goes
     std::unique_ptr<Transaction> m_shared;
     bool m_autoCommit = false;
