@@ -27,6 +27,17 @@ namespace {
 
 using Raksts = QPair<int, int>; // (goods, department)
 
+// Every transfer line's cost (by its key) and sales line's (by minus its key) of the period, 0 for none.
+std::map<qint64, double> izmaksas(db::Connection& c, const QDate& no, const QDate& lidz);
+
+// The cost a line gets by the run's rule: the price found, else the one the line had before it was
+// cleared (a run that finds no price takes nothing away).
+double pieskirta(double atrasta, const std::map<qint64, double>& bija, qint64 atslega) {
+    if (atrasta != 0) return atrasta;
+    const auto i = bija.find(atslega);
+    return i == bija.end() ? 0 : i->second;
+}
+
 // The period's transfer and sales costs zeroed, one statement a kind.
 void nullet(db::Connection& c, const QDateTime& sak, const QDateTime& pec) {
     const auto izpildit = [&](const char* sql) {
@@ -42,14 +53,15 @@ void nullet(db::Connection& c, const QDateTime& sak, const QDateTime& pec) {
 }
 
 // The bare FIFO costing: the same costs from a few statements over the whole firm, each line then
-// valued in memory and written by its key. The period's lines are zeroed in one statement each (the
-// run prices them again, so a buyer's return or a purchase price looked up meanwhile sees no old
-// cost); the balances come from the balance procedure in one select, the day quantities in two grouped
-// selects, the openings in one, every act and inflow layer of the firm in one; the lines are read in
-// the run's order; a buyer's return and the purchase price where the layers give none are looked up
-// per line, as the run does. The valuation is the run's own rule (FifoVertet).
+// valued in memory and written by its key, a line valued at none keeping the cost it had. The period's
+// lines are zeroed in one statement each (the run prices them again, so a buyer's return or a purchase
+// price looked up meanwhile sees no old cost); the balances come from the balance procedure in one select,
+// the day quantities in two grouped selects, the openings in one, every act and inflow layer of the firm in
+// one; the lines are read in the run's order; a buyer's return and the purchase price where the layers give
+// none are looked up per line, as the run does. The valuation is the run's own rule (FifoVertet).
 int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
     const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    const std::map<qint64, double> bija = izmaksas(c, no, lidz);
     nullet(c, sak, pec);
     QHash<PrecesDiena, double> atlikumi, dienas;
     {
@@ -179,11 +191,14 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
             const int prece = q.field(3).asInt(), nodala = q.field(2).asInt();
             const double daudz = q.field(4).asDouble();
             const QDateTime laiks = q.field(1).asDateTime();
-            const double cena = izr && daudz < 0 ? PircejaAtgriezIepCena(c, prece, q.field(5).asInt(),
-                                                                         q.field(6).asDouble(), laiks.date())
-                                                 : vertet(prece, nodala, laiks.date(), daudz);
+            const qint64 isn = q.field(0).asInt64();
+            const double cena =
+                pieskirta(izr && daudz < 0 ? PircejaAtgriezIepCena(c, prece, q.field(5).asInt(),
+                                                                   q.field(6).asDouble(), laiks.date())
+                                           : vertet(prece, nodala, laiks.date(), daudz),
+                          bija, izr ? -isn : isn);
             u.setParam(u"C", cena);
-            u.setParam(u"ISN", q.field(0).asInt64());
+            u.setParam(u"ISN", isn);
             u.exec();
             if (cena > 0 && !izr) pievienot({prece, q.field(7).asInt()}, {laiks, 0, 3, cena * daudz, daudz});
             if (cena > 0 && izr && daudz < 0)
@@ -194,15 +209,16 @@ int bareFifo(db::Connection& c, const QDate& no, const QDate& lidz) {
 }
 
 // The average run's bare: the same costs from a few statements over the whole firm, each line then
-// valued in memory and written by its key. The period's lines are zeroed in one statement each (the run
-// prices them again); every costed line, every inflow, the ledger's day quantities and the counts' days of
-// the firm are read in one statement each; the stock at a day's close is the last count's plus the
-// movements since, as the stock procedure counts it; the lines are read in the run's order (both kinds,
-// by date, transfers first) and each span of one goods item and department up to the next inflow takes
-// its first line's weighted average: the last cost before the day over the stock then, with the inflows
-// since (a span opened by a transfer leaves that day's transfers in out).
+// valued in memory and written by its key, a line valued at none keeping the cost it had. The period's lines
+// are zeroed in one statement each (the run prices them again); every costed line, every inflow, the ledger's
+// day quantities and the counts' days of the firm are read in one statement each; the stock at a day's close
+// is the last count's plus the movements since, as the stock procedure counts it; the lines are read in the
+// run's order (both kinds, by date, transfers first) and each span of one goods item and department up to the
+// next inflow takes its first line's weighted average: the last cost before the day over the stock then, with
+// the inflows since (a span opened by a transfer leaves that day's transfers in out).
 int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
     const QDateTime sak(no, QTime(0, 0)), pec(lidz.addDays(1), QTime(0, 0));
+    const std::map<qint64, double> bija = izmaksas(c, no, lidz);
     nullet(c, sak, pec);
     struct Izmaksa {
         QDateTime d;
@@ -356,8 +372,9 @@ int bareAverage(db::Connection& c, const QDate& no, const QDate& lidz) {
         const Rinda s = r[i];
         Atsl& x = a[{s.prece, s.nodala}];
         const QDate lidzDienai = nakama(x, s.d);
-        const double cena = videja(x, s.d, s.flag == 1);
+        const double atrasta = videja(x, s.d, s.flag == 1);
         for (; i < r.size() && r[i].prece == s.prece && r[i].nodala == s.nodala && r[i].d < lidzDienai; ++i) {
+            const double cena = pieskirta(atrasta, bija, r[i].flag == 1 ? r[i].isn : -r[i].isn);
             db::Query& u = r[i].flag == 1 ? up : ui;
             u.setParam(u"C", cena);
             u.setParam(u"ISN", r[i].isn);

@@ -133,6 +133,15 @@ void nemtRindu(db::Connection& c, db::Transaction& tr, const QString& veids, int
     upd.exec();
 }
 
+// The kinds that count the firm's figures again from its documents. Between a data reduction's carrying
+// and its deletions the documents hold the carried opening lines and the older documents at once, so
+// while a reduction is unfinished each of them would count what it carried twice.
+bool ParskaitaNoDokumentiem(const QString& veids) {
+    return veids == DarbaVeidi::Parrekins || veids == DarbaVeidi::Pasizmaksa ||
+           veids == DarbaVeidi::Izlidzinasana || veids == DarbaVeidi::Apvienosana ||
+           veids == DarbaVeidi::Sinhronizacija;
+}
+
 } // namespace
 
 struct DarbaSledzene::Turejums {
@@ -217,6 +226,10 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                              const QString& darbs, bool visaFirma) {
     QStringList veidi{veids};
     if (visaFirma && veids != DarbaVeidi::Firma) veidi << DarbaVeidi::Firma;
+    // the reduction's own run (and what it runs inside itself) finishes it; any other recount waits for it
+    if (ParskaitaNoDokumentiem(veids) && !turetsSeit(c, veids) && !turetsSeit(c, DarbaVeidi::DatuAttirisana))
+        if (const QStringList n = NepabeigtieDarbi(c, DarbaVeidi::DatuAttirisana); !n.isEmpty())
+            throw DarbsAiznemts(NepabeigtaAttirisanaTeksts(n.first()));
     for (const QString& v : veidi) {
         if (auto jau = Turejums::turetie().value({&c, v}).lock()) {
             m_turejumi << jau;
@@ -469,6 +482,17 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
         r << t;
     }
     return r;
+}
+
+QString NepabeigtaAttirisanaTeksts(const QString& darbs) {
+    return TranslateLine(
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AttirisanaNepabeigta"),
+        QStringLiteral(
+            "%1 netika pabeigta: līdz tās beigām dokumentos ir gan pārnestie sākuma atlikumi, gan "
+            "vecie dokumenti, tāpēc šis darbs tagad atlikumus un pašizmaksu saskaitītu nepareizi. "
+            "Vispirms pabeidziet to, palaižot datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → "
+            "Datu kopēšana ar attīrīšanu), tad mēģiniet vēlreiz."),
+        {darbs});
 }
 
 QString NepabeigtaDarbaTeksts(const QString& darbs) {

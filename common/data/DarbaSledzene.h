@@ -44,7 +44,10 @@ public:
 class DarbaSledzene {
 public:
     // Throws DarbsAiznemts ("Šo darbu pašlaik veic cita darba vieta (…)") when another connection holds
-    // `veids` (or the firm, with `visaFirma`). `darbs` names the job for that message.
+    // `veids` (or the firm, with `visaFirma`). `darbs` names the job for that message. A job that counts
+    // the firm's figures again from its documents (the kinds `Parrekins`, `Pasizmaksa`, `Izlidzinasana`,
+    // `Apvienosana`, `Sinhronizacija`) is refused the same way while a data reduction is unfinished
+    // (NepabeigtaAttirisanaTeksts), unless this connection runs that reduction.
     DarbaSledzene(db::Connection& c, const QString& lietotajs, const QString& veids, const QString& darbs,
                   bool visaFirma = false);
     ~DarbaSledzene();
@@ -95,6 +98,9 @@ private:
 // moment of the monitoring tables and, for a holder they do not show, tries its lock, waiting as long
 // as a workstation taking it over would.
 QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids = {});
+// What a recount is told while the reduction `darbs` (as NepabeigtieDarbi names it, with its day) is
+// unfinished: that the documents hold both its carried lines and the older ones, and to finish it first.
+QString NepabeigtaAttirisanaTeksts(const QString& darbs);
 // What a workstation says of such a job: "<job> netika pabeigta: palaidiet to vēlreiz".
 QString NepabeigtaDarbaTeksts(const QString& darbs);
 // What a workstation says of each such job (NepabeigtieDarbi): NepabeigtaDarbaTeksts, and for a job that

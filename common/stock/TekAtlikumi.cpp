@@ -1,4 +1,5 @@
 #include "common/stock/TekAtlikumi.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
@@ -243,6 +244,10 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::ve
 
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                             const QString& lietotajs) {
+    // whoever calls it (a window, the daily timer, the end of another job) is refused while a data
+    // reduction is unfinished; a caller holding the recount's lock shares it
+    const DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Parrekins,
+                              QStringLiteral("Tekošo atlikumu pārrēķins"));
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),
                     QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text());
@@ -277,6 +282,8 @@ int UzstaditApstiprinasanasPazimes(db::Connection& c) {
 void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                           const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
                           bool sutitServisaEpastu, const QString& lietotajs) {
+    const DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Parrekins,
+                              QStringLiteral("Tekošo atlikumu pārrēķins"));
     const auto statuss = [&](const QString& t) {
         if (statusaJosla) statusaJosla(t);
     };

@@ -15,7 +15,12 @@ struct IProgress;
 // column is refused before anything is written.
 // Recomputes the filtered rows of O_TEKATLIK from every document. Delete and insert run in
 // one transaction `tr` of the connection (the long calculations' one): a failure leaves the old rows
-// as they were, and is thrown. The run is logged on `c` in the name of `lietotajs`.
+// as they were, and is thrown. The rebuild is a save of its own: handed `tr` with no save of the caller's
+// open in it, it commits `tr` (and what the caller wrote there before), so a rollback of `tr` afterwards
+// keeps the rebuilt stock; inside a caller's open save of `tr` it is a part of that save, kept or undone
+// with it. It takes the recount's job lock (DarbaVeidi::Parrekins, shared with a caller holding it), so
+// it is refused (DarbsAiznemts) while a data reduction is unfinished. The run is logged on `c` in the
+// name of `lietotajs`.
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs = {},
                             const QString& lietotajs = {});
 // Recomputes the filtered rows of O_TEKATLIK, in `tr`, from the stock list of every goods item and
@@ -80,7 +85,8 @@ private:
 // (condition on N_DEPART columns), keeping each department whole before the next; the flags of the
 // stock rows are repaired in `tr`. Reports progress
 // through `statusaJosla` (the window shows it in its status bar; may be empty) and, on request, to the
-// service mail address. The run and its failures are logged on `c` in the name of `lietotajs`.
+// service mail address. The run and its failures are logged on `c` in the name of `lietotajs`. It takes
+// the recount's job lock as PrarekinatTekAtlikumus does.
 void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                           const std::function<void(const QString&)>& statusaJosla, bool aizpilditNulles,
                           bool sutitServisaEpastu, const QString& lietotajs = {});

@@ -180,6 +180,9 @@ void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasI
     // the day's ones, and the second gets its message with nothing run
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(QStringLiteral("BAROTNES")),
                         QStringLiteral("Piegādātāju atlikumu saglabāšana"));
+    // the save ends in the stock's rebuild: refused before its writes where the rebuild would be
+    const DarbaSledzene parrekins(c, l.LietotajaVards, DarbaVeidi::Parrekins,
+                                  QStringLiteral("Piegādātāju atlikumu saglabāšana"));
     try {
         saglabat(c, l, iev, saraksts, zinot, gaita, pz);
     } catch (const db::Error& e) {

@@ -3,6 +3,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
+#include "common/data/Valodas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "common/stock/TekAtlikumi.h"
@@ -470,25 +471,58 @@ void lidzNemainas(IepCenSadVide& v, void (*soli)(IepCenSadVide&)) {
         soli(atkartoti);
         preces = std::move(atkartoti.mainitasAtgriesanas);
     }
+    // the goods still moving when the bound is reached: the clerk is told to run it again
+    v.skaits.nenoturetas = QList<int>(preces.cbegin(), preces.cend());
+    std::sort(v.skaits.nenoturetas.begin(), v.skaits.nenoturetas.end());
+}
+
+} // namespace
+
+namespace {
+
+IepCenSadSkaits Pieskirt(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
+                         void (*soli)(IepCenSadVide&)) {
+    DarbaSledzene slegs = pasizmaksasSledzene(c, p);
+    // the batches are kept as they go: a run killed or stopped between them leaves some lines at their
+    // new cost and others at their old one, so it is named to every workstation until a run ends
+    slegs.atzimetSakumu();
+    slegs.nepabeigtsArApturot();
+    // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
+    KustibuSummasSalocitVelak velak(c);
+    IepCenSadVide v{c, p, progress, {}, {}, {}};
+    lidzNemainas(v, soli);
+    salocitPreces(v, velak);
+    slegs.atzimetBeigas();
+    return v.skaits;
 }
 
 } // namespace
 
 IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
-    const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
-    // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
-    KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}, {}, {}};
-    lidzNemainas(v, fifoSoli);
-    salocitPreces(v, velak);
-    return v.skaits;
+    return Pieskirt(c, p, progress, fifoSoli);
 }
 
 IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
-    const DarbaSledzene slegs = pasizmaksasSledzene(c, p);
-    KustibuSummasSalocitVelak velak(c);
-    IepCenSadVide v{c, p, progress, {}, {}, {}};
-    lidzNemainas(v, videjieSoli);
-    salocitPreces(v, velak);
-    return v.skaits;
+    return Pieskirt(c, p, progress, videjieSoli);
+}
+
+QString NenoturetoPrecuTeksts(db::Connection& c, const QList<int>& preces) {
+    if (preces.isEmpty()) return {};
+    QStringList nosaukumi;
+    db::Query q(c, QStringLiteral("SELECT TRIM(COALESCE(ARTIKULS, '')), TRIM(COALESCE(GNOS, '')) FROM "
+                                  "N_KLPREC WHERE ISN = :P"));
+    for (int prece : preces) {
+        q.setParam(u"P", prece);
+        q.open();
+        const QString artikuls = q.eof() ? QString() : q.field(0).asString();
+        const QString nos = q.eof() ? QString() : q.field(1).asString();
+        q.close();
+        nosaukumi << (artikuls.isEmpty() ? nos : artikuls + QLatin1Char(' ') + nos).trimmed() +
+                         QStringLiteral(" (%1)").arg(prece);
+    }
+    return TranslateLine(QStringLiteral("TIepCenSad"), QStringLiteral("Nenoturetas1"),
+                         QStringLiteral("Pēc %1 atkārtojumiem šo preču pircēju atgriešanu pašizmaksa vēl "
+                                        "mainījās, daļai to rindu palika iepriekšējā pašizmaksa: %2. "
+                                        "Palaidiet piešķiršanu vēlreiz."),
+                         {QString::number(kAtkartojumi), nosaukumi.join(QStringLiteral(", "))});
 }

@@ -54,6 +54,9 @@ struct IepCenSadSaraksti {
 // clerk hears what the run did.
 struct IepCenSadSkaits {
     qint64 rindas = 0, bezCenas = 0;
+    // the goods whose buyers' returns still got another cost when the run's bound of passes was
+    // reached: some of their lines keep the cost they had until a run again
+    QList<int> nenoturetas;
     // The cost a line gets: the price found, else the one it had (a run that finds no price takes
     // nothing away); a line without a price found is counted.
     double pieskirta(double atrasta, double bija) {
@@ -114,6 +117,10 @@ void AtlikumiVidejie(IepCenSadVide& v);
 void DzestPasizmaksas(IepCenSadVide& v);
 void AprekinatAtgriesanu(IepCenSadVide& v);
 
-// The two runs: every step of the parameters in order.
+// The two runs: every step of the parameters in order. Each marks its start with its job lock, so a run
+// killed or stopped half-way is named to every workstation (NepabeigtieDarbi) until a run reaches its end.
 IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
 IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
+// What the clerk is told of the goods a run left moving (IepCenSadSkaits::nenoturetas), naming each;
+// nothing when none was left.
+QString NenoturetoPrecuTeksts(db::Connection& c, const QList<int>& preces);

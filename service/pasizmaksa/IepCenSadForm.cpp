@@ -1,5 +1,6 @@
 #include "service/pasizmaksa/IepCenSadForm.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -118,6 +119,12 @@ TIepCenSad::TIepCenSad(QWidget* owner, const SesijasVide& s)
         pogas->addWidget(b);
         return b;
     };
+    lbNepabeigts = new QLabel(this);
+    lbNepabeigts->setObjectName(QStringLiteral("lbNepabeigts"));
+    lbNepabeigts->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    lbNepabeigts->setWordWrap(true);
+    lbNepabeigts->hide();
+    v->addWidget(lbNepabeigts);
     btAtlase = poga("btAtlase", "Atlase");
     btPieskirs = poga("btPieskirs", "&Piešķirt");
     btAtskaite = poga("btAtskaite", "Bez iepirkuma cenas");
@@ -239,8 +246,22 @@ void TIepCenSad::NotiritAtlasi() {
 
 void TIepCenSad::showEvent(QShowEvent* e) {
     // a window shown again starts with no selection, in the dialog and in force alike
-    if (!e->spontaneous()) NotiritAtlasi();
+    if (!e->spontaneous()) {
+        NotiritAtlasi();
+        RaditNepabeigtu();
+    }
     ui::Form::showEvent(e);
+}
+
+void TIepCenSad::RaditNepabeigtu() {
+    QStringList nepabeigti;
+    try {
+        if (m_s.c) nepabeigti = NepabeigtoDarbuZinas(*m_s.c, DarbaVeidi::Pasizmaksa);
+    } catch (const db::Error&) {
+        // a hint of the window's, never a reason to refuse it
+    }
+    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
+    lbNepabeigts->setVisible(!nepabeigti.isEmpty());
 }
 
 void TIepCenSad::btAtlaseClick() {
@@ -318,10 +339,14 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
             skaits = fifo ? PieskirtFIFO(c, p, progress) : PieskirtVidejo(c, p, progress);
         });
     } catch (const std::exception& e) {
+        RaditNepabeigtu();
         Kluda(QStringLiteral("TIepCenSad.btPieskirsClick"), e);
         return false;
     }
-    if (!izdevas) return false;
+    if (!izdevas) {
+        RaditNepabeigtu();
+        return false;
+    }
     {
         reg::RegKey r;
         r.openKey(Atslega(), true);
@@ -331,6 +356,17 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
         TranslateLine(objectName(), QStringLiteral("btPieskirsClick5"),
                       QStringLiteral("Pašizmaksa piešķirta %1 rindām, %2 bez cenas (paliek iepriekšējā)"),
                       {QString::number(skaits.rindas), QString::number(skaits.bezCenas)}));
+    if (!skaits.nenoturetas.isEmpty()) {
+        QString atstatas;
+        try {
+            atstatas = NenoturetoPrecuTeksts(c, skaits.nenoturetas);
+        } catch (const std::exception& e) {
+            Kluda(QStringLiteral("TIepCenSad.btPieskirsClick"), e);
+        }
+        StatusBar1->setWordWrap(true);
+        StatusBar1->setText(StatusBar1->text() + QLatin1Char('\n') + atstatas);
+    }
+    RaditNepabeigtu();
     StatusBar2->setText(laiks.KopejaisLaiks());
     return SaglabatIestatijumus(false);
 }

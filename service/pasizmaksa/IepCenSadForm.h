@@ -35,6 +35,8 @@ public:
     QLineEdit* edAutoLaiks = nullptr;
     QPushButton *btAtlase = nullptr, *btPieskirs = nullptr, *btAtskaite = nullptr, *BtClose = nullptr;
     QLabel *StatusBar1 = nullptr, *StatusBar2 = nullptr;
+    // A run killed or stopped half-way, named until a run reaches its end.
+    QLabel* lbNepabeigts = nullptr;
 
     // The selection the runs use: what the window's selection dialog gave when it last closed, cleared
     // whenever the window is shown.
@@ -67,6 +69,7 @@ private:
     void LasitIestatijumus();
     bool LaiksDerigs(QTime* laiks = nullptr) const;
     void NotiritAtlasi();
+    void RaditNepabeigtu();
     void Kluda(const QString& tag, const std::exception& e);
 
     SesijasVide m_s;

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstIezimetas.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -29,6 +30,9 @@ qint64 VeidotInventarizacijasAktu(db::Connection& c, TMainFormDati& sesija, db::
         throw core::Error(
             TranslateLine(QStringLiteral("Izrakstisana"), QStringLiteral("VeidotInventarizaciju1"),
                           QStringLiteral("Datums ir bloķēts, Inventarizāciju ievadīt nedrīkst !!!")));
+    // the act ends in its goods' stock rebuild: refused before it is written where the rebuild would be
+    const DarbaSledzene parrekins(c, l.LietotajaVards, DarbaVeidi::Parrekins,
+                                  QStringLiteral("Inventarizācijas akta veidošana"));
     struct IaRinda {
         qint64 Isn;
         int Prece;

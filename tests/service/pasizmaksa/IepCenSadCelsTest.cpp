@@ -1,10 +1,12 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/MainForm.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/ui/RadioGroup.h"
+#include "service/pasizmaksa/IepCenSadDati.h"
 #include "service/pasizmaksa/IepCenSadForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/ReportTexts.h"
@@ -105,6 +107,36 @@ TEST_F(IepCenSadCels, BothMethodsPriceTheMonthsSales) {
         EXPECT_GT(bija - bezCenas(), 0);
     }
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+}
+
+// A run stopped half-way (here by another workstation, before the window opens) is named in the window
+// until the clerk's run there reaches its end.
+TEST_F(IepCenSadCels, AnUnfinishedRunIsNamedInTheWindowUntilARunEnds) {
+    DemoDiena();
+    metode(1);
+    IepCenSadParametri p;
+    p.no = QDate(2026, 1, 1);
+    p.lidz = QDate(2026, 1, 31);
+    p.izrakstisana = 2;
+    p.lietotajs = QStringLiteral("ADMIN");
+    struct Apturets : ui::RecordingProgress {
+        bool cancelled() const override { return true; }
+    } apturets;
+    {
+        auto otra = z->tdb.connect();
+        EXPECT_THROW(PieskirtFIFO(*otra, p, apturets), core::Cancelled);
+    }
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->lbNepabeigts->isVisible());
+    EXPECT_EQ(w->lbNepabeigts->text(),
+              QStringLiteral("Pašizmaksas piešķiršana netika pabeigta: palaidiet to vēlreiz"));
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    testlib::Window k = klerks.on(w);
+    Pieskirt(w, k);
+    EXPECT_TRUE(w->StatusBar1->text().startsWith(QStringLiteral("Pašizmaksa piešķirta ")))
+        << w->StatusBar1->text().toStdString();
+    EXPECT_FALSE(w->lbNepabeigts->isVisible());
 }
 
 // A sales line whose goods have no priced inflow keeps the cost it had when every line is priced

@@ -751,9 +751,12 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
             db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
         EXPECT_GT(bez, 100);
         EXPECT_LT(bez, 400);
+        // half its lines at their new cost: every workstation hears of it until a run ends
+        EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{QStringLiteral("Pašizmaksas piešķiršana")});
 
         pieskirt(x, progress);
         EXPECT_EQ(izmaksuSaraksts(), pilna);
+        EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList());
     }
     // the walk's read ticks without stepping the bar: a stop there writes nothing
     IepCenSadParametri x = p;
@@ -1104,10 +1107,14 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
         db::scalar<int>(z.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE IEP_CENA = 0"));
     EXPECT_GT(bez, 565 - punkts);                 // the batch being written when killed is gone
     if (punkts >= 300) EXPECT_LT(bez, 565 - 100); // the saved ones stay
+    // named at login until a run ends
+    EXPECT_EQ(NepabeigtoDarbuZinas(z.conn()),
+              QStringList{QStringLiteral("Pašizmaksas piešķiršana netika pabeigta: palaidiet to vēlreiz")});
     // the killed run's lock went with its connection: the rerun is not refused
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
     EXPECT_EQ(izmaksuSaraksts(), pilna);
+    EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList());
 }
 
 // An average or FIFO run pricing every line again, killed outright among its lines, leaves every sales
@@ -1149,6 +1156,7 @@ TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
     z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
     z.dati.PieslegtFdc(z.tdb.path(), {});
     const QStringList pec = izmaksuSaraksts().split(QLatin1Char(' '));
+    EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{QStringLiteral("Pašizmaksas piešķiršana")});
     ASSERT_EQ(pec.size(), pilna.size());
     int jaunu = 0;
     for (qsizetype i = 0; i < pec.size(); ++i) {
@@ -1161,6 +1169,83 @@ TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
     EXPECT_LT(jaunu, punkts);
     pieskirt();
     EXPECT_EQ(izmaksuSaraksts().split(QLatin1Char(' ')), pilna);
+    EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList());
 }
 
 } // namespace
+
+// One unit sold and given back by its buyer forty times over, its receipt's price then corrected: each
+// pass settles one more sale and return of the chain, so the run's bound of passes leaves the chain's
+// last ones at their old cost, and the closing message names the goods to run again.
+TEST_F(IepCenSadTests, TheGoodsThePassBoundLeftMovingAreNamed) {
+    qint64 kede = 0, sanemts = 0;
+    {
+        db::SaveScope save(z.conn());
+        kede =
+            ins("INSERT INTO N_KLPREC (GNOS, ARTIKULS, PARDCENA1, NODOKLIS) VALUES ('Ķēdes prece', 'CHAIN', "
+                "2.5, 21) RETURNING ISN");
+        const qint64 pz =
+            ins(QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, ISKLIENT, NR_PAVADZ, DAT_PAVADZ, "
+                               "DAT_SANEM, NELEGALIZ) VALUES (%1, %2, 'CHAINR', '01.03.2024', "
+                               "'01.03.2024', 'F') RETURNING ISN")
+                    .arg(nodala)
+                    .arg(klients));
+        sanemts =
+            ins(QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                               "VALUES (%1, %2, 1, 1, 0, 21) RETURNING ISN")
+                    .arg(pz)
+                    .arg(kede));
+        for (int k = 1; k <= 40; ++k) {
+            const qint64 pircejs =
+                ins(QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs %1') RETURNING ISN").arg(k));
+            const QDate d = QDate(2024, 3, 1).addDays(2 * k - 1);
+            const qint64 h =
+                ins(QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                                   "NELEGALIZ) VALUES ('%1', 'CHS%2', %3, %4, 'F') RETURNING ISN")
+                        .arg(d.toString(QStringLiteral("dd.MM.yyyy")))
+                        .arg(k)
+                        .arg(pircejs)
+                        .arg(nodala));
+            rinda(h, kede, 1, 2.5);
+            const qint64 a =
+                ins(QStringLiteral("INSERT INTO O_ATGPAV (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA, "
+                                   "FROM_WHAT, NELEGALIZ) VALUES ('%1', 'CHA%2', %3, %4, 2, 'F') "
+                                   "RETURNING ISN")
+                        .arg(d.addDays(1).toString(QStringLiteral("dd.MM.yyyy")))
+                        .arg(k)
+                        .arg(pircejs)
+                        .arg(nodala));
+            exec(
+                QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA, PIECENOJ, IEP_CENA) "
+                               "VALUES (%1, %2, 1, 2.5, 0, 0)")
+                    .arg(a)
+                    .arg(kede));
+        }
+        save.commit();
+    }
+    IepCenSadParametri x = p;
+    x.lidz = QDate(2024, 5, 31);
+    x.izrakstisana = 2;
+    x.atgriesana = 2;
+    PieskirtFIFO(z.conn(), x, progress);
+    {
+        db::SaveScope s(z.conn());
+        exec(QStringLiteral("UPDATE O_PRECE SET CENA = 2 WHERE ISN = %1").arg(sanemts));
+        s.commit();
+    }
+    const IepCenSadSkaits skaits = PieskirtFIFO(z.conn(), x, progress);
+    const int veca = db::scalar<int>(
+        z.conn(),
+        QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1 AND ABS(IEP_CENA - 2) > 0.005")
+            .arg(kede));
+    ASSERT_GT(veca, 0) << "the chain is shorter than the bound of passes";
+    EXPECT_EQ(skaits.nenoturetas, QList<int>{int(kede)});
+    const QString zina = NenoturetoPrecuTeksts(z.conn(), skaits.nenoturetas);
+    EXPECT_TRUE(zina.contains(QStringLiteral("CHAIN Ķēdes prece (%1)").arg(kede))) << zina.toStdString();
+    EXPECT_TRUE(zina.endsWith(QStringLiteral("Palaidiet piešķiršanu vēlreiz."))) << zina.toStdString();
+    // the bread's lines settled within the bound: only the chain is named
+    x.lidz = p.lidz;
+    x.atlase.PreceWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {db::Value(g)});
+    EXPECT_EQ(PieskirtFIFO(z.conn(), x, progress).nenoturetas, QList<int>());
+    EXPECT_EQ(NenoturetoPrecuTeksts(z.conn(), {}), QString());
+}

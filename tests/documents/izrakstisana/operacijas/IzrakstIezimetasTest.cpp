@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstIezimetas.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Error.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 
@@ -47,6 +48,23 @@ TEST_F(IzrakstIezimetasTests, StockTakingActTakesTheLinesAndTheStockFollowsIt) {
     commit();
     EXPECT_THROW(VeidotInventarizacijasAktu(c(), d, d.TRAN_APREKINS(), d, pav), core::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV"), 1);
+}
+
+// The act ends in its goods' stock rebuild: while a data reduction is unfinished it is refused before it
+// is written, as the rebuild would be.
+TEST_F(IzrakstIezimetasTests, AnUnfinishedReductionRefusesTheActBeforeItIsWritten) {
+    izpildit("INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS) VALUES ('DATU_ATTIRISANA', 'Datu "
+             "attīrīšana uz 01.01.2024', 1)");
+    commit();
+    const QStringList pirms = IzrKrajums(c());
+    try {
+        VeidotInventarizacijasAktu(c(), d, d.TRAN_APREKINS(), d, pav);
+        ADD_FAILURE() << "the act was made over the unfinished reduction";
+    } catch (const DarbsAiznemts& e) {
+        EXPECT_EQ(e.message(), NepabeigtaAttirisanaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2024")));
+    }
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV"), 0);
+    EXPECT_EQ(IzrKrajums(c()), pirms);
 }
 
 TEST_F(IzrakstIezimetasTests, AFailingActLineLeavesNoAct) {
