@@ -378,7 +378,6 @@ void Apsekosana::SetUp() {
     // periods that default to the current month show the demonstration firm's documents
     core::setTodayForTests(testlib::kDemoDiena);
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
-    faili.mape = tmp.path();
     testlib::useTestFont();
     z = tuksa ? std::make_unique<testlib::ZovadeDb>()
               : std::make_unique<testlib::ZovadeDb>(QStringLiteral("ADMIN"), demoVeidne());
@@ -1205,7 +1204,6 @@ void Apsekosana::nospiest(QObject* k) {
 
 QString ImportaFaili::openFile(const QString& title, const QString& filter, const QString& dir) {
     ScriptedFiles::openFile(title, filter, dir);
-    if (!aktivs) return {};
     const QString mapeFiksturam = testlib::sourceDir() + QStringLiteral("/tests/fixtures/importi/");
     QString fails;
     if (title.contains(QStringLiteral("ISO"))) fails = QStringLiteral("izraksts-camt053.xml");
@@ -1221,7 +1219,7 @@ QString ImportaFaili::openFile(const QString& title, const QString& filter, cons
                                           : QStringLiteral("rindas.") + v;
     }
     if (fails.isEmpty()) return {};
-    const QString kur = mape + QStringLiteral("/imports-%1").arg(++dotas);
+    const QString kur = m_mape + QStringLiteral("/imports-%1").arg(++dotas);
     QDir().mkpath(kur);
     const QString kopija = kur + QLatin1Char('/') + fails;
     QFile::copy(mapeFiksturam + fails, kopija);
@@ -1261,8 +1259,8 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::
     const auto spiest = [&](const QPointer<QObject>& k) {
         if (!w || !w->isVisible() || !k) return false;
         const QSet<QWidget*> bija = redzamie();
-        const int dotas = faili.dotas;
-        const size_t prasits = faili.asked.size();
+        const int dotas = faili ? faili->dotas : 0;
+        const size_t prasits = faili ? faili->asked.size() : 0;
         const qsizetype teikts = atbildes.pazinojumi.size();
         // an exception is what the program's error handler would show; the walk goes on as the program
         // does
@@ -1280,9 +1278,9 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::
         } catch (const std::exception& e) {
             spiestas.last() += QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
         }
-        if (faili.asked.size() > prasits && !arFailu.contains(k)) {
+        if (faili && faili->asked.size() > prasits && !arFailu.contains(k)) {
             arFailu << k;
-            if (faili.dotas > dotas && atbildes.pazinojumi.size() == teikts) nolasija << k;
+            if (faili->dotas > dotas && atbildes.pazinojumi.size() == teikts) nolasija << k;
         }
         jaunieLogi(id, bija);
         return true;

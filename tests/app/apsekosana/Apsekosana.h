@@ -85,17 +85,19 @@ private:
     ui::IMessages* m_previous;
 };
 
-// The file dialogs of the view-only walk: an import asking for a file to read gets a small valid file
-// of the kind it asks for (tests/fixtures/importi: a bank statement where the title names the ISO
-// format, else by the first kind its filter or title names), copied to a folder of its own first, as
-// an import may move or rename what it read. Saving and folders stay cancelled, and so is everything
-// until `aktivs` is set.
+// The file dialogs of the view-only walk, while it lives: an import asking for a file to read gets a
+// small valid file of the kind it asks for (tests/fixtures/importi: a bank statement where the title
+// names the ISO format, else by the first kind its filter or title names), copied to a folder of its
+// own under `mape` first, as an import may move or rename what it read. Saving and folders stay
+// cancelled, and so does a kind without a file.
 class ImportaFaili : public ui::ScriptedFiles {
 public:
+    explicit ImportaFaili(const QString& mape) : m_mape(mape) {}
     QString openFile(const QString& title, const QString& filter, const QString& dir) override;
-    bool aktivs = false;
-    QString mape;  // where the copies go
     int dotas = 0; // how many files were handed
+
+private:
+    QString m_mape;
 };
 
 // Every modal dialog the window runs: shown at its own size, handed to `logs` (the first one while
@@ -271,7 +273,8 @@ protected:
     testlib::WindowDriver klerks;
     NeAtbildes atbildes;
     Dialogi dialogi;
-    ImportaFaili faili; // after klerks: its file dialogs answer while the fixture lives
+    // the view-only walk's file dialogs, after klerks: they answer in its place while they live
+    std::unique_ptr<ImportaFaili> faili;
     std::unique_ptr<testlib::ZovadeDb> z;
     std::unique_ptr<TMainForm> forma;
     Parkapumi atrasti;

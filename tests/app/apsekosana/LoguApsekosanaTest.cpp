@@ -267,7 +267,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     skatitajs = true;
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
     // an import asking for a file reads one of its kind, so that what it then offers has data to write
-    faili.aktivs = true;
+    faili = std::make_unique<apsek::ImportaFaili>(tmp.path());
     Galvenais(true);
     // a row that no right reaches is not on a view-only user's menu at all: only ADMIN opens it
     if (!v.izvelne.isEmpty())
