@@ -14,6 +14,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/KrasuKaste.h"
 #include "common/logi/ObligatieLauki.h"
+#include "common/logi/TikaiSkatit.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
@@ -892,7 +893,21 @@ void Tn_klientEdit::paradit() {
     for (const char* b :
          {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot", "btAutoDzest"})
         iesl(b, TiesibasLabot);
-    iesl("btSave", TiesibasLabot || (TiesibasJauns && KlientaISN <= 0));
+    const bool saglabat = TiesibasLabot || (TiesibasJauns && KlientaISN <= 0);
+    iesl("btSave", saglabat);
+    // the fields that no save of this user's could keep take no typing: the card's own with its save,
+    // the orders', exchange and waybill-look pages with theirs
+    for (const auto& [rullis, var] : {std::pair{"tsRekvizitiRullis", saglabat},
+                                      {"tsPasutijumiRullis", TiesibasLabot},
+                                      {"tsFTPRullis", TiesibasLabot},
+                                      {"tsIzrPavIzskatsRullis", TiesibasLabot}})
+        if (auto* r = findChild<QWidget*>(QString::fromLatin1(rullis))) {
+            TikaiSkatit(r, !var);
+            for (QPushButton* b : r->findChildren<QPushButton*>())
+                if (b->objectName().startsWith(QLatin1String("btNotirit"))) b->setEnabled(var);
+        }
+    for (QWidget* k : {static_cast<QWidget*>(m_krasa), static_cast<QWidget*>(m_krasaIep)})
+        if (k) k->setEnabled(saglabat);
     for (const char* b : {"btGrafJauns", "btGrafKopet", "btGrafLabot", "btGrafDzest"})
         iesl(b, TiesibasLabot && KlientaISN > 0);
     iesl("btPapildusDatiSave", true);

@@ -151,12 +151,8 @@ QString MervienibuSaraksts(db::Connection& c, QStringList* saraksts) {
             vienibas << q.field(0).asString();
         q.close();
         if (saraksts) *saraksts = vienibas;
+        // only proposed: the list is stored when the settings are saved, never by a window reading it
         s = vienibas.join(QStringLiteral("\r\n"));
-        db::SaveScope save(c);
-        db::Query u(c, QStringLiteral("UPDATE N_ISI2 SET MERVIENIBAS=:MERVIENIBAS"));
-        u.setParam(u"MERVIENIBAS", s);
-        u.exec();
-        save.commit();
     } else if (saraksts) {
         *saraksts = SadalitRindas(s);
     }

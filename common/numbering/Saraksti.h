@@ -6,7 +6,7 @@
 namespace db {
 class Connection;
 class Query;
-}
+} // namespace db
 
 // Makes sure the nine fixed payment kinds (-1 "Nav" .. 8 "Zaudējumi") exist; commits.
 void IzveidotApmaksasKontus(db::Connection& c);
@@ -22,7 +22,7 @@ const QStringList& KasesAparatuSaraksts();
 void VisiCenuNosVeidi(db::Connection& c, QStringList& saraksts);
 // The options of a web-shop attribute, or empty.
 QString AtributaOpcijas(db::Connection& c, const QString& atributs);
-// Units of measure (rebuilt from the goods when the setting is empty); the list may be null.
+// Units of measure: the setting's, else the goods' own units (read, not stored); the list may be null.
 QString MervienibuSaraksts(db::Connection& c, QStringList* saraksts = nullptr);
 QString PasutijumuRinduStatusi(db::Connection& c, QStringList* saraksts = nullptr);
 // A column of lines split at CR LF (a CR alone also ends a line); no empty last item.

@@ -1,6 +1,7 @@
 #include "documents/apmaksas/BankasApmaksas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Kludas.h"
+#include "sesija/Tiesibas.h"
 
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
@@ -588,6 +589,12 @@ std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRind
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
                                        const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v) {
     GramatosanasRezultats rez;
+    if (!IrTiesibas(sesija, QString::fromLatin1(ApmaksuTiesibas), 2)) {
+        rez.atteikums =
+            TranslateLine(QStringLiteral("TApmaksasNoBankuFailiem"), QStringLiteral("ApmaksatTiesibas"),
+                          QStringLiteral("Jums nav tiesību veidot apmaksas !!!"));
+        return rez;
+    }
     // Payments booked in this pass are no duplicates: equal lines of one statement are all booked.
     const int pirmsTam =
         db::scalar<int>(c, QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_APMAKS"), {}, 0);

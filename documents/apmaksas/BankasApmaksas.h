@@ -106,6 +106,7 @@ struct GramatosanasVide {
 struct GramatosanasRezultats {
     int gramatotas = 0, dublikati = 0, atteiktas = 0, kludas = 0;
     QList<int> apmaksas; // keys of the payments made
+    QString atteikums;   // why nothing was booked at all (the user may not add payments), else empty
 };
 
 // What names a statement line at the bank: side, date, reference, counterparty account, amount and
@@ -120,6 +121,6 @@ QList<int> GramatotRindu(db::Connection& c, const IzrakstaRinda& r, int nodala, 
 // Books the list line by line; a failing line is reported and the next one booked. A line booked
 // before, on this or another workstation, is skipped and counted as a duplicate; while another
 // workstation books it, this one waits. A line with no positive amount, or that pays no client, is
-// refused.
+// refused. A user without the payments' right to add books nothing and gets `atteikums`.
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
                                        const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v);

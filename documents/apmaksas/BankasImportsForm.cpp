@@ -4,6 +4,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
 #include "documents/apmaksas/BankasKodejumi.h"
 #include "platform/core/NumberFormat.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Tiesibas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +187,10 @@ TApmaksasNoBankuFailiem::TApmaksasNoBankuFailiem(QWidget* owner, TMainFormDati& 
     QObject::connect(btClose, &QPushButton::clicked, this, [this] { hide(); });
     AizpilditApmaksuVeidus(m_c, cmbApmVeidi, Nodala);
     AizpilditApmaksuVeidus(m_c, cmbApmVeidi2, Nodala);
+    // the statement is read and looked at by anyone; booking it and keeping its codes makes payments
+    const bool pievienot = IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 2);
+    for (QPushButton* b : {btApmaksat, btPievienotKodejumu, btDelKodejumu})
+        b->setEnabled(pievienot);
     IeladetIestatijumus();
     IeladetKolonnas();
     TranslateForm(this);
@@ -523,6 +529,7 @@ void TApmaksasNoBankuFailiem::btKlientsClick() {
 }
 
 void TApmaksasNoBankuFailiem::btPievienotKodejumuClick() {
+    if (!btPievienotKodejumu->isEnabled()) return;
     const QString kluda =
         PievienotKodejumu(m_c, edKods->text(), KodejumaKlients, cmbN_PROJEKTS->currentData().toInt());
     if (!kluda.isEmpty()) {
@@ -534,6 +541,7 @@ void TApmaksasNoBankuFailiem::btPievienotKodejumuClick() {
 }
 
 void TApmaksasNoBankuFailiem::btDelKodejumuClick() {
+    if (!btDelKodejumu->isEnabled()) return;
     QListWidgetItem* it = lstKoduSaraksts->currentItem();
     if (!it || it->text().trimmed().isEmpty()) return;
     const QString kluda = DzestKodejumu(m_c, KodsNoRindas(it->text()));
@@ -561,6 +569,10 @@ void TApmaksasNoBankuFailiem::Apmaksat() {
     };
     v.pazinot = [](const QString& z) { ui::msg().show(z); };
     const GramatosanasRezultats r = GramatotIzrakstu(m_c, Sesija, Saraksts, v);
+    if (!r.atteikums.isEmpty()) {
+        ui::msg().show(r.atteikums);
+        return;
+    }
     if (PecGramatosanas) PecGramatosanas();
     // the window goes: the clerk hears what the booking did
     QStringList kopsavilkums{

@@ -7,12 +7,14 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
+#include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/HorizonImports.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "sesija/Tiesibas.h"
 
 #include "platform/ui/TextFit.h"
 #include <QCoreApplication>
@@ -91,6 +93,8 @@ TApmaksHorizonRest::TApmaksHorizonRest(QWidget* owner, TMainFormDati& dati)
     lstProcess->setObjectName(QStringLiteral("lstProcess"));
     Lapas->addTab(lstProcess, QStringLiteral("Procesa dati"));
     connect(btImports, &QPushButton::clicked, this, [this] { ProcessImports(Manuali); });
+    // the import makes payments: offered to one who may add them
+    btImports->setEnabled(IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 2));
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
     AtvertFailu = [](const QString& cels) { QDesktopServices::openUrl(QUrl::fromLocalFile(cels)); };
     lasitIestatijumus();
@@ -177,6 +181,12 @@ void TApmaksHorizonRest::zinot(int veids, const QString& teksts) {
 
 bool TApmaksHorizonRest::ProcessImports(int veids) {
     if (m_strada) return false;
+    if (!IrTiesibas(Sesija, QString::fromLatin1(ApmaksuTiesibas), 2)) {
+        zinot(veids,
+              TranslateLine(QStringLiteral("TApmaksasNoBankuFailiem"), QStringLiteral("ApmaksatTiesibas"),
+                            QStringLiteral("Jums nav tiesību veidot apmaksas !!!")));
+        return true;
+    }
     m_strada = true;
     struct Beigas {
         bool& s;

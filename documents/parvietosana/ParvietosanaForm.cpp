@@ -745,8 +745,9 @@ void To_parpav::AtjaunotGalvasPogas() {
     iesl("IzrakstitVisu1", TiesLabot && ir && !ievada);
     for (const char* v : {"PardCenasUzIepCenam1", "ParrekinatIepCenas1"})
         iesl(v, TiesLabot && ir && !ievada && !nosutita);
+    // merging, the car and the checked quantities change the waybills: for one who may edit them
     for (const char* v : {"Apvienot1", "MainitAuto1", "AttiritParbaudi1"})
-        iesl(v, ir && !ievada);
+        iesl(v, TiesLabot && ir && !ievada);
     iesl("SanemtNoXLSX1", TiesJauns && !ievada);
     iesl("Pavadzmjukopanauzdisketes1", !ievada);
     for (const char* v : {"BtPrint", "Pavadzmidrukthorizontli1", "Cenunesakritbasatskaite1"})

@@ -1214,6 +1214,9 @@ void TPasutijumi::IestatitPasutijumaPogas() {
     // the FTP run takes in new orders; the agents' split rewrites the marked ones
     ieslegt(Komanda(QStringLiteral("DatiNoFTP")), VarJauns && !g.editing());
     ieslegt(Komanda(QStringLiteral("SadalitAgentiem")), VarLabot && !g.editing());
+    // the export marks the orders it sends: a change of them
+    ieslegt(Komanda(QStringLiteral("EksportsDravex")),
+            VarLabot && !g.editing() && g.active() && !g.isEmpty());
     for (const char* v : {"PasPiegNoTekosa", "PasPiegValuta", "NoVirselXls"})
         ieslegt(Komanda(QString::fromLatin1(v)),
                 s.JaunuIzvelnes && !g.editing() && g.active() && !g.isEmpty());
@@ -1243,6 +1246,10 @@ void TPasutijumi::IestatitPrecuPogas() {
     for (QPushButton* b : {btPrecesNosaukums, btPrecAgents})
         ieslegt(b, s.Saglabat);
     ieslegt(Komanda(QStringLiteral("DaudzumsKastes")), s.Saglabat);
+    // the line's quantity, price and status are taken only from a line being entered or edited:
+    // otherwise they take no typing that would be thrown away
+    for (QComboBox* k : {cmbDaudzums, CenuIzvele, cmbStatus})
+        k->setEnabled(s.Saglabat);
     EdArtikuls->setEnabled(s.Artikuls);
     if (s.StatusaLogs) {
         RaditStatusaLogu();

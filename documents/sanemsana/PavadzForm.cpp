@@ -1086,6 +1086,8 @@ void To_pavadz::IestatitGalvasPogas() {
                   irRinda && IrTiesibas(Sesija, QString::fromLatin1(registrs), 2));
     BtEdit->setEnabled(DrikstLabot && nav && irRinda);
     if (!(DrikstLabot && nav)) Komandas->action(QStringLiteral("BloketIezimetas"))->setEnabled(false);
+    // clearing the checked quantities changes the marked waybills
+    pvIeslegt(Komandas->action(QStringLiteral("AttiritParbaudes")), DrikstLabot);
     BtDelete->setEnabled(DrikstDzest && nav && irRinda);
     BtSave->setEnabled(false);
 }

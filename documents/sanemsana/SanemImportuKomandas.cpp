@@ -49,6 +49,14 @@ QByteArray siLasit(const QString& fails) {
         QStringLiteral("Nevarēju atvērt failu %1 !!!").arg(QFileInfo(fails).fileName()));
 }
 
+// An import writes lines or waybills: refused, as its command is grey, to one who may not add them.
+bool siDrikst(To_pavadz* f) {
+    if (f->DrikstJaunu) return true;
+    siZina(QStringLiteral("o_pavadz"), QStringLiteral("SadalitTiesibas"),
+           QStringLiteral("Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!"));
+    return false;
+}
+
 bool siPrecuLapa(To_pavadz* f) {
     return f->Lapas && f->Lapas->currentWidget() == f->tabPreces;
 }
@@ -85,6 +93,7 @@ void siImportet(To_pavadz* f, const QString& fails, const std::function<void(ui:
 }
 
 void siMirdex(To_pavadz* f) {
+    if (!siDrikst(f)) return;
     const QString fails = siIzveletiesFailu(QStringLiteral("Mirdex"), QStringLiteral("Katalogs"),
                                             QStringLiteral("Mirdex faili (*.BAR)"));
     if (fails.isEmpty()) {
@@ -125,6 +134,7 @@ void siMirdex(To_pavadz* f) {
 
 // The lines of the waybill shown on the goods page take the import.
 bool siRindasPavadzime(To_pavadz* f) {
+    if (!siDrikst(f)) return false;
     if (!siPrecuLapa(f)) {
         siZina(QStringLiteral("o_pavadz"), QStringLiteral("NoXLSfaila1Click1"),
                QStringLiteral("Jābūt preču ievada daļā !!!"));
@@ -230,6 +240,7 @@ void SavienotSanemImportus(To_pavadz* f) {
                         });
     });
     SavienotPavadzKomandu(f, "ImportsPavadzimesXLSX", [f] {
+        if (!siDrikst(f)) return;
         const QString fails = siIzveletiesFailu(QStringLiteral("ZovadeKlasif"), QStringLiteral("IMPORTDir"),
                                                 QStringLiteral("XLSX faili (*.XLSX)"));
         if (fails.isEmpty()) return;

@@ -1,6 +1,8 @@
 #include "exchange/brenvo/BrenvoImports.h"
 
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -119,9 +121,18 @@ std::vector<BrenvoRinda> BrenvoRindas(const QByteArray& baiti, const QString& va
     return r;
 }
 
+bool BrenvoImportsDrikst(const Lietotajs& l) {
+    // the orders, their buyers and their goods
+    return IrTiesibas(l, QStringLiteral("17"), 2) && IrTiesibas(l, QStringLiteral("01"), 2) &&
+           IrTiesibas(l, QStringLiteral("00"), 2);
+}
+
 BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const BrenvoImportaDarbs& d, const std::function<void(const QString&)>& zinot,
                                       const std::function<void(const QString&)>& bezCenas) {
+    if (!BrenvoImportsDrikst(l))
+        throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
+                                        QStringLiteral("Jums nav tiesību mainīt datus !!!")));
     const QDate datums = QDate::fromString(QFileInfo(d.fails).fileName().left(8), QStringLiteral("yyyyMMdd"));
     if (!datums.isValid())
         throw core::Error(QStringLiteral("Faila nosaukums %1 nesākas ar pasūtījumu datumu (GGGGMMDD)")

@@ -49,7 +49,9 @@ std::vector<BrenvoRinda> BrenvoRindas(const QByteArray& baiti, const QString& va
 // the error (core::Error, db::Error) ends the import with the orders before it kept. A file name
 // without a date, a file over its size or with a line BrenvoRindas refuses is refused before anything
 // is written; an order met before is not written again. One workstation at a time imports: the next
-// is refused in the job lock's words.
+// is refused in the job lock's words. It makes orders and the buyers and goods it does not know: a
+// user who may not add all three is refused before anything is read.
+bool BrenvoImportsDrikst(const Lietotajs& l);
 BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const BrenvoImportaDarbs& d, const std::function<void(const QString&)>& zinot,
                                       const std::function<void(const QString&)>& bezCenas);

@@ -108,6 +108,8 @@ TBrenvoPasutImp::TBrenvoPasutImp(QWidget* owner, std::function<SesijasVide()> vi
             // an unreadable value leaves its list with nothing chosen
         }
     }
+    // the import makes orders, buyers and goods: offered to one who may add them
+    btImports->setEnabled(BrenvoImportsDrikst(m_vide().lietotajs));
     if (const SesijasVide s = m_vide(); s.c) {
         AizpilditSarakstu(cmbNodalas, *s.c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY GNOS"), true, nodala);
         AizpilditSarakstu(cmbSoferis, *s.c, QStringLiteral("SELECT ISN, GNOS FROM N_MASINA ORDER BY GNOS"), true,

@@ -62,6 +62,13 @@ void TIzrakstisana::veidotImportus() {
 
     // bar-module files into the open waybill
     const auto mirdex = [this](bool csv) {
+        // an import writes lines or waybills: refused, as its command is grey, to one who may not add
+        // them
+        if (!Tiesibas.VarJaunu) {
+            izImpZina("o_pavadz", "SadalitTiesibas",
+                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
+            return;
+        }
         db::Connection& c = Dati->conn();
         if (AtvertasPavadzimesISN == 0) {
             izImpZina("o_pavadz", "NoXLSfaila1Click2", "Nav izveidota pavadzīmes galva !!!");
@@ -119,6 +126,11 @@ void TIzrakstisana::veidotImportus() {
     // the department's cash-register sales into the open waybill, in the window of its register kind
     darbiba(QStringLiteral("Imports no kases aparāta"), [this] {
         db::Connection& c = Dati->conn();
+        if (!Tiesibas.VarJaunu) {
+            izImpZina("o_pavadz", "SadalitTiesibas",
+                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
+            return;
+        }
         if (AtvertasPavadzimesISN == 0) {
             izImpZina("o_pavadz", "NoXLSfaila1Click2", "Nav izveidota pavadzīmes galva !!!");
             return;
@@ -151,6 +163,11 @@ void TIzrakstisana::veidotImportus() {
     // spreadsheet goods into the open waybill
     darbiba(QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"), [this] {
         db::Connection& c = Dati->conn();
+        if (!Tiesibas.VarJaunu) {
+            izImpZina("o_pavadz", "SadalitTiesibas",
+                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
+            return;
+        }
         const IzrXlsKolonnas k = LasitIzrXlsKolonnas();
         if (k.Artikuls == 0 || k.Daudzums == 0 || k.Cena == 0) {
             izImpZina("Izrakstisana", "ZovadeNoExcel1",
@@ -184,6 +201,11 @@ void TIzrakstisana::veidotImportus() {
     // spreadsheet rows into new waybills, split on consecutive rows
     darbiba(QStringLiteral("Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"), [this] {
         db::Connection& c = Dati->conn();
+        if (!Tiesibas.VarJaunu) {
+            izImpZina("o_pavadz", "SadalitTiesibas",
+                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
+            return;
+        }
         const IzrXlsKolonnas k = LasitIzrXlsKolonnas();
         if (k.Artikuls == 0 || k.Daudzums == 0 || k.Cena == 0 || k.Klients == 0) {
             izImpZina(

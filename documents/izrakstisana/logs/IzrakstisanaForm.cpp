@@ -1436,6 +1436,10 @@ void TIzrakstisana::activated() {
     atlaut(QStringLiteral("Automātiskā rēķinu izrakstīšana"), Tiesibas.VarJaunu);
     atlaut(QStringLiteral("Automātiskie rēķini no klientu sagatavju tabulas"), Tiesibas.VarJaunu);
     if (!Tiesibas.VarLabot) atlaut(QStringLiteral("Sadalīt ierakstus uz 1 gab"), false);
+    // clearing the checked quantities and a receipt (which locks its waybill) change the waybill
+    if (!Tiesibas.VarLabot)
+        for (const char* k : {"Attīrīt pārbaudes daudzumu", "Drukāt čeku", "Veidot čeku nodaļas katalogā"})
+            atlaut(QString::fromUtf8(k), false);
     if (!Tiesibas.VarParvietot) atlaut(QStringLiteral("Pārvietot visu pavadzīmi"), false);
     if (!Tiesibas.VarAtgriezt) atlaut(QStringLiteral("Atgriezt visu pavadzīmi"), false);
     if (!Tiesibas.VarSanemt) atlaut(QStringLiteral("Saņemt iezīmētās pavadzīmes"), false);

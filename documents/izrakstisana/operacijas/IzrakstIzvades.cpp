@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "sesija/Tiesibas.h"
 
 std::vector<IzrSertifikataDokuments> IzrSertifikatuDokumenti(db::Connection& c, qint64 pavadzime) {
     std::vector<IzrSertifikataDokuments> r;
@@ -44,6 +45,10 @@ bool IzrNodalasKatalogaCeks(int veids) {
 
 bool IzrDrukatCeku(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime, QWidget* owner,
                    bool nodalasKatalogs) {
+    // the receipt locks its waybill: a change of the waybill
+    if (!IrTiesibas(sesija, QStringLiteral("18"), 1))
+        throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("AttiritParbDaudzumu2"),
+                                        QStringLiteral("Jums nav tiesības labot !!!")));
     int nodala = 0;
     {
         db::Query q(c, QStringLiteral("SELECT APMAKS_SUM, ISNODALA FROM O_PAVOUT WHERE ISN = :P"));

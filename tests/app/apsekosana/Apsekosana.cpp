@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QFile>
 #include <QHeaderView>
@@ -1201,9 +1202,36 @@ void Apsekosana::nospiest(QObject* k) {
     QApplication::processEvents();
 }
 
-QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::function<bool()>& velreiz) {
+QString ImportaFaili::openFile(const QString& title, const QString& filter, const QString& dir) {
+    ScriptedFiles::openFile(title, filter, dir);
+    const QString mapeFiksturam = testlib::sourceDir() + QStringLiteral("/tests/fixtures/importi/");
+    QString fails;
+    if (title.contains(QStringLiteral("ISO"))) fails = QStringLiteral("izraksts-camt053.xml");
+    // the first kind the filter names, else the title
+    static const QRegularExpression veids(QStringLiteral("\\b(xlsx|xml|csv|txt)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString& t : {filter, title}) {
+        if (!fails.isEmpty()) break;
+        const QRegularExpressionMatch m = veids.match(t);
+        if (!m.hasMatch()) continue;
+        const QString v = m.captured(1).toLower();
+        fails = v == QLatin1String("xml") ? QStringLiteral("izraksts-camt053.xml")
+                                          : QStringLiteral("rindas.") + v;
+    }
+    if (fails.isEmpty()) return {};
+    const QString kur = m_mape + QStringLiteral("/imports-%1").arg(++dotas);
+    QDir().mkpath(kur);
+    const QString kopija = kur + QLatin1Char('/') + fails;
+    QFile::copy(mapeFiksturam + fails, kopija);
+    QFile(kopija).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return kopija;
+}
+
+QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::function<bool()>& velreiz,
+                                   bool arFailiem) {
     QPointer<QWidget> w(logs);
     QStringList spiestas;
+    QList<QPointer<QObject>> arFailu, nolasija; // asked for a file; handed one, took it without a word
     // the commands as they stand when the window opened; each pressed only while still enabled
     QList<QPointer<QObject>> komandas;
     for (QAbstractButton* b : logs->findChildren<QAbstractButton*>()) {
@@ -1227,30 +1255,56 @@ QStringList Apsekosana::spiestVisu(const QString& id, QWidget* logs, const std::
             };
             visas(bar->actions());
         }
+    // false when the command is no longer there to press
+    const auto spiest = [&](const QPointer<QObject>& k) {
+        if (!w || !w->isVisible() || !k) return false;
+        const QSet<QWidget*> bija = redzamie();
+        const int dotas = faili ? faili->dotas : 0;
+        const size_t prasits = faili ? faili->asked.size() : 0;
+        const qsizetype teikts = atbildes.pazinojumi.size();
+        // an exception is what the program's error handler would show; the walk goes on as the program
+        // does
+        try {
+            if (auto* b = qobject_cast<QAbstractButton*>(k.data())) {
+                if (!b->isEnabled() || !b->isVisible()) return false;
+                spiestas << plain(b->text().isEmpty() ? b->toolTip() : b->text());
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            } else if (auto* a = qobject_cast<QAction*>(k.data())) {
+                if (!a->isEnabled()) return false;
+                spiestas << plain(a->text());
+                a->trigger();
+            }
+            QApplication::processEvents();
+        } catch (const std::exception& e) {
+            spiestas.last() += QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
+        }
+        if (faili && faili->asked.size() > prasits && !arFailu.contains(k)) {
+            arFailu << k;
+            if (faili->dotas > dotas && atbildes.pazinojumi.size() == teikts) nolasija << k;
+        }
+        jaunieLogi(id, bija);
+        return true;
+    };
     for (QPointer<QObject>& k : komandas) {
         // a second time where `velreiz` asks for it, as the first dialog it opened closed too soon
         for (int reize = 0; reize < 2; ++reize) {
-            if (!w || !w->isVisible() || !k) break;
-            const QSet<QWidget*> bija = redzamie();
-            // an exception is what the program's error handler would show; the walk goes on as the program
-            // does
-            try {
-                if (auto* b = qobject_cast<QAbstractButton*>(k.data())) {
-                    if (!b->isEnabled() || !b->isVisible()) break;
-                    spiestas << plain(b->text().isEmpty() ? b->toolTip() : b->text());
-                    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-                } else if (auto* a = qobject_cast<QAction*>(k.data())) {
-                    if (!a->isEnabled()) break;
-                    spiestas << plain(a->text());
-                    a->trigger();
-                }
-                QApplication::processEvents();
-            } catch (const std::exception& e) {
-                spiestas.last() +=
-                    QStringLiteral(" [error: ") + QString::fromUtf8(e.what()) + QLatin1Char(']');
-            }
-            jaunieLogi(id, bija);
+            if (!spiest(k)) break;
             if (!velreiz || !velreiz()) break;
+        }
+    }
+    if (!arFailiem) return spiestas;
+    for (const QPointer<QObject>& lasa : nolasija) {
+        // a window beside that its save closed is opened again, as the clerk opens it from where he
+        // chose it; a modal dialog once closed is gone
+        if (w && !w->isVisible() && !w->isModal()) w->show();
+        if (!spiest(lasa)) continue;
+        for (const QPointer<QObject>& k : komandas) {
+            if (!k || arFailu.contains(k)) continue;
+            const QString t = plain(qobject_cast<QAbstractButton*>(k.data())
+                                        ? static_cast<QAbstractButton*>(k.data())->text()
+                                        : static_cast<QAction*>(k.data())->text());
+            if (t.startsWith(QStringLiteral("Dzēst"))) continue;
+            spiest(k);
         }
     }
     return spiestas;
@@ -1296,15 +1350,18 @@ void Apsekosana::izpildit(const QString& id, QAction* a) {
     const auto atpakal = qScopeGuard([this] { atbildes.piekrist = false; });
     a->trigger();
     QApplication::processEvents();
-    // a window it opened beside (a list editor) is worked as the clerk works it: a value typed into the
-    // first cell each of its lists lets one type into, then the window closed, a question to save
-    // answered yes
+    // a window it opened beside (a list editor, an import) is worked as the clerk works it: its commands
+    // pressed, an import's on the file it was handed, a value typed into the first cell each of its lists
+    // lets one type into, then the window closed, a question to save answered yes
     for (QWidget* n : redzamie()) {
         if (bija.contains(n) || n == forma.get()) continue;
         QPointer<QWidget> l(n);
         testlib::showAndSettle(n);
         izmers(id + QLatin1Char('>') + describe(n), n);
         testlib::activate(n);
+        spiestVisu(id + QLatin1Char('>') + describe(n), n, {}, true);
+        if (!l) continue;
+        if (!l->isVisible()) l->show();
         for (QTableView* t : n->findChildren<QTableView*>()) {
             if (!l || !t->isVisible() || !t->model() || t->model()->rowCount() == 0) continue;
             for (int k = 0; k < t->model()->columnCount(); ++k) {
@@ -1418,9 +1475,8 @@ QStringList Apsekosana::skatitVisu(const QString& id, QWidget* logs, Skatit kur)
 // ---- fields
 
 const QSet<QString>& Apsekosana::kesas() {
-    // the list of units of measure is built from the goods and stored the first time a window reads
-    // it (the goods card's unit list), whoever reads it: a cache, not a change the user made
-    static const QSet<QString> k = {QStringLiteral("N_ISI2.MERVIENIBAS")};
+    // none today: a window that stores something as it reads it writes, whoever opened it
+    static const QSet<QString> k;
     return k;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/MainForm.h"
 #include "common/data/Accessors.h"
+#include "platform/ui/FileDialogs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
@@ -84,6 +85,21 @@ private:
     ui::IMessages* m_previous;
 };
 
+// The file dialogs of the view-only walk, while it lives: an import asking for a file to read gets a
+// small valid file of the kind it asks for (tests/fixtures/importi: a bank statement where the title
+// names the ISO format, else by the first kind its filter or title names), copied to a folder of its
+// own under `mape` first, as an import may move or rename what it read. Saving and folders stay
+// cancelled, and so does a kind without a file.
+class ImportaFaili : public ui::ScriptedFiles {
+public:
+    explicit ImportaFaili(const QString& mape) : m_mape(mape) {}
+    QString openFile(const QString& title, const QString& filter, const QString& dir) override;
+    int dotas = 0; // how many files were handed
+
+private:
+    QString m_mape;
+};
+
 // Every modal dialog the window runs: shown at its own size, handed to `logs` (the first one while
 // the window under test is being opened: that dialog is the window) or checked as a dialog of the
 // window, then closed unanswered.
@@ -140,7 +156,11 @@ protected:
     // and windows they open are checked and closed. Returns the commands pressed. `velreiz`, asked
     // after each command, has it pressed once more (a dialog it opened was closed by its own commands
     // before its lists were walked).
-    QStringList spiestVisu(const QString& id, QWidget* w, const std::function<bool()>& velreiz = {});
+    // With `arFailiem` (a dialog, a window opened beside) each command that was handed a file to read
+    // and took it without a word is pressed again, and after it every command that asks for no file
+    // (those deleting what was read aside), as the clerk reads a statement and books it.
+    QStringList spiestVisu(const QString& id, QWidget* w, const std::function<bool()>& velreiz = {},
+                           bool arFailiem = false);
     // What else a clerk does in a window only to look: types into each field, ticks each check box
     // (and back), double-clicks the first row of each list and chooses every item of each pop-up
     // menu; dialogs and windows these open are checked and closed. Returns what was done. In a dialog
@@ -253,6 +273,8 @@ protected:
     testlib::WindowDriver klerks;
     NeAtbildes atbildes;
     Dialogi dialogi;
+    // the view-only walk's file dialogs, after klerks: they answer in its place while they live
+    std::unique_ptr<ImportaFaili> faili;
     std::unique_ptr<testlib::ZovadeDb> z;
     std::unique_ptr<TMainForm> forma;
     Parkapumi atrasti;

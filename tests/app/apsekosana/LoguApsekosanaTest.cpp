@@ -257,14 +257,17 @@ TEST_P(AdminaApsekosana, OpensFitsAndShowsItsRows) {
 }
 
 // As a user who may only look: the window opens, every command it offers is pressed, and so is every
-// command of each dialog those open (questions answered no, dialogs and file dialogs cancelled, each
-// dialog checked as a window), and no table of the database changed.
+// command of each dialog those open (questions answered no, dialogs and saving file dialogs cancelled,
+// each dialog checked as a window; an import asking for a file to read gets a valid one of its kind and
+// has its commands pressed on it), and no table of the database changed.
 class SkatitajaApsekosana : public Apsekosana, public ::testing::WithParamInterface<Vieta> {};
 
 TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     const Vieta& v = GetParam();
     skatitajs = true;
     if (izlaist(v)) GTEST_SKIP() << "listed as not walked";
+    // an import asking for a file reads one of its kind, so that what it then offers has data to write
+    faili = std::make_unique<apsek::ImportaFaili>(tmp.path());
     Galvenais(true);
     // a row that no right reaches is not on a view-only user's menu at all: only ADMIN opens it
     if (!v.izvelne.isEmpty())
@@ -302,7 +305,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
         const bool arSarakstiem = savs && !saraksti(d).isEmpty();
         // the window's own dialogs have their commands pressed too, and theirs in turn
         if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
-            for (const QString& k : spiestVisu(id, d))
+            for (const QString& k : spiestVisu(id, d, {}, true))
                 spiestas << d->objectName() + QStringLiteral(": ") + k;
         // the window's own dialogs (a record's card, a picker) have their fields typed into, their
         // boxes ticked and the first row of each list double-clicked (in a picker the clerk's choice,

@@ -6,6 +6,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
+#include "tests/testlib/Golden.h"
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -199,6 +200,42 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     r->Lapas->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(r->Dati.qParadi.count(), 0);
+}
+
+// A user who may only look at payments reads a bank statement through the register's pop-up and sees
+// its line, but booking it is grey, and the booking itself refuses him: no payment, no link.
+TEST_F(KlerkaDiena, ViewOnlyUserBooksNothingThroughTheBankImport) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("12_TFFF"));
+    const QString bija = db::scalar<QString>(
+        c(),
+        "SELECT COUNT(*) || ':' || COALESCE(SUM(APMAKS_SUM), 0) || ':' || (SELECT COUNT(*) FROM O_APMPAV) "
+        "FROM O_APMAKS");
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("Apmaksu imports no banku datiem"));
+    TApmaksasNoBankuFailiem* logs = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = dynamic_cast<TApmaksasNoBankuFailiem*>(w); b && w->isVisible()) logs = b;
+    ASSERT_TRUE(logs);
+    testlib::showAndSettle(logs);
+    testlib::Window b = klerks.on(logs);
+    // the statement of 70.09 from Kafejnīca Rīts paying ZV-3
+    klerks.chooseFile(testlib::sourceDir() + QStringLiteral("/tests/fixtures/importi/izraksts-camt053.xml"));
+    b.press(QStringLiteral("ISO - XML"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(b.rows(), 1);
+    EXPECT_EQ(b.cell(0, QStringLiteral("Summa")), QStringLiteral("70.09"));
+    const QStringList izslegtas = testlib::disabledCommands(logs);
+    EXPECT_TRUE(izslegtas.contains(QStringLiteral("Saglabāt apmaksas")))
+        << izslegtas.join(", ").toStdString();
+    // and so is keeping a code of the statements' texts, on its own page
+    EXPECT_FALSE(logs->btPievienotKodejumu->isEnabled());
+    // the booking's own path refuses too, whoever calls it
+    logs->Apmaksat();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Jums nav tiesību veidot apmaksas !!!")});
+    EXPECT_EQ(db::scalar<QString>(c(), "SELECT COUNT(*) || ':' || COALESCE(SUM(APMAKS_SUM), 0) || ':' || "
+                                       "(SELECT COUNT(*) FROM O_APMPAV) FROM O_APMAKS"),
+              bija);
 }
 
 // The unpaid tab shows each document's debt, its total less what was paid, for a buyer's sales

@@ -1,6 +1,5 @@
 #include "KlerkaFixture.h"
 #include "common/data/Vaicajumi.h"
-#include "common/numbering/Saraksti.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
@@ -127,9 +126,10 @@ TEST_F(KlerkaDiena, ViewOnlyGoodsUserPressingEveryCardCommandWritesNothing) {
         save.commit();
     }
     Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF!2_TFFF"));
-    // the units list of the settings is filled from the goods on its first reading, by whoever
-    // reads it first: a cache, not the user's write
-    MervienibuSaraksts(GalvenaisSavienojums(z->dati));
+    // the demonstration firm's units setting is empty: the card proposes the goods' own units and
+    // stores nothing
+    ASSERT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT COALESCE(MERVIENIBAS, '') FROM N_ISI2")),
+              QString());
     const QMap<QString, QString> bija = visasTabulas(c());
     QWidget* preces = precuLogs(klerks, *forma);
     ASSERT_TRUE(preces);

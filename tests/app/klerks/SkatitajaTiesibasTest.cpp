@@ -4,9 +4,14 @@
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -82,6 +87,51 @@ TEST_F(KlerkaDiena, ViewOnlyClientsCannotWriteThroughTheCardOrItsDialogs) {
     EXPECT_EQ(datuNospiedums(c()), bija);
 }
 
+// A view-only user is let type nothing that no save of his keeps: the client card's name and bank, an
+// order line's quantity and price; the orders' export, which marks what it sends, is grey.
+TEST_F(KlerkaDiena, ViewOnlyUserIsLetTypeNothingNoSaveKeeps) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("01_TFFF"));
+    const QString bija = datuNospiedums(c());
+    QWidget* saraksts =
+        Atvert({QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Klienti")});
+    ASSERT_TRUE(saraksts);
+    testlib::Window s = klerks.on(saraksts);
+    s.clickRow(s.findRow(QStringLiteral("Kafejnīca Rīts")));
+    bool redzeja = false;
+    klerks.inDialog([&](testlib::Window& karte) {
+        redzeja = true;
+        auto* nosaukums = karte.widget()->findChild<QLineEdit*>(QStringLiteral("edGNOS"));
+        ASSERT_TRUE(nosaukums);
+        EXPECT_TRUE(nosaukums->isReadOnly());
+        nosaukums->setFocus();
+        QTest::keyClicks(nosaukums, QStringLiteral("X"));
+        EXPECT_EQ(nosaukums->text(), QStringLiteral("Kafejnīca Rīts"));
+        auto* banka = karte.widget()->findChild<QComboBox*>(QStringLiteral("cbISBANKA"));
+        ASSERT_TRUE(banka);
+        EXPECT_FALSE(banka->isEnabled());
+        karte.press(QStringLiteral("Aizvērt"));
+    });
+    s.press(QStringLiteral("Klienta rekvizīti"));
+    EXPECT_TRUE(redzeja);
+    delete saraksts;
+    forma.reset();
+
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("17_TFFF"));
+    auto* p = Atvert<TPasutijumi>({QStringLiteral("Dati"), QStringLiteral("Pasūtījumi")});
+    ASSERT_TRUE(p);
+    const QStringList izslegtas = testlib::disabledPopupCommands(p->grdO_PASPAV);
+    EXPECT_TRUE(izslegtas.contains(QStringLiteral("Pasūtījumu eksports uz DRAVEX/Telema/Edisoft")))
+        << izslegtas.join(", ").toStdString();
+    QTabBar* lapas = p->PavadzimesPage->tabBar();
+    QTest::mouseClick(lapas, Qt::LeftButton, {},
+                      lapas->tabRect(p->PavadzimesPage->indexOf(p->Zovade)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(p->PavadzimesPage->currentWidget(), p->Zovade);
+    for (QComboBox* k : {p->cmbDaudzums, p->CenuIzvele})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_EQ(datuNospiedums(c()), bija);
+}
+
 // Each register opened by a view-only user: every button it offers pressed, nothing written.
 TEST_F(KlerkaDiena, ViewOnlyUserPressingEveryCommandWritesNothing) {
     struct Registrs {
@@ -92,11 +142,16 @@ TEST_F(KlerkaDiena, ViewOnlyUserPressingEveryCommandWritesNothing) {
     const Registrs registri[] = {
         {"18_TFFF",
          {QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")},
-         {QStringLiteral("Jauns"), QStringLiteral("Labot"), QStringLiteral("Dzēst"),
-          QStringLiteral("Kopēt")}},
+         {QStringLiteral("Jauns"), QStringLiteral("Labot"), QStringLiteral("Dzēst"), QStringLiteral("Kopēt"),
+          QStringLiteral("Attīrīt pārbaudes daudzumu"), QStringLiteral("Drukāt čeku"),
+          QStringLiteral("Veidot čeku nodaļas katalogā")}},
         {"11_TFFF",
          {QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")},
-         {QStringLiteral("Jauns"), QStringLiteral("Labot"), QStringLiteral("Dzēst")}},
+         {QStringLiteral("Jauns"), QStringLiteral("Labot"), QStringLiteral("Dzēst"),
+          QStringLiteral("Attīrīt pārbaudes daudzumu")}},
+        {"13_TFFF",
+         {QStringLiteral("Dati"), QStringLiteral("Pārvietošana")},
+         {QStringLiteral("Attīrīt pārbaudes daudzumu")}},
         {"12_TFFF",
          {QStringLiteral("Dati"), QStringLiteral("Apmaksa")},
          {QStringLiteral("Jauns"), QStringLiteral("Labot"), QStringLiteral("Dzēst")}},

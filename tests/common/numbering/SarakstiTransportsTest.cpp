@@ -80,9 +80,9 @@ TEST_F(SarakstiTest, FixedAndSettingLists) {
     EXPECT_EQ(st, QStringList({"Jauns", "Apstiprināts"}));
 }
 
-TEST_F(SarakstiTest, UnitsRebuiltFromGoodsWhenEmpty) {
+TEST_F(SarakstiTest, UnitsTakenFromGoodsWhenEmpty) {
     QStringList v;
-    EXPECT_EQ(MervienibuSaraksts(c(), &v), QString()); // no goods units: stays empty, rebuilt next time
+    EXPECT_EQ(MervienibuSaraksts(c(), &v), QString()); // no goods units: empty
     EXPECT_TRUE(v.isEmpty());
     for (const char* m : {"kg", "gab", "kg", ""})
         izpildit(QStringLiteral("INSERT INTO N_KLPREC (GNOS, MERVIENIBA) VALUES ('P', :M)"), {{"M", m}});
@@ -90,8 +90,9 @@ TEST_F(SarakstiTest, UnitsRebuiltFromGoodsWhenEmpty) {
     EXPECT_EQ(v.size(), 2);
     EXPECT_TRUE(v.contains(QStringLiteral("kg")) && v.contains(QStringLiteral("gab")));
     EXPECT_EQ(s, v.join(QStringLiteral("\r\n")));
-    auto cits = tdb.connect(); // stored and committed
-    EXPECT_EQ(db::scalar<QString>(*cits, QStringLiteral("SELECT MERVIENIBAS FROM N_ISI2")), s);
+    // reading it stores nothing: the setting stays empty until the settings are saved
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT COALESCE(MERVIENIBAS, '') FROM N_ISI2")),
+              QString());
     n_isi2("MERVIENIBAS", QStringLiteral("m\r\nl"));
     EXPECT_EQ(MervienibuSaraksts(c(), &v), QStringLiteral("m\r\nl"));
     EXPECT_EQ(v, QStringList({"m", "l"}));

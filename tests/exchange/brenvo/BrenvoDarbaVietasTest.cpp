@@ -22,7 +22,8 @@ BrenvoImportaRezultats importet(db::Connection& c, const QString& lietotajs) {
     d.sodien = QDate(2024, 1, 20);
     FirmasIestatijumi f;
     f.DEF_PVN = 21;
-    const Lietotajs l{.LietotajaVards = lietotajs, .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    const Lietotajs l{.LietotajaVards = lietotajs,
+                      .LietotajaTiesibas = QStringLiteral("00_TTTT|01_TTTT|17_TTTT")};
     return BrenvoImportet(
         c, l, f, d, [](const QString&) {}, [](const QString&) {});
 }

@@ -1,5 +1,6 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "exchange/brenvo/BrenvoExpForm.h"
+#include "exchange/brenvo/BrenvoImports.h"
 #include "exchange/brenvo/BrenvoPasutImpForm.h"
 #include "platform/db/Sql.h"
 #include "platform/office/DbfFile.h"
@@ -116,4 +117,30 @@ TEST_F(KlerkaDiena, BrenvoOrderImportFromItsMenuEntry) {
                               {{QStringLiteral("N"), h->cmbNodalas->currentData().toInt()},
                                {QStringLiteral("M"), h->cmbSoferis->currentData().toInt()}}),
               1);
+}
+
+// A user who may only look at orders, clients and goods imports nothing from the day's file: the
+// import, which makes orders and the buyers and goods it does not know, is grey and refuses him itself.
+TEST_F(KlerkaDiena, BrenvoOrderImportIsGreyForAViewer) {
+    Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF01_TFFF17_TFFF74_TFFF"));
+    auto* h = Atvert<TBrenvoPasutImp>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                       QStringLiteral("No BRENVO pasūtījuma faila")});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(testlib::disabledCommands(h), QStringList{QStringLiteral("Importēt")});
+    const QString fails = tmp.file(QStringLiteral("20260310_BRENVO.TXT"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" Z77:Anna:Liepa:Iela:1:2222::55::ECO:\r\n -::::::24,2\r\n -:JAUNS-1:Jauna prece:gab:2:\r\n");
+    }
+    BrenvoImportaDarbs d;
+    d.fails = fails;
+    d.nodala = 2;
+    d.soferis = 1;
+    EXPECT_THROW(BrenvoImportet(
+                     c(), z->dati.LietotajaDati(), z->dati.FirmasDati(), d, [](const QString&) {},
+                     [](const QString&) {}),
+                 core::Error);
+    EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'Z77'")),
+              0);
 }
