@@ -36,7 +36,7 @@ const QString kDivciparuGads =
 
 // A payment's date, a sales waybill's and a stock-taking act's take the same texts the same way: the
 // year written whole, the day and month with one digit or two; a year of two digits is no date there,
-// told at the field, which keeps the date it held.
+// told at the field, never read as a day of the year the field showed.
 TEST_F(KlerkaDiena, TypedDatesReadTheSameInEveryRegister) {
     core::setTodayForTests(QDate(2027, 1, 1));
     const struct {
