@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KartesLauki.h"
+#include "platform/core/DayNumber.h"
 #include "platform/ui/FieldSpec.h"
 #include <QCheckBox>
 #include <QDate>
@@ -63,7 +64,7 @@ db::Value KartesVertiba(const QWidget* w) {
         return ok ? db::Value(d) : db::Value(t);
     }
     if (veids == KartesLauks::Datums) {
-        const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(t.trimmed());
         return d.isValid() ? db::Value(d) : db::Value();
     }
     return t;

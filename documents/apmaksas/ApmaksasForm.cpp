@@ -548,9 +548,11 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
     connect(BtMeklet, &QPushButton::clicked, this, [this] { BtMekletClick(); });
     connect(BtInfo, &QPushButton::clicked, this, [this] { BtInfoClick(); });
     connect(ShIdKods, &QLineEdit::editingFinished, this, [this] { ShIdKodsExit(); });
+    // Enter in the date goes on to the sum; the date left by a click or Tab lets the focus go there
     connect(APMAKS_DAT, &QDateEdit::editingFinished, this, [this] {
-        if (m_stavoklis != Stavoklis::Skatit) APMAKS_SUM->setFocus();
+        if (m_stavoklis != Stavoklis::Skatit && APMAKS_DAT->hasFocus()) APMAKS_SUM->setFocus();
     });
+    ui::setFieldKind(APMAKS_SUM, ui::FieldKind::Number);
     connect(APMAKS_SUM, &QLineEdit::returnPressed, this, [this] { APMAKS_DOK->setFocus(); });
     connect(APMAKS_DOK, &QLineEdit::returnPressed, this, [this] { BtKlients->setFocus(); });
     ui::enterMovesOn(VALUTA);

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "platform/core/DayNumber.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
@@ -375,7 +376,7 @@ void TApmaksasNoBankuFailiem::rediget(int rinda, int kolonna) {
     const QString t = grdApmaksasNoBankam->item(rinda, kolonna)->text();
     switch (kolonna) {
     case kDatums: {
-        const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(t.trimmed());
         if (!d.isValid())
             ui::msg().show(TranslateLine(QStringLiteral("ApmaksasNoBankuFailiem"),
                                          QStringLiteral("NepareizsDatums1"),

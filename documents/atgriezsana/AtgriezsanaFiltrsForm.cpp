@@ -7,6 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "platform/core/DayNumber.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -203,7 +204,7 @@ void TAtgriezsanaMeklet::btMekletClick() {
     if (!ds.active()) ds.open();
     bool atrasts = false;
     if (PecSanDat->isChecked()) {
-        const QDate d = QDate::fromString(MeklDatums->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(MeklDatums->text());
         if (!d.isValid()) {
             ui::msg().show(TranslateLine(QStringLiteral("o_pavadzMeklet"), QStringLiteral("btMekletClick2"),
                                          QStringLiteral("Nepareizs datums !!!")) +

@@ -16,6 +16,7 @@
 #include "documents/ramis/DokumentaLogs.h"
 #include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
@@ -911,7 +912,7 @@ void TAtlikumi::BtSaveClick() {
     AktaGalva g;
     g.isn = m_vecaGalva ? m_vecaGalva->isn : 0;
     g.nodala = m_galvasNodala;
-    g.datums = QDate::fromString(EditDATUMS->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    g.datums = core::parseDate(EditDATUMS->text().trimmed());
     g.nr = EditNR_PAVADZ->text();
     g.neapstipr = chkNEAPSTIPR->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
     g.optimizets = chkOPTIMIZETS->isChecked() ? QStringLiteral("T") : QStringLiteral("F");

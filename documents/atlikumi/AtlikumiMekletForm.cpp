@@ -3,6 +3,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Vaicajumi.h"
@@ -96,7 +97,7 @@ void TAtlikumiMeklet::btMekletClick() {
     if (!m_akti.active()) m_akti.open();
     bool atrasts = false;
     if (rbDatums->isChecked()) {
-        const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(edDatums->text());
         if (!d.isValid()) {
             ui::msg().show(TranslateLine(QStringLiteral("AtlikumiMekletForm"),
                                          QStringLiteral("navpareizsdatums1"),

@@ -5,6 +5,7 @@
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/DayNumber.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
@@ -199,7 +200,7 @@ bool TParcenosanaMeklet::btMekletClick() {
     if (!ds.active()) ds.open();
     std::function<bool(int)> atbilst;
     if (PecSanDat->isChecked()) {
-        const QDate d = QDate::fromString(MeklDatSanem->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(MeklDatSanem->text());
         if (!d.isValid()) {
             accept(); // a text that is not a date ends the search silently
             return false;

@@ -17,6 +17,7 @@
 #include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
@@ -73,7 +74,7 @@ QLineEdit* pfDatumaLauks(QWidget* w, QGridLayout* g, int r, int c, const char* v
 }
 
 QDate pfDatums(const QLineEdit* e) {
-    return QDate::fromString(e->text(), QStringLiteral("dd.MM.yyyy"));
+    return core::parseDate(e->text());
 }
 
 void pfRaditDatumu(QLineEdit* e, const QDate& d) {
@@ -446,6 +447,10 @@ void TParcenosana::veidotRindas() {
     connect(EdArtikuls, &QLineEdit::returnPressed, this, [this] { DAUDZUMS->setFocus(); });
     connect(DAUDZUMS, &QLineEdit::returnPressed, this, [this] { CENA_UZ->setFocus(); });
     connect(DAUDZUMS, &QLineEdit::editingFinished, this, [this] { DAUDZUMSExit(); });
+    // the Enter that found the article or took the quantity is done with there, as in a sales line:
+    // it never goes on to press the goods button
+    ui::enterMovesOn(EdArtikuls);
+    ui::enterMovesOn(DAUDZUMS);
     connect(PrIzvele, &QPushButton::clicked, this, [this] { PrIzveleClick(); });
     connect(KADA_CENA, &QComboBox::currentTextChanged, this, [this](const QString&) { KADA_CENAExit(); });
     connect(NocenProcents, &QLineEdit::editingFinished, this, [this] { NocenProcentsExit(); });

@@ -5,6 +5,7 @@
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/DayNumber.h"
 #include "platform/registry/RegKey.h"
 #include "sesija/Vaicajumi.h"
 #include <QCheckBox>
@@ -20,7 +21,7 @@ QString pfAtslega() {
     return reg::root() + QStringLiteral("\\ParvFiltrs");
 }
 QDate pfDatumsNo(const QLineEdit* e, const QDate& kluda) {
-    const QDate d = QDate::fromString(e->text().trimmed(), pfDatums);
+    const QDate d = core::parseDate(e->text());
     return d.isValid() ? d : kluda;
 }
 } // namespace

@@ -1,11 +1,12 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 
 bool ParvMekletSaraksta(db::DataSet& saraksts, ParvMeklesana veids, const QString& teksts, int nodala) {
     if (!saraksts.active()) saraksts.open();
     switch (veids) {
     case ParvMeklesana::Datums: {
-        const QDate d = QDate::fromString(teksts.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(teksts.trimmed());
         if (!d.isValid())
             throw core::Error(QStringLiteral("'%1' nav pareizs datums !!!").arg(teksts.trimmed()));
         // DATUMS may carry a time: the day is what the clerk typed

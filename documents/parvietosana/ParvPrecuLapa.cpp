@@ -12,6 +12,7 @@
 #include "dialogs/ZovadeIzveleForm.h"
 #include "documents/parvietosana/ParvSertifForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -346,7 +347,7 @@ void To_parpav::BtSavePRClick() {
     ParvRinda& r = m_rindasDati;
     r.Daudzums = core::parseNumber(DAUDZUMS->text()).value_or(0);
     r.Cena = core::parseNumber(CENA->text()).value_or(r.Cena);
-    r.DerigsLidz = QDate::fromString(DERIGSLIDZ->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    r.DerigsLidz = core::parseDate(DERIGSLIDZ->text().trimmed());
     r.Komentars = PRECKOMENT->text();
     ParvRindasIestatijumi s;
     s.CenasTeksts = CenuIzvele->currentText();

@@ -27,6 +27,7 @@
 #include "documents/ramis/DokumentaLogs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Actions.h"
@@ -773,8 +774,8 @@ void To_parpav::AtjaunotGalvasPogas() {
 
 ParvGalva To_parpav::galvaNoLaukiem() const {
     ParvGalva g = m_labojama;
-    g.Datums = QDate::fromString(DATUMS->text().trimmed(), pDatums);
-    g.DatPiegade = QDate::fromString(DAT_PIEGADE->text().trimmed(), pDatums);
+    g.Datums = core::parseDate(DATUMS->text().trimmed());
+    g.DatPiegade = core::parseDate(DAT_PIEGADE->text().trimmed());
     g.Numurs = EditNR_PAVADZ->text();
     g.Serija = PZ_SERIJA->text();
     g.DarijumaVeids = DARIJUMAVEIDS->currentText();

@@ -6,6 +6,7 @@
 #include "common/numbering/Saraksti.h"
 #include "common/output/Excelexport.h"
 #include "documents/sanemsana/PavadzCitasZinas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/FileDialogs.h"
@@ -341,9 +342,8 @@ void To_pavadzCitasZinas::Aizvert() {
             .setValue(core::parseNumber(
                           static_cast<QLineEdit*>(m_lauki.value(QString::fromLatin1(k)))->text().trimmed())
                           .value_or(0));
-    const QDate d = QDate::fromString(
-        static_cast<QLineEdit*>(m_lauki.value(QStringLiteral("APMAKS_DAT")))->text().trimmed(),
-        QStringLiteral("dd.MM.yyyy"));
+    const QDate d = core::parseDate(
+        static_cast<QLineEdit*>(m_lauki.value(QStringLiteral("APMAKS_DAT")))->text().trimmed());
     m_galva.field(u"APMAKS_DAT").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
     for (const char* k : czKarogi)
         m_galva.field(QString::fromLatin1(k))

@@ -9,6 +9,7 @@
 #include "dialogs/AtlaseAtskForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DayNumber.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Messages.h"
@@ -397,7 +398,7 @@ void To_pavadzMeklet::btMekletClick() {
     bool atrasts = false;
     switch (rgVeids->itemIndex()) {
     case 0: {
-        const QDate d = QDate::fromString(MeklDatSanem->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(MeklDatSanem->text());
         if (!d.isValid()) {
             ui::msg().show(TranslateLine(QStringLiteral("o_pavadzMeklet"), QStringLiteral("btMekletClick2"),
                                          QStringLiteral("Nepareizs datums !!!")) +

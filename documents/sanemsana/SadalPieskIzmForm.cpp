@@ -3,6 +3,7 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
@@ -166,7 +167,7 @@ PieskIzmaksas To_pavadzSadalPieskIzm::Izmaksas() const {
     i.citas2Val = CITAS2_VAL->text().trimmed();
     i.citas3Val = CITAS3_VAL->text().trimmed();
     i.citas4Val = CITAS4_VAL->text().trimmed();
-    i.citas4Datums = QDate::fromString(CITAS4_DATUMS->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    i.citas4Datums = core::parseDate(CITAS4_DATUMS->text().trimmed());
     i.citas4Numurs = CITAS4_NUMURS->text();
     return i;
 }

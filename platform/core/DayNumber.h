@@ -19,7 +19,9 @@ QDate dateFromDayNumber(double days);
 // Date texts of the system: always dd.MM.yyyy.
 QString dateText(QDate date); // an invalid date gives ""
 // Strict: day.month.four-digit year of a real date (1 or 2 digits for day and month,
-// blanks around allowed); 31.02.2024 or 1.2.24 give an invalid QDate.
+// blanks around allowed); 31.02.2024 or 1.2.24 give an invalid QDate. Every date field of the
+// program reads what the clerk typed by this one rule (line edits and date edits alike), so a typed
+// date is the date saved or is refused, never completed with another year.
 QDate parseDate(QStringView text);
 // The date, and " hh:mm:ss" after it when the time is not midnight.
 QString dateTimeText(const QDateTime& dateTime);

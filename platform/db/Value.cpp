@@ -1,4 +1,5 @@
 #include "platform/db/Value.h"
+#include "platform/core/DayNumber.h"
 
 namespace db {
 
@@ -65,6 +66,8 @@ QDateTime Value::toDateTime() const {
             QDateTime d = QDateTime::fromString(p->trimmed(), QString::fromLatin1(fmt));
             if (d.isValid()) return d;
         }
+        // a date as the clerk types it ("1.2.2026"), read as every date field reads one
+        if (const QDate d = core::parseDate(*p); d.isValid()) return d.startOfDay();
     }
     return zeroDateTime();
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/DatePicker.h"
+#include "platform/core/DayNumber.h"
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
@@ -31,7 +32,10 @@ public:
     DateTyping(QDateTimeEdit* d, QLineEdit* e) : QObject(d), m_d(d), m_e(e) {
         connect(d, &QDateTimeEdit::dateTimeChanged, this, [this] {
             // changed by the code, the wheel or the calendar: the typing is no longer what it shows
-            if (!m_keyTyping) m_typed.clear();
+            if (!m_keyTyping) {
+                m_typed.clear();
+                m_whole = false;
+            }
         });
     }
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -42,7 +46,10 @@ public:
             m_over = false;
             holdsTyped();
         }
-        if (o == m_d && e->type() == QEvent::Wheel) m_typed.clear();
+        if (o == m_d && e->type() == QEvent::Wheel) {
+            m_typed.clear();
+            m_whole = false;
+        }
         if (o == m_d && e->type() == QEvent::KeyPress &&
             (m_d->displayedSections() & QDateTimeEdit::DaySection)) {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -63,6 +70,7 @@ public:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
                 m_typed.clear(); // the clerk edits what is shown
+                m_whole = false;
                 m_run.clear();
                 break;
             default:
@@ -116,30 +124,38 @@ public:
     }
 
 private:
-    // The date as typed, section by section over what the field shows; false when it was refused.
+    // The date as typed, section by section over what the field shows, read as every date field
+    // reads a typed date (core::parseDate): a year of fewer than four digits is no year of the field
+    // shown, and a date typed over whole has all its parts typed; false when it was refused.
     bool holdsTyped() {
         if (m_typed.isEmpty()) return true;
         const QHash<QDateTimeEdit::Section, QString> typed = m_typed;
+        const bool whole = m_whole;
         m_typed.clear();
+        m_whole = false;
         const QDate shown = m_d->date();
+        QStringList parts;
+        bool complete = true;
         const auto part = [&](QDateTimeEdit::Section s, int shownValue, int digits) {
             const QString v = typed.value(s);
-            return v.size() >= digits ? v.toInt() : shownValue;
+            if (!v.isEmpty())
+                parts << v;
+            else if (!whole)
+                parts << QString::number(shownValue).rightJustified(digits, QLatin1Char('0'));
+            else
+                complete = false;
         };
-        const int day = part(QDateTimeEdit::DaySection, shown.day(), 1);
-        const int month = part(QDateTimeEdit::MonthSection, shown.month(), 1);
-        const int year = part(QDateTimeEdit::YearSection, shown.year(), 4);
-        const QDate want(year, month, day);
-        if (want == shown) return true;
+        part(QDateTimeEdit::DaySection, shown.day(), 2);
+        part(QDateTimeEdit::MonthSection, shown.month(), 2);
+        part(QDateTimeEdit::YearSection, shown.year(), 4);
+        const QString text = parts.join(QLatin1Char('.'));
+        const QDate want = complete ? core::parseDate(text) : QDate();
+        if (want.isValid() && want == shown) return true;
         if (want.isValid() && want >= m_d->minimumDate() && want <= m_d->maximumDate()) {
             m_d->setDate(want);
             return true;
         }
         m_d->setDate(m_before);
-        const QString text = QStringLiteral("%1.%2.%3")
-                                 .arg(day, 2, 10, QLatin1Char('0'))
-                                 .arg(month, 2, 10, QLatin1Char('0'))
-                                 .arg(year, 4, 10, QLatin1Char('0'));
         msg().show(badValueMessage(fieldCaption(m_d), FieldKind::Date, text), {}, Icon::Error);
         return false;
     }
@@ -152,6 +168,7 @@ private:
             start = m_d->minimumDate().addDays(1);
         m_d->setDate(start);
         firstSection(m_d);
+        m_whole = true;
         m_typed.clear();
         m_run.clear();
         m_runFrom = 0;
@@ -163,6 +180,7 @@ private:
     QDateTimeEdit* m_d;
     QLineEdit* m_e;
     bool m_over = false;                            // the next digit types the date over
+    bool m_whole = false;                           // the date is being typed over from its day
     QHash<QDateTimeEdit::Section, QString> m_typed; // the digits typed into each section
     QDateTimeEdit::Section m_lastSection = QDateTimeEdit::NoSection;
     QDate m_before; // what the field held before the typing

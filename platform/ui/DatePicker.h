@@ -10,7 +10,8 @@ namespace ui {
 
 // The date field every filter and report window uses: dd.MM.yyyy with its calendar, any date from
 // 1900 to 3000 (a stored period reaches far either way). A date typed with its separators, after
-// a Tab or a click, is taken as typed.
+// a Tab or a click, is taken as typed, read as core::parseDate reads a date: a year of two digits
+// ("20.12.26") is refused with a message naming the field, never read as a day of the year it showed.
 QDateEdit* datePicker(QWidget* parent, const QString& name);
 
 // The typing of a date as the clerk writes it, for a date edit made otherwise (with its day shown; a

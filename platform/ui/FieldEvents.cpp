@@ -49,6 +49,29 @@ void selectWhole(QWidget* field) {
     }
 }
 
+// A field the clerk reaches by Tab, or by Enter in the field before (the window moves the focus on):
+// what it holds (a proposed quantity of 1) is typed over whole, not added to. A window activated
+// again gives the focus back to where it stood: a field the clerk had typed in keeps its cursor, one
+// the window put the focus into while another window was in front (after a picker) is offered whole.
+bool reachedByKey(const QWidget* w, Qt::FocusReason r) {
+    const auto* le = qobject_cast<const QLineEdit*>(w);
+    const auto* sb = qobject_cast<const QAbstractSpinBox*>(w);
+    if (le && (le->isReadOnly() || qobject_cast<const QAbstractSpinBox*>(le->parentWidget()))) return false;
+    if (sb && sb->isReadOnly()) return false;
+    if (!le && !sb) return false;
+    switch (r) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    case Qt::ActiveWindowFocusReason:
+        return le && !le->isModified();
+    default:
+        return false;
+    }
+}
+
 // The focus coming back from a menu or a pop-up (a calendar, a completer) finds the field as the
 // clerk left it.
 bool offersDate(Qt::FocusReason r) {
@@ -125,12 +148,25 @@ void FieldEvents::sayWhenFull(QWidget* w, const QKeyEvent* k) {
                        fieldFullMessage(fieldCaption(le), le->maxLength()), le);
 }
 
+void FieldEvents::sayWhenNoNumber(QWidget* w, const QKeyEvent* k) {
+    auto* le = qobject_cast<QLineEdit*>(w);
+    if (!le || le->isReadOnly() || k->text().size() != 1 || !k->text()[0].isPrint() ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        !refusesCharacter(le, k->text()[0]))
+        return;
+    QToolTip::showText(le->mapToGlobal(QPoint(0, le->height())),
+                       badValueMessage(fieldCaption(le), FieldKind::Number, k->text()), le);
+}
+
 FieldEvents::Delivery::Delivery(FieldEvents* f, QObject* receiver, const QEvent* e) {
     if (!f || e->type() != QEvent::FocusIn || !receiver->isWidgetType()) return;
     const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
     auto* w = static_cast<QWidget*>(receiver);
     // a click brings its selection at its release, after the press has put the cursor
-    if (r != Qt::MouseFocusReason && offersDate(r) && isDateField(w)) m_focused = w;
+    if (r != Qt::MouseFocusReason && offersDate(r) && isDateField(w))
+        m_focused = w;
+    else if (reachedByKey(w, r))
+        m_focused = w;
 }
 
 FieldEvents::Delivery::~Delivery() {
@@ -164,7 +200,10 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         if (o->isWidgetType() && enter(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) return true;
         if (o->isWidgetType() && typeOverPart(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e)))
             return true;
-        if (o->isWidgetType()) sayWhenFull(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        if (o->isWidgetType()) {
+            sayWhenFull(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+            sayWhenNoNumber(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e));
+        }
         [[fallthrough]];
     case QEvent::FocusOut:
         if (e->type() == QEvent::FocusOut && o == m_overPart) m_overPart.clear();

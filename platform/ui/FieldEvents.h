@@ -19,6 +19,9 @@ namespace ui {
 //   typed after it replaces the old one instead of being added to it. Once the clerk has clicked
 //   or typed in the field, clicks place the cursor as usual, and a drag selects what it covers.
 //   Every date edit types a date as ui::datePicker's does (ui::typeDatesOver), whoever made it.
+// - A line edit or spin box reached by Tab, by Enter in the field before it (the window moves the
+//   focus on) or by a window's own move of the focus offers what it holds to be typed over whole: the
+//   quantity's proposed 1 is replaced by the 12 typed, not made 112.
 // - A date typed over a part of a date field (a double-click chose its day) replaces the whole date
 //   once it goes past that part: the next section typed after a separator, or a key the full field
 //   would drop, makes what was typed since the part was chosen the field's text.
@@ -26,6 +29,8 @@ namespace ui {
 //   reaches the field and its window's own handlers first; what the field leaves of it moves the
 //   focus on, as Tab does, instead of pressing the window's default button. A number or date
 //   that cannot be read is refused there, with a message naming the field.
+// - A number field (ui::setFieldKind, ui::declareFieldKind, a FieldLink's number column) drops a
+//   letter typed into it and says beside it that it takes a number.
 // - A text field bounded by its column (ui::limitToColumns, a FieldLink's line) that drops a key or
 //   cuts a paste because it is full says so beside it, naming how many characters it holds.
 class FieldEvents : public QObject {
@@ -55,6 +60,8 @@ private:
     bool typeOverPart(QWidget* w, const QKeyEvent* k);
     // A key or paste that a full text field would drop: it says so.
     static void sayWhenFull(QWidget* w, const QKeyEvent* k);
+    // A key a number field drops, a letter: it says what the field takes.
+    static void sayWhenNoNumber(QWidget* w, const QKeyEvent* k);
 
     QPointer<QWidget> m_untouched; // the date field in focus, not clicked or typed in since
     QPointer<QWidget> m_enterFrom; // the field the Enter being delivered was pressed in

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 #include <cmath>
 
 namespace ui {
@@ -67,7 +68,36 @@ QString gridLabelOf(QWidget* parent, const QWidget* field) {
     return {};
 }
 
+// A number field takes the characters a number is written with (digits, either decimal mark, a
+// sign, an exponent, blanks between groups) and drops any other key, a letter first of all. Every
+// text it is left with is acceptable to it, so Enter and leaving the field still reach the window,
+// whose reading of the value tells what is no number.
+class NumberCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        for (const QChar c : text)
+            if (!c.isDigit() && !c.isSpace() && c != u'.' && c != u',' && c != u'-' && c != u'+' &&
+                c != u'e' && c != u'E')
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+void takesNumbersOnly(QWidget* field) {
+    auto* e = qobject_cast<QLineEdit*>(field);
+    if (e && !e->validator()) e->setValidator(new NumberCharacters(e));
+}
+
 } // namespace
+
+bool refusesCharacter(const QWidget* field, QChar c) {
+    auto* e = qobject_cast<const QLineEdit*>(field);
+    if (!e || !dynamic_cast<const NumberCharacters*>(e->validator())) return false;
+    QString t(c);
+    int at = 0;
+    return e->validator()->validate(t, at) == QValidator::Invalid;
+}
 
 bool readableAs(FieldKind kind, const QString& text) {
     return fieldReadable(kind, text);
@@ -126,8 +156,19 @@ void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption) {
     field->setProperty(kFieldKindProperty, int(kind));
     if (!caption.isEmpty()) field->setProperty(kFieldCaptionProperty, caption);
     if (kind == FieldKind::Text) return;
+    if (kind == FieldKind::Number) takesNumbersOnly(field);
     QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
-        if (!field->isModified() || fieldReadable(fieldKindOf(field), field->text())) return;
+        if (!field->isModified()) return;
+        if (fieldReadable(fieldKindOf(field), field->text())) {
+            // a date typed "1.2.2026" shows as the system writes dates
+            if (fieldKindOf(field) == FieldKind::Date && !blankDate(field->text().trimmed()))
+                if (const QString t = core::dateText(core::parseDate(field->text()));
+                    !t.isEmpty() && t != field->text()) {
+                    field->setText(t);
+                    field->setModified(true); // still what the clerk typed, for whoever stores it
+                }
+            return;
+        }
         field->setModified(false);
         msg().show(badValueMessage(fieldCaption(field), fieldKindOf(field), field->text()), {}, Icon::Error);
     });
@@ -140,6 +181,7 @@ FieldKind fieldKind(const QWidget* field) {
 void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption) {
     field->setProperty(kFieldKindProperty, int(kind));
     if (!caption.isEmpty()) field->setProperty(kFieldCaptionProperty, caption);
+    if (kind == FieldKind::Number) takesNumbersOnly(field);
 }
 
 void moveOn(QWidget* field) {

@@ -62,6 +62,9 @@ QString fieldCaption(const QWidget* field);
 // no number (or one beyond ±1e12) or no real date; an empty field reads as 0 or a null date.
 std::optional<double> fieldNumber(QLineEdit* field);
 std::optional<QDate> fieldDate(QLineEdit* field);
+// A number field (its kind given by setFieldKind, declareFieldKind, its spec or its column) takes
+// only what a number is written with: whether it drops the character `c` typed into it.
+bool refusesCharacter(const QWidget* field, QChar c);
 // Whether `text` is a value of the kind (blank is: an empty field).
 bool readableAs(FieldKind kind, const QString& text);
 // The message for a text that is no value of the kind, naming the field.

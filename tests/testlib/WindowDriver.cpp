@@ -252,14 +252,17 @@ Window& Window::typeOverWord(const QString& captionOrName, const QString& word, 
     QWidget* f = field(captionOrName);
     if (!f) return *this;
     bringForward(f);
+    if (!testlib::typeOverWord(f, word, text, leave))
+        ADD_FAILURE() << "field '" << captionOrName.toStdString() << "' shows no '" << word.toStdString()
+                      << "'";
+    return *this;
+}
+
+bool typeOverWord(QWidget* f, const QString& word, const QString& text, bool leave) {
     auto* le = qobject_cast<QLineEdit*>(f);
     if (auto* sb = qobject_cast<QAbstractSpinBox*>(f)) le = sb->findChild<QLineEdit*>();
     const qsizetype at = le ? le->displayText().indexOf(word) : -1;
-    if (at < 0 || word.isEmpty()) {
-        ADD_FAILURE() << "field '" << captionOrName.toStdString() << "' shows no '" << word.toStdString()
-                      << "'";
-        return *this;
-    }
+    if (at < 0 || word.isEmpty()) return false;
     // the middle of the word: the points whose nearest cursor place lies inside it
     const int y = le->height() / 2;
     int from = -1, to = -1;
@@ -287,7 +290,7 @@ Window& Window::typeOverWord(const QString& captionOrName, const QString& word, 
     QTest::keyClicks(target, text);
     if (leave) QTest::keyClick(target, Qt::Key_Tab);
     QApplication::processEvents();
-    return *this;
+    return true;
 }
 
 Window& Window::enter(const QString& captionOrName) {

@@ -112,6 +112,10 @@ void choosePopup(QWidget* target, const QString& item, QPoint at = {});
 // widget, the text, the width it needs and the width it has.
 QStringList clippedTexts(QWidget* window);
 
+// Window::typeOverWord on a field already found (a date edit or a line edit): false, with nothing
+// done, when the field shows no `word`.
+bool typeOverWord(QWidget* field, const QString& word, const QString& text, bool leave = true);
+
 // Shows the window at its own default size and lets it lay out and paint.
 void showAndSettle(QWidget* window);
 // Makes the window the active one, waiting for a window system that activates it later.

@@ -9,6 +9,7 @@
 #include "common/stock/Cenas.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "documents/izrakstisana/operacijas/IzrakstCitasZinas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/registry/RegKey.h"
@@ -430,7 +431,7 @@ void TIzrakstisanaCitasZinas::rakstit(const QString& kolonna) {
             f.setValue(t.isEmpty() ? db::Value()
                                    : db::Value(veids == CzVeids::Skaits ? db::Value(qRound64(*n)) : *n));
         } else if (veids == CzVeids::Datums) {
-            const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+            const QDate d = core::parseDate(t);
             f.setValue(d.isValid() ? db::Value(d.startOfDay()) : db::Value());
         } else {
             const bool lieli = kolonna == QLatin1String("TRACKING_NO") ||

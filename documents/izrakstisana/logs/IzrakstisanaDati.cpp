@@ -594,7 +594,7 @@ bool MekletSaraksta(db::DataSet& saraksts, int veids, const QString& teksts, qin
     if (!saraksts.active()) saraksts.open();
     switch (veids) {
     case 0: {
-        const QDate d = QDate::fromString(teksts.trimmed(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(teksts.trimmed());
         if (!d.isValid())
             throw core::Error(QStringLiteral("'%1' nav pareizs datums !!!").arg(teksts.trimmed()));
         const int n = saraksts.count();

@@ -44,6 +44,7 @@
 #include "documents/ramis/NodalasIzvele.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
@@ -978,7 +979,7 @@ void TIzrakstisana::BtSaveClick() {
     // stored date back
     if (ds.editing()) {
         const QString t = edDatums->text().trimmed();
-        if (!t.isEmpty() && !QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid()) {
+        if (!t.isEmpty() && !core::parseDate(t).isValid()) {
             edDatumsExit();
             edDatums->setFocus();
             return;
@@ -1002,7 +1003,7 @@ void TIzrakstisana::BtSaveClick() {
         }
         ds.field(u"NR_PAVADZ").setValue(NR_PAVADZ->text());
         ds.field(u"PZ_SERIJA").setValue(PZ_SERIJA->text());
-        const QDate d = QDate::fromString(edDatums->text(), QStringLiteral("dd.MM.yyyy"));
+        const QDate d = core::parseDate(edDatums->text());
         ds.field(u"DATUMS").setValue(d.isValid() ? db::Value(QDateTime(d, QTime())) : db::Value());
     }
     // one answer to a taken number for the check and for the save's check under the range's lock
@@ -1203,7 +1204,7 @@ void TIzrakstisana::edDatumsExit() {
     db::DataSet& ds = Dati->O_PAVADZ;
     if (!ds.editing()) return;
     const QString teksts = edDatums->text().trimmed();
-    const QDate d = QDate::fromString(teksts, QStringLiteral("dd.MM.yyyy"));
+    const QDate d = core::parseDate(teksts);
     if (!d.isValid()) {
         // an empty date is left to the header check; one that cannot be read gives the stored date back
         if (teksts.isEmpty()) return;
@@ -1212,6 +1213,8 @@ void TIzrakstisana::edDatumsExit() {
                                      QStringLiteral("Laukā \"Datums\" nav derīgs datums: %1"), {teksts}));
         return;
     }
+    // "1.2.2026" shows as the system writes dates
+    if (teksts != core::dateText(d)) edDatums->setText(core::dateText(d));
     ds.field(u"DATUMS").setValue(d.startOfDay());
     const int konsign = int(GetNotUseFloat(Sesija, QStringLiteral("N_KLIENT"), ds.field(u"ISKLIENT").asInt(),
                                            QStringLiteral("KONSIGN")));

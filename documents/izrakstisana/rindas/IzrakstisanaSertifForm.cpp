@@ -5,6 +5,7 @@
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "documents/izrakstisana/rindas/IzrakstRindas.h"
+#include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/registry/RegKey.h"
 #include <QCheckBox>
@@ -70,7 +71,7 @@ TIzrakstisanaSertif::TIzrakstisanaSertif(QWidget* owner, TMainFormDati& sesija, 
             if (t.isEmpty())
                 f.setValue(db::Value());
             else if (datums) {
-                const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+                const QDate d = core::parseDate(t);
                 f.setValue(d.isValid() ? db::Value(d.startOfDay()) : db::Value());
             } else {
                 f.setValue(core::parseNumber(t).value_or(0));

@@ -1417,21 +1417,22 @@ TEST_F(PrecesKartesLogs, ArticlesBoxDivisionPagingAndDefaultColumns) {
     ASSERT_EQ(logs->DBPrecuArtikuluSaraksts->count(), 2);
     EXPECT_TRUE(logs->DBPrecuArtikuluSaraksts->item(0)->text().startsWith("5002"));
 
-    // the box quantity divided by what is typed beside it; 0 or a word leave it
+    // the box quantity divided by what is typed beside it; 0 or what is no number leave it, and the
+    // letters of a word the field does not take at all
     struct {
         const char* dalitajs;
         const char* kaste;
         const char* paliek;
-    } dalijumi[] = {{"12", "2", ""}, {"0", "2", "0"}, {"abc", "2", "abc"}};
+    } dalijumi[] = {{"12", "2", ""}, {"0", "2", "0"}, {"abc", "2", "0"}, {"1-2", "2", "1-2"}};
     for (const auto& d : dalijumi) {
         if (std::string(d.dalitajs) == "12") w.type("SKKASTE", "24");
         w.type("shDalitAr", d.dalitajs);
         EXPECT_EQ(w.text("SKKASTE"), d.kaste) << d.dalitajs;
         EXPECT_EQ(w.text("shDalitAr"), d.paliek) << d.dalitajs;
     }
-    // a word is no divisor: the clerk is told so, the field named as its label names it
+    // what is no number is no divisor: the clerk is told so, the field named as its label names it
     EXPECT_EQ(klerks.shown(),
-              QStringList{"Laukā \"Dalīt ar\" jāievada skaitlis; \"abc\" nav pareizs skaitlis."});
+              QStringList{"Laukā \"Dalīt ar\" jāievada skaitlis; \"1-2\" nav pareizs skaitlis."});
     klerks.clearShown();
     // a user who may not change goods: neither command touches the card
     logs->TiesLabotZovade = false;

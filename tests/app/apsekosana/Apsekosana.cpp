@@ -42,6 +42,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest-spi.h>
 
@@ -833,6 +834,71 @@ QString Apsekosana::filtraStavoklis(QWidget* w, const QString& nosaukums) {
     return QStringLiteral("(nav)");
 }
 
+namespace {
+
+// A field of dialog `d` as the clerk sees it filled, or empty for what holds no value of its own (a
+// button, a label, the line inside a combo box or spin box).
+QString laukaVertiba(QWidget* l, QWidget* d) {
+    if (auto* b = qobject_cast<QCheckBox*>(l))
+        return b->isChecked() ? QStringLiteral("ieslēgts") : QStringLiteral("izslēgts");
+    if (auto* cb = qobject_cast<QComboBox*>(l)) return QStringLiteral("\"%1\"").arg(cb->currentText());
+    if (auto* sb = qobject_cast<QAbstractSpinBox*>(l)) return QStringLiteral("\"%1\"").arg(sb->text());
+    if (auto* e = qobject_cast<QLineEdit*>(l)) {
+        for (QWidget* p = e->parentWidget(); p && p != d; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) return {};
+        return QStringLiteral("\"%1\"").arg(e->text());
+    }
+    return {};
+}
+
+QString dialogaLauki(QWidget* d) {
+    QStringList out;
+    for (QWidget* l : d->findChildren<QWidget*>()) {
+        if (l->window() != d || !l->isVisibleTo(d) || sunaa(l, d)) continue;
+        if (auto* r = qobject_cast<QRadioButton*>(l)) {
+            // a radio group by its name: the caption of its chosen button
+            if (r->isChecked() && r->parentWidget() && !r->parentWidget()->objectName().isEmpty())
+                out << r->parentWidget()->objectName() + QLatin1Char('=') + plain(r->text());
+            continue;
+        }
+        if (l->objectName().isEmpty() || l->objectName().startsWith(QLatin1String("qt_"))) continue;
+        const QString v = laukaVertiba(l, d);
+        if (!v.isEmpty()) out << l->objectName() + QLatin1Char('=') + v;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString Apsekosana::filtraDialogaLauki(QWidget* w, const QString& nosaukums) {
+    if (!dialogaFiltrs(nosaukums)) return {};
+    QObject* kom = komanda(w, nosaukums.section(QLatin1Char('>'), 0, 0));
+    if (!kom) return QStringLiteral("(nav komandas)");
+    QString st = QStringLiteral("(dialogs neatvērās)");
+    arDialogu(kom, [&](QWidget* d) { st = dialogaLauki(d); });
+    return st;
+}
+
+QStringList Apsekosana::laukuAtskiribas(const QString& bija, const QString& ir) {
+    const auto lauki = [](const QString& t) {
+        std::map<QString, QString> m;
+        for (const QString& r : t.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            m[r.section(QLatin1Char('='), 0, 0)] = r.section(QLatin1Char('='), 1);
+        return m;
+    };
+    const std::map<QString, QString> a = lauki(bija), b = lauki(ir);
+    QStringList out;
+    for (const auto& [k, v] : a)
+        if (const auto it = b.find(k); it == b.end())
+            out << QStringLiteral("%1, left %2, is not shown").arg(k, v);
+        else if (it->second != v)
+            out << QStringLiteral("%1 left %2, shows %3").arg(k, v, it->second);
+    for (const auto& [k, v] : b)
+        if (!a.count(k)) out << QStringLiteral("%1 shows %2, not shown before").arg(k, v);
+    if (out.isEmpty() && bija != ir) out << QStringLiteral("\"%1\", left \"%2\"").arg(ir, bija);
+    return out;
+}
+
 QString Apsekosana::mainitFiltru(QWidget* w) {
     ui::Grid* g = saraksts(w);
     if (!g) return {};
@@ -1622,14 +1688,35 @@ void Apsekosana::datumiUnRitenis(const QString& id, QWidget* forma) {
     QPointer<QWidget> f(forma);
     aktivizet(forma, atbildes.shown);
     QStringList neraksta;
-    // a date typed over a date field after a click into it, as the clerk moves from one to the next
-    const auto rakstit = [&](QWidget* lauks, const QString& bija, const std::function<QDate()>& ir) {
+    // a date typed over a date field after a click into it, as the clerk moves from one to the next;
+    // or, `dalu`, typed whole over its year chosen by a double click (a part the date does not begin
+    // with), as the clerk mends a date: a date of another day, month and year, so the field holding
+    // only a part of it shows
+    const auto rakstit = [&](QWidget* lauks, const QString& bija, const std::function<QDate()>& ir,
+                             bool dalu) {
         const QDate d = core::parseDate(bija);
         if (!d.isValid()) return;
-        const QDate jauns = d.addDays(d.day() < 15 ? 13 : -13);
+        QDate jauns = d.addDays(d.day() < 15 ? 13 : -13);
+        if (dalu) {
+            jauns = d.addYears(d.year() >= 2900 ? -2 : 1).addMonths(1);
+            jauns = jauns.addDays(jauns.day() < 15 ? 3 : -3);
+        }
         const QString t = jauns.toString(QStringLiteral("dd.MM.yyyy"));
         QPointer<QWidget> p(lauks);
         const QSet<QWidget*> logi = redzamie();
+        if (dalu) {
+            try {
+                if (!testlib::typeOverWord(lauks, bija.mid(6, 4), t)) return;
+            } catch (const std::exception& x) {
+                atbildes.shown << QString::fromUtf8(x.what());
+            }
+            for (QWidget* w : redzamie())
+                if (!logi.contains(w) && w != this->forma.get()) w->hide();
+            if (p && p->isVisible() && ir() != jauns)
+                neraksta << QStringLiteral("%1 (typed %2 over the year of %3 a double click chose, holds %4)")
+                                .arg(describe(p), t, bija, ir().toString(QStringLiteral("dd.MM.yyyy")));
+            return;
+        }
         try {
             // the click goes to what lies under the pointer (a date edit's own line), the keys to the focus
             const QPoint kur(10, lauks->height() / 2);
@@ -1655,8 +1742,9 @@ void Apsekosana::datumiUnRitenis(const QString& id, QWidget* forma) {
         if (!f || !f->isVisible()) break;
         if (e->isVisible() && veids(e) == ui::FieldKind::Date) {
             QPointer<QLineEdit> p(e);
-            rakstit(e, e->text().trimmed(),
-                    [p] { return p ? core::parseDate(p->text().trimmed()) : QDate(); });
+            const auto ir = [p] { return p ? core::parseDate(p->text().trimmed()) : QDate(); };
+            rakstit(e, e->text().trimmed(), ir, false);
+            if (p && p->isVisible()) rakstit(e, p->text().trimmed(), ir, true);
         }
     }
     for (QAbstractSpinBox* sb : skaitlaLauki(forma)) {
@@ -1664,8 +1752,11 @@ void Apsekosana::datumiUnRitenis(const QString& id, QWidget* forma) {
         if (auto* de = qobject_cast<QDateTimeEdit*>(sb);
             de && de->isVisible() && de->displayedSections() & QDateTimeEdit::DaySection) {
             QPointer<QDateTimeEdit> p(de);
-            rakstit(de, de->date().toString(QStringLiteral("dd.MM.yyyy")),
-                    [p] { return p ? p->date() : QDate(); });
+            const auto ir = [p] { return p ? p->date() : QDate(); };
+            rakstit(de, de->date().toString(QStringLiteral("dd.MM.yyyy")), ir, false);
+            // a blank date shows no day to choose
+            if (p && p->isVisible() && core::parseDate(p->text()).isValid())
+                rakstit(de, p->date().toString(QStringLiteral("dd.MM.yyyy")), ir, true);
         }
     }
     if (!neraksta.isEmpty())
@@ -2010,9 +2101,14 @@ void Apsekosana::nederigaIevade(const QString& id, QWidget* forma, const QString
             datumam = datumam || z.contains(d);
         if (!datumam) laukuZinas << z;
     }
+    // (a number field that drops letters as they are typed held none of "abc": nothing to name)
+    const auto atteica = [](const Ierakstits& i) {
+        return std::any_of(i.teksts.begin(), i.teksts.end(),
+                           [&](QChar c) { return ui::refusesCharacter(i.e, c); });
+    };
     QStringList nenosaukti;
     for (const Ierakstits& i : ierakstiti) {
-        if (!i.e || i.veids == ui::FieldKind::Text || laukuZinas.isEmpty()) continue;
+        if (!i.e || i.veids == ui::FieldKind::Text || laukuZinas.isEmpty() || atteica(i)) continue;
         const QString nos = ui::fieldCaption(i.e);
         bool nosaukts = false;
         for (const QString& z : laukuZinas)

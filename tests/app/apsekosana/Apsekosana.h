@@ -193,6 +193,12 @@ protected:
     // chosen radio button's caption); a dialog's field is read in the dialog its command opens, which is
     // then closed unanswered.
     QString filtraStavoklis(QWidget* w, const QString& nosaukums);
+    // Every field of the filter dialog that filter `nosaukums` is set in ("command>field"), as it
+    // shows: each check box, radio group, combo box, line edit, spin box and date field by its name,
+    // "name=value" one after another; the dialog is closed unanswered. Empty for a window's own field.
+    QString filtraDialogaLauki(QWidget* w, const QString& nosaukums);
+    // The fields of two such readings that differ, each with what it showed before and what it shows.
+    static QStringList laukuAtskiribas(const QString& bija, const QString& ir);
     // Presses command `k`; the first dialog it opens is handed to `darbs` while it runs, then closed as
     // it was left.
     void arDialogu(QObject* k, const std::function<void(QWidget*)>& darbs);

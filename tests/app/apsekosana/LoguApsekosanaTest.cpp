@@ -98,6 +98,7 @@ protected:
             if (!filtrs.isEmpty()) {
                 stavoklis = filtraStavoklis(w, filtrs);
                 atlase = sarakstaAtlase(w);
+                filtraDialogs = filtraDialogaLauki(w, filtrs);
             }
             w->close();
         });
@@ -147,6 +148,10 @@ protected:
     std::optional<std::pair<QString, QString>> turetsFiltrs;  // the kept filter field and what it shows
     std::optional<std::pair<QString, QString>> mainitsFiltrs; // the filter changed, kept or not
     QString filtraAtlase; // the rows the list read with the filter changed
+    // every field of the filter dialog as the clerk left it with the filter changed, which the restart
+    // must bring back whole: a field kept under another's name (an end date read back from the start
+    // date's value) shows there, not in the one choice changed
+    QString filtraDialogs;
     // the windows whose list's filter was changed, so the end of the walk says how far the rule reached
     static QStringList& filtri() {
         static QStringList l;
@@ -180,11 +185,13 @@ protected:
         reg::setFile(jauns);
         Galvenais(false);
         std::optional<apsek::Izkartojums> ir;
-        QString filtrs, atlase;
+        QString filtrs, atlase, dialogs;
         kluda = atvert(v, [&](QWidget* w) {
             ir = izkartojums(w, bija->kolonna, bija->paslepta);
             atlase = sarakstaAtlase(w);
             if (mainitsFiltrs) filtrs = filtraStavoklis(w, mainitsFiltrs->first);
+            if (mainitsFiltrs && !filtraDialogs.isEmpty())
+                dialogs = filtraDialogaLauki(w, mainitsFiltrs->first);
         });
         if (!kluda.isEmpty() || !ir) {
             atrasti.add(v.id, QStringLiteral("restart"),
@@ -212,6 +219,10 @@ protected:
                           "it did")
                           .arg(mainitsFiltrs->first, filtrs, atlase, filtraAtlase);
         }
+        if (mainitsFiltrs && !filtraDialogs.isEmpty() && dialogs != filtraDialogs)
+            citadi << QStringLiteral("the filter dialog of %1 shows: %2")
+                          .arg(mainitsFiltrs->first,
+                               laukuAtskiribas(filtraDialogs, dialogs).join(QStringLiteral("; ")));
         if (mainitsFiltrs) filtri() << QStringLiteral("%1 (%2)").arg(v.id, mainitsFiltrs->first);
         if (!citadi.isEmpty())
             atrasti.add(v.id, QStringLiteral("restart"),

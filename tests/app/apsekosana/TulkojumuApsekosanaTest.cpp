@@ -418,10 +418,11 @@ protected:
         dialogi.dialogs = [&](QWidget* d) { parbaudit(dialogaId(v.id, d), d); };
         atbildes.shown.clear();
         const size_t failuBija = klerks.filesAsked().size();
+        // a number field drops letters as they are typed: what it refuses is a number badly written
         const auto ievade = [&](const QString& id, QWidget* forma, bool saglabat) {
             QPointer<QWidget> f(forma);
-            nederigaIevade(id, forma, QStringLiteral("abc"), saglabat);
-            if (f && f->isVisible()) nederigaIevade(id, forma, QStringLiteral("abc"), saglabat, QString());
+            nederigaIevade(id, forma, QStringLiteral("1-2"), saglabat);
+            if (f && f->isVisible()) nederigaIevade(id, forma, QStringLiteral("1-2"), saglabat, QString());
         };
         atvert(v, [&](QWidget* w) {
             QPointer<QWidget> logs(w);

@@ -1,4 +1,5 @@
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QApplication>
@@ -271,28 +272,92 @@ TEST(FieldEvents, AnImpossibleDateTypedIntoADateEditIsRefusedAndTheDateKept) {
         SCOPED_TRACE(testing::Message()
                      << d->objectName().toStdString() << " " << d->specialValueText().size());
         const QDate bija = d == tukss ? d->minimumDate() : QDate(2027, 1, 1);
-        const auto ierakstit = [&](const char* datums, Qt::Key beigas) {
+        const struct {
+            const char* teksts;
+            Qt::Key beigas;
+            QDate datums; // invalid: refused, the date held kept
+            bool visu = false;
+            bool diena = false; // the day alone, which an empty date has none of to change
+        } gadijumi[] = {
+            {"31.02.2026", Qt::Key_Tab, {}},
+            {"31.04.2026", Qt::Key_Return, {}},
+            // shown as 28.02 while the year was typed, a leap year's day is taken whole
+            {"29.02.2028", Qt::Key_Tab, {2028, 2, 29}},
+            // a year of two digits is no day of the year the field showed
+            {"20.12.26", Qt::Key_Tab, {}},
+            {"15.01.25", Qt::Key_Return, {}},
+            {"1.2.2026", Qt::Key_Tab, {2026, 2, 1}},
+            // a date typed over whole (all of it chosen) has every part typed; a day typed over the
+            // day that Tab chose is that day changed
+            {"15", Qt::Key_Return, {}, true},
+            {"15.3", Qt::Key_Return, {}, true},
+            {"15", Qt::Key_Return, {2027, 1, 15}, false, true},
+        };
+        for (const auto& c : gadijumi) {
+            SCOPED_TRACE(c.teksts);
+            zinas.clear();
             d->setDate(bija);
             cits->setFocus(Qt::OtherFocusReason);
             d->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            QTest::keyClicks(d, QString::fromLatin1(datums));
-            QTest::keyClick(d, beigas);
+            if (c.visu) d->selectAll();
+            QTest::keyClicks(d, QString::fromLatin1(c.teksts));
+            QTest::keyClick(d, c.beigas);
             QApplication::processEvents();
-        };
-        ierakstit("31.02.2026", Qt::Key_Tab);
-        EXPECT_EQ(zinas.shown, QStringList(zina.arg(QStringLiteral("31.02.2026"))));
-        EXPECT_EQ(d->date(), bija);
-        zinas.clear();
-        ierakstit("31.04.2026", Qt::Key_Return);
-        EXPECT_EQ(zinas.shown, QStringList(zina.arg(QStringLiteral("31.04.2026"))));
-        EXPECT_EQ(d->date(), bija);
-        EXPECT_TRUE(d->hasFocus());
-        zinas.clear();
-        // shown as 28.02 while the year was typed, a leap year's day is taken whole
-        ierakstit("29.02.2028", Qt::Key_Tab);
-        EXPECT_EQ(zinas.shown, QStringList());
-        EXPECT_EQ(d->date(), QDate(2028, 2, 29));
-        zinas.clear();
+            if (c.datums.isValid() && !(c.diena && d == tukss)) {
+                EXPECT_EQ(zinas.shown, QStringList());
+                EXPECT_EQ(d->date(), c.datums);
+            } else {
+                EXPECT_EQ(zinas.shown, QStringList(zina.arg(QString::fromLatin1(c.teksts))));
+                EXPECT_EQ(d->date(), bija);
+                if (c.beigas == Qt::Key_Return) EXPECT_TRUE(d->hasFocus());
+            }
+        }
     }
+}
+
+// A field reached by Enter in the field before it (its window moving the focus on), by Tab or by
+// the window's own move of the focus is typed over whole: a proposed quantity of 1 becomes the 12
+// typed, not 112. A click places the cursor as usual.
+TEST(FieldEvents, AFieldReachedByEnterOrTabIsTypedOverWhole) {
+    QWidget logs;
+    auto* l = new QVBoxLayout(&logs);
+    auto* artikuls = new QLineEdit(&logs);
+    auto* daudzums = new QLineEdit(&logs);
+    auto* cena = new QSpinBox(&logs);
+    for (QWidget* w : std::initializer_list<QWidget*>{artikuls, daudzums, cena})
+        l->addWidget(w);
+    ui::enterMovesOn(artikuls);
+    QObject::connect(artikuls, &QLineEdit::returnPressed, daudzums, [daudzums] {
+        daudzums->setText(QStringLiteral("1"));
+        daudzums->setFocus();
+    });
+    logs.show();
+    logs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logs));
+
+    artikuls->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(artikuls, QStringLiteral("4750"));
+    QTest::keyClick(artikuls, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), daudzums);
+    QTest::keyClicks(daudzums, QStringLiteral("12"));
+    EXPECT_EQ(daudzums->text(), QStringLiteral("12"));
+
+    cena->setValue(5);
+    QTest::keyClick(daudzums, Qt::Key_Tab);
+    ASSERT_TRUE(cena->hasFocus());
+    QTest::keyClicks(cena, QStringLiteral("7"));
+    EXPECT_EQ(cena->value(), 7);
+
+    // back by Shift+Tab, then by a click after the text: the click puts the cursor where it fell
+    QTest::keyClick(cena, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), daudzums);
+    QTest::keyClicks(daudzums, QStringLiteral("3"));
+    EXPECT_EQ(daudzums->text(), QStringLiteral("3"));
+    artikuls->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(artikuls, QStringLiteral("9"));
+    EXPECT_EQ(artikuls->text(), QStringLiteral("9"));
+    QTest::mouseClick(daudzums, Qt::LeftButton, {}, QPoint(daudzums->width() - 4, daudzums->height() / 2));
+    QTest::keyClicks(daudzums, QStringLiteral("0"));
+    EXPECT_EQ(daudzums->text(), QStringLiteral("30"));
 }

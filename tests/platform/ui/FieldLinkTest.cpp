@@ -105,16 +105,17 @@ TEST(FieldLink, EditsShowTheCurrentRecordAndWriteIntoIt) {
     t.post();
     EXPECT_EQ(t.value(1, u"GNOS").toString(), QStringLiteral("Ābols"));
 
-    // a number that cannot be read is refused on leaving the box, and stops a post
+    // a number that cannot be read is refused on leaving the box, and stops a post; a letter it
+    // does not take at all
     ui::ScriptedMessages m;
     cena->setText(QString());
-    QTest::keyClicks(cena, QStringLiteral("7x"));
+    QTest::keyClicks(cena, QStringLiteral("7x-"));
     emit cena->editingFinished();
     EXPECT_EQ(m.shown.size(), 1);
-    EXPECT_TRUE(m.shown.value(0).contains(QStringLiteral("\"7x\" nav pareizs skaitlis")))
+    EXPECT_TRUE(m.shown.value(0).contains(QStringLiteral("\"7-\" nav pareizs skaitlis")))
         << m.shown.join("|").toStdString();
     EXPECT_EQ(cena->text(), QStringLiteral("7.00")); // the box shows the field again
-    QTest::keyClicks(cena, QStringLiteral("x"));
+    QTest::keyClicks(cena, QStringLiteral("-"));
     EXPECT_THROW(t.post(), core::Error);
     EXPECT_EQ(t.state(), db::DataSet::State::Edit);
     cena->setText(QString());

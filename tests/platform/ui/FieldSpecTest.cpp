@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,12 +57,14 @@ TEST_F(FieldTable, ATextFieldTakesNoMoreThanItsColumnHolds) {
 TEST_F(FieldTable, ANumberOrDateThatCannotBeReadIsRefusedNamingTheField) {
     // the field, what is typed, the message (empty: taken without a word)
     const std::pair<QLineEdit*, std::pair<const char*, const char*>> gadijumi[] = {
-        {cena, {"abc", "Laukā \"Cena\" jāievada skaitlis; \"abc\" nav pareizs skaitlis."}},
+        {cena, {"--1", "Laukā \"Cena\" jāievada skaitlis; \"--1\" nav pareizs skaitlis."}},
         {cena, {"1e99", "Laukā \"Cena\" skaitlis \"1e99\" ir par lielu."}},
         {cena, {"-1", ""}},
         {cena, {"12,5", ""}},
         {datums,
          {"31.02.2026", "Laukā \"Datums\" jāievada datums dd.mm.gggg; \"31.02.2026\" nav pareizs datums."}},
+        {datums,
+         {"20.12.26", "Laukā \"Datums\" jāievada datums dd.mm.gggg; \"20.12.26\" nav pareizs datums."}},
         {datums, {"28.02.2026", ""}},
     };
     for (const auto& [lauks, g] : gadijumi) {
@@ -71,6 +74,9 @@ TEST_F(FieldTable, ANumberOrDateThatCannotBeReadIsRefusedNamingTheField) {
         EXPECT_EQ(zinas.shown, gaidits) << g.first;
     }
     EXPECT_EQ(ui::fieldDate(datums), QDate(2026, 2, 28));
+    // a day and month of one digit: the field shows the date as the system writes it
+    ierakstit(datums, QStringLiteral("1.2.2026"));
+    EXPECT_EQ(datums->text(), QStringLiteral("01.02.2026"));
     // a date field with an input mask reads ".." while empty: a blank date, no fault
     datums->setInputMask(QStringLiteral("99.99.9999;_"));
     zinas.shown.clear();
@@ -88,10 +94,38 @@ TEST_F(FieldTable, ANumberOrDateThatCannotBeReadIsRefusedNamingTheField) {
     EXPECT_EQ(ui::fieldNumber(cena), 12.5);
 }
 
+// A number field drops the letters typed into it, saying beside it that it takes a number; what a
+// number is written with it keeps, and a field a window made by hand gets the same once declared.
+TEST_F(FieldTable, ANumberFieldTakesNoLetters) {
+    zinas.shown.clear();
+    cena->setFocus();
+    cena->selectAll();
+    QTest::keyClicks(cena, QStringLiteral("KR-12,5"));
+    EXPECT_EQ(cena->text(), QStringLiteral("-12,5"));
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("Laukā \"Cena\" jāievada skaitlis; \"R\" nav pareizs skaitlis."));
+    QTest::keyClicks(cena, QStringLiteral("e3 "));
+    EXPECT_EQ(cena->text(), QStringLiteral("-12,5e3 "));
+    QTest::keyClick(cena, Qt::Key_Tab);
+    EXPECT_EQ(zinas.shown, QStringList());
+
+    auto* savs = new QLineEdit(&w);
+    ui::declareFieldKind(savs, ui::FieldKind::Number, QStringLiteral("Summa"));
+    savs->show();
+    savs->setFocus();
+    QTest::keyClicks(savs, QStringLiteral("KR7"));
+    EXPECT_EQ(savs->text(), QStringLiteral("7"));
+    // a text field takes them
+    gnos->setFocus();
+    gnos->selectAll();
+    QTest::keyClicks(gnos, QStringLiteral("KR7"));
+    EXPECT_EQ(gnos->text(), QStringLiteral("KR7"));
+}
+
 TEST_F(FieldTable, EnterMovesToTheNextFieldUnlessTheValueCannotBeRead) {
     ierakstit(gnos, QStringLiteral("Abols"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), cena);
-    ierakstit(cena, QStringLiteral("abc"), Qt::Key_Enter);
+    ierakstit(cena, QStringLiteral("--1"), Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), cena);
     EXPECT_EQ(zinas.shown.size(), 1);
     ierakstit(cena, QStringLiteral("3.5"), Qt::Key_Return);

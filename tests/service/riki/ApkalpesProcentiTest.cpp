@@ -174,7 +174,7 @@ TEST_F(ApkalpesProcentiTest, RatesAreStoredAloneAfterTheyAreChecked) {
     ASSERT_TRUE(w);
     testlib::Window k = klerks.on(w);
     EXPECT_EQ(k.text(QStringLiteral("APKALPE_PROC")), QStringLiteral("10.00"));
-    k.type(QStringLiteral("APKALPE_PROC"), QStringLiteral("abc"));
+    k.type(QStringLiteral("APKALPE_PROC"), QStringLiteral("1-2"));
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     k.press(QStringLiteral("Saglabāt %"));
     ASSERT_FALSE(klerks.shown().isEmpty());

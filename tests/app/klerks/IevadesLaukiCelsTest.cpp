@@ -1,0 +1,242 @@
+#include "KlerkaFixture.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "documents/parcenosana/ParcenosanaForm.h"
+#include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/db/Sql.h"
+#include "reports/clients/AtskKlientiForm.h"
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+// What the clerk types into the fields of the registers is what they hold: a date exactly as typed or
+// a message, a field reached by Enter typed over whole, a sum that takes no letters.
+
+namespace {
+
+// The clerk types `teksts` at the focus, key by key, as after Enter moved it on.
+void rakstit(const QString& teksts) {
+    for (const QChar ch : teksts) {
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+QString fokuss(QWidget* logs) {
+    QWidget* f = logs->focusWidget();
+    return f ? f->objectName() : QString();
+}
+
+const QString kDivciparuGads =
+    QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; \"%2\" nav pareizs datums.");
+
+} // namespace
+
+// A payment's date, a sales waybill's and a stock-taking act's take the same texts the same way: the
+// year written whole, the day and month with one digit or two; a year of two digits is no date there,
+// told at the field, never read as a day of the year the field showed.
+TEST_F(KlerkaDiena, TypedDatesReadTheSameInEveryRegister) {
+    core::setTodayForTests(QDate(2027, 1, 1));
+    const struct {
+        const char* teksts;
+        QDate datums; // invalid: refused
+    } gadijumi[] = {
+        {"20.12.26", {}},
+        {"15.01.25", {}},
+        {"05.03.2026", {2026, 3, 5}},
+        {"1.2.2026", {2026, 2, 1}},
+    };
+
+    auto* apm = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(apm);
+    testlib::Window a = klerks.on(apm);
+    a.press(QStringLiteral("BtNew"));
+    auto* apmDatums = apm->findChild<QDateEdit*>(QStringLiteral("APMAKS_DAT"));
+    ASSERT_TRUE(apmDatums);
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.teksts);
+        klerks.clearShown();
+        const QDate bija = apmDatums->date();
+        a.type(QStringLiteral("APMAKS_DAT"), QString::fromLatin1(g.teksts));
+        if (g.datums.isValid()) {
+            EXPECT_EQ(klerks.shown(), QStringList());
+            EXPECT_EQ(apmDatums->date(), g.datums);
+        } else {
+            EXPECT_EQ(klerks.shown(), QStringList(kDivciparuGads.arg(QStringLiteral("Apmaksas dat."),
+                                                                     QString::fromLatin1(g.teksts))));
+            EXPECT_EQ(apmDatums->date(), bija);
+        }
+    }
+    apm->close();
+
+    auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(izr);
+    testlib::Window w = klerks.on(izr);
+    w.press(QStringLiteral("BtNew"));
+    klerks.pick(QStringLiteral("SIA Skola Plus"));
+    w.press(QStringLiteral("Pircējs"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.teksts);
+        klerks.clearShown();
+        const QString bija = w.text(QStringLiteral("edDatums"));
+        w.type(QStringLiteral("edDatums"), QString::fromLatin1(g.teksts));
+        if (g.datums.isValid()) {
+            EXPECT_EQ(klerks.shown(), QStringList());
+            EXPECT_EQ(w.text(QStringLiteral("edDatums")), g.datums.toString(QStringLiteral("dd.MM.yyyy")));
+        } else {
+            EXPECT_EQ(klerks.shown().size(), 1);
+            EXPECT_EQ(w.text(QStringLiteral("edDatums")), bija);
+        }
+    }
+    // the last one typed is the one saved
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(c(), QStringLiteral("SELECT DATUMS FROM O_PAVOUT WHERE ISN = :H"),
+                              {{"H", izr->Dati->TekosaPavadzime()}})
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 2, 1));
+    izr->close();
+
+    auto* atl = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(atl);
+    testlib::Window s = klerks.on(atl);
+    s.press(QStringLiteral("BtNew"));
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.teksts);
+        klerks.clearShown();
+        s.type(QStringLiteral("EditDATUMS"), QString::fromLatin1(g.teksts));
+        // the field shows what it holds as the system writes dates; a date it cannot read stays to be
+        // mended, told
+        EXPECT_EQ(klerks.shown().size(), g.datums.isValid() ? 0 : 1);
+        EXPECT_EQ(s.text(QStringLiteral("EditDATUMS")), g.datums.isValid()
+                                                            ? g.datums.toString(QStringLiteral("dd.MM.yyyy"))
+                                                            : QString::fromLatin1(g.teksts));
+    }
+    s.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-9"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    s.press(QStringLiteral("BtNodala"));
+    s.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(c(), QStringLiteral("SELECT DATUMS FROM O_PRATL_PAV WHERE NR_PAVADZ = 'INV-9'"))
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 2, 1));
+}
+
+// A report's period typed with a two-digit year is told, not read as a day of the year it showed.
+TEST_F(KlerkaDiena, ReportPeriodTypedWithATwoDigitYearIsTold) {
+    core::setTodayForTests(QDate(2027, 1, 1));
+    auto* h = Atvert<TAtskKlienti>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par klientiem")});
+    ASSERT_TRUE(h);
+    testlib::Window w = klerks.on(h);
+    const QDate bija = h->DatumsNo->date();
+    const QString vards = h->DatumsNo->objectName();
+    w.type(vards, QStringLiteral("15.01.26"));
+    EXPECT_EQ(h->DatumsNo->date(), bija);
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown().front().contains(QStringLiteral("\"15.01.26\"")))
+        << klerks.shown().front().toStdString();
+    klerks.clearShown();
+    w.type(vards, QStringLiteral("15.1.2026"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(h->DatumsNo->date(), QDate(2026, 1, 15));
+}
+
+// Enter after a found article takes the clerk to the quantity, whose proposed 1 the typed quantity
+// replaces: in a sales line and in a transfer line.
+TEST_F(KlerkaDiena, QuantityReachedByEnterIsTypedOver) {
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    klerks.pick(QStringLiteral("SIA Skola Plus"));
+    w.press(QStringLiteral("Pircējs"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    w.press(QStringLiteral("BtSave"));
+    r->activateWindow();
+    (void)QTest::qWaitForWindowActive(r, 2000);
+    const qint64 h = r->Dati->TekosaPavadzime();
+    ASSERT_GT(h, 0);
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    w.enter(QStringLiteral("EdArtikuls"));
+    ASSERT_EQ(fokuss(r), QStringLiteral("DAUDZUMS"));
+    ASSERT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1"));
+    rakstit(QStringLiteral("12"));
+    EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("12"));
+    w.enter(QStringLiteral("DAUDZUMS"));
+    w.enter(QStringLiteral("CenuIzvele"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(
+        db::scalar<int>(c(),
+                        QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H AND ISPRECE = 6 "
+                                       "AND DAUDZUMS = 12"),
+                        {{"H", h}}),
+        1);
+    r->close();
+
+    auto* p = Atvert<To_parpav>({QStringLiteral("Dati"), QStringLiteral("Pārvietošana")});
+    ASSERT_TRUE(p);
+    testlib::Window t = klerks.on(p);
+    t.press(QStringLiteral("BtNew"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    t.press(QStringLiteral("BtNodalaNo"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    t.press(QStringLiteral("BtNodalaUz"));
+    t.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
+    t.press(QStringLiteral("BtSave"));
+    ASSERT_EQ(klerks.shown(), QStringList());
+    t.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    t.enter(QStringLiteral("EdArtikuls"));
+    ASSERT_EQ(fokuss(p), QStringLiteral("DAUDZUMS"));
+    rakstit(QStringLiteral("10"));
+    EXPECT_EQ(t.text(QStringLiteral("DAUDZUMS")), QStringLiteral("10"));
+}
+
+// In a repricing line Enter after a typed article finds the goods, as in a sales line, and goes on to
+// the quantity; the goods window is not opened.
+TEST_F(KlerkaDiena, RepricingArticleEnterFindsTheGoods) {
+    auto* f = Atvert<TParcenosana>({QStringLiteral("Dati"), QStringLiteral("Pārcenošana")});
+    ASSERT_TRUE(f);
+    testlib::Window w = klerks.on(f);
+    w.press(QStringLiteral("BtNew"));
+    w.press(QStringLiteral("BtSave"));
+    ASSERT_EQ(f->Lappuses->currentWidget(), f->Zovade) << klerks.shown().join('\n').toStdString();
+    f->activateWindow();
+    (void)QTest::qWaitForWindowActive(f, 2000);
+    const QStringList bija = klerks.dialogsRun();
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    w.enter(QStringLiteral("EdArtikuls"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(klerks.dialogsRun(), bija);
+    EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Rudzu maize 800 g"));
+    EXPECT_EQ(fokuss(f), QStringLiteral("DAUDZUMS"));
+}
+
+// A new payment: the clerk leaves the proposed date with a click into "Kods" and types the client's
+// code there; the sum takes no letters.
+TEST_F(KlerkaDiena, PaymentCodeTypedAfterAClickStaysInTheCode) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    auto* kods = r->findChild<QLineEdit*>(QStringLiteral("ShIdKods"));
+    auto* summa = r->findChild<QLineEdit*>(QStringLiteral("APMAKS_SUM"));
+    ASSERT_TRUE(kods && summa);
+    r->findChild<QDateEdit*>(QStringLiteral("APMAKS_DAT"))->setFocus();
+    QApplication::processEvents();
+    const QString bijaSumma = summa->text();
+    QTest::mouseClick(kods, Qt::LeftButton, {}, QPoint(4, kods->height() / 2));
+    QApplication::processEvents();
+    rakstit(QStringLiteral("KR"));
+    EXPECT_EQ(kods->text(), QStringLiteral("KR"));
+    EXPECT_EQ(summa->text(), bijaSumma);
+
+    w.type(QStringLiteral("APMAKS_SUM"), QStringLiteral("KR12.5"));
+    EXPECT_EQ(summa->text(), QStringLiteral("12.5"));
+}
