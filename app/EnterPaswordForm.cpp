@@ -343,10 +343,10 @@ bool TEnterPasword::PieslegtDatuBazi() {
     } catch (const db::Error& e) {
         // the embedded engine and the server cannot share a file: that is said as it is
         kluda(e.isOpenInOtherMode() ? e.message()
-                                    : QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
+                                    : QStringLiteral("Nevaru atvērt datu bāzi !!! ") + e.message());
         return false;
     } catch (const core::Error& e) {
-        kluda(QStringLiteral("Nevaru atvērt datu bāzi !!!") + e.message());
+        kluda(QStringLiteral("Nevaru atvērt datu bāzi !!! ") + e.message());
         return false;
     }
     try {
@@ -357,7 +357,7 @@ bool TEnterPasword::PieslegtDatuBazi() {
     try {
         MainFormDati->PieslegtFdc(path, parole, lietotajs);
     } catch (const core::Error& e) {
-        kluda(QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!!") + e.message());
+        kluda(QStringLiteral("Nevaru atvērt FireDAC konekciju datu bāzi !!! ") + e.message());
     }
     UztvertBeiguSignalus(); // the engine's first attach puts its own handlers in place of ours
     return true;

@@ -470,7 +470,9 @@ void Tn_klprecSaraksts::AtlasitZovade(bool piespiedu) {
         for (const SarakstaKolonna& k : m_kolonnas)
             sk.push_back(
                 {k.lauks, k.virsraksts, k.platums, 0, k.atlikums ? QStringLiteral("#0.000") : QString()});
-        grdn_klprecSaraksts->setColumns(sk);
+        // the columns are set past the window's translation: their titles are translated here
+        grdn_klprecSaraksts->setColumns(
+            TulkotasKolonnas(objectName(), grdn_klprecSaraksts->objectName(), sk));
         KolonnuTeksts = teksts;
     }
     grdn_klprecSaraksts->setBoldTitles([this](const QString& f) { return f == Kartiba.kolonna; });

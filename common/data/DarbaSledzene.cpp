@@ -84,8 +84,10 @@ QString klusums(db::Connection& c, qint64 savienojums) {
         return QLatin1Char(' ') +
                TranslateLine(
                    QStringLiteral("DarbaSledzene"), QStringLiteral("Klusums"),
-                   QStringLiteral("Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min); ja tā ir "
-                                  "atslēgta no tīkla, serveris darbu atbrīvos dažās minūtēs."),
+                   QStringLiteral("Serverī tā jaunu darbu pēdējo reizi sāka %1 (pirms %2 min). Darbs "
+                                  "atbrīvosies, kad beigsies tās savienojums ar serveri: kad tās programma "
+                                  "tiks aizvērta vai, ja dators ir atslēgts no tīkla, kad serveris to "
+                                  "pamanīs (ar README iestatīto keepalive divu minūšu laikā)."),
                    vietas);
     } catch (const db::Error&) {
         return {}; // the monitoring tables are a help to the message, never a reason to fail it

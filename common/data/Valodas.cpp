@@ -88,7 +88,13 @@ std::vector<ValodasRinda> ValodasRindas(const QString& form, const QString& key,
                                         bool alsoByText) {
     QString sql = QStringLiteral("SELECT ISN, LV, LV_LONG, EN, RU FROM N_VALODAS WHERE (PROGRAM = 'KV' AND "
                                  "FORM_NAME = :FORM_NAME AND COMPONENT_NAME = :COMPONENT_NAME)");
-    if (alsoByText) sql += QStringLiteral(" OR (LV = :LV AND CHAR_LENGTH(LV) > 0)");
+    // the caption's own row first: a row of the same wording made for another window (a goods
+    // "Atlikums :" that is stock) only stands in for it where it has none
+    if (alsoByText)
+        sql +=
+            QStringLiteral(" OR (LV = :LV AND CHAR_LENGTH(LV) > 0) ORDER BY CASE WHEN PROGRAM = 'KV' AND "
+                           "FORM_NAME = :FORM_NAME AND COMPONENT_NAME = :COMPONENT_NAME THEN 0 ELSE 1 END, "
+                           "ISN");
     if (!tulkosana().lasit) throw core::Error(QStringLiteral("Tulkošana nav uzstādīta"));
     db::Query q(*tulkosana().lasit, sql);
     q.setParam(u"FORM_NAME", form.left(50));

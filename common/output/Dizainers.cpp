@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/proc/Proc.h"
+#include "platform/report/Layout.h"
 #include "platform/report/Render.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,9 @@ UzlimesCenuAprekins& dizCenas() {
 QString dizTeksts(const char* atslega, const QString& lv) {
     return TranslateLine(QStringLiteral("my_proc"), QString::fromLatin1(atslega), lv);
 }
+
+// The label fields that carry the goods codes ARTIKULS, ARTIKULS2 and ARTIKULS3 as bar-code font text.
+const char* const kEanLauki[3] = {"EAN", "EAN2", "EAN3"};
 
 // A data set over the statement with its parameters bound.
 void dizVaicajums(db::DataSet& ds, const UzlimjuVaicajums& v) {
@@ -179,6 +183,21 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
               iDer = idx("DERDIENAS"), iPiegad = idx("ISPRKLIENT"), iKom = idx("PREC_KOMENTARS"),
               iPvn = idx("PREC_PVN"), iCena1 = idx("PARDCENA1"), iAkcNo = idx("AKCIJA_NO");
     const int iArt[3] = {idx("ARTIKULS"), idx("ARTIKULS2"), idx("ARTIKULS3")};
+    // the barcode fields the layout draws: a code there that is no EAN-13 prints as a blank, so the
+    // clerk is told which goods those are
+    bool zimeSvitrkodu[3] = {false, false, false};
+    try {
+        if (const auto l = rep::loadLayout(izkartojums))
+            for (const auto& b : l->bands())
+                for (const auto& e : b->elements())
+                    if (e->kind == rep::ElementKind::Ean13)
+                        for (int k = 0; k < 3; ++k)
+                            if (e->field.compare(QLatin1String(kEanLauki[k]), Qt::CaseInsensitive) == 0)
+                                zimeSvitrkodu[k] = true;
+    } catch (const core::Error&) {
+        // the designer tells of a layout it cannot read
+    }
+    QStringList bezSvitrkoda;
     QHash<qint64, QString> piegadataji;
     double klientaAtlaide = 0;
     const qint64 atlaidesKlients = nodala != 0 ? klients : (klients > 0 ? klients : 0);
@@ -246,10 +265,18 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
                 t.field(u"GNOS_1").setValue(g.left(26));
                 t.field(u"GNOS_2").setValue(g.mid(26, 174));
             }
-            static const char* eanLauki[3] = {"EAN", "EAN2", "EAN3"};
-            for (int k = 0; k < 3 && iArt[k] >= 0; ++k)
-                t.field(QString::fromLatin1(eanLauki[k]))
-                    .setValue(EAN13Svitrkods(v(iArt[k]).toString()).left(20));
+            for (int k = 0; k < 3 && iArt[k] >= 0; ++k) {
+                const QString kods = v(iArt[k]).toString();
+                const QString svitrkods = EAN13Svitrkods(kods);
+                t.field(QString::fromLatin1(kEanLauki[k])).setValue(svitrkods.left(20));
+                if (zimeSvitrkodu[k] && rep::ean13Digits(svitrkods).isEmpty()) {
+                    const QString prece = QStringLiteral("%1 (%2)").arg(
+                        iGnos >= 0 ? v(iGnos).toString().trimmed() : QString(),
+                        kods.trimmed().isEmpty() ? dizTeksts("QRDesignReport5", QStringLiteral("nav koda"))
+                                                 : kods.trimmed());
+                    if (!bezSvitrkoda.contains(prece)) bezSvitrkoda << prece;
+                }
+            }
             if (iKom >= 0 && !v(iKom).isNull())
                 t.field(u"PREC_KOMENTARSUFT8").setValue(dizKomentarsUtf8(v(iKom).toString()).toUtf8());
             if (iLitr >= 0) {
@@ -301,6 +328,11 @@ QString QRDesignReport(db::Connection& c, const UzlimjuVaicajums& vaicajums, db:
         return {};
     }
 
+    if (!bezSvitrkoda.isEmpty())
+        zinot(dizTeksts("QRDesignReport4",
+                        QStringLiteral("Šo preču etiķetēm nebūs svītrkoda, jo preces kods nav "
+                                       "derīgs EAN-13 kods (13 cipari ar pareizu kontrolciparu):")) +
+              QLatin1Char('\n') + bezSvitrkoda.join(QLatin1Char('\n')));
     const QString programma = KorvelaFails();
     if (!QFileInfo(programma).isFile()) {
         zinot(dizTeksts("QRDesignReport3", QStringLiteral("Nav atrodams palaižamais fails")) +

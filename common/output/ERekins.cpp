@@ -90,12 +90,11 @@ QString MervienibasKods(const QString& mervieniba) {
 }
 
 QString DrossFailaVards(const QString& teksts) {
-    // letters of any script are kept (a client's name in Latvian), composed so that a letter with its
-    // mark stays one; separators, control characters and the rest of punctuation are not
-    static const QString atlauts = QStringLiteral("-._() ");
-    QString r = teksts.normalized(QString::NormalizationForm_C);
+    static const QString atlauts =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._() ");
+    QString r = teksts;
     for (QChar& ch : r)
-        if (!ch.isLetterOrNumber() && !atlauts.contains(ch)) ch = QLatin1Char('_');
+        if (!atlauts.contains(ch)) ch = QLatin1Char('_');
     return r;
 }
 

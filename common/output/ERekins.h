@@ -16,6 +16,6 @@ QString ERekinsXML(db::Connection& c, const FirmasIestatijumi& firma, const QStr
 // The UN/ECE unit code of a unit name ("KG" -> "KGM"); "H87" (a piece) for every name not listed.
 QString MervienibasKods(const QString& mervieniba);
 
-// The text with every character that is not a letter (of any script), a digit, a blank or one of "-._()"
-// turned into "_": no separator or control character, safe as a file name anywhere.
+// The text with every character that is not a Latin letter, a digit, a blank or one of "-._()"
+// turned into "_": safe as a file name anywhere.
 QString DrossFailaVards(const QString& teksts);

@@ -442,13 +442,18 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
     lbApmaksats->setObjectName(QStringLiteral("lbApmaksats"));
     lbAtlikums->setObjectName(QStringLiteral("lbAtlikums"));
     lbAtlasitaSumma->setObjectName(QStringLiteral("lbAtlasitaSumma"));
-    bilance->addWidget(new QLabel(QStringLiteral("Sākotnējais atlikums uz :"), paradi), 0, 0);
+    // named: a client's balance, not the goods' stock the same words mean elsewhere
+    auto* sakAtlikumsTeksts = new QLabel(QStringLiteral("Sākotnējais atlikums uz :"), paradi);
+    sakAtlikumsTeksts->setObjectName(QStringLiteral("lbSakAtlikumsTeksts"));
+    bilance->addWidget(sakAtlikumsTeksts, 0, 0);
     bilance->addWidget(lbSakAtlikums, 0, 1);
     bilance->addWidget(new QLabel(QStringLiteral("Pavadzīmju summa :"), paradi), 1, 0);
     bilance->addWidget(lbPavSumma, 1, 1);
     bilance->addWidget(new QLabel(QStringLiteral("Apmaksāts :"), paradi), 2, 0);
     bilance->addWidget(lbApmaksats, 2, 1);
-    bilance->addWidget(new QLabel(QStringLiteral("Atlikums :"), paradi), 3, 0);
+    auto* atlikumsTeksts = new QLabel(QStringLiteral("Atlikums :"), paradi);
+    atlikumsTeksts->setObjectName(QStringLiteral("lbAtlikumsTeksts"));
+    bilance->addWidget(atlikumsTeksts, 3, 0);
     bilance->addWidget(lbAtlikums, 3, 1);
     bilance->addWidget(new QLabel(QStringLiteral("Atlasītā summa"), paradi), 0, 2);
     bilance->addWidget(lbAtlasitaSumma, 0, 3);

@@ -5,8 +5,10 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,23 +128,57 @@ QString fieldFullMessage(const QString& caption, int length) {
         .arg(length);
 }
 
+namespace {
+
+// The label the field has of its own: its form row's label, a label whose buddy it is, or the label
+// just left of it in its grid.
+QString ownLabelOf(QWidget* p, const QWidget* field) {
+    QString label;
+    for (QFormLayout* f : p->findChildren<QFormLayout*>())
+        if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field)))) label = l->text();
+    if (p->layout())
+        if (auto* f = qobject_cast<QFormLayout*>(p->layout()); f && label.isEmpty())
+            if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field))))
+                label = l->text();
+    if (label.isEmpty())
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == field) label = l->text();
+    if (label.isEmpty()) label = gridLabelOf(p, field);
+    return label;
+}
+
+// A field standing in a row after others without a label of its own (the end of a period beside its
+// start): the nearest label before it on that row, or the label of the field before it.
+QString rowLabelOf(QWidget* p, const QWidget* field) {
+    QList<QBoxLayout*> rows = p->findChildren<QBoxLayout*>();
+    if (auto* b = qobject_cast<QBoxLayout*>(p->layout())) rows.prepend(b);
+    for (QBoxLayout* b : rows) {
+        if (b->direction() != QBoxLayout::LeftToRight && b->direction() != QBoxLayout::RightToLeft) continue;
+        const int at = b->indexOf(const_cast<QWidget*>(field));
+        for (int i = at - 1; at > 0 && i >= 0; --i) {
+            QWidget* w = b->itemAt(i)->widget();
+            if (!w || !w->isVisibleTo(p)) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+            const QString label = ownLabelOf(p, w);
+            if (!label.isEmpty()) return label;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 QString fieldCaption(const QWidget* field) {
     if (!field) return {};
     const QString own = field->property(kFieldCaptionProperty).toString();
     if (!own.isEmpty()) return own;
     QString label;
     if (QWidget* p = field->parentWidget()) {
-        for (QFormLayout* f : p->findChildren<QFormLayout*>())
-            if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field))))
-                label = l->text();
-        if (p->layout())
-            if (auto* f = qobject_cast<QFormLayout*>(p->layout()); f && label.isEmpty())
-                if (auto* l = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(field))))
-                    label = l->text();
-        if (label.isEmpty())
-            for (QLabel* l : p->findChildren<QLabel*>())
-                if (l->buddy() == field) label = l->text();
-        if (label.isEmpty()) label = gridLabelOf(p, field);
+        label = ownLabelOf(p, field);
+        if (label.isEmpty()) label = rowLabelOf(p, field);
+        // else the frame it stands in, as a period's two dates under "Laika periods"
+        for (QWidget* a = p; label.isEmpty() && a && !a->isWindow(); a = a->parentWidget())
+            if (auto* g = qobject_cast<QGroupBox*>(a)) label = g->title();
     }
     label.remove(QLatin1Char('&'));
     label = label.trimmed();

@@ -55,7 +55,8 @@ void opensWindowOnEnter(QWidget* field);
 bool opensOnEnter(const QWidget* field);
 
 // The field as the clerk knows it: the caption its spec gave, else the text of its label (a form
-// row's label or a label whose buddy it is), else its object name.
+// row's label, a label whose buddy it is, the label left of it in its grid or on its row, or the label
+// of the field before it on its row), else the title of the frame it stands in, else its object name.
 QString fieldCaption(const QWidget* field);
 
 // The value of a number or date field: nullopt, after a message naming the field, when its text is

@@ -240,19 +240,19 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
         QStringLiteral("QRGroup1"), [this] { return QVariant(grupasAtslega()); }, 10, 11);
     QRGroup1->footer()->name = QStringLiteral("QRKlientaBeigas");
     KlientuTabula t(QuickRep1, QRBand3, QRBand2, QRBand4, QRGroup1);
-    t.kolonna("Pavadz. datums", "PZdatums", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
-    t.kolonna("Pavadz. sērija, numurs", "PZNumurs", 20, false, true);
-    t.kolonna("Plānotais apmaks. datums", "ApmLidz", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
+    t.kolonna("Pavadz. datums", "PZdatums", 16, false)->mask = QStringLiteral("dd.MM.yyyy");
+    t.kolonna("Pavadz. sērija, numurs", "PZNumurs", 17, false, true);
+    t.kolonna("Plānotais apmaks. datums", "ApmLidz", 16, false)->mask = QStringLiteral("dd.MM.yyyy");
     rep::Element* summa = t.kolonna("Pavadz. kopējā summa", "PZSumma", 16, false, false, "#0.00");
     summa->mask = QStringLiteral("#0.00");
     summa->align = Qt::AlignRight | Qt::AlignTop;
     t.virs("APMAKSĀTS / ATGRIEZTS", 5);
-    t.kolonna("Datums", "ApmAtgrdat", 17, false)->mask = QStringLiteral("dd.MM.yyyy");
+    t.kolonna("Datums", "ApmAtgrdat", 16, false)->mask = QStringLiteral("dd.MM.yyyy");
     t.kolonna("Banka", "Banka", 15);
     t.kolonna("Kase", "Kase", 15);
-    t.kolonna("Cits apmaksas veids", "Cits", 15);
+    t.kolonna("Cits apmaksas veids", "Cits", 16);
     t.kolonna("Atgrieztā prece", "Atgr", 15);
-    t.kolonna("Pavadzīmes atlikums", "PZAtlikums", 16);
+    t.kolonna("Pavadzīmes atlikums", "PZAtlikums", 19);
     const double tekX = t.x;
     QRBand3->addLabel(QStringLiteral("KopAtlikumsTitle"), tekX, 5, 16, 8, QStringLiteral("Kopējais atlikums"))
         ->font = rep::defaultFont(7, true);
@@ -261,10 +261,11 @@ TPrKlBilance::TPrKlBilance(db::Connection& db)
     tek->font = rep::defaultFont(8);
     tek->align = Qt::AlignRight | Qt::AlignTop;
     t.x += 17;
-    t.kolonna("Apmaksas / Atgriešanas Nr", "ApmAtgrNr", 18, false, true);
-    // wide enough that each title's words stand whole on the header's lines, the penalty's date too
+    t.kolonna("Apmaksas / Atgriešanas Nr", "ApmAtgrNr", 19, false, true);
+    // each column wide enough that its title's words stand whole on the header's lines, the penalty's
+    // date too, so no title is cut at the column's edge
     t.kolonna("Kavētās dienas", "KavetasDienas", 13, false);
-    rep::Element* sods = t.kolonna("Soda nauda uz ", "SodaNauda", 21);
+    rep::Element* sods = t.kolonna("Soda nauda uz ", "SodaNauda", 18);
     (void)sods;
     QRBand3->element(QStringLiteral("SodaNaudaTitle"))->name = QStringLiteral("lbSodaNauda");
     t.kolonna("Apmaksas/atgriešanas atšifrējums pa maksājumiem", "Piezimes", 277 - t.x, false, true);

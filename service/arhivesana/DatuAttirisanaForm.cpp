@@ -184,6 +184,14 @@ void TDatuAttirisana::RaditNepabeigtu() {
     }
     lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
     lbNepabeigts->setVisible(!nepabeigti.isEmpty());
+    // the note's wrapped lines take room the window's size was not made for: it grows to fit them, so
+    // the log keeps its own room above the buttons
+    if (!nepabeigti.isEmpty() && layout()) {
+        layout()->activate();
+        const int vajag = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                        : layout()->totalSizeHint().height();
+        if (vajag > height()) resize(width(), vajag);
+    }
     // the unfinished run is finished at its own day: proposed, and no other taken meanwhile
     m_nepabeigtaDiena = QDate();
     try {

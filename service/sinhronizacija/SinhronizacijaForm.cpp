@@ -219,8 +219,27 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
         SaglabatIestatijumus();
         close();
     });
+    rdApmainasVeids->clicked = [this](int) { AtjaunotVirsrakstu(); };
     TranslateForm(this);
+    AtjaunotVirsrakstu();
     AtjaunotKomandas();
+}
+
+void TSinhronizacija::AtjaunotVirsrakstu() {
+    // the title says which way the data go, as the exchange's choice stands
+    switch (rdApmainasVeids->itemIndex()) {
+    case 1:
+        setWindowTitle(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("Title1"),
+                                     QStringLiteral("Datu sinhronizācija (sūtīšana)")));
+        break;
+    case 2:
+        setWindowTitle(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("Title2"),
+                                     QStringLiteral("Datu sinhronizācija (sūtīšana un saņemšana)")));
+        break;
+    default:
+        setWindowTitle(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("Title"),
+                                     QStringLiteral("Datu sinhronizācija (saņemšana)")));
+    }
 }
 
 void TSinhronizacija::LasitIestatijumus() {
@@ -523,7 +542,18 @@ void TSinhronizacija::btSagatavotClick() {
         // the chosen rows go out by themselves; the window remembers the sending for later runs
         o.tikaiAtlasitie = true;
         rdApmainasVeids->setItemIndex(1);
+        AtjaunotVirsrakstu();
         o.apmainasVeids = 1;
+    }
+    // a run with no kind ticked would carry nothing: said before the clerk is asked to go on
+    if (!o.tikaiAtlasitie &&
+        !(o.klienti || o.agenti || o.zovade || o.nodalas || o.sanemsana || o.izrakstisana || o.atgriezt ||
+          o.atlikumi || o.parvietosana || o.apmaksas || o.pasutijumi || o.parcenosana || o.specCenas)) {
+        ui::msg().show(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick3"),
+                                     QStringLiteral("Nav atzīmēts, ko sinhronizēt: atzīmējiet vismaz vienu "
+                                                    "datu veidu sadaļā \"Ko sinhronizēt :\" !!!")),
+                       QString(), ui::Icon::Warning);
+        return;
     }
     const db::ConnectParams veidne = Veidne();
     // the clerk sees where each pass writes before anything is written

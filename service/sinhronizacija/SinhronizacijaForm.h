@@ -58,6 +58,7 @@ protected:
 
 private:
     void LasitIestatijumus();
+    void AtjaunotVirsrakstu();
     void Statuss(const QString& t);
     void AtjaunotKomandas();
     void btKatalogsClick();

@@ -25,12 +25,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -327,6 +329,39 @@ protected:
     QHash<QString, bool> zinami, spriedumi;
 };
 
+// Windows a command opens beside the one walked (a list editor, not a modal dialog, which the dialog
+// guard hands over): each is read once as it stands shown, before the walk closes it again.
+class BlakusLogi : public QObject {
+public:
+    BlakusLogi(QWidget* walked, std::function<void(QWidget*)> lasit)
+        : m_walked(walked), m_lasit(std::move(lasit)) {
+        qApp->installEventFilter(this);
+    }
+    ~BlakusLogi() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || w == m_walked || w->isModal() || qobject_cast<QMenu*>(w) ||
+            (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) || m_lasiti.contains(w) ||
+            !w->parentWidget())
+            return false;
+        m_lasiti.insert(w);
+        QPointer<QWidget> p(w);
+        // once its own showing has run (its rows read, its texts translated)
+        QTimer::singleShot(0, this, [this, p] {
+            if (p && p->isVisible()) m_lasit(p);
+        });
+        return false;
+    }
+
+private:
+    QWidget* m_walked;
+    std::function<void(QWidget*)> m_lasit;
+    QSet<QWidget*> m_lasiti;
+};
+
 class TulkojumuApsekosana : public ValoduParbaude,
                             public ::testing::WithParamInterface<std::tuple<Vieta, const char*>> {
 protected:
@@ -470,6 +505,7 @@ protected:
             parbaudit(v.id, w);
             lasitLapas(v.id, w, parbaudit);
             if (p && p->isVisible()) lasitIerakstu(v.id, w, parbaudit);
+            const BlakusLogi blakus(w, [&](QWidget* b) { lasitLapas(dialogaId(v.id, b), b, parbaudit); });
             if (p && p->isVisible()) spiestVisu(v.id, w);
         });
         dialogi.dialogs = nullptr;

@@ -36,12 +36,6 @@ std::function<void(TDrukasForma&, db::Connection&)> arOpcijam(std::map<QString, 
     };
 }
 
-// The demo data's clients have no client group: the sales by client groups lend them one.
-const char* const DemoKlientuGrupa =
-    "EXECUTE BLOCK AS BEGIN IF (NOT EXISTS (SELECT 1 FROM N_KLGRUP WHERE GNOS = 'Demo grupa')) THEN "
-    "INSERT INTO N_KLGRUP (GNOS) VALUES ('Demo grupa'); UPDATE N_KLIENT SET ISKLGRUPA = (SELECT FIRST 1 ISN "
-    "FROM N_KLGRUP WHERE GNOS = 'Demo grupa') WHERE ISKLGRUPA IS NULL; END";
-
 // The demo stock-taking act.
 const std::map<QString, QVariant> DemoAkts{{QStringLiteral("AktaNr"), QStringLiteral("1")},
                                            {QStringLiteral("AktaDatums"), QDate(2025, 12, 31)}};
@@ -147,10 +141,12 @@ const bool atskaisuIevades = pievienotIevades({
     {QStringLiteral("PrUzcenojums"), {periods, QStringLiteral("Piens 2,5% 1 l")}},
     {QStringLiteral("PrGrupuSummasPaMenesiem"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrGrupuSummasPaNodalam"), {periods, QStringLiteral("Centrālā noliktava")}},
+    // the demonstration firm's buyers are of its catering group
     {QStringLiteral("PrSpecZovadeKlGrupas"),
-     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31), DemoKlientuGrupa), QStringLiteral("Demo grupa")}},
+     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31)), QStringLiteral("Ēdināšana")}},
+    // the demonstration firm's buyers are of its catering group
     {QStringLiteral("PrKlientiPrecuGrupas"),
-     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31), DemoKlientuGrupa), QStringLiteral("Demo grupa")}},
+     {arOpcijam({}, QDate(2025, 1, 1), QDate(2026, 12, 31)), QStringLiteral("Ēdināšana")}},
     {QStringLiteral("PrApgrStruktura"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrReazlizAtlik"), {periods, QStringLiteral("Piena produkti")}},
     {QStringLiteral("PrApgrozHevanto"), {periods, QStringLiteral("Piena produkti")}},

@@ -72,7 +72,7 @@ TEST_F(GalvenaisLogsTest, DemoTransferWaybillPrintsItsPricedColumns) {
                                 "DTCena", "DTIepSumBez", "DTPardCenaAr", "DTPardSumAr"})
         EXPECT_EQ(textsOf(d, QString::fromLatin1(kolonna)).size(), rindas) << kolonna;
     // milk: 40 at the receipt's 0.80, the shop's 1.29 with VAT
-    EXPECT_EQ(textsOf(d, QStringLiteral("DTArtikuls")).value(0), QStringLiteral("4750000000012"));
+    EXPECT_EQ(textsOf(d, QStringLiteral("DTArtikuls")).value(0), QStringLiteral("4750000000017"));
     EXPECT_EQ(textsOf(d, QStringLiteral("DTIepSumBez")).value(0), QStringLiteral("32.000"));
     EXPECT_EQ(textsOf(d, QStringLiteral("DTPardCenaAr")).value(0), QStringLiteral("1.290"));
 

@@ -82,7 +82,7 @@ TEST_F(AtlikumiCels, JaunsAktsNoRindamLidzApstiprinasanai) {
     EXPECT_TRUE(w.button(QStringLiteral("BtSavePR"))->isEnabled());
     EXPECT_FALSE(w.button(QStringLiteral("BtNewPR"))->isEnabled());
 
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
         .enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1.000"));
@@ -382,7 +382,7 @@ TEST_F(AtlikumiCels, RinduKomandas) {
     r->DaudzumsIr0->setChecked(true);
     w.press(QStringLiteral("BtNewPR"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("0.000"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000029"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000024"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")),
               QString::number(TekosaisAtlikums(z->dati, 3, 2, "F"), 'f', 3));
     r->DaudzumsIr0->setChecked(false);
@@ -397,7 +397,7 @@ TEST_F(AtlikumiCels, RinduKomandas) {
         c().shared().commitRetaining();
     }
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"), false).enter(QStringLiteral("DAUDZUMS"));
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(c(),
@@ -499,7 +499,7 @@ namespace {
 
 // Two partial counts joined through the menu, then the joined act copied at 50 % from the acts tab.
 TEST_F(AtlikumiCels, ApvienosanaUnKopija) {
-    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const auto akts = [&](const char* nr) {
         const int a =
             int(db::insertReturning(c(),
@@ -570,7 +570,7 @@ namespace {
 
 // The lines of an act split by purchase prices from the lines' menu, after its warning.
 TEST_F(AtlikumiCels, SadalisanaPaIepirkumaCenam) {
-    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int a = int(db::insertReturning(c(),
                                           "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
                                           "OPTIMIZETS) VALUES (2, :D, 'SAD-1', 'F', 'F') RETURNING ISN",
@@ -619,7 +619,7 @@ namespace {
 
 // The act printed from its button and its certificate form from the reports menu, each to preview.
 TEST_F(AtlikumiCels, AktaDrukasFormas) {
-    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int a = int(db::insertReturning(c(),
                                           "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
                                           "OPTIMIZETS) VALUES (2, :D, 'DRUKA-1', 'F', 'F') RETURNING ISN",
@@ -642,7 +642,7 @@ TEST_F(AtlikumiCels, AktaDrukasFormas) {
     });
     w.press(QStringLiteral("btPrint"));
     ASSERT_FALSE(lapas.isEmpty()) << klerks.dialogsRun().join(", ").toStdString();
-    for (const char* t : {"DRUKA-1", "4750000000012", "4.50", "3.000", "Sakārtots ievada secībā"})
+    for (const char* t : {"DRUKA-1", "4750000000017", "4.50", "3.000", "Sakārtots ievada secībā"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
 
     lapas.clear();
@@ -653,7 +653,7 @@ TEST_F(AtlikumiCels, AktaDrukasFormas) {
     r->AtlikumiarSertifiktiemIMEIbezprecmar0daudzumu1->trigger();
     ASSERT_FALSE(lapas.isEmpty());
     EXPECT_TRUE(lapas.contains(QStringLiteral("Netiek ietverti ar 0 atlikumu")));
-    EXPECT_EQ(lapas.count(QStringLiteral("4750000000012")), 1) << lapas.toStdString();
+    EXPECT_EQ(lapas.count(QStringLiteral("4750000000017")), 1) << lapas.toStdString();
     EXPECT_EQ(db::scalar<int>(c(),
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'ATSKAITE' AND PIEZIMES "
                               "STARTING WITH 'PrAtlikumi'",
@@ -684,7 +684,7 @@ TEST_F(AtlikumiCels, Vietas3DUnDarbinieki) {
     const int va = vieta("Plaukts A", 2), vb = vieta("Plaukts B", 2);
     vieta("Plaukts B1", vb);
     db::insertReturning(c(), "INSERT INTO N_AGENTS (GNOS) VALUES ('Skaitītājs Jānis') RETURNING ISN");
-    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int a = int(db::insertReturning(c(),
                                           "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
                                           "OPTIMIZETS) VALUES (2, :D, 'V3D-1', 'F', 'F') RETURNING ISN",

@@ -57,7 +57,7 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     {
         QFile f(slikts);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x,4750000000012,2\nx,4750000000012,divi\n");
+        f.write("x,4750000000017,2\nx,4750000000017,divi\n");
     }
     klerks.chooseFile(slikts);
     r->NoMIRDEX1->trigger();
@@ -75,7 +75,7 @@ TEST_F(AtlikumiImportiCels, SkenetaisFailsAizpildeUnSertifikati) {
     {
         QFile f(labs);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("00017,A,4750000000012,2\r\nx,NEZINU,1\r\n");
+        f.write("00017,A,4750000000017,2\r\nx,NEZINU,1\r\n");
     }
     {
         // stopped in its progress window after the first record: nothing kept, the folder not remembered
@@ -149,7 +149,7 @@ TEST_F(AtlikumiImportiCels, IevadsNoSaraksta) {
                                 "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
                                 "OPTIMIZETS) VALUES (2, :D, 'S-3', 'F', 'F') RETURNING ISN",
                                 {{"D", QDate::currentDate()}}));
-    const int p1 = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p1 = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int p2 = db::scalar<int>(c(), "SELECT MIN(ISN) FROM N_KLPREC WHERE ISN <> :P", {{"P", p1}}, 0);
     c().shared().commitRetaining();
     TAtlikumi* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
@@ -209,7 +209,7 @@ TEST_F(AtlikumiImportiCels, RindasSertifikats) {
     const int s2 = int(db::insertReturning(
         c(), "INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES ('PARTIJA-8', '09.01.1900') RETURNING ISN"));
     const int prece =
-        db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+        db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int h = int(db::insertReturning(
         c(),
         "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NELEGALIZ) VALUES (2, '01.01.2026', 'F') RETURNING ISN"));
@@ -232,7 +232,7 @@ TEST_F(AtlikumiImportiCels, RindasSertifikats) {
     QApplication::processEvents();
     EXPECT_FALSE(r->btSertif->isEnabled()); // no line being entered
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
         .enter(QStringLiteral("EdArtikuls"));
     EXPECT_TRUE(r->btSertif->isEnabled());
     klerks.inDialog([&](testlib::Window& d) {
@@ -262,7 +262,7 @@ namespace {
 
 // The marked lines of an act returned to a supplier and sold to a buyer through their dialogs.
 TEST_F(AtlikumiImportiCels, AtgriesanaUnPardosanaNoIezimetajam) {
-    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000012'", {}, 0);
+    const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
     const int akts =
         int(db::insertReturning(c(),
                                 "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "

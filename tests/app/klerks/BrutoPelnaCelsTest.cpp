@@ -208,7 +208,7 @@ TEST_F(KlerkaDiena, GrossProfitSaysWhichSalesHaveNoCostYet) {
     klerks.pick(QStringLiteral("Centrālā noliktava"));
     pz.press(QStringLiteral("Nodaļa/Noliktava"));
     pz.press(QStringLiteral("BtSave"));
-    pz.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000050"), false);
+    pz.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000055"), false);
     pz.enter(QStringLiteral("Artikuls"));
     pz.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"));
     pz.press(QStringLiteral("btSaglabatPrece"));

@@ -138,7 +138,7 @@ TEST_F(CenuLapuCels, ChosenPricesAndTheirFile) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
     EXPECT_TRUE(csv.startsWith("Artikuls;Nosaukums;Atlikums;")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("4750000000029;")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("4750000000024;")) << csv.toStdString();
     EXPECT_EQ(csv.count(";"), csv.count("\r\n") * 5) << csv.toStdString();
 
     for (int i = 3; i <= 8; ++i)

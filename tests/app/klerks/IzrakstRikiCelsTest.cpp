@@ -33,16 +33,16 @@ TEST_F(KlerkaDiena, SalesWaybillFromAPastedList) {
     EXPECT_EQ(klerks.shown(), QStringList{"Nav iekopēta informācija logā, nav ko apstrādāt !!!"});
 
     klerks.inDialog([&](testlib::Window& d) {
-        ielikt(d, QStringLiteral("1,LV40003000005,Z-1,Skolai,#1,4750000000050,2,0,0,;1,4750000000050,2#"));
+        ielikt(d, QStringLiteral("1,LV40003000005,Z-1,Skolai,#1,4750000000055,2,0,0,;1,4750000000055,2#"));
         d.press(QStringLiteral("Veidot pavadzīmi"));
     });
     a->trigger();
     EXPECT_EQ(klerks.shown().last(),
-              QStringLiteral("Nevar nolasīt ierakstu \"1,4750000000050,2\": precei vajag sešus laukus"));
+              QStringLiteral("Nevar nolasīt ierakstu \"1,4750000000055,2\": precei vajag sešus laukus"));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_PAVOUT"), bija);
 
     klerks.inDialog([&](testlib::Window& d) {
-        ielikt(d, QStringLiteral("1,LV400030\n00005,Z-1,Skolai,#1,4750000000050,2,0,0,rinda;#"));
+        ielikt(d, QStringLiteral("1,LV400030\n00005,Z-1,Skolai,#1,4750000000055,2,0,0,rinda;#"));
         d.press(QStringLiteral("Veidot pavadzīmi"));
     });
     a->trigger();
@@ -134,7 +134,7 @@ TEST_F(KlerkaDiena, AutomaticInvoicesForChosenBuyers) {
         d.press(QStringLiteral("Veidot rēķinus"));
         EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav izvēlēta prece !!!"));
         d.type(QStringLiteral("shNemainDala"), QStringLiteral("AR-"));
-        d.type(QStringLiteral("shArtikuls"), QStringLiteral("4750000000050"));
+        d.type(QStringLiteral("shArtikuls"), QStringLiteral("4750000000055"));
         EXPECT_EQ(d.text(QStringLiteral("cmbPrecuSaraksts")), QStringLiteral("Rudzu maize 800 g"));
         d.press(QStringLiteral("Veidot rēķinus"));
         EXPECT_EQ(klerks.shown().last(), QStringLiteral("Nav atalsīti klienti !!!"));

@@ -49,7 +49,7 @@ TEST_F(KlerkaDiena, SalesLineRefusesBadNumbersAndTakesReturns) {
     const qint64 h = riJaunaPavadzime(klerks, w, r);
     ASSERT_GT(h, 0);
     ASSERT_EQ(r->Dati->O_PRECE.state(), db::DataSet::State::Insert);
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"));
     ASSERT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Rudzu maize 800 g"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
     const QString cena = r->CenuIzvele->currentText(), nodoklis = w.text(QStringLiteral("NODOKLIS")),
@@ -112,7 +112,7 @@ TEST_F(KlerkaDiena, SalesLineEnterWalksTheFields) {
     testlib::Window w = klerks.on(r);
     const qint64 h = riJaunaPavadzime(klerks, w, r);
     ASSERT_GT(h, 0);
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"), false);
     w.enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(riFokuss(r), QStringLiteral("DAUDZUMS"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Rudzu maize 800 g"));

@@ -47,7 +47,7 @@ TEST_F(KlerkaDiena, SalesWaybillFromNewToSavedLines) {
                                    "AND ISKLIENT=6 AND ISNODALA=2 AND ISAGENTS=3"),
               1);
     // the lines page with a line started
-    w.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000050"), false);
+    w.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000055"), false);
     w.enter(QStringLiteral("Artikuls"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Rudzu maize 800 g"));

@@ -73,6 +73,34 @@ TEST_F(KlerkaDiena, ImpossibleDateInAPaymentIsRefusedNamingTheField) {
     EXPECT_EQ(w.text(QStringLiteral("APMAKS_DAT")), QStringLiteral("29.02.2028"));
 }
 
+// A period's end date has no label of its own: an impossible day typed there is refused naming what
+// the clerk sees it under, the frame of a report hub's period or the label of the period's start,
+// never the field's object name.
+TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodIsRefusedNamingWhatTheClerkSees) {
+    const struct {
+        QStringList izvelne;
+        const char* paraksts;
+    } logi[] = {
+        {{QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")}, "Laika periods"},
+        {{QStringLiteral("Serviss"), QStringLiteral("Datu apmaiņa"),
+          QStringLiteral("ONLINE datu sinhronizācija")},
+         "Sinhronizēt par periodu"},
+    };
+    for (const auto& l : logi) {
+        SCOPED_TRACE(l.paraksts);
+        QWidget* logs = Atvert(l.izvelne);
+        ASSERT_TRUE(logs);
+        auto* lidz = logs->findChild<QDateEdit*>(QStringLiteral("DatumsLidz"));
+        ASSERT_TRUE(lidz && lidz->isVisible());
+        klerks.clearShown();
+        klerks.on(logs).type(QStringLiteral("DatumsLidz"), QStringLiteral("31.02.2026"));
+        EXPECT_EQ(klerks.shown(), QStringList(QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; "
+                                                             "\"31.02.2026\" nav pareizs datums.")
+                                                  .arg(QString::fromUtf8(l.paraksts))));
+        logs->close();
+    }
+}
+
 // In a new stock-taking act the clerk double-clicks the day of the proposed date and types a whole
 // date over it: the act holds the date typed, not its day over the proposed month.
 TEST_F(KlerkaDiena, DateTypedOverADoubleClickedDayIsTheDateSaved) {

@@ -112,7 +112,7 @@ TEST_F(KlerkaDiena, TransferLineByKeyboardEnterMovesOnEscapeGivesUpTheLine) {
     w.press(QStringLiteral("BtSave"));
     ASSERT_EQ(klerks.shown(), QStringList());
     const QStringList bija = klerks.dialogsRun();
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"), false)
         .enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(klerks.dialogsRun(), bija);
     EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
@@ -175,7 +175,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     // the goods page with a line started
     EXPECT_EQ(r->Pavadzimes->currentIndex(), 1);
     EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("3*4750000000050"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("3*4750000000055"));
     EXPECT_EQ(w.text(QStringLiteral("shZovadeNosaukums")), QStringLiteral("Rudzu maize 800 g"));
     EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("3"));
     // Enter in the price box saves the line
@@ -195,7 +195,7 @@ TEST_F(KlerkaDiena, TransferFromNewToSavedLine) {
     EXPECT_EQ(testlib::clippedTexts(r), QStringList());
 
     // a line beyond the stock is refused with the stock it found
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"));
     w.type(QStringLiteral("DAUDZUMS"), QString::number(sakuma - 2));
     w.press(QStringLiteral("BtSavePR"));
     EXPECT_EQ(klerks.shown().value(0), QStringLiteral("Atlikumā nav tik daudz preču !!! Esošais atlikums ") +
@@ -498,7 +498,7 @@ TEST_F(KlerkaDiena, TransferLinesByNameAndBox) {
     klerks.pick(QStringLiteral("Saldskābmaize 600 g"));
     w.type(QStringLiteral("shZovadeNosaukums"), QStringLiteral("maize"), false);
     w.enter(QStringLiteral("shZovadeNosaukums"));
-    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000074"));
+    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000079"));
     w.press(QStringLiteral("BtSavePR"));
     EXPECT_EQ(klerks.shown(), QStringList());
 
@@ -818,7 +818,7 @@ TEST_F(KlerkaDiena, TransferLinesFromAnImeiList) {
     ASSERT_TRUE(imei);
     EXPECT_FALSE(imei->isEnabled());
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"));
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"));
     ASSERT_TRUE(imei->isEnabled());
     klerks.inDialog([](testlib::Window& d) {
         QWidget* m = d.field(QStringLiteral("SarakstsMemo"));

@@ -33,7 +33,7 @@ TEST_F(KlerkaDiena, VirselDepartmentMatrixCopiesTheCurrentOrder) {
             {QVariant(), QStringLiteral("Artikuls"), QStringLiteral("Nosaukums"), QStringLiteral("Rīga")});
         x.writeRow({QVariant(), QVariant(), QVariant(), 3, 4});
         // the article as the spreadsheet typed it: a number in a column of texts
-        x.writeRow({QVariant(), 4750000000012.0, QStringLiteral("Piens"), 6, 2});
+        x.writeRow({QVariant(), 4750000000017.0, QStringLiteral("Piens"), 6, 2});
         ASSERT_TRUE(x.close());
     }
     testlib::PrecuAizstajejs precuAvots;
@@ -192,9 +192,9 @@ TEST_F(KlerkaDiena, FimkorListOfTheFilteredOrdersFromTheReportsMenu) {
     ASSERT_TRUE(office::SheetReader::readSheet(xlsx, {}, t, &kluda)) << kluda.toStdString();
     const QList<QStringList> gaidits = {
         {"14.12.2026", "FK-1", "Centrālā noliktava", "Kafejnīca Rīts", "Anna Kalniņa", "0", "Piegādes busiņš",
-         "4750000000012", "1.25", "4", "5", "AS Maizes Nams", "1", "CAV-9"},
+         "4750000000017", "1.25", "4", "5", "AS Maizes Nams", "1", "CAV-9"},
         {"14.12.2026", "FK-1", "Centrālā noliktava", "Kafejnīca Rīts", "Anna Kalniņa", "0", "Piegādes busiņš",
-         "4750000000029", "0.5", "2", "1", "AS Maizes Nams", "1", "CAV-9"}};
+         "4750000000024", "0.5", "2", "1", "AS Maizes Nams", "1", "CAV-9"}};
     ASSERT_EQ(t.rows.size(), gaidits.size());
     for (int i = 0; i < t.rows.size(); ++i)
         for (int k = 0; k < 14; ++k)

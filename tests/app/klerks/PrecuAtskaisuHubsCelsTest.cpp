@@ -162,7 +162,7 @@ TEST_F(KlerkaDiena, GoodsCardArticleAndTemplatePriceList) {
     h->Lappuses->setCurrentWidget(h->Kartina);
     QCoreApplication::processEvents();
     testlib::Window w = klerks.on(h);
-    w.type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
+    w.type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000024"));
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_TRUE(AtlaseAtsk2);
     EXPECT_EQ(AtlaseAtsk2->PreceWhere.text(), QStringLiteral("ISPRECE = 3"));
@@ -247,7 +247,7 @@ TEST_F(KlerkaDiena, GoodsCardAndMinimumsRunTheirForms) {
     };
     h->Lappuses->setCurrentWidget(h->Kartina);
     QCoreApplication::processEvents();
-    klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
+    klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000024"));
     skatitVirsrakstu(QStringLiteral("btPrintPrecuKartina"), QStringLiteral("PREČU KARTIŅA"));
 
     h->Lappuses->setCurrentWidget(h->MinAtlik);

@@ -60,7 +60,7 @@ TEST_F(KlerkaDiena, GoodsCardInEachFormForTheCurrentMonth) {
     h->DatumsLidz->setDate(sodien);
     h->Lappuses->setCurrentWidget(h->Kartina);
     QCoreApplication::processEvents();
-    klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000029"));
+    klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000024"));
     EXPECT_EQ(klerks.shown(), QStringList());
 
     struct Forma {

@@ -200,8 +200,8 @@ TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     ASSERT_EQ(s.skaits(), 1) << klerks.shown().join(u'|').toStdString();
     const QJsonArray p1 = s.lasitaVestule(1).value("attachments").toArray();
     ASSERT_EQ(p1.size(), 1);
-    // named after the series, number and client, the client's Latvian letters kept
-    EXPECT_EQ(p1[0].toObject().value("name").toString(), QStringLiteral("PEPPOL_VC-12_3_Kafejnīca Rīts.XML"));
+    // named after the series, number and client, every letter outside the Latin alphabet an "_"
+    EXPECT_EQ(p1[0].toObject().value("name").toString(), QStringLiteral("PEPPOL_VC-12_3_Kafejn_ca R_ts.XML"));
     EXPECT_EQ(Atzime(), 0);
 }
 

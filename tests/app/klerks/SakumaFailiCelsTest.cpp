@@ -180,9 +180,21 @@ TEST_F(KlerkaDiena, DemoLabelsPrintWithTheFirmsLayout) {
     rep::setPreviewRunner({});
     EXPECT_TRUE(beigas);
     EXPECT_EQ(klerks.shown(), QStringList());
-    for (const char* t : {"Nosaukums \"Piens 2,5% 1 l\"", "Cena \"0.80\"", "Nosaukums \"Kefīrs 1 l\"",
-                          "Cena \"1.35\"", "Valuta \"EUR\""})
+    for (const char* t :
+         {"Nosaukums \"Piens 2,5% 1 l\"", "Cena \"0.80\"", "Nosaukums \"Kefīrs 1 l\"", "Cena \"1.35\"",
+          "Valuta \"EUR\"", "Svitrkods [ean13 4750000000017]", "Svitrkods [ean13 4750000000024]"})
         EXPECT_TRUE(lapas.contains(QString::fromUtf8(t))) << t << "\n" << lapas.toStdString();
+
+    // a code that is no EAN-13 (its check digit wrong, or too short) cannot be drawn: the clerk is told
+    // which goods' labels go without their barcode
+    db::Query(c(), "UPDATE N_KLPREC SET ARTIKULS = '4750000000029' WHERE ISN = 3").exec();
+    c().shared().commitRetaining();
+    QFile::remove(argi);
+    testlib::choosePopup(logs->grdN_KLPREC, QStringLiteral("Drukāt etiķetes"));
+    ASSERT_TRUE(testlib::waitForFile(argi));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
+                                  "Šo preču etiķetēm nebūs svītrkoda, jo preces kods nav derīgs EAN-13 "
+                                  "kods (13 cipari ar pareizu kontrolciparu):\nKefīrs 1 l (4750000000029)")});
 }
 
 // Labels of a line of the demonstration waybill 1001 through the designer: without "Etiketes.qr2" in

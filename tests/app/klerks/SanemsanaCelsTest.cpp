@@ -51,7 +51,7 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
     // the lines: one by its article, one through the goods picker by a part of its name
     EXPECT_EQ(r->Lapas->currentIndex(), 1); // on to the lines
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
         .enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("10"));
@@ -203,7 +203,7 @@ TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
 
     // Baltmaize is not on the waybill yet
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000067"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000062"), false)
         .enter(QStringLiteral("EdArtikuls"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("10"));
     w.type(QStringLiteral("CENA"), QStringLiteral("0.70"));
@@ -221,7 +221,7 @@ TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
     // Piens is on it: No keeps what was typed, Yes saves it with its markup
     const int pirms =
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", h}});
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
         .enter(QStringLiteral("EdArtikuls"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"));
     w.type(QStringLiteral("CENA"), QStringLiteral("0.80"));
@@ -231,7 +231,7 @@ TEST_F(KlerkaDiena, ReceivingLineMarkupReachesTheGoodsCard) {
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("Tāda prece jau ir ievadīta. Vai apstiprināt šo ?")});
     EXPECT_EQ(w.text(QStringLiteral("shPiecenoj")), QStringLiteral("25"));
-    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000012"));
+    EXPECT_EQ(w.text(QStringLiteral("EdArtikuls")), QStringLiteral("4750000000017"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Piens 2,5% 1 l"));
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", h}}),
@@ -299,9 +299,9 @@ TEST_F(KlerkaDiena, ReceivingWaybillTransferredWholeSaysWhatWasMade) {
                QStringLiteral("\n netiks pārvietots no pavadzīmes 05.01.2026 SIA "
                               "Piena Ceļš 1001\n\nAtlikumā nav tik daudz preču !!!");
     };
-    EXPECT_EQ(klerks.shown(), (QStringList{iztrukst("Prece 4750000000012 Piens 2,5% 1 l"),
-                                           iztrukst("Prece 4750000000029 Kefīrs 1 l"),
-                                           iztrukst("Prece 4750000000043 Sviests 82% 200 g"),
+    EXPECT_EQ(klerks.shown(), (QStringList{iztrukst("Prece 4750000000017 Piens 2,5% 1 l"),
+                                           iztrukst("Prece 4750000000024 Kefīrs 1 l"),
+                                           iztrukst("Prece 4750000000048 Sviests 82% 200 g"),
                                            QStringLiteral("Izveidota pārvietošanas pavadzīme Nr.117 !!!")}));
     const int parv =
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARVPAV FROM O_PAVADZ WHERE NR_PAVADZ = '1001'"));

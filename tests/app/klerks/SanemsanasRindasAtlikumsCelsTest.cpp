@@ -60,7 +60,7 @@ TEST_F(KlerkaDiena, ReceivingLineStockRowShowsTheStockOrNothing) {
     EXPECT_FALSE(r->chkShAtlikums->isChecked());
 
     w.press(QStringLiteral("BtNewPR"));
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
         .enter(QStringLiteral("EdArtikuls"));
     w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("10"));
     w.type(QStringLiteral("CENA"), QStringLiteral("0.80"));
@@ -79,7 +79,7 @@ TEST_F(KlerkaDiena, ReceivingLineStockRowShowsTheStockOrNothing) {
 
     // ticked, the next goods item found shows its stock in the waybill's department beside the box
     w.tick(QStringLiteral("chkShAtlikums"), true);
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000029"), false)
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000024"), false)
         .enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(w.text(QStringLiteral("shPrece")), QStringLiteral("Kefīrs 1 l"));
     const double atlikums = TekosaisAtlikums(c(), 3, 2, QStringLiteral("F"));

@@ -38,7 +38,7 @@ protected:
         testlib::Window w = klerks.on(r);
         JaunaParvietosanaUzVeikalu(w);
         w.press(QStringLiteral("BtSave"));
-        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("10*4750000000012"));
+        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("10*4750000000017"));
         EXPECT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("10"));
         w.enter(QStringLiteral("CenuIzvele"));
         EXPECT_EQ(klerks.shown(), QStringList());
@@ -55,7 +55,7 @@ protected:
         klerks.pick(QStringLiteral("Veikals Centrs"));
         w.press(QStringLiteral("BtNodala"));
         w.press(QStringLiteral("BtSave"));
-        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000012"), false)
+        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
             .enter(QStringLiteral("EdArtikuls"));
         w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"), false).enter(QStringLiteral("DAUDZUMS"));
         EXPECT_EQ(klerks.shown(), QStringList());
@@ -96,7 +96,7 @@ protected:
         if (!h) return {};
         h->Lappuses->setCurrentWidget(h->Kartina);
         QCoreApplication::processEvents();
-        klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000012"));
+        klerks.on(h).type(QStringLiteral("Zovade artikuls"), QStringLiteral("4750000000017"));
         QStringList atlikumi;
         klerks.inDialog([&](testlib::Window& d) {
             auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());

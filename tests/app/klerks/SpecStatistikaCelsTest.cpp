@@ -114,6 +114,31 @@ TEST_F(KlerkaDiena, SpecialStatisticsFromTheMenu) {
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
+// On the demonstration firm as shipped every client is in a group: the sales by goods and client
+// groups, run from its tab with the hub's own period, shows the period's sales under their groups.
+TEST_F(KlerkaDiena, SalesByClientGroupsOfTheDemonstrationFirm) {
+    DemoDiena();
+    EXPECT_EQ(
+        db::scalar<int>(c(), "SELECT COUNT(*) FROM N_KLIENT WHERE ISN > 1 AND COALESCE(ISKLGRUPA, 1) = 1"),
+        0);
+    auto* h = Atvert<TAtskSpecStatistika>(
+        {QStringLiteral("Atskaites"), QStringLiteral("Speciālās statistikas atskaites")});
+    ASSERT_TRUE(h);
+    h->Lappuses->setCurrentWidget(h->IzrakstPavadz);
+    QCoreApplication::processEvents();
+    QString lapas;
+    klerks.inDialog([&](testlib::Window& d) {
+        auto* p = dynamic_cast<rep::PreviewDialog*>(d.widget());
+        ASSERT_TRUE(p);
+        lapas = rep::dump(p->document());
+    });
+    klerks.on(h).press(QStringLiteral("btPrintRealizZovadeKlientuGrupas"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    // the month's sales went to the café and the school, both of the catering group
+    EXPECT_TRUE(lapas.contains(QStringLiteral("GR_1 \"Ēdināšana\""))) << lapas.toStdString();
+    EXPECT_TRUE(lapas.contains(QStringLiteral("PRECE \"Piens 2,5% 1 l\""))) << lapas.toStdString();
+}
+
 // Every other report the hub's enabled tabs start, each run from its tab's print button to its preview as
 // the clerk does: the form chosen on the tab, its title in the pages and no text clipped in the preview.
 TEST_F(KlerkaDiena, SpecialStatisticsEveryFormToItsPreview) {

@@ -2,6 +2,7 @@
 // with data: a receiving and a sales waybill with a line current, a client's card, the goods window,
 // the info panel and the project finance window; none of them shows its Latvian wording.
 #include "KlerkaFixture.h"
+#include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "platform/chart/Chart.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -209,6 +211,28 @@ TEST_P(ValodasPaneli, ThePaymentsHubsDefaults) {
     EXPECT_FALSE(h->shApmZovadeTeksts->text().isEmpty());
     EXPECT_FALSE(latviski(h->shApmZovadeTeksts->text())) << h->shApmZovadeTeksts->text().toStdString();
     EXPECT_EQ(latviskie(h), QStringList());
+}
+
+// A buyer's unpaid waybills in the payments window: what the client owes is its balance, in the
+// login's language, never the goods' stock the same Latvian words name in a goods window.
+TEST_P(ValodasPaneli, AClientsUnpaidWaybillsShowItsBalanceNotStock) {
+    auto* r = Atvert<TApmaksas>(cels({QStringLiteral("Dati"), QStringLiteral("Apmaksa")}));
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
+    r->SanemtsIzrakstits->findChildren<QRadioButton*>().at(1)->click();
+    QTabBar* b = r->Lapas->tabBar();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_GT(w.rows(QStringLiteral("grdParaduList")), 0);
+    const bool en = kolonna() == QLatin1String("EN");
+    EXPECT_EQ(w.text(QStringLiteral("lbSakAtlikumsTeksts")),
+              en ? QStringLiteral("Opening balance at:") : QStringLiteral("Начальное сальдо на:"));
+    EXPECT_EQ(w.text(QStringLiteral("lbAtlikumsTeksts")),
+              en ? QStringLiteral("Balance :") : QStringLiteral("Сальдо :"));
+    EXPECT_FALSE(w.text(QStringLiteral("lbAtlikums")).trimmed().isEmpty());
+    EXPECT_EQ(latviskie(r), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Valodas, ValodasPaneli, ::testing::Values("EN", "RU"),

@@ -147,7 +147,7 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
     EXPECT_EQ(produkti(), QStringList()) << r.join('\n').toStdString();
     EXPECT_TRUE(
         r.contains(QStringLiteral("Prece izlaista, tās preču grupa (WooCommerce ID 0101) nav e-veikalā : "
-                                  "4750000000012 Piens 2,5% 1 l")))
+                                  "4750000000017 Piens 2,5% 1 l")))
         << r.join('\n').toStdString();
     const QString beigas =
         QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā")

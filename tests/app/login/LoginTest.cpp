@@ -131,7 +131,7 @@ TEST_F(Login, RefusalsShowTheExactTextsAndWriteNoSession) {
     EXPECT_FALSE(f.IrPieteicies);
     // one box, the refusal the status line keeps
     ASSERT_EQ(box.shown.size(), 1) << box.shown.join('\n').toStdString();
-    EXPECT_TRUE(box.shown[0].startsWith("Nevaru atvērt datu bāzi !!!Datu bāzes fails nav atrasts"))
+    EXPECT_TRUE(box.shown[0].startsWith("Nevaru atvērt datu bāzi !!! Datu bāzes fails nav atrasts"))
         << box.shown[0].toStdString();
 }
 
@@ -453,7 +453,7 @@ TEST_F(Login, DatabaseUserWithoutRightsHearsTheMissingRight) {
     ASSERT_FALSE(box.shown.isEmpty());
     const QString& zina = box.shown[0];
     EXPECT_TRUE(zina.startsWith(
-        "Nevaru atvērt datu bāzi !!!Datu bāzes lietotājam nav tiesību lasīt (SELECT) tabulu "))
+        "Nevaru atvērt datu bāzi !!! Datu bāzes lietotājam nav tiesību lasīt (SELECT) tabulu "))
         << zina.toStdString();
     EXPECT_FALSE(zina.contains("FROM")) << zina.toStdString();
 }

@@ -50,7 +50,7 @@ TEST_F(PieteiksanasKludas, ARefusedDatabaseIsToldOnceAndTheDialogKeepsASaneSize)
     w.type("shLietotajs", "JANIS").press("OK");
     EXPECT_FALSE(f.IrPieteicies);
     ASSERT_EQ(klerks.shown().size(), 1) << klerks.shown().join("\n").toStdString();
-    EXPECT_TRUE(klerks.shown()[0].startsWith("Nevaru atvērt datu bāzi !!!Datu bāzes fails nav atrasts"))
+    EXPECT_TRUE(klerks.shown()[0].startsWith("Nevaru atvērt datu bāzi !!! Datu bāzes fails nav atrasts"))
         << klerks.shown()[0].toStdString();
     // the status line keeps that refusal, whole in its tool tip
     EXPECT_TRUE(w.status().startsWith("Nevaru atvērt datu bāzi")) << w.status().toStdString();

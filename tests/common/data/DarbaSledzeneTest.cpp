@@ -313,6 +313,11 @@ TEST(DarbaSledzene, AStoppedHoldersJobIsFreedByTheReadmesLines) {
                        "stopped while holding a job\".")
             .arg(savienojums)))
         << teksts.toStdString();
+    // a stopped holder is never freed by the server on its own: the refusal promises no minutes
+    EXPECT_TRUE(teksts.contains(QStringLiteral("Darbs atbrīvosies, kad beigsies tās savienojums ar serveri: "
+                                               "kad tās programma tiks aizvērta vai, ja dators ir atslēgts")))
+        << teksts.toStdString();
+    EXPECT_FALSE(teksts.contains(QStringLiteral("dažās minūtēs"))) << teksts.toStdString();
 
     QString rindas = readmeAtbrivosana();
     ASSERT_TRUE(rindas.contains(QStringLiteral("localhost/3050:/srv/zovade/FIRMA.FDB")) &&

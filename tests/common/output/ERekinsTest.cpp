@@ -82,7 +82,7 @@ struct Piemers {
 
 const Piemers kPiemeri[] = {
     // one line at 21 % whose stored totals are a cent above the rounded line (3 x 3.333 = 9.999)
-    {"centa_starpiba", "PEPPOL_ZV-100_SIA Pircējs.XML",
+    {"centa_starpiba", "PEPPOL_ZV-100_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.rindas = {ERinda{.cena = 3.333, .daudzums = 3}};
          p.bezPvn = 10.01;
@@ -90,7 +90,7 @@ const Piemers kPiemeri[] = {
          p.kop = 12.12;
      }},
     // two equal largest lines: the first in line order takes the difference
-    {"vienadas_lielakas", "PEPPOL_ZV-101_SIA Pircējs.XML",
+    {"vienadas_lielakas", "PEPPOL_ZV-101_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.numurs = QStringLiteral("101");
          p.rindas = {ERinda{.prece = QStringLiteral("Tēja"), .cena = 2.5, .daudzums = 1},
@@ -106,7 +106,7 @@ const Piemers kPiemeri[] = {
          p.kop = 27.22;
      }},
     // every line at rate 0: no line and no group takes a difference
-    {"tikai_0", "PEPPOL_ZV-102_SIA Pircējs.XML",
+    {"tikai_0", "PEPPOL_ZV-102_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.numurs = QStringLiteral("102");
          p.rindas = {ERinda{.prece = QStringLiteral("Grāmata"), .cena = 7.333, .daudzums = 3, .nodoklis = 0},
@@ -120,7 +120,7 @@ const Piemers kPiemeri[] = {
          p.kop = 23.11;
      }},
     // a reverse-charge waybill: flagged lines "AE" with no VAT, the others "S"; foreign currency
-    {"jaukts_reverss", "PEPPOL_ZV-103_SIA Pircējs.XML",
+    {"jaukts_reverss", "PEPPOL_ZV-103_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.numurs = QStringLiteral("103");
          p.reverss = QStringLiteral("T");
@@ -136,7 +136,7 @@ const Piemers kPiemeri[] = {
                             .daudzums = 1}};
      }},
     // other costs of 5 at the default rate, the lines at 12 %
-    {"citas_izmaksas", "PEPPOL_ZV-104_SIA Pircējs.XML",
+    {"citas_izmaksas", "PEPPOL_ZV-104_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.numurs = QStringLiteral("104");
          p.citas = 5;
@@ -144,7 +144,7 @@ const Piemers kPiemeri[] = {
          p.pvn = 1.44 + 1.05;
      }},
     // negative other costs (a discount booked as costs) beside a 21 % line
-    {"citas_negativas", "PEPPOL_ZV-105_SIA Pircējs.XML",
+    {"citas_negativas", "PEPPOL_ZV-105_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi&) {
          p.numurs = QStringLiteral("105");
          p.citas = -5;
@@ -152,7 +152,7 @@ const Piemers kPiemeri[] = {
      }},
     // no series; a name with Latvian letters and "&"; a line comment; the seller's requisites from
     // the issuing department with the firm's name
-    {"bez_serijas", "PEPPOL_7_SIA Ābele _ Co.XML",
+    {"bez_serijas", "PEPPOL_7_SIA _bele _ Co.XML",
      [](EKlients& k, EPavadzime& p, FirmasIestatijumi&) {
          k.nosaukums = QStringLiteral("SIA Ābele & Co");
          k.ligums = QStringLiteral("L-7/2025");
@@ -169,7 +169,7 @@ const Piemers kPiemeri[] = {
      }},
     // a sparse buyer: no address, city, postal code, VAT code or contact person; no due date; the
     // seller's requisites from another client
-    {"sparss_pircejs", "PEPPOL_ZV-106_Jānis Bērziņš.XML",
+    {"sparss_pircejs", "PEPPOL_ZV-106_J_nis B_rzi__.XML",
      [](EKlients& k, EPavadzime& p, FirmasIestatijumi&) {
          k.nosaukums = QStringLiteral("Jānis Bērziņš");
          k.adrese = k.pilseta = k.indekss = k.pvnKods = k.persona = {};
@@ -179,7 +179,7 @@ const Piemers kPiemeri[] = {
      }},
     // the seller's requisites from the firm without a VAT number: the legal identifier is the
     // registration number; quantity 0 gives price 0
-    {"firma_bez_pvn", "PEPPOL_ZV-107_SIA Pircējs.XML",
+    {"firma_bez_pvn", "PEPPOL_ZV-107_SIA Pirc_js.XML",
      [](EKlients&, EPavadzime& p, FirmasIestatijumi& f) {
          f.ISINOD_NR = {};
          p.numurs = QStringLiteral("107");
@@ -187,7 +187,7 @@ const Piemers kPiemeri[] = {
                      ERinda{.prece = QStringLiteral("Paraugs"), .cena = 9, .daudzums = 0}};
      }},
     // a buyer without a bank: the payer's account alone, no branch of a bank
-    {"pircejs_bez_bankas", "PEPPOL_ZV-108_SIA Pircējs.XML",
+    {"pircejs_bez_bankas", "PEPPOL_ZV-108_SIA Pirc_js.XML",
      [](EKlients& k, EPavadzime& p, FirmasIestatijumi&) {
          k.banka = false;
          p.numurs = QStringLiteral("108");
@@ -307,12 +307,16 @@ TEST(ERekinaPalidzi, UnitCodesFileNamesAndCapitals) {
         {"maiss", "XSA"}, {"ml", "MLT"},    {"komplekts", "H87"}};
     for (const auto& [v, k] : vienibas)
         EXPECT_EQ(MervienibasKods(QString::fromUtf8(v)), QString::fromLatin1(k)) << v;
-    EXPECT_EQ(DrossFailaVards(QStringLiteral("PEPPOL_A-1_SIA Ābele & Co.XML")),
-              QStringLiteral("PEPPOL_A-1_SIA Ābele _ Co.XML"));
-    EXPECT_EQ(DrossFailaVards(QStringLiteral("a/b\\c:d*(e)\n\t\u0000.txt")),
-              QStringLiteral("a_b_c_d_(e)___.txt"));
-    // a letter written with a combining mark is one letter, as typed on another keyboard
-    EXPECT_EQ(DrossFailaVards(QStringLiteral("Ri\u0304ts Жук")), QStringLiteral("Rīts Жук"));
+    // only blanks, digits, Latin letters and "-._()" are kept: the peers that read these names may
+    // know nothing else, so a Latvian or Cyrillic letter, a mark and a separator all become "_"
+    const std::pair<const char*, const char*> faili[] = {
+        {"PEPPOL_A-1_SIA Ābele & Co.XML", "PEPPOL_A-1_SIA _bele _ Co.XML"},
+        {"a/b\\c:d*(e)\n\t.txt", "a_b_c_d_(e)__.txt"},
+        {"Ri\u0304ts Жук", "Ri_ts ___"},
+        {"PZ_AB-0042 (K).xml", "PZ_AB-0042 (K).xml"},
+    };
+    for (const auto& [no, uz] : faili)
+        EXPECT_EQ(DrossFailaVards(QString::fromUtf8(no)), QString::fromUtf8(uz)) << no;
     const std::pair<const char*, const char*> vardi[] = {
         {"", ""},
         {"JĀNIS BĒRZIŅŠ", "Jānis Bērziņš"},

@@ -116,7 +116,7 @@ TEST_F(IericuCels, ATypedFolderTakesTheRegisterFiles) {
         QFile::remove(QDir(mape).filePath(QStringLiteral("plu.txt")));
         w.type(QStringLiteral("shSAMS4Dir"), teksts);
         w.press(QStringLiteral("BtExpKase"));
-        EXPECT_TRUE(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))).contains("4750000000012,"));
+        EXPECT_TRUE(Saturs(QDir(mape).filePath(QStringLiteral("plu.txt"))).contains("4750000000017,"));
         EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("plu.txt"))));
     }
 }
@@ -145,7 +145,7 @@ TEST_F(IericuCels, RegisterExportFromTheMenuWithItsSendTool) {
     VissPeriods(w);
     w.press(QStringLiteral("BtExpKase"));
     const QByteArray plu = Saturs(QDir(mape).filePath(QStringLiteral("plu.txt")));
-    EXPECT_TRUE(plu.contains("4750000000012,")) << plu.constData();
+    EXPECT_TRUE(plu.contains("4750000000017,")) << plu.constData();
     EXPECT_TRUE(plu.endsWith("0, 0, 0, 0\r\n"));
     // with no department chosen the goods moved in several departments are sent once each, and the
     // clerk is told what was written where
@@ -283,7 +283,7 @@ TEST_F(IericuCels, ChdRegistersOncePerArticleNumberOrOnceForAll) {
     w.press(QStringLiteral("BtExpKase"));
     EXPECT_EQ(Zurnals(mape).mid(2), QStringList{m + "|SENDCHD_ECRO.BAT|"});
     const QByteArray plu = Saturs(QDir(mape).filePath(QStringLiteral("PLU.CSV")));
-    EXPECT_TRUE(plu.contains("\n22,") && plu.contains("4750000000012,")) << plu.constData();
+    EXPECT_TRUE(plu.contains("\n22,") && plu.contains("4750000000017,")) << plu.constData();
     EXPECT_TRUE(QFile::exists(QDir(mape).filePath(QStringLiteral("linkedPlu.txt"))));
 }
 

@@ -229,7 +229,7 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
         const QJsonArray p = v.value("attachments").toArray();
         ASSERT_EQ(p.size(), 1);
         EXPECT_EQ(p[0].toObject().value("name").toString(),
-                  QStringLiteral("PEPPOL_ZV-%1_SIA Pircējs.XML").arg(n));
+                  QStringLiteral("PEPPOL_ZV-%1_SIA Pirc_js.XML").arg(n));
     }
     EXPECT_EQ(zurnals.filter(QStringLiteral("    nav nosūtīts")).size(), 1);
     const auto atzime = [&](int isn) {

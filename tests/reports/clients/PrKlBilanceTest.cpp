@@ -104,10 +104,17 @@ TEST_F(KlBilanceTests, LinesOpeningAndPenalty) {
     ASSERT_GE(a, 0);
     EXPECT_EQ(textsOf(d, "PZSumma").value(a), QStringLiteral("-2.00"));
     EXPECT_EQ(textsOf(d, "Atgr").value(a), QStringLiteral("2.00"));
-    // these titles fit the three lines the column header gives its titles, words whole, with room to
-    // spare, so a device whose font comes out a little wider breaks no word and cuts no line
-    for (const char* virsraksts : {"KavetasDienasTitle", "lbSodaNauda"})
-        EXPECT_LE(rindasArRezervi(d, QString::fromLatin1(virsraksts)), 3) << virsraksts;
+    // every column title fits the three lines the column header gives its titles, words whole, with
+    // room to spare, so a device whose font comes out a little wider breaks no word and cuts no line
+    QStringList virsraksti;
+    for (const rep::PlacedBand& b : d.pages.at(0).bands)
+        for (const rep::Item& it : b.items)
+            if (it.element.endsWith(QStringLiteral("Title")) || it.element == QStringLiteral("lbSodaNauda"))
+                virsraksti << it.element;
+    virsraksti.removeDuplicates();
+    EXPECT_GE(virsraksti.size(), 14) << virsraksti.join(u' ').toStdString();
+    for (const QString& virsraksts : virsraksti)
+        EXPECT_LE(rindasArRezervi(d, virsraksts), 3) << virsraksts.toStdString();
     // the cash payment of February is in the opening balance, not a line
     EXPECT_FALSE(textsOf(d, "ApmAtgrdat").contains(QStringLiteral("25.02.2024")));
     EXPECT_EQ(beigas(d),

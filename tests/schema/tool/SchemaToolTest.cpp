@@ -202,6 +202,14 @@ TEST(SchemaTool, HelpNamesEachCommandWithWhatItDoes) {
             QRegularExpression::MultilineOption);
         EXPECT_TRUE(rinda.match(r.out).hasMatch()) << "no line for " << k << " in:\n" << r.out.toStdString();
     }
+    // dictionary writes into the firm's database as well as making a database of its own
+    const QString vardnica = r.out.mid(r.out.indexOf(QStringLiteral("  dictionary ")))
+                                 .section(QStringLiteral("\n  -"), 0, 0)
+                                 .simplified();
+    EXPECT_TRUE(vardnica.contains(QStringLiteral("ieraksta brīvo atskaišu vārdnīcu firmas datu bāzē CEĻŠ")) &&
+                vardnica.contains(
+                    QStringLiteral("kur CEĻŠ datu bāzes nav, izveido tur atsevišķu vārdnīcas datu bāzi")))
+        << vardnica.toStdString();
 }
 
 // An engine folder that others could write into is refused with its own message alone.

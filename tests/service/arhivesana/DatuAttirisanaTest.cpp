@@ -720,3 +720,33 @@ TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {
     EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("ARH*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
 }
+
+// A run left unfinished is named above the log with its way back; at the window's default size the
+// note, the log and the buttons each keep their own room, none under another.
+TEST_F(DatuAttirisana_, TheUnfinishedRunsNoteLeavesTheLogAboveTheButtons) {
+    {
+        db::SaveScope s(c());
+        db::Query(c(), QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS, "
+                                      "KOPIJA) VALUES (:V, :D, 1, :K) MATCHING (VEIDS)"))
+            .setParam(u"V", DarbaVeidi::DatuAttirisana)
+            .setParam(u"D", QStringLiteral("Datu attīrīšana uz 01.01.2026"))
+            .setParam(u"K", tmp.file(QStringLiteral("FIRMA.FDB.2026-01-01.CPY")))
+            .exec();
+        s.commit();
+    }
+    auto* w =
+        Atvert<TDatuAttirisana>({QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->lbNepabeigts->isVisible());
+    EXPECT_TRUE(w->lbNepabeigts->text().contains(QStringLiteral("FIRMA.FDB.2026-01-01.CPY")))
+        << w->lbNepabeigts->text().toStdString();
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    const auto vieta = [w](QWidget* x) { return QRect(x->mapTo(w, QPoint()), x->size()); };
+    const QRect piezime = vieta(w->lbNepabeigts), zurnals = vieta(w->StatusList), pogas = vieta(w->btProcess);
+    EXPECT_GE(piezime.height(), w->lbNepabeigts->heightForWidth(piezime.width()));
+    EXPECT_LT(piezime.bottom(), zurnals.top());
+    EXPECT_GE(zurnals.height(), w->StatusList->minimumHeight());
+    EXPECT_LT(zurnals.bottom(), pogas.top());
+    EXPECT_LE(pogas.bottom(), w->height()) << "the buttons stand inside the window";
+    EXPECT_LE(w->frameGeometry().height(), 800);
+}

@@ -405,3 +405,47 @@ TEST_F(SinhronizacijaCels, StoppingARunLeavesTheKindUnderWayOut) {
     EXPECT_EQ(rindas.last(), beigas);
     EXPECT_EQ(klerks.shown().value(klerks.shown().size() - 1), beigas);
 }
+
+// The window's title says which way the data go as the clerk chooses it, and keeps it when opened again;
+// a run with no kind of data ticked is refused with a word instead of asking whether to go on.
+TEST_F(SinhronizacijaCels, TheTitleFollowsTheExchangeAndARunWithNothingTickedIsRefused) {
+    testlib::TestDatabase katalogs;
+    Katalogs(katalogs.path());
+    auto* w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    const std::pair<const char*, const char*> virzieni[] = {
+        {"Sūtīt datus", "Datu sinhronizācija (sūtīšana)"},
+        {"Sūtīt un saņemt datus", "Datu sinhronizācija (sūtīšana un saņemšana)"},
+        {"Saņemt datus", "Datu sinhronizācija (saņemšana)"},
+        {"Sūtīt datus", "Datu sinhronizācija (sūtīšana)"},
+    };
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu sinhronizācija (saņemšana)"));
+    for (const auto& [izvele, virsraksts] : virzieni) {
+        k.press(QString::fromUtf8(izvele));
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(virsraksts)) << izvele;
+    }
+
+    const int bija = db::scalar<int>(katalogs.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
+    k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Nav atzīmēts, ko sinhronizēt: atzīmējiet vismaz vienu "
+                                         "datu veidu sadaļā \"Ko sinhronizēt :\" !!!")});
+    EXPECT_EQ(w->lstStatus->count(), 0);
+    EXPECT_EQ(db::scalar<int>(katalogs.conn(), QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), bija);
+
+    // one kind ticked: the run asks as before
+    klerks.clearShown();
+    k.tick(QStringLiteral("Klientus"), true);
+    klerks.answer(ui::No);
+    k.press(QStringLiteral("Saņemt/Sūtīt datus"));
+    ASSERT_EQ(klerks.shown().size(), 1);
+    EXPECT_TRUE(klerks.shown()[0].endsWith(QStringLiteral("Vai turpināt ?")))
+        << klerks.shown()[0].toStdString();
+
+    k.press(QStringLiteral("Aizvērt"));
+    delete w;
+    w = Atvert<TSinhronizacija>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu sinhronizācija (sūtīšana)"));
+}
