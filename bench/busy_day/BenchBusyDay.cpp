@@ -166,7 +166,7 @@ int rindam(TMainFormDati& m, const Dati& d, const std::vector<int>& p, const QSt
     db::DataSet& r = dati.O_PRECE;
     r.setParam(QStringLiteral("ISPAVADZ"), isn);
     r.open();
-    const RindasGalva g{d.nodala, d.klients, diena, QStringLiteral("F"), nr};
+    const PavadzRindasGalva g{d.nodala, d.klients, diena, QStringLiteral("F"), nr};
     for (int x : p) {
         r.append();
         r.field(u"ISPAVADZ").setValue(isn);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             db::DataSet& r = dati.O_PRECE;
             r.setParam(QStringLiteral("ISPAVADZ"), h);
             r.open();
-            RindasGalva g;
+            PavadzRindasGalva g;
             g.nodala = nodala;
             g.klients = klients;
             g.sanem = sodien;

@@ -1412,8 +1412,8 @@ int To_pavadz::ParbauditZovadeRindu() {
 // ---- goods lines: new, edit, save, delete
 
 namespace {
-RindasGalva pvRindasGalva(db::DataSet& g) {
-    RindasGalva rg;
+PavadzRindasGalva pvRindasGalva(db::DataSet& g) {
+    PavadzRindasGalva rg;
     rg.nodala = g.field(u"ISNODALA").asInt();
     rg.klients = g.field(u"ISKLIENT").asInt();
     rg.sanem = g.field(u"DAT_SANEM").asDate();
@@ -1536,7 +1536,7 @@ void To_pavadz::BtSavePRClick() {
         r.field(u"CENA_PAP2").setValue(pap);
         r.field(u"CENA_PAP3").setValue(pap);
     }
-    const RindasGalva rg = pvRindasGalva(g);
+    const PavadzRindasGalva rg = pvRindasGalva(g);
     RindasCenuDati cd;
     cd.prece = r.field(u"ISPRECE").asInt();
     cd.nodala = rg.nodala;

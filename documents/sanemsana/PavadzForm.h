@@ -167,7 +167,7 @@ public:
     // where Enter in a line field moves the focus (null: Enter is the field's own)
     QWidget* NakamaisRindasLauks(QObject* lauks) const;
     // the sale price, supplier and repricing a saved line carries into the catalogue; false when it failed
-    bool RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg);
+    bool RindasCenasKlasifikatora(bool jauna, const PavadzRindasGalva& rg);
 
     // Bold titles of the grids now.
     QStringList TreknieVirsraksti(const ui::Grid* g) const;
@@ -213,7 +213,7 @@ private:
     void veidotRindasIevadi();
     bool rindasTaustins(QObject* o);
     // after a new line: sale prices by formula, the deposit packaging; the key to show
-    int pecJaunasRindas(int isn, const RindasGalva& rg);
+    int pecJaunasRindas(int isn, const PavadzRindasGalva& rg);
 
     std::unique_ptr<To_pavadzDati> m_dati;
     TCenuMaina* m_cenuMaina = nullptr;

@@ -58,8 +58,8 @@ PavadzKopija KopetPavadzimi(TMainFormDati& sesija, db::Connection& c, int avots,
         if (!g.editing()) jaunaGalva();
         g.post();
         isn = g.field(u"ISN").asInt();
-        const RindasGalva rg{g.field(u"ISNODALA").asInt(), g.field(u"ISKLIENT").asInt(),
-                             g.field(u"DAT_SANEM").asDate(), g.field(u"NELEGALIZ").asString(), numurs};
+        const PavadzRindasGalva rg{g.field(u"ISNODALA").asInt(), g.field(u"ISKLIENT").asInt(),
+                                   g.field(u"DAT_SANEM").asDate(), g.field(u"NELEGALIZ").asString(), numurs};
         InsertOperacijaIB(sesija, QStringLiteral("J"), numurs, QStringLiteral("O_PAVADZ"), rg.sanem, isn,
                           QString());
 

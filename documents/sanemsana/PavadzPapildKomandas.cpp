@@ -146,7 +146,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
                        QStringLiteral(
                            "Šajā dienā nav ievadīts valūtas kurss !!!\nTiks ņemts iepriekšējo dienu kurss."));
             },
-            [f](const RindasGalva& g) { f->RindasCenasKlasifikatora(true, g); });
+            [f](const PavadzRindasGalva& g) { f->RindasCenasKlasifikatora(true, g); });
         f->PedejaValuta = m.valuta;
         if (rez.kluda.nr != 0) {
             ppZina(rez.kluda.forma, rez.kluda.atslega, rez.kluda.teksts);

@@ -245,7 +245,7 @@ TParcenJautajums* prjEsosais() {
 
 } // namespace
 
-bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
+bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const PavadzRindasGalva& rg) {
     db::DataSet& r = o_pavadzDati->O_PRECE;
     db::Connection& c = o_pavadzDati->conn();
     const double cena = r.field(u"CENA").asDouble(), atlaide = r.field(u"ATLAIDE").asDouble(),
@@ -301,7 +301,7 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const RindasGalva& rg) {
     return true;
 }
 
-int To_pavadz::pecJaunasRindas(int isn, const RindasGalva& rg) {
+int To_pavadz::pecJaunasRindas(int isn, const PavadzRindasGalva& rg) {
     db::Connection& c = o_pavadzDati->conn();
     db::Query q(c, QStringLiteral("SELECT ISPRECE, DAUDZUMS FROM O_PRECE WHERE ISN = :I"));
     q.setParam(u"I", isn);

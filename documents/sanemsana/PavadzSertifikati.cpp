@@ -32,10 +32,10 @@ SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& r, in
                                        const QString& lietotajs, const SertifRindasModelis& m,
                                        const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
                                        const std::function<void()>& kursaZina,
-                                       const std::function<void(const RindasGalva&)>& cenas) {
+                                       const std::function<void(const PavadzRindasGalva&)>& cenas) {
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
-    RindasGalva g;
+    PavadzRindasGalva g;
     RindasKontrolesDati kontrole;
     {
         db::Query q(c,

@@ -43,7 +43,7 @@ SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& rinda
                                        const QString& lietotajs, const SertifRindasModelis& m,
                                        const std::vector<qint64>& sertifikati, bool tikaiAkceptetie,
                                        const std::function<void()>& kursaZina,
-                                       const std::function<void(const RindasGalva&)>& cenas = {});
+                                       const std::function<void(const PavadzRindasGalva&)>& cenas = {});
 
 // Clears the checked quantities of the waybills' lines and their list of codes not found, in one unit.
 void AttiritParbaudesDaudzumu(db::Connection& c, const QList<int>& pavadzimes);

@@ -23,7 +23,7 @@ constexpr int kRindasMeginajumi = 3;
 
 } // namespace
 
-int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, const VecaRinda& veca,
+int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const PavadzRindasGalva& g, const VecaRinda& veca,
                   const QString& lietotajaVards) {
     db::Connection& c = *r.connection();
     const bool jauna = r.state() == db::DataSet::State::Insert;
@@ -103,7 +103,8 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const RindasGalva& g, c
     }
 }
 
-void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas, const RindasGalva& g) {
+void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas,
+                 const PavadzRindasGalva& g) {
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
         int prece = 0;
@@ -145,7 +146,7 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece) {
 }
 
 int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzime, const DepozitaTara& t,
-                          double daudzums, const RindasGalva& g, const RindasVide& v,
+                          double daudzums, const PavadzRindasGalva& g, const RindasVide& v,
                           const QString& lietotajaVards) {
     const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
     const double skaits = t.daudzums * daudzums;

@@ -9,7 +9,7 @@
 class TMainFormDati;
 
 // The waybill header values a line write reads.
-struct RindasGalva {
+struct PavadzRindasGalva {
     int nodala = 0;
     int klients = 0;
     QDate sanem;
@@ -32,12 +32,13 @@ struct VecaRinda {
 // that stays held throws rakstitaji::Konflikts naming the goods; inside a caller's save (a document
 // written whole under rakstitaji::SaglabatAtkartojot) it is thrown at the first conflict, so the caller
 // undoes and writes the whole document again. Returns the line key.
-int SaglabatRindu(TMainFormDati& sesija, db::DataSet& rindas, const RindasGalva& g, const VecaRinda& veca,
-                  const QString& lietotajs);
+int SaglabatRindu(TMainFormDati& sesija, db::DataSet& rindas, const PavadzRindasGalva& g,
+                  const VecaRinda& veca, const QString& lietotajs);
 // Deletes lines of one waybill: each line with its stock, its order link and its log row in its own unit
 // and commit, tried again after a short pause while another workstation holds its stock row. The first
 // failure is thrown; the lines before it stay deleted.
-void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas, const RindasGalva& g);
+void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas,
+                 const PavadzRindasGalva& g);
 
 // The deposit packaging a goods card names (goods key above 1) and how many go with one unit (below 1
 // counts as 1).
@@ -50,5 +51,5 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece);
 // with its stock and log row as one unit (three attempts), and commits. Returns its key; the last
 // failure is thrown with nothing of it written.
 int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzime, const DepozitaTara& t,
-                          double daudzums, const RindasGalva& g, const RindasVide& v,
+                          double daudzums, const PavadzRindasGalva& g, const RindasVide& v,
                           const QString& lietotajs);

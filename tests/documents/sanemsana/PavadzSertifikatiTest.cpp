@@ -91,13 +91,14 @@ TEST_F(PavadzSertifikatiT, OneLinePerCodeWithConvertedPricesARefusalKeepsEarlier
     m.valuta = "EUR";
     // the sale price step sees each checked line before it is saved; the refused one never
     QStringList cenuSoli;
-    const SertifRinduRezultats otrs = SertifikatuRindas(
-        d, r, h, d.LietotajaVards, m, {kodi[0], kodi[1]}, false, {}, [&r, &cenuSoli](const RindasGalva& g) {
-            cenuSoli << QString("%1 %2 %3")
-                            .arg(r.state() == db::DataSet::State::Insert)
-                            .arg(r.field(u"ISSERTIF").asInt() == 0 ? 0 : 1)
-                            .arg(g.nrPavadz);
-        });
+    const SertifRinduRezultats otrs =
+        SertifikatuRindas(d, r, h, d.LietotajaVards, m, {kodi[0], kodi[1]}, false, {},
+                          [&r, &cenuSoli](const PavadzRindasGalva& g) {
+                              cenuSoli << QString("%1 %2 %3")
+                                              .arg(r.state() == db::DataSet::State::Insert)
+                                              .arg(r.field(u"ISSERTIF").asInt() == 0 ? 0 : 1)
+                                              .arg(g.nrPavadz);
+                          });
     EXPECT_EQ(
         cenuSoli,
         QStringList{
@@ -155,7 +156,7 @@ TEST_F(PavadzSertifikatiT, ALockedGoodsRowWritesTheWholeListAgain) {
     };
     SertifRinduRezultats rez;
     try {
-        rez = SertifikatuRindas(d, r, h, d.LietotajaVards, m, kodi, false, {}, [&](const RindasGalva&) {
+        rez = SertifikatuRindas(d, r, h, d.LietotajaVards, m, kodi, false, {}, [&](const PavadzRindasGalva&) {
             db::Query u(c(), "UPDATE N_KLPREC SET PARDCENA1 = :C WHERE ISN = :P");
             u.setParams({{"C", 15.0}, {"P", preceX}});
             u.exec();

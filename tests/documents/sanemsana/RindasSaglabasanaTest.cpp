@@ -12,8 +12,8 @@
 
 class RindasSaglabasana : public SanemsanaVide {
 protected:
-    RindasGalva galvasDati(int h) {
-        RindasGalva g;
+    PavadzRindasGalva galvasDati(int h) {
+        PavadzRindasGalva g;
         g.nodala = nodA;
         g.klients = piegadatajs;
         g.sanem = QDate(2024, 3, 5);
@@ -62,7 +62,7 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     atlikumiSaskan("jauna");
 
     // a second receipt on another day keeps the first receipt date
-    RindasGalva cits = galvasDati(h);
+    PavadzRindasGalva cits = galvasDati(h);
     cits.sanem = QDate(2024, 4, 1);
     r.append();
     r.field(u"ISPAVADZ").setValue(h);
