@@ -64,8 +64,9 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
             c, QStringLiteral("SELECT COUNT(*) FROM %1 X PLAN (X NATURAL)").arg(t), {}, 0, tr.get());
         for (const PilnumaIndekss& i : aktiviIndeksi(c, *tr, tabula)) {
             // every value of the key from its least (its greatest for a descending index, whose walk
-            // finds that one first) on, then its NULLs, each through this index alone; a row counts
-            // when the engine reads it and it meets the condition, so only the rows the index names
+            // finds that one first) on, then its NULLs, each through this index alone: the rows the
+            // index names that the engine reads as there, which a whole index has as many of as the
+            // table's pages
             const QString robeza = i.dilstoss ? QStringLiteral("<= (SELECT MAX(%1) FROM %2)")
                                               : QStringLiteral(">= (SELECT MIN(%1) FROM %2)");
             const QString plans = QStringLiteral(" PLAN (X INDEX (%1))").arg(pedinasVards(i.vards));
@@ -89,15 +90,18 @@ void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const Q
     if (n.empty()) return;
     QStringList kuri;
     for (const NepilnsIndekss& i : n)
-        kuri << QStringLiteral("%1 (%2: %3 no %4)").arg(i.tabula, i.indekss).arg(i.indeksa).arg(i.rindas);
+        kuri << QStringLiteral("%1 (%2: indeksā %3, tabulā %4)")
+                    .arg(i.tabula, i.indekss)
+                    .arg(i.indeksa)
+                    .arg(i.rindas);
     throw IndeksiNepilni(TranslateLine(
-        QStringLiteral("IndeksuPilnums"), QStringLiteral("Nepilni"),
+        QStringLiteral("IndeksuPilnums"), QStringLiteral("Nesaskan"),
         QStringLiteral(
-            "\"%1\" netika sākts: datu bāzes indeksi nesniedz visus tabulu ierakstus (%2), un darbs "
-            "rakstītu tos divreiz. Indeksus no jauna izveido datu bāzes kopija un tās atjaunošana "
-            "(gbak -b, tad gbak -c jaunā failā, kā README.md sadaļā \"After a crash\"): visas "
-            "darba vietas izrakstās, atjaunotais fails pēc pārbaudes stājas vecā vietā, tad "
-            "darbu palaidiet vēlreiz."),
+            "\"%1\" netika sākts: datu bāzes indeksi nesaskan ar tabulu ierakstiem (%2), un darbs, "
+            "kas atrod rindas caur tiem, tās rakstītu divreiz. Indeksus no jauna izveido datu bāzes "
+            "kopija un tās atjaunošana (gbak -b -g, tad gbak -c jaunā failā, kā README.md sadaļā "
+            "\"After a crash\"): visas darba vietas izrakstās, atjaunotais fails pēc pārbaudes "
+            "stājas vecā vietā, tad palaidiet darbu vēlreiz."),
         {darbs, kuri.join(QStringLiteral(", "))}));
 }
 

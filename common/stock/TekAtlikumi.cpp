@@ -245,7 +245,7 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const std::ve
 void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Condition& filtrs,
                             const QString& lietotajs) {
     // the whole firm's recount rewrites every key of the stock and its ledger: never over an index a kill
-    // left short (a filtered one, after a save of a few goods, pays no walk of every index)
+    // left at odds with its table (a filtered one, after a save of a few goods, pays no walk of every index)
     if (filtrs.isEmpty())
         PrasitPilnusIndeksus(c, KrajumaTabulas(), QStringLiteral("Tekošo atlikumu pārrēķins"));
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),

@@ -499,10 +499,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (slegs.bijaNepabeigts()) {
         const QDate bija = NepabeigtasAttirisanasDiena(c);
         if (bija.isValid() && bija != d) throw core::Error(CitaAttirisanasDiena(bija));
-        // the killed run's units are collected by whoever reads them next, and the engine has left
-        // index entries missing there that a sweep does not bring back: each unit again finds the rows
-        // it deletes and rewrites by key through those indexes, so a short one would keep old rows
-        // beside the new (the current stock twice)
+        // a killed run's units are collected by whoever reads them next, and the engine has left rows of
+        // such a unit that one index of a table reaches and another, or the table's pages, does not,
+        // which no sweep ends: each unit again finds the rows it deletes and rewrites by key through those
+        // indexes, and the rows it passed over came back beside its new ones (the current stock twice)
         PrasitPilnusIndeksus(c, AttirisanasTabulas(), QStringLiteral("Datu attīrīšana"));
     }
     {
