@@ -90,10 +90,8 @@ void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const Q
     if (n.empty()) return;
     QStringList kuri;
     for (const NepilnsIndekss& i : n)
-        kuri << QStringLiteral("%1 (%2: indeksā %3, tabulā %4)")
-                    .arg(i.tabula, i.indekss)
-                    .arg(i.indeksa)
-                    .arg(i.rindas);
+        // the rows read through the index against the rows of the table's pages, in any language
+        kuri << QStringLiteral("%1 %2: %3 ≠ %4").arg(i.tabula, i.indekss).arg(i.indeksa).arg(i.rindas);
     throw IndeksiNepilni(TranslateLine(
         QStringLiteral("IndeksuPilnums"), QStringLiteral("Nesaskan"),
         QStringLiteral(
