@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 
 #include <QRegularExpression>
 
@@ -54,15 +55,23 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
 
 } // namespace
 
-std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas) {
+std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
+                                           ui::IProgress* progress) {
+    const auto solis = [&](const QString& kas) {
+        if (!progress) return;
+        progress->line(QStringLiteral("Pārbaudu indeksus: ") + kas, true);
+        progress->check();
+    };
     std::vector<NepilnsIndekss> r;
     // one snapshot: the rows another workstation writes meanwhile are in both counts or in neither
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     for (const QString& tabula : tabulas) {
         const QString t = pedinasVards(tabula);
+        solis(tabula);
         const qint64 rindas = db::scalar<qint64>(
             c, QStringLiteral("SELECT COUNT(*) FROM %1 X PLAN (X NATURAL)").arg(t), {}, 0, tr.get());
         for (const PilnumaIndekss& i : aktiviIndeksi(c, *tr, tabula)) {
+            solis(tabula + QStringLiteral(", ") + i.vards);
             // every value of the key from its least (its greatest for a descending index, whose walk
             // finds that one first) on, then its NULLs, each through this index alone: the rows the
             // index names that the engine reads as there, which a whole index has as many of as the
@@ -85,8 +94,9 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
     return r;
 }
 
-void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const QString& darbs) {
-    const std::vector<NepilnsIndekss> n = NepilniIndeksi(c, tabulas);
+void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const QString& darbs,
+                          ui::IProgress* progress) {
+    const std::vector<NepilnsIndekss> n = NepilniIndeksi(c, tabulas, progress);
     if (n.empty()) return;
     QStringList kuri;
     for (const NepilnsIndekss& i : n)

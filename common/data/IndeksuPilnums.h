@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace ui {
+struct IProgress;
+}
+
 // An index that disagrees with its table's pages on the rows they hold. A process killed in the
 // middle of a unit leaves its row versions to the next reader's collection, and the engine has been met
 // leaving there rows of the dead unit that one index of the table still reaches and another, or the
@@ -25,7 +29,9 @@ struct NepilnsIndekss {
 // first column (or its expression) takes and over its NULLs, against the table's rows read from its pages,
 // all in one read-only snapshot. Each index costs a walk of its entries and a read of each row it
 // names: a job's start pays it, a save never does.
-std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas);
+// With `progress`, each index is shown as it is counted, and Stop is heeded between two.
+std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
+                                           ui::IProgress* progress = nullptr);
 
 // The refusal of a job whose tables' indexes disagree with their pages; the message names the tables and the
 // way to make the indexes whole again (a backup and its restore, which makes every index anew).
@@ -36,7 +42,8 @@ public:
 
 // Throws IndeksiNepilni naming `darbs` when an index of `tabulas` disagrees with its table; nothing is
 // written.
-void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const QString& darbs);
+void PrasitPilnusIndeksus(db::Connection& c, const QStringList& tabulas, const QString& darbs,
+                          ui::IProgress* progress = nullptr);
 
 // The tables whose rows the current stock's recount writes by key: the current stock, the stock ledger
 // and its sums.

@@ -503,7 +503,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         // such a unit that one index of a table reaches and another, or the table's pages, does not,
         // which no sweep ends: each unit again finds the rows it deletes and rewrites by key through those
         // indexes, and the rows it passed over came back beside its new ones (the current stock twice)
-        PrasitPilnusIndeksus(c, AttirisanasTabulas(), QStringLiteral("Datu attīrīšana"));
+        PrasitPilnusIndeksus(c, AttirisanasTabulas(), QStringLiteral("Datu attīrīšana"), &progress);
     }
     {
         auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);

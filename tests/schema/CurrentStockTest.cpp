@@ -59,6 +59,33 @@ TEST_F(SchemaDb, TheCurrentStockHoldsAKeyOnceAndItsWritersStillSave) {
     EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK"), 4);
 }
 
+// Two workstations making the first stock row of one key: the second meets the first's uncommitted row
+// as a lock conflict (the conflict its save's retry takes), and once the first has committed, its save
+// adds to that row instead of failing on the key.
+TEST_F(SchemaDb, ASecondWorkstationsFirstStockOfAKeyAddsToTheFirstsRow) {
+    exec("INSERT INTO N_KLPREC (ISN, NODOKLIS) VALUES (9, 21)");
+    c().shared().commit();
+    auto otra = tdb.connect();
+    const auto kustiba = [](db::Connection& k, double q) {
+        db::execProcedure(
+            k, "UPDATETEKATLIK",
+            {{"ISPRECE", 9}, {"ISNODALA", 3}, {"DAUDZUMS", q}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+    };
+    kustiba(c(), 2);
+    try {
+        kustiba(*otra, 5);
+        ADD_FAILURE() << "the second workstation wrote past the first's uncommitted row";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    otra->shared().rollback();
+    c().shared().commit();
+    kustiba(*otra, 5);
+    otra->shared().commit();
+    EXPECT_DOUBLE_EQ(current(c(), 9, 3, "F"), 7);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 9"), 1);
+}
+
 // A firm upgraded while it holds a key twice (what a recount through a short index left) keeps one row of
 // it, its stock recounted from the ledger, and its flags made 'T' or 'F'; other keys keep their stock.
 TEST_F(SchemaDb, TheKeysUpgradeLeavesOneRowOfADoubledKeyWithItsLedgersStock) {
