@@ -1,6 +1,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Epasts.h"
+#include "common/data/IndeksuPilnums.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
@@ -171,9 +172,9 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
                           tagad.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("AIZPTEK");
     q.setSql(
         QStringLiteral(" INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-                       "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, NELEGALIZ FROM "
+                       "ISNODALA, SUM(DAUDZUMS) AS ATLIKUMS, IIF(NELEGALIZ = 'T', 'T', 'F') FROM "
                        "ATLIKUMUSARAKSTSAPSTNEAPST('31.12.9999', :BIRKA)") +
-        kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, NELEGALIZ "));
+        kur + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, IIF(NELEGALIZ = 'T', 'T', 'F') "));
     q.setParam(u"BIRKA", birka);
     filtrs.bind(q);
     q.exec();
@@ -193,10 +194,10 @@ void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, in
         &tr);
     q.setParams(p);
     q.exec();
-    q.setSql(
-        QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-                       "ISNODALA, SUM(DAUDZUMS), NELEGALIZ FROM ZV_ATLIKUMU_RINDAS('31.12.9999', :NO, :LIDZ) "
-                       "GROUP BY ISPRECE, ISNODALA, NELEGALIZ"));
+    q.setSql(QStringLiteral(
+        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
+        "ISNODALA, SUM(DAUDZUMS), IIF(NELEGALIZ = 'T', 'T', 'F') FROM ZV_ATLIKUMU_RINDAS('31.12.9999', "
+        ":NO, :LIDZ) GROUP BY ISPRECE, ISNODALA, IIF(NELEGALIZ = 'T', 'T', 'F')"));
     q.setParams(p);
     q.exec();
     q.setSql(QStringLiteral(
@@ -248,6 +249,10 @@ void PrarekinatTekAtlikumus(db::Connection& c, db::Transaction& tr, const db::Co
     // reduction is unfinished; a caller holding the recount's lock shares it
     const DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Parrekins,
                               QStringLiteral("Tekošo atlikumu pārrēķins"));
+    // the whole firm's recount rewrites every key of the stock and its ledger: never over an index a kill
+    // left at odds with its table (a filtered one, after a save of a few goods, pays no walk of every index)
+    if (filtrs.isEmpty())
+        PrasitPilnusIndeksus(c, KrajumaTabulas(), QStringLiteral("Tekošo atlikumu pārrēķins"));
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("T.Atl.Lēnie"),
                     QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text());
@@ -297,6 +302,8 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
             nodalasKolonnas.add(k.field(0).asString().trimmed());
     }
     const QString nos = filtrs.sql(nodalasKolonnas);
+    // it finds each department's stock rows through the stock's indexes and adds those it misses
+    PrasitPilnusIndeksus(c, {QStringLiteral("O_TEKATLIK")}, QStringLiteral("Tekošo atlikumu optimizācija"));
     InsertOperacija(c, lietotajs, QStringLiteral("J"), QStringLiteral("Tk.At.Optimiz"),
                     QStringLiteral("O_TEKATLIK"), core::today(), 0,
                     QStringLiteral("Filtrs=") + filtrs.text() + QStringLiteral(" VaiPildit0=") +

@@ -2,6 +2,7 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/IndeksuPilnums.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
@@ -456,6 +457,17 @@ constexpr int kDzesamiVienaReize = 200;
 
 } // namespace
 
+QStringList AttirisanasTabulas() {
+    QStringList t = KrajumaTabulas();
+    for (const Dokumenti& k : kDokumenti) {
+        t << QString::fromLatin1(k.galva);
+        for (const char* r : k.rindas)
+            if (r) t << QString::fromLatin1(r);
+    }
+    t << QStringLiteral("N_KLIENT") << QStringLiteral("O_ATTIRISANAS_SOLI");
+    return t;
+}
+
 QString NepabeigtasAttirisanasVards(const QDate& d) {
     // stored with the lock's row, as the jobs' own names are
     return QStringLiteral("Datu attīrīšana uz %1").arg(d.toString(QStringLiteral("dd.MM.yyyy")));
@@ -487,6 +499,11 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     if (slegs.bijaNepabeigts()) {
         const QDate bija = NepabeigtasAttirisanasDiena(c);
         if (bija.isValid() && bija != d) throw core::Error(CitaAttirisanasDiena(bija));
+        // a killed run's units are collected by whoever reads them next, and the engine has left rows of
+        // such a unit that one index of a table reaches and another, or the table's pages, does not,
+        // which no sweep ends: each unit again finds the rows it deletes and rewrites by key through those
+        // indexes, and the rows it passed over came back beside its new ones (the current stock twice)
+        PrasitPilnusIndeksus(c, AttirisanasTabulas(), QStringLiteral("Datu attīrīšana"), &progress);
     }
     {
         auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -58,6 +59,10 @@ QString ParbauditArhivu(db::Connection& darba, const db::ConnectParams& arhivs, 
 // How many of the projects' attachments (O_PROJ_IZM) name a document dated before `datums`: the run's
 // deletion takes those documents, and the projects then show them no more, so the clerk is asked first.
 int ProjektuSaitesPirms(db::Connection& c, const QDate& datums);
+
+// The tables the reduction writes: those whose indexes a run after an unfinished one makes sure of
+// before it writes anything (PrasitPilnusIndeksus).
+QStringList AttirisanasTabulas();
 
 // The day of the last run begun and not ended (stopped or killed; an empty date when none is known), which
 // only a run to the same day may finish; what the lock's mark names such a run by; the refusal of a run

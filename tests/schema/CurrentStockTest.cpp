@@ -1,4 +1,5 @@
 #include "SchemaFixture.h"
+#include "schema/tool/Schema.h"
 
 namespace {
 double current(db::Connection& c, int goods, int dept, const QString& flag) {
@@ -28,17 +29,87 @@ TEST_F(SchemaDb, UpdateTekAtlikAddsToTheRowOfGoodsDepartmentAndFlag) {
               0);
 }
 
-TEST_F(SchemaDb, UpdateTekAtlikKeepsTheSumWhenRowsAreDoubled) {
+// A goods item, department and approval has one stock row: a second one is refused whatever its flag
+// is written as (NULL or any other value is approved stock), and the writers still save over the key.
+TEST_F(SchemaDb, TheCurrentStockHoldsAKeyOnceAndItsWritersStillSave) {
     exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, 'F', 1)");
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, 'F', 2)");
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 4, NULL, 2)");
-    db::execProcedure(c(), "UPDATETEKATLIK",
-                      {{"ISPRECE", 7}, {"ISNODALA", 3}, {"DAUDZUMS", 4.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, 'T', 1)");
+    for (const char* otra : {"'F'", "NULL", "'x'"}) {
+        try {
+            exec(QStringLiteral(
+                     "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (7, 3, %1, 2)")
+                     .arg(QLatin1String(otra)));
+            ADD_FAILURE() << "a second row of flag " << otra;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.isDuplicateKey()) << otra << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_THROW(exec("UPDATE O_TEKATLIK SET NELEGALIZ = NULL WHERE NELEGALIZ = 'T'"), db::Error);
+    db::execProcedure(
+        c(), "UPDATETEKATLIK",
+        {{"ISPRECE", 7}, {"ISNODALA", 3}, {"DAUDZUMS", 4.0}, {"NELEGALIZ", nullptr}, {"FLAG", 1}});
     db::execProcedure(c(), "UPDATETEKATLIK",
                       {{"ISPRECE", 7}, {"ISNODALA", 4}, {"DAUDZUMS", 1.0}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
-    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "F"), 7);
-    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 4"), 1); // the NULL-flag row took it
-    EXPECT_DOUBLE_EQ(num("SELECT ATLIKUMS FROM O_TEKATLIK WHERE ISNODALA = 4"), 3);
+    db::execProcedure(c(), "ZV_TEKATLIK_IESTATIT", {{"ISPRECE", 7}, {"ISNODALA", 3}, {"F", "T"}, {"Q", 6.0}});
+    db::execProcedure(c(), "ZV_TEKATLIK_IESTATIT", {{"ISPRECE", 8}, {"ISNODALA", 3}, {"F", "F"}, {"Q", 2.0}});
+    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "F"), 5);
+    EXPECT_DOUBLE_EQ(current(c(), 7, 3, "T"), 6);
+    EXPECT_DOUBLE_EQ(current(c(), 7, 4, "F"), 1);
+    EXPECT_DOUBLE_EQ(current(c(), 8, 3, "F"), 2);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK"), 4);
+}
+
+// Two workstations making the first stock row of one key: the second meets the first's uncommitted row
+// as a lock conflict (the conflict its save's retry takes), and once the first has committed, its save
+// adds to that row instead of failing on the key.
+TEST_F(SchemaDb, ASecondWorkstationsFirstStockOfAKeyAddsToTheFirstsRow) {
+    exec("INSERT INTO N_KLPREC (ISN, NODOKLIS) VALUES (9, 21)");
+    c().shared().commit();
+    auto otra = tdb.connect();
+    const auto kustiba = [](db::Connection& k, double q) {
+        db::execProcedure(
+            k, "UPDATETEKATLIK",
+            {{"ISPRECE", 9}, {"ISNODALA", 3}, {"DAUDZUMS", q}, {"NELEGALIZ", "F"}, {"FLAG", 1}});
+    };
+    kustiba(c(), 2);
+    try {
+        kustiba(*otra, 5);
+        ADD_FAILURE() << "the second workstation wrote past the first's uncommitted row";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    otra->shared().rollback();
+    c().shared().commit();
+    kustiba(*otra, 5);
+    otra->shared().commit();
+    EXPECT_DOUBLE_EQ(current(c(), 9, 3, "F"), 7);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 9"), 1);
+}
+
+// A firm upgraded while it holds a key twice (what a recount through a short index left) keeps one row of
+// it, its stock recounted from the ledger, and its flags made 'T' or 'F'; other keys keep their stock.
+TEST_F(SchemaDb, TheKeysUpgradeLeavesOneRowOfADoubledKeyWithItsLedgersStock) {
+    receipt(20, day(1, 3), "F", 100, 10);
+    sale(20, day(3, 3), "F", 100, 3);
+    // as the file stood before the key
+    exec("ALTER TABLE O_TEKATLIK DROP CONSTRAINT O_TEKATLIK_ATSLEGA");
+    exec("DROP TRIGGER O_TEKATLIK_PAZIME");
+    exec("DELETE FROM SCHEMA_VERSION WHERE FILE_NAME STARTING WITH '524_'");
+    c().shared().commit();
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 50)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, NULL, 5)");
+    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (102, 20, NULL, 9)");
+    c().shared().commit();
+    ASSERT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 100"), 2);
+    schema::upgrade(c());
+    c().shared().commit();
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 100"), 1);
+    EXPECT_DOUBLE_EQ(current(c(), 100, 20, "F"), 7);
+    EXPECT_DOUBLE_EQ(current(c(), 102, 20, "F"), 9);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL"), 0);
+    EXPECT_THROW(
+        exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)"),
+        db::Error);
 }
 
 TEST_F(SchemaDb, OptimisationBringsOneDepartmentInLineWithItsDocuments) {
@@ -49,9 +120,8 @@ TEST_F(SchemaDb, OptimisationBringsOneDepartmentInLineWithItsDocuments) {
     qint64 a = act(20, day(5, 3), "F");
     actLine(a, 101, 5);
     receipt(21, day(1, 3), "F", 100, 9);
-    // drifted rows: wrong amount, a doubled row, a NULL flag, goods without stock, another department
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)");
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)");
+    // drifted rows: wrong amount, a NULL flag, goods without stock, another department
+    exec("UPDATE O_TEKATLIK SET ATLIKUMS = 1 WHERE ISPRECE = 100 AND ISNODALA = 20 AND NELEGALIZ = 'F'");
     exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (101, 20, NULL, 2)");
     exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (555, 20, 'F', 3)");
     exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 21, 'F', 42)");
@@ -64,10 +134,10 @@ TEST_F(SchemaDb, OptimisationBringsOneDepartmentInLineWithItsDocuments) {
     EXPECT_DOUBLE_EQ(current(c(), 555, 20, "F"), 0);  // kept at zero, not deleted
     EXPECT_DOUBLE_EQ(current(c(), 100, 21, "F"), 42); // another department is left alone
     EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL"), 0);
-    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 5);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 4);
 
     // a second run changes nothing
     db::execProcedure(c(), "TEKATLPROCOPTIMIZ", {{"ISNODALA", 20}});
     EXPECT_DOUBLE_EQ(current(c(), 100, 20, "F"), 7);
-    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 5);
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = 20"), 4);
 }

@@ -226,8 +226,6 @@ TEST_F(TekAtlikumiTest, AGoodsRecountTouchesOnlyItsGoods) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100"));
-    izpildit(QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-                            "ISNODALA, 1, NELEGALIZ FROM O_TEKATLIK"));
     commit();
     const AtlikumuKarte pirms = tekosie(c()), dok = noDokumentiem();
     const std::vector<int> parrekinatas{preces[3], preces[1], preces[3]};

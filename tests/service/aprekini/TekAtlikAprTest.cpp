@@ -298,10 +298,11 @@ TEST_F(TekAtlikAprTest, TheOptimisedRebuildsWorkTheChosenDepartments) {
 }
 
 // The shell's daily timer at the stored minute runs this window's worker: the window comes up and
-// rebuilds the current stock, a leftover row going.
+// rebuilds the current stock, a row drifted from its documents made right.
 TEST_F(TekAtlikAprTest, TheDailyRunFromTheShellsTimerRunsThisWindow) {
     Izpildit(QStringLiteral(
-        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES (11, 2, 5, 'F')"));
+        "UPDATE OR INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES (11, 2, "
+        "5, 'F') MATCHING (ISPRECE, ISNODALA, NELEGALIZ)"));
     c().shared().commitRetaining();
     TMainForm& f = Galvenais();
     f.AutoProcesi->Pulkstenis = [] { return QDateTime(QDate(2026, 5, 15), QTime(8, 0, 17)); };

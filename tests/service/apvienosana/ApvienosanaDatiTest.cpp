@@ -463,7 +463,7 @@ TEST_F(Apvienosana, GoodsWithoutMovementInAPeriod) {
         bool redzama;
     } const gadijumi[] = {
         {"no stock row", {}, nullptr, false},
-        {"3 and -3", {3, -3}, nullptr, true},
+        {"0", {0}, nullptr, true},
         {"0.004", {0.004}, nullptr, true},
         {"0.005", {0.005}, nullptr, false},
         {"sold on the last day", {0}, "O_PRCOUT", false},
