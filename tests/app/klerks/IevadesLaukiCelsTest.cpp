@@ -163,7 +163,7 @@ TEST_F(KlerkaDiena, QuantityReachedByEnterIsTypedOver) {
     (void)QTest::qWaitForWindowActive(r, 2000);
     const qint64 h = r->Dati->TekosaPavadzime();
     ASSERT_GT(h, 0);
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"), false);
     w.enter(QStringLiteral("EdArtikuls"));
     ASSERT_EQ(fokuss(r), QStringLiteral("DAUDZUMS"));
     ASSERT_EQ(w.text(QStringLiteral("DAUDZUMS")), QStringLiteral("1"));
@@ -191,7 +191,7 @@ TEST_F(KlerkaDiena, QuantityReachedByEnterIsTypedOver) {
     t.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("5"));
     t.press(QStringLiteral("BtSave"));
     ASSERT_EQ(klerks.shown(), QStringList());
-    t.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    t.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"), false);
     t.enter(QStringLiteral("EdArtikuls"));
     ASSERT_EQ(fokuss(p), QStringLiteral("DAUDZUMS"));
     rakstit(QStringLiteral("10"));
@@ -210,7 +210,7 @@ TEST_F(KlerkaDiena, RepricingArticleEnterFindsTheGoods) {
     f->activateWindow();
     (void)QTest::qWaitForWindowActive(f, 2000);
     const QStringList bija = klerks.dialogsRun();
-    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000050"), false);
+    w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000055"), false);
     w.enter(QStringLiteral("EdArtikuls"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(klerks.dialogsRun(), bija);
