@@ -101,6 +101,33 @@ protected:
         q.open();
         return q.field(0).asString();
     }
+    // A tyre and a rim of a season's group, neither in the shop yet: the other goods kept from the web.
+    void RiepasUnDiski() {
+        const QDate vakar = laiks.date().addDays(-1);
+        for (const QString& sql :
+             {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+              QStringLiteral(
+                  "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', "
+                  "'31', '41', 0)"),
+              QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
+              QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
+              QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, "
+                  "ISPAPILDGRUP3, FIELD1, "
+                  "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, "
+                  "'205', '16', '5', 'OZ')"),
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
+                  "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
+              QStringLiteral(
+                  "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')")
+                  .arg(vakar.toString(Qt::ISODate)),
+              QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                             "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
+            db::Query(c(), sql).exec();
+        c().shared().commitRetaining();
+    }
     const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
 };
 
@@ -1532,6 +1559,54 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
 
 namespace {
 
+// Tyres and rims to a shop that answers its error status, a page of HTML or bytes that are no JSON with
+// 200, or is gone: told as not taken with how many, no id kept and no run mark.
+TEST_F(WooCommerceCels, TyresAndRimsTheShopDidNotTakeAreToldAsNotTaken) {
+    testlib::WooServeris srv;
+    RiepasUnDiski();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.tick(QStringLiteral("Tarvik Serviss"), true);
+    const QString prom = [] {
+        testlib::WooServeris beigts;
+        return beigts.adrese();
+    }();
+    const struct {
+        int statuss;
+        const char* saturs;
+    } atbildes[] = {{500, "{\"code\":\"internal_server_error\"}"},
+                    {200, "<html><body>Apkope</body></html>"},
+                    {201, "\x01 nav JSON {"},
+                    {0, nullptr}};
+    for (const auto& a : atbildes) {
+        if (a.saturs)
+            for (const char* nosaukums : {" Disks 16", " Riepa ZR17"})
+                srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products") + QString::fromUtf8(nosaukums),
+                            a.statuss, QString::fromUtf8(a.saturs));
+        l.type(QStringLiteral("edWebAdrese"), a.saturs ? srv.adrese() : prom);
+        w->lstProcess->clear();
+        l.press(QStringLiteral("Sūtīt zovade un grupas"));
+        const QStringList r = ProcesaRindas(w);
+        const std::string kas = a.saturs ? a.saturs : "(prom)";
+        EXPECT_EQ(w->StatusBar1->text(),
+                  QStringLiteral("E-veikals : 1 riepas un diski netika pieņemti (2 no 2)"))
+            << kas << '\n'
+            << r.join('\n').toStdString();
+        EXPECT_EQ(r.last(), w->StatusBar1->text()) << kas;
+        EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 0, ar kļūdu 2"))) << kas;
+        EXPECT_EQ(
+            db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN IN (99201, 99202) "
+                                                "AND ARTIKULS7 IS NOT NULL")),
+            0)
+            << kas;
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false) &&
+                     k.valueExists(QStringLiteral("LastZovade")))
+            << kas;
+    }
+}
+
 // "Sūtīt zovade un grupas" with "Tarvik Serviss": each tyre and rim the shop does not know yet as a
 // draft product with the shop's attributes (twenty for the first shop, thirteen for the second), "R"
 // before a bare diameter, the rim flag, the season's category, the second shop's margin class, and
@@ -1543,27 +1618,7 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
                 QStringLiteral("{\"id\":701,\"name\":\"Disks 16\"}"));
     srv.atbilde(produkti + QStringLiteral(" Riepa ZR17"), 201,
                 QStringLiteral("{\"id\":702,\"name\":\"Riepa ZR17\"}"));
-    const QDate vakar = laiks.date().addDays(-1);
-    for (const QString& sql :
-         {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', "
-                         "'31', '41', 0)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
-          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
-          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
-          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, "
-                         "ISPAPILDGRUP3, FIELD1, "
-                         "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, "
-                         "'205', '16', '5', 'OZ')"),
-          QStringLiteral(
-              "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
-              "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
-          QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')")
-              .arg(vakar.toString(Qt::ISODate)),
-          QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
-                         "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
-        db::Query(c(), sql).exec();
-    c().shared().commitRetaining();
+    RiepasUnDiski();
 
     TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
     ASSERT_NE(w, nullptr);
