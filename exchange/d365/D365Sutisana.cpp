@@ -73,6 +73,7 @@ std::vector<Dokuments> atlasit(db::Connection& c, const QString& sql, const db::
 int eksportet(D365Vide& v, const QString& operacija, const QString& bez5,
               const std::vector<Dokuments>& dokumenti) {
     db::Connection& c = *v.c;
+    int nosutitas = 0, nepienemtas = 0;
     for (const Dokuments& d : dokumenti) {
         v.Suknis();
         db::Query q(c, d.veids->rindas);
@@ -92,13 +93,21 @@ int eksportet(D365Vide& v, const QString& operacija, const QString& bez5,
         if (nesutit || elementi.isEmpty()) continue;
         const QString iekseja = QLatin1String("{\"") + operacija + QStringLiteral("\":[") +
                                 elementi.join(QLatin1Char(',')) + QStringLiteral("]}");
-        D365Post(v, operacija, d.numurs, iekseja, [&] {
+        ++nosutitas;
+        const int pienemta = D365Post(v, operacija, d.numurs, iekseja, [&] {
             db::SaveScope save(c);
             db::Query a(c, d.veids->atzime);
             a.setParams({{"LAIKS", core::now()}, {"ISN", d.isn}});
             a.exec();
             save.commit();
         });
+        if (pienemta != 1) ++nepienemtas;
+    }
+    // a document the service did not take is told at the end, never an "OK" over it
+    if (nepienemtas > 0) {
+        v.Status(operacija +
+                 QStringLiteral(" : netika pieņemtas %1 no %2 pavadzīmēm").arg(nepienemtas).arg(nosutitas));
+        return 0;
     }
     v.Status(operacija + QStringLiteral(" OK"));
     return 0;

@@ -17,7 +17,8 @@ struct D365SutisanasAtlase {
 // released ('T'), not from the service, the client's code present, not sent yet (the inventory
 // clients' waybills only by PostINV). An accepted one is stamped (and locked, but for returns); any
 // other outcome leaves it for the next run. A line whose goods have no fifth article holds its
-// document back. Each gives 0; an error choosing or reading the documents is thrown.
+// document back. Each ends with its "OK" line only when the service took every document sent, else
+// with how many it did not take. Each gives 0; an error choosing or reading the documents is thrown.
 int PostSAN(D365Vide& v, const D365SutisanasAtlase& a);
 int PostIZR(D365Vide& v, const D365SutisanasAtlase& a);
 int PostPAR(D365Vide& v);

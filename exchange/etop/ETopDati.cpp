@@ -333,3 +333,7 @@ void ETopAtzimetZinotu(db::Connection& c, bool atgriesana, int isn) {
     q.exec();
     s.commit();
 }
+
+bool ETopPienemts(int statuss, const QByteArray& atbilde) {
+    return statuss == 200 && QJsonDocument::fromJson(atbilde).isObject();
+}

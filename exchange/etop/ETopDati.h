@@ -55,5 +55,9 @@ std::vector<ETopAtskaite> ETopAtgriesanas(db::Connection& c);
 // WaybillOrder bodies of the locked sales waybills of e-shop clients made from an order, not reported yet.
 std::vector<ETopAtskaite> ETopPavadzimes(db::Connection& c);
 QByteArray ETopStatusaKermenis(const QString& pasutNr);
+// The platform's own success for a report (UpdateOrder, WaybillOrder, ChangeOrderStatus): 200 with a
+// JSON object. An error status, a page of HTML, bytes that are no JSON or no answer is a report the
+// platform did not take.
+bool ETopPienemts(int statuss, const QByteArray& atbilde);
 // Marks a return (O_ATGPAV) or waybill (O_PAVOUT) as reported now, in a save of its own.
 void ETopAtzimetZinotu(db::Connection& c, bool atgriesana, int isn);

@@ -190,6 +190,9 @@ bool TWWWE_Top::ReceiveKlientE_Top() {
 
 bool TWWWE_Top::ReceivePasutijumiE_Top() {
     bool labi = true;
+    // the reports sent and those the platform did not take; a platform gone ends the reports
+    int sutitas = 0, nepienemtas = 0;
+    bool prom = false;
     const net::HttpResponse r =
         izsaukt("GET", QStringLiteral("v1/PublicApi/GetOrders?From=") +
                            PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
@@ -226,33 +229,41 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
         for (const ETopAtskaite& a : ETopAtgriesanas(*m_vide.c)) {
             const net::HttpResponse u =
                 izsaukt("POST", QStringLiteral("v1/PublicApi/UpdateOrder"), a.kermenis);
+            ++sutitas;
             if (u.status == 0) {
                 ProcesaZinojums(
                     QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n") +
                     bezNoslepumiem(u.error));
-                return false;
+                ++nepienemtas;
+                prom = true;
+                break;
             }
-            if (u.status == 200)
+            if (ETopPienemts(u.status, u.body)) {
                 ETopAtzimetZinotu(*m_vide.c, true, a.isn);
-            else
+            } else {
+                ++nepienemtas;
                 ProcesaZinojums(QStringLiteral("Neizdevās izmaint statusu atgriešanai Nr") + a.nr +
                                 QStringLiteral(" Paziņojums:") + QString::fromUtf8(u.body.left(1000)));
+            }
         }
     }
     // the locked waybills made from the platform's orders, reported even when the orders were not read
-    for (const ETopAtskaite& a : ETopPavadzimes(*m_vide.c)) {
+    for (const ETopAtskaite& a : prom ? std::vector<ETopAtskaite>{} : ETopPavadzimes(*m_vide.c)) {
         const net::HttpResponse w = izsaukt("POST", QStringLiteral("v1/PublicApi/WaybillOrder"), a.kermenis);
+        ++sutitas;
         if (w.status == 0) {
             ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n") +
                             bezNoslepumiem(w.error));
-            return false;
+            ++nepienemtas;
+            break;
         }
-        if (w.status != 200) {
+        if (!ETopPienemts(w.status, w.body)) {
             ProcesaZinojums(
                 QStringLiteral(
                     "Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ") +
                 a.pasutNr + QStringLiteral(". Paziņojums :\n") + QString::fromUtf8(w.body.left(1000)));
             ProcesaZinojums(QString::fromUtf8(a.kermenis));
+            ++nepienemtas;
             continue;
         }
         const net::HttpResponse s =
@@ -260,13 +271,22 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
         if (s.status == 0) {
             ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n") +
                             bezNoslepumiem(s.error));
-            return false;
+            ++nepienemtas;
+            break;
         }
-        if (s.status == 200)
+        if (ETopPienemts(s.status, s.body)) {
             ETopAtzimetZinotu(*m_vide.c, false, a.isn);
-        else
+        } else {
+            ++nepienemtas;
             ProcesaZinojums(QStringLiteral("Neizdevās izmainīt statusu izrakstīšanai Nr") + a.nr +
                             QStringLiteral(" Paziņojums:") + QString::fromUtf8(s.body.left(1000)));
+        }
+    }
+    // a report the platform did not take is told as a failure, never as a run that went
+    if (nepienemtas > 0) {
+        Neizdevas(
+            QStringLiteral("E-Top : netika pieņemtas %1 no %2 atskaitēm").arg(nepienemtas).arg(sutitas));
+        return false;
     }
     return labi;
 }

@@ -268,6 +268,17 @@ QString ShopifyJaunaisId(const QByteArray& atbilde, const QString& objekts) {
     return ShopifyId(id) ? id : QString();
 }
 
+bool ShopifyPienemts(int statuss, const QByteArray& atbilde, const QString& objekts) {
+    if (statuss != 200 && statuss != 201) return false;
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde);
+    if (!d.isObject()) return false;
+    const QJsonObject o = d.object().value(objekts).toObject();
+    const QString id =
+        JSONVertiba(o.value(objekts == QLatin1String("inventory_level") ? QStringLiteral("inventory_item_id")
+                                                                        : QStringLiteral("id")));
+    return ShopifyId(id);
+}
+
 void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods) {
     db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = :K WHERE ISN = :ISN"), &c.shared());
     q.setParam(u"K", kods.left(30)).setParam(u"ISN", grupa);

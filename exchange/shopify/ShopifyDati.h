@@ -82,6 +82,11 @@ QString ShopifyRokturis(const QString& gnos);
 QByteArray ShopifyKolekcijasKermenis(const ShopifyGrupa& g);
 // The created object's id: the member `objekts` of the answer and its `id`, digits only; else empty.
 QString ShopifyJaunaisId(const QByteArray& atbilde, const QString& objekts);
+// The shop's own success for a write: 200 or 201 with the written object as the answer's member
+// `objekts` ("product", "variant", "smart_collection", "inventory_level") naming its whole id (the
+// stock level its inventory item's). An error status, a page of HTML, bytes that are no JSON or no
+// answer is a write the shop did not take.
+bool ShopifyPienemts(int statuss, const QByteArray& atbilde, const QString& objekts);
 // Stores the collection id of a group, in the caller's save.
 void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods);
 

@@ -348,7 +348,7 @@ void TWWWShopify::SendAtlikumiShopify() {
         ProcesaZinojums(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas"));
     const std::vector<ShopifyAtlikumuPrece> preces = ShopifyAtlikumuPreces(*m_vide.c, nodala());
     const int n = int(preces.size());
-    int k = 0;
+    int k = 0, nepienemti = 0, sutiti = 0;
     for (const ShopifyAtlikumuPrece& p : preces) {
         // a stop falls between two requests: each item is sent whole
         gaita().tick();
@@ -366,9 +366,14 @@ void TWWWShopify::SendAtlikumiShopify() {
                               ShopifyAtlikumaKermenis(p.krajums, vieta, atlikums), "SendAtlikumiShopifyM1",
                               "Kļūda atlikumu sūtīšanā uz Shopify(1). Paziņojums :\n",
                               "TWWWShopify::SendAtlikumiShopify");
-                if (r.status != 0 && r.status != 200)
-                    ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) + kas +
-                                    QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+                ++sutiti;
+                if (!ShopifyPienemts(r.status, r.body, QStringLiteral("inventory_level"))) {
+                    ++nepienemti;
+                    if (r.status != 0)
+                        ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) +
+                                        kas + QStringLiteral(" Paziņojums:") +
+                                        bezAtslegam(atbildesTeksts(r)));
+                }
                 pauze();
             }
         }
@@ -380,11 +385,18 @@ void TWWWShopify::SendAtlikumiShopify() {
             "PUT", edWebAdrese->text() + QStringLiteral("variants/") + p.variants + QStringLiteral(".json"),
             ShopifyCenasKermenis(p.variants, p.cena), "SendAtlikumiShopifyM2",
             "Kļūda cenas sūtīšanā uz Shopify(1). Paziņojums :\n", "TWWWShopify::SendAtlikumiShopify");
-        if (r.status != 0 && r.status != 200)
-            ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
-                            QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+        ++sutiti;
+        if (!ShopifyPienemts(r.status, r.body, QStringLiteral("variant"))) {
+            ++nepienemti;
+            if (r.status != 0)
+                ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
+                                QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+        }
         pauze();
     }
+    // what the shop did not take is told as a failure, never as sent
+    if (nepienemti > 0)
+        Neizdevas(QStringLiteral("Atlikumi un cenas netika pieņemti (%1 no %2)").arg(nepienemti).arg(sutiti));
 }
 
 QDateTime TWWWShopify::iepriekseja() const {
@@ -406,7 +418,7 @@ void TWWWShopify::SendZovadeShopify() {
     const QDateTime no = iepriekseja();
     db::Connection& c = *m_vide.c;
     const std::vector<ShopifyGrupa> grupas = ShopifyGrupas(c);
-    int k = 0;
+    int k = 0, grupasNepienemtas = 0, nepienemtas = 0;
     for (const ShopifyGrupa& gr : grupas) {
         // a stop falls between two requests: each item is sent whole
         gaita().tick();
@@ -425,16 +437,17 @@ void TWWWShopify::SendZovadeShopify() {
             pieprasit(jauna ? "POST" : "PUT", url, ShopifyKolekcijasKermenis(gr), "SendZovadeShopifyM1",
                       "Kļūda veidojot jaunu/labojot preču grupu Shopify. Paziņojums :\n",
                       "TWWWShopify::SendZovadeShopify");
-        if ((r.status == 200 || r.status == 201) && jauna) {
-            const QString id = ShopifyJaunaisId(r.body, QStringLiteral("smart_collection"));
-            if (!id.isEmpty()) {
+        if (ShopifyPienemts(r.status, r.body, QStringLiteral("smart_collection"))) {
+            if (jauna) {
                 db::SaveScope s(c);
-                SaglabatGrupasKodu(c, gr.isn, id);
+                SaglabatGrupasKodu(c, gr.isn, ShopifyJaunaisId(r.body, QStringLiteral("smart_collection")));
                 s.commit();
             }
-        } else if (r.status > 201) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
-                            QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
+        } else {
+            ++grupasNepienemtas;
+            if (r.status != 0)
+                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
+                                QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
         }
         pauze();
     }
@@ -451,7 +464,7 @@ void TWWWShopify::SendZovadeShopify() {
         gaita().tick();
         StatusBar1->setText(QStringLiteral("Zovade bez 7. artikula %1/%2").arg(++k).arg(vienas.size()));
         if (suknis) suknis();
-        SutitPreci(QString::number(isn), 1);
+        if (!SutitPreci(QString::number(isn), 1)) ++nepienemtas;
     }
     const QStringList gimenes = ShopifyGimenes(c, kopsNo);
     k = 0;
@@ -460,33 +473,43 @@ void TWWWShopify::SendZovadeShopify() {
         gaita().tick();
         StatusBar1->setText(QStringLiteral("Zovade ar 7. artikulu %1/%2").arg(++k).arg(gimenes.size()));
         if (suknis) suknis();
-        SutitPreci(a7, 2);
+        if (!SutitPreci(a7, 2)) ++nepienemtas;
     }
+    // what the shop did not take is told as a failure, never as sent
+    if (grupasNepienemtas > 0)
+        Neizdevas(QStringLiteral("Preču grupas netika pieņemtas (%1 no %2)")
+                      .arg(grupasNepienemtas)
+                      .arg(grupas.size()));
+    if (nepienemtas > 0)
+        Neizdevas(QStringLiteral("Zovade netika pieņemtas (%1 no %2)")
+                      .arg(nepienemtas)
+                      .arg(vienas.size() + gimenes.size()));
 }
 
-void TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
+bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
     db::Connection& c = *m_vide.c;
     ShopifyProduktaOpcijas o;
     o.izmeri = chkAugstumsPlatumsGarums->isChecked();
     o.aktivs = rdDraftActive->itemIndex() == 1;
     o.nodala = nodala();
     const ShopifyProdukts p = ShopifyProduktaDati(c, atslega, rezims, o);
-    if (p.preces.empty()) return;
+    if (p.preces.empty()) return true;
     const QString gnos = p.preces.back().gnos;
     if (p.cels.isEmpty()) {
         ProcesaZinojums(QStringLiteral("Zovades ID nav skaitlis - netika sūtīta prece ") + gnos);
-        return;
+        return true;
     }
     const net::HttpResponse r = pieprasit(
         p.jauns ? "POST" : "PUT", edWebAdrese->text() + p.cels, p.kermenis, "SendZovadeShopifyM2",
         "Kļūda veidojot jaunu/labojot preci Shopify. Paziņojums :\n", "TWWWShopify::SendZovadeShopify");
-    if (r.status == 200 || r.status == 201) {
+    const bool pienemts = ShopifyPienemts(r.status, r.body, QStringLiteral("product"));
+    if (pienemts) {
         if (p.trukstId) {
             db::SaveScope s(c);
             SaglabatShopifyID(c, r.body, p);
             s.commit();
         }
-    } else if (r.status > 201) {
+    } else if (r.status != 0) {
         if (r.status == 400 || r.status == 401)
             ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) +
                            QStringLiteral("\nAtbilde :") + bezAtslegam(atbildesTeksts(r)));
@@ -494,6 +517,7 @@ void TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
                         QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
     }
     pauze();
+    return pienemts;
 }
 
 TWWWShopify* GetWWWShopify(QWidget* owner, const SesijasVide& vide) {

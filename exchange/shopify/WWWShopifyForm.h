@@ -38,7 +38,8 @@ private:
     void SendAtlikumiShopify();
     void SendZovadeShopify();
     QString btGetLocationsClick();
-    void SutitPreci(const QString& atslega, int rezims);
+    // Whether the shop took the goods item (an item held back by its own data is none it refused).
+    bool SutitPreci(const QString& atslega, int rezims);
 
     // One request to the web address + path with the key pair; a transport failure is reported
     // (its key and tag) and gives status 0.

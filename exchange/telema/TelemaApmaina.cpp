@@ -553,6 +553,7 @@ namespace {
 // Posts one document and marks it sent on acceptance; the failure line otherwise.
 bool sutit(TTelemaSavienojums& s, TelemaVide& v, const QString& dokuments, const QString& faila, int veids,
            int isn, const QString& tulkotaKluda, const QString& kludasSakums, const QString& tags) {
+    ++s.Sutiti;
     const net::HttpResponse a = s.Post(QStringLiteral("data"), TelemaSutisanasAploksne(dokuments, faila));
     if (!a.error.isEmpty()) {
         const QString t = tulkotaKluda + a.error;
@@ -567,6 +568,7 @@ bool sutit(TTelemaSavienojums& s, TelemaVide& v, const QString& dokuments, const
     const QString t = statusaRinda(kludasSakums, a);
     s.KludasTeksts = t;
     s.Logs(t);
+    ++s.Nepienemti;
     return false;
 }
 
@@ -594,6 +596,8 @@ QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutij
     if (!s.GetAcessToken()) {
         s.KludasTeksts = QStringLiteral("Neizdevās inicializēt Telema!!");
         s.Kluda(QStringLiteral("TTelemaRest::TelemaExpOrdersProcess"), s.KludasTeksts);
+        ++s.Sutiti;
+        ++s.Nepienemti;
         return s.KludasTeksts;
     }
     if (sutit(s, v, dokuments, QStringLiteral("Order_") + numurs + QStringLiteral(".xml"), DokPasutijums,
@@ -646,6 +650,8 @@ void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gait
     if (!s.GetAcessToken()) {
         s.KludasTeksts = QStringLiteral("Neizdevās inicializēt Telema!!");
         s.Kluda(tags, s.KludasTeksts);
+        s.Sutiti += int(pavadzimes.size());
+        s.Nepienemti += int(pavadzimes.size());
         return;
     }
     gaita.setRange(int(pavadzimes.size()));
@@ -669,12 +675,18 @@ void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gait
     }
 }
 
-void RunTelemaExchange(const TelemaIestatijumi& i, TelemaVide& v, const QString& logFails,
-                       ui::IProgress& gaita) {
+QString RunTelemaExchange(const TelemaIestatijumi& i, TelemaVide& v, const QString& logFails,
+                          ui::IProgress& gaita) {
     TTelemaSavienojums s(i, v);
     s.Logs(QStringLiteral("LOG fails:") + logFails);
     if (i.SanPZImports) TelemaImportInvoices(s, i, v, gaita);
     if (i.PasutImports) TelemaImportOrders(s, i, v, gaita);
     if (i.PasutExports) TelemaExpOrders(s, v, gaita);
     if (i.IzrPZExports) TelemaExpInvoices(s, v, gaita);
+    // a document the operator did not take is told at the end, never a run that went over it
+    if (s.Nepienemti == 0) return {};
+    const QString t =
+        QStringLiteral("Telema nepieņēma %1 no %2 nosūtītajiem dokumentiem").arg(s.Nepienemti).arg(s.Sutiti);
+    s.Logs(t);
+    return t;
 }

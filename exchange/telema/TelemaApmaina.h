@@ -69,6 +69,8 @@ public:
 
     QString PiekluvesKods;
     QString KludasTeksts;
+    // The documents of the run's sends, and those the operator did not take.
+    int Sutiti = 0, Nepienemti = 0;
 
 private:
     net::HttpClient::Pairs galvenes(bool arAutorizaciju) const;
@@ -87,9 +89,11 @@ void TelemaExpOrders(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita)
 // One order to its supplier; the status text (empty when it went through) is also in KludasTeksts.
 QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutijums);
 void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita);
-// A whole run: "LOG fails:" and the ticked processes in their fixed order.
-void RunTelemaExchange(const TelemaIestatijumi& i, TelemaVide& v, const QString& logFails,
-                       ui::IProgress& gaita);
+// A whole run: "LOG fails:" and the ticked processes in their fixed order. Gives the line that
+// tells how many documents sent the operator did not take (also written to the log), empty when it
+// took every one.
+QString RunTelemaExchange(const TelemaIestatijumi& i, TelemaVide& v, const QString& logFails,
+                          ui::IProgress& gaita);
 
 // One progress line of the log file: "dd.MM.yyyy HH:mm:ss text", appended in code page 1257.
 void TelemaLogRinda(const QString& fails, const QDateTime& laiks, const QString& teksts);

@@ -234,6 +234,10 @@ void TTelemaRest::btProcessClick() {
         return;
     SaglabatIestatijumus();
     if (!RunTelemaExchange(Manuali)) return;
+    if (!Nepienemti.isEmpty()) {
+        ui::msg().show(Nepienemti);
+        return;
+    }
     ui::msg().show(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("DatusaemananoFTP1Click1"),
                                  QStringLiteral("Datu apmaiņa pabeigta !!!")));
 }
@@ -252,7 +256,8 @@ bool TTelemaRest::RunTelemaExchange(Veids veids) {
     LogFails = m_vide.izvadesMape + QStringLiteral("TelemaaReceive.log");
     const TelemaIestatijumi i = Iestatijumi();
     TelemaVide v = vide();
-    const auto darbs = [&](ui::IProgress& gaita) { ::RunTelemaExchange(i, v, LogFails, gaita); };
+    Nepienemti.clear();
+    const auto darbs = [&](ui::IProgress& gaita) { Nepienemti = ::RunTelemaExchange(i, v, LogFails, gaita); };
     if (veids == Manuali) {
         if (!ui::runJob(this, windowTitle(), darbs)) {
             RakstitLogu(QStringLiteral("Pārtraukts"));

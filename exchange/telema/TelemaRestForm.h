@@ -31,6 +31,8 @@ public:
     TelemaIestatijumi Iestatijumi() const;
 
     QString KludasTeksts;
+    // The last run's line of the documents the operator did not take; empty when it took all.
+    QString Nepienemti;
     QString LogFails;
     // The client of the operator's requests (tests trust their stand-in's certificate here).
     net::HttpClient Http;

@@ -804,7 +804,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
         WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
     };
-    int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0;
+    int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0, nepienemtas = 0;
     QString bezGrupas;
     // the pictures of a new goods item: the first missing ends them, a later one is only skipped
     const auto atteli = [&](const WooPrece& p) {
@@ -821,9 +821,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         }
         return r;
     };
-    // the answer of a product or batch request, for the last goods item it names
-    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p,
-                             bool jauna, bool paka) {
+    // the shop's answer to a new goods item: counted done only when the shop names the product it made
+    const auto atbilde = [&](const net::HttpResponse& r, const QByteArray& kermenis, const WooPrece& p) {
         const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
         const QString kas = p.artikuls + QLatin1Char(' ') + p.nosaukums;
         if (r.status == 0) {
@@ -831,13 +830,12 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                      "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
+            ++nepienemtas;
             return;
         }
-        if (r.status == 201 && jauna) {
-            const QString produkts = id(r.body);
-            bool ok = false;
-            produkts.toLongLong(&ok);
-            if (!ok || !WooTikaiCipari(produkts)) {
+        if (r.status == 200 || r.status == 201) {
+            const QString produkts = WooPienemts(r.status, r.body) ? id(r.body) : QString();
+            if (produkts.isEmpty()) {
                 kluda(
                     tl("SendZovadeWooCommerceM4", "Kļūda piešķirot jaunai precei ID no WooCommerce. Rinda=") +
                     QString::fromUtf8(kermenis) + QLatin1Char(' ') +
@@ -845,6 +843,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                                   QStringLiteral("Paziņojums:")) +
                     QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
+                ++nepienemtas;
                 return;
             }
             try {
@@ -867,12 +866,23 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 kluda(tl("SendZovadeWooCommerceM5",
                          "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
                       bezAtslegam(veikals, v.error));
+                --jaunas;
+                ++kludainas;
+                ++nepienemtas;
                 return;
             }
-            const QString variacija = id(v.body);
-            if (v.status != 201 || !WooTikaiCipari(variacija)) return;
+            if (!WooPienemts(v.status, v.body)) {
+                // the product is in the shop without the variation it is sold by
+                ProcesaZinojums(QStringLiteral("Kļūda %1 variācijai precei ").arg(v.status) + kas +
+                                QStringLiteral(" Paziņojums :") +
+                                bezAtslegam(veikals, QString::fromUtf8(v.body.left(500))));
+                --jaunas;
+                ++kludainas;
+                ++nepienemtas;
+                return;
+            }
             try {
-                saglabat(p, produkts + QLatin1Char(':') + variacija);
+                saglabat(p, produkts + QLatin1Char(':') + id(v.body));
             } catch (const core::Error& e) {
                 kluda(tl("SendZovadeWooCommerceM5",
                          "Kļūda veidojot jaunu variāciju precei WooCommerce. Paziņojums :\n") +
@@ -880,21 +890,19 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             }
             return;
         }
-        if (r.status <= 201) {
-            if (!jauna) ++labotas;
-            return;
-        }
         ++kludainas;
-        if ((r.status == 400 && paka) || r.status == 401 || r.status >= 500) {
+        ++nepienemtas;
+        if (r.status == 401 || r.status >= 500) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
                             QStringLiteral(" Paziņojums :") + teksts);
         } else if (const QString esosa = WooResursaId(r.body).isEmpty() ? id(r.body) : WooResursaId(r.body);
-                   jauna && WooSkuAiznemts(r.body) && !esosa.isEmpty()) {
+                   WooSkuAiznemts(r.body) && !esosa.isEmpty()) {
             ProcesaZinojums(QStringLiteral("Prece ") + kas +
                             QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
             try {
                 saglabat(p, esosa);
                 --kludainas;
+                --nepienemtas;
                 ++jaunas;
             } catch (const core::Error& e) {
                 ProcesaZinojums(e.message());
@@ -903,6 +911,24 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             ProcesaZinojums(QStringLiteral("Precei ") + kas +
                             QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
         }
+    };
+    // the answer of a batch of changes: each goods item counts done only where the shop's answer names
+    // it updated without an error
+    const auto pakasAtbilde = [&](const net::HttpResponse& r, const WooPrece& pedeja, int skaits) {
+        const int pienemtas = WooPakaPienemtas(r.status, r.body);
+        labotas += pienemtas;
+        if (pienemtas >= skaits) return;
+        kludainas += skaits - pienemtas;
+        nepienemtas += skaits - pienemtas;
+        const QString kas = pedeja.artikuls + QLatin1Char(' ') + pedeja.nosaukums;
+        if (r.status == 0)
+            kluda(tl("SendZovadeWooCommerceM3",
+                     "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
+                  bezAtslegam(veikals, r.error));
+        else
+            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
+                            QStringLiteral(" Paziņojums :") +
+                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
     };
 
     const int n = int(preces.size());
@@ -940,7 +966,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                     continue;
                 }
                 const QByteArray kermenis = WooJaunaPrece(p, variacijas, bildes, sodien, utf8);
-                atbilde(sutit(celi, kermenis), kermenis, p, true, false);
+                atbilde(sutit(celi, kermenis), kermenis, p);
                 continue;
             }
             if (!WooTikaiCipari(p.produkts())) {
@@ -954,11 +980,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         }
         if (elementi.isEmpty()) continue;
         const QByteArray kermenis = WooPaka(elementi);
-        const net::HttpResponse r = sutit(celi + QStringLiteral("/batch"), kermenis);
-        const int pirms = labotas;
-        atbilde(r, kermenis, *pedeja, false, true);
-        // a batch answered as done counts each goods item in it
-        if (labotas > pirms) labotas += int(elementi.size()) - 1;
+        pakasAtbilde(sutit(celi + QStringLiteral("/batch"), kermenis), *pedeja, int(elementi.size()));
     }
     if (!bezGrupas.isEmpty())
         ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
@@ -970,6 +992,12 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                         .arg(jaunas)
                         .arg(labotas)
                         .arg(kludainas));
+    // what the shop did not take is told as a failure, never as goods sent
+    if (nepienemtas > 0)
+        Neizdevas(QStringLiteral("E-veikals : %1 preces netika pieņemtas (%2 no %3)")
+                      .arg(veikals)
+                      .arg(nepienemtas)
+                      .arg(n));
     if (bezVeikalaGrupas > 0)
         Neizdevas(QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā")
                       .arg(veikals)
@@ -1010,7 +1038,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
     http.totalTimeoutSeconds = 180;
     const QString vaicajums =
         QLatin1Char('?') + atslegasVaicajums(veikals) + QStringLiteral("&lang=lv&name=Kategorija");
-    int jaunas = 0, labotas = 0, kludainas = 0;
+    int jaunas = 0, labotas = 0, kludainas = 0, nepienemtas = 0;
     int k = 1;
     for (const WooGrupa& g : grupas) {
         // a stop falls between two requests: each is sent whole
@@ -1033,13 +1061,15 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
                                     "Kļūda veidojot jaunu/labojot preču grupu WooCommerce. Paziņojums :\n")) +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
+            ++nepienemtas;
             continue;
         }
-        if (r.status == 201 && g.jauna()) {
-            const QString id = WooAtbildesId(r.body);
+        if (g.jauna() && (r.status == 200 || r.status == 201)) {
+            const QString id = WooPienemts(r.status, r.body) ? WooAtbildesId(r.body) : QString();
             if (id.isEmpty()) {
                 idKluda(WooAtbildesIdTeksts(r.body), QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
+                ++nepienemtas;
             } else if (saglabat(g, id)) {
                 ++jaunas;
             } else {
@@ -1047,32 +1077,36 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
             }
             continue;
         }
-        if (r.status > 201) {
-            if (g.jauna() && !WooResursaId(r.body).isEmpty()) {
-                ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums +
-                                QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
-                if (saglabat(g, WooResursaId(r.body)))
-                    ++jaunas;
-                else
-                    ++kludainas;
-            } else {
-                ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums +
-                                QStringLiteral(" Paziņojums :") +
-                                bezAtslegam(veikals, QString::fromUtf8(r.body)));
-                ++kludainas;
-            }
-            continue;
-        }
-        if (!g.jauna()) {
+        if (!g.jauna() && WooPienemts(r.status, r.body)) {
             ++labotas;
             veikala.insert(g.kods);
+            continue;
         }
+        if (g.jauna() && r.status > 201 && !WooResursaId(r.body).isEmpty()) {
+            ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums +
+                            QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+            if (saglabat(g, WooResursaId(r.body)))
+                ++jaunas;
+            else
+                ++kludainas;
+            continue;
+        }
+        ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums +
+                        QStringLiteral(" Paziņojums :") +
+                        bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
+        ++kludainas;
+        ++nepienemtas;
     }
     ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
                         .arg(veikals)
                         .arg(jaunas)
                         .arg(labotas)
                         .arg(kludainas));
+    if (nepienemtas > 0)
+        Neizdevas(QStringLiteral("E-veikals : %1 preču grupas netika pieņemtas (%2 no %3)")
+                      .arg(veikals)
+                      .arg(nepienemtas)
+                      .arg(grupas.size()));
     return veikala;
 }
 
@@ -1181,7 +1215,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     http.totalTimeoutSeconds = 180;
     const QString cels = adrese + QStringLiteral("/wp-json/wc/v3/products?") + atslegasVaicajums(veikals);
     QString bezGrupas;
-    int jaunas = 0, kludainas = 0, k = 1;
+    int jaunas = 0, kludainas = 0, nepienemtas = 0, k = 1;
     const int n = int(preces.size());
     for (const WooTarvikPrece& p : preces) {
         // a stop falls between two requests: each is sent whole
@@ -1209,15 +1243,16 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         const net::HttpResponse r =
             http.post(cels, kermenis, QStringLiteral("application/json"), atslegasGalvene(veikals));
         if (suknis) suknis();
-        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body));
-        const QString id = WooAtbildesId(r.body).isEmpty() ? WooResursaId(r.body) : WooAtbildesId(r.body);
+        const QString teksts = bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)));
         if (r.status == 0) {
             kluda(TranslateLine(
                       QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM3"),
                       QStringLiteral("Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n")) +
                   bezAtslegam(veikals, r.error));
             ++kludainas;
-        } else if (r.status == 201) {
+            ++nepienemtas;
+        } else if (r.status == 200 || r.status == 201) {
+            const QString id = WooPienemts(r.status, r.body) ? WooAtbildesId(r.body) : QString();
             if (id.isEmpty()) {
                 kluda(
                     TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("SendZovadeWooCommerceM4"),
@@ -1227,6 +1262,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                                   QStringLiteral("Paziņojums:")) +
                     QStringLiteral("ID nav vesels skaitlis"));
                 ++kludainas;
+                ++nepienemtas;
                 continue;
             }
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
@@ -1235,15 +1271,17 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums +
                             QStringLiteral(" Paziņojums :") + teksts);
             ++kludainas;
-        } else if (r.status > 201 && !id.isEmpty()) {
+            ++nepienemtas;
+        } else if (const QString esosa = WooResursaId(r.body); r.status > 201 && !esosa.isEmpty()) {
             ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums +
                             QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
-            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, esosa);
             ++jaunas;
-        } else if (r.status > 201) {
+        } else {
             ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums +
                             QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
             ++kludainas;
+            ++nepienemtas;
         }
     }
     if (!bezGrupas.isEmpty())
@@ -1255,6 +1293,11 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                         .arg(veikals)
                         .arg(jaunas)
                         .arg(kludainas));
+    if (nepienemtas > 0)
+        Neizdevas(QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)")
+                      .arg(veikals)
+                      .arg(nepienemtas)
+                      .arg(n));
 }
 
 bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {
@@ -1309,7 +1352,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
     const QString vaicajums = QLatin1Char('?') + atslegasVaicajums(veikals);
-    int nosutitas = 0;
+    int nosutitas = 0, nepienemtas = 0;
     for (const WooAtlikumuPrece& p : preces) {
         // a stop falls between two requests: each is sent whole
         gaita().tick();
@@ -1328,12 +1371,14 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
             InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                           QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"), zina);
             ProcesaZinojums(zina);
+            ++nepienemtas;
             continue;
         }
-        if (r.status == 200) {
+        if (r.status == 200 && WooPienemts(r.status, r.body)) {
             ++nosutitas;
             continue;
         }
+        ++nepienemtas;
         if (p.variacija.isEmpty()) {
             ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei bez variācijas "));
             ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
@@ -1344,12 +1389,17 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                             p.produkts + QStringLiteral(" Variācija=") + p.variacija);
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
-                        bezAtslegam(veikals, QString::fromUtf8(r.body)));
+                        bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
     }
     ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3")
                         .arg(veikals)
                         .arg(nosutitas)
                         .arg(preces.size()));
+    if (nepienemtas > 0)
+        Neizdevas(QStringLiteral("E-veikals : %1 atlikumi netika pieņemti (%2 no %3)")
+                      .arg(veikals)
+                      .arg(nepienemtas)
+                      .arg(preces.size()));
 }
 
 std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikals) const {

@@ -37,6 +37,26 @@ QString WooAtbildesId(const QByteArray& atbilde) {
     return veselsId(QJsonDocument::fromJson(atbilde).object().value(QLatin1String("id")));
 }
 
+bool WooPienemts(int statuss, const QByteArray& atbilde) {
+    if (statuss != 200 && statuss != 201) return false;
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde);
+    return d.isObject() && !veselsId(d.object().value(QLatin1String("id"))).isEmpty();
+}
+
+int WooPakaPienemtas(int statuss, const QByteArray& atbilde) {
+    if (statuss != 200) return 0;
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde);
+    if (!d.isObject()) return 0;
+    int n = 0;
+    for (const QJsonValue& v : d.object().value(QLatin1String("update")).toArray()) {
+        const QJsonObject o = v.toObject();
+        if (!o.contains(QLatin1String("error")) && !veselsId(o.value(QLatin1String("id"))).isEmpty() &&
+            o.value(QLatin1String("id")).toVariant().toLongLong() > 0)
+            ++n;
+    }
+    return n;
+}
+
 QString WooAtbildesIdTeksts(const QByteArray& atbilde) {
     const QByteArray a =
         QJsonDocument(QJsonArray{QJsonDocument::fromJson(atbilde).object().value(QLatin1String("id"))})

@@ -19,6 +19,13 @@ QJsonValue WooJsonId(const QString& cipari);
 // refuses a duplicate, its data's `resource_id`; as digits, empty when the answer names no whole id.
 QString WooAtbildesId(const QByteArray& atbilde);
 QString WooResursaId(const QByteArray& atbilde);
+// The shop's own success for a write of one item (a product, variation, category or its stock): 200
+// or 201 with the item as a JSON object naming its whole id. Anything else (an error status, a page of
+// HTML, bytes that are no JSON, no answer) is an item the shop did not take.
+bool WooPienemts(int statuss, const QByteArray& atbilde);
+// How many items of a batch of changes the shop took: with 200, the answer's `update` objects that
+// name a whole id and carry no `error`.
+int WooPakaPienemtas(int statuss, const QByteArray& atbilde);
 // The shop refused a new product because its sku is taken: the answer's `message`, read as JSON, says so.
 bool WooSkuAiznemts(const QByteArray& atbilde);
 // The answer object's `id` as the shop wrote it (a text with its quotes), for a message about it.

@@ -3,9 +3,10 @@
 // certificate of its own, grown from PostServeris: GET /wp-json/wc/v3/orders answers page `page=` of
 // the orders set by lapa() (a page not set answers []), products, variations and batch writes answer
 // what atbilde() set ("METHOD /path name" for a body whose member `name` is that text, else
-// "METHOD /path", else 200 {}). Every request is logged (method, path with its
-// query, body, its Authorization header as `auth`). A page may be set to fail (a status), to stall (seconds)
-// or to answer text that is no JSON.
+// "METHOD /path", else as the shop does: 200 with the item a write names by its id ({"id":N}), a batch's
+// changes each by its id ({"update":[{"id":N},…]}), else 200 {}). Every request is logged (method, path with
+// its query, body, its Authorization header as `auth`). A page may be set to fail (a status), to stall
+// (seconds) or to answer text that is no JSON.
 #include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -24,7 +25,7 @@ public:
         if (tls) gatavotSertifikatu();
         rakstit();
         sakt("wooserveris.py", R"PY(
-import http.server, json, sys, os, time, ssl, urllib.parse
+import http.server, json, re, sys, os, time, ssl, urllib.parse
 folder = sys.argv[1]
 def load():
     with open(os.path.join(folder, 'shop.json')) as f:
@@ -65,6 +66,17 @@ class H(http.server.BaseHTTPRequestHandler):
                 r = shop['routes'].get(method + ' ' + u.path)
             if r:
                 status, body = r
+            elif method in ('POST', 'PUT'):
+                # the shop's own answer to a write not set: the item it changed, by its id
+                m = re.search(r'/([0-9]+)$', u.path)
+                if u.path.endswith('/batch'):
+                    try:
+                        items = json.loads(raw).get('update') or []
+                    except Exception:
+                        items = []
+                    body = json.dumps({'update': [{'id': i.get('id')} for i in items if isinstance(i, dict)]})
+                elif m:
+                    body = json.dumps({'id': int(m.group(1))})
         data = body.encode('utf-8')
         self.send_response(status)
         self.send_header('Content-Type', ctype)

@@ -16,7 +16,8 @@ namespace {
 class D365Cels : public KlerkaDiena {
 protected:
     TExpD365* Atvert() {
-        return KlerkaDiena::Atvert<TExpD365>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+        return KlerkaDiena::Atvert<TExpD365>({QStringLiteral("Serviss"),
+                                              QStringLiteral("Datu eksports un imports"),
                                               QStringLiteral("Datu apmaiņa ar D365")});
     }
     QString teksts(const QString& sql) {
@@ -56,8 +57,10 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     l.type(QStringLiteral("Klienta ID"), QStringLiteral("zovade-app"));
     l.type(QStringLiteral("Slēptā atslēga"), QStringLiteral("Sl3p&en=s+1"));
 
-    const QJsonObject adrese{{QStringLiteral("County"), QStringLiteral("Rīga")}, {QStringLiteral("City"), QString()},
-                             {QStringLiteral("State"), QString()}, {QStringLiteral("Street"), QStringLiteral("Meža 4")},
+    const QJsonObject adrese{{QStringLiteral("County"), QStringLiteral("Rīga")},
+                             {QStringLiteral("City"), QString()},
+                             {QStringLiteral("State"), QString()},
+                             {QStringLiteral("Street"), QStringLiteral("Meža 4")},
                              {QStringLiteral("ZipCode"), QStringLiteral("LV-1048")},
                              {QStringLiteral("CountryRegion"), QStringLiteral("LV")}};
     srv.saraksts(QStringLiteral("GetVirselVendors"), QStringLiteral("Vendors"),
@@ -89,7 +92,8 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
               QStringLiteral("SIA Dienvidu Piens|Rīga,Meža 4,LV-1048"));
     const QString log = [&] {
         QStringList r;
-        for (int i = 0; i < w->lstProcess->count(); ++i) r << w->lstProcess->item(i)->text();
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text();
         return r.join(u'\n');
     }();
     EXPECT_TRUE(log.endsWith(QStringLiteral("GetVENDGR OK"))) << log.toStdString();
@@ -99,10 +103,14 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
 
     // a released waybill of the demo firm goes out with the POST run and comes back locked
     db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS5 = 'D365-P' || ISN")).exec();
-    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''")).exec();
-    db::Query(c(), QStringLiteral("UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
-                                  "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
-                                  "P.ISKLIENT <> :K)"))
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''"))
+        .exec();
+    db::Query(c(),
+              QStringLiteral(
+                  "UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
+                  "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
+                  "P.ISKLIENT <> :K)"))
         .setParam(u"K", w->cmbKlientiPircejs->currentData().toInt())
         .exec();
     c().shared().commitRetaining();
@@ -110,7 +118,8 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     srv.notirit();
     l.press(QStringLiteral("POST Datu apmaiņa"));
     EXPECT_EQ(srv.operacijas(), (QStringList{QStringLiteral("#token"), QStringLiteral("PostIZR")}));
-    EXPECT_EQ(teksts(QStringLiteral("SELECT PZ_BLOK FROM O_PAVOUT WHERE D365_READY = 'T' AND D365_SENT IS NOT NULL")),
+    EXPECT_EQ(teksts(QStringLiteral(
+                  "SELECT PZ_BLOK FROM O_PAVOUT WHERE D365_READY = 'T' AND D365_SENT IS NOT NULL")),
               QStringLiteral("T"));
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
 
@@ -121,6 +130,75 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     EXPECT_EQ(Atvert(), w);
     EXPECT_EQ(w->lstProcess->count(), rindas);
     EXPECT_EQ(w->edClientID->text(), QStringLiteral("zovade-app"));
+}
+
+// A released waybill the service does not take (its error status, a page of HTML or bytes that are no
+// JSON with 200, its own refusal in the answer, no service at all): the run says how many it did not
+// take instead of its "OK", and the waybill stays unsent for the next run.
+TEST_F(D365Cels, AWaybillTheServiceDidNotTakeIsToldAsNotTaken) {
+    testlib::D365Serveris srv;
+    TExpD365* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->Http.caFile = srv.sertifikats();
+    w->Http.totalTimeoutSeconds = 10;
+    testlib::Window l = klerks.on(w);
+    l.select(QStringLiteral("cmbKlientiPiegadat"), w->cmbKlientiPiegadat->itemText(0));
+    l.select(QStringLiteral("cmbKlientiPircejs"), w->cmbKlientiPircejs->itemText(0));
+    l.type(QStringLiteral("Login Https"), srv.tokenaAdrese());
+    l.type(QStringLiteral("Klienta ID"), QStringLiteral("zovade-app"));
+    l.type(QStringLiteral("Slēptā atslēga"), QStringLiteral("Sl3p&en=s+1"));
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS5 = 'D365-P' || ISN")).exec();
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''"))
+        .exec();
+    db::Query(c(),
+              QStringLiteral(
+                  "UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
+                  "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
+                  "P.ISKLIENT <> :K)"))
+        .setParam(u"K", w->cmbKlientiPircejs->currentData().toInt())
+        .exec();
+    c().shared().commitRetaining();
+    const QString prom = [] {
+        testlib::D365Serveris beigts;
+        return beigts.adrese();
+    }();
+    const struct {
+        int statuss;
+        const char* teksts;
+    } atbildes[] = {
+        {500, "{\"error\":\"Internal Server Error\"}"},
+        {200, "<html><body>Apkope</body></html>"},
+        {200, "\x01 nav JSON {"},
+        {200, "{\"StatusCode\":0,\"Message\":\"Nav tāda klienta\"}"},
+        {0, nullptr}, // nothing listens
+    };
+    for (const auto& a : atbildes) {
+        if (a.teksts) srv.atbilde(QStringLiteral("PostIZR"), a.statuss, QString::fromUtf8(a.teksts));
+        l.type(QStringLiteral("REST Https"), a.teksts ? srv.adrese() : prom);
+        w->lstProcess->clear();
+        l.press(QStringLiteral("POST Datu apmaiņa"));
+        QStringList r;
+        for (int i = 0; i < w->lstProcess->count(); ++i)
+            r << w->lstProcess->item(i)->text().mid(15);
+        const std::string kas = a.teksts ? a.teksts : "(prom)";
+        EXPECT_TRUE(r.contains(QStringLiteral("PostIZR : netika pieņemtas 1 no 1 pavadzīmēm")))
+            << kas << '\n'
+            << r.join(u'\n').toStdString();
+        EXPECT_FALSE(r.contains(QStringLiteral("PostIZR OK"))) << kas;
+        EXPECT_EQ(teksts(QStringLiteral(
+                      "SELECT COUNT(*) FROM O_PAVOUT WHERE D365_READY = 'T' AND D365_SENT IS NOT NULL")),
+                  QStringLiteral("0"))
+            << kas;
+    }
+    // the service's own success: sent and stamped
+    srv.atbilde(QStringLiteral("PostIZR"), 200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"OK\"}"));
+    l.type(QStringLiteral("REST Https"), srv.adrese());
+    w->lstProcess->clear();
+    l.press(QStringLiteral("POST Datu apmaiņa"));
+    EXPECT_EQ(teksts(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PAVOUT WHERE D365_READY = 'T' AND D365_SENT IS NOT NULL")),
+              QStringLiteral("1"));
 }
 
 } // namespace

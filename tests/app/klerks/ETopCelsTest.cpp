@@ -23,15 +23,17 @@ class ETopCels : public KlerkaDiena {
 protected:
     void SetUp() override {
         KlerkaDiena::SetUp();
-        for (const char* s : {"INSERT INTO N_DEPART (ISN, GNOS, WEB_ZONE_ID) VALUES (961, 'E-Top Rīga', '5,17,9')",
-                              "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES "
-                              "(96101, 1, 'Piens \"Svaigs\"', '4750000000001', 'ET-101', 21)"})
+        for (const char* s :
+             {"INSERT INTO N_DEPART (ISN, GNOS, WEB_ZONE_ID) VALUES (961, 'E-Top Rīga', '5,17,9')",
+              "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES "
+              "(96101, 1, 'Piens \"Svaigs\"', '4750000000001', 'ET-101', 21)"})
             db::Query(c(), QString::fromUtf8(s)).exec();
         c().shared().commitRetaining();
     }
     TWWWE_Top* Atvert() {
-        TWWWE_Top* w = KlerkaDiena::Atvert<TWWWE_Top>(
-            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"), QStringLiteral("Datu apmaiņa ar E-Top")});
+        TWWWE_Top* w = KlerkaDiena::Atvert<TWWWE_Top>({QStringLiteral("Serviss"),
+                                                       QStringLiteral("Datu eksports un imports"),
+                                                       QStringLiteral("Datu apmaiņa ar E-Top")});
         if (w) {
             w->pulkstenis = [this] { return laiks; };
             w->caFails = srv.sertifikats();
@@ -48,7 +50,9 @@ protected:
         l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x"));
         return w;
     }
-    int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
+    int webPasutijumi() {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
+    }
     int skaits(const QString& s) {
         db::Query q(c(), s);
         q.open();
@@ -60,24 +64,25 @@ protected:
         return q.eof() ? QString() : q.field(0).asString();
     }
     static QJsonObject klients(const QJsonValue& id, bool fiziska, const QString& pilseta) {
-        return QJsonObject{{QStringLiteral("id"), id},
-                           {QStringLiteral("isIndividual"), fiziska},
-                           {QStringLiteral("name"), QStringLiteral("Pēteris")},
-                           {QStringLiteral("surname"), QJsonValue::Null},
-                           {QStringLiteral("companyName"), QStringLiteral("Ābele SIA")},
-                           {QStringLiteral("registrationNumber"), QStringLiteral("40003000001")},
-                           {QStringLiteral("emailAddress"), QStringLiteral("abele@example.lv")},
-                           {QStringLiteral("phoneNumber"), QStringLiteral("67000000")},
-                           {QStringLiteral("addresses"),
-                            QJsonArray{QJsonObject{{QStringLiteral("city"), pilseta},
-                                                   {QStringLiteral("countryRegion"), QStringLiteral("Latvija")},
-                                                   {QStringLiteral("street"), QStringLiteral("Ielas")},
-                                                   {QStringLiteral("house"), QStringLiteral("3")},
-                                                   {QStringLiteral("zipCode"), QStringLiteral("LV-1001-ABCD")},
-                                                   {QStringLiteral("country"), QStringLiteral("LV")}}}}};
+        return QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("isIndividual"), fiziska},
+            {QStringLiteral("name"), QStringLiteral("Pēteris")},
+            {QStringLiteral("surname"), QJsonValue::Null},
+            {QStringLiteral("companyName"), QStringLiteral("Ābele SIA")},
+            {QStringLiteral("registrationNumber"), QStringLiteral("40003000001")},
+            {QStringLiteral("emailAddress"), QStringLiteral("abele@example.lv")},
+            {QStringLiteral("phoneNumber"), QStringLiteral("67000000")},
+            {QStringLiteral("addresses"),
+             QJsonArray{QJsonObject{{QStringLiteral("city"), pilseta},
+                                    {QStringLiteral("countryRegion"), QStringLiteral("Latvija")},
+                                    {QStringLiteral("street"), QStringLiteral("Ielas")},
+                                    {QStringLiteral("house"), QStringLiteral("3")},
+                                    {QStringLiteral("zipCode"), QStringLiteral("LV-1001-ABCD")},
+                                    {QStringLiteral("country"), QStringLiteral("LV")}}}}};
     }
-    static QJsonObject pasutijums(const QString& nr, const QJsonValue& klients, const QString& samaksats, double kopa,
-                                  const QJsonValue& daudz = 2) {
+    static QJsonObject pasutijums(const QString& nr, const QJsonValue& klients, const QString& samaksats,
+                                  double kopa, const QJsonValue& daudz = 2) {
         return QJsonObject{{QStringLiteral("orderReferenceNumber"), nr},
                            {QStringLiteral("storeId"), 17},
                            {QStringLiteral("orderDate"), QStringLiteral("2024-05-16T12:00:00")},
@@ -108,12 +113,13 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     testlib::Window l = klerks.on(w);
     // the platform refuses the credentials first: one line of the run, no run mark
     srv.tokens(400, QStringLiteral(R"({"error":"invalid_client"})"));
-    ParbauditSolus(klerks, l, QStringLiteral("Datu apmaiņa"),
-                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
-                    {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīts klienta ID !!!"},
-                    {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("zovade-klients")); },
-                     "Nav ievadīts WEB slēptā atslēga !!!"},
-                    {[&] { l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x")); }, nullptr}});
+    ParbauditSolus(
+        klerks, l, QStringLiteral("Datu apmaiņa"),
+        {{[] {}, "Nav ievadīta WEB adrese !!!"},
+         {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīts klienta ID !!!"},
+         {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("zovade-klients")); },
+          "Nav ievadīts WEB slēptā atslēga !!!"},
+         {[&] { l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pens&=x")); }, nullptr}});
     EXPECT_EQ(ProcesaRindas(w), QStringList{QStringLiteral("Pieslēdzos API ...")});
     {
         reg::RegKey r;
@@ -122,15 +128,21 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     // the token body: the credentials form-encoded, so a secret with & and = stays one value
     const QJsonObject tokenaPieprasijums = srv.pieprasijumi().last();
     EXPECT_EQ(tokenaPieprasijums.value(QStringLiteral("body")).toString(),
-              QStringLiteral("client_id=zovade-klients&client_secret=Sl3pens%26%3Dx&grant_type=client_credentials&access_token="));
+              QStringLiteral("client_id=zovade-klients&client_secret=Sl3pens%26%3Dx&grant_type=client_"
+                             "credentials&access_token="));
 
-    srv.tokens(200, QStringLiteral(R"({"access_token":"eyJ-etop-tokens","expires_in":3600,"token_type":"Bearer"})"));
-    srv.klienti({klients(QStringLiteral("K-1"), false, QStringLiteral("Rīga")), klients(2002, true, QStringLiteral("Ogre"))});
-    srv.pasutijumi({pasutijums(QStringLiteral("ET-5001"), QStringLiteral("K-1"), QStringLiteral("2024-05-16T12:05:00"), 24.20),
+    srv.tokens(
+        200, QStringLiteral(R"({"access_token":"eyJ-etop-tokens","expires_in":3600,"token_type":"Bearer"})"));
+    srv.klienti({klients(QStringLiteral("K-1"), false, QStringLiteral("Rīga")),
+                 klients(2002, true, QStringLiteral("Ogre"))});
+    srv.pasutijumi({pasutijums(QStringLiteral("ET-5001"), QStringLiteral("K-1"),
+                               QStringLiteral("2024-05-16T12:05:00"), 24.20),
                     pasutijums(QStringLiteral("ET-5002"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
                     // a quantity that is no number: told, the next order goes on
-                    pasutijums(QStringLiteral("ET-5003"), 2002, QStringLiteral("0001-01-01T00:00:00"), 1, QStringLiteral("daudz")),
-                    pasutijums(QStringLiteral("ET-5004"), QStringLiteral("nav-tada"), QStringLiteral("0001-01-01T00:00:00"), 0)});
+                    pasutijums(QStringLiteral("ET-5003"), 2002, QStringLiteral("0001-01-01T00:00:00"), 1,
+                               QStringLiteral("daudz")),
+                    pasutijums(QStringLiteral("ET-5004"), QStringLiteral("nav-tada"),
+                               QStringLiteral("0001-01-01T00:00:00"), 0)});
     // a locked waybill of an e-shop client made from an order: reported once the platform takes it
     const int pircejs = [&] {
         db::Query q(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"));
@@ -138,21 +150,27 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
         return q.field(0).asInt();
     }();
     db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(pircejs)).exec();
-    db::Query pz(c(), QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
-                                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
-                      .arg(pircejs));
+    db::Query pz(c(),
+                 QStringLiteral(
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
+                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
+                     .arg(pircejs));
     pz.open();
     const int pavadzime = pz.field(0).asInt();
     pz.close();
-    db::Query(c(), QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, VARAIZVIETOT) "
-                                  "VALUES (%1, 96101, 2, 10, 21, -10, 'T')")
-                       .arg(pavadzime))
+    db::Query(
+        c(), QStringLiteral(
+                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, VARAIZVIETOT) "
+                 "VALUES (%1, 96101, 2, 10, 21, -10, 'T')")
+                 .arg(pavadzime))
         .exec();
     c().shared().commitRetaining();
     srv.atbilde(QStringLiteral("WaybillOrder"), 500, QStringLiteral(R"({"error":"busy"})"));
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
+    // the waybill report the platform refused is told as not taken, not as a run that went
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("E-Top : netika pieņemtas 1 no 1 atskaitēm"));
+    EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
     const QString log = ProcesaRindas(w).join(u'\n');
     EXPECT_TRUE(log.contains(QStringLiteral("Saņemto pasūtījumu skaits :4")));
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :")));
@@ -160,15 +178,23 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     // every call after the token carries it
     for (const QJsonObject& p : srv.pieprasijumi())
         if (p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/v1/")))
-            EXPECT_EQ(testlib::ETopServeris::galvene(p, QStringLiteral("Authorization")), QStringLiteral("Bearer eyJ-etop-tokens"));
+            EXPECT_EQ(testlib::ETopServeris::galvene(p, QStringLiteral("Authorization")),
+                      QStringLiteral("Bearer eyJ-etop-tokens"));
     // clients by their platform id: a company and an individual without surname
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 2);
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT GNOS || '|' || PILSETA || '|' || ADRESE || '|' || PASTINDEKS FROM N_KLIENT WHERE IDKODS = 'K-1'")),
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT GNOS || '|' || PILSETA || '|' || ADRESE || '|' || PASTINDEKS "
+                                     "FROM N_KLIENT WHERE IDKODS = 'K-1'")),
               QStringLiteral("Ābele SIA|Rīga|  Ielas 3 |LV-1001-AB"));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE IDKODS = '2002'")), QStringLiteral("Pēteris "));
-    // orders: into the department whose zones hold the store, price without VAT, the paid one with its payment
-    db::Query q(c(), QStringLiteral("SELECT P.NR_PAVADZ, P.ISNODALA, R.CENA, R.DAUDZUMS, R.VARAIZVIETOT, COALESCE(P.APMAKS_SUM, 0) "
-                                    "FROM O_PASPAV P JOIN O_PASPRC R ON R.ISPASPAV = P.ISN WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE IDKODS = '2002'")),
+              QStringLiteral("Pēteris "));
+    // orders: into the department whose zones hold the store, price without VAT, the paid one with its
+    // payment
+    db::Query q(
+        c(),
+        QStringLiteral(
+            "SELECT P.NR_PAVADZ, P.ISNODALA, R.CENA, R.DAUDZUMS, R.VARAIZVIETOT, COALESCE(P.APMAKS_SUM, 0) "
+            "FROM O_PASPAV P JOIN O_PASPRC R ON R.ISPASPAV = P.ISN WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY "
+            "P.NR_PAVADZ"));
     QStringList ir;
     for (q.open(); !q.eof(); q.next())
         ir << QStringLiteral("%1|%2|%3|%4|%5|%6")
@@ -177,20 +203,28 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
                   .arg(q.field(3).asDouble())
                   .arg(q.field(4).asString())
                   .arg(q.field(5).asDouble(), 0, 'f', 2);
-    EXPECT_EQ(ir, (QStringList{QStringLiteral("ET-5001|961|10.00|2|T|24.20"), QStringLiteral("ET-5002|961|10.00|2|T|0.00"),
+    EXPECT_EQ(ir, (QStringList{QStringLiteral("ET-5001|961|10.00|2|T|24.20"),
+                               QStringLiteral("ET-5002|961|10.00|2|T|0.00"),
                                QStringLiteral("ET-5004|961|10.00|2|T|0.00")}));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'ET-5001' AND ISAPMAKSVEIDS = 110 AND "
-                                    "APMAKS_SUM = 24.2")),
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'ET-5001' AND ISAPMAKSVEIDS = 110 AND "
+                  "APMAKS_SUM = 24.2")),
               1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMPAV WHERE NR_PAVADZ = 'ET-5001' AND PASUTIJUMS = 'T' AND SUMMA = 24.2")), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMPAV WHERE NR_PAVADZ = 'ET-5001' AND "
+                                    "PASUTIJUMS = 'T' AND SUMMA = 24.2")),
+              1);
     // the waybill's body as the platform takes it; refused, so not marked
     QString sutits;
     for (const QJsonObject& p : srv.pieprasijumi())
         if (p.value(QStringLiteral("path")).toString() == QLatin1String("/v1/PublicApi/WaybillOrder"))
             sutits = p.value(QStringLiteral("body")).toString();
     EXPECT_TRUE(testlib::matchesGolden(sutits, "tests/app/klerks/etop_waybillorder.json"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ET-4999")));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)), QStringLiteral("0"));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "Kļūda pie izrasktīšanas pavadzīmju iesūtīšanas ar WaybillOrder no pasūtījuma ET-4999")));
+    EXPECT_EQ(
+        vertiba(
+            QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)),
+        QStringLiteral("0"));
 
     // a buyer's return of one of the two units of order ET-5001, marked for reporting
     const auto ievietot = [&](const QString& sql) {
@@ -200,31 +234,44 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
         i.close();
         return k;
     };
-    const int pz2 = ievietot(QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PASUT_NR) VALUES "
-                                            "(%1, 961, 'ET-PZ-2', '2024-05-18', 'ET-5001')").arg(pircejs));
-    const int atg = ievietot(QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, FTP_STATUSS, FROM_WHAT) "
-                                            "VALUES (%1, 961, 'ET-ATG-1', '2024-05-20', 2, 2)").arg(pircejs));
-    ievietot(QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, NR_PAVADZ) VALUES (%1, %2, 'ET-PZ-2')").arg(atg).arg(pz2));
-    ievietot(QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, 96101, 1, 10)").arg(atg));
+    const int pz2 = ievietot(
+        QStringLiteral("INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PASUT_NR) VALUES "
+                       "(%1, 961, 'ET-PZ-2', '2024-05-18', 'ET-5001')")
+            .arg(pircejs));
+    const int atg = ievietot(
+        QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, FTP_STATUSS, FROM_WHAT) "
+                       "VALUES (%1, 961, 'ET-ATG-1', '2024-05-20', 2, 2)")
+            .arg(pircejs));
+    ievietot(
+        QStringLiteral("INSERT INTO O_ATGSADAL (ISATGPAV, ISPAVADZ, NR_PAVADZ) VALUES (%1, %2, 'ET-PZ-2')")
+            .arg(atg)
+            .arg(pz2));
+    ievietot(
+        QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS, CENA) VALUES (%1, 96101, 1, 10)")
+            .arg(atg));
     c().shared().commitRetaining();
     // the next exchange: the mended order comes in, nothing twice, the waybill reported and marked
     srv.atbilde(QStringLiteral("WaybillOrder"), 200, QStringLiteral("{}"));
-    srv.pasutijumi({pasutijums(QStringLiteral("ET-5001"), QStringLiteral("K-1"), QStringLiteral("2024-05-16T12:05:00"), 24.20),
+    srv.pasutijumi({pasutijums(QStringLiteral("ET-5001"), QStringLiteral("K-1"),
+                               QStringLiteral("2024-05-16T12:05:00"), 24.20),
                     pasutijums(QStringLiteral("ET-5003"), 2002, QStringLiteral("0001-01-01T00:00:00"), 1)});
     srv.klienti({klients(QStringLiteral("K-1"), false, QStringLiteral("Jūrmala"))});
     l.press(QStringLiteral("Datu apmaiņa"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 4);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'ET-5001'")), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 2);
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT PILSETA FROM N_KLIENT WHERE IDKODS = 'K-1'")), QStringLiteral("Jūrmala"));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)), QStringLiteral("1"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT PILSETA FROM N_KLIENT WHERE IDKODS = 'K-1'")),
+              QStringLiteral("Jūrmala"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)),
+              QStringLiteral("1"));
     // the return: the order's line less what came back, marked once the platform took it
     QString atgriesana;
     for (const QJsonObject& p : srv.pieprasijumi())
         if (p.value(QStringLiteral("path")).toString() == QLatin1String("/v1/PublicApi/UpdateOrder"))
             atgriesana = p.value(QStringLiteral("body")).toString();
     EXPECT_TRUE(testlib::matchesGolden(atgriesana, "tests/app/klerks/etop_updateorder.json"));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atg)), QStringLiteral("1"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_ATGPAV WHERE ISN = %1").arg(atg)),
+              QStringLiteral("1"));
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(w->registraCels(), false));
@@ -232,8 +279,10 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     }
     // neither the secret nor the token is shown or kept
     for (const QString& t : ProcesaRindas(w) + klerks.shown())
-        EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens")) || t.contains(QStringLiteral("eyJ-etop"))) << t.toStdString();
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'eyJ-etop'")), 0);
+        EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens")) || t.contains(QStringLiteral("eyJ-etop")))
+            << t.toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'eyJ-etop'")),
+              0);
 }
 
 TEST_F(ETopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
@@ -285,25 +334,96 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     // the clients' answer is a page of the proxy: told, the orders still come in
     srv.klientuAtbilde(200, QStringLiteral("<html>Bad gateway</html>"));
-    srv.pasutijumi({pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    srv.pasutijumi(
+        {pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Klientu atbilde nav JSON saraksts - klienti netika ielasīti")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti);
     EXPECT_EQ(webPasutijumi(), 1);
     // now the orders' answer is cut short: the clients come in, no order is written
     srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
     srv.pasutijumuAtbilde(200, QStringLiteral(R"([{"orderReferenceNumber":"ET-6002")"));
     l.press(QStringLiteral("Datu apmaiņa"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti")));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE IDKODS = '2002'")), 1);
     EXPECT_EQ(webPasutijumi(), 1);
     // good answers again: the missed order comes in, the first one stays single
-    srv.pasutijumi({pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
-                    pasutijums(QStringLiteral("ET-6002"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    srv.pasutijumi(
+        {pasutijums(QStringLiteral("ET-6001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
+         pasutijums(QStringLiteral("ET-6002"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
     l.press(QStringLiteral("Datu apmaiņa"));
     EXPECT_EQ(webPasutijumi(), 2);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6001' AND WEB_PASUTIJUMS = 'T'")), 1);
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6001' AND WEB_PASUTIJUMS = 'T'")),
+              1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
+}
+
+// The waybill report to a platform that answers its error status, a page of HTML or bytes that are no
+// JSON with 200, for the waybill or for the order's status after it: told as not taken with how many,
+// the waybill left unmarked for the next exchange and no run mark.
+TEST_F(ETopCels, AReportThePlatformDidNotTakeIsToldAsNotTaken) {
+    const int pircejs = [&] {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"));
+        q.open();
+        return q.field(0).asInt();
+    }();
+    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(pircejs)).exec();
+    db::Query pz(c(),
+                 QStringLiteral(
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
+                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
+                     .arg(pircejs));
+    pz.open();
+    const int pavadzime = pz.field(0).asInt();
+    pz.close();
+    db::Query(
+        c(), QStringLiteral(
+                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, VARAIZVIETOT) "
+                 "VALUES (%1, 96101, 2, 10, 21, 0, 'T')")
+                 .arg(pavadzime))
+        .exec();
+    c().shared().commitRetaining();
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const struct {
+        const char* metode;
+        int statuss;
+        const char* teksts;
+        const char* beigas;
+    } atteikumi[] = {
+        {"WaybillOrder", 500, R"({"error":"busy"})", "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
+        {"WaybillOrder", 200, "<html><body>Apkope</body></html>",
+         "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
+        {"WaybillOrder", 200, "\x01 nav JSON {", "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
+        {"ChangeOrderStatus", 200, "<html><body>Apkope</body></html>",
+         "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
+    };
+    for (const auto& a : atteikumi) {
+        srv.atbilde(QStringLiteral("WaybillOrder"), 200, QStringLiteral("{}"));
+        srv.atbilde(QLatin1String(a.metode), a.statuss, QString::fromUtf8(a.teksts));
+        w->lstProcess->clear();
+        l.press(QStringLiteral("Datu apmaiņa"));
+        const QStringList r = ProcesaRindas(w);
+        EXPECT_EQ(r.last(), QString::fromUtf8(a.beigas)) << a.teksts << '\n' << r.join(u'\n').toStdString();
+        EXPECT_EQ(w->StatusBar1->text(), QString::fromUtf8(a.beigas));
+        EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumi saņemti"))) << a.teksts;
+        EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = %1")
+                              .arg(pavadzime)),
+                  QStringLiteral("0"));
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(w->registraCels(), false) && k.valueExists(QStringLiteral("LastReceive")));
+    }
+    // taken as the platform answers: reported, marked, the run ends as it went
+    srv.atbilde(QStringLiteral("ChangeOrderStatus"), 200, QStringLiteral("{}"));
+    w->lstProcess->clear();
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT FTP_STATUSS FROM O_PAVOUT WHERE ISN = %1").arg(pavadzime)),
+              QStringLiteral("1"));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "exchange/shopify/ShopifyDati.h"
 #include "exchange/shopify/WWWShopifyForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
+#include "tests/peers/PostServeris.h"
 #include "tests/peers/ShopifyServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/Golden.h"
@@ -51,8 +53,9 @@ protected:
         return q.eof() ? QString() : q.field(0).asString();
     }
     TWWWShopify* Atvert() {
-        TWWWShopify* w = KlerkaDiena::Atvert<TWWWShopify>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-                                                           QStringLiteral("Datu apmaiņa ar Shopify WWW veikalu")});
+        TWWWShopify* w = KlerkaDiena::Atvert<TWWWShopify>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar Shopify WWW veikalu")});
         if (w) {
             w->pulkstenis = [this] { return laiks; };
             w->caFails = srv.sertifikats();
@@ -75,19 +78,22 @@ protected:
         QList<std::pair<QString, QString>> r;
         for (const QJsonObject& p : srv.pieprasijumi()) {
             EXPECT_TRUE(p.value(QStringLiteral("auth")).toBool());
-            r << std::pair{p.value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
-                               p.value(QStringLiteral("path")).toString().remove(QStringLiteral("/admin/api/2024-01/")),
-                           p.value(QStringLiteral("body")).toString()};
+            r << std::pair{
+                p.value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
+                    p.value(QStringLiteral("path")).toString().remove(QStringLiteral("/admin/api/2024-01/")),
+                p.value(QStringLiteral("body")).toString()};
         }
         return r;
     }
     void bezNoslepumiem(TWWWShopify* w) {
         for (const QString& t : ProcesaRindas(w) + klerks.shown())
             EXPECT_FALSE(t.contains(QStringLiteral("Sl3pena"))) << t.toStdString();
-        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'Sl3pena'")), 0);
+        EXPECT_EQ(
+            skaits(QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'Sl3pena'")),
+            0);
     }
-    static QJsonObject pasutijums(int id, int numurs, const QString& epasts, const QString& datums, const QJsonArray& rindas,
-                                  const QJsonValue& piegade = QJsonValue::Null) {
+    static QJsonObject pasutijums(int id, int numurs, const QString& epasts, const QString& datums,
+                                  const QJsonArray& rindas, const QJsonValue& piegade = QJsonValue::Null) {
         return QJsonObject{{QStringLiteral("id"), double(id)},
                            {QStringLiteral("order_number"), numurs},
                            {QStringLiteral("created_at"), datums},
@@ -103,15 +109,17 @@ protected:
                                         {QStringLiteral("country"), QStringLiteral("Latvia")}}},
                            {QStringLiteral("line_items"), rindas}};
     }
-    static QJsonObject rinda(const QJsonValue& variants, double produkts, const QString& nosaukums, const QString& cena,
-                             int daudz) {
+    static QJsonObject rinda(const QJsonValue& variants, double produkts, const QString& nosaukums,
+                             const QString& cena, int daudz) {
         return QJsonObject{{QStringLiteral("variant_id"), variants},
                            {QStringLiteral("product_id"), produkts},
                            {QStringLiteral("title"), nosaukums},
                            {QStringLiteral("price"), cena},
                            {QStringLiteral("quantity"), daudz}};
     }
-    int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
+    int webPasutijumi() {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
+    }
 
     testlib::ShopifyServeris srv;
     const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
@@ -138,25 +146,28 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
     // a check that fails logs nothing; the entry that runs shows no message
     const int pirms = w->lstProcess->count();
     const qsizetype zinas = klerks.shown().size() + 4;
-    ParbauditSolus(klerks, l, QStringLiteral("Pasūtījumu saņemšana"),
-                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
-                    {[&] { l.type(QStringLiteral("edWebAdrese"), srv.adrese()); }, "Nav ievadīta API atslēga !!!"},
-                    {[&] { l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1")); }, "Nav ievadīts API parole !!!"},
-                    // a password of one blank passes the check
-                    {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral(" ")); },
-                     "Nav ievadīta nodaļa/noliktava !!!"},
-                    {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava")); }, nullptr}},
-                   [&](bool skrien) {
-                       if (!skrien) {
-                           EXPECT_EQ(w->lstProcess->count(), pirms);
-                           return;
-                       }
-                       EXPECT_EQ(klerks.shown().size(), zinas);
-                       EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-                       EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
-                   });
+    ParbauditSolus(
+        klerks, l, QStringLiteral("Pasūtījumu saņemšana"),
+        {{[] {}, "Nav ievadīta WEB adrese !!!"},
+         {[&] { l.type(QStringLiteral("edWebAdrese"), srv.adrese()); }, "Nav ievadīta API atslēga !!!"},
+         {[&] { l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1")); },
+          "Nav ievadīts API parole !!!"},
+         // a password of one blank passes the check
+         {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral(" ")); },
+          "Nav ievadīta nodaļa/noliktava !!!"},
+         {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava")); }, nullptr}},
+        [&](bool skrien) {
+            if (!skrien) {
+                EXPECT_EQ(w->lstProcess->count(), pirms);
+                return;
+            }
+            EXPECT_EQ(klerks.shown().size(), zinas);
+            EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+            EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+        });
     // the stand-in refused the blank password: its answer is logged, nothing written
-    EXPECT_TRUE(ProcesaRindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
     // the button saved the connection fields
     EXPECT_EQ(vertiba(QStringLiteral("SELECT SHOPIFY_HTTP FROM N_ISI2")), srv.adrese());
     EXPECT_TRUE(IrAizsargata(vertiba(QStringLiteral("SELECT SHOPIFY_APIKEY FROM N_ISI2")),
@@ -204,51 +215,62 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
     l2.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.example/admin/api/2024-01/"));
     srv.aizmirstPieprasijumus();
     l2.press(QStringLiteral("Sūtīt atlikumus un cenas"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
     EXPECT_TRUE(srv.pieprasijumi().isEmpty());
 }
 
 TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
     // goods the shop knows by their variant id
-    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (93101, 931, 'Ābolu sula', "
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS5, NODOKLIS) VALUES (93101, 931, "
+        "'Ābolu sula', "
         "'SULA1', '40001', 21)");
     c().shared().commitRetaining();
-    const QJsonArray vienaRinda{rinda(40001.0, 30001, QStringLiteral("Ābolu sula"), QStringLiteral("12.3456"), 2)};
+    const QJsonArray vienaRinda{
+        rinda(40001.0, 30001, QStringLiteral("Ābolu sula"), QStringLiteral("12.3456"), 2)};
     const QJsonObject uznemums{{QStringLiteral("name"), QStringLiteral("Jānis Kalns")},
                                {QStringLiteral("company"), QStringLiteral(" Kalns SIA ")},
                                {QStringLiteral("address1"), QStringLiteral("Rīgas iela 1")},
                                {QStringLiteral("city"), QStringLiteral("Rīga")},
                                {QStringLiteral("zip"), QStringLiteral("LV-1010")},
                                {QStringLiteral("country"), QStringLiteral("Latvia")}};
-    srv.lapa(1, {pasutijums(5001, 1001, QStringLiteral("anna@example.lv"), QStringLiteral("2024-03-05T10:20:30+02:00"),
-                            vienaRinda),
-                 pasutijums(5002, 1002, QStringLiteral("janis@example.lv"), QStringLiteral("2024-03-06T08:00:00-05:00"),
-                            {rinda(QJsonValue::Null, 30077, QStringLiteral("Nezināma prece"), QStringLiteral("5"), 1)},
-                            uznemums)});
+    srv.lapa(1,
+             {pasutijums(5001, 1001, QStringLiteral("anna@example.lv"),
+                         QStringLiteral("2024-03-05T10:20:30+02:00"), vienaRinda),
+              pasutijums(
+                  5002, 1002, QStringLiteral("janis@example.lv"), QStringLiteral("2024-03-06T08:00:00-05:00"),
+                  {rinda(QJsonValue::Null, 30077, QStringLiteral("Nezināma prece"), QStringLiteral("5"), 1)},
+                  uznemums)});
     // a failing order (no date) among good ones: reported, the next goes on
-    srv.lapa(2, {pasutijums(5003, 1003, QStringLiteral("anna@example.lv"), QStringLiteral("bez datuma"), vienaRinda),
-                 pasutijums(5004, 1004, QStringLiteral("anna@example.lv"), QStringLiteral("2024-03-07T00:00:00Z"),
-                            vienaRinda)});
+    srv.lapa(2, {pasutijums(5003, 1003, QStringLiteral("anna@example.lv"), QStringLiteral("bez datuma"),
+                            vienaRinda),
+                 pasutijums(5004, 1004, QStringLiteral("anna@example.lv"),
+                            QStringLiteral("2024-03-07T00:00:00Z"), vienaRinda)});
     srv.lapa(3, {pasutijums(5005, 1005, QString(), QStringLiteral("2024-03-08T00:00:00Z"), vienaRinda)});
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1"))) << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")))
+        << ProcesaRindas(w).join(u'\n').toStdString();
     EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Pasūtījums 1003 netika ierakstīts")));
     // all three pages were asked, the next two by the shop's links
     QStringList celi;
     for (const auto& [cels, kermenis] : pieprasijumi())
         celi << cels;
-    EXPECT_EQ(celi, (QStringList{QStringLiteral("GET orders.json"), QStringLiteral("GET orders.json?limit=50&page_info=2"),
+    EXPECT_EQ(celi, (QStringList{QStringLiteral("GET orders.json"),
+                                 QStringLiteral("GET orders.json?limit=50&page_info=2"),
                                  QStringLiteral("GET orders.json?limit=50&page_info=3")}));
     EXPECT_EQ(webPasutijumi(), 4);
     // the rows of the orders as they should stand
-    db::Query q(c(), QStringLiteral("SELECT P.NR_PAVADZ, P.DATUMS, P.ISNODALA, P.PIEGADPIRCEJS, P.KOMENTARS, K.GNOS, "
-                                    "K.SANEMPERSONA, K.SUBSCRIBE_MAIL, R.CENA, R.DAUDZUMS, R.APSTIPRIN_DAUDZ, N.GNOS, N.ISN "
-                                    "FROM O_PASPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN O_PASPRC R ON R.ISPASPAV = "
-                                    "P.ISN JOIN N_KLPREC N ON N.ISN = R.ISPRECE WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ"));
+    db::Query q(
+        c(),
+        QStringLiteral(
+            "SELECT P.NR_PAVADZ, P.DATUMS, P.ISNODALA, P.PIEGADPIRCEJS, P.KOMENTARS, K.GNOS, "
+            "K.SANEMPERSONA, K.SUBSCRIBE_MAIL, R.CENA, R.DAUDZUMS, R.APSTIPRIN_DAUDZ, N.GNOS, N.ISN "
+            "FROM O_PASPAV P JOIN N_KLIENT K ON K.ISN = P.ISKLIENT JOIN O_PASPRC R ON R.ISPASPAV = "
+            "P.ISN JOIN N_KLPREC N ON N.ISN = R.ISPRECE WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ"));
     QStringList ir;
     for (q.open(); !q.eof(); q.next()) {
         QStringList r;
@@ -258,21 +280,29 @@ TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
         r[8] = QString::number(q.field(8).asDouble() * 1.21, 'f', 2); // the price with VAT again
         ir << r.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(ir, (QStringList{
-                      QStringLiteral("1001|2024-03-05|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna Bērziņa|anna@example.lv|12.35|2|2|Ābolu sula"),
-                      QStringLiteral("1002|2024-03-06|931|2|NO WWW PASUTIJUMA|Kalns SIA|Jānis Kalns|janis@example.lv|5.00|1|1|Nezināma prece"),
-                      QStringLiteral("1004|2024-03-07|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna Bērziņa|anna@example.lv|12.35|2|2|Ābolu sula"),
-                      QStringLiteral("1005|2024-03-08|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna Bērziņa||12.35|2|2|Ābolu sula"),
-                  }));
+    EXPECT_EQ(
+        ir,
+        (QStringList{
+            QStringLiteral("1001|2024-03-05|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna "
+                           "Bērziņa|anna@example.lv|12.35|2|2|Ābolu sula"),
+            QStringLiteral("1002|2024-03-06|931|2|NO WWW PASUTIJUMA|Kalns SIA|Jānis "
+                           "Kalns|janis@example.lv|5.00|1|1|Nezināma prece"),
+            QStringLiteral("1004|2024-03-07|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna "
+                           "Bērziņa|anna@example.lv|12.35|2|2|Ābolu sula"),
+            QStringLiteral(
+                "1005|2024-03-08|931|2|NO WWW PASUTIJUMA|Anna Bērziņa|Anna Bērziņa||12.35|2|2|Ābolu sula"),
+        }));
     // the goods the shop's product id named was made by the writer under that article
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE GNOS = 'Nezināma prece'")), QStringLiteral("30077"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE GNOS = 'Nezināma prece'")),
+              QStringLiteral("30077"));
     // three buyers: two e-mails, and the one without an e-mail
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 3);
 
     // a rerun writes nothing; the failed order, mended in the shop, comes in now
-    srv.lapa(2, {pasutijums(5003, 1003, QStringLiteral("anna@example.lv"), QStringLiteral("2024-03-07T09:00:00Z"), vienaRinda),
-                 pasutijums(5004, 1004, QStringLiteral("anna@example.lv"), QStringLiteral("2024-03-07T00:00:00Z"),
-                            vienaRinda)});
+    srv.lapa(2, {pasutijums(5003, 1003, QStringLiteral("anna@example.lv"),
+                            QStringLiteral("2024-03-07T09:00:00Z"), vienaRinda),
+                 pasutijums(5004, 1004, QStringLiteral("anna@example.lv"),
+                            QStringLiteral("2024-03-07T00:00:00Z"), vienaRinda)});
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 4, ar kļūdu 0")));
     EXPECT_EQ(webPasutijumi(), 5);
@@ -285,25 +315,30 @@ TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
 
 TEST_F(ShopifyCels, AnAnswerThatIsNoJsonOrAForeignLinkStopsTheRun) {
     const QJsonArray r{rinda(QJsonValue::Null, 30001, QStringLiteral("Prece"), QStringLiteral("1.00"), 1)};
-    srv.lapa(1, {pasutijums(6001, 2001, QStringLiteral("a@example.lv"), QStringLiteral("2024-03-05T00:00:00Z"), r)});
-    srv.lapa(2, {pasutijums(6002, 2002, QStringLiteral("a@example.lv"), QStringLiteral("2024-03-05T00:00:00Z"), r)});
+    srv.lapa(1, {pasutijums(6001, 2001, QStringLiteral("a@example.lv"),
+                            QStringLiteral("2024-03-05T00:00:00Z"), r)});
+    srv.lapa(2, {pasutijums(6002, 2002, QStringLiteral("a@example.lv"),
+                            QStringLiteral("2024-03-05T00:00:00Z"), r)});
     srv.ka(2, QStringLiteral("text"), QStringLiteral("<html>Bad gateway</html>"));
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
     l.press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta")));
     EXPECT_EQ(webPasutijumi(), 1);
     // the page answers again: its order comes in, the first stays once
     srv.ka(2, {}, {});
     l.press(QStringLiteral("Pasūtījumu saņemšana"));
     EXPECT_EQ(webPasutijumi(), 2);
     // a link to another host is not followed: the key pair goes to the shop's own address only
-    srv.lapa(3, {pasutijums(6003, 2003, QStringLiteral("a@example.lv"), QStringLiteral("2024-03-05T00:00:00Z"), r)});
+    srv.lapa(3, {pasutijums(6003, 2003, QStringLiteral("a@example.lv"),
+                            QStringLiteral("2024-03-05T00:00:00Z"), r)});
     srv.saisuHosts(QStringLiteral("https://citur.example"));
     srv.aizmirstPieprasijumus();
     l.press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta")));
     EXPECT_EQ(srv.pieprasijumi().size(), 1);
     EXPECT_EQ(webPasutijumi(), 2);
 }
@@ -335,7 +370,9 @@ TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
     ASSERT_NE(w, nullptr);
     srv.aizmirstPieprasijumus();
     klerks.on(w).press(QStringLiteral("Sūtīt atlikumus un cenas"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi un cenas aizsūtīti"));
+    // the prices of the three variants the shop does not know were not taken: told so, not as sent
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi un cenas netika pieņemti (3 no 6)"));
+    EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
     // the paths and bodies in the order sent, one request a line (method, path, tab, body): a lone bar
     // sends no stock yet the price; a variant id that is no id sends the stock, not the price
     QString sutits;
@@ -346,7 +383,8 @@ TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
     EXPECT_TRUE(log.contains(QStringLiteral("Lokācijas ID=655441491")));
     // the variant ids the stand-in does not know: one line each, the run goes on
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda 404 iesūtot cenu precei A1 Sula A")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Varianta ID nav skaitlis - cena netika sūtīta precei E1 Sula E")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Varianta ID nav skaitlis - cena netika sūtīta precei E1 Sula E")));
     bezNoslepumiem(w);
 }
 
@@ -354,20 +392,27 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     // one goods item alone, a family of three with attributes, one kept from the web
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS2, PARDCENA1, WWW_COMENT) VALUES "
         "(93121, 931, 'Ūdens \"Avots\"', 'UD1', '4750000000011', 1.2, 'Dzidrs\r\nno \"avota\"')");
-    for (const auto& [isn, art, izm] : {std::tuple{93122, "KR-S", "S"}, std::tuple{93123, "KR-M", "M"}, std::tuple{93124, "KR-L", "L"}}) {
-        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS7, PARDCENA1, AUGSTUMS, "
-                                      "PLATUMS, GARUMS) VALUES (%1, 932, 'Krekls', '%2', 'KR', 9.99, 12.4, 30, 200.6)")
-                           .arg(isn)
-                           .arg(QLatin1String(art)))
+    for (const auto& [isn, art, izm] :
+         {std::tuple{93122, "KR-S", "S"}, std::tuple{93123, "KR-M", "M"}, std::tuple{93124, "KR-L", "L"}}) {
+        db::Query(c(),
+                  QStringLiteral(
+                      "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS7, PARDCENA1, AUGSTUMS, "
+                      "PLATUMS, GARUMS) VALUES (%1, 932, 'Krekls', '%2', 'KR', 9.99, 12.4, 30, 200.6)")
+                      .arg(isn)
+                      .arg(QLatin1String(art)))
             .exec();
-        db::Query(c(), QStringLiteral("INSERT INTO O_ATRIBUTI (ISPRECE, GNOS, VERTIBA) VALUES (%1, 'Izmērs', '%2')")
-                           .arg(isn)
-                           .arg(QLatin1String(izm)))
+        db::Query(
+            c(), QStringLiteral("INSERT INTO O_ATRIBUTI (ISPRECE, GNOS, VERTIBA) VALUES (%1, 'Izmērs', '%2')")
+                     .arg(isn)
+                     .arg(QLatin1String(izm)))
             .exec();
-        db::Query(c(), QStringLiteral("INSERT INTO O_ATRIBUTI (ISPRECE, GNOS, VERTIBA) VALUES (%1, 'Krāsa', 'Zila')").arg(isn))
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_ATRIBUTI (ISPRECE, GNOS, VERTIBA) VALUES (%1, 'Krāsa', 'Zila')")
+                           .arg(isn))
             .exec();
     }
-    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, WEB_NESUTIT) VALUES (93125, 931, 'Slēpts', 'SL1', 'T')");
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, WEB_NESUTIT) VALUES (93125, 931, 'Slēpts', "
+        "'SL1', 'T')");
     sql("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (93121, 931, 'F', 2.6)");
     c().shared().commitRetaining();
     TWWWShopify* w = Gatavs();
@@ -378,22 +423,38 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Zovade un grupas aizsūtītas"));
     QList<std::pair<QString, QString>> p = pieprasijumi();
     ASSERT_EQ(p.size(), 4) << ProcesaRindas(w).join(u'\n').toStdString();
-    EXPECT_EQ(p[0], (std::pair{QStringLiteral("POST smart_collections.json"),
-                               QStringLiteral(R"({"smart_collection":{"id":931,"title":"Sulas un ūdens","handle":"Sulas-un-udens","rules":[{"column":"type","relation":"equals","condition":"Sulas un ūdens"}]}})")}));
-    EXPECT_EQ(p[1].second, QStringLiteral(R"({"smart_collection":{"id":932,"title":"Krekli \"Premium\"","handle":"Krekli-\"Premium\"","rules":[{"column":"type","relation":"equals","condition":"Krekli \"Premium\""}]}})"));
-    EXPECT_EQ(p[2], (std::pair{QStringLiteral("POST products.json"),
-                               QStringLiteral(R"({"product":{"title":"Ūdens \"Avots\"","body_html":"Dzidrsno avota","product_type":"Sulas un ūdens","status":"draft","variants":[{"sku":"UD1","barcode":"4750000000011","price":"1.20","inventory_quantity":3,"inventory_management":"shopify"}]}})")}));
-    EXPECT_EQ(p[3], (std::pair{QStringLiteral("POST products.json"),
-                               QStringLiteral(R"({"product":{"title":"Krekls","product_type":"Krekli \"Premium\"","status":"draft","variants":[)"
-                                              R"({"option1":"S","option2":"Zila","sku":"KR-S","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"},)"
-                                              R"({"option1":"M","option2":"Zila","sku":"KR-M","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"},)"
-                                              R"({"option1":"L","option2":"Zila","sku":"KR-L","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"}],)"
-                                              R"("options":[{"name":"Izmērs","values":["L","M","S"]},{"name":"Krāsa","values":["Zila"]}]}})")}));
+    EXPECT_EQ(
+        p[0],
+        (std::pair{
+            QStringLiteral("POST smart_collections.json"),
+            QStringLiteral(
+                R"({"smart_collection":{"id":931,"title":"Sulas un ūdens","handle":"Sulas-un-udens","rules":[{"column":"type","relation":"equals","condition":"Sulas un ūdens"}]}})")}));
+    EXPECT_EQ(
+        p[1].second,
+        QStringLiteral(
+            R"({"smart_collection":{"id":932,"title":"Krekli \"Premium\"","handle":"Krekli-\"Premium\"","rules":[{"column":"type","relation":"equals","condition":"Krekli \"Premium\""}]}})"));
+    EXPECT_EQ(
+        p[2],
+        (std::pair{
+            QStringLiteral("POST products.json"),
+            QStringLiteral(
+                R"({"product":{"title":"Ūdens \"Avots\"","body_html":"Dzidrsno avota","product_type":"Sulas un ūdens","status":"draft","variants":[{"sku":"UD1","barcode":"4750000000011","price":"1.20","inventory_quantity":3,"inventory_management":"shopify"}]}})")}));
+    EXPECT_EQ(
+        p[3],
+        (std::pair{
+            QStringLiteral("POST products.json"),
+            QStringLiteral(
+                R"({"product":{"title":"Krekls","product_type":"Krekli \"Premium\"","status":"draft","variants":[)"
+                R"({"option1":"S","option2":"Zila","sku":"KR-S","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"},)"
+                R"({"option1":"M","option2":"Zila","sku":"KR-M","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"},)"
+                R"({"option1":"L","option2":"Zila","sku":"KR-L","price":"9.99","inventory_quantity":0,"inventory_management":"shopify"}],)"
+                R"("options":[{"name":"Izmērs","values":["L","M","S"]},{"name":"Krāsa","values":["Zila"]}]}})")}));
     // the ids the shop gave: collections in GRUPKOD, products, variants and inventory items by sku
     const QString g1 = vertiba(QStringLiteral("SELECT GRUPKOD FROM N_PRGRUP WHERE ISN = 931"));
     const QString g2 = vertiba(QStringLiteral("SELECT GRUPKOD FROM N_PRGRUP WHERE ISN = 932"));
     EXPECT_TRUE(ShopifyId(g1) && ShopifyId(g2) && g1 != g2);
-    db::Query q(c(), QStringLiteral("SELECT ARTIKULS6, ARTIKULS5, ARTIKULI_N FROM N_KLPREC WHERE ISN BETWEEN 93122 AND 93124 ORDER BY ISN"));
+    db::Query q(c(), QStringLiteral("SELECT ARTIKULS6, ARTIKULS5, ARTIKULI_N FROM N_KLPREC WHERE ISN BETWEEN "
+                                    "93122 AND 93124 ORDER BY ISN"));
     QStringList produkti, varianti;
     for (q.open(); !q.eof(); q.next()) {
         produkti << q.field(0).asString();
@@ -415,13 +476,15 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     EXPECT_EQ(p[0].first, QStringLiteral("PUT smart_collections/") + g1 + QStringLiteral(".json"));
     EXPECT_EQ(p[1].first, QStringLiteral("PUT smart_collections/") + g2 + QStringLiteral(".json"));
     EXPECT_EQ(p[3].first, QStringLiteral("PUT products/") + produkti[0] + QStringLiteral(".json"));
-    EXPECT_EQ(p[3].second,
-              QStringLiteral(R"({"product":{"id":%1,"title":"Krekls","variants":[)"
-                             R"({"id":%2,"option1":"12","option2":"30","option3":"201","sku":"KR-S","price":"9.99","inventory_quantity":0},)"
-                             R"({"id":%3,"option1":"12","option2":"30","option3":"201","sku":"KR-M","price":"9.99","inventory_quantity":0},)"
-                             R"({"id":%4,"option1":"12","option2":"30","option3":"201","sku":"KR-L","price":"9.99","inventory_quantity":0}],)"
-                             R"("options":[{"name":"biezums","values":["12"]},{"name":"platums","values":["30"]},{"name":"garums","values":["201"]}]}})")
-                  .arg(produkti[0], varianti[0], varianti[1], varianti[2]));
+    EXPECT_EQ(
+        p[3].second,
+        QStringLiteral(
+            R"({"product":{"id":%1,"title":"Krekls","variants":[)"
+            R"({"id":%2,"option1":"12","option2":"30","option3":"201","sku":"KR-S","price":"9.99","inventory_quantity":0},)"
+            R"({"id":%3,"option1":"12","option2":"30","option3":"201","sku":"KR-M","price":"9.99","inventory_quantity":0},)"
+            R"({"id":%4,"option1":"12","option2":"30","option3":"201","sku":"KR-L","price":"9.99","inventory_quantity":0}],)"
+            R"("options":[{"name":"biezums","values":["12"]},{"name":"platums","values":["30"]},{"name":"garums","values":["201"]}]}})")
+            .arg(produkti[0], varianti[0], varianti[1], varianti[2]));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT GRUPKOD FROM N_PRGRUP WHERE ISN = 931")), g1);
 
     // the shop refuses the key pair: the body and the answer shown for each product, one line each
@@ -430,21 +493,27 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     ASSERT_EQ(klerks.shown().size(), zinas + 2);
     EXPECT_TRUE(klerks.shown().last().startsWith(QStringLiteral("Sūtīju :{\"product\":{\"id\":")));
-    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("\nAtbilde :{\"errors\":\"[API] Invalid API key")));
-    EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 precei Krekls Paziņojums :")));
-    EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 preču grupai Sulas un ūdens")));
+    EXPECT_TRUE(
+        klerks.shown().last().contains(QStringLiteral("\nAtbilde :{\"errors\":\"[API] Invalid API key")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 precei Krekls Paziņojums :")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Kļūda 401 preču grupai Sulas un ūdens")));
     // a rejected body (400) is shown the same way
     srv.atslegas(QStringLiteral("shpka_1"), QStringLiteral("shppa_Sl3pena"));
-    srv.atbilde(QStringLiteral("PUT /admin/api/2024-01/products/") + produkti[0] + QStringLiteral(".json"), 400,
-                QStringLiteral(R"({"errors":{"variants":"bad"}})"));
+    srv.atbilde(QStringLiteral("PUT /admin/api/2024-01/products/") + produkti[0] + QStringLiteral(".json"),
+                400, QStringLiteral(R"({"errors":{"variants":"bad"}})"));
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
-    EXPECT_TRUE(klerks.shown().last().endsWith(QStringLiteral("\nAtbilde :{\"errors\":{\"variants\":\"bad\"}}")));
+    EXPECT_TRUE(
+        klerks.shown().last().endsWith(QStringLiteral("\nAtbilde :{\"errors\":{\"variants\":\"bad\"}}")));
     bezNoslepumiem(w);
 }
 
 TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
-    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93131, 931, 'Veca', 'V1', '2026-12-01 10:00:00')");
-    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93132, 931, 'Jauna', 'J1', '2026-12-16 10:00:00')");
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93131, 931, 'Veca', 'V1', "
+        "'2026-12-01 10:00:00')");
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93132, 931, 'Jauna', 'J1', "
+        "'2026-12-16 10:00:00')");
     c().shared().commitRetaining();
     {
         reg::RegKey r;
@@ -459,11 +528,87 @@ TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     QStringList produkti;
     for (const auto& [cels, kermenis] : pieprasijumi())
-        if (cels.startsWith(QStringLiteral("POST products"))) produkti << QJsonDocument::fromJson(kermenis.toUtf8()).object()
-                                                                              .value(QStringLiteral("product")).toObject()
-                                                                              .value(QStringLiteral("title")).toString();
+        if (cels.startsWith(QStringLiteral("POST products")))
+            produkti << QJsonDocument::fromJson(kermenis.toUtf8())
+                            .object()
+                            .value(QStringLiteral("product"))
+                            .toObject()
+                            .value(QStringLiteral("title"))
+                            .toString();
     EXPECT_EQ(produkti, QStringList{QStringLiteral("Jauna")});
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
+}
+
+// A shop that answers its error status, a page of HTML or bytes that are no JSON with 200, or is gone:
+// the groups, goods, stock and prices sent are told as not taken, with how many, never as sent; no id
+// is kept and no run mark left.
+TEST_F(ShopifyCels, WhatTheShopDidNotTakeIsToldAsNotTaken) {
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (93121, 931, 'Ūdens', "
+        "'UD1', 1.2)");
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS5, ARTIKULI_N, PARDCENA1) VALUES "
+        "(93111, 931, 'Sula A', 'A1', '777', '77', 12.5)");
+    sql("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (93111, 931, 'F', 2)");
+    c().shared().commitRetaining();
+    testlib::PostServeris veikals;
+    ASSERT_TRUE(veikals.tls());
+    const QString api = QStringLiteral("/admin/api/2024-01/");
+    const QString prom = [&] {
+        testlib::PostServeris beigts;
+        return beigts.adrese() + api;
+    }();
+    const struct {
+        int statuss;
+        const char* saturs;
+        const char* tips;
+    } atbildes[] = {
+        {500, "{\"errors\":\"Internal Server Error\"}", "application/json"},
+        {200, "<html><body>Veikals slēgts</body></html>", "text/html"},
+        {200, "\x01 nav JSON {", "application/json"},
+        {0, nullptr, nullptr}, // nothing listens
+    };
+    TWWWShopify* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    w->caFails = veikals.sertifikats();
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1"));
+    l.type(QStringLiteral("edAPIParole"), QStringLiteral("shppa_Sl3pena"));
+    l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava"));
+    for (const auto& a : atbildes) {
+        if (a.saturs)
+            for (const char* cels :
+                 {"GET locations.json", "POST inventory_levels/set.json", "PUT variants/777.json",
+                  "POST smart_collections.json", "POST products.json"}) {
+                const QString c = QString::fromUtf8(cels);
+                veikals.atbilde(c.section(u' ', 0, 0) + QLatin1Char(' ') + api + c.section(u' ', 1),
+                                a.statuss, QString::fromUtf8(a.saturs), QLatin1String(a.tips));
+            }
+        l.type(QStringLiteral("edWebAdrese"), a.saturs ? veikals.adrese() + api : prom);
+        const std::string kas = a.saturs ? a.saturs : "(prom)";
+        for (const auto& [poga, beigas, sutits] :
+             {std::tuple{"Sūtīt zovade un grupas", "Zovade netika pieņemtas (",
+                         "Zovade un grupas aizsūtītas"},
+              std::tuple{"Sūtīt atlikumus un cenas", "Atlikumi un cenas netika pieņemti (",
+                         "Atlikumi un cenas aizsūtīti"}}) {
+            w->lstProcess->clear();
+            l.press(QString::fromUtf8(poga));
+            const QStringList r = ProcesaRindas(w);
+            EXPECT_TRUE(w->StatusBar1->text().startsWith(QString::fromUtf8(beigas)))
+                << kas << ' ' << poga << '\n'
+                << r.join(u'\n').toStdString();
+            EXPECT_EQ(r.last(), w->StatusBar1->text()) << kas;
+            EXPECT_FALSE(r.contains(QString::fromUtf8(sutits))) << kas;
+        }
+    }
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(GRUPKOD, '') FROM N_PRGRUP WHERE ISN = 931")),
+              QString());
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(ARTIKULS6, '') FROM N_KLPREC WHERE ISN = 93121")),
+              QString());
+    reg::RegKey k;
+    if (k.openKey(reg::root() + QStringLiteral("\\WWWWShopify"), false))
+        for (const char* zime : {"LastZovade", "LastAtlikumi"})
+            EXPECT_FALSE(k.valueExists(QLatin1String(zime))) << zime;
+    bezNoslepumiem(w);
 }
 
 } // namespace

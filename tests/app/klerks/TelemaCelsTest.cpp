@@ -9,6 +9,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/ui/Messages.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/TelemaServeris.h"
 #include <QFile>
 #include <QListWidget>
@@ -209,6 +210,77 @@ TEST_F(TelemaCels, OrdersWindowSendsOneOrder) {
     EXPECT_TRUE(s.pieprasijumi().isEmpty());
     ASSERT_NE(TelemaRest, nullptr);
     EXPECT_FALSE(TelemaRest->isVisible());
+}
+
+// An order to a Telema supplier that the operator does not take (its error status, a page of HTML or
+// bytes that are no JSON with 200, no operator at all): "Process" says how many it did not take instead
+// of the run's "pabeigta", and the order stays unsent for the next run.
+TEST_F(TelemaCels, AnOrderTheOperatorDidNotTakeIsToldAsNotTaken) {
+    const int k = testlib::ERekinaDati(c()).klients(testlib::EKlients{
+        .nosaukums = QStringLiteral("Piegādātājs Telema"), .regNr = QStringLiteral("40003000777")});
+    db::Query(c(), QStringLiteral(
+                       "UPDATE N_KLIENT SET FTP_KLKODS = 'SUP1', FTP_TIPS = 4, VALSTS = 'LV' WHERE ISN = %1")
+                       .arg(k))
+        .exec();
+    db::Query(c(), QStringLiteral("UPDATE N_DEPART SET TELEMAA_KODS = '4750000000024' WHERE ISN = 1")).exec();
+    db::Query q(c(),
+                QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, ISKLIENT, ISNODALA, PIEGADPIRCEJS) "
+                               "VALUES ('TLM-7', '05.01.2026', %1, 1, 1) RETURNING ISN")
+                    .arg(k));
+    q.open();
+    const int p = q.field(0).asInt();
+    q.close();
+    db::Query(c(), QStringLiteral(
+                       "INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, CENA, NODOKLIS) "
+                       "VALUES (%1, (SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1), 5, 5, 10, 21)")
+                       .arg(p))
+        .exec();
+    c().shared().commitRetaining();
+    const auto nosutits = [&] {
+        return skaits(QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(p));
+    };
+    TTelemaRest* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.type(QStringLiteral("edClientID"), QStringLiteral("zovade"));
+    l.type(QStringLiteral("edSecretKey"), QStringLiteral("s3cr\"et&1"));
+    l.tick(QStringLiteral("chkPasutExports"), true);
+    const QString prom = [] {
+        testlib::TelemaServeris beigts;
+        return beigts.adrese();
+    }();
+    const struct {
+        int statuss;
+        const char* saturs;
+    } atbildes[] = {
+        {500, "{\"statusCode\":1}"},
+        {200, "<html><body>Apkope</body></html>"},
+        {200, "\x01 nav JSON {"},
+        {0, nullptr}, // nothing listens
+    };
+    for (const auto& a : atbildes) {
+        if (a.saturs) s.sutisanasAtbilde(a.statuss, QString::fromUtf8(a.saturs));
+        l.type(QStringLiteral("edRESTHttps"), a.saturs ? s.adrese() : prom);
+        klerks.clearShown();
+        l.press(QStringLiteral("Process"));
+        const std::string kas = a.saturs ? a.saturs : "(prom)";
+        ASSERT_FALSE(klerks.shown().isEmpty()) << kas;
+        EXPECT_EQ(klerks.shown().last(), QStringLiteral("Telema nepieņēma 1 no 1 nosūtītajiem dokumentiem"))
+            << kas << '\n'
+            << saraksts(w).join(u'\n').toStdString();
+        EXPECT_EQ(saraksts(w).last(), QStringLiteral("Telema nepieņēma 1 no 1 nosūtītajiem dokumentiem"))
+            << kas;
+        EXPECT_FALSE(klerks.shown().contains(QStringLiteral("Datu apmaiņa pabeigta !!!"))) << kas;
+        EXPECT_EQ(nosutits(), 0) << kas;
+    }
+    // the operator's own success: sent and marked
+    s.sutisanasAtbilde(200, QStringLiteral("{\"statusCode\":1,\"message\":\"OK\"}"));
+    l.type(QStringLiteral("edRESTHttps"), s.adrese());
+    klerks.clearShown();
+    l.press(QStringLiteral("Process"));
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Datu apmaiņa pabeigta !!!")})
+        << saraksts(w).join(u'\n').toStdString();
+    EXPECT_EQ(nosutits(), 1);
 }
 
 } // namespace

@@ -56,14 +56,19 @@ protected:
         // departments whose keys hold one another's digits: a stored list ticks whole keys only
         for (const auto& [isn, vards] : {std::pair{903, "Woo Rīga"}, std::pair{905, "Woo Cēsis"},
                                          std::pair{915, "Woo Talsi"}, std::pair{9, "Woo Bauska"}})
-            db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+            db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, '%2')")
+                               .arg(isn)
+                               .arg(QString::fromUtf8(vards)))
                 .exec();
         for (const auto& [isn, vards] : {std::pair{904, "Woo Riepas"}, std::pair{909, "Woo Diski"}})
-            db::Query(c(), QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (%1, '%2')").arg(isn).arg(QString::fromUtf8(vards)))
+            db::Query(c(), QStringLiteral("INSERT INTO N_PAPILDGRUP3 (ISN, GNOS) VALUES (%1, '%2')")
+                               .arg(isn)
+                               .arg(QString::fromUtf8(vards)))
                 .exec();
         // one goods item with a supplier, for the suppliers' lists
-        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ISPRKLIENT = (SELECT MIN(ISN) FROM N_KLIENT WHERE ISN > 1) "
-                                      "WHERE ISN = (SELECT MIN(ISN) FROM N_KLPREC)"))
+        db::Query(c(), QStringLiteral(
+                           "UPDATE N_KLPREC SET ISPRKLIENT = (SELECT MIN(ISN) FROM N_KLIENT WHERE ISN > 1) "
+                           "WHERE ISN = (SELECT MIN(ISN) FROM N_KLPREC)"))
             .exec();
         c().shared().commitRetaining();
     }
@@ -96,13 +101,41 @@ protected:
         q.open();
         return q.field(0).asString();
     }
+    // A tyre and a rim of a season's group, neither in the shop yet: the other goods kept from the web.
+    void RiepasUnDiski() {
+        const QDate vakar = laiks.date().addDays(-1);
+        for (const QString& sql :
+             {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+              QStringLiteral(
+                  "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', "
+                  "'31', '41', 0)"),
+              QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
+              QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
+              QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, "
+                  "ISPAPILDGRUP3, FIELD1, "
+                  "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, "
+                  "'205', '16', '5', 'OZ')"),
+              QStringLiteral(
+                  "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
+                  "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
+              QStringLiteral(
+                  "INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')")
+                  .arg(vakar.toString(Qt::ISODate)),
+              QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
+                             "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
+            db::Query(c(), sql).exec();
+        c().shared().commitRetaining();
+    }
     const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
 };
 
 TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     testlib::PostServeris srv; // both shops: no orders
     ASSERT_TRUE(srv.tls());
-    srv.atbilde(QStringLiteral("GET /wp-json/wc/v3/orders"), 200, QStringLiteral("[]"), QStringLiteral("application/json"));
+    srv.atbilde(QStringLiteral("GET /wp-json/wc/v3/orders"), 200, QStringLiteral("[]"),
+                QStringLiteral("application/json"));
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
     w->caFails = srv.sertifikats();
@@ -131,8 +164,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     // every job can be started: a missing setting is told when pressed
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
-    for (QLineEdit* e : {w->edAPIUserName, w->edAPIParole, w->edFTPParole, w->edMySQLParole, w->edAPIUserName2,
-                         w->edAPIParole2, w->edFTPParole2, w->edMySQLParole2})
+    for (QLineEdit* e : {w->edAPIUserName, w->edAPIParole, w->edFTPParole, w->edMySQLParole,
+                         w->edAPIUserName2, w->edAPIParole2, w->edFTPParole2, w->edMySQLParole2})
         EXPECT_EQ(e->echoMode(), QLineEdit::Password) << e->objectName().toStdString();
 
     testlib::Window l = klerks.on(w);
@@ -143,8 +176,10 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     } soli[] = {
         {[] {}, "Nav ievadīta WEB adrese !!!"},
         {[&] { l.type(QStringLiteral("edWebAdrese"), QStringLiteral(" ")); }, "Nav ievadīta WEB atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1234")); }, "Nav ievadīts WEB slēptā atslēga !!!"},
-        {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+        {[&] { l.type(QStringLiteral("edAPIUserName"), QStringLiteral("ck_1234")); },
+         "Nav ievadīts WEB slēptā atslēga !!!"},
+        {[&] { l.type(QStringLiteral("edAPIParole"), QStringLiteral("cs_Sl3pens")); },
+         "Nav ievadīta nodaļa/noliktava !!!"},
         {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Woo Rīga")); }, nullptr},
         {[&] { l.tick(QStringLiteral("chkSendRekins"), true); }, "Nav izvēlēts šablona fails !!!"},
     };
@@ -161,8 +196,9 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         } else {
             EXPECT_EQ(klerks.shown().size(), zinas);
             // the blank address passed its check; the run refuses it and says so, not that it went
-            EXPECT_EQ(ProcesaRindas(w).last(),
-                      QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+            EXPECT_EQ(
+                ProcesaRindas(w).last(),
+                QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
             EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
         }
     }
@@ -279,7 +315,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     w->lstProcess->clear();
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     w->suknis = {};
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("Nepilda pasūtījumu saņmšanu - pildās cits process")));
     EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("pasūtījumi ierakstīti")), QStringList());
     EXPECT_EQ(kolonna("E_SHOP_FTP_DIR"), QStringLiteral("httpdocs"));
 
@@ -292,7 +329,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     EXPECT_TRUE(IrAizsargata(kolonna("E_SHOP2_SECRETKEY"), srv.adrese()));
     EXPECT_TRUE(IrAizsargata(kolonna("ETOP_SECRETKEY"), QStringLiteral("cs_Sl3pens")));
     EXPECT_EQ(kolonna("E_SHOP_ISNODALA_IN"), QStringLiteral("903"));
-    for (const auto& [k2, v] : {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
+    for (const auto& [k2, v] :
+         {std::pair{"E_SHOP_FTP_PASWORD", "Ftp#Parole"}, std::pair{"E_SHOP_MYSQL_PASWORD", "My#Parole"}}) {
         const QString glabata = kolonna(k2);
         EXPECT_TRUE(InstalacijasAizsardziba().IrAizsargata(glabata)) << k2;
         EXPECT_EQ(InstalacijasAizsardziba().Atklat(glabata), QLatin1String(v));
@@ -377,9 +415,8 @@ TEST(WooCommerceSaraksti, StoredListsGiveWholeKeysOnly) {
     const struct {
         const char* teksts;
         QList<int> atslegas;
-    } gadijumi[] = {{"15, 3", {15, 3}},     {" 4, 9", {4, 9}},           {" ", {}},
-                    {"", {}},               {"3, 7, 12", {3, 7, 12}},    {"1 5, x, 3;DROP", {15}},
-                    {"7, 7", {7}}};
+    } gadijumi[] = {{"15, 3", {15, 3}},       {" 4, 9", {4, 9}},        {" ", {}},    {"", {}},
+                    {"3, 7, 12", {3, 7, 12}}, {"1 5, x, 3;DROP", {15}}, {"7, 7", {7}}};
     for (const auto& g : gadijumi)
         EXPECT_EQ(SarakstaAtslegas(QString::fromUtf8(g.teksts)), g.atslegas) << g.teksts;
 }
@@ -395,22 +432,27 @@ namespace {
 TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     testlib::PostServeris srv;
     ASSERT_TRUE(srv.tls());
-    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/101"), 200, QStringLiteral("{}"), QStringLiteral("application/json"));
-    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 201, QStringLiteral("{\"id\":7}"),
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/101"), 200, QStringLiteral("{\"id\":101}"),
                 QStringLiteral("application/json"));
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 201,
+                QStringLiteral("{\"id\":7}"), QStringLiteral("application/json"));
     // the department with the most goods on sales waybills, and four of its goods
-    db::Query n(c(), QStringLiteral("SELECT FIRST 1 O_PAVOUT.ISNODALA, COUNT(DISTINCT O_PRCOUT.ISPRECE) FROM O_PAVOUT, O_PRCOUT "
-                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT GROUP BY 1 ORDER BY 2 DESC"));
+    db::Query n(
+        c(), QStringLiteral(
+                 "SELECT FIRST 1 O_PAVOUT.ISNODALA, COUNT(DISTINCT O_PRCOUT.ISPRECE) FROM O_PAVOUT, O_PRCOUT "
+                 "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT GROUP BY 1 ORDER BY 2 DESC"));
     n.open();
     ASSERT_FALSE(n.eof());
     const int nodala = n.field(0).asInt();
     ASSERT_GE(n.field(1).asInt(), 4);
     n.close();
     QList<int> preces;
-    db::Query p(c(), QStringLiteral("SELECT DISTINCT O_PRCOUT.ISPRECE FROM O_PAVOUT, O_PRCOUT, N_KLPREC, N_PRGRUP "
-                                    "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.ISNODALA = %1 "
-                                    "AND N_KLPREC.ISN = O_PRCOUT.ISPRECE AND N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA ORDER BY 1")
-                       .arg(nodala));
+    db::Query p(
+        c(),
+        QStringLiteral("SELECT DISTINCT O_PRCOUT.ISPRECE FROM O_PAVOUT, O_PRCOUT, N_KLPREC, N_PRGRUP "
+                       "WHERE O_PAVOUT.ISN = O_PRCOUT.ISPAVOUT AND O_PAVOUT.ISNODALA = %1 "
+                       "AND N_KLPREC.ISN = O_PRCOUT.ISPRECE AND N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA ORDER BY 1")
+            .arg(nodala));
     for (p.open(); !p.eof() && preces.size() < 4; p.next())
         preces << p.field(0).asInt();
     ASSERT_EQ(preces.size(), 4);
@@ -419,25 +461,32 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
          {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL, ARTIKULS6 = NULL"),
           QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = NULL"),
           QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R\"1' WHERE ISN = %1").arg(nodala),
-          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '101', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%2', PARDCENA10 = 5, "
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '101', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%2', "
+                         "PARDCENA10 = 5, "
                          "PARDCENA3 = 7.5, WEB_NESUTIT = NULL WHERE ISN = %1")
               .arg(preces[0])
               .arg(sodien.toString(Qt::ISODate)),
-          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '102:7', WEB_SALE = NULL, PARDCENA3 = 12.345, WEB_NESUTIT = 'F' WHERE ISN = %1")
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '102:7', WEB_SALE = NULL, PARDCENA3 = 12.345, "
+                         "WEB_NESUTIT = 'F' WHERE ISN = %1")
               .arg(preces[1]),
-          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '1/../../users', WEB_NESUTIT = NULL WHERE ISN = %1").arg(preces[2]),
-          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '104', WEB_NESUTIT = 'T' WHERE ISN = %1").arg(preces[3]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '1/../../users', WEB_NESUTIT = NULL WHERE ISN = %1")
+              .arg(preces[2]),
+          QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '104', WEB_NESUTIT = 'T' WHERE ISN = %1")
+              .arg(preces[3]),
           QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE IN (%1, %2)").arg(preces[0]).arg(preces[1]),
-          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 7.4)")
+          QStringLiteral(
+              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', 7.4)")
               .arg(preces[0])
               .arg(nodala),
-          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', -2)")
+          QStringLiteral(
+              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, 'F', -2)")
               .arg(preces[1])
               .arg(nodala),
           QStringLiteral("UPDATE O_PRCOUT SET EDITDAT = '2026-01-01 00:00:00'")})
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
-    const QString nodalasVards = db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
+    const QString nodalasVards =
+        db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
 
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
@@ -454,12 +503,14 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     const auto celi = [&] {
         QStringList r;
         for (const QJsonObject& o : srv.pieprasijumi())
-            r << o.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + o.value(QStringLiteral("path")).toString();
+            r << o.value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
+                     o.value(QStringLiteral("path")).toString();
         return r;
     };
     const QString vaicajums = QStringLiteral("?consumer_key=ck_Atslega1&consumer_secret=cs_Slepens%262");
-    EXPECT_EQ(celi(), (QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums,
-                                   QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7") + vaicajums}));
+    EXPECT_EQ(celi(),
+              (QStringList{QStringLiteral("PUT /wp-json/wc/v3/products/101") + vaicajums,
+                           QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7") + vaicajums}));
     const QList<QJsonObject> pirmie = srv.pieprasijumi();
     ASSERT_EQ(pirmie.size(), 2);
     EXPECT_EQ(
@@ -471,20 +522,28 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
         vienadots(pirmie[1].value(QStringLiteral("body")).toString()),
         vienadots(QStringLiteral("{\"stock_quantity\":-2,\"manage_stock\":true,\"regular_price\":\"12.34\","
                                  "\"meta_data\":[{\"key\":\"R\\\"1\",\"value\":-2}]}")));
-    EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")), QStringLiteral("application/json"));
+    EXPECT_EQ(testlib::PostServeris::galvene(pirmie[0], QStringLiteral("Content-Type")),
+              QStringLiteral("application/json"));
     const QStringList r = ProcesaRindas(w);
-    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju")))
+        << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("    201 {\"id\":7}")));
     EXPECT_EQ(r.filter(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis")).size(), 1);
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi pieņemti 1 precēm no 3")));
-    EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
+    // the variation the shop did not take is told as a failure, and no run mark is left
+    EXPECT_EQ(r.last(), QStringLiteral("E-veikals : 1 atlikumi netika pieņemti (1 no 3)"));
+    EXPECT_EQ(w->StatusBar1->text(), r.last());
+    srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 200,
+                QStringLiteral("{\"id\":7}"), QStringLiteral("application/json"));
     for (const QString& t : r)
-        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Atslega1"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Atslega1")))
+            << t.toStdString();
 
     // the next day the web sale is over: only the shop's price
     w->pulkstenis = [this] { return laiks.addDays(1); };
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     ASSERT_EQ(srv.pieprasijumi().size(), 4);
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
     EXPECT_EQ(
         vienadots(srv.pieprasijumi()[2].value(QStringLiteral("body")).toString()),
         vienadots(QStringLiteral("{\"stock_quantity\":7,\"manage_stock\":true,\"regular_price\":\"7.50\","
@@ -510,7 +569,8 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     l.type(QStringLiteral("edWebAdrese"), QStringLiteral("http://veikals.lv"));
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 5);
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("E-veikals : 1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")));
 
     // a large selection reads the stock in one grouped pass: the same bodies as the reads per goods item
     for (const QList<int>& saraksts : {QList<int>{nodala}, QList<int>{}}) {
@@ -532,24 +592,28 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
 
 namespace {
 
-QJsonObject pasutijums(const char* nr, const QJsonObject& billing, const QJsonArray& rindas, const char* piegade = "0.00",
-                       const QJsonArray& meta = {}, const QJsonObject& shipping = {}) {
-    return QJsonObject{{"number", nr},
-                       {"date_created", "2026-12-10T14:03:00"},
-                       {"payment_method", "bacs"},
-                       {"customer_note", "Lūdzu zvanīt"},
-                       {"shipping_total", piegade},
-                       {"billing", billing},
-                       {"shipping", shipping},
-                       {"meta_data", meta},
-                       {"line_items", rindas},
-                       {"shipping_lines", QJsonArray{QJsonObject{{"method_id", "flat_rate"}, {"total", "2.48"}, {"total_tax", "0.52"}}}}};
+QJsonObject pasutijums(const char* nr, const QJsonObject& billing, const QJsonArray& rindas,
+                       const char* piegade = "0.00", const QJsonArray& meta = {},
+                       const QJsonObject& shipping = {}) {
+    return QJsonObject{
+        {"number", nr},
+        {"date_created", "2026-12-10T14:03:00"},
+        {"payment_method", "bacs"},
+        {"customer_note", "Lūdzu zvanīt"},
+        {"shipping_total", piegade},
+        {"billing", billing},
+        {"shipping", shipping},
+        {"meta_data", meta},
+        {"line_items", rindas},
+        {"shipping_lines",
+         QJsonArray{QJsonObject{{"method_id", "flat_rate"}, {"total", "2.48"}, {"total_tax", "0.52"}}}}};
 }
 
-QJsonObject rinda(int produkts, int variacija, const char* sku, const char* nosaukums, const QJsonValue& daudz,
-                  const char* summa, const char* pvn) {
-    return QJsonObject{{"product_id", produkts}, {"variation_id", variacija}, {"sku", sku}, {"name", nosaukums},
-                       {"quantity", daudz},      {"total", summa},           {"total_tax", pvn}};
+QJsonObject rinda(int produkts, int variacija, const char* sku, const char* nosaukums,
+                  const QJsonValue& daudz, const char* summa, const char* pvn) {
+    return QJsonObject{{"product_id", produkts}, {"variation_id", variacija}, {"sku", sku},
+                       {"name", nosaukums},      {"quantity", daudz},         {"total", summa},
+                       {"total_tax", pvn}};
 }
 
 // "Pasūtījumu datu apmaiņa" against a shop stand-in of three pages: each new order once with its
@@ -563,27 +627,44 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
         preces << p.field(0).asInt();
     ASSERT_EQ(preces.size(), 2);
     db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL")).exec();
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '120:0' WHERE ISN = %1").arg(preces[0])).exec();
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '130:131' WHERE ISN = %1").arg(preces[1])).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '120:0' WHERE ISN = %1").arg(preces[0]))
+        .exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '130:131' WHERE ISN = %1").arg(preces[1]))
+        .exec();
     c().shared().commitRetaining();
-    const QJsonObject privats{{"first_name", "Anna"}, {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
-                              {"address_1", "Brīvības iela 1"}, {"city", "Rīga"}, {"postcode", "1010"}, {"phone", "2000"}};
-    const QJsonObject firma{{"first_name", "Jānis"}, {"last_name", "Bērziņš"}, {"email", "janis@firma.lv"},
-                            {"company", "Veikala lauks"}, {"address_1", "Ielas 2"}, {"city", "Cēsis"}, {"postcode", "LV-4101"}};
-    const QJsonArray firmasMeta{QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40001111111"}},
-                                QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40003456789012345678"}},
-                                QJsonObject{{"key", "_billing_company_name"}, {"value", "SIA Maksātājs "}},
-                                QJsonObject{{"key", "_shipping_company_reg_nr"}, {"value", ""}}};
-    srv.lapa(1, QJsonArray{
-                    pasutijums("W1001", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20")}, "3.00"),
-                    pasutijums("W1002", firma,
-                               QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "5.00", "1.05"),
-                                          rinda(140, 0, "AB\\C-1", "Jauna\\ prece", 3, "10.00", "0.00")},
-                               "0.00", firmasMeta, QJsonObject{{"company", "SIA Saņēmējs"}, {"address_1", "Noliktavas 5"},
-                                                               {"city", "Valmiera"}, {"postcode", "4201"}})});
-    srv.lapa(2, QJsonArray{pasutijums("W1003", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", "daudz", "1.00", "0")}),
-                           pasutijums("W1004", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 0, "0.00", "0.00")})});
-    srv.lapa(3, QJsonArray{pasutijums("W1005", privats, QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "6.05", "0")})});
+    const QJsonObject privats{{"first_name", "Anna"},
+                              {"last_name", "Ozola"},
+                              {"email", "anna@piemers.lv"},
+                              {"address_1", "Brīvības iela 1"},
+                              {"city", "Rīga"},
+                              {"postcode", "1010"},
+                              {"phone", "2000"}};
+    const QJsonObject firma{{"first_name", "Jānis"},     {"last_name", "Bērziņš"},
+                            {"email", "janis@firma.lv"}, {"company", "Veikala lauks"},
+                            {"address_1", "Ielas 2"},    {"city", "Cēsis"},
+                            {"postcode", "LV-4101"}};
+    const QJsonArray firmasMeta{
+        QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40001111111"}},
+        QJsonObject{{"key", "_billing_company_reg_nr"}, {"value", "40003456789012345678"}},
+        QJsonObject{{"key", "_billing_company_name"}, {"value", "SIA Maksātājs "}},
+        QJsonObject{{"key", "_shipping_company_reg_nr"}, {"value", ""}}};
+    srv.lapa(1,
+             QJsonArray{pasutijums("W1001", privats,
+                                   QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20")}, "3.00"),
+                        pasutijums("W1002", firma,
+                                   QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "5.00", "1.05"),
+                                              rinda(140, 0, "AB\\C-1", "Jauna\\ prece", 3, "10.00", "0.00")},
+                                   "0.00", firmasMeta,
+                                   QJsonObject{{"company", "SIA Saņēmējs"},
+                                               {"address_1", "Noliktavas 5"},
+                                               {"city", "Valmiera"},
+                                               {"postcode", "4201"}})});
+    srv.lapa(2,
+             QJsonArray{
+                 pasutijums("W1003", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", "daudz", "1.00", "0")}),
+                 pasutijums("W1004", privats, QJsonArray{rinda(120, 0, "X", "Zābaki", 0, "0.00", "0.00")})});
+    srv.lapa(3, QJsonArray{
+                    pasutijums("W1005", privats, QJsonArray{rinda(130, 131, "Y", "Zeķes", 1, "6.05", "0")})});
 
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
@@ -601,21 +682,27 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("page")), QString::number(i + 1));
         EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("per_page")), QStringLiteral("2"));
-        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("after")), QStringLiteral("2020-12-01T00:00:00"));
-        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("consumer_secret")), QStringLiteral("cs_S&1"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("after")),
+                  QStringLiteral("2020-12-01T00:00:00"));
+        EXPECT_EQ(testlib::WooServeris::parametrs(pr[i], QStringLiteral("consumer_secret")),
+                  QStringLiteral("cs_S&1"));
     }
     const QStringList r = ProcesaRindas(w);
-    EXPECT_EQ(r.filter(QStringLiteral("Pasūtījums W1003 netika ierakstīts")).size(), 1) << r.join('\n').toStdString();
+    EXPECT_EQ(r.filter(QStringLiteral("Pasūtījums W1003 netika ierakstīts")).size(), 1)
+        << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")));
     for (const QString& t : r)
         EXPECT_FALSE(t.contains(QLatin1String("cs_S"))) << t.toStdString();
 
     const auto rindasNo = [&](const char* nr) {
         QStringList out;
-        db::Query q(c(), QStringLiteral("SELECT R.ISPRECE, R.DAUDZUMS, R.CENA * (1 + R.NODOKLIS / 100), K.ARTIKULS FROM O_PASPRC R "
-                                        "JOIN O_PASPAV P ON P.ISN = R.ISPASPAV JOIN N_KLPREC K ON K.ISN = R.ISPRECE "
-                                        "WHERE P.NR_PAVADZ = '%1' ORDER BY R.ISN")
-                             .arg(QLatin1String(nr)));
+        db::Query q(
+            c(),
+            QStringLiteral(
+                "SELECT R.ISPRECE, R.DAUDZUMS, R.CENA * (1 + R.NODOKLIS / 100), K.ARTIKULS FROM O_PASPRC R "
+                "JOIN O_PASPAV P ON P.ISN = R.ISPASPAV JOIN N_KLPREC K ON K.ISN = R.ISPRECE "
+                "WHERE P.NR_PAVADZ = '%1' ORDER BY R.ISN")
+                .arg(QLatin1String(nr)));
         for (q.open(); !q.eof(); q.next())
             out << QStringLiteral("%1 %2 %3 %4")
                        .arg(q.field(0).asInt() == preces[0]   ? QStringLiteral("A")
@@ -636,8 +723,11 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
               QStringLiteral("Jauna prece"));
 
     // the buyers: one client for Anna's three orders, the company with its payer
-    db::Query k(c(), QStringLiteral("SELECT GNOS, ADRESE, REGNR, MAKSATAJS, MAKSAT_REGNR, MAKSAT_ADRESE, SANEMPERSONA FROM N_KLIENT "
-                                    "WHERE SUBSCRIBE_MAIL = :E"));
+    db::Query k(
+        c(),
+        QStringLiteral(
+            "SELECT GNOS, ADRESE, REGNR, MAKSATAJS, MAKSAT_REGNR, MAKSAT_ADRESE, SANEMPERSONA FROM N_KLIENT "
+            "WHERE SUBSCRIBE_MAIL = :E"));
     k.setParam(u"E", QStringLiteral("anna@piemers.lv"));
     k.open();
     ASSERT_FALSE(k.eof());
@@ -657,28 +747,38 @@ TEST_F(WooCommerceCels, OrdersOfEveryPageComeInOnce) {
     EXPECT_EQ(k.field(5).asString(), QStringLiteral("Ielas 2, Cēsis, LV-4101"));
     EXPECT_EQ(k.field(6).asString(), QStringLiteral("Jānis Bērziņš"));
     k.close();
-    const auto pasutijumuSkaits = [&] { return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'W10'")); };
+    const auto pasutijumuSkaits = [&] {
+        return db::scalar<int>(
+            c(), QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ STARTING WITH 'W10'"));
+    };
     EXPECT_EQ(pasutijumuSkaits(), 4);
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT WEB_PASUTIJUMS FROM O_PASPAV WHERE NR_PAVADZ = 'W1001'")), QStringLiteral("T"));
+    EXPECT_EQ(db::scalar<QString>(
+                  c(), QStringLiteral("SELECT WEB_PASUTIJUMS FROM O_PASPAV WHERE NR_PAVADZ = 'W1001'")),
+              QStringLiteral("T"));
 
     // again: nothing new; the failing order fails again and is told again
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(pasutijumuSkaits(), 4);
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 4, ar kļūdu 1")));
 
     // a page that is no JSON: told, the pages before it taken
     srv.ka(2, QStringLiteral("text"), QStringLiteral("<html>Kļūda</html>"));
     w->lstProcess->clear();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
-    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("E-veikals : 1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("E-veikals : 1 pasūtījumi ierakstīti 0, jau bija 2, ar kļūdu 0")));
+    EXPECT_EQ(w->StatusBar1->text(),
+              QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
     // a refusing shop: its status told, and the run not reported as received
     srv.ka(1, QStringLiteral("status"), 401);
     w->lstProcess->clear();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Kļūda 401 ielasot pasūtījumus")).size(), 1);
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
+    EXPECT_EQ(ProcesaRindas(w).last(),
+              QStringLiteral("E-veikals : 1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"));
     EXPECT_FALSE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu saņemti")));
 }
 
@@ -836,7 +936,8 @@ TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
 
     const auto numurs = [&](const char* nr) {
-        return db::scalar<int>(c(), QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr)));
+        return db::scalar<int>(
+            c(), QStringLiteral("SELECT ISN FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr)));
     };
     ASSERT_EQ(pasts.vestules.size(), 2);
     const struct {
@@ -861,7 +962,8 @@ TEST_F(WooCommerceCels, InvoicesGoWithTheirOwnOrdersPdf) {
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_EQ(pasts.vestules.size(), 2);
     ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("W2003 izsūtīt manuāli"))) << klerks.shown().last().toStdString();
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("W2003 izsūtīt manuāli")))
+        << klerks.shown().last().toStdString();
     EXPECT_EQ(numurs("W2003") > 0, true); // the order itself is kept
 
     // one that writes after the wait: no mail for its order, and its file stays beside that order
@@ -886,11 +988,14 @@ namespace {
 TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     testlib::WooServeris srv;
     const QString cels = QStringLiteral("POST /wp-json/wc/v3/products/categories");
-    srv.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":57,\"name\":\"Sieri un piens\"}"));
+    srv.atbilde(cels + QStringLiteral(" Sieri un piens"), 201,
+                QStringLiteral("{\"id\":57,\"name\":\"Sieri un piens\"}"));
     srv.atbilde(cels + QStringLiteral(" Dārzeņi \"Bio\""), 400,
-                QStringLiteral("{\"code\":\"term_exists\",\"message\":\"Jau ir\",\"data\":{\"status\":400,\"resource_id\":58}}"));
+                QStringLiteral("{\"code\":\"term_exists\",\"message\":\"Jau "
+                               "ir\",\"data\":{\"status\":400,\"resource_id\":58}}"));
     srv.atbilde(cels + QStringLiteral(" Maize"), 201, QStringLiteral("{\"id\":\"m7\",\"name\":\"Maize\"}"));
-    srv.atbilde(cels + QStringLiteral("/77"), 404, QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
+    srv.atbilde(cels + QStringLiteral("/77"), 404,
+                QStringLiteral("{\"code\":\"woocommerce_rest_term_invalid\"}"));
     for (const QString& sql :
          {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = CASE WHEN ISN = 1 THEN 'F' ELSE 'T' END, GRUPKOD "
                          "= NULL, KODS = NULL"),
@@ -923,7 +1028,8 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
         for (qsizetype i = no; i < visi.size(); ++i) {
             const QString p = visi[i].value(QStringLiteral("path")).toString();
             EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))),
-                      QStringLiteral("?consumer_key=ck_Grupas&consumer_secret=cs_Slepens%263&lang=lv&name=Kategorija"));
+                      QStringLiteral(
+                          "?consumer_key=ck_Grupas&consumer_secret=cs_Slepens%263&lang=lv&name=Kategorija"));
             r << visi[i].value(QStringLiteral("method")).toString() + QLatin1Char(' ') +
                      p.left(p.indexOf(QLatin1Char('?'))) + QLatin1Char(' ') +
                      vienadots(visi[i].value(QStringLiteral("body")).toString());
@@ -931,7 +1037,9 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
         return r;
     };
     const auto kods = [&](int isn, const char* kolonna) {
-        return db::scalar<QString>(c(), QStringLiteral("SELECT %1 FROM N_PRGRUP WHERE ISN = %2").arg(QLatin1String(kolonna)).arg(isn));
+        return db::scalar<QString>(
+            c(),
+            QStringLiteral("SELECT %1 FROM N_PRGRUP WHERE ISN = %2").arg(QLatin1String(kolonna)).arg(isn));
     };
     const QString p = QStringLiteral("POST /wp-json/wc/v3/products/categories");
 
@@ -943,19 +1051,30 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
                                     p + QStringLiteral(" {\"name\":\"Sieri un piens\"}"),
                                     p + QStringLiteral(" {\"name\":\"Dārzeņi \\\"Bio\\\"\"}")}));
     QStringList r = ProcesaRindas(w);
-    EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu"))) << r.join('\n').toStdString();
-    EXPECT_EQ(r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(), 1);
-    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 404 preču grupai Dzēsta Paziņojums :{\"code\":\"woocommerce_rest_term_invalid\"}")));
-    EXPECT_EQ(r.filter(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : Slikta")).size(), 1);
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("Preču grupa Dārzeņi \"Bio\" jau bija iesūtīta, iegūstu grupas kodu")))
+        << r.join('\n').toStdString();
+    EXPECT_EQ(
+        r.filter(QStringLiteral("Kļūda piešķirot jaunai preču grupa ID no WooCommerce. Rinda=\"m7\"")).size(),
+        1);
+    EXPECT_TRUE(r.contains(QStringLiteral(
+        "Kļūda 404 preču grupai Dzēsta Paziņojums :{\"code\":\"woocommerce_rest_term_invalid\"}")));
+    EXPECT_EQ(r.filter(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : Slikta")).size(),
+              1);
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas jaunas 2, labotas 1, ar kļūdu 3")));
-    EXPECT_EQ(r.last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    // the two groups the shop did not take (no whole id, 404) are told as not taken, not as sent
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (2 no 6)")))
+        << r.join('\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (2 no 6)"));
+    EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas")));
     EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
     EXPECT_EQ(kods(9003, "GRUPKOD"), QStringLiteral("58"));
     EXPECT_EQ(kods(9004, "GRUPKOD"), QString());
     EXPECT_EQ(kods(9005, "GRUPKOD"), QStringLiteral("77")); // kept: the same error comes next time
     EXPECT_EQ(kods(9002, "KODS"), QString());
     for (const QString& t : r)
-        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Grupas"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Slepens")) || t.contains(QLatin1String("ck_Grupas")))
+            << t.toStdString();
 
     // the second run: the new categories get their slugs and parents
     qsizetype no = srv.pieprasijumi().size();
@@ -979,7 +1098,8 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
     // the second shop on a server of its own: its ids in KODS (past four digits), its parents looked
     // up there, GRUPKOD left alone
     testlib::WooServeris srv2;
-    srv2.atbilde(cels + QStringLiteral(" Sieri un piens"), 201, QStringLiteral("{\"id\":12345,\"name\":\"Sieri un piens\"}"));
+    srv2.atbilde(cels + QStringLiteral(" Sieri un piens"), 201,
+                 QStringLiteral("{\"id\":12345,\"name\":\"Sieri un piens\"}"));
     w->caFails = srv2.sertifikats();
     l.tick(QStringLiteral("Visi dati"), true);
     l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
@@ -1066,9 +1186,12 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     l.type(QStringLiteral("edFTPDir"), QStringLiteral("/bildes/"));
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(300, 'p');
     const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(300, 'j');
-    const auto pieslegsanas = [](const testlib::FtpsServeris& s) { return s.komandas().count(QStringLiteral("USER ")); };
+    const auto pieslegsanas = [](const testlib::FtpsServeris& s) {
+        return s.komandas().count(QStringLiteral("USER "));
+    };
     const auto rindasAr = [&](const char* t) { return ProcesaRindas(w).filter(QString::fromUtf8(t)).size(); };
-    const auto uzlikt = [&](const char* prefikss, const std::optional<QByteArray>& dati, int veikals, const char* vards) {
+    const auto uzlikt = [&](const char* prefikss, const std::optional<QByteArray>& dati, int veikals,
+                            const char* vards) {
         return w->UzliktAttelaFailu(QString::fromUtf8(prefikss), dati, veikals, QString::fromUtf8(vards));
     };
 
@@ -1076,7 +1199,8 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     qsizetype zinas = klerks.shown().size();
     EXPECT_EQ(uzlikt("BILDE", png, 1, "A/B/C"), QString());
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
-    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pievienoties pie FTP neizdevās !!!"))) << klerks.shown().last().toStdString();
+    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pievienoties pie FTP neizdevās !!!")))
+        << klerks.shown().last().toStdString();
     EXPECT_TRUE(p1.komandas().contains(QStringLiteral("AUTH "))); // TLS asked first
     l.tick(QStringLiteral("chkAtlautFTP"), true);
 
@@ -1138,9 +1262,11 @@ TEST_F(WooCommerceCels, PicturesReachEachShopsFtpServer) {
     EXPECT_EQ(pieslegsanas(tls), 1);
     EXPECT_TRUE(tls.komandas().contains(QStringLiteral("PROT P")));
 
-    for (const auto& [adrese, hosts] : {std::pair{"shophost: 2121", "shophost"}, std::pair{"ftps://shophost", "shophost"},
-                                         std::pair{"shophost", "shophost"}, std::pair{"ftps://shophost:990", "shophost"}})
-        EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts)) << adrese;
+    for (const auto& [adrese, hosts] :
+         {std::pair{"shophost: 2121", "shophost"}, std::pair{"ftps://shophost", "shophost"},
+          std::pair{"shophost", "shophost"}, std::pair{"ftps://shophost:990", "shophost"}})
+        EXPECT_EQ(TWWWWooCommerce::HostBezPorta(QString::fromUtf8(adrese)), QString::fromUtf8(hosts))
+            << adrese;
     for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(parole)) << t.toStdString();
 }
@@ -1156,8 +1282,8 @@ namespace {
 // the marketplace's meta data where the firm is that marketplace.
 TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     testlib::WooServeris srv;
-    testlib::FtpsServeris ftp(tmp.file(QStringLiteral("ftp")), QStringLiteral("veikals"), QStringLiteral("Ftp#1"),
-                              testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris ftp(tmp.file(QStringLiteral("ftp")), QStringLiteral("veikals"),
+                              QStringLiteral("Ftp#1"), testlib::FtpsServeris::TikaiVienkarss);
     QDir(ftp.sakne()).mkpath(QStringLiteral("bildes"));
     const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
     srv.atbilde(produkti + QStringLiteral(" Siers"), 201, QStringLiteral("{\"id\":345,\"name\":\"Siers\"}"));
@@ -1165,32 +1291,40 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
                 QStringLiteral("{\"code\":\"product_invalid_sku\",\"message\":\"Invalid or duplicated SKU.\","
                                "\"data\":{\"status\":400,\"resource_id\":77,\"unique_sku\":\"A2\"}}"));
     srv.atbilde(produkti + QStringLiteral(" Zeķes"), 201, QStringLiteral("{\"id\":600,\"name\":\"Zeķes\"}"));
-    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products/600/variations"), 201, QStringLiteral("{\"id\":601,\"sku\":\"A5\"}"));
+    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products/600/variations"), 201,
+                QStringLiteral("{\"id\":601,\"sku\":\"A5\"}"));
     const QDate sodien = laiks.date();
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, 'p');
     const QByteArray jpg = QByteArray("\xff\xd8\xff\xe0") + QByteArray(100, 'j');
     for (const QString& sql :
-         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9101, 'Pārtika', '12', 0)"),
+         {QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"),
+          QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
+          QStringLiteral(
+              "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9101, 'Pārtika', '12', 0)"),
           QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9102, 'Bez koda', 0)")})
         db::Query(c(), sql).exec();
-    const auto prece = [&](int isn, const char* gnos, const char* art, int grupa, double cena1, const QString& cits = {}) {
-        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1) VALUES (%1, '%2', '%3', %4, %5)")
+    const auto prece = [&](int isn, const char* gnos, const char* art, int grupa, double cena1,
+                           const QString& cits = {}) {
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1) "
+                                      "VALUES (%1, '%2', '%3', %4, %5)")
                            .arg(isn)
                            .arg(QString::fromUtf8(gnos), QLatin1String(art))
                            .arg(grupa)
                            .arg(cena1))
             .exec();
-        if (!cits.isEmpty()) db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN = %2").arg(cits).arg(isn)).exec();
+        if (!cits.isEmpty())
+            db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET %1 WHERE ISN = %2").arg(cits).arg(isn)).exec();
     };
     prece(99001, "Siers", "A1", 9101, 3.5);
     prece(99002, "Piens", "A2", 9101, 4,
-          QStringLiteral("WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 5, WWW_COMENT = 'Svaigs' || ASCII_CHAR(13) || "
+          QStringLiteral("WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 5, WWW_COMENT = 'Svaigs' || "
+                         "ASCII_CHAR(13) || "
                          "ASCII_CHAR(10) || '\"piens\" no fermas'")
               .arg(sodien.toString(Qt::ISODate)));
     prece(99003, "Maize", "A3", 9102, 1);
-    prece(99004, "Vecs", "A4", 9101, 2, QStringLiteral("ARTIKULS7 = '500:501', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 9")
-                                            .arg(sodien.addDays(-1).toString(Qt::ISODate)));
+    prece(99004, "Vecs", "A4", 9101, 2,
+          QStringLiteral("ARTIKULS7 = '500:501', WEB_SALE = 'T', WEB_SALE_DATLIDZ = '%1', PARDCENA10 = 9")
+              .arg(sodien.addDays(-1).toString(Qt::ISODate)));
     db::Query b(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :B1, BILDE3 = :B3 WHERE ISN = 99001"));
     b.setParam(u"B1", png).setParam(u"B3", jpg);
     b.exec();
@@ -1215,14 +1349,16 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
         for (qsizetype i = no; i < visi.size(); ++i) {
             const QString p = visi[i].value(QStringLiteral("path")).toString();
             if (p.contains(QLatin1String("categories"))) continue;
-            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))), QStringLiteral("?consumer_key=ck_Preces&consumer_secret=cs_Preces%264"));
+            EXPECT_EQ(p.mid(p.indexOf(QLatin1Char('?'))),
+                      QStringLiteral("?consumer_key=ck_Preces&consumer_secret=cs_Preces%264"));
             r << p.left(p.indexOf(QLatin1Char('?'))).mid(15) + QLatin1Char(' ') +
                      vienadots(visi[i].value(QStringLiteral("body")).toString());
         }
         return r;
     };
     const auto atsauce = [&](int isn) {
-        return db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = %1").arg(isn));
+        return db::scalar<QString>(c(),
+                                   QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = %1").arg(isn));
     };
 
     const qsizetype zinas = klerks.shown().size();
@@ -1248,13 +1384,16 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_EQ(atsauce(99002), QStringLiteral("77"));
     EXPECT_EQ(atsauce(99003), QString());
     QStringList r = ProcesaRindas(w);
-    EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu")))
+        << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nA3 Maize"));
 
     // the product type "Ar variācijām": a variable product and its one variation
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T' WHERE ISN IN (99001, 99002, 99003, 99004)")).exec();
+    db::Query(c(), QStringLiteral(
+                       "UPDATE N_KLPREC SET WEB_NESUTIT = 'T' WHERE ISN IN (99001, 99002, 99003, 99004)"))
+        .exec();
     prece(99005, "Zeķes", "A5", 9101, 1);
     c().shared().commitRetaining();
     l.tick(QStringLiteral("Ar variācijām"), true);
@@ -1277,9 +1416,12 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
     for (int i = 0; i < 50; ++i)
         prece(99101 + i, "Prece", "", 9101, 1,
-              QStringLiteral("ARTIKULS7 = '%1', FIELD19 = 'B%2', FIELD23 = 'Info \"%2\"'").arg(100101 + i).arg(99101 + i));
+              QStringLiteral("ARTIKULS7 = '%1', FIELD19 = 'B%2', FIELD23 = 'Info \"%2\"'")
+                  .arg(100101 + i)
+                  .arg(99101 + i));
     c().shared().commitRetaining();
-    const QString regNr = db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed();
+    const QString regNr =
+        db::scalar<QString>(c(), QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed();
     ASSERT_FALSE(regNr.isEmpty());
     l.tick(QStringLiteral("Tikai cena un atlikums>0"), true);
     w->pgLappuses->setCurrentIndex(1);
@@ -1289,7 +1431,9 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     const QList<QJsonObject> visi = srv.pieprasijumi().mid(no);
     QList<qsizetype> pakas;
     for (const QJsonObject& o : visi) {
-        EXPECT_TRUE(o.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/wp-json/wc/v3/products/batch?")));
+        EXPECT_TRUE(o.value(QStringLiteral("path"))
+                        .toString()
+                        .startsWith(QStringLiteral("/wp-json/wc/v3/products/batch?")));
         pakas << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
                      .object()
                      .value(QStringLiteral("update"))
@@ -1298,20 +1442,25 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     }
     EXPECT_EQ(pakas, (QList<qsizetype>{21, 21, 8})) << ProcesaRindas(w).join('\n').toStdString();
     ASSERT_FALSE(visi.isEmpty());
-    const QJsonObject pirma = QJsonDocument::fromJson(visi[0].value(QStringLiteral("body")).toString().toUtf8())
-                                  .object()
-                                  .value(QStringLiteral("update"))
-                                  .toArray()
-                                  .first()
-                                  .toObject();
+    const QJsonObject pirma =
+        QJsonDocument::fromJson(visi[0].value(QStringLiteral("body")).toString().toUtf8())
+            .object()
+            .value(QStringLiteral("update"))
+            .toArray()
+            .first()
+            .toObject();
     const int isn = pirma.value(QStringLiteral("id")).toInt() - 1000;
     EXPECT_FALSE(pirma.contains(QStringLiteral("sku"))); // no article, no sku
-    EXPECT_EQ(pirma.value(QStringLiteral("meta_data")).toArray(),
-              (QJsonArray{QJsonObject{{"key", "tarvik_seller_product_badge_id"}, {"value", QStringLiteral("B%1").arg(isn)}},
-                          QJsonObject{{"key", "tarvik_seller_info"}, {"value", QStringLiteral("Info \"%1\"").arg(isn)}}}));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
+    EXPECT_EQ(
+        pirma.value(QStringLiteral("meta_data")).toArray(),
+        (QJsonArray{
+            QJsonObject{{"key", "tarvik_seller_product_badge_id"}, {"value", QStringLiteral("B%1").arg(isn)}},
+            QJsonObject{{"key", "tarvik_seller_info"}, {"value", QStringLiteral("Info \"%1\"").arg(isn)}}}));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 50, ar kļūdu 0")));
     for (const QString& t : ProcesaRindas(w) + klerks.shown())
-        EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QLatin1String("cs_Preces")) || t.contains(QLatin1String("Ftp#1")))
+            << t.toStdString();
 }
 
 } // namespace
@@ -1322,28 +1471,36 @@ namespace {
 // straight into its database over TLS, a goods item whose reference is no product id told and left
 // out, and a shop database that refuses the login told with nothing written.
 TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
-    wootest::jaunsVeikals(QStringLiteral("wp_"),
-                          QStringLiteral("INSERT INTO P_postmeta (post_id, meta_key, meta_value) VALUES (15, '_stock', '1'), "
-                                         "(99, '_stock', '7');\n"
-                                         "INSERT INTO P_wc_product_meta_lookup (product_id, stock_quantity) VALUES (15, 1), (16, 1);\n"
-                                         "INSERT INTO P_options (option_name, option_value) VALUES "
-                                         "('_tarvik_erp_updated_stock_timestamp', '0');\n"));
+    wootest::jaunsVeikals(
+        QStringLiteral("wp_"),
+        QStringLiteral(
+            "INSERT INTO P_postmeta (post_id, meta_key, meta_value) VALUES (15, '_stock', '1'), "
+            "(99, '_stock', '7');\n"
+            "INSERT INTO P_wc_product_meta_lookup (product_id, stock_quantity) VALUES (15, 1), (16, 1);\n"
+            "INSERT INTO P_options (option_name, option_value) VALUES "
+            "('_tarvik_erp_updated_stock_timestamp', '0');\n"));
     db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN FROM N_KLPREC ORDER BY ISN"));
     QList<int> preces;
     for (p.open(); !p.eof(); p.next())
         preces << p.field(0).asInt();
     ASSERT_EQ(preces.size(), 2);
     for (const QString& sql :
-         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"), QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = NULL"),
+         {QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL"),
+          QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = NULL"),
           QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'R1' WHERE ISN = 903"),
           QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '15' WHERE ISN = %1").arg(preces[0]),
           QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '16:2' WHERE ISN = %1").arg(preces[1]),
           QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISPRECE = %1").arg(preces[0]),
-          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 4)").arg(preces[0]),
-          QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 1)").arg(preces[1])})
+          QStringLiteral(
+              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 4)")
+              .arg(preces[0]),
+          QStringLiteral(
+              "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 903, 'F', 1)")
+              .arg(preces[1])})
         db::Query(c(), sql).exec();
     c().shared().commitRetaining();
-    const QString nosaukums = db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS || ' ' || GNOS FROM N_KLPREC WHERE ISN = %1").arg(preces[1]));
+    const QString nosaukums = db::scalar<QString>(
+        c(), QStringLiteral("SELECT ARTIKULS || ' ' || GNOS FROM N_KLPREC WHERE ISN = %1").arg(preces[1]));
 
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
@@ -1360,7 +1517,8 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
     l.type(QStringLiteral("edMySQL_Prefix"), QStringLiteral("wp_"));
     l.tick(QStringLiteral("chkAtlikIesutitDB"), true);
     const auto postmeta = [] {
-        return wootest::serveris().sql(QStringLiteral("SELECT post_id, meta_key, meta_value FROM wp_postmeta ORDER BY meta_id"));
+        return wootest::serveris().sql(
+            QStringLiteral("SELECT post_id, meta_key, meta_value FROM wp_postmeta ORDER BY meta_id"));
     };
     const QString pirms = postmeta();
 
@@ -1368,7 +1526,8 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
     qsizetype zinas = klerks.shown().size();
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
-    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")));
+    EXPECT_TRUE(klerks.shown().last().contains(
+        QStringLiteral("Pieslēgties pie WooCommerce datu bāzes neizdevās !!!")));
     EXPECT_EQ(postmeta(), pirms);
 
     l.type(QStringLiteral("edMySQLParole"), wootest::kParole);
@@ -1376,14 +1535,21 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
     zinas = klerks.shown().size();
     l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Precei ") + nosaukums + QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
-    EXPECT_EQ(postmeta(), QStringLiteral("99\t_stock\t7\n15\tR1\t4\n15\t_stock_status\tinstock\n15\t_manage_stock\tyes\n15\t_stock\t4\n"));
-    EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT product_id, stock_quantity, stock_status FROM wp_wc_product_meta_lookup")),
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Precei ") + nosaukums +
+                                         QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
+    EXPECT_EQ(
+        postmeta(),
+        QStringLiteral(
+            "99\t_stock\t7\n15\tR1\t4\n15\t_stock_status\tinstock\n15\t_manage_stock\tyes\n15\t_stock\t4\n"));
+    EXPECT_EQ(wootest::serveris().sql(QStringLiteral(
+                  "SELECT product_id, stock_quantity, stock_status FROM wp_wc_product_meta_lookup")),
               QStringLiteral("15\t4\tinstock\n16\t1\tinstock\n"));
     EXPECT_EQ(wootest::serveris().sql(QStringLiteral("SELECT option_value FROM wp_options")).trimmed(),
               QString::number(QDateTime(laiks.date(), laiks.time(), QTimeZone::utc()).toSecsSinceEpoch()));
     const QStringList r = ProcesaRindas(w);
-    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi ierakstīti 1 precēm, rindas 4, vecās dzēstas 1"))) << r.join('\n').toStdString();
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("E-veikals : 1 atlikumi ierakstīti 1 precēm, rindas 4, vecās dzēstas 1")))
+        << r.join('\n').toStdString();
     EXPECT_EQ(r.last(), QStringLiteral("Atlikumi aizsūtīti"));
     for (const QString& t : r + klerks.shown())
         EXPECT_FALSE(t.contains(wootest::kParole)) << t.toStdString();
@@ -1393,6 +1559,54 @@ TEST_F(WooCommerceCels, FastStockGoesStraightIntoTheShopsDatabase) {
 
 namespace {
 
+// Tyres and rims to a shop that answers its error status, a page of HTML or bytes that are no JSON with
+// 200, or is gone: told as not taken with how many, no id kept and no run mark.
+TEST_F(WooCommerceCels, TyresAndRimsTheShopDidNotTakeAreToldAsNotTaken) {
+    testlib::WooServeris srv;
+    RiepasUnDiski();
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.tick(QStringLiteral("Tarvik Serviss"), true);
+    const QString prom = [] {
+        testlib::WooServeris beigts;
+        return beigts.adrese();
+    }();
+    const struct {
+        int statuss;
+        const char* saturs;
+    } atbildes[] = {{500, "{\"code\":\"internal_server_error\"}"},
+                    {200, "<html><body>Apkope</body></html>"},
+                    {201, "\x01 nav JSON {"},
+                    {0, nullptr}};
+    for (const auto& a : atbildes) {
+        if (a.saturs)
+            for (const char* nosaukums : {" Disks 16", " Riepa ZR17"})
+                srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products") + QString::fromUtf8(nosaukums),
+                            a.statuss, QString::fromUtf8(a.saturs));
+        l.type(QStringLiteral("edWebAdrese"), a.saturs ? srv.adrese() : prom);
+        w->lstProcess->clear();
+        l.press(QStringLiteral("Sūtīt zovade un grupas"));
+        const QStringList r = ProcesaRindas(w);
+        const std::string kas = a.saturs ? a.saturs : "(prom)";
+        EXPECT_EQ(w->StatusBar1->text(),
+                  QStringLiteral("E-veikals : 1 riepas un diski netika pieņemti (2 no 2)"))
+            << kas << '\n'
+            << r.join('\n').toStdString();
+        EXPECT_EQ(r.last(), w->StatusBar1->text()) << kas;
+        EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 0, ar kļūdu 2"))) << kas;
+        EXPECT_EQ(
+            db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN IN (99201, 99202) "
+                                                "AND ARTIKULS7 IS NOT NULL")),
+            0)
+            << kas;
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false) &&
+                     k.valueExists(QStringLiteral("LastZovade")))
+            << kas;
+    }
+}
+
 // "Sūtīt zovade un grupas" with "Tarvik Serviss": each tyre and rim the shop does not know yet as a
 // draft product with the shop's attributes (twenty for the first shop, thirteen for the second), "R"
 // before a bare diameter, the rim flag, the season's category, the second shop's margin class, and
@@ -1400,24 +1614,11 @@ namespace {
 TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     testlib::WooServeris srv;
     const QString produkti = QStringLiteral("POST /wp-json/wc/v3/products");
-    srv.atbilde(produkti + QStringLiteral(" Disks 16"), 201, QStringLiteral("{\"id\":701,\"name\":\"Disks 16\"}"));
-    srv.atbilde(produkti + QStringLiteral(" Riepa ZR17"), 201, QStringLiteral("{\"id\":702,\"name\":\"Riepa ZR17\"}"));
-    const QDate vakar = laiks.date().addDays(-1);
-    for (const QString& sql :
-         {QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, KODS, ISPARENT) VALUES (9201, 'Vasaras', '31', '41', 0)"),
-          QStringLiteral("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9202, 'Riepas', 9201)"),
-          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9301, 'R')"),
-          QStringLiteral("INSERT INTO N_PAPILDGRUP2 (ISN, GNOS) VALUES (9302, 'r')"),
-          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, ISPAPILDGRUP3, FIELD1, "
-                         "FIELD3, FIELD4, FIELD22) VALUES (99201, 'Disks 16', 'D16', 9202, 100, 9301, 904, '205', '16', '5', 'OZ')"),
-          QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1, ISPAPILDGRUP2, FIELD3) "
-                         "VALUES (99202, 'Riepa ZR17', '', 9202, 100, 9302, 'ZR17')"),
-          QStringLiteral("INSERT INTO O_PAVADZ (ISNODALA, DAT_SANEM, NR_PAVADZ) VALUES (903, '%1', 'WOO-R1')").arg(vakar.toString(Qt::ISODate)),
-          QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA, ATLAIDE, NODOKLIS) "
-                         "SELECT ISN, 99201, 1, 62.5, 0, 20 FROM O_PAVADZ WHERE NR_PAVADZ = 'WOO-R1'")})
-        db::Query(c(), sql).exec();
-    c().shared().commitRetaining();
+    srv.atbilde(produkti + QStringLiteral(" Disks 16"), 201,
+                QStringLiteral("{\"id\":701,\"name\":\"Disks 16\"}"));
+    srv.atbilde(produkti + QStringLiteral(" Riepa ZR17"), 201,
+                QStringLiteral("{\"id\":702,\"name\":\"Riepa ZR17\"}"));
+    RiepasUnDiski();
 
     TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_T"), QStringLiteral("cs_T"));
     ASSERT_NE(w, nullptr);
@@ -1469,9 +1670,12 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     EXPECT_FALSE(b1[1].contains(QStringLiteral("product_is_rim"))); // a lower-case "r" is no rim
     EXPECT_EQ(atributs(b1[1], 32), QStringLiteral("Riepa"));
     EXPECT_EQ(atributs(b1[1], 4), QStringLiteral("ZR17"));
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99202")), QStringLiteral("702"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99201")),
+              QStringLiteral("701"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99202")),
+              QStringLiteral("702"));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("E-veikals : 1 riepas un diski jauni 2, ar kļūdu 0")));
     // known now: not sent again
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 2);
@@ -1487,18 +1691,32 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     EXPECT_EQ(b2[0].value(QStringLiteral("attributes")).toArray().size(), 13);
     EXPECT_EQ(atributs(b2[0], 19), QStringLiteral("Disks"));
     EXPECT_EQ(atributs(b2[0], 10), QStringLiteral("R16"));
-    EXPECT_EQ(b2[0].value(QStringLiteral("categories")).toArray().first().toObject().value(QStringLiteral("id")).toInt(), 41);
+    EXPECT_EQ(b2[0]
+                  .value(QStringLiteral("categories"))
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value(QStringLiteral("id"))
+                  .toInt(),
+              41);
     const auto klase = [](const QJsonObject& b) {
-        return b.value(QStringLiteral("meta_data")).toArray().first().toObject().value(QStringLiteral("value")).toString();
+        return b.value(QStringLiteral("meta_data"))
+            .toArray()
+            .first()
+            .toObject()
+            .value(QStringLiteral("value"))
+            .toString();
     };
     EXPECT_EQ(klase(b2[0]), QStringLiteral("Low"));  // 100 less the receipt's 75 with VAT: 25
     EXPECT_EQ(klase(b2[1]), QStringLiteral("High")); // no receipt: 100
-    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS6 FROM N_KLPREC WHERE ISN = 99201")), QStringLiteral("701"));
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS6 FROM N_KLPREC WHERE ISN = 99201")),
+              QStringLiteral("701"));
 }
 
 TEST(WooMarzasKlase, TheLimitsBelongToTheLowerClass) {
-    for (const auto& [marza, klase] : {std::pair{25.0, "Low"}, std::pair{30.0, "Low"}, std::pair{30.01, "Mid"},
-                                       std::pair{70.0, "Mid"}, std::pair{70.01, "High"}, std::pair{-5.0, "Low"}})
+    for (const auto& [marza, klase] :
+         {std::pair{25.0, "Low"}, std::pair{30.0, "Low"}, std::pair{30.01, "Mid"}, std::pair{70.0, "Mid"},
+          std::pair{70.01, "High"}, std::pair{-5.0, "Low"}})
         EXPECT_EQ(WooMarzasKlase(marza, 30, 70), QString::fromUtf8(klase)) << marza;
 }
 

@@ -6,11 +6,13 @@
 #include "platform/registry/RegKey.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
+#include "tests/peers/PostServeris.h"
 #include "tests/peers/WooServeris.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
         KlerkaDiena::TearDown();
         IestatitInstalacijasAtslegasFailu({});
     }
-    TWWWWooCommerce* AtvertVeikalam(const testlib::WooServeris& srv) {
+    template <class Serveris> TWWWWooCommerce* AtvertVeikalam(const Serveris& srv) {
         auto* w =
             Atvert<TWWWWooCommerce>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
                                      QStringLiteral("Datu apmaiņa ar WooCommerce WWW veikalu")});
@@ -196,6 +198,157 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
     // the group the shop refused has no id: its goods wait for it, as goods of a group without one do
     EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Rudzu maize 800 g")));
     EXPECT_FALSE(irZime("LastZovade"));
+}
+
+// What the shop answers that is not its own success: its error status, a page of HTML or bytes that are
+// no JSON with 200, or nothing at all (the shop gone). The goods, the groups and the stock sent to it
+// are then told as not taken, with how many, never as sent: no run mark, no shop id kept; the same
+// shop answering as its interface does takes them and the run ends as sent.
+TEST_F(WooCommerceSutisana, WhatTheShopDidNotTakeIsToldAsNotTaken) {
+    testlib::PostServeris srv;
+    ASSERT_TRUE(srv.tls());
+    const QString produkti = QStringLiteral("/wp-json/wc/v3/products");
+    const QStringList grupuKodi = [&] {
+        QStringList r;
+        db::Query q(
+            c(), QStringLiteral("SELECT DISTINCT GRUPKOD FROM N_PRGRUP WHERE COALESCE(GRUPKOD, '') <> ''"));
+        for (q.open(); !q.eof(); q.next())
+            r << q.field(0).asString().trimmed();
+        return r;
+    }();
+    ASSERT_FALSE(grupuKodi.isEmpty());
+    struct Atbilde {
+        int statuss;
+        const char* saturs;
+        const char* tips;
+    };
+    const Atbilde kluda{500, "{\"code\":\"internal_server_error\",\"message\":\"Kļūda\"}",
+                        "application/json"};
+    const Atbilde html{200, "<html><body><h1>Veikals tiek atjaunots</h1></body></html>", "text/html"};
+    const Atbilde nejega{200, "\x01\x02 nav JSON {", "application/json"};
+    const auto grupas = [&](const Atbilde& a) {
+        srv.atbilde(QStringLiteral("POST ") + produkti + QStringLiteral("/categories"), a.statuss,
+                    QString::fromUtf8(a.saturs), QLatin1String(a.tips));
+        for (const QString& k : grupuKodi)
+            srv.atbilde(QStringLiteral("POST ") + produkti + QStringLiteral("/categories/") + k, a.statuss,
+                        QString::fromUtf8(a.saturs), QLatin1String(a.tips));
+    };
+    const auto preces = [&](const Atbilde& jaunas, const Atbilde& labotas, const Atbilde& atlikumi) {
+        srv.atbilde(QStringLiteral("POST ") + produkti, jaunas.statuss, QString::fromUtf8(jaunas.saturs),
+                    QLatin1String(jaunas.tips));
+        srv.atbilde(QStringLiteral("POST ") + produkti + QStringLiteral("/batch"), labotas.statuss,
+                    QString::fromUtf8(labotas.saturs), QLatin1String(labotas.tips));
+        srv.atbilde(QStringLiteral("PUT ") + produkti + QStringLiteral("/345"), atlikumi.statuss,
+                    QString::fromUtf8(atlikumi.saturs), QLatin1String(atlikumi.tips));
+    };
+    const Atbilde grupaPienemta{200, "{\"id\":57,\"name\":\"Grupa\"}", "application/json"};
+    const Atbilde jaunaPienemta{201, "{\"id\":345,\"name\":\"Prece\"}", "application/json"};
+    const Atbilde pakaPienemta{200, "{\"update\":[{\"id\":345,\"name\":\"Prece\"}]}", "application/json"};
+    // a batch answered 200 whose item the shop refused inside it
+    const Atbilde pakaAtteikta{
+        200, "{\"update\":[{\"id\":0,\"error\":{\"code\":\"woocommerce_rest_product_invalid_id\"}}]}",
+        "application/json"};
+    const Atbilde atlikumsPienemts{200, "{\"id\":345,\"stock_quantity\":3}", "application/json"};
+    // a port nothing listens on: the shop is gone
+    const QString prom = [] {
+        testlib::PostServeris beigts;
+        return beigts.adrese();
+    }();
+
+    TWWWWooCommerce* w = AtvertVeikalam(srv);
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto atsauces = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ARTIKULS7 IS NOT NULL"));
+    };
+    const auto zime = [] {
+        reg::RegKey k;
+        return k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false) &&
+                       k.valueExists(QStringLiteral("LastZovade"))
+                   ? k.readDateTime(QStringLiteral("LastZovade"))
+                   : QDateTime();
+    };
+    const QDateTime pirmaDiena(QDate(2026, 12, 16), QTime(9, 5, 7));
+    int diena = 0;
+    const auto sutit = [&](const char* poga) {
+        w->pulkstenis = [&, d = ++diena] { return pirmaDiena.addDays(d); };
+        w->lstProcess->clear();
+        l.press(QString::fromUtf8(poga));
+        return ProcesaRindas(w);
+    };
+
+    // new goods: the groups taken, the goods not
+    grupas(grupaPienemta);
+    for (const Atbilde& a : {kluda, html, nejega}) {
+        preces(a, a, a);
+        const QStringList r = sutit("Sūtīt zovade un grupas");
+        const QString kas = QString::fromUtf8(a.saturs) + QLatin1Char(' ') + QString::number(a.statuss);
+        EXPECT_TRUE(
+            w->StatusBar1->text().startsWith(QStringLiteral("E-veikals : 1 preces netika pieņemtas (")))
+            << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
+            << r.join("\n").toStdString();
+        EXPECT_EQ(r.last(), w->StatusBar1->text());
+        EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
+        EXPECT_EQ(r.filter(QRegularExpression(
+                               QStringLiteral("^E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu [1-9]")))
+                      .size(),
+                  1)
+            << r.join('\n').toStdString();
+        EXPECT_EQ(atsauces(), 0);
+        EXPECT_FALSE(zime().isValid());
+    }
+    // taken as the shop's interface answers: sent, each goods item with its id
+    preces(jaunaPienemta, pakaPienemta, atlikumsPienemts);
+    QStringList r = sutit("Sūtīt zovade un grupas");
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Zovade un grupas aizsūtītas !!!"))
+        << r.join('\n').toStdString();
+    const int n = atsauces();
+    ASSERT_GT(n, 0);
+    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas %1, labotas 0, ar kļūdu 0").arg(n)))
+        << r.join('\n').toStdString();
+    const QDateTime nosutits = zime();
+    EXPECT_EQ(nosutits, pirmaDiena.addDays(diena));
+    r = sutit("Sūtīt atlikumus un cenas");
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!")) << r.join('\n').toStdString();
+
+    // changes of goods the shop has, and their stock, to a shop that does not take them
+    const struct {
+        Atbilde grupa, prece, atlikums;
+        QString adrese;
+    } atteikumi[] = {
+        {kluda, kluda, kluda, srv.adrese()},
+        {html, html, html, srv.adrese()},
+        {nejega, nejega, nejega, srv.adrese()},
+        {grupaPienemta, pakaAtteikta, html, srv.adrese()},
+        {grupaPienemta, pakaPienemta, pakaPienemta, prom},
+    };
+    for (const auto& a : atteikumi) {
+        grupas(a.grupa);
+        preces(a.prece, a.prece, a.atlikums);
+        l.type(QStringLiteral("edWebAdrese"), a.adrese);
+        const QString kas = a.adrese + QLatin1Char(' ') + QString::fromUtf8(a.prece.saturs);
+        r = sutit("Sūtīt zovade un grupas");
+        EXPECT_EQ(w->StatusBar1->text(),
+                  QStringLiteral("E-veikals : 1 preces netika pieņemtas (%1 no %1)").arg(n))
+            << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
+            << r.join("\n").toStdString();
+        EXPECT_TRUE(
+            r.contains(QStringLiteral("E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu %1").arg(n)))
+            << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
+            << r.join("\n").toStdString();
+        if (a.grupa.statuss != 200 || a.adrese == prom)
+            EXPECT_EQ(r.filter(QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (")).size(), 1)
+                << r.join('\n').toStdString();
+        EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
+        r = sutit("Sūtīt atlikumus un cenas");
+        EXPECT_TRUE(
+            w->StatusBar1->text().startsWith(QStringLiteral("E-veikals : 1 atlikumi netika pieņemti (")))
+            << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
+            << r.join("\n").toStdString();
+        EXPECT_FALSE(r.contains(QStringLiteral("Atlikumi aizsūtīti"))) << r.join('\n').toStdString();
+        EXPECT_EQ(zime(), nosutits);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/AizturetsAtlikums.h"
 #include <QDir>
 #include <QFile>
 
@@ -466,4 +467,53 @@ TEST_F(SanemImporti, ArticlesSkipOnlyColumnsNoGoodsFills) {
     EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, 0}));
     const int q = ievietot("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ARTIKULS6) VALUES ('T', 'T-2', 'T-3')");
     EXPECT_EQ(ImportaPreces(c(), {"T-1", "T-3"}, {}), (std::vector<int>{p, q}));
+}
+
+// Another workstation holds the second line's stock row: each receiving file import is undone whole
+// and written again after a pause, every line once; held through every attempt, it writes nothing and
+// names the goods.
+TEST_F(SanemImporti, AHeldStockRowWritesTheWholeFileAgain) {
+    const int h = galva("H1", QDate(2026, 12, 10));
+    commit();
+    const struct {
+        const char* kas;
+        std::function<void()> importet;
+    } importi[] = {
+        {"Mirdex",
+         [&] {
+             ImportetMirdex(
+                 d, c(), d.LietotajaDati(), d.FirmasDati(),
+                 LasitMirdex(core::toCp1257(u"00001,X,PZ-H,PIEGĀ\n00001,A,X1,3,2\n00001,A,Y1,2,1\n"),
+                             "MIRDEX.BAR"),
+                 mirdex());
+         }},
+        {"IMEI",
+         [&] {
+             ImportetImei(
+                 d, c(), d.LietotajaDati(), d.FirmasDati(), h,
+                 LasitImeiTekstu("a\tb\tX1\t1\t100\tIMEI-H1\t\r\na\tb\tY1\t1\t50\tIMEI-H2\t\r\n", "IMEI.TXT"),
+                 {});
+         }},
+    };
+    for (const auto& i : importi) {
+        SCOPED_TRACE(i.kas);
+        const int rindas = skaitlis("SELECT COUNT(*) FROM O_PRECE");
+        {
+            testlib::AizturetsAtlikums turets(tdb.connect(), preceY, nodA, 0);
+            const QString pirms = izraksts();
+            try {
+                i.importet();
+                ADD_FAILURE() << "written while the stock row was held";
+            } catch (const rakstitaji::Konflikts& e) {
+                EXPECT_EQ(e.prece(), preceY);
+            }
+            EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
+            EXPECT_EQ(izraksts(), pirms);
+        }
+        testlib::AizturetsAtlikums turets(tdb.connect(), preceY, nodA);
+        i.importet();
+        EXPECT_EQ(turets.pauzes(), 1);
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE") - rindas, 2);
+        atlikumiSaskan();
+    }
 }

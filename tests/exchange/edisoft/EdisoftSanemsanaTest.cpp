@@ -4,12 +4,14 @@
 #include "exchange/edisoft/EdisoftSanemsana.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
+#include "tests/testlib/AizturetsAtlikums.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/OtraDarbaVieta.h"
 #include "tests/testlib/TempDir.h"
@@ -300,6 +302,32 @@ TEST_F(EdisoftSanemsanaTest, InvoiceBecomesAReceivingWaybill) {
                                "Definētā cena:2.400")))
         << zurnals.join(u'\n').toStdString();
     EXPECT_FALSE(zurnala(QStringLiteral("Prece:Ūdens")));
+}
+
+// Another workstation holds the stock row of the invoice's second goods item: the receiving waybill
+// is undone whole and written again after a pause, once; held through every attempt, the file is
+// counted a failure, writes nothing and is read again by the next pass.
+TEST_F(EdisoftSanemsanaTest, AHeldStockRowWritesTheInvoiceAgainWhole) {
+    core::setDecimalSeparator(QLatin1Char(','));
+    const EdisoftIestatijumi i = iestatijumi();
+    const auto pavadzimes = [&] {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'INV-77'"));
+    };
+    const int rindas = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE"));
+    {
+        testlib::AizturetsAtlikums turets(db.connect(), udens, nodala, 0);
+        ielikt("sanem", "INVOICE_INV-77.xml");
+        EXPECT_EQ(pass(i).kludas, 1) << zurnals.join(u'\n').toStdString();
+        EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_EQ(pavadzimes(), 0);
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE")), rindas);
+    }
+    testlib::AizturetsAtlikums turets(db.connect(), udens, nodala);
+    ielikt("sanem", "INVOICE_INV-77.xml");
+    EXPECT_EQ(pass(i).kludas, 0) << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(turets.pauzes(), 1);
+    EXPECT_EQ(pavadzimes(), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE")) - rindas, 3);
 }
 
 // The purchase price check: a difference of 0.009 is the sender's rounding, 0.0091 is told; a goods

@@ -5,6 +5,7 @@
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/epasts/SendEMail.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/SmtpServeris.h"
+#include "tests/testlib/AizturetsAtlikums.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -123,6 +125,44 @@ TEST_F(PeppolDatiTest, OneInvoiceWholeWithStockAndANewSupplier) {
     a.setParam(u"P", prece);
     a.open();
     EXPECT_DOUBLE_EQ(a.field(0).asDouble(), daudzums);
+}
+
+// Another workstation holds the stock row of the invoice's goods: the supplier, the waybill and its
+// lines are undone whole and written again after a pause, once; held through every attempt, the file
+// writes nothing and stays to be read again.
+TEST_F(PeppolDatiTest, AHeldStockRowWritesTheInvoiceAgainWhole) {
+    firma.ISIREGNR = QString();
+    db::Query g(
+        db.conn(),
+        QStringLiteral("INSERT INTO N_KLPREC (GNOS, ARTIKULS, ISPRGRUPA, NODOKLIS) VALUES ('Prece RT', "
+                       "'RT3000', 1, 0) RETURNING ISN"),
+        &db.conn().shared());
+    g.open();
+    const int prece = g.field(0).asInt();
+    g.close();
+    db.conn().shared().commitRetaining();
+    // the waybills, their lines and the clients
+    const auto dokumenti = [&] {
+        return QStringList{QString::number(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ"))),
+                           QString::number(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE"))),
+                           QString::number(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")))};
+    };
+    const QStringList pirms = dokumenti();
+    {
+        testlib::AizturetsAtlikums turets(db.connect(), prece, 1, 0);
+        EXPECT_EQ(importet(ielikt("vat-category-O.xml")), ERekinaIznakums::Kluda);
+        EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_EQ(dokumenti(), pirms);
+        EXPECT_TRUE(QFile::exists(ienakosie() + QStringLiteral("/vat-category-O.xml")));
+        EXPECT_TRUE(zurnals.join(u'\n').contains(QStringLiteral("Prece RT")))
+            << zurnals.join(u'\n').toStdString();
+    }
+    testlib::AizturetsAtlikums turets(db.connect(), prece, 1);
+    EXPECT_EQ(importet(ielikt("vat-category-O.xml")), ERekinaIznakums::Ierakstits)
+        << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(turets.pauzes(), 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), pirms[0].toInt() + 1);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPRECE = %1").arg(prece)), 1);
 }
 
 // A folder run over the cases that write nothing: another firm's invoice, a second copy, a file that

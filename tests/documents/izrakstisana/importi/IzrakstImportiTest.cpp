@@ -1,12 +1,14 @@
 #include "documents/izrakstisana/importi/IzrakstImporti.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
 #include "platform/office/SheetReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/AizturetsAtlikums.h"
 #include "tests/testlib/Golden.h"
 #include <QFile>
 #include <gtest/gtest.h>
@@ -70,6 +72,55 @@ TEST_F(IzrakstImporti, BarFileLinesFieldsAndUnknownArticles) {
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PRCOUT WHERE ISPAVOUT = :P ROWS 1", {{"P", jauna}}), 10);
     EXPECT_EQ(zurnals(), 4);
     vienotiba();
+}
+
+// Another workstation holds the second line's stock row: each sales file import is undone whole and
+// written again after a pause, every line once; held through every attempt, it writes nothing and names
+// the goods.
+TEST_F(IzrakstImporti, AHeldStockRowWritesTheWholeFileAgain) {
+    // the writer takes the goods through the program's goods object
+    testlib::PrecuAizstajejs preces;
+    const int nodala = int(skaitlis("SELECT ISNODALA FROM O_PAVOUT WHERE ISN = :P", {{"P", jauna}}));
+    const struct {
+        const char* kas;
+        std::function<void()> importet;
+    } importi[] = {
+        {"Mirdex",
+         [&] {
+             ImportetIzrMirdex(c(), d, d.LietotajaDati(), d.FirmasDati(), jauna,
+                               LasitIzrMirdexBar("12,GAB,3\r\n12,KG,1\r\n"), false);
+         }},
+        {"XLS",
+         [&] {
+             ImportetIzrXlsVienaPavadzime(
+                 c(), d.LietotajaDati(), d.FirmasDati(), jauna,
+                 {IzrXlsRinda{.rinda = 2, .artikuls = "GAB", .daudzums = "2", .cena = "3"},
+                  IzrXlsRinda{.rinda = 3, .artikuls = "KG", .daudzums = "1", .cena = "4"}},
+                 false);
+         }},
+    };
+    for (const auto& i : importi) {
+        SCOPED_TRACE(i.kas);
+        const QStringList bija = rindas(jauna);
+        {
+            testlib::AizturetsAtlikums turets(tdb.connect(), kg, nodala, 0);
+            const QStringList pirms = stavoklis();
+            try {
+                i.importet();
+                ADD_FAILURE() << "written while the stock row was held";
+            } catch (const rakstitaji::Konflikts& e) {
+                EXPECT_EQ(e.prece(), kg);
+            }
+            EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
+            EXPECT_EQ(stavoklis(), pirms);
+        }
+        testlib::AizturetsAtlikums turets(tdb.connect(), kg, nodala);
+        i.importet();
+        commit();
+        EXPECT_EQ(turets.pauzes(), 1);
+        EXPECT_EQ(rindas(jauna).size() - bija.size(), 2);
+        vienotiba();
+    }
 }
 
 TEST_F(IzrakstImporti, BarImportRefusesLockedWaybillsAndWritesNothing) {

@@ -1,7 +1,9 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
+#include "tests/testlib/AizturetsAtlikums.h"
 
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
 #include "platform/core/Error.h"
@@ -62,6 +64,38 @@ TEST_F(PZArAtlasi, SalesLinesTakeTheStockAndStayListedWithTheirRemainder) {
     EXPECT_EQ(citaSerija, 0); // nothing left to unload: no waybill
     izpildit("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = 6 WHERE ISN=:I", {{"I", r1}});
     EXPECT_NE(veidot({r1}, 0, "W1", "S"), pav); // another series: another waybill
+    krajumsSaskan();
+}
+
+// Another workstation holds the stock row of the second line's goods: the waybill and the lines'
+// handled quantities are undone whole and written again after a pause, once; held through every
+// attempt, nothing is written and the goods are named.
+TEST_F(PZArAtlasi, AHeldStockRowWritesTheWaybillAgainWhole) {
+    const int r1 = rinda(pasutijums("H1", QDate(2026, 12, 3)), pa, 2, 2, 0, 21, 2);
+    const int r2 = rinda(pasutijums("H2", QDate(2026, 12, 3)), pb, 2, 2, 0, 21, 2);
+    izpildit("UPDATE N_KLIENT SET PIRCEJS='T' WHERE ISN=:K", {{"K", k1}});
+    commit();
+    const int pavadzimes = int(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"));
+    {
+        testlib::AizturetsAtlikums turets(tdb.connect(), pb, nodA, 0);
+        try {
+            veidot({r1, r2});
+            ADD_FAILURE() << "written while the stock row was held";
+        } catch (const rakstitaji::Konflikts& e) {
+            EXPECT_EQ(e.prece(), pb);
+        }
+        EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
+        EXPECT_EQ(int(skaitlis("SELECT COUNT(*) FROM O_PAVOUT")), pavadzimes);
+        EXPECT_DOUBLE_EQ(atkr(r1), 0);
+        EXPECT_DOUBLE_EQ(atkr(r2), 0);
+    }
+    testlib::AizturetsAtlikums turets(tdb.connect(), pb, nodA);
+    const int pav = veidot({r1, r2});
+    ASSERT_GT(pav, 0);
+    EXPECT_EQ(turets.pauzes(), 1);
+    EXPECT_DOUBLE_EQ(pardots(pav), 4);
+    EXPECT_DOUBLE_EQ(atkr(r1), 2);
+    EXPECT_DOUBLE_EQ(atkr(r2), 2);
     krajumsSaskan();
 }
 
