@@ -171,7 +171,17 @@ TEST_F(DizaineraAizpildisana, EveryLabelPrintsItsOwnRecordsWordsAndPicturesComeF
         // the source captions stay for the next run
         EXPECT_EQ(darbs->izkartojums->element(QStringLiteral("SumLatEur5"))->caption, "KOPSUMMA");
     }
-    EXPECT_TRUE(zinas.shown.isEmpty()) << zinas.shown.join("|").toStdString();
+    // the labels whose code draws no barcode (a wrong check digit, no code) are named, once a run,
+    // and nothing else is said
+    ASSERT_EQ(zinas.shown.size(), 2) << zinas.shown.join("|").toStdString();
+    for (const QString& z : zinas.shown) {
+        EXPECT_TRUE(z.startsWith(QStringLiteral("Šo preču etiķetēm nebūs svītrkoda"))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("(5901234123458)")) && z.contains(QStringLiteral("(nav koda)")))
+            << z.toStdString();
+        EXPECT_FALSE(z.contains(QStringLiteral("5901234123457")) ||
+                     z.contains(QStringLiteral("4006381333931")))
+            << z.toStdString();
+    }
     EXPECT_TRUE(testlib::matchesGolden(dumps, "tests/designer/golden/uzlimes.dump"));
 
     // what the kept dump shows, said outright: each label from its own record
