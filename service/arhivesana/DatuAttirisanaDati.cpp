@@ -332,26 +332,56 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
         kopa.SanemtasRindas(g);
 }
 
-// The old versions the deleting units left in the ledger and its sums, collected in a commit of its own
-// before units that insert: the engine gives a page it frees while collecting to a row the same
-// transaction inserts and may write that page before the pointer page that still names it as the old
-// table's, so a kill between the two writes left a page two tables claim and a file no one could read.
-// The small write makes the commit write the pages out (one that wrote nothing writes none); made before
-// the collecting, its row takes no page the collecting frees.
-void SavaktVecasVersijas(db::Connection& c, const QDate& d) {
-    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
-    db::SaveScope save(*tr);
-    db::Query q(c,
-                QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
-                               "'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
-                tr.get());
-    q.setParams({{"D", Diena(d)}});
-    q.exec();
-    for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
-        db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabula)), {},
-                           0, tr.get());
-    save.commit();
-    tr->commit();
+// The old versions the deleting units left in the ledger and its sums, collected before units that insert,
+// each run of goods keys in a commit of its own: the engine gives a page it frees while collecting to a row
+// the same transaction inserts and may write that page before the pointer page that still names it as
+// the old table's, so a kill between the two writes left a page two tables claim and a file no one could
+// read. The small write makes the commit write the pages out (one that wrote nothing writes none); made
+// before the collecting, its row takes no page the collecting frees. A run reads each table's rows of its
+// goods keys through the table's goods index (every row has its goods key, a deleted one its entry until
+// it is collected), shown and Stop heeded between two runs: one walk of a whole table went minutes at full
+// size without a sign. The keys of the catalogue give the runs, a gap between two costing none; a key
+// outside them (a goods item since removed) falls in the run before the first or after the last. The
+// run's width follows the time each one took, aimed well under a second.
+void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progress) {
+    const auto savakt = [&](const QString& kuras, const db::Params& p) {
+        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+        db::SaveScope save(*tr);
+        db::Query q(c,
+                    QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES "
+                                   "(:D, 'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
+                    tr.get());
+        q.setParams({{"D", Diena(d)}});
+        q.exec();
+        for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
+            db::scalar<qint64>(
+                c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ").arg(QString::fromLatin1(tabula)) + kuras,
+                p, 0, tr.get());
+        save.commit();
+        tr->commit();
+    };
+    const auto nakama = [&](qint64 no) {
+        return db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN >= :NO"),
+                                     {{"NO", no}});
+    };
+    db::Value pirma = nakama(std::numeric_limits<int>::min());
+    if (!pirma.isNull()) savakt(QStringLiteral("ISPRECE < :NO"), {{"NO", pirma}});
+    constexpr qint64 kMerkis = 400; // ms
+    qint64 no = pirma.isNull() ? std::numeric_limits<int>::min() : pirma.toInt64(), platums = 100;
+    QElapsedTimer laiks;
+    for (db::Value sakums = pirma; !sakums.isNull(); sakums = nakama(no)) {
+        progress.check();
+        const qint64 lidz = std::min<qint64>(sakums.toInt64() + platums - 1, std::numeric_limits<int>::max());
+        laiks.start();
+        savakt(QStringLiteral("ISPRECE BETWEEN :NO AND :LIDZ"), {{"NO", no}, {"LIDZ", lidz}});
+        progress.line(QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei %1").arg(lidz), true);
+        if (lidz >= std::numeric_limits<int>::max()) return;
+        no = lidz + 1;
+        platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                     std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+    }
+    progress.check();
+    savakt(QStringLiteral("ISPRECE >= :NO"), {{"NO", no}});
 }
 
 // Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
@@ -416,7 +446,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
-    SavaktVecasVersijas(c, d);
+    SavaktVecasVersijas(c, d, progress);
     // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
     // killed half-way starts from the first key again; the run's width follows the time each one took,
     // aimed well under a second
@@ -739,7 +769,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     // through the trigger that would tell the fold so
     if (!soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    SavaktVecasVersijas(c, d);
+    SavaktVecasVersijas(c, d, progress);
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins) && !soli.padarits(kTekPecDzesanas)) {
         progress.check();

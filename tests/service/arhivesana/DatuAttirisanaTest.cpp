@@ -289,6 +289,57 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
     testlib::atlikumiKaParbuve(c());
 }
 
+// The old row versions collected before the deleted days' sums and before the fold go a run of goods keys a
+// commit, each run shown: a stop after a run of either leaves the run unfinished with its day and nothing
+// after it begun, and the run started again ends with the ledger and its sums as their rebuild.
+TEST_F(DatuAttirisana_, ARunStoppedWhileCollectingOldRowVersionsEndsWhenRunAgain) {
+    struct ApturVaksana : ui::RecordingProgress {
+        QString solis;
+        bool sakts = false, stop = false;
+        int pec = 0; // lines shown once Stop was asked for
+        void line(const QString& teksts, bool aizstat) override {
+            RecordingProgress::line(teksts, aizstat);
+            if (stop) ++pec;
+            if (teksts == solis) sakts = true;
+            if (sakts &&
+                teksts.startsWith(QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei ")))
+                stop = true;
+        }
+        bool cancelled() const override { return stop; }
+    };
+    for (const char* solis :
+         {"Pārrēķinu noliktavas kustību summas", "Salieku noliktavas kustību summas ..."}) {
+        SCOPED_TRACE(solis);
+        z.reset();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        // an item with old rows far past the others' keys: more than the first run of keys to collect
+        const int talu = skaits(QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")) + 5000;
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS) VALUES (%1, 'TĀLĀ PRECE')").arg(talu))
+            .exec();
+        c().shared().commitRetaining();
+        Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece,
+                 skaits(QStringLiteral("SELECT MAX(ISPRECE) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")),
+                 talu, {});
+        c().shared().commitRetaining();
+        ApturVaksana a;
+        a.solis = QString::fromUtf8(solis);
+        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        c().shared().commitRetaining();
+        ASSERT_TRUE(a.stop);
+        // stopped at the first check after the run shown: nothing further collected or begun
+        EXPECT_EQ(a.pec, 0) << a.lines.last().toStdString();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{NepabeigtasAttirisanasVards(kD)});
+        EXPECT_EQ(NepabeigtasAttirisanasDiena(c()), kD);
+        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        c().shared().commitRetaining();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+        testlib::atlikumiKaParbuve(c());
+    }
+}
+
 // The sums of the deleted days go a run of goods keys at a time, each run a unit of its own shown to the
 // clerk: with goods keys farther apart than the first run takes, a run stopped after that run has left the
 // far item's older sums, and started again it ends with the ledger's sums as their rebuild.
