@@ -509,6 +509,15 @@ QDate NepabeigtasAttirisanasDiena(db::Connection& c) {
     return d.date();
 }
 
+QString NepabeigtasAttirisanasKopija(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QString k = db::scalar<QString>(
+        c, QStringLiteral("SELECT KOPIJA FROM O_DARBU_TURETAJI WHERE VEIDS = :V AND NEPABEIGTS = 1"),
+        {{"V", DarbaVeidi::DatuAttirisana}}, QString(), tr.get());
+    tr->commit();
+    return k;
+}
+
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);

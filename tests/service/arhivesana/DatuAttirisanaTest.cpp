@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/ArhivesanaDati.h"
@@ -717,6 +718,53 @@ TEST_F(DatuAttirisana_, TheArchiveFieldProposesTheLastRunsFileOnlyToItsOwnFirm) 
         testlib::showAndSettle(&jauns);
         EXPECT_EQ(jauns.shFails->text(), QString());
     }
+}
+
+// A run stopped on one workstation, then the window opened on another (its own settings, its own user and
+// connection), as the clerk there finishes it: the window proposes the run's day and the copy the run
+// made before its first write, which the login names too, and the run ends from there on that copy.
+TEST_F(DatuAttirisana_, AnotherWorkstationsWindowProposesTheUnfinishedRunsCopy) {
+    if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
+    const QString arhivs = tmp.file(QStringLiteral("ARH_PIRMA.FDB"));
+    {
+        auto* w = Atvert<TDatuAttirisana>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")});
+        ASSERT_TRUE(w);
+        testlib::Window k = klerks.on(w);
+        k.tick(QStringLiteral("chkDzestDatus"), true);
+        klerks.chooseFile(arhivs);
+        k.press(QStringLiteral("btGetKopijasFails"));
+        w->dtDatums->setDate(kD);
+        klerks.answer(ui::Yes);
+        klerks.cancelJobAfter(1);
+        k.press(QStringLiteral("btProcess"));
+        ASSERT_TRUE(QFileInfo::exists(arhivs));
+        ASSERT_TRUE(w->lbNepabeigts->isVisible());
+        w->close();
+    }
+    // the other workstation: settings that never named the file, another clerk on a connection of its own
+    reg::setFile(tmp.file(QStringLiteral("cita.ini")));
+    auto cita = z->tdb.connect();
+    SesijasVide s = testlib::SesijaNo(z->dati);
+    s.c = s.zurnals = cita.get();
+    s.lietotajs.LietotajaVards = QStringLiteral("CITA");
+    TDatuAttirisana w(nullptr, s);
+    testlib::showAndSettle(&w);
+    const QString kopija = QDir::toNativeSeparators(QFileInfo(arhivs).absoluteFilePath());
+    EXPECT_EQ(w.shFails->text(), kopija);
+    EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate));
+    EXPECT_TRUE(w.lbNepabeigts->text().contains(kopija)) << w.lbNepabeigts->text().toStdString();
+    EXPECT_TRUE(NepabeigtoDarbuZinas(*cita).join(QLatin1Char('\n')).contains(kopija));
+    testlib::Window k = klerks.on(&w);
+    k.tick(QStringLiteral("chkDzestDatus"), true);
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes); // the copy is there: no new one is made
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
+        << klerks.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.lbNepabeigts->text(), QString());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
 }
 
 // Atcelt while the backup tool makes the archive copy: the clerk is told that neither the copy nor the
