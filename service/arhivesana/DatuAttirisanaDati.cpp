@@ -431,6 +431,12 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             // the opening lines take the place of the rows deleted
             SakumaKustibas(c, kopa, n.toInt(), d);
         }
+        // shown and Stop heeded before the recount too: the two went over 2 s at full size as one wait
+        progress.line(QStringLiteral("Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus")
+                          .arg(n.toInt64())
+                          .arg(dzesti),
+                      true);
+        progress.check();
         // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
         // with the old documents' share of it
         TekAtlikumiNodalam(c, c.shared(), int(tekNo), n.toInt());
