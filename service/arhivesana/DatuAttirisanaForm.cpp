@@ -17,6 +17,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/TextFit.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 
 #include <QCheckBox>
@@ -83,6 +84,9 @@ TDatuAttirisana::TDatuAttirisana(QWidget* owner, const SesijasVide& s)
     btGetKopijasFails->setObjectName(QStringLiteral("btGetKopijasFails"));
     btGetKopijasFails->setAutoDefault(false);
     shFails = lauks("shFails");
+    // the copy a run on another workstation made is proposed with its whole path, which the unfinished
+    // run's line names too
+    ui::keepTextWhole(shFails, 60, 800);
     g->addWidget(btGetKopijasFails, 1, 0);
     g->addWidget(shFails, 1, 1);
     shArhPrepare = lauks("shArhPrepare");

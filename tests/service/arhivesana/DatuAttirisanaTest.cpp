@@ -753,6 +753,7 @@ TEST_F(DatuAttirisana_, AnotherWorkstationsWindowProposesTheUnfinishedRunsCopy) 
     testlib::showAndSettle(&w);
     const QString kopija = QDir::toNativeSeparators(QFileInfo(arhivs).absoluteFilePath());
     EXPECT_EQ(w.shFails->text(), kopija);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
     EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate));
     EXPECT_TRUE(w.lbNepabeigts->text().contains(kopija)) << w.lbNepabeigts->text().toStdString();
     EXPECT_TRUE(NepabeigtoDarbuZinas(*cita).join(QLatin1Char('\n')).contains(kopija));
