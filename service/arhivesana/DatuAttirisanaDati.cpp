@@ -340,11 +340,16 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
 // before the collecting, its row takes no page the collecting frees. A run reads each table's rows of its
 // goods keys through the table's goods index (every row has its goods key, a deleted one its entry until
 // it is collected), shown and Stop heeded between two runs: one walk of a whole table went minutes at full
-// size without a sign. The keys of the catalogue give the runs, a gap between two costing none; a key
-// outside them (a goods item since removed) falls in the run before the first or after the last. The
+// size without a sign. Each run starts at the catalogue's next key, so a gap between keys costs none; the
+// first takes every key before it and the last every key after the catalogue's (goods since removed). The
 // run's width follows the time each one took, aimed well under a second.
 void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progress) {
-    const auto savakt = [&](const QString& kuras, const db::Params& p) {
+    constexpr qint64 kMerkis = 400; // ms
+    qint64 no = std::numeric_limits<int>::min(), platums = 100;
+    QElapsedTimer laiks;
+    for (;;) {
+        progress.check();
+        laiks.start();
         auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
         db::SaveScope save(*tr);
         db::Query q(c,
@@ -353,35 +358,28 @@ void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progr
                     tr.get());
         q.setParams({{"D", Diena(d)}});
         q.exec();
+        const db::Value sakums =
+            db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN >= :NO"),
+                                  {{"NO", no}}, db::Value(), tr.get());
+        const qint64 lidz = sakums.isNull() ? std::numeric_limits<int>::max()
+                                            : std::min<qint64>(sakums.toInt64() + platums - 1,
+                                                               std::numeric_limits<int>::max());
         for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
-            db::scalar<qint64>(
-                c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ").arg(QString::fromLatin1(tabula)) + kuras,
-                p, 0, tr.get());
+            db::scalar<qint64>(c,
+                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISPRECE BETWEEN :NO AND :LIDZ")
+                                   .arg(QString::fromLatin1(tabula)),
+                               {{"NO", no}, {"LIDZ", lidz}}, 0, tr.get());
         save.commit();
         tr->commit();
-    };
-    const auto nakama = [&](qint64 no) {
-        return db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN >= :NO"),
-                                     {{"NO", no}});
-    };
-    db::Value pirma = nakama(std::numeric_limits<int>::min());
-    if (!pirma.isNull()) savakt(QStringLiteral("ISPRECE < :NO"), {{"NO", pirma}});
-    constexpr qint64 kMerkis = 400; // ms
-    qint64 no = pirma.isNull() ? std::numeric_limits<int>::min() : pirma.toInt64(), platums = 100;
-    QElapsedTimer laiks;
-    for (db::Value sakums = pirma; !sakums.isNull(); sakums = nakama(no)) {
-        progress.check();
-        const qint64 lidz = std::min<qint64>(sakums.toInt64() + platums - 1, std::numeric_limits<int>::max());
-        laiks.start();
-        savakt(QStringLiteral("ISPRECE BETWEEN :NO AND :LIDZ"), {{"NO", no}, {"LIDZ", lidz}});
-        progress.line(QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei %1").arg(lidz), true);
+        progress.line(sakums.isNull()
+                          ? QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz pēdējai precei")
+                          : QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei %1").arg(lidz),
+                      true);
         if (lidz >= std::numeric_limits<int>::max()) return;
         no = lidz + 1;
         platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
                                      std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
     }
-    progress.check();
-    savakt(QStringLiteral("ISPRECE >= :NO"), {{"NO", no}});
 }
 
 // Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
