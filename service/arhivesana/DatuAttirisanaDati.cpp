@@ -333,26 +333,54 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
         kopa.SanemtasRindas(g);
 }
 
-// The old versions the deleting units left in the ledger and its sums, collected in a commit of its own
-// before units that insert: the engine gives a page it frees while collecting to a row the same
-// transaction inserts and may write that page before the pointer page that still names it as the old
-// table's, so a kill between the two writes left a page two tables claim and a file no one could read.
-// The small write makes the commit write the pages out (one that wrote nothing writes none); made before
-// the collecting, its row takes no page the collecting frees.
-void SavaktVecasVersijas(db::Connection& c, const QDate& d) {
-    auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
-    db::SaveScope save(*tr);
-    db::Query q(c,
-                QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES (:D, "
-                               "'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
-                tr.get());
-    q.setParams({{"D", Diena(d)}});
-    q.exec();
-    for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
-        db::scalar<qint64>(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabula)), {},
-                           0, tr.get());
-    save.commit();
-    tr->commit();
+// The old versions the deleting units left in the ledger and its sums, collected before units that insert,
+// each run of goods keys in a commit of its own: the engine gives a page it frees while collecting to a row
+// the same transaction inserts and may write that page before the pointer page that still names it as
+// the old table's, so a kill between the two writes left a page two tables claim and a file no one could
+// read. The small write makes the commit write the pages out (one that wrote nothing writes none); made
+// before the collecting, its row takes no page the collecting frees. A run reads each table's rows of its
+// goods keys through the table's goods index (every row has its goods key, a deleted one its entry until
+// it is collected), shown and Stop heeded between two runs: one walk of a whole table went minutes at full
+// size without a sign. Each run starts at the catalogue's next key, so a gap between keys costs none; the
+// first takes every key before it and the last every key after the catalogue's (goods since removed). The
+// run's width follows the time each one took, aimed well under a second.
+void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progress) {
+    constexpr qint64 kMerkis = 400; // ms
+    qint64 no = std::numeric_limits<int>::min(), platums = 100;
+    QElapsedTimer laiks;
+    for (;;) {
+        progress.check();
+        laiks.start();
+        auto tr = c.newTransaction(db::Transaction::Kind::Snapshot);
+        db::SaveScope save(*tr);
+        db::Query q(c,
+                    QStringLiteral("UPDATE OR INSERT INTO O_ATTIRISANAS_SOLI (DATUMS, SOLIS, KOPS) VALUES "
+                                   "(:D, 'SAVAKTS', CAST('NOW' AS TIMESTAMP)) MATCHING (DATUMS, SOLIS)"),
+                    tr.get());
+        q.setParams({{"D", Diena(d)}});
+        q.exec();
+        const db::Value sakums =
+            db::scalar<db::Value>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN >= :NO"),
+                                  {{"NO", no}}, db::Value(), tr.get());
+        const qint64 lidz = sakums.isNull() ? std::numeric_limits<int>::max()
+                                            : std::min<qint64>(sakums.toInt64() + platums - 1,
+                                                               std::numeric_limits<int>::max());
+        for (const char* tabula : {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI", "O_KUSTIBU_LIDZ"})
+            db::scalar<qint64>(c,
+                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISPRECE BETWEEN :NO AND :LIDZ")
+                                   .arg(QString::fromLatin1(tabula)),
+                               {{"NO", no}, {"LIDZ", lidz}}, 0, tr.get());
+        save.commit();
+        tr->commit();
+        progress.line(sakums.isNull()
+                          ? QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz pēdējai precei")
+                          : QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei %1").arg(lidz),
+                      true);
+        if (lidz >= std::numeric_limits<int>::max()) return;
+        no = lidz + 1;
+        platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                     std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+    }
 }
 
 // Once deleting has begun (in this run or one killed before): the ledger rows of the deleted days, a
@@ -402,6 +430,12 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             // the opening lines take the place of the rows deleted
             SakumaKustibas(c, kopa, n.toInt(), d);
         }
+        // shown and Stop heeded before the recount too: the two went over 2 s at full size as one wait
+        progress.line(QStringLiteral("Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus")
+                          .arg(n.toInt64())
+                          .arg(dzesti),
+                      true);
+        progress.check();
         // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
         // with the old documents' share of it
         TekAtlikumiNodalam(c, c.shared(), int(tekNo), n.toInt());
@@ -417,7 +451,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
     }
     progress.check();
     log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
-    SavaktVecasVersijas(c, d);
+    SavaktVecasVersijas(c, d, progress);
     // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
     // killed half-way starts from the first key again; the run's width follows the time each one took,
     // aimed well under a second
@@ -489,6 +523,15 @@ QDate NepabeigtasAttirisanasDiena(db::Connection& c) {
         {{"S", kSakts}}, QDateTime(), tr.get());
     tr->commit();
     return d.date();
+}
+
+QString NepabeigtasAttirisanasKopija(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QString k = db::scalar<QString>(
+        c, QStringLiteral("SELECT KOPIJA FROM O_DARBU_TURETAJI WHERE VEIDS = :V AND NEPABEIGTS = 1"),
+        {{"V", DarbaVeidi::DatuAttirisana}}, QString(), tr.get());
+    tr->commit();
+    return k;
 }
 
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
@@ -756,7 +799,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     // through the trigger that would tell the fold so
     if (!soli.padarits(kParrekins)) velak.rakstits();
     log(QStringLiteral("Salieku noliktavas kustību summas ..."));
-    SavaktVecasVersijas(c, d);
+    SavaktVecasVersijas(c, d, progress);
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins) && !soli.padarits(kTekPecDzesanas)) {
         progress.check();

@@ -70,6 +70,9 @@ QStringList AttirisanasTabulas();
 QDate NepabeigtasAttirisanasDiena(db::Connection& c);
 QString NepabeigtasAttirisanasVards(const QDate& d);
 QString CitaAttirisanasDiena(const QDate& nepabeigta);
+// The archive copy the unfinished run's mark names (made before its first write, on whichever workstation
+// ran it), empty when it names none.
+QString NepabeigtasAttirisanasKopija(db::Connection& c);
 
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
 // job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to

@@ -17,6 +17,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/TextFit.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 
 #include <QCheckBox>
@@ -83,6 +84,9 @@ TDatuAttirisana::TDatuAttirisana(QWidget* owner, const SesijasVide& s)
     btGetKopijasFails->setObjectName(QStringLiteral("btGetKopijasFails"));
     btGetKopijasFails->setAutoDefault(false);
     shFails = lauks("shFails");
+    // the copy a run on another workstation made is proposed with its whole path, which the unfinished
+    // run's line names too
+    ui::keepTextWhole(shFails, 60, 800);
     g->addWidget(btGetKopijasFails, 1, 0);
     g->addWidget(shFails, 1, 1);
     shArhPrepare = lauks("shArhPrepare");
@@ -194,17 +198,23 @@ void TDatuAttirisana::RaditNepabeigtu() {
     }
     // the unfinished run is finished at its own day: proposed, and no other taken meanwhile
     m_nepabeigtaDiena = QDate();
+    QString kopija;
     try {
-        if (m_s.c && !nepabeigti.isEmpty()) m_nepabeigtaDiena = NepabeigtasAttirisanasDiena(*m_s.c);
+        if (m_s.c && !nepabeigti.isEmpty()) {
+            m_nepabeigtaDiena = NepabeigtasAttirisanasDiena(*m_s.c);
+            kopija = NepabeigtasAttirisanasKopija(*m_s.c);
+        }
     } catch (const db::Error&) {
         // the run itself refuses another day
     }
     if (m_nepabeigtaDiena.isValid()) dtDatums->setDate(m_nepabeigtaDiena);
+    // and with the copy its run made before its first write, whichever workstation ran it: the rerun
+    // checks that copy, and the unfinished run's line names it as the way back
+    if (!kopija.isEmpty()) shFails->setText(QDir::toNativeSeparators(kopija));
 }
 
 void TDatuAttirisana::created() {
     dtDatums->setDate(MenesaPirmaDiena(core::today()));
-    RaditNepabeigtu();
     reg::RegKey r;
     if (r.openKey(AttirisanasAtslega(), false)) {
         // a password an earlier version stored in the commands is dropped here
@@ -216,6 +226,7 @@ void TDatuAttirisana::created() {
                 GbakKomandasTeksts(LasitGbakKomandu(r.readString(QStringLiteral("ArhRestore")))));
     }
     PiedavatKopijasFailu();
+    RaditNepabeigtu();
     const GbakKomanda k = LasitGbakKomandu(shArhPrepare->text());
     if (k.riks.isEmpty() || !QFileInfo(k.riks).isFile()) {
         QString riks = StandartaGbak();

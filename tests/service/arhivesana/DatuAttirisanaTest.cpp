@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/ArhivesanaDati.h"
@@ -287,6 +288,57 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
+}
+
+// The old row versions collected before the deleted days' sums and before the fold go a run of goods keys a
+// commit, each run shown: a stop after a run of either leaves the run unfinished with its day and nothing
+// after it begun, and the run started again ends with the ledger and its sums as their rebuild.
+TEST_F(DatuAttirisana_, ARunStoppedWhileCollectingOldRowVersionsEndsWhenRunAgain) {
+    struct ApturVaksana : ui::RecordingProgress {
+        QString solis;
+        bool sakts = false, stop = false;
+        int pec = 0; // lines shown once Stop was asked for
+        void line(const QString& teksts, bool aizstat) override {
+            RecordingProgress::line(teksts, aizstat);
+            if (stop) ++pec;
+            if (teksts == solis) sakts = true;
+            if (sakts &&
+                teksts.startsWith(QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei ")))
+                stop = true;
+        }
+        bool cancelled() const override { return stop; }
+    };
+    for (const char* solis :
+         {"Pārrēķinu noliktavas kustību summas", "Salieku noliktavas kustību summas ..."}) {
+        SCOPED_TRACE(solis);
+        z.reset();
+        z = std::make_unique<testlib::ZovadeDb>();
+        schema::fillDemo(c());
+        c().shared().commitRetaining();
+        // an item with old rows far past the others' keys: more than the first run of keys to collect
+        const int talu = skaits(QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")) + 5000;
+        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS) VALUES (%1, 'TĀLĀ PRECE')").arg(talu))
+            .exec();
+        c().shared().commitRetaining();
+        Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece,
+                 skaits(QStringLiteral("SELECT MAX(ISPRECE) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")),
+                 talu, {});
+        c().shared().commitRetaining();
+        ApturVaksana a;
+        a.solis = QString::fromUtf8(solis);
+        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        c().shared().commitRetaining();
+        ASSERT_TRUE(a.stop);
+        // stopped at the first check after the run shown: nothing further collected or begun
+        EXPECT_EQ(a.pec, 0) << a.lines.last().toStdString();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{NepabeigtasAttirisanasVards(kD)});
+        EXPECT_EQ(NepabeigtasAttirisanasDiena(c()), kD);
+        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        c().shared().commitRetaining();
+        EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+        testlib::atlikumiKaParbuve(c());
+    }
 }
 
 // The sums of the deleted days go a run of goods keys at a time, each run a unit of its own shown to the
@@ -666,6 +718,54 @@ TEST_F(DatuAttirisana_, TheArchiveFieldProposesTheLastRunsFileOnlyToItsOwnFirm) 
         testlib::showAndSettle(&jauns);
         EXPECT_EQ(jauns.shFails->text(), QString());
     }
+}
+
+// A run stopped on one workstation, then the window opened on another (its own settings, its own user and
+// connection), as the clerk there finishes it: the window proposes the run's day and the copy the run
+// made before its first write, which the login names too, and the run ends from there on that copy.
+TEST_F(DatuAttirisana_, AnotherWorkstationsWindowProposesTheUnfinishedRunsCopy) {
+    if (StandartaGbak().isEmpty()) GTEST_SKIP() << "the server's backup tool is not installed";
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path() + QLatin1Char('/');
+    const QString arhivs = tmp.file(QStringLiteral("ARH_PIRMA.FDB"));
+    {
+        auto* w = Atvert<TDatuAttirisana>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")});
+        ASSERT_TRUE(w);
+        testlib::Window k = klerks.on(w);
+        k.tick(QStringLiteral("chkDzestDatus"), true);
+        klerks.chooseFile(arhivs);
+        k.press(QStringLiteral("btGetKopijasFails"));
+        w->dtDatums->setDate(kD);
+        klerks.answer(ui::Yes);
+        klerks.cancelJobAfter(1);
+        k.press(QStringLiteral("btProcess"));
+        ASSERT_TRUE(QFileInfo::exists(arhivs));
+        ASSERT_TRUE(w->lbNepabeigts->isVisible());
+        w->close();
+    }
+    // the other workstation: settings that never named the file, another clerk on a connection of its own
+    reg::setFile(tmp.file(QStringLiteral("cita.ini")));
+    auto cita = z->tdb.connect();
+    SesijasVide s = testlib::SesijaNo(z->dati);
+    s.c = s.zurnals = cita.get();
+    s.lietotajs.LietotajaVards = QStringLiteral("CITA");
+    TDatuAttirisana w(nullptr, s);
+    testlib::showAndSettle(&w);
+    const QString kopija = QDir::toNativeSeparators(QFileInfo(arhivs).absoluteFilePath());
+    EXPECT_EQ(w.shFails->text(), kopija);
+    EXPECT_EQ(testlib::clippedTexts(&w), QStringList());
+    EXPECT_EQ(w.dtDatums->date().toString(Qt::ISODate), kD.toString(Qt::ISODate));
+    EXPECT_TRUE(w.lbNepabeigts->text().contains(kopija)) << w.lbNepabeigts->text().toStdString();
+    EXPECT_TRUE(NepabeigtoDarbuZinas(*cita).join(QLatin1Char('\n')).contains(kopija));
+    testlib::Window k = klerks.on(&w);
+    k.tick(QStringLiteral("chkDzestDatus"), true);
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes); // the copy is there: no new one is made
+    k.press(QStringLiteral("btProcess"));
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"))
+        << klerks.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.lbNepabeigts->text(), QString());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
 }
 
 // Atcelt while the backup tool makes the archive copy: the clerk is told that neither the copy nor the
