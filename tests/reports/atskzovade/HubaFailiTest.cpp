@@ -724,7 +724,7 @@ TEST_F(HubaFailiTests, CurrentBalancesDocument) {
             const char* nelegaliz;
             double atlikums;
         } atlikumi[] = {{udens, nodala, "F", 5},  {udens, nodala, "T", -5}, {udens, veikals, "F", 30},
-                        {udens, veikals, "F", 0}, {maize, nodala, "T", 2},  {koks, veikals, "F", -1}};
+                        {udens, veikals, "T", 0}, {maize, nodala, "T", 2},  {koks, veikals, "F", -1}};
         for (const auto& a : atlikumi)
             exec(QStringLiteral(
                      "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, %2, "
