@@ -4,6 +4,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
+#include "common/logi/NepabeigtaDarbaPiezime.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Clock.h"
@@ -180,17 +181,10 @@ void TDatuAttirisana::PiedavatKopijasFailu() {
 }
 
 void TDatuAttirisana::RaditNepabeigtu() {
-    QStringList nepabeigti;
-    try {
-        if (m_s.c) nepabeigti = NepabeigtoDarbuZinas(*m_s.c, DarbaVeidi::DatuAttirisana);
-    } catch (const db::Error&) {
-        // a hint of the window's, never a reason to refuse it
-    }
-    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
-    lbNepabeigts->setVisible(!nepabeigti.isEmpty());
+    const bool nepabeigts = RaditNepabeigtoDarbu(lbNepabeigts, m_s.c, DarbaVeidi::DatuAttirisana);
     // the note's wrapped lines take room the window's size was not made for: it grows to fit them, so
     // the log keeps its own room above the buttons
-    if (!nepabeigti.isEmpty() && layout()) {
+    if (nepabeigts && layout()) {
         layout()->activate();
         const int vajag = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                         : layout()->totalSizeHint().height();
@@ -200,7 +194,7 @@ void TDatuAttirisana::RaditNepabeigtu() {
     m_nepabeigtaDiena = QDate();
     QString kopija;
     try {
-        if (m_s.c && !nepabeigti.isEmpty()) {
+        if (m_s.c && nepabeigts) {
             m_nepabeigtaDiena = NepabeigtasAttirisanasDiena(*m_s.c);
             kopija = NepabeigtasAttirisanasKopija(*m_s.c);
         }

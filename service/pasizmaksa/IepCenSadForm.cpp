@@ -6,6 +6,7 @@
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
+#include "common/logi/NepabeigtaDarbaPiezime.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/AtskaitesForma.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -254,14 +255,7 @@ void TIepCenSad::showEvent(QShowEvent* e) {
 }
 
 void TIepCenSad::RaditNepabeigtu() {
-    QStringList nepabeigti;
-    try {
-        if (m_s.c) nepabeigti = NepabeigtoDarbuZinas(*m_s.c, DarbaVeidi::Pasizmaksa);
-    } catch (const db::Error&) {
-        // a hint of the window's, never a reason to refuse it
-    }
-    lbNepabeigts->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
-    lbNepabeigts->setVisible(!nepabeigti.isEmpty());
+    RaditNepabeigtoDarbu(lbNepabeigts, m_s.c, DarbaVeidi::Pasizmaksa);
 }
 
 void TIepCenSad::btAtlaseClick() {
