@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                     r.field(u"PARD_CENA").setValue(2.5);
                     r.field(u"VALUTA").setValue(QStringLiteral("EUR"));
                     r.field(u"VAL_KURSS").setValue(1.0);
-                    RindasKontrolesDati k{pirma + i, 3.0, h, sodien, nodala, klients, false};
+                    PavadzRindasKontrolesDati k{pirma + i, 3.0, h, sodien, nodala, klients, false};
                     if (RindasKontrole(dm.d, c, k).nr != 0) throw core::Error(QStringLiteral("pārbaude"));
                     RindasCenuDati cd{pirma + i, nodala, klients, sodien, 1.25, 0, 21, 2.5};
                     if (RindasGrupasKontrole(dm.d, c, cd).nr != 0) throw core::Error(QStringLiteral("grupa"));

@@ -69,10 +69,10 @@ PavadzKluda apvAtteikums(TMainFormDati& sesija, const ApvGalva& g) {
 
 } // namespace
 
-ApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
-                                         const std::vector<int>& atzimetas,
-                                         const std::function<bool()>& jautat) {
-    ApvienosanasRezultats rez;
+PavadzApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
+                                               const std::vector<int>& atzimetas,
+                                               const std::function<bool()>& jautat) {
+    PavadzApvienosanasRezultats rez;
     if (!IrTiesibas(sesija, QStringLiteral("11"), 1) || !IrTiesibas(sesija, QStringLiteral("11"), 3)) {
         rez.kluda = {1,
                      QStringLiteral("o_pavadz"),

@@ -5,7 +5,7 @@
 
 class TMainFormDati;
 
-struct ApvienosanasRezultats {
+struct PavadzApvienosanasRezultats {
     int apvienotas = 0; // waybills emptied into the target and deleted
     PavadzKluda kluda;
 };
@@ -17,9 +17,9 @@ struct ApvienosanasRezultats {
 // receiving waybills, the target (none, locked by PZ_BLOK or on a locked day) and each marked waybill
 // (paid or linked to a payment, sold or transferred whole, locked, on a locked day), the message
 // naming the waybill. The merge with its log rows is one unit.
-ApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
-                                         const std::vector<int>& atzimetas,
-                                         const std::function<bool()>& jautat);
+PavadzApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connection& c, int merkis,
+                                               const std::vector<int>& atzimetas,
+                                               const std::function<bool()>& jautat);
 
 struct SadalisanasRezultats {
     std::vector<int> preces; // the new goods cards, in order

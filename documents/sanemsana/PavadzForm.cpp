@@ -1388,7 +1388,7 @@ int To_pavadz::MakePavadzKontrole() {
 int To_pavadz::ParbauditZovadeRindu() {
     db::DataSet& r = m_dati->O_PRECE;
     db::DataSet& g = m_dati->O_PAVADZ;
-    RindasKontrolesDati d;
+    PavadzRindasKontrolesDati d;
     d.prece = r.field(u"ISPRECE").asInt();
     d.daudzums = r.field(u"DAUDZUMS").asDouble();
     d.rinduPavadzISN = RinduPavadzISN;

@@ -36,7 +36,7 @@ SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& r, in
     SertifRinduRezultats rez;
     db::Connection& c = *r.connection();
     PavadzRindasGalva g;
-    RindasKontrolesDati kontrole;
+    PavadzRindasKontrolesDati kontrole;
     {
         db::Query q(c,
                     QStringLiteral("SELECT ISNODALA, ISKLIENT, DAT_SANEM, NELEGALIZ, NR_PAVADZ FROM O_PAVADZ "

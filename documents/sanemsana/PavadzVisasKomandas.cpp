@@ -163,7 +163,7 @@ void pvkApvienot(To_pavadz* f) {
         atzimetas.push_back(int(h));
     try {
         o_pavadzDati->O_PAVADZ.cancelPending();
-        const ApvienosanasRezultats r =
+        const PavadzApvienosanasRezultats r =
             ApvienotPavadzimes(f->Sesija, o_pavadzDati->conn(), merkis, atzimetas, [] {
                 return ui::msg().ask(
                            TranslateLine(

@@ -7,7 +7,7 @@ bool SarakstaIrAtslega(const QString& saraksts, int atslega) {
     return saraksts.contains(QLatin1Char('|') + QString::number(atslega) + QLatin1Char('|'));
 }
 
-PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasKontrolesDati& d) {
+PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const PavadzRindasKontrolesDati& d) {
     if (d.prece == 0)
         return {1, "Parcenosana", "InsertInParcenosana1", "Nav ievadīts zovade nosaukums !!!", "PrIzvele"};
     if (d.daudzums == 0)

@@ -6,7 +6,7 @@
 class TMainFormDati;
 
 // What the check of a goods line reads: the line, its waybill header and who saves it.
-struct RindasKontrolesDati {
+struct PavadzRindasKontrolesDati {
     int prece = 0;
     double daudzums = 0;
     int rinduPavadzISN = 0; // the waybill whose lines the goods page shows (0: none yet)
@@ -18,6 +18,6 @@ struct RindasKontrolesDati {
 
 // The checks before a goods line is written, in order; nr 0 when the line may be saved. Database
 // errors while reading the goods row reach the caller.
-PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const RindasKontrolesDati& d);
+PavadzKluda RindasKontrole(TMainFormDati& sesija, db::Connection& c, const PavadzRindasKontrolesDati& d);
 // Whether a "|"-separated key list ("|4|7|") names the key whole.
 bool SarakstaIrAtslega(const QString& saraksts, int atslega);

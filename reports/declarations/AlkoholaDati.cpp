@@ -26,9 +26,9 @@ QString AktuApstiprinasana(int a, const QString& akts) {
 }
 
 // One select's selection: the department on `nodala`, the goods on the line, the clients as the scope says.
-QString ApritesAtlase(const ApritesPieprasijums& p, const db::Condition& nodalas, const QString& nodala,
-                      const QString& rindas, const QString& galva, const db::Condition* klienti,
-                      const QString& prefikss, db::Params& parametri) {
+QString ApritesAtlase(const AlkoholaApritesPieprasijums& p, const db::Condition& nodalas,
+                      const QString& nodala, const QString& rindas, const QString& galva,
+                      const db::Condition* klienti, const QString& prefikss, db::Params& parametri) {
     db::Condition visi;
     for (const db::Condition* c :
          {&nodalas, &p.precuGrupas, &p.precuPiegadataji, &p.preces, &p.papild1, &p.papild2, &p.papild3})
@@ -104,7 +104,7 @@ ApritesNoteikums LasitApritesNoteikumu(db::Connection& c, db::Transaction& lasis
     return n;
 }
 
-QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+QString AlkoholaVaicajums(const AlkoholaApritesPieprasijums& p, const ApritesNoteikums& noteikums,
                           bool noteikumsSpeka, db::Params& parametri) {
     parametri.set(QStringLiteral("DAT_NO"), QDateTime(p.no, QTime(0, 0)));
     parametri.set(QStringLiteral("DAT_PEC"), QDateTime(p.lidz.addDays(1), QTime(0, 0)));
@@ -215,8 +215,9 @@ std::pair<QString, QDate> LasitLicenci(db::Connection& c, db::Transaction& lasis
     return {l.field(u"LICENCE").asString(), l.field(u"LICENZE_LIDZ").asDate()};
 }
 
-AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana, const ApritesPieprasijums& p,
-                                   const ApritesNoteikums& noteikums, const QString& firmasRegNr) {
+AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
+                                   const AlkoholaApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+                                   const QString& firmasRegNr) {
     AlkoholaAprite a;
     const bool speka = !noteikums.regNr.isEmpty() && firmasRegNr == noteikums.regNr;
     db::Params parametri;
@@ -310,8 +311,9 @@ AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
 }
 
 std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
-                                       const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
-                                       const QString& firmasRegNr, double* vertiba, Vieniba vieniba) {
+                                       const AlkoholaApritesPieprasijums& p,
+                                       const ApritesNoteikums& noteikums, const QString& firmasRegNr,
+                                       double* vertiba, Vieniba vieniba) {
     const bool speka = !noteikums.regNr.isEmpty() && firmasRegNr == noteikums.regNr;
     db::Params parametri;
     db::Query q(c, AlkoholaVaicajums(p, noteikums, speka, parametri), &lasisana);

@@ -17,7 +17,7 @@ class Transaction;
 // extra groups (N_KLPREC.ISPAPILDGRUP1..3), goods (ISPRECE), and the clients on one of three scopes:
 // the goods card's supplier (ISPRKLIENT), the suppliers of the period's receipts or the buyers of the
 // period's sales (bare ISKLIENT).
-struct ApritesPieprasijums {
+struct AlkoholaApritesPieprasijums {
     QDate no, lidz;
     int apstiprinasana = 0;
     db::Condition nodalas, nodalasNo, nodalasUz, precuGrupas, papild1, papild2, papild3, preces;
@@ -63,11 +63,12 @@ std::pair<QString, QDate> LasitLicenci(db::Connection& c, db::Transaction& lasis
 // Every chosen department takes its own last stock-taking act before the period as its base date (none:
 // 01.01.1900): the act's count is its opening stock, the documents after it and before the period move
 // it. `firmasRegNr` is N_ISI.ISINOD_NR as stored.
-AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana, const ApritesPieprasijums& p,
-                                   const ApritesNoteikums& noteikums, const QString& firmasRegNr);
+AlkoholaAprite LasitAlkoholaApriti(db::Connection& c, db::Transaction& lasisana,
+                                   const AlkoholaApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+                                   const QString& firmasRegNr);
 
 // The statement of Table 1's movements, for its plan and for the benchmark beside bare SQL.
-QString AlkoholaVaicajums(const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
+QString AlkoholaVaicajums(const AlkoholaApritesPieprasijums& p, const ApritesNoteikums& noteikums,
                           bool noteikumsSpeka, db::Params& parametri);
 
 // The unit of the per-goods circulation: decalitres through the volume (beer), thousands of pieces through
@@ -85,9 +86,9 @@ struct AlusRinda {
 // The goods items of the period whose six figures are not all below 0.001 dal, in the statement's order
 // (kind, supplier, article); `vertiba` receives the period's sales without VAT.
 std::vector<AlusRinda> LasitAlusApriti(db::Connection& c, db::Transaction& lasisana,
-                                       const ApritesPieprasijums& p, const ApritesNoteikums& noteikums,
-                                       const QString& firmasRegNr, double* vertiba,
-                                       Vieniba vieniba = Vieniba::Dekalitri);
+                                       const AlkoholaApritesPieprasijums& p,
+                                       const ApritesNoteikums& noteikums, const QString& firmasRegNr,
+                                       double* vertiba, Vieniba vieniba = Vieniba::Dekalitri);
 // The totals of the goods items' figures.
 AlusRinda AlusKopa(const std::vector<AlusRinda>& rindas);
 

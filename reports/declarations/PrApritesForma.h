@@ -12,7 +12,7 @@
 // the warning when the statement's file cannot be written. Each form lays out its own columns and rows.
 class TPrApritesForma : public TPrAtskaite {
 public:
-    ApritesPieprasijums Pieprasijums;
+    AlkoholaApritesPieprasijums Pieprasijums;
 
     void UzstaditNosacijumu(const QString& loceklis, const db::Condition& nosacijums) override;
     void UzstaditAtlasesTekstu(const QString& etikete, const QString& teksts) override;

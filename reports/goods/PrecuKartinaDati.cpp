@@ -13,7 +13,7 @@
 namespace {
 
 // One SELECT of the union: its tables and the expressions of its columns.
-struct Veids {
+struct KartinasVeids {
     int flag;
     QString galva, rindas, saite; // header, lines, the lines' link to the header
     QString datums;
@@ -30,7 +30,7 @@ const QString kPardosana =
                    "100.00)");
 const QString kParvPard = QStringLiteral("O_PARPRC.PARD_CENA*(1+COALESCE(O_PARPRC.NODOKLIS,0)/100)");
 
-Veids VeidaApraksts(int flag) {
+KartinasVeids VeidaApraksts(int flag) {
     switch (flag) {
     case KvSanemsana:
         return {flag,
@@ -211,7 +211,7 @@ QString ArtikulaKolonna(const QString& nr) {
                             : QStringLiteral("N_KLPREC.ARTIKULS");
 }
 
-QString VeidaSelect(const Veids& v, const KartinasPieprasijums& p, int apstiprinasana,
+QString VeidaSelect(const KartinasVeids& v, const KartinasPieprasijums& p, int apstiprinasana,
                     const QString& artikuls, qint64 sertifikats, db::Params& parametri) {
     const bool pardosana = v.flag == KvIzrakstisana && p.Forma == KartinasForma::Standarta;
     const QString iepCena = v.flag == KvSanemsana && p.Forma == KartinasForma::Papildcena3
@@ -468,7 +468,7 @@ double PedejaCena(db::Connection& c, qint64 prece, qint64 nodala, const QDate& d
 
 // The line and document tables of a kind, for the operation log.
 std::pair<QString, QString> VeidaTabulas(int flag) {
-    const Veids v = VeidaApraksts(flag);
+    const KartinasVeids v = VeidaApraksts(flag);
     return {v.rindas, v.galva};
 }
 

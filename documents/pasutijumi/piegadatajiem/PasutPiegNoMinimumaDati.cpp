@@ -225,8 +225,8 @@ void parametri(db::Query& q, int prece, int nodala, int piegadatajs) {
 }
 } // namespace
 
-MinimumaRinda MinimumaAprekins::rinda(const MinimumaPrece& p) {
-    MinimumaRinda r;
+PasutMinimumaRinda MinimumaAprekins::rinda(const MinimumaPrece& p) {
+    PasutMinimumaRinda r;
     const MinimumaIevade& iv = m_iv;
     auto teksts = [](const std::optional<double>& v) { return v ? core::shortestText(*v) : QString(); };
     r.PaleteKaste = teksts(p.SKPALETE) + QLatin1Char('/') + teksts(p.SKKASTE);

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
-#include "platform/db/Value.h"
 #include "platform/core/Clock.h"
+#include "platform/db/Value.h"
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -68,7 +68,7 @@ struct MinimumaPrece {
 };
 
 // The computed columns; an unset one is empty in the grid.
-struct MinimumaRinda {
+struct PasutMinimumaRinda {
     QString PaleteKaste;
     double AtlikumsShow = 0, Minimums = 0, Cena = 0, JauPasutits = 0, Daudzums = 0;
     std::optional<double> CenaValuta, Realizets, RealizetsPasutPerioda, PasutNoPirc, DaudzumsPeletes;
@@ -85,7 +85,7 @@ public:
     ~MinimumaAprekins();
     MinimumaAprekins(const MinimumaAprekins&) = delete;
     MinimumaAprekins& operator=(const MinimumaAprekins&) = delete;
-    MinimumaRinda rinda(const MinimumaPrece& p);
+    PasutMinimumaRinda rinda(const MinimumaPrece& p);
 
 private:
     db::Connection& m_c;

@@ -511,7 +511,7 @@ void TPasutPiegNoMinimuma::aprekinat(db::DataSet& ds) {
     p.PIEGSK = ds.field(u"PIEGSK").asDouble();
     p.MIN_PASUT = ds.field(u"MIN_PASUT").asDouble();
     p.GABALPRECE = ds.field(u"GABALPRECE").asString();
-    const MinimumaRinda r = m_aprekins->rinda(p);
+    const PasutMinimumaRinda r = m_aprekins->rinda(p);
     ds.field(u"PaleteKaste").setValue(r.PaleteKaste);
     ds.field(u"AtlikumsShow").setValue(r.AtlikumsShow);
     ds.field(u"Minimums").setValue(r.Minimums);

@@ -52,7 +52,8 @@ TEST_F(ApvienotSadalit, MergeMovesLinesStockAndGathersOrderNumbers) {
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     int jautats = 0;
-    const ApvienosanasRezultats r = ApvienotPavadzimes(d, c(), t, {a, t, b}, [&] { return ++jautats > 0; });
+    const PavadzApvienosanasRezultats r =
+        ApvienotPavadzimes(d, c(), t, {a, t, b}, [&] { return ++jautats > 0; });
     EXPECT_EQ(r.kluda.nr, 0) << qPrintable(r.kluda.teksts);
     EXPECT_EQ(jautats, 1);
     EXPECT_EQ(r.apvienotas, 2);
@@ -123,7 +124,7 @@ TEST_F(ApvienotSadalit, MergeRefusalsChangeNothing) {
         d.LietotajaTiesibas = g.tiesibas;
         bool jautats = false;
         // the waybill that may merge comes first: a later refusal stops the whole merge
-        const ApvienosanasRezultats r = ApvienotPavadzimes(d, c(), g.merkis, {tukss, g.atzimeta}, [&] {
+        const PavadzApvienosanasRezultats r = ApvienotPavadzimes(d, c(), g.merkis, {tukss, g.atzimeta}, [&] {
             jautats = true;
             return true;
         });

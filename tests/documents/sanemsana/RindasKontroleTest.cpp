@@ -22,7 +22,7 @@ TEST_F(RindasKontroles, PecKartas) {
     commit();
 
     auto d = [&](int p, double q, int h, const QDate& dat, int nod, int kl, bool akc) {
-        RindasKontrolesDati r;
+        PavadzRindasKontrolesDati r;
         r.prece = p;
         r.daudzums = q;
         r.rinduPavadzISN = h;
@@ -34,7 +34,7 @@ TEST_F(RindasKontroles, PecKartas) {
     };
     const struct {
         const char* kas;
-        RindasKontrolesDati dati;
+        PavadzRindasKontrolesDati dati;
         int nr;
         const char* fokuss;
     } gadijumi[] = {

@@ -48,7 +48,7 @@ TEST_F(DeklaracijuTests, PeriodQueriesUseTheDateIndexes) {
                                    : QStringList{"O_PAVADZ INDEX (O_PAVADZ_DAT_SANEM"}});
     }
     {
-        ApritesPieprasijums p;
+        AlkoholaApritesPieprasijums p;
         p.no = QDate(2024, 1, 1);
         p.lidz = QDate(2024, 12, 31);
         db::Params par;

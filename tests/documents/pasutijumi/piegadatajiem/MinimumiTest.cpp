@@ -36,7 +36,7 @@ TEST_F(Minimumi, FromMinimumsWithOpenOrders) {
     p.KLAS_MIMIM = 7;
     {
         MinimumaAprekins a(c(), d, d, ievade(1));
-        const MinimumaRinda r = a.rinda(p);
+        const PasutMinimumaRinda r = a.rinda(p);
         EXPECT_DOUBLE_EQ(r.Minimums, 7); // the goods' own minimum without a department row
         EXPECT_DOUBLE_EQ(r.Daudzums, 7 - 4 + 3 - 5);
     }
@@ -47,7 +47,7 @@ TEST_F(Minimumi, FromMinimumsWithOpenOrders) {
         MinimumaIevade iv = ievade(1);
         iv.apalosana = apalosana;
         MinimumaAprekins a(c(), d, d, iv);
-        const MinimumaRinda r = a.rinda(p);
+        const PasutMinimumaRinda r = a.rinda(p);
         EXPECT_DOUBLE_EQ(r.Minimums, 10);
         EXPECT_DOUBLE_EQ(r.Daudzums, gaidits) << apalosana;
         EXPECT_DOUBLE_EQ(r.JauPasutits, 5);
@@ -116,7 +116,7 @@ TEST_F(Minimumi, FromSalesByModeAndRounding) {
         p.PIEGSK = g.piegsk;
         p.MIN_PASUT = g.minPasut;
         MinimumaAprekins a(c(), d, d, iv);
-        const MinimumaRinda r = a.rinda(p);
+        const PasutMinimumaRinda r = a.rinda(p);
         EXPECT_NEAR(r.Daudzums, g.daudzums, 1e-9);
         EXPECT_DOUBLE_EQ(*r.Realizets, g.realizets);
         EXPECT_EQ(r.PasutNoPirc.has_value(), g.rezims != 3);
@@ -141,7 +141,7 @@ TEST_F(Minimumi, PriceHistory) {
     izpildit("UPDATE O_PRECE SET VAL_KURSS=4 WHERE ISPRECE=:P", {{"P", px}});
     sanemtNo(k2, px, nodB, 1, QDate(2026, 12, 1), 9); // another department
     MinimumaPrece p = prece_(0);
-    MinimumaRinda r = MinimumaAprekins(c(), d, d, ievade(2)).rinda(p);
+    PasutMinimumaRinda r = MinimumaAprekins(c(), d, d, ievade(2)).rinda(p);
     EXPECT_NEAR(r.Cena, 4 * 1.21, 1e-9);
     EXPECT_FALSE(r.ArtikulaNr);
     EXPECT_NEAR(*r.CenaValuta, 1.21, 1e-9);
