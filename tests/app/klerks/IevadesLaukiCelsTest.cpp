@@ -3,9 +3,11 @@
 #include "common/output/Excelexport.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Sql.h"
 #include "reports/clients/AtskKlientiForm.h"
 #include <QDateEdit>
@@ -164,6 +166,48 @@ TEST_F(KlerkaDiena, ReportPeriodTypedWithATwoDigitYearIsTold) {
     EXPECT_TRUE(l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 15.01.2026-31.01.2026")))
         << l.left(2000).toStdString() << klerks.shown().join(QLatin1Char('|')).toStdString();
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// The period of a register's filter: a date the clerk typed stays through an impossible one and a
+// two-digit year typed over it, each told, and is the end of the period the list is then read with,
+// in the sales register and in the payments.
+TEST_F(KlerkaDiena, RefusedDateInARegistersFilterKeepsThePeriod) {
+    DemoDiena();
+    const auto periodaBeigas = [&](testlib::Window& d) {
+        d.type(QStringLiteral("DatumsLidz"), QStringLiteral("15.01.2026"));
+        for (const char* teksts : {"31.02.2026", "15.01.26"}) {
+            SCOPED_TRACE(teksts);
+            klerks.clearShown();
+            d.type(QStringLiteral("DatumsLidz"), QString::fromLatin1(teksts));
+            ASSERT_EQ(klerks.shown().size(), 1);
+            EXPECT_TRUE(klerks.shown().front().contains(QLatin1Char('"') + QString::fromLatin1(teksts) +
+                                                        QLatin1Char('"')))
+                << klerks.shown().front().toStdString();
+            EXPECT_EQ(d.text(QStringLiteral("DatumsLidz")), QStringLiteral("15.01.2026"));
+        }
+    };
+
+    auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(izr);
+    klerks.inDialog([&](testlib::Window& d) {
+        periodaBeigas(d);
+        d.press(QStringLiteral("btApstiprintaAtlasi"));
+    });
+    klerks.on(izr).press(QStringLiteral("BtFiltrs"));
+    EXPECT_EQ(core::dateText(izr->Filtrs->Filtrs().DatumsLidz), QStringLiteral("15.01.2026"));
+    izr->close();
+
+    auto* apm = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(apm);
+    klerks.inDialog([&](testlib::Window& d) {
+        d.tick(QStringLiteral("chkVisiDatumi"), false);
+        periodaBeigas(d);
+        d.press(QStringLiteral("btApstiprinat"));
+    });
+    klerks.on(apm).press(QStringLiteral("BtFiltrs"));
+    EXPECT_FALSE(apm->Filtrs.visiDatumi);
+    EXPECT_EQ(core::dateText(apm->Filtrs.lidz), QStringLiteral("15.01.2026"));
+    klerks.clearShown();
 }
 
 // Enter after a found article takes the clerk to the quantity, whose proposed 1 the typed quantity
