@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace ui {
 
@@ -39,6 +41,7 @@ public:
         });
     }
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_d && clickIntoText(e)) return true;
         if ((o == m_d && e->type() == QEvent::FocusOut) ||
             (o == m_e && e->type() == QEvent::MouseButtonPress))
             m_run.clear();
@@ -124,6 +127,23 @@ public:
     }
 
 private:
+    // A click on the date edit's own frame, beside its text rather than on its arrow, is a click into
+    // the text: Qt reads it on a date edit with a calendar as one on a spin box's down arrow and steps
+    // the date back a day, which the clerk never sees done and which a refused date then went back to.
+    bool clickIntoText(QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease &&
+            e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint p = m->position().toPoint();
+        if (m->button() != Qt::LeftButton || p.x() > m_e->geometry().right()) return false;
+        const QPointF at(std::clamp(p.x() - m_e->x(), 0, m_e->width() - 1),
+                         std::clamp(p.y() - m_e->y(), 0, m_e->height() - 1));
+        QMouseEvent into(m->type(), at, m_e->mapToGlobal(at), m->button(), m->buttons(), m->modifiers(),
+                         m->pointingDevice());
+        QApplication::sendEvent(m_e, &into);
+        return true;
+    }
     // The date as typed, section by section over what the field shows, read as every date field
     // reads a typed date (core::parseDate): a year of fewer than four digits is no year of the field
     // shown, and a date typed over whole has all its parts typed; false when it was refused.

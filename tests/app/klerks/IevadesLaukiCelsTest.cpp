@@ -1,9 +1,13 @@
+#include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "common/output/Excelexport.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaFiltrsForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/parcenosana/ParcenosanaForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Sql.h"
 #include "reports/clients/AtskKlientiForm.h"
 #include <QDateEdit>
@@ -128,23 +132,82 @@ TEST_F(KlerkaDiena, TypedDatesReadTheSameInEveryRegister) {
               QDate(2026, 2, 1));
 }
 
-// A report's period typed with a two-digit year is told, not read as a day of the year it showed.
+// A report's period typed with a two-digit year is told, not read as a day of the year it showed: at
+// its start and at its end, each keeping the date it held, as the report's title then shows.
 TEST_F(KlerkaDiena, ReportPeriodTypedWithATwoDigitYearIsTold) {
-    core::setTodayForTests(QDate(2027, 1, 1));
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     auto* h = Atvert<TAtskKlienti>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par klientiem")});
     ASSERT_TRUE(h);
     testlib::Window w = klerks.on(h);
-    const QDate bija = h->DatumsNo->date();
-    const QString vards = h->DatumsNo->objectName();
-    w.type(vards, QStringLiteral("15.01.26"));
-    EXPECT_EQ(h->DatumsNo->date(), bija);
-    ASSERT_EQ(klerks.shown().size(), 1);
-    EXPECT_TRUE(klerks.shown().front().contains(QStringLiteral("\"15.01.26\"")))
-        << klerks.shown().front().toStdString();
+    ASSERT_EQ(h->DatumsLidz->date(), QDate(2026, 1, 31));
+    const struct {
+        QDateEdit* lauks;
+        const char* teksts;
+    } gadijumi[] = {{h->DatumsNo, "15.01.26"}, {h->DatumsLidz, "31.01.26"}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.teksts);
+        klerks.clearShown();
+        const QString bija = w.text(g.lauks->objectName());
+        w.type(g.lauks->objectName(), QString::fromLatin1(g.teksts));
+        EXPECT_EQ(w.text(g.lauks->objectName()), bija);
+        ASSERT_EQ(klerks.shown().size(), 1);
+        EXPECT_TRUE(klerks.shown().front().contains(QLatin1Char('"') + QString::fromLatin1(g.teksts) +
+                                                    QLatin1Char('"')))
+            << klerks.shown().front().toStdString();
+    }
     klerks.clearShown();
-    w.type(vards, QStringLiteral("15.1.2026"));
+    w.type(h->DatumsNo->objectName(), QStringLiteral("15.1.2026"));
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(h->DatumsNo->date(), QDate(2026, 1, 15));
+    h->Lappuses->setCurrentWidget(h->tabPirktspeja);
+    QCoreApplication::processEvents();
+    const QString l = skatit(klerks, h, QStringLiteral("btPrintPirktspPaMenesiem"));
+    EXPECT_TRUE(l.contains(QStringLiteral("PIRKTSPĒJA PA MĒNEŠIEM 15.01.2026-31.01.2026")))
+        << l.left(2000).toStdString() << klerks.shown().join(QLatin1Char('|')).toStdString();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// The period of a register's filter: a date the clerk typed stays through an impossible one and a
+// two-digit year typed over it, each told, and is the end of the period the list is then read with,
+// in the sales register and in the payments.
+TEST_F(KlerkaDiena, RefusedDateInARegistersFilterKeepsThePeriod) {
+    DemoDiena();
+    const auto periodaBeigas = [&](testlib::Window& d) {
+        d.type(QStringLiteral("DatumsLidz"), QStringLiteral("15.01.2026"));
+        for (const char* teksts : {"31.02.2026", "15.01.26"}) {
+            SCOPED_TRACE(teksts);
+            klerks.clearShown();
+            d.type(QStringLiteral("DatumsLidz"), QString::fromLatin1(teksts));
+            ASSERT_EQ(klerks.shown().size(), 1);
+            EXPECT_TRUE(klerks.shown().front().contains(QLatin1Char('"') + QString::fromLatin1(teksts) +
+                                                        QLatin1Char('"')))
+                << klerks.shown().front().toStdString();
+            EXPECT_EQ(d.text(QStringLiteral("DatumsLidz")), QStringLiteral("15.01.2026"));
+        }
+    };
+
+    auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(izr);
+    klerks.inDialog([&](testlib::Window& d) {
+        periodaBeigas(d);
+        d.press(QStringLiteral("btApstiprintaAtlasi"));
+    });
+    klerks.on(izr).press(QStringLiteral("BtFiltrs"));
+    EXPECT_EQ(core::dateText(izr->Filtrs->Filtrs().DatumsLidz), QStringLiteral("15.01.2026"));
+    izr->close();
+
+    auto* apm = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(apm);
+    klerks.inDialog([&](testlib::Window& d) {
+        d.tick(QStringLiteral("chkVisiDatumi"), false);
+        periodaBeigas(d);
+        d.press(QStringLiteral("btApstiprinat"));
+    });
+    klerks.on(apm).press(QStringLiteral("BtFiltrs"));
+    EXPECT_FALSE(apm->Filtrs.visiDatumi);
+    EXPECT_EQ(core::dateText(apm->Filtrs.lidz), QStringLiteral("15.01.2026"));
+    klerks.clearShown();
 }
 
 // Enter after a found article takes the clerk to the quantity, whose proposed 1 the typed quantity

@@ -1,19 +1,24 @@
+#include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
 #include "common/output/Excelexport.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "platform/core/DayNumber.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/FileDialogs.h"
+#include "service/sinhronizacija/SinhronizacijaForm.h"
 #include "settings/n_valodasForm.h"
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 
 // How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
 
@@ -73,18 +78,34 @@ TEST_F(KlerkaDiena, ImpossibleDateInAPaymentIsRefusedNamingTheField) {
     EXPECT_EQ(w.text(QStringLiteral("APMAKS_DAT")), QStringLiteral("29.02.2028"));
 }
 
-// A period's end date has no label of its own: an impossible day typed there is refused naming what
-// the clerk sees it under, the frame of a report hub's period or the label of the period's start,
-// never the field's object name.
+// A period's end date has no label of its own: an impossible day typed there, or a year of two digits,
+// is refused naming what the clerk sees it under, the frame of a report hub's period or the label of
+// the period's start, never the field's object name; the field keeps the end it held, and so does the
+// period the window then works on, the report's title and the synchronisation's options.
 TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodIsRefusedNamingWhatTheClerkSees) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     const struct {
         QStringList izvelne;
         const char* paraksts;
+        std::function<QString(QWidget*)> periods; // the period the window works on, as it is written
     } logi[] = {
-        {{QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")}, "Laika periods"},
+        {{QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")},
+         "Laika periods",
+         [this](QWidget* logs) {
+             // the period in the report's title
+             const QString lapas = skatit(klerks, logs, QStringLiteral("btIzrakstPZ"));
+             return QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}-\\d\\d\\.\\d\\d\\.\\d{4}"))
+                 .match(lapas)
+                 .captured();
+         }},
         {{QStringLiteral("Serviss"), QStringLiteral("Datu apmaiņa"),
           QStringLiteral("ONLINE datu sinhronizācija")},
-         "Sinhronizēt par periodu"},
+         "Sinhronizēt par periodu",
+         [](QWidget* logs) {
+             const SinhronizacijasOpcijas o = static_cast<TSinhronizacija*>(logs)->Opcijas();
+             return core::dateText(o.datumsNo) + QLatin1Char('-') + core::dateText(o.datumsLidz);
+         }},
     };
     for (const auto& l : logi) {
         SCOPED_TRACE(l.paraksts);
@@ -92,13 +113,21 @@ TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodIsRefusedNamingWhatTheClerkSees) {
         ASSERT_TRUE(logs);
         auto* lidz = logs->findChild<QDateEdit*>(QStringLiteral("DatumsLidz"));
         ASSERT_TRUE(lidz && lidz->isVisible());
-        klerks.clearShown();
-        klerks.on(logs).type(QStringLiteral("DatumsLidz"), QStringLiteral("31.02.2026"));
-        EXPECT_EQ(klerks.shown(), QStringList(QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; "
-                                                             "\"31.02.2026\" nav pareizs datums.")
-                                                  .arg(QString::fromUtf8(l.paraksts))));
+        ASSERT_EQ(lidz->date(), QDate(2026, 1, 31));
+        for (const char* teksts : {"31.02.2026", "31.01.26"}) {
+            SCOPED_TRACE(teksts);
+            klerks.clearShown();
+            klerks.on(logs).type(QStringLiteral("DatumsLidz"), QString::fromLatin1(teksts));
+            EXPECT_EQ(klerks.shown(),
+                      QStringList(QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; "
+                                                 "\"%2\" nav pareizs datums.")
+                                      .arg(QString::fromUtf8(l.paraksts), QString::fromLatin1(teksts))));
+            EXPECT_EQ(klerks.on(logs).text(QStringLiteral("DatumsLidz")), QStringLiteral("31.01.2026"));
+        }
+        EXPECT_EQ(l.periods(logs), QStringLiteral("01.01.2026-31.01.2026"));
         logs->close();
     }
+    DokumentuIzvade::AtskaisuKatalogs.clear();
 }
 
 // In a new stock-taking act the clerk double-clicks the day of the proposed date and types a whole

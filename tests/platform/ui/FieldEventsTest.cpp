@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -313,6 +315,75 @@ TEST(FieldEvents, AnImpossibleDateTypedIntoADateEditIsRefusedAndTheDateKept) {
                 if (c.beigas == Qt::Key_Return) EXPECT_TRUE(d->hasFocus());
             }
         }
+    }
+}
+
+// A click on a date edit's frame beside its text (where the clerk's click lands at the field's edge,
+// and the kit's too) is a click into the text: Qt took it, on a date edit with a calendar, for its down
+// arrow and stepped the date back a day, the date a refused one then went back to. Neither the period's
+// start nor its end, nor a date edit with a time of day, shows another date than typed or held; the
+// arrow still opens the calendar.
+TEST(FieldEvents, AClickBesideADateEditsTextChangesNoDate) {
+    ui::ScriptedMessages zinas;
+    QWidget logs;
+    auto* l = new QVBoxLayout(&logs);
+    auto* periods = new QGroupBox(QStringLiteral("Laika periods"), &logs);
+    auto* pl = new QHBoxLayout(periods);
+    QDateEdit* no = ui::datePicker(periods, QStringLiteral("DatumsNo"));
+    QDateEdit* lidz = ui::datePicker(periods, QStringLiteral("DatumsLidz"));
+    pl->addWidget(no);
+    pl->addWidget(lidz);
+    l->addWidget(periods);
+    auto* ar_laiku = new QDateTimeEdit(&logs);
+    ar_laiku->setObjectName(QStringLiteral("Lidz"));
+    ar_laiku->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm"));
+    ar_laiku->setCalendarPopup(true);
+    l->addWidget(ar_laiku);
+    logs.show();
+    logs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&logs));
+    testlib::Window w(&logs);
+    const auto rada = [](const QDateTime& d) { return d.toString(QStringLiteral("dd.MM.yyyy hh:mm")); };
+    const QString zina =
+        QStringLiteral("Laukā \"%1\" jāievada datums dd.mm.gggg; \"%2\" nav pareizs datums.");
+
+    const struct {
+        QDateTimeEdit* lauks;
+        QDateTime bija;
+        const char* nosaukums;
+    } lauki[] = {
+        {no, QDateTime(QDate(2027, 1, 15), QTime(0, 0)), "Laika periods"},
+        {lidz, QDateTime(QDate(2027, 1, 31), QTime(0, 0)), "Laika periods"},
+        {ar_laiku, QDateTime(QDate(2027, 1, 31), QTime(23, 59)), "Lidz"},
+    };
+    for (const auto& f : lauki) {
+        SCOPED_TRACE(f.lauks->objectName().toStdString());
+        f.lauks->setDateTime(f.bija);
+        no->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(f.lauks, Qt::LeftButton, {}, QPoint(1, f.lauks->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(f.lauks->hasFocus());
+        EXPECT_EQ(rada(f.lauks->dateTime()), rada(f.bija));
+        for (const char* teksts : {"31.02.2026", "15.01.26"}) {
+            SCOPED_TRACE(teksts);
+            zinas.clear();
+            w.type(f.lauks->objectName(), QString::fromLatin1(teksts));
+            EXPECT_EQ(zinas.shown,
+                      QStringList(zina.arg(QString::fromLatin1(f.nosaukums), QString::fromLatin1(teksts))));
+            EXPECT_EQ(rada(f.lauks->dateTime()), rada(f.bija));
+        }
+        zinas.clear();
+        w.type(f.lauks->objectName(), QStringLiteral("05.03.2026"));
+        EXPECT_EQ(zinas.shown, QStringList());
+        EXPECT_EQ(rada(f.lauks->dateTime()), rada(QDateTime(QDate(2026, 3, 5), f.bija.time())));
+
+        QTest::mouseClick(f.lauks, Qt::LeftButton, {}, QPoint(f.lauks->width() - 3, f.lauks->height() / 2));
+        QApplication::processEvents();
+        QWidget* kalendars = QApplication::activePopupWidget();
+        EXPECT_TRUE(kalendars);
+        if (kalendars) kalendars->close();
+        QApplication::processEvents();
+        EXPECT_EQ(rada(f.lauks->dateTime()), rada(QDateTime(QDate(2026, 3, 5), f.bija.time())));
     }
 }
 
