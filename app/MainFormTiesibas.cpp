@@ -1,5 +1,6 @@
 #include "app/DatuModulis.h"
 #include "app/MainForm.h"
+#include "common/data/Tiesibas.h"
 #include <QAction>
 
 namespace {
@@ -124,15 +125,8 @@ void TMainForm::Iespejot(QAction* a, bool tiesibas) {
 void TMainForm::IestatitTiesibas() {
     if (MainFormDati->LietotajaVards == QLatin1String("ADMIN")) return;
     AizliegtVisu();
-    QString darba = MainFormDati->LietotajaTiesibas;
-    for (;;) {
-        const int p = darba.indexOf(QLatin1Char('_'));
-        if (p < 0) break;
-        const QString kods = darba.left(p);
-        const QString burti = darba.mid(p + 1, 4);
-        if (burti.contains(QLatin1Char('T'))) AtlautPecKoda(kods);
-        darba = darba.mid(p + 1 + 4);
-    }
+    for (const TiesibuIeraksts& e : TiesibuIeraksti(MainFormDati->LietotajaTiesibas))
+        if (e.burti.contains(QLatin1Char('T'))) AtlautPecKoda(e.kods);
     IespejotApaksizvelnes();
 }
 

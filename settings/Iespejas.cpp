@@ -199,22 +199,10 @@ bool IrKatalogaKods(const QString& kods) {
     return false;
 }
 
-QList<TiesibuIeraksts> TiesibuIeraksti(const QString& teksts) {
-    QList<TiesibuIeraksts> r;
-    for (qsizetype p = 0; p + ierakstaGarums <= teksts.size(); p += ierakstaGarums)
-        r.append({teksts.mid(p, 2), teksts.mid(p + 3, 4)});
-    return r;
-}
-
-QString TiesibuBurti(const QString& teksts, const QString& kods) {
-    const qsizetype p = teksts.indexOf(kods + QLatin1Char('_'));
-    return p < 0 ? QString() : teksts.mid(p + 3, 4);
-}
-
 QString DotTiesibas(const QString& teksts, const QString& kods, const QString& burti) {
     if (!IrKatalogaKods(kods) || !derigiBurti(burti)) return teksts;
     QString r = teksts;
-    const qsizetype p = r.indexOf(kods + QLatin1Char('_'));
+    const qsizetype p = TiesibuVieta(r, kods);
     if (p < 0) return r + kods + QLatin1Char('_') + burti;
     // a cut-off last entry is completed rather than left short
     return r.replace(p + 3, 4, burti);
@@ -223,7 +211,7 @@ QString DotTiesibas(const QString& teksts, const QString& kods, const QString& b
 QString AtnemtTiesibas(const QString& teksts, const QString& kods) {
     if (!IrKatalogaKods(kods)) return teksts;
     QString r = teksts;
-    const qsizetype p = r.indexOf(kods + QLatin1Char('_'));
+    const qsizetype p = TiesibuVieta(r, kods);
     if (p >= 0) r.remove(p, ierakstaGarums);
     return r;
 }

@@ -15,17 +15,7 @@ struct Iespeja {
 const QList<Iespeja>& IespejuKatalogs();
 bool IrKatalogaKods(const QString& kods);
 
-// One entry of a rights text: code, "_" and four letters T/F for view, edit, new and delete.
-struct TiesibuIeraksts {
-    QString kods;
-    QString burti;
-};
-
-// The entries of a rights text in stored order. A cut-off tail (fewer than seven characters) is
-// not an entry.
-QList<TiesibuIeraksts> TiesibuIeraksti(const QString& teksts);
-// The four letters of the code's entry, empty when the text has none.
-QString TiesibuBurti(const QString& teksts, const QString& kods);
+// Reading a rights text (its entries, one code's letters) is common/data/Tiesibas.h's.
 // Gives a catalogue right: an existing entry gets the new letters in place, else the entry is
 // appended. Codes outside the catalogue and letters other than four T/F leave the text as it is.
 QString DotTiesibas(const QString& teksts, const QString& kods, const QString& burti);

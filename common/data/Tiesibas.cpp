@@ -35,17 +35,41 @@ bool IrAizliegums(const QString& code) {
     return aizliegumi.contains(code);
 }
 
+QList<TiesibuIeraksts> TiesibuIeraksti(const QString& t) {
+    constexpr qsizetype garums = 7;
+    QList<TiesibuIeraksts> r;
+    for (qsizetype p = 0; p + 3 <= t.size(); p += garums) {
+        const QLatin1Char sv('_');
+        if (t[p] == sv || t[p + 1] == sv || t[p + 2] != sv) break;
+        r.append({t.mid(p, 2), t.mid(p + 3, 4)});
+    }
+    return r;
+}
+
+qsizetype TiesibuVieta(const QString& teksts, const QString& kods) {
+    // an empty code names no right: it would match the first right of the text
+    if (kods.isEmpty() || kods.size() > 2) return -1;
+    qsizetype p = 0;
+    for (const TiesibuIeraksts& e : TiesibuIeraksti(teksts)) {
+        if (e.kods.endsWith(kods)) return p;
+        p += 7;
+    }
+    return -1;
+}
+
+QString TiesibuBurti(const QString& teksts, const QString& kods) {
+    const qsizetype p = TiesibuVieta(teksts, kods);
+    return p < 0 ? QString() : teksts.mid(p + 3, 4);
+}
+
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind) {
     const bool admin = l.LietotajaVards == QLatin1String("ADMIN");
     if (admin && IrAizliegums(code)) return false;
     if (kind >= 4 && kind <= 11) return lietotajaKarodzins(l, kind);
     if (admin) return true;
-    const QString& t = l.LietotajaTiesibas;
-    // an empty code names no right: it would match the first right of the text
-    const int p = code.isEmpty() ? -1 : int(t.indexOf(code + QLatin1Char('_')));
-    if (p < 0 || kind < 0) return false;
-    const int at = p + int(code.size()) + kind + 1; // 0-based index of the kind's letter
-    return at < t.size() && t[at] == QLatin1Char('T');
+    if (kind < 0) return false;
+    const QString burti = TiesibuBurti(l.LietotajaTiesibas, code);
+    return kind < burti.size() && burti[kind] == QLatin1Char('T');
 }
 
 QString LietotajaInfo(db::Connection& c, const QString& userName, int what) {

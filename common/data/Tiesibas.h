@@ -5,6 +5,24 @@
 
 struct Lietotajs;
 
+// One entry of a rights text: the right's two-character code, "_" and the letters T/F for view, edit,
+// new and delete (fewer in a cut-off last entry).
+struct TiesibuIeraksts {
+    QString kods;
+    QString burti;
+};
+
+// The entries of a rights text in stored order, seven characters each with nothing between them. The
+// walk ends where the text leaves that shape (a separator, a stray character), so the menu, the rights
+// check and the rights window read the same rights from any text.
+QList<TiesibuIeraksts> TiesibuIeraksti(const QString& teksts);
+// Where in the text the entry holding `kods` starts, -1 without one: the first entry whose code ends
+// with it (a one-character code is the tail of a two-character one), as a search for the code and "_"
+// finds it in a well-formed text.
+qsizetype TiesibuVieta(const QString& teksts, const QString& kods);
+// The letters of the code's entry, empty when the text has none.
+QString TiesibuBurti(const QString& teksts, const QString& kods);
+
 // Whether the user holds right `code` of `kind` (0 view, 1 edit, 2 new, 3 delete, 4..11 user flags).
 bool IrTiesibas(const Lietotajs& l, const QString& code, int kind);
 // Whether right `code` forbids rather than allows ("Neļaut …", "Bloķēt …"): ADMIN holds none of them.

@@ -57,10 +57,13 @@ TEST(TiesibuTeksts, GivingAndWithdrawingKeepTheRestOfTheText) {
     for (const Gadijums& x : g)
         EXPECT_EQ(x.teksts, x.rezultats) << x.nosaukums;
 
+    // a cut-off last entry keeps the letters it has, as every reader of the text sees it
     const QList<TiesibuIeraksts> e = TiesibuIeraksti("00_TTTT!M_TFFF12_T");
-    ASSERT_EQ(e.size(), 2);
+    ASSERT_EQ(e.size(), 3);
     EXPECT_EQ(e[1].kods, "!M");
     EXPECT_EQ(e[1].burti, "TFFF");
+    EXPECT_EQ(e[2].kods, "12");
+    EXPECT_EQ(e[2].burti, "T");
     EXPECT_EQ(TiesibuBurti("00_TTTT!2_TFTF", "!2"), "TFTF");
     EXPECT_TRUE(TiesibuBurti("00_TTTT", "!2").isEmpty());
 }

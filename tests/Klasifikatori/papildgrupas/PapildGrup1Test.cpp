@@ -136,7 +136,8 @@ TEST_F(PapildGrup1Test, RightsOfTheCodeSetTheButtonsAndTheMove) {
     const int a = grupa("Alfa"), b = grupa("Beta");
     commit();
     d.LietotajaVards = "ANNA";
-    d.LietotajaTiesibas = "7_TTFT";
+    // the window's code "7" is the tail of the first two-character code ending in it
+    d.LietotajaTiesibas = "00_TTTT37_TTFT47_FFFF";
     auto w = atvert();
     EXPECT_TRUE(w->btEdit->isEnabled());
     EXPECT_FALSE(w->btNew->isEnabled());
@@ -146,8 +147,8 @@ TEST_F(PapildGrup1Test, RightsOfTheCodeSetTheButtonsAndTheMove) {
     EXPECT_EQ(zinas.shown, QStringList{"Jums nav tiesības pārvietot papildus grupas !!!"});
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PAPILDGRUP1 WHERE ISN = :I", {{"I", a}}), 0);
     // another code given by the opener is read at the next activation
-    w->TiesibuKods = "8";
-    d.LietotajaTiesibas = "8_TFTF";
+    w->TiesibuKods = "49";
+    d.LietotajaTiesibas = "49_TFTF";
     aktivizet(w.get());
     EXPECT_FALSE(w->btEdit->isEnabled());
     EXPECT_TRUE(w->btNew->isEnabled());

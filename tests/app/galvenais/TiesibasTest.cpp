@@ -1,4 +1,6 @@
+#include "common/data/Tiesibas.h"
 #include "GalvenaisFixture.h"
+#include "common/data/Lietotajs.h"
 #include <QMenu>
 #include <QSet>
 
@@ -86,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
                         kopa({"Papildusgrupa11", "Autotransportsunoferi1", "Veikalutkli1"})},
         // codes compare whole and case-sensitively
         TiesibuGadijums{"!v_TTTT0_TTTT", {}}, TiesibuGadijums{"!V_TTTT", kopa({"WooCommerceWWWveikalus"})}));
+
+// The menu and the rights check read one text alike, whatever its shape: a code's items are enabled
+// exactly when the check gives the code in some kind.
+TEST_F(GalvenaisLogsTest, MenuAndRightsCheckReadTheSameRights) {
+    const struct {
+        const char* kods;
+        const char* izvelne;
+    } kodi[] = {{"00", "Zovade1"}, {"01", "Klienti1"}, {"17", "Pasutijumi1"}, {"12", "Apmaksa1"}};
+    for (const char* teksts :
+         {"01_TFFF17_TFFF", "01_TFFF|17_TFFF", "01_TFFF,17_TFFF,", "00_FFFF01_FT", "12_FFFF17_FTFF01_T"}) {
+        SCOPED_TRACE(teksts);
+        TMainForm& f = Forma("JANIS", QString::fromLatin1(teksts));
+        Lietotajs l;
+        l.LietotajaVards = QStringLiteral("JANIS");
+        l.LietotajaTiesibas = QString::fromLatin1(teksts);
+        for (const auto& k : kodi) {
+            bool dots = false;
+            for (int veids = 0; veids < 4; ++veids)
+                dots = dots || IrTiesibas(l, QString::fromLatin1(k.kods), veids);
+            EXPECT_EQ(TMainForm::TiesibasAtlauj(f.Item(k.izvelne)), dots) << k.kods;
+        }
+    }
+}
 
 TEST_F(GalvenaisLogsTest, ARightEnablesAWiredWindowAndItsButton) {
     Vadit("Apmaksa1");

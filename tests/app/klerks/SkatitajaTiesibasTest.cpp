@@ -181,7 +181,7 @@ TEST_F(KlerkaDiena, PaymentOrderPrintNeedsThePaymentsRightToAdd) {
     for (const bool var : {false, true}) {
         SCOPED_TRACE(var);
         Galvenais(QStringLiteral("SKATITAJS"),
-                  var ? QStringLiteral("11_TFFF|12_TTTF") : QStringLiteral("11_TFFF|12_TFFF"));
+                  var ? QStringLiteral("11_TFFF12_TTTF") : QStringLiteral("11_TFFF12_TFFF"));
         const int bija = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_MAKSDOK"));
         QWidget* registrs =
             Atvert({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
@@ -238,11 +238,11 @@ TEST_F(KlerkaDiena, WaybillFromAnOrderAsksTheOrdersAndTheWaybillRegistersRights)
         bool var;
     };
     const Gadijums gadijumi[] = {
-        {"17_TFFF", "4", false},         // looks at orders, no right on receiving
-        {"17_TFFF|11_TFTF", "4", false}, // may add receiving waybills, not edit orders
-        {"17_TTFF|11_TTFF", "4", false}, // may edit orders, not add receiving waybills
-        {"17_TTFF|11_TFTF", "4", true},  {"17_TTFF|11_TFTF", "2", false}, // a buyers' order goes to sales
-        {"17_TTFF|18_TFTF", "2", true},
+        {"17_TFFF", "4", false},        // looks at orders, no right on receiving
+        {"17_TFFF11_TFTF", "4", false}, // may add receiving waybills, not edit orders
+        {"17_TTFF11_TTFF", "4", false}, // may edit orders, not add receiving waybills
+        {"17_TTFF11_TFTF", "4", true},  {"17_TTFF11_TFTF", "2", false}, // a buyers' order goes to sales
+        {"17_TTFF18_TFTF", "2", true},
     };
     const QStringList komandas = {QStringLiteral("Veidot pavadzīmi"),
                                   QStringLiteral("Veidot pavadzīmi ar pasūtījuma datumu"),
@@ -322,7 +322,7 @@ TEST_F(KlerkaDiena, WaybillFromAReceivingWaybillAsksItsRegistersRightToAdd) {
     for (const bool var : {false, true}) {
         SCOPED_TRACE(var);
         Galvenais(QStringLiteral("SANEMEJS"),
-                  var ? QStringLiteral("11_TTTF|18_TFTF|13_TFTF|16_TFTF") : QStringLiteral("11_TTTF"));
+                  var ? QStringLiteral("11_TTTF18_TFTF13_TFTF16_TFTF") : QStringLiteral("11_TTTF"));
         QWidget* r = Atvert({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
         ASSERT_TRUE(r);
         const QStringList ieslegtas = testlib::enabledCommands(r);

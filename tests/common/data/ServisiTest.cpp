@@ -213,6 +213,35 @@ TEST(Tiesibas, RightsTextKindsAndAdministrator) {
     d.LietotajaVards = "JANIS";
     EXPECT_FALSE(IrTiesibas(d, "12", 0));
 
+    // the text is read entry by entry, seven characters each: where it leaves that shape nothing after
+    // counts, so a right behind a separator is no right; a one-character code is the tail of the first
+    // code ending in it
+    const struct {
+        const char* teksts;
+        const char* ieraksti;
+    } teksti[] = {
+        {"", ""},
+        {"01_TFFF17_TTFF", "01:TFFF 17:TTFF"},
+        {"01_TFFF|17_TTFF", "01:TFFF"},
+        {"01_TFFF,17_TTFF,", "01:TFFF"},
+        {"01_TFFF17_T", "01:TFFF 17:T"}, // a cut-off last entry keeps its letters
+        {"7_TTFT", ""},
+        {"01_TF_17_TTFF", "01:TF_1"},
+    };
+    for (const auto& t : teksti) {
+        QStringList r;
+        for (const TiesibuIeraksts& e : TiesibuIeraksti(QString::fromLatin1(t.teksts)))
+            r << e.kods + QLatin1Char(':') + e.burti;
+        EXPECT_EQ(r.join(QLatin1Char(' ')), QString::fromLatin1(t.ieraksti)) << t.teksts;
+    }
+    d.LietotajaTiesibas = "01_TFFF|17_TTFF";
+    EXPECT_FALSE(IrTiesibas(d, "17", 0));
+    d.LietotajaTiesibas = "00_FFFF17_TFTF37_TTTT";
+    EXPECT_TRUE(IrTiesibas(d, "7", 2));
+    EXPECT_FALSE(IrTiesibas(d, "7", 1));
+    EXPECT_EQ(TiesibuBurti(d.LietotajaTiesibas, "37"), "TTTT");
+    EXPECT_EQ(TiesibuVieta(d.LietotajaTiesibas, "17"), 7);
+
     EXPECT_TRUE(IrSaraksta("", 5));
     EXPECT_TRUE(IrSaraksta("7", 5));
     EXPECT_TRUE(IrSaraksta("1,5,12", 12));

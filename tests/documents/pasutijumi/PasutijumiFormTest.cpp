@@ -310,7 +310,7 @@ TEST_F(PasutijumiLogs, RightsAndUserFlags) {
         {"skatītājs", "SKATITAJS", "17_TFFF", false, false, 2, true, true},
         {"DRIKST_BLACK", "JANIS", "17_TTTT", true, false, 1, true, true},
         {"NERADITIEPCENU", "JANIS", "17_TTTT", false, true, 2, false, true},
-        {"!]", "JANIS", "17_TTTT!]_FT", false, false, 2, true, false},
+        {"!]", "JANIS", "17_TTTT!]_FTFF", false, false, 2, true, false},
     };
     for (const G& x : g) {
         d.LietotajaVards = x.lietotajs;

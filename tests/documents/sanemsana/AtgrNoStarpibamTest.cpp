@@ -71,7 +71,7 @@ TEST_F(AtgrStarpibas, RefusalsAndNothingToClaimWriteNothing) {
     EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.teksts,
               "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
     d.LietotajaVards = "JANIS";
-    d.LietotajaTiesibas = "16_TTF";
+    d.LietotajaTiesibas = "16_TTFF";
     EXPECT_EQ(AtgriesanaNoStarpibam(d, c(), h, jautat).kluda.atslega, "IzveidotAtgrTiesibas");
     EXPECT_EQ(atgpav(), 0);
 }

@@ -108,9 +108,9 @@ TEST_F(PardotVisuT, RefusalsWriteNothingAndLeaveTheWaybillUnlinked) {
     const QString citaNodala = QString("%1,%1").arg(nodB);
     const Gadijums gadijumi[] = {
         {"ADMIN", "", h, 0, {}, false, "Nav izvēlēts klients !!!"},
-        {"JANIS", "18_TTF", h, pircejs, {}, false, "Jums nav tiesību izrakstīt pavadzīmes !!!"},
+        {"JANIS", "18_TTFF", h, pircejs, {}, false, "Jums nav tiesību izrakstīt pavadzīmes !!!"},
         {"JANIS",
-         "18_TTT",
+         "18_TTTF",
          h,
          bloketais,
          {},

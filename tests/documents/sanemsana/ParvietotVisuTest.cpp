@@ -142,7 +142,7 @@ TEST_F(ParvietotVisuT, RefusalsWriteNothingAndKeepTheNumber) {
     iz.nodalaUz = nodB;
     EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), bezAtlikuma, iz).kluda.nr, 2);
     d.LietotajaVards = "JANIS";
-    d.LietotajaTiesibas = "13_TTF";
+    d.LietotajaTiesibas = "13_TTFF";
     EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.atslega,
               "ParvietotVisuTiesibas");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 0);

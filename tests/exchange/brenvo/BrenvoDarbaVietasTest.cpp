@@ -23,7 +23,7 @@ BrenvoImportaRezultats importet(db::Connection& c, const QString& lietotajs) {
     FirmasIestatijumi f;
     f.DEF_PVN = 21;
     const Lietotajs l{.LietotajaVards = lietotajs,
-                      .LietotajaTiesibas = QStringLiteral("00_TTTT|01_TTTT|17_TTTT")};
+                      .LietotajaTiesibas = QStringLiteral("00_TTTT01_TTTT17_TTTT")};
     return BrenvoImportet(
         c, l, f, d, [](const QString&) {}, [](const QString&) {});
 }

@@ -518,7 +518,7 @@ TEST_F(IzrakstisanaTests, ButtonStatesFollowRightsStatesAndTheExportLock) {
     EXPECT_TRUE(a.VarLabot && a.VarJaunu && a.VarDzest && a.VarSummas);
     EXPECT_FALSE(a.AizliegtsAizvietot || a.AizliegtaNoapalosana);
     d.LietotajaVards = "JANIS";
-    d.LietotajaTiesibas = "18_TFTF,!]_FT,!Z_TFF,";
+    d.LietotajaTiesibas = "18_TFTF!]_FTFF!Z_TFFF";
     a = LasitIzrakstTiesibas(d);
     EXPECT_FALSE(a.VarLabot);
     EXPECT_TRUE(a.VarJaunu);
@@ -888,7 +888,7 @@ TEST_F(IzrakstisanaTests, RegisterKeepsItsOptionsAndMarksAllRowsInPlace) {
     izpildit("UPDATE N_ISI2 SET MENU_O_PAVOUT='|Summuinformcijaslogs1|'");
     commit();
     d.LietotajaVards = "JANIS";
-    d.LietotajaTiesibas = "18_TTTT,!]_FT,!$_T,";
+    d.LietotajaTiesibas = "18_TTTT!]_FTFF!$_TFFF";
     r = GetIzrakstisana(nullptr, d);
     // the user's own menu carries a copy of the chosen entry
     QStringList manas;

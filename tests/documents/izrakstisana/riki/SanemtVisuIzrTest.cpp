@@ -230,7 +230,7 @@ TEST_F(SanemtVisuIzrTests, RegisterEntryTakesTheMarkedWaybills) {
 TEST_F(SanemtVisuIzrTests, RegisterEntryNeedsTheRightToMakeReceivingWaybills) {
     d.LietotajaVards = "JANIS";
     for (const auto& [tiesibas, var] :
-         {std::pair{"18_TTTT,11_TTFT,", false}, std::pair{"18_TTTT,11_TTTT,", true}}) {
+         {std::pair{"18_TTTT11_TTFT", false}, std::pair{"18_TTTT11_TTTT", true}}) {
         d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
         TIzrakstisana r(nullptr, d);
         QAction* x = r.Darbiba(IzvelnesVards(QStringLiteral("Saņemt iezīmētās pavadzīmes")));
