@@ -240,7 +240,8 @@ void TWWWShopify::pauze() {
 bool TWWWShopify::drosa() {
     if (DrosaAdrese(edWebAdrese->text())) return true;
     // the key pair rides in every request: never over plain http to another host
-    ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
+    ProcesaZinojums(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("NedrosaAdrese"),
+                                  QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
     return false;
 }
 
