@@ -378,8 +378,12 @@ void TSortimentaVide::aizpilditAtlasitajus() {
     };
     m_veidi = SortimentaVeiduSaraksts(c);
     cmbSortiments->clear();
-    cmbSortiments->addItems(
-        QStringList{QStringLiteral("Viss sortiments"), QStringLiteral("Tikai ar sortimentu")} + m_veidi);
+    // the choices are read by their place, never by their wording
+    cmbSortiments->addItems(QStringList{TranslateLine(objectName(), QStringLiteral("cmbSortiments0"),
+                                                      QStringLiteral("Viss sortiments")),
+                                        TranslateLine(objectName(), QStringLiteral("cmbSortiments1"),
+                                                      QStringLiteral("Tikai ar sortimentu"))} +
+                            m_veidi);
     const QStringList lietotaja = svIestatijumi(c, QStringLiteral("N_ISI2"), svLaukuNosaukumi);
     const std::pair<const char*, const char*> virsraksti[10] = {
         {"Visas kategorijas", "Atlasītās kategorijas"},
@@ -388,18 +392,24 @@ void TSortimentaVide::aizpilditAtlasitajus() {
         {"Visi faktiskie piegādes veidi", "Atlasītie faktiskie piegādes veidi"},
         {"Visas zelvo! akc.", "Atlasītās zelvo! akc."},
         {"Visas BRUNTA akc.", "Atlasītās BRUNTA akc."},
-        {"Visas ", "Atlasītās "},
-        {"Visas ", "Atlasītās "},
-        {"Visas ", "Atlasītās "},
-        {"Visas ", "Atlasītās "}};
+        {"Visas %1", "Atlasītās %1"},
+        {"Visas %1", "Atlasītās %1"},
+        {"Visas %1", "Atlasītās %1"},
+        {"Visas %1", "Atlasītās %1"}};
     const char* kolonnas[8] = {"ST_PIEG_VEIDS", "FAKT_PIEG_VEIDS", "AKCIJAS_VEIDS_1", "AKCIJAS_VEIDS_2",
                                "FIELD3",        "FIELD4",          "FIELD5",          "FIELD6"};
     for (int i = 0; i < 10; ++i) {
         QComboBox* a = Atlasitaji[i];
         a->clear();
         const QString pielikums = i >= 6 ? lietotaja.at(i - 6) : QString();
-        a->addItem(QString::fromUtf8(virsraksti[i].first) + pielikums);
-        a->addItem(QString::fromUtf8(virsraksti[i].second) + pielikums);
+        // the first two choices (all, the selected) are read by their place; the user's fields share one
+        // pair of rows, their name in place
+        const QString k =
+            i >= 6 ? QStringLiteral("AtlasitajsLietotaja") : QStringLiteral("Atlasitajs%1").arg(i);
+        a->addItem(TranslateLine(objectName(), k + QStringLiteral("Visi"),
+                                 QString::fromUtf8(virsraksti[i].first), {pielikums}));
+        a->addItem(TranslateLine(objectName(), k + QStringLiteral("Atlasitie"),
+                                 QString::fromUtf8(virsraksti[i].second), {pielikums}));
         if (i < 2) {
             db::Query q(c, QStringLiteral(
                                "SELECT ISN, GNOS FROM N_PRGRUP WHERE ISPARENT%1 0 AND ISN<>1 ORDER BY GNOS")
@@ -416,7 +426,8 @@ void TSortimentaVide::aizpilditAtlasitajus() {
         }
     }
     cmbNodalas->clear();
-    cmbNodalas->addItem(QStringLiteral("Visas nodaļas"));
+    cmbNodalas->addItem(
+        TranslateLine(objectName(), QStringLiteral("cmbNodalas0"), QStringLiteral("Visas nodaļas")));
     {
         db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART WHERE SORTIMENTS='T' ORDER BY GNOS"));
         for (q.open(); !q.eof(); q.next())

@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Sutisana.h"
+#include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Cancelled.h"
@@ -105,8 +106,9 @@ int eksportet(D365Vide& v, const QString& operacija, const QString& bez5,
     }
     // a document the service did not take is told at the end, never an "OK" over it
     if (nepienemtas > 0) {
-        v.Status(operacija +
-                 QStringLiteral(" : netika pieņemtas %1 no %2 pavadzīmēm").arg(nepienemtas).arg(nosutitas));
+        v.Status(TranslateLine(QStringLiteral("ExpD365"), QStringLiteral("PavadzimesNepienemtas"),
+                               QStringLiteral("%1 : netika pieņemtas %2 no %3 pavadzīmēm"),
+                               {operacija, QString::number(nepienemtas), QString::number(nosutitas)}));
         return 0;
     }
     v.Status(operacija + QStringLiteral(" OK"));

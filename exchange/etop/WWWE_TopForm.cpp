@@ -284,8 +284,9 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
     }
     // a report the platform did not take is told as a failure, never as a run that went
     if (nepienemtas > 0) {
-        Neizdevas(
-            QStringLiteral("E-Top : netika pieņemtas %1 no %2 atskaitēm").arg(nepienemtas).arg(sutitas));
+        Neizdevas(TranslateLine(QStringLiteral("TWWWE_Top"), QStringLiteral("AtskaitesNepienemtas"),
+                                QStringLiteral("E-Top : netika pieņemtas %1 no %2 atskaitēm"),
+                                {QString::number(nepienemtas), QString::number(sutitas)}));
         return false;
     }
     return labi;

@@ -240,7 +240,8 @@ void TWWWShopify::pauze() {
 bool TWWWShopify::drosa() {
     if (DrosaAdrese(edWebAdrese->text())) return true;
     // the key pair rides in every request: never over plain http to another host
-    ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts"));
+    ProcesaZinojums(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("NedrosaAdrese"),
+                                  QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
     return false;
 }
 
@@ -396,7 +397,9 @@ void TWWWShopify::SendAtlikumiShopify() {
     }
     // what the shop did not take is told as a failure, never as sent
     if (nepienemti > 0)
-        Neizdevas(QStringLiteral("Atlikumi un cenas netika pieņemti (%1 no %2)").arg(nepienemti).arg(sutiti));
+        Neizdevas(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("AtlikumiNepienemti"),
+                                QStringLiteral("Atlikumi un cenas netika pieņemti (%1 no %2)"),
+                                {QString::number(nepienemti), QString::number(sutiti)}));
 }
 
 QDateTime TWWWShopify::iepriekseja() const {
@@ -477,13 +480,14 @@ void TWWWShopify::SendZovadeShopify() {
     }
     // what the shop did not take is told as a failure, never as sent
     if (grupasNepienemtas > 0)
-        Neizdevas(QStringLiteral("Preču grupas netika pieņemtas (%1 no %2)")
-                      .arg(grupasNepienemtas)
-                      .arg(grupas.size()));
+        Neizdevas(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("GrupasNepienemtas"),
+                                QStringLiteral("Preču grupas netika pieņemtas (%1 no %2)"),
+                                {QString::number(grupasNepienemtas), QString::number(grupas.size())}));
     if (nepienemtas > 0)
-        Neizdevas(QStringLiteral("Zovade netika pieņemtas (%1 no %2)")
-                      .arg(nepienemtas)
-                      .arg(vienas.size() + gimenes.size()));
+        Neizdevas(
+            TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("PrecesNepienemtas"),
+                          QStringLiteral("Zovade netika pieņemtas (%1 no %2)"),
+                          {QString::number(nepienemtas), QString::number(vienas.size() + gimenes.size())}));
 }
 
 bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {

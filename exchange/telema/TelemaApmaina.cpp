@@ -685,8 +685,9 @@ QString RunTelemaExchange(const TelemaIestatijumi& i, TelemaVide& v, const QStri
     if (i.IzrPZExports) TelemaExpInvoices(s, v, gaita);
     // a document the operator did not take is told at the end, never a run that went over it
     if (s.Nepienemti == 0) return {};
-    const QString t =
-        QStringLiteral("Telema nepieņēma %1 no %2 nosūtītajiem dokumentiem").arg(s.Nepienemti).arg(s.Sutiti);
+    const QString t = TranslateLine(QStringLiteral("TTelemaRest"), QStringLiteral("DokumentiNepienemti"),
+                                    QStringLiteral("Telema nepieņēma %1 no %2 nosūtītajiem dokumentiem"),
+                                    {QString::number(s.Nepienemti), QString::number(s.Sutiti)});
     s.Logs(t);
     return t;
 }

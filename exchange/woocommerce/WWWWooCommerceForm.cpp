@@ -582,8 +582,10 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
     const QString atslega = (veikals == 2 ? edAPIUserName2 : edAPIUserName)->text();
     const QString noslepums = (veikals == 2 ? edAPIParole2 : edAPIParole)->text();
     if (!drosaAdrese(veikals, adrese)) {
-        Neizdevas(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti")
-                      .arg(veikals));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("NedrosaAdresePasutijumi"),
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"),
+            {QString::number(veikals)}));
         return;
     }
     StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
@@ -661,16 +663,17 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
         for (const WooJaunsPasutijums& p : kopa.jauni)
             SutitRekinu(p);
     const QString kopsavilkums =
-        QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4")
-            .arg(veikals)
-            .arg(kopa.ierakstiti)
-            .arg(kopa.atrasti)
-            .arg(kopa.kludaini);
+        TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("PasutijumuKopsavilkums"),
+                      QStringLiteral("E-veikals : %1 pasūtījumi ierakstīti %2, jau bija %3, ar kļūdu %4"),
+                      {QString::number(veikals), QString::number(kopa.ierakstiti),
+                       QString::number(kopa.atrasti), QString::number(kopa.kludaini)});
     // an order not written, or a page not read, is no run that went: the status says so
     if (partraukts) {
         ProcesaZinojums(kopsavilkums);
         Neizdevas(
-            QStringLiteral("E-veikals : %1 saņemšana pārtraukta - ne visi pasūtījumi saņemti").arg(veikals));
+            TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("PasutijumiPartraukti"),
+                          QStringLiteral("E-veikals : %1 saņemšana pārtraukta - ne visi pasūtījumi saņemti"),
+                          {QString::number(veikals)}));
     } else if (kopa.kludaini > 0) {
         Neizdevas(kopsavilkums);
     } else {
@@ -747,9 +750,11 @@ QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
 void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        Neizdevas(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
-                .arg(veikals));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("NedrosaAdresePreces"),
+            QStringLiteral(
+                "E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas"),
+            {QString::number(veikals)}));
         return;
     }
     std::optional<QSet<QString>> grupas;
@@ -994,14 +999,15 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                         .arg(kludainas));
     // what the shop did not take is told as a failure, never as goods sent
     if (nepienemtas > 0)
-        Neizdevas(QStringLiteral("E-veikals : %1 preces netika pieņemtas (%2 no %3)")
-                      .arg(veikals)
-                      .arg(nepienemtas)
-                      .arg(n));
+        Neizdevas(
+            TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("PrecesNepienemtas"),
+                          QStringLiteral("E-veikals : %1 preces netika pieņemtas (%2 no %3)"),
+                          {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
     if (bezVeikalaGrupas > 0)
-        Neizdevas(QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā")
-                      .arg(veikals)
-                      .arg(bezVeikalaGrupas));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezVeikalaGrupas"),
+            QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā"),
+            {QString::number(veikals), QString::number(bezVeikalaGrupas)}));
 }
 
 QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
@@ -1103,10 +1109,10 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
                         .arg(labotas)
                         .arg(kludainas));
     if (nepienemtas > 0)
-        Neizdevas(QStringLiteral("E-veikals : %1 preču grupas netika pieņemtas (%2 no %3)")
-                      .arg(veikals)
-                      .arg(nepienemtas)
-                      .arg(grupas.size()));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("GrupasNepienemtas"),
+            QStringLiteral("E-veikals : %1 preču grupas netika pieņemtas (%2 no %3)"),
+            {QString::number(veikals), QString::number(nepienemtas), QString::number(grupas.size())}));
     return veikala;
 }
 
@@ -1176,9 +1182,11 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
 void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        Neizdevas(
-            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas")
-                .arg(veikals));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("NedrosaAdresePreces"),
+            QStringLiteral(
+                "E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas"),
+            {QString::number(veikals)}));
         return;
     }
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
@@ -1294,10 +1302,10 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                         .arg(jaunas)
                         .arg(kludainas));
     if (nepienemtas > 0)
-        Neizdevas(QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)")
-                      .arg(veikals)
-                      .arg(nepienemtas)
-                      .arg(n));
+        Neizdevas(
+            TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
+                          QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)"),
+                          {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
 }
 
 bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {
@@ -1331,8 +1339,10 @@ QDateTime TWWWWooCommerce::iepriekseja(const char* zime) const {
 void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
-        Neizdevas(QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti")
-                      .arg(veikals));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("NedrosaAdreseAtlikumi"),
+            QStringLiteral("E-veikals : %1 WEB adresei jāsākas ar https:// - atlikumi netika sūtīti"),
+            {QString::number(veikals)}));
         return;
     }
     WooAtlikumuAtlase a;
@@ -1396,10 +1406,10 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                         .arg(nosutitas)
                         .arg(preces.size()));
     if (nepienemtas > 0)
-        Neizdevas(QStringLiteral("E-veikals : %1 atlikumi netika pieņemti (%2 no %3)")
-                      .arg(veikals)
-                      .arg(nepienemtas)
-                      .arg(preces.size()));
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("AtlikumiNepienemti"),
+            QStringLiteral("E-veikals : %1 atlikumi netika pieņemti (%2 no %3)"),
+            {QString::number(veikals), QString::number(nepienemtas), QString::number(preces.size())}));
 }
 
 std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikals) const {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/BonusaAprekinsForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
@@ -59,8 +60,11 @@ TBonusaAprekins::TBonusaAprekins(QWidget* owner, TMainFormDati& dati)
     lauks(edVardsUzvards = new QLineEdit(filtrs), "edVardsUzvards", "Vārds, uzvārds");
     lauks(edDzDiena = new QLineEdit(filtrs), "edDzDiena", "Dz.diena");
     lauks(cmbDzimums = new QComboBox(filtrs), "cmbDzimums", "Dzimums");
+    // the choice is read by its place, never by its wording
     cmbDzimums->addItems(
-        {QStringLiteral("Vīr. un Siev."), QStringLiteral("Vīrietis"), QStringLiteral("Sieviete")});
+        {TranslateLine(objectName(), QStringLiteral("cmbDzimums1"), QStringLiteral("Vīr. un Siev.")),
+         TranslateLine(objectName(), QStringLiteral("cmbDzimums2"), QStringLiteral("Vīrietis")),
+         TranslateLine(objectName(), QStringLiteral("cmbDzimums3"), QStringLiteral("Sieviete"))});
     lauks(edAmats = new QLineEdit(filtrs), "edAmats", "Amats");
     lauks(edTelefons = new QLineEdit(filtrs), "edTelefons", "Telefons");
     lauks(edPedejaisDatums = new QLineEdit(filtrs), "edPedejaisDatums", "Pēdējais datums");
@@ -171,21 +175,23 @@ void TBonusaAprekins::AtlasitBonusaKlientus() {
         for (const char* k : {"PEDEJAIS", "DZIMS_DIENA1"})
             SarakstsSQL.setDisplayFormat(QString::fromLatin1(k), QStringLiteral("dd.mm.yyyy"));
         grdBonusaAprekins->bind(SarakstsSQL);
-        grdBonusaAprekins->setColumns({
-            {QStringLiteral("IDKODS"), QStringLiteral("Klienta kods"), 90},
-            {QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 180},
-            {QStringLiteral("STRUKTURV"), QStringLiteral("Struktūrv."), 120},
-            {QStringLiteral("ATBILDPERSONA1"), QStringLiteral("Vārds, Uzvārds"), 140},
-            {QStringLiteral("PEDEJAIS"), QStringLiteral("Pēdējais datums"), 80},
-            {QStringLiteral("DZIMS_DIENA1"), QStringLiteral("Dz.diena"), 80},
-            {QStringLiteral("VS"), QStringLiteral("V/S"), 40},
-            {QStringLiteral("IENEM_AMATS1"), QStringLiteral("Amats"), 100},
-            {QStringLiteral("TELEFONS1"), QStringLiteral("Telefons"), 90},
-            {QStringLiteral("SUBSCRIBE_FLAG"), QStringLiteral("Papildinfo"), 70},
-            {QStringLiteral("REALIZ"), QStringLiteral("Realiz.sum.ar PVN"), 90},
-            {QStringLiteral("BONUSS"), QStringLiteral("Bonuss bez PVN"), 80},
-            {QStringLiteral("NEIZNEMTS"), QStringLiteral("Neizņ.bonusi"), 80},
-        });
+        grdBonusaAprekins->setColumns(
+            TulkotasKolonnas(objectName(), grdBonusaAprekins->objectName(),
+                             {
+                                 {QStringLiteral("IDKODS"), QStringLiteral("Klienta kods"), 90},
+                                 {QStringLiteral("KLIENTS"), QStringLiteral("Klients"), 180},
+                                 {QStringLiteral("STRUKTURV"), QStringLiteral("Struktūrv."), 120},
+                                 {QStringLiteral("ATBILDPERSONA1"), QStringLiteral("Vārds, Uzvārds"), 140},
+                                 {QStringLiteral("PEDEJAIS"), QStringLiteral("Pēdējais datums"), 80},
+                                 {QStringLiteral("DZIMS_DIENA1"), QStringLiteral("Dz.diena"), 80},
+                                 {QStringLiteral("VS"), QStringLiteral("V/S"), 40},
+                                 {QStringLiteral("IENEM_AMATS1"), QStringLiteral("Amats"), 100},
+                                 {QStringLiteral("TELEFONS1"), QStringLiteral("Telefons"), 90},
+                                 {QStringLiteral("SUBSCRIBE_FLAG"), QStringLiteral("Papildinfo"), 70},
+                                 {QStringLiteral("REALIZ"), QStringLiteral("Realiz.sum.ar PVN"), 90},
+                                 {QStringLiteral("BONUSS"), QStringLiteral("Bonuss bez PVN"), 80},
+                                 {QStringLiteral("NEIZNEMTS"), QStringLiteral("Neizņ.bonusi"), 80},
+                             }));
         IeladetGridSetup(grdBonusaAprekins);
         // the grid takes its bold titles once it has columns
         grdBonusaAprekins->setBoldTitles(

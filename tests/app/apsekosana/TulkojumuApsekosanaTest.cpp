@@ -236,8 +236,8 @@ protected:
         static const QRegularExpression vieta(QStringLiteral("%[1-9]"));
         if (vieta.match(bez).hasMatch()) return true;
         static const QRegularExpression vardi(QStringLiteral("\\p{L}{3,}"));
-        // a file's path or an address is data, whatever its words
-        static const QRegularExpression cels(QStringLiteral("\\S*[/\\\\]\\S*"));
+        // a file's path or an address (a link, a host with its port) is data, whatever its words
+        static const QRegularExpression cels(QStringLiteral("\\S*[/\\\\]\\S*|\\S+\\.\\S+:\\d+"));
         const QSet<QString>& svesi = svesiVardi(kolonna);
         for (auto i = vardi.globalMatch(QString(bez).replace(cels, QStringLiteral(" "))); i.hasNext();)
             if (svesi.contains(i.next().captured().toLower())) return true;

@@ -10,6 +10,7 @@
 #include "tests/peers/ETopServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/Valoda.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QDateEdit>
 #include <QJsonArray>
@@ -389,11 +390,13 @@ TEST_F(ETopCels, AReportThePlatformDidNotTakeIsToldAsNotTaken) {
     TWWWE_Top* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
+    // the failure is told in the session's language, its counts in their places
     const struct {
         const char* metode;
         int statuss;
         const char* teksts;
         const char* beigas;
+        const char* valoda = "LV";
     } atteikumi[] = {
         {"WaybillOrder", 500, R"({"error":"busy"})", "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
         {"WaybillOrder", 200, "<html><body>Apkope</body></html>",
@@ -401,12 +404,16 @@ TEST_F(ETopCels, AReportThePlatformDidNotTakeIsToldAsNotTaken) {
         {"WaybillOrder", 200, "\x01 nav JSON {", "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
         {"ChangeOrderStatus", 200, "<html><body>Apkope</body></html>",
          "E-Top : netika pieņemtas 1 no 1 atskaitēm"},
+        {"ChangeOrderStatus", 200, "<html><body>Apkope</body></html>",
+         "E-Top : 1 of 1 reports were not accepted", "EN"},
     };
     for (const auto& a : atteikumi) {
         srv.atbilde(QStringLiteral("WaybillOrder"), 200, QStringLiteral("{}"));
         srv.atbilde(QLatin1String(a.metode), a.statuss, QString::fromUtf8(a.teksts));
         w->lstProcess->clear();
+        testlib::IzveletiesValodu(z->dati, QLatin1String(a.valoda));
         l.press(QStringLiteral("Datu apmaiņa"));
+        testlib::IzveletiesValodu(z->dati, QStringLiteral("LV"));
         const QStringList r = ProcesaRindas(w);
         EXPECT_EQ(r.last(), QString::fromUtf8(a.beigas)) << a.teksts << '\n' << r.join(u'\n').toStdString();
         EXPECT_EQ(w->StatusBar1->text(), QString::fromUtf8(a.beigas));
