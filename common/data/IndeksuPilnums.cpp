@@ -126,9 +126,13 @@ public:
                                  viens,
                              {}));
         const QString nulles = i.atslega + QStringLiteral(" IS NULL");
-        if (ar)
-            pecAtslegas(*dalitajs, nulles + QStringLiteral(" AND "), abi);
-        else
+        // most indexes name no NULL key: one look through the index alone spares them the walk by ranges
+        if (ar) {
+            if (db::scalar<int>(
+                    m_c, QStringLiteral("SELECT FIRST 1 1 FROM %1 X WHERE %2").arg(m_t, nulles) + viens, {},
+                    0, &m_tr) == 1)
+                pecAtslegas(*dalitajs, nulles + QStringLiteral(" AND "), abi);
+        } else
             pievienot(
                 skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2").arg(m_t, nulles) + viens, {}));
         return m_lidzSim;
@@ -136,7 +140,7 @@ public:
 
 private:
     // the time one statement is aimed at, well inside the 2 s a step may be silent
-    static constexpr qint64 kMerkisMs = 300;
+    static constexpr qint64 kMerkisMs = 600;
 
     qint64 skaits(const QString& sql, const db::Params& p) {
         return db::scalar<qint64>(m_c, sql, p, 0, &m_tr);
@@ -234,7 +238,6 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     for (const QString& tabula : tabulas) {
         Skaititajs s(c, *tr, tabula, progress);
-        const qint64 rindas = s.lapas();
         const std::vector<PilnumaIndekss> indeksi = aktiviIndeksi(c, *tr, tabula);
         // the index whose key ranges split the others' NULLs and texts: the primary key, else an
         // ascending index of numbers
@@ -242,12 +245,16 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
         for (const PilnumaIndekss& i : indeksi)
             if (i.ass == Ass::Skaitlis && !i.dilstoss && (!dalitajs || (i.primara && !dalitajs->primara)))
                 dalitajs = &i;
-        for (const PilnumaIndekss& i : indeksi) {
-            // the rows the index names that the engine reads as there, which a whole index has as many
-            // of as the table's pages
-            const qint64 indeksa = s.indeksa(i, dalitajs);
-            if (indeksa != rindas) r.push_back({tabula, i.vards, rindas, indeksa});
-        }
+        // the rows each index names that the engine reads as there, which a whole index has as many of
+        // as the table's pages; the indexes first: a killed run's old row versions are collected by the
+        // first walk that meets them, and an index's walk meets them a range at a time, the pages' one
+        // statement then finding them gone
+        std::vector<qint64> indeksa;
+        for (const PilnumaIndekss& i : indeksi)
+            indeksa.push_back(s.indeksa(i, dalitajs));
+        const qint64 rindas = s.lapas();
+        for (size_t k = 0; k < indeksi.size(); ++k)
+            if (indeksa[k] != rindas) r.push_back({tabula, indeksi[k].vards, rindas, indeksa[k]});
     }
     tr->commit();
     return r;
