@@ -8,6 +8,7 @@
 #include "../reportdata/ReportData.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/IndeksuPilnums.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -386,6 +387,22 @@ void NaVietas(int argc, char** argv, bool musu) {
     }
 }
 
+// The check of the reduction's indexes that a run after an unfinished one makes first, alone: it writes
+// nothing, so it runs on the kept data set itself (ZOVADE_DATA_REDUCTION_IN_PLACE=indexes), each of its
+// lines with its time on stderr, then its time in all and its longest wait between two signs of progress.
+void IndeksuParbaude(int argc, char** argv) {
+    auto dm = atskaisuDati::atvert(argc, argv);
+    db::Connection& c = dm->c();
+    SoluLaiki soli(c);
+    size_t nepilni = 0;
+    const double s = sekundes([&] { nepilni = NepilniIndeksi(c, AttirisanasTabulas(), &soli).size(); });
+    std::printf("data_reduction: index check, %zu tables: %.2f s, %zu indexes at odds with their table\n",
+                static_cast<size_t>(AttirisanasTabulas().size()), s, nepilni);
+    std::printf(
+        "data_reduction: the check's longest wait between two signs of progress %.2f s, after \"%s\"\n",
+        soli.ilgakaisKlusums(), qPrintable(soli.klusumaVieta()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -396,6 +413,7 @@ int main(int argc, char** argv) {
         DarbaSledzene::atjaunosanasMs() = qEnvironmentVariableIntValue("ZOVADE_DATA_REDUCTION_LOCK_RENEW_MS");
     return BenchMain(argc, argv, [&] {
         const QString vieta = qEnvironmentVariable("ZOVADE_DATA_REDUCTION_IN_PLACE");
+        if (vieta == QLatin1String("indexes")) return IndeksuParbaude(argc, argv);
         if (!vieta.isEmpty()) return NaVietas(argc, argv, vieta == QLatin1String("ours"));
         const QString avots = atskaisuDati::cels(argc, argv);
         atskaisuDati::atvert(argc, argv); // built when missing

@@ -5,7 +5,10 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,10 +20,16 @@ QString pedinasVards(const QString& v) {
     return v;
 }
 
+// How the leading key of an index is split into ranges: numbers by their value, dates and times by
+// whole days; a text, or any other key, is not split by its own value.
+enum class Ass { Skaitlis, Laiks, Teksts, Cits };
+
 struct PilnumaIndekss {
     QString vards;
     QString atslega; // the first column, quoted, or the index's expression
     bool dilstoss = false;
+    bool primara = false;
+    Ass ass = Ass::Cits;
 };
 
 std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr, const QString& tabula) {
@@ -29,7 +38,9 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
                 QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$INDEX_TYPE, 0), "
                                "I.RDB$EXPRESSION_SOURCE, (SELECT TRIM(S.RDB$FIELD_NAME) FROM "
                                "RDB$INDEX_SEGMENTS S WHERE S.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND "
-                               "S.RDB$FIELD_POSITION = 0) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T "
+                               "S.RDB$FIELD_POSITION = 0), (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS K "
+                               "WHERE K.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND K.RDB$CONSTRAINT_TYPE = "
+                               "'PRIMARY KEY') FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T "
                                "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 ORDER BY 1"),
                 &tr);
     q.setParam(u"T", tabula);
@@ -39,6 +50,7 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
         PilnumaIndekss i;
         i.vards = q.field(0).asString().trimmed();
         i.dilstoss = q.field(1).asInt() == 1;
+        i.primara = q.field(4).asInt() > 0;
         const QString kolonna = q.field(3).asString().trimmed();
         if (!kolonna.isEmpty())
             i.atslega = pedinasVards(kolonna);
@@ -50,45 +62,199 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
         }
         r.push_back(i);
     }
+    for (PilnumaIndekss& i : r) {
+        db::Query k(c, QStringLiteral("SELECT FIRST 0 %1 FROM %2 X").arg(i.atslega, pedinasVards(tabula)),
+                    &tr);
+        k.open();
+        switch (k.fieldType(0)) {
+        case db::FieldType::Integer:
+        case db::FieldType::Real:
+            i.ass = Ass::Skaitlis;
+            break;
+        case db::FieldType::DateTime:
+            i.ass = Ass::Laiks;
+            break;
+        case db::FieldType::Text:
+            i.ass = Ass::Teksts;
+            break;
+        default:
+            i.ass = Ass::Cits;
+        }
+    }
     return r;
 }
+
+// The counts of one table in the check's snapshot, each statement short enough for a progress line and
+// a Stop check between two: an index's rows are counted a range of its leading key at a time, its
+// ranges as wide as a statement's target time allows.
+class Skaititajs {
+public:
+    Skaititajs(db::Connection& c, db::Transaction& tr, const QString& tabula, ui::IProgress* progress)
+        : m_c(c), m_tr(tr), m_t(pedinasVards(tabula)), m_tabula(tabula), m_progress(progress) {}
+
+    // The rows of the table's pages: the engine walks them in one statement (it reads a range of a
+    // table's pages only by an index), which takes a fraction of an index's walk.
+    qint64 lapas() {
+        solis(m_tabula);
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X PLAN (X NATURAL)").arg(m_t), {});
+    }
+
+    // The rows reachable through `i`, its NULL keys included. An index of numbers or dates is walked by
+    // ranges of its own key; its NULLs, and the keys of an index of texts, by ranges of the key of
+    // `dalitajs` (an ascending index of numbers, the primary key where there is one), the two indexes
+    // together: a row either one misses is not counted, so a short `dalitajs` shows short here too, and
+    // its own count names it.
+    qint64 indeksa(const PilnumaIndekss& i, const PilnumaIndekss* dalitajs) {
+        m_kas = m_tabula + QStringLiteral(", ") + i.vards;
+        m_lidzSim = 0;
+        solis(m_kas);
+        const QString viens = QStringLiteral(" PLAN (X INDEX (%1))").arg(i.vards);
+        const bool ar = dalitajs && dalitajs->vards != i.vards;
+        const QString abi =
+            ar ? QStringLiteral(" PLAN (X INDEX (%1, %2))").arg(i.vards, dalitajs->vards) : QString();
+        if (i.ass == Ass::Skaitlis || i.ass == Ass::Laiks)
+            pecAtslegas(i, QString(), viens);
+        else if (ar && i.ass == Ass::Teksts)
+            pecAtslegas(*dalitajs, i.atslega + QStringLiteral(" >= '' AND "), abi);
+        else
+            // every value of the key from its least (its greatest for a descending index, whose walk
+            // finds that one first) on
+            pievienot(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2 ").arg(m_t, i.atslega) +
+                                 (i.dilstoss ? QStringLiteral("<= (SELECT MAX(%1) FROM %2)")
+                                             : QStringLiteral(">= (SELECT MIN(%1) FROM %2)"))
+                                     .arg(i.atslega, m_t) +
+                                 viens,
+                             {}));
+        const QString nulles = i.atslega + QStringLiteral(" IS NULL");
+        // most indexes name no NULL key: one look through the index alone spares them the walk by ranges
+        if (ar) {
+            if (db::scalar<int>(
+                    m_c, QStringLiteral("SELECT FIRST 1 1 FROM %1 X WHERE %2").arg(m_t, nulles) + viens, {},
+                    0, &m_tr) == 1)
+                pecAtslegas(*dalitajs, nulles + QStringLiteral(" AND "), abi);
+        } else
+            pievienot(
+                skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2").arg(m_t, nulles) + viens, {}));
+        return m_lidzSim;
+    }
+
+private:
+    // the time one statement is aimed at, well inside the 2 s a step may be silent
+    static constexpr qint64 kMerkisMs = 600;
+
+    qint64 skaits(const QString& sql, const db::Params& p) {
+        return db::scalar<qint64>(m_c, sql, p, 0, &m_tr);
+    }
+    void solis(const QString& kas) {
+        if (!m_progress) return;
+        m_progress->line(QStringLiteral("Pārbaudu indeksus: ") + kas, true);
+        m_progress->check();
+    }
+    void pievienot(qint64 n) {
+        m_lidzSim += n;
+        solis(m_kas + QStringLiteral(": %1").arg(m_lidzSim));
+    }
+
+    static db::Value robeza(Ass a, double v) {
+        if (a == Ass::Laiks) return QDateTime(QDate::fromJulianDay(qint64(v)), QTime(0, 0));
+        return v;
+    }
+    static QString tips(Ass a) {
+        return a == Ass::Laiks ? QStringLiteral("TIMESTAMP") : QStringLiteral("DOUBLE PRECISION");
+    }
+    // a key read from the index as a point of its axis: a date or time as its day
+    static double punkts(Ass a, const db::Field& f) {
+        return a == Ass::Laiks ? double(f.asDateTime().date().toJulianDay()) : f.asDouble();
+    }
+
+    // Counts the rows of `pirms` + the key of `a` in ranges, the key walked in the order of `a` (from
+    // its least, or its greatest for a descending index), each range through `plans`; with `pirms`,
+    // also those whose key of `a` is NULL. A range is [A, B) of the key, or (A, B] walking down by numbers;
+    // the next range starts at the next key the index holds, so a stretch without rows costs one read.
+    void pecAtslegas(const PilnumaIndekss& a, const QString& pirms, const QString& plans) {
+        const QString k = a.atslega, t = tips(a.ass);
+        const bool uz = !a.dilstoss, laiks = a.ass == Ass::Laiks;
+        const auto nakosa = [&](const QString& nosacijums, const db::Value& v) -> std::optional<double> {
+            db::Query q(m_c,
+                        QStringLiteral("SELECT FIRST 1 %1 FROM %2 X WHERE %1 %3 CAST(:A AS %4) PLAN (X "
+                                       "ORDER %5) ORDER BY %1%6")
+                            .arg(k, m_t, nosacijums, t, a.vards, uz ? QString() : QStringLiteral(" DESC")),
+                        &m_tr);
+            q.setParam(u"A", v);
+            q.open();
+            if (q.eof()) return std::nullopt;
+            return punkts(a.ass, q.field(0));
+        };
+        const double galejais = uz ? -1e308 : 1e308;
+        std::optional<double> no =
+            nakosa(uz ? QStringLiteral(">=") : QStringLiteral("<="),
+                   laiks ? db::Value(uz ? QDateTime(QDate(1, 1, 1), QTime(0, 0))
+                                        : QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)))
+                         : db::Value(galejais));
+        // a date's ranges go by whole days from midnight: walking down, from the day after the key
+        if (no && laiks && !uz) *no += 1;
+        const QString diapazons = uz || laiks
+                                      ? QStringLiteral("%1 >= CAST(:A AS %2) AND %1 < CAST(:B AS %2)")
+                                      : QStringLiteral("%1 > CAST(:A AS %2) AND %1 <= CAST(:B AS %2)");
+        const QString sql =
+            QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + pirms + diapazons.arg(k, t) + plans;
+        double platums = 1;
+        QElapsedTimer laiku;
+        while (no) {
+            const double cits = uz ? *no + platums : *no - platums;
+            const double a0 = uz ? *no : cits, b0 = uz ? cits : *no;
+            laiku.start();
+            pievienot(skaits(sql, {{"A", robeza(a.ass, a0)}, {"B", robeza(a.ass, b0)}}));
+            platums = std::clamp(platums * kMerkisMs / std::max<qint64>(laiku.elapsed(), 20),
+                                 std::max(platums / 4, 1.0), platums * 4);
+            if (uz)
+                no = nakosa(QStringLiteral(">="), robeza(a.ass, b0));
+            else if (laiks) {
+                no = nakosa(QStringLiteral("<"), robeza(a.ass, a0));
+                if (no) *no += 1;
+            } else
+                no = nakosa(QStringLiteral("<="), robeza(a.ass, a0));
+        }
+        if (!pirms.isEmpty())
+            pievienot(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + pirms + k +
+                                 QStringLiteral(" IS NULL") + plans,
+                             {}));
+    }
+
+    db::Connection& m_c;
+    db::Transaction& m_tr;
+    const QString m_t, m_tabula;
+    ui::IProgress* m_progress;
+    QString m_kas;
+    qint64 m_lidzSim = 0;
+};
 
 } // namespace
 
 std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
                                            ui::IProgress* progress) {
-    const auto solis = [&](const QString& kas) {
-        if (!progress) return;
-        progress->line(QStringLiteral("Pārbaudu indeksus: ") + kas, true);
-        progress->check();
-    };
     std::vector<NepilnsIndekss> r;
     // one snapshot: the rows another workstation writes meanwhile are in both counts or in neither
     auto tr = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
     for (const QString& tabula : tabulas) {
-        const QString t = pedinasVards(tabula);
-        solis(tabula);
-        const qint64 rindas = db::scalar<qint64>(
-            c, QStringLiteral("SELECT COUNT(*) FROM %1 X PLAN (X NATURAL)").arg(t), {}, 0, tr.get());
-        for (const PilnumaIndekss& i : aktiviIndeksi(c, *tr, tabula)) {
-            solis(tabula + QStringLiteral(", ") + i.vards);
-            // every value of the key from its least (its greatest for a descending index, whose walk
-            // finds that one first) on, then its NULLs, each through this index alone: the rows the
-            // index names that the engine reads as there, which a whole index has as many of as the
-            // table's pages
-            const QString robeza = i.dilstoss ? QStringLiteral("<= (SELECT MAX(%1) FROM %2)")
-                                              : QStringLiteral(">= (SELECT MIN(%1) FROM %2)");
-            const QString plans = QStringLiteral(" PLAN (X INDEX (%1))").arg(pedinasVards(i.vards));
-            const qint64 indeksa =
-                db::scalar<qint64>(c,
-                                   QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2 ").arg(t, i.atslega) +
-                                       robeza.arg(i.atslega, t) + plans,
-                                   {}, 0, tr.get()) +
-                db::scalar<qint64>(
-                    c, QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE %2 IS NULL").arg(t, i.atslega) + plans,
-                    {}, 0, tr.get());
-            if (indeksa != rindas) r.push_back({tabula, i.vards, rindas, indeksa});
-        }
+        Skaititajs s(c, *tr, tabula, progress);
+        const std::vector<PilnumaIndekss> indeksi = aktiviIndeksi(c, *tr, tabula);
+        // the index whose key ranges split the others' NULLs and texts: the primary key, else an
+        // ascending index of numbers
+        const PilnumaIndekss* dalitajs = nullptr;
+        for (const PilnumaIndekss& i : indeksi)
+            if (i.ass == Ass::Skaitlis && !i.dilstoss && (!dalitajs || (i.primara && !dalitajs->primara)))
+                dalitajs = &i;
+        // the rows each index names that the engine reads as there, which a whole index has as many of
+        // as the table's pages; the indexes first: a killed run's old row versions are collected by the
+        // first walk that meets them, and an index's walk meets them a range at a time, the pages' one
+        // statement then finding them gone
+        std::vector<qint64> indeksa;
+        for (const PilnumaIndekss& i : indeksi)
+            indeksa.push_back(s.indeksa(i, dalitajs));
+        const qint64 rindas = s.lapas();
+        for (size_t k = 0; k < indeksi.size(); ++k)
+            if (indeksa[k] != rindas) r.push_back({tabula, indeksi[k].vards, rindas, indeksa[k]});
     }
     tr->commit();
     return r;

@@ -1,6 +1,8 @@
 #include "common/data/IndeksuPilnums.h"
 #include "common/stock/TekAtlikumi.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Busy.h"
 #include "tests/testlib/IsaisIndekss.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/Validacija.h"
@@ -123,4 +125,43 @@ TEST(IndeksuPilnums, EveryIndexOfAWholeFileReachesEveryRow) {
     QStringList visas = KrajumaTabulas();
     visas << QStringLiteral("O_PAVADZ") << QStringLiteral("O_PAVOUT") << QStringLiteral("O_ATGPAV");
     EXPECT_TRUE(NepilniIndeksi(c, visas).empty());
+}
+
+// Each index is counted a range of its key at a time, a line with the rows counted so far and a Stop
+// check between two ranges: Stop is heeded inside one index's count, and a whole run's last line of each
+// index gives all its rows.
+TEST(IndeksuPilnums, AnIndexIsCountedRangeByRangeWithProgressAndStopBetween) {
+    testlib::TestDatabase t;
+    auto& c = t.conn();
+    for (int i = 1; i <= 60; ++i)
+        krajums(c, 1000 + i, 1 + i % 3, i);
+    struct Rindas : ui::IProgress {
+        QStringList visas;
+        QString apturetPie;
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString& teksts, bool) override { visas << teksts; }
+        bool cancelled() const override {
+            return !apturetPie.isEmpty() && !visas.isEmpty() && visas.last().startsWith(apturetPie);
+        }
+    };
+    const QString prece = QStringLiteral("Pārbaudu indeksus: O_TEKATLIK, O_TEKATLIK_PRECE: ");
+    Rindas visa;
+    EXPECT_TRUE(NepilniIndeksi(c, {QStringLiteral("O_TEKATLIK")}, &visa).empty());
+    const QStringList precei = visa.visas.filter(prece);
+    // the goods keys 1001–1060 take several ranges however fast each is: a line comes before the
+    // index's rows are all counted
+    ASSERT_FALSE(precei.isEmpty()) << visa.visas.join(u'\n').toStdString();
+    EXPECT_LT(precei.first().section(u' ', -1).toInt(), 60) << visa.visas.join(u'\n').toStdString();
+    EXPECT_EQ(precei.last(), prece + QStringLiteral("60"));
+    const QStringList nodalai = visa.visas.filter(QStringLiteral("O_TEKATLIK_ISNODALA: "));
+    ASSERT_FALSE(nodalai.isEmpty());
+    EXPECT_TRUE(nodalai.last().endsWith(QLatin1String(": 60"))) << nodalai.last().toStdString();
+
+    Rindas apturet;
+    apturet.apturetPie = prece;
+    EXPECT_THROW(NepilniIndeksi(c, {QStringLiteral("O_TEKATLIK")}, &apturet), core::Cancelled);
+    ASSERT_FALSE(apturet.visas.isEmpty());
+    EXPECT_TRUE(apturet.visas.last().startsWith(prece)) << apturet.visas.last().toStdString();
+    EXPECT_NE(apturet.visas.last(), prece + QStringLiteral("60")) << "stopped only after the whole index";
 }
