@@ -8,10 +8,12 @@
 //     testlib::AizturetsAtlikums turets(tdb.connect(), prece, nodala);
 //     Importet(...);                  // undone whole at the held row, written whole after one pause
 //     EXPECT_EQ(turets.pauzes(), 1);
+#include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace testlib {
@@ -64,5 +66,16 @@ private:
     int m_pauzes = 0;
     bool m_turets = true;
 };
+
+// The save `rakstit` meets the held row through every attempt: it gives up with the conflict naming the
+// goods, and writes nothing the caller then finds.
+inline void AtteicasAizturetam(const std::function<void()>& rakstit, int prece) {
+    try {
+        rakstit();
+        ADD_FAILURE() << "written while the stock row was held";
+    } catch (const rakstitaji::Konflikts& e) {
+        EXPECT_EQ(e.prece(), prece);
+    }
+}
 
 } // namespace testlib

@@ -2,11 +2,32 @@
 #include "platform/db/Connection.h"
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace testlib {
+
+// A database file reached by its path on the embedded engine.
+inline db::ConnectParams FailaParametri(const QString& cels) {
+    db::ConnectParams p;
+    p.database = cels;
+    p.charset = QStringLiteral("UTF8");
+    return p;
+}
+
+// gbak with the arguments given, as the README's lines run it; true when it ended well, else a failure
+// naming its output.
+inline bool Gbak(const QStringList& a) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("gbak"), a + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA")});
+    const bool beidzas = p.waitForFinished(120000);
+    EXPECT_TRUE(beidzas && p.exitCode() == 0) << p.readAll().toStdString();
+    return beidzas && p.exitCode() == 0;
+}
 
 // A database whose indexes miss rows that its tables hold, as the engine's collection after a kill has
 // left them ("Index 2 is corrupt (missing entries for record …)"), made from the engine's own pages:
@@ -16,9 +37,7 @@ namespace testlib {
 // errors alone. No connection to `cels` may be open when it is called.
 inline void IsinatIndeksus(const QString& cels, const std::function<void(db::Connection&)>& pirms,
                            const std::function<void(db::Connection&)>& pec) {
-    db::ConnectParams p;
-    p.database = cels;
-    p.charset = QStringLiteral("UTF8");
+    const db::ConnectParams p = FailaParametri(cels);
     const auto rakstit = [&](const std::function<void(db::Connection&)>& f) {
         auto c = db::Connection::attach(p);
         f(*c);

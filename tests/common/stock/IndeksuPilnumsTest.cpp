@@ -7,7 +7,6 @@
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/Validacija.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,25 +21,9 @@ void krajums(db::Connection& c, int prece, int nodala, double q) {
     i.exec();
 }
 
-db::ConnectParams fails(const QString& cels) {
-    db::ConnectParams p;
-    p.database = cels;
-    p.charset = QStringLiteral("UTF8");
-    return p;
-}
-
 QString krajumaSkaitli(db::Connection& c) {
     return db::scalar<QString>(c, QStringLiteral("SELECT COUNT(*) || '/' || CAST(SUM(ATLIKUMS) AS INTEGER) "
                                                  "FROM O_TEKATLIK X PLAN (X NATURAL)"));
-}
-
-bool gbak(const QStringList& a) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gbak"), a + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA")});
-    const bool beidzas = p.waitForFinished(120000);
-    EXPECT_TRUE(beidzas && p.exitCode() == 0) << p.readAll().toStdString();
-    return beidzas && p.exitCode() == 0;
 }
 
 } // namespace
@@ -66,7 +49,7 @@ TEST(IndeksuPilnums, AStockRecountOverAnIndexMissingRowsRefusesUntilABackupAndRe
     EXPECT_GT(v.count(QStringLiteral("index page errors")) ? v.at(QStringLiteral("index page errors")) : 0,
               0);
     {
-        auto c = db::Connection::attach(fails(cels));
+        auto c = db::Connection::attach(testlib::FailaParametri(cels));
         const std::vector<NepilnsIndekss> n = NepilniIndeksi(*c, KrajumaTabulas());
         ASSERT_FALSE(n.empty());
         for (const NepilnsIndekss& i : n) {
@@ -94,10 +77,10 @@ TEST(IndeksuPilnums, AStockRecountOverAnIndexMissingRowsRefusesUntilABackupAndRe
     }
     const QString kopija = dir.filePath(QStringLiteral("firma.fbk")),
                   jauns = dir.filePath(QStringLiteral("jauns.fdb"));
-    ASSERT_TRUE(gbak({QStringLiteral("-b"), QStringLiteral("-g"), cels, kopija}));
-    ASSERT_TRUE(gbak({QStringLiteral("-c"), kopija, jauns}));
+    ASSERT_TRUE(testlib::Gbak({QStringLiteral("-b"), QStringLiteral("-g"), cels, kopija}));
+    ASSERT_TRUE(testlib::Gbak({QStringLiteral("-c"), kopija, jauns}));
     EXPECT_TRUE(testlib::validacija(jauns).empty());
-    auto c = db::Connection::attach(fails(jauns));
+    auto c = db::Connection::attach(testlib::FailaParametri(jauns));
     EXPECT_TRUE(NepilniIndeksi(*c, KrajumaTabulas()).empty());
     EXPECT_EQ(krajumaSkaitli(*c), QStringLiteral("21/215"));
     PrarekinatTekAtlikumus(*c, c->shared());

@@ -501,12 +501,7 @@ TEST_F(SanemImporti, AHeldStockRowWritesTheWholeFileAgain) {
         {
             testlib::AizturetsAtlikums turets(tdb.connect(), preceY, nodA, 0);
             const QString pirms = izraksts();
-            try {
-                i.importet();
-                ADD_FAILURE() << "written while the stock row was held";
-            } catch (const rakstitaji::Konflikts& e) {
-                EXPECT_EQ(e.prece(), preceY);
-            }
+            testlib::AtteicasAizturetam([&] { i.importet(); }, preceY);
             EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
             EXPECT_EQ(izraksts(), pirms);
         }

@@ -10,7 +10,6 @@
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/Validacija.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -34,24 +33,9 @@ AttirisanasParametri indeksuParametri() {
     return p;
 }
 
-db::ConnectParams indeksuFails(const QString& cels) {
-    db::ConnectParams p;
-    p.database = cels;
-    p.charset = QStringLiteral("UTF8");
-    return p;
-}
-
 QString indeksuSoli(db::Connection& c) {
     return db::scalar<QString>(c, QStringLiteral("SELECT LIST(SOLIS, ',') FROM (SELECT SOLIS FROM "
                                                  "O_ATTIRISANAS_SOLI ORDER BY SOLIS)"));
-}
-
-void indeksuGbak(const QStringList& a) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("gbak"), a + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
 
 } // namespace
@@ -67,7 +51,7 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
     QFile::setPermissions(cels, QFile::ReadOwner | QFile::WriteOwner);
     int nodala = 0;
     {
-        auto c = db::Connection::attach(indeksuFails(cels));
+        auto c = db::Connection::attach(testlib::FailaParametri(cels));
         schema::fillDemo(*c);
         c->shared().commit();
         ApturotIndeksuRinda a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
@@ -88,7 +72,7 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
             q.exec();
         });
     {
-        auto c = db::Connection::attach(indeksuFails(cels));
+        auto c = db::Connection::attach(testlib::FailaParametri(cels));
         const QString pirms = attirisana::Nospiedums(*c), pirmsSoli = indeksuSoli(*c);
         ASSERT_TRUE(pirmsSoli.contains(QLatin1String("DZEST O_PASPAV"))) << pirmsSoli.toStdString();
         try {
@@ -104,9 +88,9 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
     }
     const QString kopija = dir.filePath(QStringLiteral("firma.fbk")),
                   jauns = dir.filePath(QStringLiteral("jauns.fdb"));
-    indeksuGbak({QStringLiteral("-b"), QStringLiteral("-g"), cels, kopija});
-    indeksuGbak({QStringLiteral("-c"), kopija, jauns});
-    auto c = db::Connection::attach(indeksuFails(jauns));
+    ASSERT_TRUE(testlib::Gbak({QStringLiteral("-b"), QStringLiteral("-g"), cels, kopija}));
+    ASSERT_TRUE(testlib::Gbak({QStringLiteral("-c"), kopija, jauns}));
+    auto c = db::Connection::attach(testlib::FailaParametri(jauns));
     Attirit(*c, QStringLiteral("ADMIN"), indeksuParametri(), {}, ui::noProgress());
     c->shared().commit();
     EXPECT_EQ(

@@ -105,12 +105,7 @@ TEST_F(IzrakstImporti, AHeldStockRowWritesTheWholeFileAgain) {
         {
             testlib::AizturetsAtlikums turets(tdb.connect(), kg, nodala, 0);
             const QStringList pirms = stavoklis();
-            try {
-                i.importet();
-                ADD_FAILURE() << "written while the stock row was held";
-            } catch (const rakstitaji::Konflikts& e) {
-                EXPECT_EQ(e.prece(), kg);
-            }
+            testlib::AtteicasAizturetam([&] { i.importet(); }, kg);
             EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
             EXPECT_EQ(stavoklis(), pirms);
         }

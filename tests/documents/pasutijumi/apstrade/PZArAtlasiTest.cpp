@@ -78,12 +78,7 @@ TEST_F(PZArAtlasi, AHeldStockRowWritesTheWaybillAgainWhole) {
     const int pavadzimes = int(skaitlis("SELECT COUNT(*) FROM O_PAVOUT"));
     {
         testlib::AizturetsAtlikums turets(tdb.connect(), pb, nodA, 0);
-        try {
-            veidot({r1, r2});
-            ADD_FAILURE() << "written while the stock row was held";
-        } catch (const rakstitaji::Konflikts& e) {
-            EXPECT_EQ(e.prece(), pb);
-        }
+        testlib::AtteicasAizturetam([&] { veidot({r1, r2}); }, pb);
         EXPECT_EQ(turets.pauzes(), rakstitaji::KonfliktaMeginajumi - 1);
         EXPECT_EQ(int(skaitlis("SELECT COUNT(*) FROM O_PAVOUT")), pavadzimes);
         EXPECT_DOUBLE_EQ(atkr(r1), 0);
