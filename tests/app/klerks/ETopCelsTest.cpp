@@ -31,6 +31,35 @@ protected:
             db::Query(c(), QString::fromUtf8(s)).exec();
         c().shared().commitRetaining();
     }
+    // The first buyer made an e-shop client.
+    int EVeikalaPircejs() {
+        db::Query q(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"));
+        q.open();
+        const int pircejs = q.field(0).asInt();
+        q.close();
+        db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(pircejs))
+            .exec();
+        return pircejs;
+    }
+    // A locked waybill of that client made from the platform's order ET-4999, one line with the discount
+    // given: what the exchange reports once the platform takes it.
+    int BloketaPavadzime(int pircejs, int piecenojums) {
+        db::Query pz(
+            c(), QStringLiteral(
+                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
+                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
+                     .arg(pircejs));
+        pz.open();
+        const int pavadzime = pz.field(0).asInt();
+        pz.close();
+        db::Query(c(), QStringLiteral(
+                           "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, "
+                           "VARAIZVIETOT) VALUES (%1, 96101, 2, 10, 21, %2, 'T')")
+                           .arg(pavadzime)
+                           .arg(piecenojums))
+            .exec();
+        return pavadzime;
+    }
     TWWWE_Top* Atvert() {
         TWWWE_Top* w = KlerkaDiena::Atvert<TWWWE_Top>({QStringLiteral("Serviss"),
                                                        QStringLiteral("Datu eksports un imports"),
@@ -145,26 +174,8 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
                     pasutijums(QStringLiteral("ET-5004"), QStringLiteral("nav-tada"),
                                QStringLiteral("0001-01-01T00:00:00"), 0)});
     // a locked waybill of an e-shop client made from an order: reported once the platform takes it
-    const int pircejs = [&] {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"));
-        q.open();
-        return q.field(0).asInt();
-    }();
-    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(pircejs)).exec();
-    db::Query pz(c(),
-                 QStringLiteral(
-                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
-                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
-                     .arg(pircejs));
-    pz.open();
-    const int pavadzime = pz.field(0).asInt();
-    pz.close();
-    db::Query(
-        c(), QStringLiteral(
-                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, VARAIZVIETOT) "
-                 "VALUES (%1, 96101, 2, 10, 21, -10, 'T')")
-                 .arg(pavadzime))
-        .exec();
+    const int pircejs = EVeikalaPircejs();
+    const int pavadzime = BloketaPavadzime(pircejs, -10);
     c().shared().commitRetaining();
     srv.atbilde(QStringLiteral("WaybillOrder"), 500, QStringLiteral(R"({"error":"busy"})"));
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
@@ -366,26 +377,8 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
 // JSON with 200, for the waybill or for the order's status after it: told as not taken with how many,
 // the waybill left unmarked for the next exchange and no run mark.
 TEST_F(ETopCels, AReportThePlatformDidNotTakeIsToldAsNotTaken) {
-    const int pircejs = [&] {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"));
-        q.open();
-        return q.field(0).asInt();
-    }();
-    db::Query(c(), QStringLiteral("UPDATE N_KLIENT SET E_KLIENTS = 'T' WHERE ISN = %1").arg(pircejs)).exec();
-    db::Query pz(c(),
-                 QStringLiteral(
-                     "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, NR_PAVADZ, DATUMS, PZ_BLOK, PASUT_NR) VALUES "
-                     "(%1, 961, 'ET-PZ-1', '2024-05-18', 'T', 'ET-4999') RETURNING ISN")
-                     .arg(pircejs));
-    pz.open();
-    const int pavadzime = pz.field(0).asInt();
-    pz.close();
-    db::Query(
-        c(), QStringLiteral(
-                 "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA, NODOKLIS, PIECENOJ, VARAIZVIETOT) "
-                 "VALUES (%1, 96101, 2, 10, 21, 0, 'T')")
-                 .arg(pavadzime))
-        .exec();
+    const int pircejs = EVeikalaPircejs();
+    const int pavadzime = BloketaPavadzime(pircejs, 0);
     c().shared().commitRetaining();
     TWWWE_Top* w = Gatavs();
     ASSERT_NE(w, nullptr);
