@@ -20,6 +20,23 @@ protected:
                                               QStringLiteral("Datu eksports un imports"),
                                               QStringLiteral("Datu apmaiņa ar D365")});
     }
+    // The service's codes on the demonstration goods and clients, and the first waybill with lines of a
+    // client other than the store buyer `pircejs` released to go out with the POST run.
+    void GatavaPavadzime(int pircejs) {
+        db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS5 = 'D365-P' || ISN")).exec();
+        db::Query(c(), QStringLiteral(
+                           "UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''"))
+            .exec();
+        db::Query(
+            c(),
+            QStringLiteral(
+                "UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
+                "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
+                "P.ISKLIENT <> :K)"))
+            .setParam(u"K", pircejs)
+            .exec();
+        c().shared().commitRetaining();
+    }
     QString teksts(const QString& sql) {
         return db::scalar<QString>(c(), sql, {}, QStringLiteral("<nav>"), &c().shared());
     }
@@ -102,18 +119,7 @@ TEST_F(D365Cels, SettingsTypedThenTheGetAndPostRunsAgainstTheService) {
     EXPECT_EQ(w->cmbKlientiPiegadat->findText(QStringLiteral("SIA Dienvidu Piens")), -1);
 
     // a released waybill of the demo firm goes out with the POST run and comes back locked
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS5 = 'D365-P' || ISN")).exec();
-    db::Query(c(),
-              QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''"))
-        .exec();
-    db::Query(c(),
-              QStringLiteral(
-                  "UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
-                  "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
-                  "P.ISKLIENT <> :K)"))
-        .setParam(u"K", w->cmbKlientiPircejs->currentData().toInt())
-        .exec();
-    c().shared().commitRetaining();
+    GatavaPavadzime(w->cmbKlientiPircejs->currentData().toInt());
     srv.atbilde(QStringLiteral("PostIZR"), 200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"OK\"}"));
     srv.notirit();
     l.press(QStringLiteral("POST Datu apmaiņa"));
@@ -147,18 +153,7 @@ TEST_F(D365Cels, AWaybillTheServiceDidNotTakeIsToldAsNotTaken) {
     l.type(QStringLiteral("Login Https"), srv.tokenaAdrese());
     l.type(QStringLiteral("Klienta ID"), QStringLiteral("zovade-app"));
     l.type(QStringLiteral("Slēptā atslēga"), QStringLiteral("Sl3p&en=s+1"));
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS5 = 'D365-P' || ISN")).exec();
-    db::Query(c(),
-              QStringLiteral("UPDATE N_KLIENT SET IDKODS = 'D365-C' || ISN WHERE COALESCE(IDKODS, '') = ''"))
-        .exec();
-    db::Query(c(),
-              QStringLiteral(
-                  "UPDATE O_PAVOUT SET D365_READY = 'T', PZ_BLOK = 'F' WHERE ISN = (SELECT MIN(P.ISN) FROM "
-                  "O_PAVOUT P WHERE EXISTS (SELECT 1 FROM O_PRCOUT R WHERE R.ISPAVOUT = P.ISN) AND "
-                  "P.ISKLIENT <> :K)"))
-        .setParam(u"K", w->cmbKlientiPircejs->currentData().toInt())
-        .exec();
-    c().shared().commitRetaining();
+    GatavaPavadzime(w->cmbKlientiPircejs->currentData().toInt());
     const QString prom = [] {
         testlib::D365Serveris beigts;
         return beigts.adrese();
