@@ -64,22 +64,38 @@ QString realizacijaBare(const QString& nodala) {
 
 using atskaisuDati::izpilditSaglabajot;
 
-// The data set keeps no current stock for these departments and no client groups: the run lends each of
-// 14 departments 5,000 goods in stock and the clients one group, and takes them back at its end (and at
-// its start, after a run that stopped half-way). The stock table's insert trigger gives every row a key
-// of its own, so each lent row is moved to the lent key range after its insert: rows left with the
-// trigger's keys could not be told from the data set's and stayed behind, each run adding 70,000.
+// The data set keeps no client groups, and no current stock unless a bench recounted it: the run lends
+// each of 14 departments 5,000 goods in stock where the goods item has no stock row there (a goods item,
+// department and approval have one row, and a recounted one stays as it is) and the clients one group,
+// and takes them back at its end (and at its start, after a run that stopped half-way). The stock table's
+// insert trigger gives every row a key of its own, so each lent row is moved to the lent key range after its
+// insert: rows left with the trigger's keys could not be told from the data set's and stayed behind, each run
+// adding 70,000.
 class Aizdevums {
 public:
     explicit Aizdevums(db::Connection& c) : m_c(c), m_grupa(c, 990001) {
         atdot();
         db::SaveScope s(c);
+        const auto atslegas = [&] {
+            return db::scalar<int>(
+                c, QStringLiteral(
+                       "SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ = 'F' AND ISNODALA BETWEEN %1 "
+                       "AND %2 AND ISPRECE - (ISNODALA - %1) * %3 BETWEEN %4 AND %5")
+                       .arg(atskaisuDati::pirmaNodala)
+                       .arg(atskaisuDati::pirmaNodala + Nodalas - 1)
+                       .arg(Preces)
+                       .arg(atskaisuDati::pirmaPrece)
+                       .arg(atskaisuDati::pirmaPrece + Preces - 1));
+        };
+        const int bija = atslegas();
         c.executeImmediate(
             QStringLiteral("EXECUTE BLOCK AS DECLARE D INTEGER = 0; DECLARE I INTEGER; DECLARE K INTEGER; "
                            "BEGIN WHILE (D < %4) DO BEGIN I = 0; WHILE (I < %5) DO BEGIN "
+                           "IF (NOT EXISTS (SELECT 1 FROM O_TEKATLIK WHERE ISPRECE = %2 + :D * %5 + :I AND "
+                           "ISNODALA = %3 + :D AND NELEGALIZ = 'F')) THEN BEGIN "
                            "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) "
                            "VALUES (%2 + :D * %5 + :I, %3 + :D, 'F', MOD(:I, 40)) RETURNING ISN INTO :K; "
-                           "UPDATE O_TEKATLIK SET ISN = %1 + :D * %5 + :I WHERE ISN = :K; I = I + 1; END "
+                           "UPDATE O_TEKATLIK SET ISN = %1 + :D * %5 + :I WHERE ISN = :K; END I = I + 1; END "
                            "D = D + 1; END END")
                 .arg(PirmaisAtlikums)
                 .arg(atskaisuDati::pirmaPrece)
@@ -90,12 +106,12 @@ public:
         // what cannot be found by its lent key would not be taken back: nothing is lent then
         const int lenti = db::scalar<int>(
             c, QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISN >= %1").arg(PirmaisAtlikums));
-        if (lenti != Nodalas * Preces)
+        if (lenti != Nodalas * Preces - bija || atslegas() != Nodalas * Preces)
             throw std::runtime_error(
                 QStringLiteral("bench_report_periods: %1 of the %2 lent stock rows found "
                                "by their lent keys; nothing lent")
                     .arg(lenti)
-                    .arg(Nodalas * Preces)
+                    .arg(Nodalas * Preces - bija)
                     .toStdString());
         s.commit();
         // the data set took its index statistics before it had stock rows; with none the engine finds a

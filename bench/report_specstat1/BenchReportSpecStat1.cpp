@@ -232,17 +232,12 @@ int main(int argc, char** argv) {
                     "(1+COALESCE(L.SKONTO_ATL,0)/100)) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN "
                     "JOIN N_KLPREC G ON G.ISN = L.ISPRECE WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ GROUP "
                     "BY 1");
-                // each department's stock per goods item and its receipt lines, the latest of each item
-                // picked while reading
+                // each department's stock per goods item, valued at its latest purchase price there
                 const QString stock =
                     QStringLiteral("SELECT A.ISPRECE, G.ISPRGRUPA, A.DAUDZUMS, G.PARDCENA1 * A.DAUDZUMS FROM "
                                    "(SELECT ISPRECE, "
                                    "SUM(DAUDZUMS) DAUDZUMS FROM ATLIKUMUSARAKSTS(:D, :N) GROUP BY ISPRECE) A "
                                    "JOIN N_KLPREC G ON G.ISN = A.ISPRECE");
-                const QString receipts = QStringLiteral(
-                    "SELECT R.ISPRECE, S.DAT_SANEM, R.ISN, R.CENA * (COALESCE(R.ATLAIDE, 0) / 100 + 1) FROM "
-                    "O_PAVADZ S JOIN O_PRECE R ON R.ISPAVADZ = S.ISN + 0 WHERE S.ISNODALA = :N AND "
-                    "S.DAT_SANEM > '30.12.1899'");
                 // the way the form read it before, for the record: the last receipt per goods item in stock
                 const QString before = QStringLiteral(
                     "SELECT G.ISPRGRUPA, SUM(A.DAUDZUMS * G.PARDCENA1), SUM(A.DAUDZUMS * (SELECT FIRST 1 "
@@ -272,26 +267,16 @@ int main(int argc, char** argv) {
                         }
                     }
                     for (int n = 0; n < atskaisuDati::nodalas; ++n) {
-                        struct Pedeja {
-                            QDateTime datums;
-                            qint64 rinda = 0;
-                            double cena = 0;
-                        };
-                        QHash<qint64, Pedeja> cenas;
-                        db::Query r(c, receipts, tr.get());
-                        r.setParam(u"N", qint64(atskaisuDati::pirmaNodala + n));
-                        for (r.open(); !r.eof(); r.next()) {
-                            Pedeja& x = cenas[r.field(0).asInt64()];
-                            const QDateTime d = r.field(1).asDateTime();
-                            const qint64 rinda = r.field(2).asInt64();
-                            if (x.datums.isNull() || d > x.datums || (d == x.datums && rinda > x.rinda))
-                                x = {d, rinda, r.field(3).asDouble()};
-                        }
+                        // the latest receipt, or a newer transfer in, whatever its date
+                        const QHash<qint64, double> cenas = atskaisuDati::pedejasIepirkumaCenas(
+                            c, *tr, atskaisuDati::pirmaNodala + n, QDate(9999, 12, 31),
+                            QStringLiteral("L.CENA * (COALESCE(L.ATLAIDE, 0) / 100 + 1)"),
+                            QStringLiteral("L.CENA"));
                         db::Query a(c, stock, tr.get());
                         a.setParams(nodala(n));
                         for (a.open(); !a.eof(); a.next()) {
                             atlPard += a.field(3).asDouble();
-                            atlIep += a.field(2).asDouble() * cenas.value(a.field(0).asInt64()).cena;
+                            atlIep += a.field(2).asDouble() * cenas.value(a.field(0).asInt64());
                         }
                     }
                 };

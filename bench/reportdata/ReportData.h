@@ -58,14 +58,15 @@ inline void dokumenti(db::Connection& c, int galvas, const QString& galva, const
                         .arg(galva, rinda));
 }
 
-// A statement giving 5,000 goods items (every twentieth of the data set's) a current-stock row in
-// each department, of `pirmais` to `pirmais` + 6 pieces.
+// A statement giving 5,000 goods items (every twentieth of the data set's) a current stock in each
+// department of `pirmais` to `pirmais` + 6 pieces: the key's one row (a goods item, department and
+// approval have one) set so, made where it has none, as a data set whose stock a bench recounted has.
 inline QString tekosieAtlikumi(int pirmais) {
     return QStringLiteral(
                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (I < 5000) DO "
-               "BEGIN N = 0; WHILE (N < %1) DO BEGIN INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
-               "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', %4 + MOD(:I + :N, 7)); "
-               "N = N + 1; END I = I + 1; END END")
+               "BEGIN N = 0; WHILE (N < %1) DO BEGIN UPDATE OR INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, "
+               "NELEGALIZ, ATLIKUMS) VALUES (%2 + :I * 20, %3 + :N, 'F', %4 + MOD(:I + :N, 7)) "
+               "MATCHING (ISPRECE, ISNODALA, NELEGALIZ); N = N + 1; END I = I + 1; END END")
         .arg(nodalas)
         .arg(pirmaPrece)
         .arg(pirmaNodala)

@@ -104,16 +104,22 @@ DravexStavoklis apstiprinat(const net::HttpClient& h, const DravexKonts& k, cons
                                       QStringLiteral("application/json"), galvenes(tokens));
     if (!a.error.isEmpty()) return kludaPie("updatesendflag", a.error);
     if (a.status != 200) return statuss(a);
+    // a page of HTML or bytes that are no JSON is not the service's yes, whatever its status
+    if (!DravexPienemts(a.status, a.body))
+        return {false, QStringLiteral("Kļūda pie dravex/updatesendflag."),
+                QStringLiteral("Paziņojums : atbilde nav servisa apstiprinājums: ") +
+                    QString::fromUtf8(a.body.left(300))};
     return {true, {}, {}};
 }
 
 } // namespace
 
 QString DravexSarakstaCels(const DravexAtlase& a) {
-    QString q = QStringLiteral("/dravex/getdataheaders?DocType=%1&SendFlag=%2&DateFrom=%3&DateTill=%4")
-                    .arg(a.veids)
-                    .arg(a.sutits)
-                    .arg(a.no.toString(QStringLiteral("yyyy-MM-dd")), a.lidz.toString(QStringLiteral("yyyy-MM-dd")));
+    QString q =
+        QStringLiteral("/dravex/getdataheaders?DocType=%1&SendFlag=%2&DateFrom=%3&DateTill=%4")
+            .arg(a.veids)
+            .arg(a.sutits)
+            .arg(a.no.toString(QStringLiteral("yyyy-MM-dd")), a.lidz.toString(QStringLiteral("yyyy-MM-dd")));
     // the code comes from the firm's own card; it still goes encoded so that it stays one value
     if (!a.nodalasKods.isEmpty())
         q += QStringLiteral("&DepartmentCode=") + QString::fromLatin1(QUrl::toPercentEncoding(a.nodalasKods));
@@ -129,7 +135,8 @@ QString DravexNodalasKods(db::Connection& c, int nodala) {
 DravexStavoklis DravexGalvas(const net::HttpClient& http, const DravexKonts& k, const QString& tokens,
                              const DravexAtlase& a, std::vector<DravexGalva>& galvas) {
     galvas.clear();
-    const net::HttpResponse r = DravexDrossiKlients(http, k).get(k.adrese + DravexSarakstaCels(a), {}, galvenes(tokens));
+    const net::HttpResponse r =
+        DravexDrossiKlients(http, k).get(k.adrese + DravexSarakstaCels(a), {}, galvenes(tokens));
     if (!r.error.isEmpty()) return kludaPie("getdataheaders", r.error);
     if (r.status != 200) return statuss(r);
     const QJsonDocument d = QJsonDocument::fromJson(r.body);
@@ -198,9 +205,10 @@ DravexPasutijums DravexLasitDokumentu(const QJsonObject& o) {
     }
 }
 
-DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                                               const net::HttpClient& http, const DravexKonts& k,
-                                               const QString& tokens, int id, const DravexImportaVide& v) {
+DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotajs& l,
+                                               const FirmasIestatijumi& f, const net::HttpClient& http,
+                                               const DravexKonts& k, const QString& tokens, int id,
+                                               const DravexImportaVide& v) {
     DravexImportaIznakums iz;
     const net::HttpClient h = DravexDrossiKlients(http, k);
     const net::HttpResponse a =
@@ -233,9 +241,9 @@ DravexImportaIznakums DravexImportetPasutijumu(db::Connection& c, const Lietotaj
                 iz.veids = DravexImportaIznakums::JauBija;
                 iz.pasutijums = p.ISPASPAV;
                 iz.zina = importaTeksts("InsertO_PASPAV1", "Pasūtījums ar numuru") + QLatin1Char(' ') +
-                                          numurs + QLatin1Char(' ') + importaTeksts("InsertO_PASPAV2", "un datumu") +
-                                          QLatin1Char(' ') + datums.toString(QStringLiteral("dd.MM.yyyy")) +
-                                          QLatin1Char(' ') + importaTeksts("InsertO_PASPAV3", "jau ievadīts !!!");
+                          numurs + QLatin1Char(' ') + importaTeksts("InsertO_PASPAV2", "un datumu") +
+                          QLatin1Char(' ') + datums.toString(QStringLiteral("dd.MM.yyyy")) +
+                          QLatin1Char(' ') + importaTeksts("InsertO_PASPAV3", "jau ievadīts !!!");
             } else {
                 p.NR_PAVADZ = numurs;
                 p.PZ_SERIJA = serija;

@@ -157,6 +157,14 @@ QByteArray PavadzimesJson(db::Connection& c, int pavadzime) {
     return j + "]}}";
 }
 
+bool DravexPienemts(int statuss, const QByteArray& atbilde) {
+    if (statuss != 200) return false;
+    if (atbilde.trimmed().isEmpty()) return true;
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &e);
+    return e.error == QJsonParseError::NoError && (d.isObject() || d.isArray());
+}
+
 bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const DravexKonts& k, int pavadzime) {
     const QByteArray dokuments = PavadzimesJson(c, pavadzime);
     if (dokuments.isEmpty()) return false;
@@ -178,6 +186,12 @@ bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const Dr
     if (a.status != 200) {
         ui::msg().show(dravexTeksts("Process4", "Kalnavo API Statusa koda kļūda %1 %2",
                                     {QString::number(a.status), QString::fromUtf8(a.body)}));
+        return false;
+    }
+    if (!DravexPienemts(a.status, a.body)) {
+        ui::msg().show(dravexTeksts("Process5",
+                                    "Kalnavo API nepieņēma pavadzīmi: atbilde nav servisa atbilde.\n%1",
+                                    {QString::fromUtf8(a.body.left(300))}));
         return false;
     }
     return true;

@@ -43,6 +43,11 @@ QString PavadzimesPartneraKods(db::Connection& c, int pavadzime);
 // escaped, an empty number as 0). Empty, told to the user, when its buyer has no exchange code.
 QByteArray PavadzimesJson(db::Connection& c, int pavadzime);
 
-// Posts the sales waybill to the service; true when it answered 200. Every failure is told to the
-// user; the waybill keeps no mark.
+// Whether an answer is the service's own yes to a call that marks something done (the posted waybill,
+// the confirmed receipt): status 200 with no body or a JSON document, as the service answers
+// "application/json". A page of HTML or bytes that are no JSON, even with 200, is not its yes.
+bool DravexPienemts(int statuss, const QByteArray& atbilde);
+
+// Posts the sales waybill to the service; true when the service took it (`DravexPienemts`). Every
+// failure is told to the user; the waybill keeps no mark.
 bool SutitPavadzimiJson(db::Connection& c, const net::HttpClient& http, const DravexKonts& k, int pavadzime);

@@ -200,6 +200,8 @@ void TFromDravex::btSaveClick() {
     const DravexKonts k = DravexKontsNoIestatijumiem(*v.c);
     const QString tokens = IegutTokenu(m_http, k);
     DravexImportaVide iv{nodala, agents, masina, rdCenaNo->itemIndex() == 1};
+    // a document counts done only once the service took its confirmation: written but unconfirmed,
+    // or not written at all, it is one not taken
     int kludas = 0;
     DravexStavoklis pedeja;
     const bool beigts = ui::runJob(
@@ -233,8 +235,11 @@ void TFromDravex::btSaveClick() {
         return;
     }
     if (kludas > 0) {
-        // a failure stays on the status bar and the window stays open
-        rakstit(pedeja.teksts, pedeja.pazinojums);
+        // how many were not taken, with the last reason; the window stays open for another try
+        rakstit(TranslateLine(QStringLiteral("FromDravex"), QStringLiteral("NetikaPienemti"),
+                              QStringLiteral("Netika pieņemti %1 no %2 dokumentiem. %3"),
+                              {QString::number(kludas), QString::number(iezimeti.size()), pedeja.teksts}),
+                pedeja.pazinojums);
         return;
     }
     rakstit(TranslateLine(QStringLiteral("TFromDravex"), QStringLiteral("btSaveClickM1"),

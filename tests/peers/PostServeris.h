@@ -3,10 +3,10 @@
 // with a certificate of its own (made by openssl for 127.0.0.1) or over plain HTTP. Every request
 // (method, path, headers, body) is logged. Answers come from a table "METHOD /path" -> status, body
 // and content type ("METHOD /path?query", the query percent-decoded, answers before the bare path);
-// status -1 waits the body's seconds first; an answer may carry a pattern whose first group, found in
-// the request body, replaces "{1}" in the answer, and "{n}" takes the request's number (1 for the
-// first request the stand-in got). Other paths answer 404. Optionally every request
-// must carry one basic authentication (401 otherwise).
+// status -1 waits the body's seconds first, -2 drops the connection with no answer at all; an answer may
+// carry a pattern whose first group, found in the request body, replaces "{1}" in the answer, and "{n}" takes
+// the request's number (1 for the first request the stand-in got). Other paths answer 404. Optionally every
+// request must carry one basic authentication (401 otherwise).
 #include "tests/peers/HttpsPeer.h"
 #include <QDir>
 #include <QFile>
@@ -48,6 +48,9 @@ class H(http.server.BaseHTTPRequestHandler):
         auth = load('auth.json', None)
         if auth is not None and self.headers.get('Authorization') != auth:
             status, body, ctype, pattern = 401, 'unauthorized', 'text/plain', ''
+        if status == -2:
+            self.close_connection = True
+            return
         if status == -1:
             time.sleep(float(body))
             status, body = 200, ''
@@ -94,7 +97,8 @@ class H(http.server.BaseHTTPRequestHandler):
         QFile f(cels(QStringLiteral("auth.json")));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(QJsonDocument(QJsonArray{QStringLiteral("Basic ") +
-                                         QString::fromLatin1((lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64())})
+                                         QString::fromLatin1(
+                                             (lietotajs + QLatin1Char(':') + parole).toUtf8().toBase64())})
                     .toJson(QJsonDocument::Compact)
                     .mid(1)
                     .chopped(1));

@@ -126,6 +126,69 @@ TEST_F(KlerkaDiena, PrintedWaybillGoesToTheBuyersExchange) {
         << QDir(edi).entryList(QDir::Files).join(u'|').toStdString();
 }
 
+// A printed waybill the service did not take, answered with an error status, a page of HTML or bytes
+// that are no JSON with 200, or no answer at all, is told to the clerk as not taken; its own answer
+// (200 with a JSON body) is taken without a word.
+TEST_F(KlerkaDiena, WhatTheServiceDidNotTakeIsToldAsNotTaken) {
+    testlib::PostServeris servis;
+    ASSERT_GT(servis.port(), 0);
+    servis.atbilde(QStringLiteral("POST /token"), 200, QStringLiteral("{\"access_token\":\"t-1\"}"),
+                   QStringLiteral("application/json"));
+    {
+        reg::RegKey k;
+        k.openKey(reg::root() + QStringLiteral("\\Dravex"), true);
+        k.writeString(QStringLiteral("Adrese"), servis.adrese());
+        k.writeString(QStringLiteral("Sertifikati"), servis.sertifikats());
+    }
+    db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET DRAVEX_USERNAME = 'firma', DRAVEX_USERPASW = 'x'"))
+        .exec();
+    auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(r);
+    const qint64 p = r->Dati->TekosaPavadzime();
+    ASSERT_GT(p, 0);
+    db::Query q(c(), QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS = 1, FTP_KLKODS = 'KL-1' WHERE ISN = "
+                                    "(SELECT ISKLIENT FROM O_PAVOUT WHERE ISN = :P)"));
+    q.setParam(u"P", p);
+    q.exec();
+    c().shared().commitRetaining();
+    struct Atbilde {
+        int statuss;
+        const char* saturs;
+        const char* tips;
+        const char* zina; // the start of what the clerk is told; empty: nothing
+    };
+    const Atbilde atbildes[] = {
+        {500, "{\"Message\":\"Kļūda\"}", "application/json", "Kalnavo API Statusa koda kļūda 500"},
+        {200, "<html><body><h1>Serviss tiek atjaunots</h1></body></html>", "text/html",
+         "Kalnavo API nepieņēma pavadzīmi"},
+        {200, "\x01\x02 nav JSON {", "application/json", "Kalnavo API nepieņēma pavadzīmi"},
+        {-2, "", "application/json", "Kalnavo API Kļūda pie dravex/insertdata."},
+        {200, "{\"Isn\":7}", "application/json", ""},
+    };
+    rep::setPreviewRunner([](rep::PreviewDialog&) {});
+    testlib::Window w = klerks.on(r);
+    for (const Atbilde& a : atbildes) {
+        servis.atbilde(QStringLiteral("POST /dravex/insertdata"), a.statuss, QString::fromUtf8(a.saturs),
+                       QLatin1String(a.tips));
+        klerks.clearShown();
+        w.press(QStringLiteral("BtPrint"));
+        const QStringList teikts = klerks.shown();
+        const std::string kas =
+            std::to_string(a.statuss) + " " + a.saturs + ": " + teikts.join(u'|').toStdString();
+        if (*a.zina) {
+            ASSERT_EQ(teikts.size(), 1) << kas;
+            EXPECT_TRUE(teikts[0].startsWith(QString::fromUtf8(a.zina))) << kas;
+        } else {
+            EXPECT_TRUE(teikts.isEmpty()) << kas;
+        }
+    }
+    rep::setPreviewRunner({});
+    int sutitas = 0;
+    for (const QJsonObject& x : servis.pieprasijumi())
+        sutitas += x.value("path").toString() == QStringLiteral("/dravex/insertdata");
+    EXPECT_EQ(sutitas, 5);
+}
+
 // The clerk exports an order to a supplier on the EDI operator: its order file lands in the order
 // folder of the workstation's settings and the order is marked sent.
 TEST_F(KlerkaDiena, OrderExportedToTheEdiFolder) {

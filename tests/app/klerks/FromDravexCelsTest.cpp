@@ -189,6 +189,57 @@ TEST_F(FromDravexCels, TickedDocumentsBecomeOrdersOnceAndAreConfirmed) {
         EXPECT_FALSE(x.value("path").toString().contains(QStringLiteral("p&w")));
 }
 
+// What the service answers that is not its own yes, to the document asked for or to its confirmation:
+// an error status, a page of HTML or bytes that are no JSON with 200, or no answer at all. A document
+// not read is not written, one not confirmed is written once; either is told as not taken, with how
+// many, and the window stays open; the service answering as it does takes them and the run ends done.
+TEST_F(FromDravexCels, WhatTheServiceDidNotTakeIsToldAsNotTaken) {
+    dokuments("101", QStringLiteral("DX-101"), rinda(artikuls, 3, 1.5));
+    struct Atbilde {
+        int statuss;
+        const char* saturs;
+        const char* tips;
+    };
+    const Atbilde nepienemtas[] = {
+        {500, "{\"Message\":\"Kļūda\"}", "application/json"},
+        {200, "<html><body><h1>Serviss tiek atjaunots</h1></body></html>", "text/html"},
+        {200, "\x01\x02 nav JSON {", "application/json"},
+        {-2, "", "application/json"},
+    };
+    const QString karogs = QStringLiteral("PUT /dravex/updatesendflag/101");
+    const QString dokuments102 = QStringLiteral("GET /dravex/getdatadetails/102");
+    bool aizverts = false;
+    sanemt([&](testlib::Window& d) {
+        const auto ielasit = [&] {
+            d.press(QStringLiteral("Ielasīt no Dravex"));
+            atzimetVisus(d);
+            d.press(QStringLiteral("Ielasīt pavadzīmēs"));
+        };
+        for (const QString& kam : {dokuments102, karogs}) {
+            for (const Atbilde& a : nepienemtas) {
+                servis.atbilde(kam, a.statuss, QString::fromUtf8(a.saturs), QLatin1String(a.tips));
+                ielasit();
+                const std::string kas = kam.toStdString() + ": " + std::to_string(a.statuss) + " " + a.saturs;
+                EXPECT_TRUE(d.widget()->isVisible()) << kas;
+                EXPECT_TRUE(d.status().startsWith(QStringLiteral("Netika pieņemti 1 no 2 dokumentiem. ")))
+                    << d.status().toStdString() << " / " << kas;
+                EXPECT_FALSE(d.status().contains(QStringLiteral("Apstrāde pabeigta"))) << kas;
+                EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ = 'DX-102'")), kam == karogs ? 1 : 0) << kas;
+            }
+            if (kam == dokuments102) dokuments("102", QStringLiteral("DX-102"), rinda(artikuls, 1, 2));
+        }
+        servis.atbilde(karogs, 200, QString(), QStringLiteral("application/json"));
+        ielasit();
+        aizverts = !d.widget()->isVisible();
+        EXPECT_EQ(d.status(), QStringLiteral("Apstrāde pabeigta !!!"));
+    });
+    EXPECT_TRUE(aizverts);
+    EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ = 'DX-101'")), 1);
+    EXPECT_EQ(pasutijumi(QStringLiteral("NR_PAVADZ = 'DX-102'")), 1);
+    EXPECT_EQ(cels(QStringLiteral("PUT")).count(QStringLiteral("/dravex/updatesendflag/101")), 9);
+    EXPECT_EQ(cels(QStringLiteral("PUT")).count(QStringLiteral("/dravex/updatesendflag/102")), 5);
+}
+
 // A stop pressed while the ticked documents are written ends the job at once between two documents:
 // the first an order and confirmed, the second neither; the window stays open saying so.
 TEST_F(FromDravexCels, AStopEndsTheWriteBetweenWholeDocuments) {
