@@ -72,6 +72,18 @@ struct Aptur : ui::RecordingProgress {
     }
 };
 
+// Stops the run once its log has shown a line beginning with `pie`.
+struct ApturPieRindas : ui::RecordingProgress {
+    explicit ApturPieRindas(const QString& rinda) : pie(rinda) {}
+    QString pie;
+    bool stop = false;
+    void line(const QString& teksts, bool aizstat) override {
+        RecordingProgress::line(teksts, aizstat);
+        if (teksts.startsWith(pie)) stop = true;
+    }
+    bool cancelled() const override { return stop; }
+};
+
 // Counts every write the run makes to the tables its units write, so each Stop check reads how far it got.
 inline void Skaitit(db::Connection& c) {
     testlib::apturetRakstot(c,

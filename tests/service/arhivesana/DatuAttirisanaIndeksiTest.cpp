@@ -16,17 +16,6 @@ namespace {
 
 const QDate kIndeksuDiena(2026, 1, 1);
 
-struct ApturotIndeksuRinda : ui::RecordingProgress {
-    explicit ApturotIndeksuRinda(const QString& rinda) : pie(rinda) {}
-    QString pie;
-    bool stop = false;
-    void line(const QString& teksts, bool aizstat) override {
-        RecordingProgress::line(teksts, aizstat);
-        if (teksts.startsWith(pie)) stop = true;
-    }
-    bool cancelled() const override { return stop; }
-};
-
 AttirisanasParametri indeksuParametri() {
     AttirisanasParametri p;
     p.datums = kIndeksuDiena;
@@ -54,7 +43,7 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
         auto c = db::Connection::attach(testlib::FailaParametri(cels));
         schema::fillDemo(*c);
         c->shared().commit();
-        ApturotIndeksuRinda a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
+        attirisana::ApturPieRindas a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
         EXPECT_THROW(Attirit(*c, QStringLiteral("ADMIN"), indeksuParametri(), {}, a), core::Cancelled);
         c->shared().commit();
         nodala = db::scalar<int>(*c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART"));

@@ -258,21 +258,8 @@ TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUnin
 // Stopped among the deletion steps and started again without deleting: the documents the stopped run
 // left keep every ledger row; a run that deletes again then ends with the ledger and its sums as their
 // rebuild.
-namespace {
-// Stops the run once its log has shown a line beginning with `pie`.
-struct ApturPieRindas : ui::RecordingProgress {
-    explicit ApturPieRindas(const QString& rinda) : pie(rinda) {}
-    QString pie;
-    bool stop = false;
-    void line(const QString& teksts, bool aizstat) override {
-        RecordingProgress::line(teksts, aizstat);
-        if (teksts.startsWith(pie)) stop = true;
-    }
-    bool cancelled() const override { return stop; }
-};
-} // namespace
 TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
-    ApturPieRindas a(QStringLiteral("Dzēšu izrakstītās zovade"));
+    attirisana::ApturPieRindas a(QStringLiteral("Dzēšu izrakstītās zovade"));
     EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
     c().shared().commitRetaining();
     const QString bezRindas = QStringLiteral(
@@ -356,7 +343,7 @@ TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     const QString vecas =
         QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE %1 AND MENESIS < '01.01.2026'");
     ASSERT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0);
-    ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei "));
+    attirisana::ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei "));
     EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(vecas.arg(QStringLiteral("< %1").arg(talu))), 0);
@@ -532,7 +519,7 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
         AttirisanasParametri nest = p;
         nest.dzest = false;
         if (apturets == 2) {
-            ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
+            attirisana::ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
             EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), nest, {}, a), core::Cancelled);
             c().shared().commitRetaining();
         }
@@ -542,7 +529,7 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
         AttirisanasParametri dzest = p;
         dzest.preces = dzest.klienti = false;
         if (apturets == 1) {
-            ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
+            attirisana::ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
             EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, a), core::Cancelled);
             c().shared().commitRetaining();
             ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '16.12.2025'")),
