@@ -60,15 +60,16 @@ void TIzrakstisana::veidotImportus() {
         }
     };
 
+    // an import writes lines or waybills: refused, as its command is grey, to one who may not add them
+    const auto drikst = [this] {
+        if (Tiesibas.VarJaunu) return true;
+        izImpZina("o_pavadz", "SadalitTiesibas",
+                  "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
+        return false;
+    };
     // bar-module files into the open waybill
-    const auto mirdex = [this](bool csv) {
-        // an import writes lines or waybills: refused, as its command is grey, to one who may not add
-        // them
-        if (!Tiesibas.VarJaunu) {
-            izImpZina("o_pavadz", "SadalitTiesibas",
-                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
-            return;
-        }
+    const auto mirdex = [this, drikst](bool csv) {
+        if (!drikst()) return;
         db::Connection& c = Dati->conn();
         if (AtvertasPavadzimesISN == 0) {
             izImpZina("o_pavadz", "NoXLSfaila1Click2", "Nav izveidota pavadzīmes galva !!!");
@@ -124,13 +125,9 @@ void TIzrakstisana::veidotImportus() {
     darbiba(QStringLiteral("No MIRDEX.CSV ar Sertifikātiem"), [mirdex] { mirdex(true); });
 
     // the department's cash-register sales into the open waybill, in the window of its register kind
-    darbiba(QStringLiteral("Imports no kases aparāta"), [this] {
+    darbiba(QStringLiteral("Imports no kases aparāta"), [this, drikst] {
         db::Connection& c = Dati->conn();
-        if (!Tiesibas.VarJaunu) {
-            izImpZina("o_pavadz", "SadalitTiesibas",
-                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
-            return;
-        }
+        if (!drikst()) return;
         if (AtvertasPavadzimesISN == 0) {
             izImpZina("o_pavadz", "NoXLSfaila1Click2", "Nav izveidota pavadzīmes galva !!!");
             return;
@@ -161,13 +158,9 @@ void TIzrakstisana::veidotImportus() {
     });
 
     // spreadsheet goods into the open waybill
-    darbiba(QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"), [this] {
+    darbiba(QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"), [this, drikst] {
         db::Connection& c = Dati->conn();
-        if (!Tiesibas.VarJaunu) {
-            izImpZina("o_pavadz", "SadalitTiesibas",
-                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
-            return;
-        }
+        if (!drikst()) return;
         const IzrXlsKolonnas k = LasitIzrXlsKolonnas();
         if (k.Artikuls == 0 || k.Daudzums == 0 || k.Cena == 0) {
             izImpZina("Izrakstisana", "ZovadeNoExcel1",
@@ -199,13 +192,10 @@ void TIzrakstisana::veidotImportus() {
         RaditPavadzimesSummas();
     });
     // spreadsheet rows into new waybills, split on consecutive rows
-    darbiba(QStringLiteral("Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"), [this] {
+    darbiba(QStringLiteral("Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"), [this,
+                                                                                                   drikst] {
         db::Connection& c = Dati->conn();
-        if (!Tiesibas.VarJaunu) {
-            izImpZina("o_pavadz", "SadalitTiesibas",
-                      "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
-            return;
-        }
+        if (!drikst()) return;
         const IzrXlsKolonnas k = LasitIzrXlsKolonnas();
         if (k.Artikuls == 0 || k.Daudzums == 0 || k.Cena == 0 || k.Klients == 0) {
             izImpZina(
