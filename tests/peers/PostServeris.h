@@ -3,7 +3,8 @@
 // with a certificate of its own (made by openssl for 127.0.0.1) or over plain HTTP. Every request
 // (method, path, headers, body) is logged. Answers come from a table "METHOD /path" -> status, body
 // and content type ("METHOD /path?query", the query percent-decoded, answers before the bare path);
-// status -1 waits the body's seconds first, -2 drops the connection with no answer at all; an answer may
+// status -1 waits the body's seconds first, -2 drops the connection with no answer at all, -3 answers 200
+// with the body's length and drops the connection after half of it; an answer may
 // carry a pattern whose first group, found in the request body, replaces "{1}" in the answer, and "{n}" takes
 // the request's number (1 for the first request the stand-in got). Other paths answer 404. Optionally every
 // request must carry one basic authentication (401 otherwise).
@@ -49,6 +50,16 @@ class H(http.server.BaseHTTPRequestHandler):
         if auth is not None and self.headers.get('Authorization') != auth:
             status, body, ctype, pattern = 401, 'unauthorized', 'text/plain', ''
         if status == -2:
+            self.close_connection = True
+            return
+        if status == -3:
+            data = body.encode('utf-8')
+            self.send_response(200)
+            self.send_header('Content-Type', ctype)
+            self.send_header('Content-Length', str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[:len(data) // 2])
+            self.wfile.flush()
             self.close_connection = True
             return
         if status == -1:

@@ -6,8 +6,9 @@
 // location; inventory_levels/set.json and variants/<id>.json take stock and prices (an unknown
 // variant 404); smart_collections and products are created (201, new ids, variants with id, sku and
 // inventory_item_id in the shop's key order) and updated with PUT (200; unknown id 404). atbilde()
-// overrides a route ("METHOD /admin/api/2024-01/path"). Every request is logged (method, path with
-// its query, body, whether its authentication was right).
+// overrides a route ("METHOD /admin/api/2024-01/path"); partraukt() makes a route's next requests
+// end with the connection closed, before any answer or half-way through one, as a cut line does. Every
+// request is logged (method, path with its query, body, whether its authentication was right).
 #include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -28,7 +29,7 @@ import http.server, json, sys, os, ssl, base64, urllib.parse, threading
 folder = sys.argv[1]
 base = '/admin/api/2024-01/'
 lock = threading.Lock()
-state = {'next': 1000, 'collections': {}, 'products': {}, 'variants': set()}
+state = {'next': 1000, 'collections': {}, 'products': {}, 'variants': set(), 'cut': {}}
 def load():
     with open(os.path.join(folder, 'shop.json')) as f:
         return json.load(f)
@@ -43,6 +44,17 @@ def product_answer(pid, p):
                    'sku': v.get('sku'), 'inventory_item_id': v['inventory_item_id'], 'image_id': None})
     return {'product': {'id': pid, 'title': p.get('title'), 'variants': vs, 'options': p.get('options', [])}}
 class H(http.server.BaseHTTPRequestHandler):
+    def cut(self, kind):
+        # 'closed': no answer at all; 'half': the status and a length, then part of the body only
+        if kind == 'half':
+            part = b'{"orders":[{"id":1,"order_number":'
+            self.send_response(200)
+            self.send_header('Content-Type', 'application/json')
+            self.send_header('Content-Length', str(len(part) * 4))
+            self.end_headers()
+            self.wfile.write(part)
+            self.wfile.flush()
+        self.close_connection = True
     def handle_any(self, method):
         n = int(self.headers.get('Content-Length') or 0)
         raw = self.rfile.read(n) if n else b''
@@ -56,6 +68,20 @@ class H(http.server.BaseHTTPRequestHandler):
         q = urllib.parse.parse_qs(u.query)
         status, body, ctype, headers = 200, '{}', 'application/json', {}
         route = shop['routes'].get(method + ' ' + u.path)
+        cut = shop['cuts'].get(method + ' ' + u.path)
+        if cut:
+            with lock:
+                # counted anew each time the route is set
+                key = method + ' ' + u.path + ' ' + str(cut[2])
+                done = state['cut'].get(key, 0)
+                hit = cut[1] < 0 or done < cut[1]
+                state['cut'][key] = done + 1
+            if hit:
+                return self.cut(cut[0])
+        if u.path == base + 'orders.json':
+            how = shop['how'].get(q.get('page_info', ['1'])[0])
+            if how and how[0] in ('closed', 'half'):
+                return self.cut(how[0])
         with lock:
             if not auth:
                 status, body = 401, '{"errors":"[API] Invalid API key or access token (unrecognized login or wrong password)"}'
@@ -155,7 +181,8 @@ class H(http.server.BaseHTTPRequestHandler):
         m_lapas[QString::number(nr)] = pasutijumi;
         rakstit();
     }
-    // Page `nr` answers the status or the text; an empty kind clears it.
+    // Page `nr` answers the status ("status") or the text ("text"), or its connection is closed before
+    // an answer ("closed") or half-way through one ("half"); an empty kind clears it.
     void ka(int nr, const QString& veids, const QJsonValue& vertiba) {
         if (veids.isEmpty())
             m_ka.remove(QString::number(nr));
@@ -170,6 +197,15 @@ class H(http.server.BaseHTTPRequestHandler):
     }
     void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs) {
         m_celi[metodeUnCels] = QJsonArray{statuss, saturs};
+        rakstit();
+    }
+    // The next `reizes` requests of the route (all of them when negative) end with the connection
+    // closed: "closed" before any answer, "half" half-way through one; an empty kind clears it.
+    void partraukt(const QString& metodeUnCels, const QString& veids, int reizes = -1) {
+        if (veids.isEmpty())
+            m_partraukti.remove(metodeUnCels);
+        else
+            m_partraukti[metodeUnCels] = QJsonArray{veids, reizes, ++m_partraukumi};
         rakstit();
     }
     QList<QJsonObject> pieprasijumi() const {
@@ -189,12 +225,14 @@ private:
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("pages"), m_lapas},
                                           {QStringLiteral("how"), m_ka},
                                           {QStringLiteral("routes"), m_celi},
+                                          {QStringLiteral("cuts"), m_partraukti},
                                           {QStringLiteral("linkhost"), m_hosts},
                                           {QStringLiteral("key"), m_atslega},
                                           {QStringLiteral("password"), m_parole}})
                     .toJson());
     }
-    QJsonObject m_lapas, m_ka, m_celi;
+    QJsonObject m_lapas, m_ka, m_celi, m_partraukti;
+    int m_partraukumi = 0;
     QString m_hosts, m_atslega = QStringLiteral("shpka_1"), m_parole = QStringLiteral("shppa_Sl3pena");
 };
 

@@ -4,6 +4,7 @@
 // upserted by their platform id, orders with the payments of paid orders once each, and the waybill
 // report whose body equals the kept one, marked only after the platform took it.
 #include "exchange/etop/WWWE_TopForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
@@ -14,6 +15,7 @@
 #include "tests/testlib/WindowDriver.h"
 #include <QDateEdit>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,7 +130,7 @@ protected:
                                                    {QStringLiteral("allowReplacement"), true}}}}};
     }
     testlib::ETopServeris srv;
-    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
+    QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
 };
 
 TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
@@ -371,6 +373,77 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
                   "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6001' AND WEB_PASUTIJUMS = 'T'")),
               1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
+}
+
+// An exchange whose order list the platform answers with its error status, a page of HTML or bytes that
+// are no JSON with 200, or whose connection closes before its answer or half-way through it: told as
+// orders not received, no modal box, the run mark left where it was; the next exchange takes the
+// order in once and moves the mark. An order the platform gave that cannot be written is counted in
+// the closing line of a run that read the list, and that run moves the mark.
+TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWE_Top"), true));
+        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
+    }
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto zime = [&] {
+        reg::RegKey k;
+        return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
+                                                   : QDateTime();
+    };
+    srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
+    const QString saraksts =
+        QString::fromUtf8(QJsonDocument(QJsonArray{pasutijums(QStringLiteral("ET-7001"), 2002,
+                                                              QStringLiteral("0001-01-01T00:00:00"), 12.10)})
+                              .toJson(QJsonDocument::Compact));
+    const int pirms = webPasutijumi();
+    const struct {
+        int statuss;
+        QString teksts;
+        const char* kapec;
+    } atteikumi[] = {
+        {500, QStringLiteral(R"({"error":"busy"})"), "platforma atbildēja ar kļūdu 500"},
+        {200, QStringLiteral("<html><body>Apkope</body></html>"), "atbilde nav pasūtījumu saraksts"},
+        {200, QStringLiteral("\x01 nav JSON {"), "atbilde nav pasūtījumu saraksts"},
+        {-2, QString(), "savienojums ar platformu neizdevās"}, // closed before any answer
+        {-3, saraksts, "savienojums ar platformu neizdevās"},  // cut half-way through the list
+    };
+    for (const auto& a : atteikumi) {
+        srv.pasutijumuAtbilde(a.statuss, a.teksts);
+        w->lstProcess->clear();
+        const qsizetype zinas = klerks.shown().size();
+        l.press(QStringLiteral("Datu apmaiņa"));
+        const QStringList r = ProcesaRindas(w);
+        const QString beigas =
+            QStringLiteral("E-Top : pasūtījumi netika saņemti - ") + QString::fromUtf8(a.kapec);
+        EXPECT_EQ(r.last(), beigas) << a.statuss << '\n' << r.join(u'\n').toStdString();
+        EXPECT_EQ(w->StatusBar1->text(), beigas);
+        EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumi saņemti"))) << a.statuss;
+        EXPECT_EQ(klerks.shown().size(), zinas) << a.statuss;
+        EXPECT_EQ(zime(), agrak) << a.statuss;
+        EXPECT_EQ(webPasutijumi(), pirms) << a.statuss;
+    }
+    // the list answers: the order comes in once, the mark moves
+    srv.pasutijumuAtbilde(200, saraksts);
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(webPasutijumi(), pirms + 1);
+    // read, with one order of two that cannot be written (no number): counted, and the mark moves
+    laiks = laiks.addSecs(60);
+    srv.pasutijumi({pasutijums(QStringLiteral("ET-7001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
+                    pasutijums(QString(), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(ProcesaRindas(w).last(),
+              QStringLiteral("E-Top : pasūtījumi saņemti, netika ierakstīti 1 no 2"));
+    EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
+    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(webPasutijumi(), pirms + 1);
 }
 
 // The waybill report to a platform that answers its error status, a page of HTML or bytes that are no

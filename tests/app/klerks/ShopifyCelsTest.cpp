@@ -162,10 +162,14 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
                 return;
             }
             EXPECT_EQ(klerks.shown().size(), zinas);
-            EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
-            EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+            // the stand-in refused the blank password: told as orders not received
+            EXPECT_EQ(
+                ProcesaRindas(w).last(),
+                QStringLiteral("Pasūtījumi netika saņemti: veikals atbildēja ar kļūdu 401. Ierakstīti 0, "
+                               "netika ierakstīti 0"));
+            EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
         });
-    // the stand-in refused the blank password: its answer is logged, nothing written
+    // its answer is logged, nothing written
     EXPECT_TRUE(
         ProcesaRindas(w).join(QLatin1Char('\n')).contains(QStringLiteral("Kļūda 401 ielasot pasūtījumus")));
     // the button saved the connection fields
@@ -176,9 +180,9 @@ TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {
         IrAizsargata(vertiba(QStringLiteral("SELECT SHOPIFY_APIPASSWORD FROM N_ISI2")), QStringLiteral(" ")));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("931"));
     {
+        // a refusal is no receipt: no run mark
         reg::RegKey r;
-        ASSERT_TRUE(r.openKey(w->registraCels(), false));
-        EXPECT_EQ(r.readDateTime(QStringLiteral("LastReceive")), laiks);
+        EXPECT_FALSE(r.openKey(w->registraCels(), false) && r.valueExists(QStringLiteral("LastReceive")));
     }
 
     // the options and schedules, kept in the key when the program ends and read back at the next start
@@ -251,7 +255,14 @@ TEST_F(ShopifyCels, OrdersOfLinkedPagesAreWrittenOnceEach) {
     ASSERT_NE(w, nullptr);
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     klerks.on(w).press(QStringLiteral("Pasūtījumu saņemšana"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    // the one it could not write is counted in the closing line; the answer was read, so the mark moves
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 1 no 5"));
+    EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(w->registraCels(), false));
+        EXPECT_EQ(k.readDateTime(QStringLiteral("LastReceive")), laiks);
+    }
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 4, jau bija 0, ar kļūdu 1")))
         << ProcesaRindas(w).join(u'\n').toStdString();
     EXPECT_TRUE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("Pasūtījums 1003 netika ierakstīts")));
@@ -341,6 +352,76 @@ TEST_F(ShopifyCels, AnAnswerThatIsNoJsonOrAForeignLinkStopsTheRun) {
         QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta")));
     EXPECT_EQ(srv.pieprasijumi().size(), 1);
     EXPECT_EQ(webPasutijumi(), 2);
+}
+
+// A receipt whose page the shop answers with its error status, a page of HTML or bytes that are no
+// JSON with 200, or whose connection closes before its answer or half-way through it: told as orders
+// not received with the orders written meanwhile, no modal box, the run mark left where it was; the
+// run after it takes every order in once and moves the mark.
+TEST_F(ShopifyCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
+    const QJsonArray r{rinda(QJsonValue::Null, 30001, QStringLiteral("Prece"), QStringLiteral("1.00"), 1)};
+    srv.lapa(1, {pasutijums(7001, 3001, QStringLiteral("a@example.lv"),
+                            QStringLiteral("2024-03-05T00:00:00Z"), r)});
+    srv.lapa(2, {pasutijums(7002, 3002, QStringLiteral("a@example.lv"),
+                            QStringLiteral("2024-03-05T00:00:00Z"), r)});
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWShopify"), true));
+        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
+    }
+    TWWWShopify* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto zime = [&] {
+        reg::RegKey k;
+        return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
+                                                   : QDateTime();
+    };
+    const int pirms = webPasutijumi();
+    const struct {
+        int lapa;
+        const char* veids;
+        QJsonValue vertiba;
+        const char* kapec;
+        int ierakstiti;
+    } atteikumi[] = {
+        {1, "status", 500, "veikals atbildēja ar kļūdu 500", 0},
+        {1, "text", QStringLiteral("<html><body>Veikals slēgts</body></html>"),
+         "veikala atbilde nav pasūtījumu saraksts", 0},
+        {1, "text", QStringLiteral("\x01 nav JSON {"), "veikala atbilde nav pasūtījumu saraksts", 0},
+        {1, "closed", {}, "savienojums ar veikalu neizdevās", 0},
+        {1, "half", {}, "savienojums ar veikalu neizdevās", 0},
+        // the first page read, the second not: its order is written once, the run is still no whole one
+        {2, "status", 500, "veikals atbildēja ar kļūdu 500", 1},
+        {2, "half", {}, "savienojums ar veikalu neizdevās", 0},
+    };
+    for (const auto& a : atteikumi) {
+        srv.ka(a.lapa, QString::fromUtf8(a.veids), a.vertiba);
+        w->lstProcess->clear();
+        const qsizetype zinas = klerks.shown().size();
+        l.press(QStringLiteral("Pasūtījumu saņemšana"));
+        srv.ka(a.lapa, {}, {});
+        const QStringList rindas = ProcesaRindas(w);
+        const QString beigas =
+            QStringLiteral("Pasūtījumi netika saņemti: %1. Ierakstīti %2, netika ierakstīti 0")
+                .arg(QString::fromUtf8(a.kapec))
+                .arg(a.ierakstiti);
+        EXPECT_EQ(rindas.last(), beigas) << a.lapa << a.veids << '\n' << rindas.join(u'\n').toStdString();
+        EXPECT_EQ(w->StatusBar1->text(), beigas);
+        EXPECT_FALSE(rindas.contains(QStringLiteral("Pasūtījumu saņemti"))) << a.veids;
+        EXPECT_EQ(klerks.shown().size(), zinas) << a.veids;
+        EXPECT_EQ(zime(), agrak) << a.lapa << a.veids;
+        EXPECT_EQ(webPasutijumi(), pirms + (a.lapa == 2 ? 1 : 0)) << a.lapa << a.veids;
+    }
+    // both pages answer: the second page's order comes in, the first stays once, the mark moves
+    l.press(QStringLiteral("Pasūtījumu saņemšana"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
+    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(webPasutijumi(), pirms + 2);
+    bezNoslepumiem(w);
 }
 
 TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
@@ -506,6 +587,74 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_TRUE(
         klerks.shown().last().endsWith(QStringLiteral("\nAtbilde :{\"errors\":{\"variants\":\"bad\"}}")));
+    bezNoslepumiem(w);
+}
+
+// A goods send whose connection closes: a failure of that request alone, told in the process log by the
+// item's name and never in a modal box; the run goes on with every other group and goods item, counts
+// each the shop did not take in its closing line and leaves no run mark, and the next run sends them.
+TEST_F(ShopifyCels, ACutConnectionFailsThatRequestAndTheRunGoesOn) {
+    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (933, 'Cepumi', 'F')");
+    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (934, 'Tēja', 'F')");
+    for (int i = 1; i <= 8; ++i)
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES "
+                                 "(%1, 933, 'Cepums %2', 'CP%2', 1.5)")
+                      .arg(93140 + i)
+                      .arg(i))
+            .exec();
+    c().shared().commitRetaining();
+    TWWWShopify* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const QString api = QStringLiteral("/admin/api/2024-01/");
+    // the first group's connection closes before the answer; every product's half-way through it
+    srv.partraukt(QStringLiteral("POST ") + api + QStringLiteral("smart_collections.json"),
+                  QStringLiteral("closed"), 1);
+    srv.partraukt(QStringLiteral("POST ") + api + QStringLiteral("products.json"), QStringLiteral("half"));
+    srv.aizmirstPieprasijumus();
+    const qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(klerks.shown().size(), zinas);
+    QStringList celi;
+    for (const auto& [cels, kermenis] : pieprasijumi())
+        celi << cels;
+    EXPECT_EQ(celi.count(QStringLiteral("POST smart_collections.json")), 4) << celi.join(u' ').toStdString();
+    EXPECT_EQ(celi.count(QStringLiteral("POST products.json")), 8);
+    const QStringList r = ProcesaRindas(w);
+    EXPECT_EQ(r.last(),
+              QStringLiteral("Zovade netika pieņemtas (8 no 8), preču grupas netika pieņemtas (1 no 4)"))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), r.last());
+    EXPECT_TRUE(r.contains(
+        QStringLiteral("Preču grupa Sulas un ūdens netika nosūtīta: savienojums ar veikalu neizdevās")));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_TRUE(r.contains(
+            QStringLiteral("Prece Cepums %1 netika nosūtīta: savienojums ar veikalu neizdevās").arg(i)))
+            << i;
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(GRUPKOD, '') FROM N_PRGRUP WHERE ISN = 931")),
+              QString());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN IN (932, 933, 934) AND "
+                                    "GRUPKOD IS NOT NULL")),
+              3);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN BETWEEN 93141 AND 93148 AND "
+                                    "ARTIKULS6 IS NOT NULL")),
+              0);
+    {
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(w->registraCels(), false) && k.valueExists(QStringLiteral("LastZovade")));
+    }
+    // the line holds again: what the cut run did not send goes now, and the run is marked
+    srv.partraukt(QStringLiteral("POST ") + api + QStringLiteral("products.json"), {});
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    EXPECT_TRUE(ShopifyId(vertiba(QStringLiteral("SELECT GRUPKOD FROM N_PRGRUP WHERE ISN = 931"))));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN BETWEEN 93141 AND 93148 AND "
+                                    "ARTIKULS6 IS NOT NULL")),
+              8);
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(w->registraCels(), false));
+    EXPECT_EQ(k.readDateTime(QStringLiteral("LastZovade")), laiks);
     bezNoslepumiem(w);
 }
 

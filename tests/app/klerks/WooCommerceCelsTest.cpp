@@ -9,6 +9,7 @@
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "exchange/woocommerce/WooTarvik.h"
 #include "platform/db/Sql.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
@@ -1389,6 +1390,16 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
     ASSERT_EQ(klerks.shown().size(), zinas + 1);
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nA3 Maize"));
+    // the goods item held back is one not sent: counted in the closing line, no run mark, so the next
+    // run tries it again
+    EXPECT_EQ(r.last(), QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"))
+        << r.join('\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), r.last());
+    EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas")));
+    {
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(w->registraCels(), false) && k.valueExists(QStringLiteral("LastZovade")));
+    }
 
     // the product type "Ar variācijām": a variable product and its one variation
     db::Query(c(), QStringLiteral(
