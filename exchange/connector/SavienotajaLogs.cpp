@@ -127,6 +127,7 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
     } atbrivot{m_aiznemts};
     m_bezZimes = false;
     m_neizdevas.clear();
+    m_daleji.clear();
     bool beigts = true;
     try {
         ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
@@ -167,6 +168,11 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
     }
     reg::RegKey r;
     if (r.openKey(registraCels(), true)) r.writeDateTime(QLatin1String(ieeja.zime), sakums);
+    if (!m_daleji.isEmpty()) {
+        StatusBar1->setText(m_daleji);
+        ProcesaZinojums(m_daleji);
+        return true;
+    }
     StatusBar1->setText(QString::fromUtf8(ieeja.statuss));
     ProcesaZinojums(QString::fromUtf8(ieeja.beigas));
     return true;

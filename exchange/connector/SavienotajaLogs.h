@@ -80,6 +80,10 @@ protected:
     // last such line in the status bar instead of its success text, so nothing reads as sent that
     // was not.
     void Neizdevas(const QString& zina);
+    // Called by a receipt that read the peer's whole answer but could not take in all it held (orders
+    // it could not read or write): the run mark is written, as the answer was read, and the entry ends
+    // with true, the line in the status bar and as the last process line in place of its success text.
+    void IzdevasDaleji(const QString& zina) { m_daleji = zina; }
     // The progress of the entry's work while it runs (a work checks it between its units, so a stop
     // leaves each written whole); outside a work, one that shows nothing and never stops.
     ui::IProgress& gaita();
@@ -161,6 +165,6 @@ private:
     QString m_klase, m_atslega;
     bool m_aiznemts = false;
     bool m_bezZimes = false;
-    QString m_neizdevas;
+    QString m_neizdevas, m_daleji;
     ui::IProgress* m_gaita = nullptr;
 };

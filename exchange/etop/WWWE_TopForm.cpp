@@ -193,6 +193,11 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
     // the reports sent and those the platform did not take; a platform gone ends the reports
     int sutitas = 0, nepienemtas = 0;
     bool prom = false;
+    // why the order list was not read: a receipt that did not read it leaves its run mark where it was
+    QString nesanemti;
+    const auto neizdevasSanemt = [](const char* atslega, const char* teksts) {
+        return TranslateLine(QStringLiteral("TWWWE_Top"), QLatin1String(atslega), QString::fromUtf8(teksts));
+    };
     const net::HttpResponse r =
         izsaukt("GET", QStringLiteral("v1/PublicApi/GetOrders?From=") +
                            PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
@@ -200,6 +205,8 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
     if (r.status == 0) {
         ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n") +
                         bezNoslepumiem(r.error));
+        Neizdevas(neizdevasSanemt("PasutijumiBezSavienojuma",
+                                  "E-Top : pasūtījumi netika saņemti - savienojums ar platformu neizdevās"));
         return false;
     }
     QList<ETopPasutijums> pasutijumi;
@@ -213,18 +220,30 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
     }
     if (r.status != 200) {
         ProcesaZinojums(QStringLiteral("Pasūtījumu ielasīšanā statusam jābūt 200, ir %1").arg(r.status));
+        nesanemti = TranslateLine(QStringLiteral("TWWWE_Top"), QStringLiteral("PasutijumiKludasStatuss"),
+                                  QStringLiteral("E-Top : pasūtījumi netika saņemti - platforma atbildēja ar "
+                                                 "kļūdu %1"),
+                                  {QString::number(r.status)});
         labi = false;
     } else if (!nolasits) {
         ProcesaZinojums(QStringLiteral("Pasūtījumu atbilde nav JSON saraksts - pasūtījumi netika ielasīti"));
+        nesanemti = neizdevasSanemt("PasutijumiNavSaraksts",
+                                    "E-Top : pasūtījumi netika saņemti - atbilde nav pasūtījumu saraksts");
         labi = false;
     } else {
         ProcesaZinojums(QStringLiteral("Saņemto pasūtījumu skaits :%1").arg(pasutijumi.size()));
         ETopIestatijumi iest;
         iest.veikals = edFTPVieta->text().trimmed().left(200);
         iest.apmaksasVeids = edApmaksasVeids->text().trimmed().toInt();
-        ImportetETopPasutijumus(
+        const ETopIznakums iz = ImportetETopPasutijumus(
             *m_vide.c, m_vide.lietotajs, pasutijumi, iest, [this](const QString& t) { ProcesaZinojums(t); },
             gaita());
+        // the list was read: the run is marked, and the orders it could not take in are counted
+        if (iz.kludaini > 0)
+            IzdevasDaleji(
+                TranslateLine(QStringLiteral("TWWWE_Top"), QStringLiteral("PasutijumiNeierakstiti"),
+                              QStringLiteral("E-Top : pasūtījumi saņemti, netika ierakstīti %1 no %2"),
+                              {QString::number(iz.kludaini), QString::number(pasutijumi.size())}));
         // the returns marked for reporting: the order's lines less what came back
         for (const ETopAtskaite& a : ETopAtgriesanas(*m_vide.c)) {
             const net::HttpResponse u =
@@ -282,13 +301,15 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
                             QStringLiteral(" Paziņojums:") + QString::fromUtf8(s.body.left(1000)));
         }
     }
-    // a report the platform did not take is told as a failure, never as a run that went
+    // a report the platform did not take is told as a failure, never as a run that went; a list of
+    // orders not read is told last, as the status bar keeps the last
     if (nepienemtas > 0) {
         Neizdevas(TranslateLine(QStringLiteral("TWWWE_Top"), QStringLiteral("AtskaitesNepienemtas"),
                                 QStringLiteral("E-Top : netika pieņemtas %1 no %2 atskaitēm"),
                                 {QString::number(nepienemtas), QString::number(sutitas)}));
-        return false;
+        labi = false;
     }
+    if (!nesanemti.isEmpty()) Neizdevas(nesanemti);
     return labi;
 }
 

@@ -57,6 +57,12 @@ QString atbildesTeksts(const net::HttpResponse& r) {
     return QString::fromUtf8(r.body.left(1000));
 }
 
+// A request that got no answer (refused, closed or cut half-way), in the clerk's words.
+QString bezAtbildes() {
+    return TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("BezAtbildes"),
+                         QStringLiteral("savienojums ar veikalu neizdevās"));
+}
+
 } // namespace
 
 TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
@@ -239,9 +245,10 @@ void TWWWShopify::pauze() {
 
 bool TWWWShopify::drosa() {
     if (DrosaAdrese(edWebAdrese->text())) return true;
-    // the key pair rides in every request: never over plain http to another host
-    ProcesaZinojums(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("NedrosaAdrese"),
-                                  QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
+    // the key pair rides in every request: never over plain http to another host; the run sent nothing
+    // and leaves no mark
+    Neizdevas(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("NedrosaAdrese"),
+                            QStringLiteral("WEB adresei jāsākas ar https:// - nekas netika sūtīts")));
     return false;
 }
 
@@ -266,10 +273,12 @@ net::HttpResponse TWWWShopify::pieprasit(const char* metode, const QString& url,
     else
         r = http.put(url, kermenis, json, galvas);
     if (r.status == 0) {
+        // a failure of this request alone: stored and logged, never a box that holds the run up (a
+        // timer's run has nobody to press it); the caller names the item and counts it
         const QString zina = TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega),
                                            QString::fromUtf8(latviski)) +
                              bezAtslegam(r.error);
-        MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags), zina);
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags), zina);
         ProcesaZinojums(zina);
     }
     return r;
@@ -284,16 +293,24 @@ void TWWWShopify::ReceivePasutijumiShopify() {
     iest.nokPvn = m_vide.firma.DEF_PVN;
     iest.veikals = adrese.trimmed().left(200);
     ShopifyPasutijumuIznakums kopa;
+    // why the shop's answer was not read whole: such a receipt leaves its run mark where it was
+    QString nesanemti;
     QString url = adrese + QStringLiteral("orders.json");
     // the pages are followed to the last one the shop links
     for (int lapa = 0; lapa < 10000 && !url.isEmpty(); ++lapa) {
         const net::HttpResponse r = pieprasit("GET", url, {}, "ReceivePasutijumiShopifyM1",
                                               "Kļūda ielasot pasūtījumus no Shopify(1). Paziņojums :\n",
                                               "TWWWShopify::ReceivePasutijumiShopify");
-        if (r.status == 0) break;
+        if (r.status == 0) {
+            nesanemti = bezAtbildes();
+            break;
+        }
         if (r.status != 200) {
             ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
                             bezAtslegam(atbildesTeksts(r)));
+            nesanemti =
+                TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("KludasStatuss"),
+                              QStringLiteral("veikals atbildēja ar kļūdu %1"), {QString::number(r.status)});
             break;
         }
         QList<ShopifyPasutijums> lapasPasutijumi;
@@ -302,6 +319,8 @@ void TWWWShopify::ReceivePasutijumiShopify() {
         } catch (const core::Error&) {
             ProcesaZinojums(
                 QStringLiteral("Pasūtījumu atbilde nav JSON ar pasūtījumu sarakstu - saņemšana pārtraukta"));
+            nesanemti = TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("NavPasutijumuSaraksts"),
+                                      QStringLiteral("veikala atbilde nav pasūtījumu saraksts"));
             break;
         }
         const ShopifyPasutijumuIznakums iz = ImportetShopifyPasutijumus(
@@ -318,6 +337,8 @@ void TWWWShopify::ReceivePasutijumiShopify() {
         // the key pair goes only to the shop's own address
         if (!url.isEmpty() && !url.startsWith(adrese.trimmed())) {
             ProcesaZinojums(QStringLiteral("Nākamā pasūtījumu lapa nav šī veikala adresē - netika ielasīta"));
+            nesanemti = TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("SvesaLapa"),
+                                      QStringLiteral("nākamā lapa nav šī veikala adresē"));
             break;
         }
     }
@@ -325,6 +346,17 @@ void TWWWShopify::ReceivePasutijumiShopify() {
                         .arg(kopa.ierakstiti)
                         .arg(kopa.atrasti)
                         .arg(kopa.kludaini));
+    // what was written stays and is not written again; the run is whole only when every page was read
+    if (!nesanemti.isEmpty())
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWWWShopify"), QStringLiteral("PasutijumiNesanemti"),
+            QStringLiteral("Pasūtījumi netika saņemti: %1. Ierakstīti %2, netika ierakstīti %3"),
+            {nesanemti, QString::number(kopa.ierakstiti), QString::number(kopa.kludaini)}));
+    else if (kopa.kludaini > 0)
+        IzdevasDaleji(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("PasutijumiNeierakstiti"),
+                                    QStringLiteral("Pasūtījumi saņemti, netika ierakstīti %1 no %2"),
+                                    {QString::number(kopa.kludaini),
+                                     QString::number(kopa.ierakstiti + kopa.atrasti + kopa.kludaini)}));
 }
 
 QString TWWWShopify::btGetLocationsClick() {
@@ -374,6 +406,9 @@ void TWWWShopify::SendAtlikumiShopify() {
                         ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) +
                                         kas + QStringLiteral(" Paziņojums:") +
                                         bezAtslegam(atbildesTeksts(r)));
+                    else
+                        ProcesaZinojums(QStringLiteral("Atlikums precei ") + kas +
+                                        QStringLiteral(" netika nosūtīts: ") + bezAtbildes());
                 }
                 pauze();
             }
@@ -392,6 +427,9 @@ void TWWWShopify::SendAtlikumiShopify() {
             if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
                                 QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
+            else
+                ProcesaZinojums(QStringLiteral("Cena precei ") + kas + QStringLiteral(" netika nosūtīta: ") +
+                                bezAtbildes());
         }
         pauze();
     }
@@ -451,6 +489,9 @@ void TWWWShopify::SendZovadeShopify() {
             if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
                                 QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
+            else
+                ProcesaZinojums(QStringLiteral("Preču grupa ") + gr.gnos +
+                                QStringLiteral(" netika nosūtīta: ") + bezAtbildes());
         }
         pauze();
     }
@@ -478,16 +519,22 @@ void TWWWShopify::SendZovadeShopify() {
         if (suknis) suknis();
         if (!SutitPreci(a7, 2)) ++nepienemtas;
     }
-    // what the shop did not take is told as a failure, never as sent
-    if (grupasNepienemtas > 0)
+    // what the shop did not take is told as a failure, never as sent: goods and groups in one closing line
+    const QString precesNo = QString::number(vienas.size() + gimenes.size());
+    if (grupasNepienemtas > 0 && nepienemtas > 0)
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWWWShopify"), QStringLiteral("PrecesUnGrupasNepienemtas"),
+            QStringLiteral("Zovade netika pieņemtas (%1 no %2), preču grupas netika pieņemtas (%3 no %4)"),
+            {QString::number(nepienemtas), precesNo, QString::number(grupasNepienemtas),
+             QString::number(grupas.size())}));
+    else if (grupasNepienemtas > 0)
         Neizdevas(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("GrupasNepienemtas"),
                                 QStringLiteral("Preču grupas netika pieņemtas (%1 no %2)"),
                                 {QString::number(grupasNepienemtas), QString::number(grupas.size())}));
-    if (nepienemtas > 0)
-        Neizdevas(
-            TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("PrecesNepienemtas"),
-                          QStringLiteral("Zovade netika pieņemtas (%1 no %2)"),
-                          {QString::number(nepienemtas), QString::number(vienas.size() + gimenes.size())}));
+    else if (nepienemtas > 0)
+        Neizdevas(TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("PrecesNepienemtas"),
+                                QStringLiteral("Zovade netika pieņemtas (%1 no %2)"),
+                                {QString::number(nepienemtas), precesNo}));
 }
 
 bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
@@ -513,7 +560,10 @@ bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
             SaglabatShopifyID(c, r.body, p);
             s.commit();
         }
-    } else if (r.status != 0) {
+    } else if (r.status == 0) {
+        ProcesaZinojums(QStringLiteral("Prece ") + gnos + QStringLiteral(" netika nosūtīta: ") +
+                        bezAtbildes());
+    } else {
         if (r.status == 400 || r.status == 401)
             ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) +
                            QStringLiteral("\nAtbilde :") + bezAtslegam(atbildesTeksts(r)));

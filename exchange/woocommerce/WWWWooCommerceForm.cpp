@@ -809,7 +809,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
         WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
     };
-    int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0, nepienemtas = 0;
+    int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0, nepienemtas = 0, bezGrupasKoda = 0;
     QString bezGrupas;
     // the pictures of a new goods item: the first missing ends them, a later one is only skipped
     const auto atteli = [&](const WooPrece& p) {
@@ -966,8 +966,10 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 }
                 const QStringList bildes = atteli(p);
                 if (p.kategorija.isEmpty()) {
-                    // held back until its group is in the shop; told once at the end
+                    // held back until its group is in the shop; told once at the end and counted among
+                    // the goods not sent
                     bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+                    ++bezGrupasKoda;
                     continue;
                 }
                 const QByteArray kermenis = WooJaunaPrece(p, variacijas, bildes, sodien, utf8);
@@ -1003,11 +1005,21 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("PrecesNepienemtas"),
                           QStringLiteral("E-veikals : %1 preces netika pieņemtas (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
-    if (bezVeikalaGrupas > 0)
+    // a goods item held back is one not sent: no run mark, so the next run tries it again; both kinds
+    // held back are counted in one closing line
+    if (bezVeikalaGrupas > 0 && bezGrupasKoda > 0)
+        Neizdevas(TranslateLine(
+            QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezGrupam"),
+            QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav "
+                           "e-veikalā, un %3 bez preču grupas koda"),
+            {QString::number(veikals), QString::number(bezVeikalaGrupas), QString::number(bezGrupasKoda)}));
+    else if (bezVeikalaGrupas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezVeikalaGrupas"),
             QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā"),
             {QString::number(veikals), QString::number(bezVeikalaGrupas)}));
+    else if (bezGrupasKoda > 0)
+        Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
 }
 
 QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
@@ -1223,7 +1235,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     http.totalTimeoutSeconds = 180;
     const QString cels = adrese + QStringLiteral("/wp-json/wc/v3/products?") + atslegasVaicajums(veikals);
     QString bezGrupas;
-    int jaunas = 0, kludainas = 0, nepienemtas = 0, k = 1;
+    int jaunas = 0, kludainas = 0, nepienemtas = 0, bezGrupasKoda = 0, k = 1;
     const int n = int(preces.size());
     for (const WooTarvikPrece& p : preces) {
         // a stop falls between two requests: each is sent whole
@@ -1232,7 +1244,10 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
         if (suknis) suknis();
         const bool sutit = !p.kategorija.isEmpty();
-        if (!sutit) bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+        if (!sutit) {
+            bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+            ++bezGrupasKoda;
+        }
         // the picture goes to the server also for goods held back
         const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
         if (!sutit) continue;
@@ -1306,6 +1321,14 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
                           QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
+    if (bezGrupasKoda > 0) Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
+}
+
+QString TWWWWooCommerce::bezGrupasKodaTeksts(int veikals, int skaits) {
+    return TranslateLine(
+        QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezGrupasKoda"),
+        QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), tām nav preču grupas koda"),
+        {QString::number(veikals), QString::number(skaits)});
 }
 
 bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {

@@ -109,6 +109,8 @@ private:
     void SutitRekinu(const struct WooJaunsPasutijums& p);
     void nepieejams(const QString& kas, int veikals);
     bool drosaAdrese(int veikals, const QString& adrese) const;
+    // The closing line of a send whose goods were held back for their group's missing category id.
+    static QString bezGrupasKodaTeksts(int veikals, int skaits);
     bool vienkarsaisHttp(int veikals) const;
     QDateTime iepriekseja(const char* zime) const;
     void veikaliem(const std::function<void(int)>& darbs);

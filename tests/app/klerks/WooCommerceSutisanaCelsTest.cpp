@@ -192,8 +192,10 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
     EXPECT_TRUE(r.contains(
         QStringLiteral("E-veikals : 1 preces jaunas 1, labotas 0, ar kļūdu %1").arg(demoPreces - 2)))
         << r.join('\n').toStdString();
+    // the goods of the group the shop refused are held back too, and counted in the same closing line
     EXPECT_EQ(w->StatusBar1->text(),
-              QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā")
+              QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā, un 1 "
+                             "bez preču grupas koda")
                   .arg(demoPreces - 2));
     // the group the shop refused has no id: its goods wait for it, as goods of a group without one do
     EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Rudzu maize 800 g")));
