@@ -390,11 +390,14 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
     TWWWE_Top* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
+    // the run mark as the clerk would read it, so a failure names the two moments
     const auto zime = [&] {
         reg::RegKey k;
         return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
-                                                   : QDateTime();
+                                                         .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                                                   : QString();
     };
+    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
     srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
     const QString saraksts =
         QString::fromUtf8(QJsonDocument(QJsonArray{pasutijums(QStringLiteral("ET-7001"), 2002,
@@ -424,7 +427,7 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
         EXPECT_EQ(w->StatusBar1->text(), beigas);
         EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumi saņemti"))) << a.statuss;
         EXPECT_EQ(klerks.shown().size(), zinas) << a.statuss;
-        EXPECT_EQ(zime(), agrak) << a.statuss;
+        EXPECT_EQ(zime(), teksts(agrak)) << a.statuss;
         EXPECT_EQ(webPasutijumi(), pirms) << a.statuss;
     }
     // the list answers: the order comes in once, the mark moves
@@ -432,7 +435,7 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
     l.press(QStringLiteral("Datu apmaiņa"));
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti"));
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
-    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(zime(), teksts(laiks));
     EXPECT_EQ(webPasutijumi(), pirms + 1);
     // read, with one order of two that cannot be written (no number): counted, and the mark moves
     laiks = laiks.addSecs(60);
@@ -442,7 +445,7 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
     EXPECT_EQ(ProcesaRindas(w).last(),
               QStringLiteral("E-Top : pasūtījumi saņemti, netika ierakstīti 1 no 2"));
     EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
-    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(zime(), teksts(laiks));
     EXPECT_EQ(webPasutijumi(), pirms + 1);
 }
 

@@ -373,11 +373,14 @@ TEST_F(ShopifyCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
+    // the run mark as the clerk would read it, so a failure names the two moments
     const auto zime = [&] {
         reg::RegKey k;
         return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
-                                                   : QDateTime();
+                                                         .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                                                   : QString();
     };
+    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
     const int pirms = webPasutijumi();
     const struct {
         int lapa;
@@ -411,7 +414,7 @@ TEST_F(ShopifyCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
         EXPECT_EQ(w->StatusBar1->text(), beigas);
         EXPECT_FALSE(rindas.contains(QStringLiteral("Pasūtījumu saņemti"))) << a.veids;
         EXPECT_EQ(klerks.shown().size(), zinas) << a.veids;
-        EXPECT_EQ(zime(), agrak) << a.lapa << a.veids;
+        EXPECT_EQ(zime(), teksts(agrak)) << a.lapa << a.veids;
         EXPECT_EQ(webPasutijumi(), pirms + (a.lapa == 2 ? 1 : 0)) << a.lapa << a.veids;
     }
     // both pages answer: the second page's order comes in, the first stays once, the mark moves
@@ -419,7 +422,7 @@ TEST_F(ShopifyCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Pasūtījumi saņemti !!!"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
-    EXPECT_EQ(zime(), laiks);
+    EXPECT_EQ(zime(), teksts(laiks));
     EXPECT_EQ(webPasutijumi(), pirms + 2);
     bezNoslepumiem(w);
 }
