@@ -107,9 +107,14 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
     const QString adrese = edFTPVieta->text().trimmed();
     const QString atslega = edFTPUserName->text();
     if (!DrosaAdrese(adrese)) {
-        ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+        Neizdevas(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
         return;
     }
+    // a receipt that did not read the shop's answer leaves its run mark where it was
+    const auto nesanemti = [this](const QString& kapec) {
+        Neizdevas(TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("PasutijumiNesanemti"),
+                                QStringLiteral("Pasūtījumi netika saņemti: %1"), {kapec}));
+    };
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
@@ -127,10 +132,15 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
             kluda;
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina);
         ProcesaZinojums(zina);
+        nesanemti(TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("BezAtbildes"),
+                                QStringLiteral("savienojums ar veikalu neizdevās")));
         return;
     }
     if (r.status != 200) {
         ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(r.status));
+        nesanemti(TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("KludasStatuss"),
+                                QStringLiteral("veikals atbildēja ar kļūdu %1"),
+                                {QString::number(r.status)}));
         return;
     }
     QList<FacepalmPasutijums> pasutijumi;
@@ -143,6 +153,8 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
         // the log row keeps what the reader found wrong
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, zina, e.message());
         ProcesaZinojums(zina);
+        nesanemti(TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("NavPasutijumuSaraksts"),
+                                QStringLiteral("veikala atbilde nav pasūtījumu saraksts")));
         return;
     }
     FacepalmIestatijumi iest;
@@ -157,6 +169,12 @@ void TWWWFacepalm::ReceivePasutijumiFacepalm() {
                         .arg(iz.ierakstiti)
                         .arg(iz.atrasti)
                         .arg(iz.kludaini));
+    // the answer was read: the run is marked, the orders it could not take in counted
+    if (iz.kludaini > 0)
+        IzdevasDaleji(TranslateLine(
+            QStringLiteral("TFacepalm"), QStringLiteral("PasutijumiNeierakstiti"),
+            QStringLiteral("Pasūtījumi saņemti, netika ierakstīti %1 no %2"),
+            {QString::number(iz.kludaini), QString::number(iz.ierakstiti + iz.atrasti + iz.kludaini)}));
 }
 
 TWWWFacepalm* GetWWWFacepalm(QWidget* owner, const SesijasVide& vide) {

@@ -3,6 +3,7 @@
 // kept, orders written once each with their buyers, lines with a missing id or a bad price told and
 // written with their replacements, and an answer that is no array refused.
 #include "exchange/facepalm/WWWFacepalmForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
@@ -10,6 +11,7 @@
 #include "tests/testlib/AtceltDarbu.h"
 #include <QComboBox>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +118,8 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     size_t zinas = klerks.shown().size();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1"))) << ProcesaRindas(w).join(u'\n').toStdString();
+    // the order it could not write is counted in the closing line
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 1 no 3"));
     EXPECT_EQ(klerks.shown().mid(qsizetype(zinas)),
               (QStringList{QStringLiteral("Kļūda ielasot precs ID pasūtījumā FP-1001"),
                            QStringLiteral("Kļūda ielasot cenu pasūtījumā FP-1003 Cena=\"12,5\"")}));
@@ -165,6 +169,66 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         EXPECT_TRUE(p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
     for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
+}
+
+// A receipt whose list the shop answers with its error status, a page of HTML or bytes that are no JSON
+// with 200, or whose connection closes before its answer or half-way through it: told as orders not
+// received and the run mark left where it was; the run after it takes the order in once and marks.
+TEST_F(FacepalmCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
+    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWFacepalm"), true));
+        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
+    }
+    TWWWFacepalm* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l);
+    const auto zime = [&] {
+        reg::RegKey k;
+        return k.openKey(w->registraCels(), false) ? teksts(k.readDateTime(QStringLiteral("LastReceive")))
+                                                   : QString();
+    };
+    const QJsonObject rinda{{QStringLiteral("id"), QStringLiteral("FP-77")},
+                            {QStringLiteral("name"), QStringLiteral("Zeķes")},
+                            {QStringLiteral("price"), 2.42},
+                            {QStringLiteral("quantity"), 1}};
+    const QString saraksts = QString::fromUtf8(
+        QJsonDocument(QJsonArray{pasutijums(QStringLiteral("FP-2001"), QStringLiteral("ilze@example.lv"),
+                                            QStringLiteral("2024-05-02 10:00:00"), {rinda})})
+            .toJson(QJsonDocument::Compact));
+    const int pirms = webPasutijumi();
+    const struct {
+        int statuss;
+        QString teksts;
+        const char* kapec;
+    } atteikumi[] = {
+        {500, QStringLiteral("<html>oops</html>"), "veikals atbildēja ar kļūdu 500"},
+        {200, QStringLiteral("<html><body>Apkope</body></html>"), "veikala atbilde nav pasūtījumu saraksts"},
+        {200, QStringLiteral("\x01 nav JSON {"), "veikala atbilde nav pasūtījumu saraksts"},
+        {-2, QString(), "savienojums ar veikalu neizdevās"}, // closed before any answer
+        {-3, saraksts, "savienojums ar veikalu neizdevās"},  // cut half-way through the list
+    };
+    for (const auto& a : atteikumi) {
+        srv.atbildet(a.statuss, a.teksts);
+        w->lstProcess->clear();
+        l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+        const QStringList r = ProcesaRindas(w);
+        const QString beigas = QStringLiteral("Pasūtījumi netika saņemti: ") + QString::fromUtf8(a.kapec);
+        EXPECT_EQ(r.last(), beigas) << a.statuss << '\n' << r.join(u'\n').toStdString();
+        EXPECT_EQ(w->StatusBar1->text(), beigas);
+        EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumu saņemti"))) << a.statuss;
+        EXPECT_EQ(zime(), teksts(agrak)) << a.statuss;
+        EXPECT_EQ(webPasutijumi(), pirms) << a.statuss;
+    }
+    srv.atbildet(200, saraksts);
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(zime(), teksts(laiks));
+    EXPECT_EQ(webPasutijumi(), pirms + 1);
 }
 
 // A stop pressed while the orders come in ends the job at once between two orders: those written stand
