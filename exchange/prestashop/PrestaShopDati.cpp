@@ -45,6 +45,7 @@ PrestaShopXml LasitPrestaShopXml(const QByteArray& atbilde) {
         if (r.isStartElement()) {
             if (!steks.isEmpty()) steks.last().berni = true;
             const QString vards = r.name().toString();
+            if (steks.isEmpty() && x.sakne.isEmpty()) x.sakne = vards;
             const QString saite =
                 r.attributes()
                     .value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"))

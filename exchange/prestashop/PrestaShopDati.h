@@ -17,6 +17,9 @@ struct PrestaShopXml {
     QHash<QString, QStringList> teksti;
     QHash<QString, QString> saites;
     bool derigs = false; // well-formed XML
+    QString sakne;       // the root element's name: "prestashop" in the shop's own answers
+    // Well-formed and of the shop's shape: a proxy's page or another server's is no answer of the shop.
+    bool veikala() const { return derigs && sakne == QLatin1String("prestashop"); }
     QString teksts(const QString& elements, int n = 0) const;
 };
 PrestaShopXml LasitPrestaShopXml(const QByteArray& atbilde);

@@ -138,9 +138,16 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
     StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
     const QString adrese = edFTPVieta->text().trimmed();
     if (!DrosaAdrese(adrese)) {
-        ProcesaZinojums(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
+        Neizdevas(QStringLiteral("WEB adresei jāsākas ar https:// - pasūtījumi netika saņemti"));
         return;
     }
+    // a receipt that did not read the shop's list leaves its run mark where it was
+    const auto nesanemti = [this](const char* atslega, const char* kapec, const QStringList& vertibas = {}) {
+        Neizdevas(TranslateLine(QStringLiteral("TWWWPrestaShop"), QStringLiteral("PasutijumiNesanemti"),
+                                QStringLiteral("Pasūtījumi netika saņemti: %1"),
+                                {TranslateLine(QStringLiteral("TWWWPrestaShop"), QLatin1String(atslega),
+                                               QString::fromUtf8(kapec), vertibas)}));
+    };
     // a link of an answer is fetched only at the shop's own address, so the key goes nowhere else
     const auto savejais = [&](const QString& saite) {
         const QString bez = adrese.endsWith(QLatin1Char('/')) ? adrese.chopped(1) : adrese;
@@ -149,13 +156,19 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
     const net::HttpResponse s =
         pieprasit(adrese + QStringLiteral("/api/orders"), "ReceivePasutijumiPrestaShopM1",
                   "Kļūda ielasot pasūtījumus no PrestaShop. Paziņojums :\n");
+    if (s.status == 0) {
+        nesanemti("BezAtbildes", "savienojums ar veikalu neizdevās");
+        return;
+    }
     if (s.status != 200) {
         ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus").arg(s.status));
+        nesanemti("KludasStatuss", "veikals atbildēja ar kļūdu %1", {QString::number(s.status)});
         return;
     }
     // a list that is no XML (a proxy's page, a cut answer) would read as no orders and move the start number
-    if (!LasitPrestaShopXml(s.body).derigs) {
+    if (!LasitPrestaShopXml(s.body).veikala()) {
         ProcesaZinojums(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti"));
+        nesanemti("NavPasutijumuSaraksts", "veikala atbilde nav pasūtījumu saraksts");
         return;
     }
     PrestaShopIestatijumi iest;
@@ -164,7 +177,13 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
     iest.veikals = adrese.left(200);
     const int sakums = edPasutSakumaNr->text().trimmed().toInt();
     int augstakais = sakums, neimportets = INT_MAX, ierakstiti = 0;
+    // the orders looked at, and those of them the shop's answers or the writing did not let in
+    int skatiti = 0, nenolasiti = 0;
     const auto palika = [&](int id) { neimportets = qMin(neimportets, id); };
+    const auto netika = [&](int id) {
+        palika(id);
+        ++nenolasiti;
+    };
     // the check "taken in before" and the write under one lock: two workstations reading the same orders
     // make one order of each, the second is told
     std::optional<DarbaSledzene> slegs;
@@ -188,6 +207,7 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
             continue;
         }
         gaita().step();
+        ++skatiti;
         augstakais = qMax(augstakais, p.id);
         if (PrestaShopJauIr(*m_vide.c, iest.veikals, p.id)) {
             StatusBar1->setText(QStringLiteral("Pasūtījums %1 jau bija ieimportēts").arg(p.id));
@@ -196,19 +216,19 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
         if (!savejais(p.saite)) {
             ProcesaZinojums(
                 QStringLiteral("Pasūtījuma %1 adrese nav šī veikala adresē - netika ielasīts").arg(p.id));
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const net::HttpResponse o = pieprasit(p.saite, "ReceivePasutijumiPrestaShopM2",
                                               "Kļūda ielasot pasūtījuma datus no PrestaShop. Paziņojums :\n");
         if (o.status != 200) {
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const PrestaShopXml pas = LasitPrestaShopXml(o.body);
-        if (!pas.derigs) {
+        if (!pas.veikala()) {
             ProcesaZinojums(QStringLiteral("Pasūtījuma %1 atbilde nav XML - netika ielasīts").arg(p.id));
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const QString stavoklis = pas.teksts(QStringLiteral("current_state")).trimmed();
@@ -225,21 +245,21 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
             ProcesaZinojums(
                 QStringLiteral("Pasūtījuma %1 klienta adrese nav šī veikala adresē - netika ielasīts")
                     .arg(p.id));
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const net::HttpResponse k = pieprasit(pircejaSaite, "ReceivePasutijumiPrestaShopM3",
                                               "Kļūda ielasot klienta datus no PrestaShop. Paziņojums :\n");
         if (k.status != 200) {
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const PrestaShopXml pircejs = LasitPrestaShopXml(k.body);
         // read as no e-mail, a broken answer would make a buyer of nothing
-        if (!pircejs.derigs) {
+        if (!pircejs.veikala()) {
             ProcesaZinojums(
                 QStringLiteral("Pasūtījuma %1 klienta atbilde nav XML - netika ielasīts").arg(p.id));
-            palika(p.id);
+            netika(p.id);
             continue;
         }
         const int klients = PrestaShopKlients(*m_vide.c, pircejs.teksts(QStringLiteral("email")));
@@ -262,13 +282,19 @@ void TWWWPrestaShop::ReceivePasutijumiPrestaShop() {
                     .arg(p.id)
                     .arg(ImportaKludasTeksts(*m_vide.c, m_vide.lietotajs.LietotajaVards,
                                              QStringLiteral("PrestaShop pasūtījumu imports"), e)));
-            palika(p.id);
+            netika(p.id);
         }
     }
     // an order not taken in this time (not paid yet, or a request failed) is looked at again next time
     edPasutSakumaNr->setText(QString::number(neimportets != INT_MAX ? neimportets : augstakais));
     ProcesaZinojums(QStringLiteral("Pasūtījumi ierakstīti %1").arg(ierakstiti));
     if (apturets) gaita().check();
+    // the list was read: the run is marked, the orders it could not read or write counted
+    if (nenolasiti > 0)
+        IzdevasDaleji(TranslateLine(QStringLiteral("TWWWPrestaShop"),
+                                    QStringLiteral("PasutijumiNeierakstiti"),
+                                    QStringLiteral("Pasūtījumi saņemti, netika ierakstīti %1 no %2"),
+                                    {QString::number(nenolasiti), QString::number(skatiti)}));
 }
 
 TWWWPrestaShop* GetWWWPrestaShop(QWidget* owner, const SesijasVide& vide) {

@@ -4,8 +4,9 @@
 // GET /api/orders lists the orders set by pasutijums() as <order id="N" xlink:href="…/api/orders/N"/>
 // lines; /api/orders/N, /api/customers/N and /api/addresses/N answer the order (state, customer and
 // delivery-address links, delivery date, order rows in CDATA), its customer and its address in the
-// shop's shapes. An order may answer a status instead, or list an href of another host. Every
-// request is logged.
+// shop's shapes. An order may answer a status instead, or list an href of another host; the list may
+// answer a status, or close its connection before its answer or half-way through it. Every request is
+// logged.
 #include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -46,6 +47,19 @@ class H(http.server.BaseHTTPRequestHandler):
         orders = shop['orders']
         if not auth:
             status, body = 401, HEAD + '<errors><error><code><![CDATA[17]]></code><message><![CDATA[Authentication key is empty]]></message></error></errors>\n</prestashop>'
+        elif parts == ['api', 'orders'] and shop.get('liststatus') in (-2, -3):
+            if shop['liststatus'] == -3:
+                part = (HEAD + '<orders>\n<order id="1"').encode('utf-8')
+                self.send_response(200)
+                self.send_header('Content-Type', 'text/xml;charset=utf-8')
+                self.send_header('Content-Length', str(len(part) * 3))
+                self.end_headers()
+                self.wfile.write(part)
+                self.wfile.flush()
+            self.close_connection = True
+            return
+        elif parts == ['api', 'orders'] and shop.get('liststatus'):
+            status, body = shop['liststatus'], HEAD + '<errors/></prestashop>'
         elif parts == ['api', 'orders'] and shop.get('list'):
             body = shop['list']
         elif parts == ['api', 'orders']:
@@ -137,6 +151,12 @@ class H(http.server.BaseHTTPRequestHandler):
         m_saraksts = teksts;
         rakstit();
     }
+    // The order list answers this status; -2 closes the connection before an answer, -3 half-way
+    // through one; 0: the list as set.
+    void sarakstaStatuss(int statuss) {
+        m_sarakstaStatuss = statuss;
+        rakstit();
+    }
     void klientaTeksts(int id, const QString& teksts) {
         QJsonObject o = m_klienti.value(QString::number(id)).toObject();
         o[QStringLiteral("raw")] = teksts;
@@ -166,12 +186,14 @@ private:
         f.write(QJsonDocument(QJsonObject{{QStringLiteral("key"), m_atslega},
                                           {QStringLiteral("orders"), m_pasutijumi},
                                           {QStringLiteral("customers"), m_klienti},
-                                          {QStringLiteral("list"), m_saraksts}})
+                                          {QStringLiteral("list"), m_saraksts},
+                                          {QStringLiteral("liststatus"), m_sarakstaStatuss}})
                     .toJson());
     }
     QString m_atslega;
     QJsonObject m_pasutijumi, m_klienti;
     QString m_saraksts;
+    int m_sarakstaStatuss = 0;
 };
 
 } // namespace testlib

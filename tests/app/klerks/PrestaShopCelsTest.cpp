@@ -3,6 +3,7 @@
 // check, only paid orders taken in, once each, the start number left at the oldest order still to
 // come, and a link to another host refused.
 #include "exchange/prestashop/WWWPrestaShopForm.h"
+#include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/SavienotajaCels.h"
@@ -87,7 +88,8 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
                     {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); },
                      "Nav ievadīta nodaļa/noliktava !!!"},
                     {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr}});
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    // order 4, which the shop answered 500, is counted as not taken in
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 1 no 4"));
     // paid and new: 1 and 3 (its lines end at the empty reference; dated by the day it was made)
     EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE P.NR_PAVADZ = '3' "
@@ -167,10 +169,69 @@ TEST_F(PrestaShopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edSanemtTime"))->text(), QStringLiteral("25"));
 }
 
+// A receipt whose order list the shop answers with its error status, a page of HTML or bytes that are
+// no XML with 200, or whose connection closes before its answer or half-way through it: told as orders
+// not received, the run mark and the start number left where they were; the run after it takes the
+// order in once and marks.
+TEST_F(PrestaShopCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
+    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWPrestaShop"), true));
+        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
+    }
+    srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
+    srv.pasutijums(
+        4, QStringLiteral("5"), 7, QStringLiteral("2024-06-04 00:00:00"),
+        {{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")}});
+    TWWWPrestaShop* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const auto zime = [&] {
+        reg::RegKey k;
+        return k.openKey(w->registraCels(), false) ? teksts(k.readDateTime(QStringLiteral("LastReceive")))
+                                                   : QString();
+    };
+    const struct {
+        int statuss;
+        const char* saraksts;
+        const char* kapec;
+    } atteikumi[] = {
+        {500, nullptr, "veikals atbildēja ar kļūdu 500"},
+        {0, "<html><body>Apkope</body></html>", "veikala atbilde nav pasūtījumu saraksts"},
+        {0, "\x01 nav XML <", "veikala atbilde nav pasūtījumu saraksts"},
+        {-2, nullptr, "savienojums ar veikalu neizdevās"}, // closed before any answer
+        {-3, nullptr, "savienojums ar veikalu neizdevās"}, // cut half-way through the list
+    };
+    for (const auto& a : atteikumi) {
+        srv.sarakstaStatuss(a.statuss);
+        srv.sarakstaTeksts(a.saraksts ? QString::fromUtf8(a.saraksts) : QString());
+        w->lstProcess->clear();
+        l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+        const QStringList r = ProcesaRindas(w);
+        const QString beigas = QStringLiteral("Pasūtījumi netika saņemti: ") + QString::fromUtf8(a.kapec);
+        EXPECT_EQ(r.last(), beigas) << a.statuss << '\n' << r.join(u'\n').toStdString();
+        EXPECT_EQ(w->StatusBar1->text(), beigas);
+        EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumu saņemti"))) << a.statuss;
+        EXPECT_EQ(zime(), teksts(agrak)) << a.statuss;
+        EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("1")) << a.statuss;
+        EXPECT_EQ(numuri(), QStringList()) << a.statuss;
+    }
+    srv.sarakstaStatuss(0);
+    srv.sarakstaTeksts({});
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(zime(), teksts(laiks));
+    EXPECT_EQ(numuri(), QStringList{QStringLiteral("4")});
+}
+
 TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
     srv.klients(8, QStringLiteral("Ozola"), QStringLiteral("Ieva"), QStringLiteral("ieva@example.lv"));
-    const QList<testlib::PrestaShopRinda> r{{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")}};
+    const QList<testlib::PrestaShopRinda> r{
+        {QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")}};
     for (int id : {1, 2, 3})
         srv.pasutijums(id, QStringLiteral("5"), id == 3 ? 8 : 7, QStringLiteral("2024-06-0%1 00:00:00").arg(id), r);
     // order 2 answers a cut page, the customer of order 3 a proxy's page
@@ -182,6 +243,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
     EXPECT_EQ(numuri(), QStringList{QStringLiteral("1")});
+    // the two it could not read are counted in the closing line
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 2 no 3"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 2 atbilde nav XML - netika ielasīts")));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
     // no buyer made of the broken answer
@@ -190,7 +253,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     // a list that is no XML leaves the start number where it was
     srv.sarakstaTeksts(QStringLiteral("<html>Service unavailable"));
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
+    EXPECT_EQ(ProcesaRindas(w).last(),
+              QStringLiteral("Pasūtījumi netika saņemti: veikala atbilde nav pasūtījumu saraksts"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
     // good answers again: both missed orders come in, order 1 stays single
