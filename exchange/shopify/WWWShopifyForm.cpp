@@ -388,6 +388,11 @@ void TWWWShopify::SendAtlikumiShopify() {
         StatusBar1->setText(QStringLiteral("Preču atlikumi un cenas %1/%2").arg(++k).arg(n));
         if (suknis) suknis();
         const QString kas = p.artikuls + QLatin1Char(' ') + p.gnos;
+        // without the shop's location no stock can go: each left unsent is counted, never a run mark
+        if (vieta.isEmpty() && !p.krajums.isEmpty()) {
+            ++sutiti;
+            ++nepienemti;
+        }
         if (!vieta.isEmpty() && !p.krajums.isEmpty()) {
             if (!ShopifyId(p.krajums)) {
                 ProcesaZinojums(QStringLiteral("Krājuma ID nav skaitlis - atlikums netika sūtīts precei ") +

@@ -472,6 +472,46 @@ TEST_F(ShopifyCels, StockAndPricesGoWithTheirIds) {
     bezNoslepumiem(w);
 }
 
+// The shop's location not given (its error status): no stock can go, and each stock left unsent is
+// counted with the prices in the closing line, no run mark; once the shop names its location, both go.
+TEST_F(ShopifyCels, StockWithoutTheShopsLocationIsCountedAsNotSent) {
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS5, ARTIKULI_N, PARDCENA1) VALUES "
+        "(93111, 931, 'Sula A', 'A1', '777', '77', 12.5)");
+    sql("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (93111, 931, 'F', 2)");
+    c().shared().commitRetaining();
+    const QString api = QStringLiteral("/admin/api/2024-01/");
+    srv.atbilde(QStringLiteral("PUT ") + api + QStringLiteral("variants/777.json"), 200,
+                QStringLiteral(R"({"variant":{"id":777,"price":"12.50"}})"));
+    srv.atbilde(QStringLiteral("GET ") + api + QStringLiteral("locations.json"), 500,
+                QStringLiteral(R"({"errors":"Internal Server Error"})"));
+    TWWWShopify* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    srv.aizmirstPieprasijumus();
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    QStringList celi;
+    for (const auto& [cels, kermenis] : pieprasijumi())
+        celi << cels;
+    EXPECT_EQ(celi,
+              (QStringList{QStringLiteral("GET locations.json"), QStringLiteral("PUT variants/777.json")}));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas")));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi un cenas netika pieņemti (1 no 2)"))
+        << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
+    {
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(w->registraCels(), false) && k.valueExists(QStringLiteral("LastAtlikumi")));
+    }
+    srv.atbilde(QStringLiteral("GET ") + api + QStringLiteral("locations.json"), 200,
+                QStringLiteral(R"({"locations":[{"id":655441491,"name":"Noliktava"}]})"));
+    l.press(QStringLiteral("Sūtīt atlikumus un cenas"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi un cenas aizsūtīti"));
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(w->registraCels(), false));
+    EXPECT_EQ(k.readDateTime(QStringLiteral("LastAtlikumi")), laiks);
+}
+
 TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
     // one goods item alone, a family of three with attributes, one kept from the web
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS2, PARDCENA1, WWW_COMENT) VALUES "
