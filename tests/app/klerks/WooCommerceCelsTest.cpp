@@ -1690,6 +1690,33 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     // known now: not sent again
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 2);
+    // a tyre whose season has no category id is held back: told, counted among the goods not sent, no mark
+    for (const char* sql : {"INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9203, 'Ziemas', 0)",
+                            "INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (9204, 'Ziemas riepas', 9203)",
+                            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ISPRGRUPA, PARDCENA1) VALUES (99203, "
+                            "'Riepa W15', 'W15', "
+                            "9204, 80)"})
+        db::Query(c(), QString::fromUtf8(sql)).exec();
+    c().shared().commitRetaining();
+    const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(w->registraCels(), true));
+        k.writeDateTime(QStringLiteral("LastZovade"), agrak);
+    }
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(srv.pieprasijumi().size(), 2);
+    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nW15 Riepa W15"));
+    EXPECT_EQ(w->StatusBar1->text(),
+              QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"));
+    {
+        reg::RegKey k;
+        ASSERT_TRUE(k.openKey(w->registraCels(), false));
+        EXPECT_EQ(k.readDateTime(QStringLiteral("LastZovade")).toString(Qt::ISODate),
+                  agrak.toString(Qt::ISODate));
+    }
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T' WHERE ISN = 99203")).exec();
+    c().shared().commitRetaining();
 
     // the second shop: thirteen attributes by its own ids, its category, the margin class
     l.tick(QStringLiteral("Tikai 2. E-veikalu"), true);
