@@ -1,5 +1,6 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/MainForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -154,6 +155,28 @@ TEST_F(IepCenSadCels, AnUnfinishedRunIsNamedInTheWindowUntilARunEnds) {
     EXPECT_TRUE(w->StatusBar1->text().startsWith(QStringLiteral("Pašizmaksa piešķirta ")))
         << w->StatusBar1->text().toStdString();
     EXPECT_FALSE(w->lbNepabeigts->isVisible());
+}
+
+// While a data reduction is unfinished the run is refused before its question, and no cost moves.
+TEST_F(IepCenSadCels, AnUnfinishedReductionRefusesTheRunBeforeItsQuestion) {
+    DemoDiena();
+    {
+        db::SaveScope s(c());
+        db::Query(c(),
+                  QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS) VALUES "
+                                 "('DATU_ATTIRISANA', 'Datu attīrīšana uz 01.01.2026', 1) MATCHING (VEIDS)"))
+            .exec();
+        s.commit();
+    }
+    const int bez = bezCenas();
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    Rezims(w->shIzrakstisana, 2);
+    k.press(QStringLiteral("btPieskirs"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{NepabeigtaAttirisanaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2026"))});
+    EXPECT_EQ(bezCenas(), bez);
 }
 
 // A sales line whose goods have no priced inflow keeps the cost it had when every line is priced
