@@ -228,10 +228,7 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
                              const QString& darbs, bool visaFirma) {
     QStringList veidi{veids};
     if (visaFirma && veids != DarbaVeidi::Firma) veidi << DarbaVeidi::Firma;
-    // the reduction's own run (and what it runs inside itself) finishes it; any other recount waits for it
-    if (ParskaitaNoDokumentiem(veids) && !turetsSeit(c, veids) && !turetsSeit(c, DarbaVeidi::DatuAttirisana))
-        if (const QStringList n = NepabeigtieDarbi(c, DarbaVeidi::DatuAttirisana); !n.isEmpty())
-            throw DarbsAiznemts(NepabeigtaAttirisanaTeksts(n.first()));
+    AtteiktPirmsNepabeigtasAttirisanas(c, veids);
     for (const QString& v : veidi) {
         if (auto jau = Turejums::turetie().value({&c, v}).lock()) {
             m_turejumi << jau;
@@ -484,6 +481,14 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
         r << t;
     }
     return r;
+}
+
+void AtteiktPirmsNepabeigtasAttirisanas(db::Connection& c, const QString& veids) {
+    // the reduction's own run (and what it runs inside itself) finishes it; any other recount waits for it
+    if (ParskaitaNoDokumentiem(veids) && !DarbaSledzene::turetsSeit(c, veids) &&
+        !DarbaSledzene::turetsSeit(c, DarbaVeidi::DatuAttirisana))
+        if (const QStringList n = NepabeigtieDarbi(c, DarbaVeidi::DatuAttirisana); !n.isEmpty())
+            throw DarbsAiznemts(NepabeigtaAttirisanaTeksts(n.first()));
 }
 
 QString NepabeigtaAttirisanaTeksts(const QString& darbs) {

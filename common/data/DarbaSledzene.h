@@ -98,6 +98,10 @@ private:
 // moment of the monitoring tables and, for a holder they do not show, tries its lock, waiting as long
 // as a workstation taking it over would.
 QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids = {});
+// Throws what a job of kind `veids` meets while a data reduction is unfinished (DarbsAiznemts with
+// NepabeigtaAttirisanaTeksts), unless this connection runs the reduction or the job itself: a window
+// refuses so before it asks its questions, and the job's lock refuses the same way.
+void AtteiktPirmsNepabeigtasAttirisanas(db::Connection& c, const QString& veids);
 // What a recount is told while the reduction `darbs` (as NepabeigtieDarbi names it, with its day) is
 // unfinished: that the documents hold both its carried lines and the older ones, and to finish it first.
 QString NepabeigtaAttirisanaTeksts(const QString& darbs);

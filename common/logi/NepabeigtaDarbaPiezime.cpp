@@ -2,6 +2,34 @@
 #include "common/data/DarbaSledzene.h"
 #include "platform/db/DbError.h"
 #include <QLabel>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+
+// The note's wrapped lines take room the window's size was not made for: the window grows to fit them,
+// so what stands under the note keeps its own room, but never past the screen it stands on, and it
+// moves back onto that screen where the growth took it off.
+void IetilptPiezimei(QWidget* logs) {
+    if (!logs || !logs->layout()) return;
+    logs->layout()->activate();
+    QLayout* l = logs->layout();
+    const int vajag =
+        l->hasHeightForWidth() ? l->totalHeightForWidth(logs->width()) : l->totalSizeHint().height();
+    const QScreen* ekrans = logs->screen();
+    const QRect brivs = ekrans ? ekrans->availableGeometry() : QRect();
+    const int rami = logs->frameGeometry().height() - logs->height();
+    int augstums = std::max(logs->height(), vajag);
+    if (brivs.isValid()) augstums = std::min(augstums, brivs.height() - rami);
+    if (augstums != logs->height()) logs->resize(logs->width(), augstums);
+    if (!brivs.isValid() || !logs->isWindow()) return;
+    QRect r = logs->frameGeometry();
+    if (r.bottom() > brivs.bottom()) r.moveBottom(brivs.bottom());
+    if (r.top() < brivs.top()) r.moveTop(brivs.top());
+    if (r.topLeft() != logs->frameGeometry().topLeft()) logs->move(r.topLeft());
+}
+
+} // namespace
 
 bool RaditNepabeigtoDarbu(QLabel* piezime, db::Connection* c, const QString& veids) {
     QStringList nepabeigti;
@@ -11,5 +39,6 @@ bool RaditNepabeigtoDarbu(QLabel* piezime, db::Connection* c, const QString& vei
     }
     piezime->setText(nepabeigti.isEmpty() ? QString() : nepabeigti.first());
     piezime->setVisible(!nepabeigti.isEmpty());
+    if (!nepabeigti.isEmpty()) IetilptPiezimei(piezime->window());
     return !nepabeigti.isEmpty();
 }

@@ -137,6 +137,12 @@ bool TWWWE_Top::ReceivePasutijumi() {
         });
 }
 
+QString TWWWE_Top::adrese() const {
+    QString a = edFTPVieta->text().trimmed();
+    if (!a.endsWith(QLatin1Char('/'))) a += QLatin1Char('/');
+    return a;
+}
+
 QString TWWWE_Top::bezNoslepumiem(QString t) const {
     return core::hideSecrets(t, {edFTPParole->text(), Tokens});
 }
@@ -144,7 +150,7 @@ QString TWWWE_Top::bezNoslepumiem(QString t) const {
 bool TWWWE_Top::IegutTokenu() {
     net::HttpClient http;
     http.caFile = caFails;
-    const net::HttpResponse r = http.post(edFTPVieta->text() + QStringLiteral("connect/token"),
+    const net::HttpResponse r = http.post(adrese() + QStringLiteral("connect/token"),
                                           ETopTokenaKermenis(edFTPUserName->text(), edFTPParole->text()),
                                           QStringLiteral("application/x-www-form-urlencoded"));
     if (r.status == 0) {
@@ -164,7 +170,7 @@ net::HttpResponse TWWWE_Top::izsaukt(const char* metode, const QString& cels, co
     const net::HttpClient::Pairs galvas{
         {QStringLiteral("Accept"), QStringLiteral("application/json")},
         {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + Tokens}};
-    const QString url = edFTPVieta->text() + cels;
+    const QString url = adrese() + cels;
     if (QByteArray(metode) == "GET") return http.get(url, {}, galvas);
     return http.post(url, kermenis, QStringLiteral("application/json"), galvas);
 }
@@ -233,7 +239,7 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
     } else {
         ProcesaZinojums(QStringLiteral("Saņemto pasūtījumu skaits :%1").arg(pasutijumi.size()));
         ETopIestatijumi iest;
-        iest.veikals = edFTPVieta->text().trimmed().left(200);
+        iest.veikals = adrese().left(200);
         iest.apmaksasVeids = edApmaksasVeids->text().trimmed().toInt();
         const ETopIznakums iz = ImportetETopPasutijumus(
             *m_vide.c, m_vide.lietotajs, pasutijumi, iest, [this](const QString& t) { ProcesaZinojums(t); },

@@ -30,6 +30,8 @@ private:
     // One call of the PublicApi with the token of this exchange.
     net::HttpResponse izsaukt(const char* metode, const QString& cels, const QByteArray& kermenis = {});
     QString bezNoslepumiem(QString t) const;
+    // The platform's address its calls are made from, with its closing "/" whether or not it was typed.
+    QString adrese() const;
     void lasitRegistru() override;
     void rakstitRegistru() override;
     QString Tokens; // the access token of the current exchange: in memory only

@@ -29,7 +29,8 @@ namespace {
 QLineEdit* laiks(QWidget* p, const char* vards, const char* teksts) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
-    e->setInputMask(QStringLiteral("90:00;_"));
+    // the hour's first digit may be a blank (" 0:10", as the hours are kept), its second may not
+    e->setInputMask(QStringLiteral("09:99"));
     e->setText(QString::fromLatin1(teksts));
     e->setMaximumWidth(70);
     ui::enterMovesOn(e);

@@ -245,12 +245,27 @@ void paintItem(QPainter& p, const Item& it, double s, FontState& fonts) {
         p.setBrush(Qt::black);
         for (int i = 0; i < bits.size(); ++i)
             if (bits.at(i) == QLatin1Char('1')) p.drawRect(QRectF(r.x() + i * w, r.y(), w, barH));
-        QFont f = fonts.pdf ? printFont(textFont(it.font)) : textFont(it.font);
-        f.setPixelSize(std::max(1, int(textH * 0.9)));
-        p.setFont(f);
-        fonts.set = false;
-        p.setPen(Qt::black);
-        p.drawText(QRectF(r.x(), r.y() + barH, r.width(), textH), Qt::AlignHCenter | Qt::AlignTop, it.text);
+        // The digits are sized by their own ink, not the font's line: a line's leading is no gap, and
+        // at a label printer's few dots the digits' tops met the bars. A blank of a fifth of the text's
+        // room stays between the bars and the digits, and the digits fit the symbol's width.
+        const double gap = std::max(1.0, textH * 0.2);
+        const double inkRoom = textH - gap;
+        if (inkRoom >= 1.0) {
+            QFont f = fonts.pdf ? printFont(textFont(it.font)) : textFont(it.font);
+            f.setPixelSize(100);
+            QRectF ink = QFontMetricsF(f, p.device()).tightBoundingRect(it.text);
+            double size = 100.0;
+            if (ink.height() > 0)
+                size = std::min(size * inkRoom / ink.height(), size * r.width() / ink.width());
+            f.setPixelSize(std::max(1, int(size)));
+            p.setFont(f);
+            fonts.set = false;
+            const QFontMetricsF fm(f, p.device());
+            ink = fm.tightBoundingRect(it.text);
+            p.setPen(Qt::black);
+            const double baseline = r.y() + barH + gap - ink.top();
+            p.drawText(QPointF(r.x() + (r.width() - ink.width()) / 2 - ink.left(), baseline), it.text);
+        }
         p.restore();
         break;
     }

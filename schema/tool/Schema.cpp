@@ -120,12 +120,16 @@ int otherAttachments(db::Connection& c) {
 
 void refuseWhileUsed(db::Connection& c, const QString& path) {
     const int n = otherAttachments(c);
-    if (n > 0)
-        throw core::Error(
-            QStringLiteral("Datu bāzi %1 šobrīd lieto vēl %2 pieslēgumi: struktūru var atjaunot, kad "
-                           "visas darbstacijas to ir aizvērušas")
-                .arg(path)
-                .arg(n));
+    if (n <= 0) return;
+    // a count ending in 1 (but not 11) takes the singular in Latvian
+    const bool viens = n % 10 == 1 && n % 100 != 11;
+    throw core::Error(
+        (viens ? QStringLiteral("Datu bāzi %1 šobrīd lieto vēl %2 pieslēgums: struktūru var atjaunot, "
+                                "kad visas darbstacijas to ir aizvērušas")
+               : QStringLiteral("Datu bāzi %1 šobrīd lieto vēl %2 pieslēgumi: struktūru var atjaunot, "
+                                "kad visas darbstacijas to ir aizvērušas"))
+            .arg(path)
+            .arg(n));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "service/apvienosana/PreceKlientMainaForm.h"
 
 #include "common/data/Accessors.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -369,6 +370,7 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         break;
     }
     if (!Parbaudit(v, no, uz, false)) return;
+    if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.Mainit"))) return;
     // a merge cannot be undone: the clerk sees both items it joins before it runs
     const auto nosaukums = [&](int k) {
         return GetNotUseString(*m_s.c, MetaTabula(v), k, QStringLiteral("GNOS")).trimmed();
@@ -409,6 +411,16 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         return;
     }
     Pabeigts();
+}
+
+bool TPreceKlientMaina::AttirisanaNeattur(const QString& tag) {
+    try {
+        AtteiktPirmsNepabeigtasAttirisanas(*m_s.c, DarbaVeidi::Apvienosana);
+    } catch (const std::exception& e) {
+        Kluda(tag, e);
+        return false;
+    }
+    return true;
 }
 
 void TPreceKlientMaina::btAtlaseClick() {
@@ -466,6 +478,7 @@ void TPreceKlientMaina::btMainitZovadeClick() {
     }
     std::erase(preces, PreceUz);
     std::erase(preces, 1);
+    if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.btMainitZovadeClick"))) return;
     if (!Jautat(TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitZovadeClickQ1"),
                               QStringLiteral("Vai tiešām vēlaties veikt preču maiņu atlasītajām precēm ?")) +
                 QStringLiteral(" (%1)").arg(preces.size())))
@@ -487,6 +500,7 @@ void TPreceKlientMaina::btMainitZovadeClick() {
 
 void TPreceKlientMaina::Apvienotaarviendiem2artikuliem1Click() {
     if (!m_s.c || m_darbs) return;
+    if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.Apvienotaarviendiem2artikuliem1Click"))) return;
     if (!Jautat(TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("ApvienotQ1"),
                               QStringLiteral("Vai veikt apvienošanu ?"))))
         return;

@@ -66,6 +66,9 @@ private:
     void Izvelet(ApvienosanasVeids v, bool avots);
     bool Parbaudit(ApvienosanasVeids v, int no, int uz, bool arAtlasi);
     void Kluda(const QString& tag, const std::exception& e);
+    // False, the refusal shown, while an unfinished data reduction holds the merges: said before any
+    // question, since the merge would only be refused after it.
+    bool AttirisanaNeattur(const QString& tag);
     void Pabeigts();
     void SaglabatIestatijumus();
     QString Lietotajs() const;

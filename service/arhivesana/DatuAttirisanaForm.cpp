@@ -182,14 +182,6 @@ void TDatuAttirisana::PiedavatKopijasFailu() {
 
 void TDatuAttirisana::RaditNepabeigtu() {
     const bool nepabeigts = RaditNepabeigtoDarbu(lbNepabeigts, m_s.c, DarbaVeidi::DatuAttirisana);
-    // the note's wrapped lines take room the window's size was not made for: it grows to fit them, so
-    // the log keeps its own room above the buttons
-    if (nepabeigts && layout()) {
-        layout()->activate();
-        const int vajag = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                        : layout()->totalSizeHint().height();
-        if (vajag > height()) resize(width(), vajag);
-    }
     // the unfinished run is finished at its own day: proposed, and no other taken meanwhile
     m_nepabeigtaDiena = QDate();
     QString kopija;

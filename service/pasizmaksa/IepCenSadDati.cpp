@@ -484,8 +484,11 @@ IepCenSadSkaits Pieskirt(db::Connection& c, const IepCenSadParametri& p, ui::IPr
                          void (*soli)(IepCenSadVide&)) {
     DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // the batches are kept as they go: a run killed or stopped between them leaves some lines at their
-    // new cost and others at their old one, so it is named to every workstation until a run ends
-    slegs.atzimetSakumu();
+    // new cost and others at their old one, so it is named to every workstation until a run ends, with
+    // the period to run again
+    slegs.atzimetSakumu({}, QStringLiteral("Pašizmaksas piešķiršana par periodu %1–%2")
+                                .arg(p.no.toString(QStringLiteral("dd.MM.yyyy")),
+                                     p.lidz.toString(QStringLiteral("dd.MM.yyyy"))));
     slegs.nepabeigtsArApturot();
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);

@@ -303,6 +303,8 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
             return false;
         }
         fifo = db::scalar<int>(c, QStringLiteral("SELECT ISIFIFO FROM N_ISI")) == 1;
+        // refused before any question while an unfinished data reduction holds the recounts
+        AtteiktPirmsNepabeigtasAttirisanas(c, DarbaVeidi::Pasizmaksa);
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TIepCenSad.btPieskirsClick"), e);
         return false;

@@ -48,7 +48,18 @@ const Veids Izrakstisana{
                     "COALESCE(NODOKLIS, "
                     "0) / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT"},
      {"iepirkuma", "SELECT ISPAVOUT, IEP_CENA * DAUDZUMS, 0 FROM O_PRCOUT"},
-     {"pirms atlaides", "SELECT ISPAVOUT, CENA * DAUDZUMS, 0 FROM O_PRCOUT"}}};
+     {"pirms atlaides", "SELECT ISPAVOUT, CENA * DAUDZUMS, 0 FROM O_PRCOUT"},
+     // the sale price of the lines of one VAT rate alone (the forms' VAT by rate)
+     {"pārdošanas, PVN 5 %", "SELECT ISPAVOUT, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * "
+                             "DAUDZUMS * NODOKLIS / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT "
+                             "WHERE NODOKLIS = 5"},
+     {"pārdošanas, PVN 12 %", "SELECT ISPAVOUT, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * "
+                              "DAUDZUMS * NODOKLIS / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT "
+                              "WHERE NODOKLIS = 12"},
+     {"pārdošanas, citas PVN likmes",
+      "SELECT ISPAVOUT, CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100), CENA * DAUDZUMS * "
+      "COALESCE(NODOKLIS, 0) / 100 * (1 + COALESCE(PIECENOJ, 0) / 100) FROM O_PRCOUT WHERE "
+      "COALESCE(NODOKLIS, 0) <> 12"}}};
 const Veids Sanemsana{
     "saņemšana",
     "SELECT MAX(ISN) FROM O_PAVADZ H WHERE EXISTS (SELECT 1 FROM O_PRECE L WHERE L.ISPAVADZ = H.ISN)",
@@ -56,7 +67,23 @@ const Veids Sanemsana{
                    "COALESCE(ATLAIDE, 0) / "
                    "100) * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PRECE"},
      {"pārdošanas ar PVN", "SELECT ISPAVADZ, PARD_CENA * DAUDZUMS, 0 FROM O_PRECE"},
-     {"otrā", "SELECT ISPAVADZ, CENA_PAP2 * DAUDZUMS, 0 FROM O_PRECE"}}};
+     {"otrā", "SELECT ISPAVADZ, CENA_PAP2 * DAUDZUMS, 0 FROM O_PRECE"},
+     // the purchase price of the lines of one reverse-charge kind alone (the print's VAT lines by kind)
+     {"iepirkuma, PVN veids 0",
+      "SELECT ISPAVADZ, CENA * (1 + COALESCE(ATLAIDE, 0) / 100) * DAUDZUMS, CENA * (1 + COALESCE(ATLAIDE, 0) "
+      "/ "
+      "100) * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PRECE JOIN N_KLPREC ON N_KLPREC.ISN = "
+      "O_PRECE.ISPRECE WHERE COALESCE(N_KLPREC.PVN_REVERSS, 0) = 0"},
+     {"iepirkuma, PVN veids R8",
+      "SELECT ISPAVADZ, CENA * (1 + COALESCE(ATLAIDE, 0) / 100) * DAUDZUMS, CENA * (1 + COALESCE(ATLAIDE, 0) "
+      "/ "
+      "100) * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PRECE JOIN N_KLPREC ON N_KLPREC.ISN = "
+      "O_PRECE.ISPRECE WHERE N_KLPREC.PVN_REVERSS = 8"},
+     {"iepirkuma, PVN veids R9",
+      "SELECT ISPAVADZ, CENA * (1 + COALESCE(ATLAIDE, 0) / 100) * DAUDZUMS, CENA * (1 + COALESCE(ATLAIDE, 0) "
+      "/ "
+      "100) * DAUDZUMS * COALESCE(NODOKLIS, 0) / 100 FROM O_PRECE JOIN N_KLPREC ON N_KLPREC.ISN = "
+      "O_PRECE.ISPRECE WHERE N_KLPREC.PVN_REVERSS = 9"}}};
 const Veids Atgriezsana{
     "atgriešana",
     "SELECT MAX(ISN) FROM O_ATGPAV H WHERE EXISTS (SELECT 1 FROM O_ATGPRC L WHERE L.ISATGPAV = H.ISN)",
@@ -76,7 +103,15 @@ const Veids Pasutijums{
     "SELECT MAX(ISN) FROM O_PASPAV H WHERE PIEGADPIRCEJS = 2 AND EXISTS (SELECT 1 FROM O_PASPRC L "
     "WHERE L.ISPASPAV = H.ISN)",
     {{"pasūtījuma", "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * "
-                    "(1 + COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC"}}};
+                    "(1 + COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC"},
+     {"pasūtījuma, samazinātās PVN likmes",
+      "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * (1 + "
+      "COALESCE(ATLAIDE, 0) / 100) * NODOKLIS / 100 FROM O_PASPRC WHERE NODOKLIS IN (5, 12)"},
+     {"pasūtījuma, standarta PVN likme",
+      "SELECT ISPASPAV, CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100), CENA * DAUDZUMS * (1 + "
+      "COALESCE(ATLAIDE, 0) / 100) * COALESCE(NODOKLIS, 0) / 100 FROM O_PASPRC WHERE COALESCE(NODOKLIS, 0) "
+      "NOT "
+      "IN (5, 12)"}}};
 const Veids Parcenosana{"pārcenošana",
                         "SELECT MAX(ISN) FROM O_PARCPV WHERE PZ_VEIDS = 0",
                         {{"izmaiņas", "SELECT ISPARCPV, (CENA_UZ - CENA_NO) * DAUDZUMS, 0 FROM O_PARCPR"}}};
@@ -130,7 +165,20 @@ struct Kopsumma {
     int cena = 0; // index into the kind's prices
     // false: printed only where the firm's column settings show its column, and read there
     bool vienmer = true;
+    // which figure of the element's text is the total: 0 the first, -1 the last (a caption may print
+    // two totals, "… summa 7.40 PVN 1.33")
+    int skaitlis = -1;
 };
+// The first figure of the element's text.
+Kopsumma pirmais(Kopsumma k) {
+    k.skaitlis = 0;
+    return k;
+}
+// Figure `n` (from 0) of the element's text.
+Kopsumma skaitlis(Kopsumma k, int n) {
+    k.skaitlis = n;
+    return k;
+}
 // A total under a column the firm's settings may hide.
 Kopsumma kurRada(Kopsumma k) {
     k.vienmer = false;
@@ -194,11 +242,13 @@ std::vector<Forma> formas() {
          &Izrakstisana,
          Pavadzime,
          {B("lbPrecuSumma", 2), B("lbKopa"), P("lbPvn"), K("lbApmaksai"), V("lbVardiem"),
-          kurRada(RB("SumBezPvn", 2))}},
+          kurRada(RB("SumBezPvn", 2)), kurRada(P("lbPvn5", 3)), kurRada(P("lbPvn12", 4))}},
         {"PrRekinsForm",
          &Izrakstisana,
          Pavadzime,
-         {B("DTBezPvnSumma"), P("lbPVNSumma"), K("DTKopsumma"), V("SumLatVal")}},
+         // "PVN 12 <12 % VAT> PVN 21 <the rest>", where a line has 12 %
+         {B("DTBezPvnSumma"), P("lbPVNSumma"), K("DTKopsumma"), V("SumLatVal"),
+          kurRada(skaitlis(P("lbPVN", 4), 1)), kurRada(skaitlis(P("lbPVN", 5), 3))}},
         {"PrRekinsA5Form",
          &Izrakstisana,
          Pavadzime,
@@ -216,7 +266,8 @@ std::vector<Forma> formas() {
         {"PrAlkoholaPZ",
          &Izrakstisana,
          Pavadzime,
-         {B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5")}},
+         {B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5"), kurRada(P("shPVN5Value", 3)),
+          kurRada(P("shPVN12Value", 4))}},
         {"PrTabaka", &Izrakstisana, Pavadzime, {B("shBezPvn"), P("shPvn"), K("shKopsumma"), V("QRDBText5")}},
         {"PrRekSandvor",
          &Izrakstisana,
@@ -281,7 +332,12 @@ std::vector<Forma> formas() {
          Ienakosa,
          // its sum with VAT is the column's exact sum at three decimals, not the waybill's total
          {B("QRExprBezPVN"), R("QRExprArPVN"), B("QRExprBezPiesk"), P("QRDBTextPVN"), B("QRDBTextPardKop", 1),
-          B("QRExprPap2", 2)},
+          B("QRExprPap2", 2),
+          // the VAT lines by reverse-charge kind: the kind's sum without VAT, then its VAT; printed only
+          // for a kind with lines
+          kurRada(pirmais(B("lbSumma21", 3))), kurRada(P("lbSumma21", 3)),
+          kurRada(pirmais(B("lbSummaR8", 4))), kurRada(P("lbSummaR8", 4)),
+          kurRada(pirmais(B("lbSummaR9", 5))), kurRada(P("lbSummaR9", 5))},
          klase<TPrIenak_1Rep>()},
         {"PrIenak_2",
          &Sanemsana,
@@ -366,11 +422,13 @@ std::vector<Forma> formas() {
         {"PrPasutijumiRekins",
          &Pasutijums,
          pasutijumam,
-         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal")}},
+         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal"),
+          kurRada(P("lbPvnSam", 1)), kurRada(P("lbPvnStd", 2))}},
         {"PrPasutijumiVirsel",
          &Pasutijums,
          pasutijumam,
-         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal")}},
+         {B("PrecuSumma"), B("BezPvnSumma"), P("PvnSumma"), K("KopSumma"), V("SumLatVal"),
+          kurRada(P("lbPvnSam", 1)), kurRada(P("lbPvnStd", 2))}},
         {"PrPasutJorvast",
          &Pasutijums,
          pasutijumam,
@@ -506,6 +564,70 @@ bool pedejaisSkaitlis(const QString& teksts, double& x, int* zimes = nullptr) {
     return ir;
 }
 
+// The figure `n` of a printed text (0 the first, -1 the last).
+bool skaitlisNr(const QString& teksts, int n, double& x) {
+    if (n < 0) return pedejaisSkaitlis(teksts, x);
+    // thousands grouped by one blank only, so "PVN 12    7.51" is two figures
+    static const QRegularExpression re(
+        QStringLiteral(R"(-?\d{1,3}(?:[ \x{00a0}]\d{3})+[.,]\d+|-?\d+[.,]\d+|-?\d+)"));
+    int i = 0;
+    for (auto m = re.globalMatch(teksts); m.hasNext(); ++i) {
+        QString s = m.next().captured(0);
+        if (i != n) continue;
+        s.remove(QChar(0xa0)).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ir = false;
+        x = s.toDouble(&ir);
+        return ir;
+    }
+    return false;
+}
+
+// The amounts of money inside a text: figures with two decimals that are no part of a date or a longer
+// figure ("Ar PVN … summa 7.40 PVN 1.33", not "02.01.2027").
+QList<double> naudasSkaitli(const QString& teksts) {
+    static const QRegularExpression re(QStringLiteral(R"((?<![\d.,])-?\d+[.,]\d{2}(?![\d.,]))"));
+    QList<double> r;
+    for (auto m = re.globalMatch(teksts); m.hasNext();)
+        r << m.next().captured(0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return r;
+}
+
+// The amounts in words the documents' totals give, written out by hand, in the simplified form the
+// forms print them: the words are not made by the speller the forms use, so a fault inside it does not
+// agree with itself. A total not listed fails, asking for its words.
+struct VardiemRakstita {
+    qint64 centi;
+    const char* latviski;
+    const char* angliski;
+};
+const VardiemRakstita VardiemRakstitas[] = {
+    {0, "0 EUR 0 centi", nullptr},
+    {521, "Pieci EUR divdesmit viens cents", nullptr},
+    {5691, "Piecdesmit seši EUR deviņdesmit viens cents", nullptr},
+    {7009, "Septiņdesmit EUR deviņi centi", "Seventy EUR nine cents"},
+    {8893, "Astoņdesmit astoņi EUR deviņdesmit trīs centi", nullptr},
+    {9078, "Deviņdesmit EUR septiņdesmit astoņi centi", nullptr},
+    {13180, "Viens simts trīsdesmit viens EUR astoņdesmit centi", nullptr},
+    {13368, "Viens simts trīsdesmit trīs EUR sešdesmit astoņi centi", nullptr},
+    {14128, "Viens simts četrdesmit viens EUR divdesmit astoņi centi", nullptr},
+    {33743, "Trīs simti trīsdesmit septiņi EUR četrdesmit trīs centi",
+     "Three hundred thirty seven EUR forty three cents"},
+    {37290, nullptr, "Three hundred seventy two EUR ninety cents"},
+    {41019, "Četri simti desmit EUR deviņpadsmit centi", nullptr},
+    {317077, nullptr, "Three thousand one hundred seventy EUR seventy seven cents"},
+    {330968, "Trīs tūkstoši trīs simti deviņi EUR sešdesmit astoņi centi", nullptr},
+};
+// The hand-written words of an amount, empty when the table has none in that language.
+QString rakstitsVardiem(double summa, Raksts raksts) {
+    const qint64 centi = core::moneyCents(summa);
+    for (const VardiemRakstita& v : VardiemRakstitas)
+        if (v.centi == centi) {
+            const char* t = raksts == Raksts::Latviski ? v.latviski : v.angliski;
+            return t ? QString::fromUtf8(t) : QString();
+        }
+    return {};
+}
+
 // Which of the document's totals (a part of one price's, rounded or the lines' exact sum) `x` is to the
 // cent; empty where it is none of them.
 QString dokumentaKopsumma(const Veids* v, const std::vector<std::map<int, std::pair<double, double>>>& summas,
@@ -610,16 +732,24 @@ void Firma::drukasFormuKopsummas() {
                     }
                     if (k.raksts == Raksts::Cipari) {
                         double x = 0;
-                        EXPECT_TRUE(pedejaisSkaitlis(t, x) && core::moneyCents(x) == core::moneyCents(gaida))
+                        const bool ir = skaitlisNr(t, k.skaitlis, x);
+                        // a total the firm's settings or the lines may leave out prints its text without it
+                        if (!ir && !k.vienmer) continue;
+                        EXPECT_TRUE(ir && core::moneyCents(x) == core::moneyCents(gaida))
                             << ko.toStdString() << " prints \"" << t.toStdString() << "\", the lines give "
                             << QString::number(gaida, 'f', 2).toStdString();
                         continue;
                     }
                     vardiem.insert(QString::fromLatin1(k.elements));
-                    const QString v = (k.raksts == Raksts::Latviski
-                                           ? SumLat(gaida, QString(), QString())
-                                           : SumEng(gaida, QStringLiteral("EUR"), QStringLiteral("cents")))
-                                          .simplified();
+                    const QString v = rakstitsVardiem(gaida, k.raksts);
+                    if (v.isEmpty()) {
+                        ADD_FAILURE()
+                            << ko.toStdString() << " prints \"" << t.simplified().toStdString()
+                            << "\": write the words of " << QString::number(gaida, 'f', 2).toStdString()
+                            << (k.raksts == Raksts::Latviski ? " in Latvian" : " in English")
+                            << " into the table of amounts in words";
+                        continue;
+                    }
                     EXPECT_TRUE(t.simplified().contains(v))
                         << ko.toStdString() << " prints \"" << t.simplified().toStdString()
                         << "\", the lines give " << QString::number(gaida, 'f', 2).toStdString() << ": \""
@@ -635,16 +765,21 @@ void Firma::drukasFormuKopsummas() {
                 for (const rep::PlacedBand& b : p.bands) {
                     if (b.kind == rep::BandKind::Detail || b.kind == rep::BandKind::SubDetail) continue;
                     for (const rep::Item& it : b.items) {
-                        bool skaitlis = false;
-                        const double x = it.value.toDouble(&skaitlis);
-                        if (!skaitlis || it.value.typeId() == QMetaType::QString || lasa.count(it.element) ||
-                            neKopsummas().count({vards, it.element}) || std::abs(x) < 1)
-                            continue;
-                        const QString kura = dokumentaKopsumma(forma.veids, summas[forma.veids], isn, x);
-                        EXPECT_TRUE(kura.isEmpty())
-                            << kas.toStdString() << ": " << it.element.toStdString() << " prints \""
-                            << it.text.simplified().toStdString() << "\", the document's "
-                            << kura.toStdString() << ", which the table of forms does not read";
+                        if (lasa.count(it.element) || neKopsummas().count({vards, it.element})) continue;
+                        // a field's figure, or the amounts of money a caption or text prints inside it
+                        bool irSkaitlis = false;
+                        const double vertiba = it.value.toDouble(&irSkaitlis);
+                        const QList<double> skaitli = irSkaitlis && it.value.typeId() != QMetaType::QString
+                                                          ? QList<double>{vertiba}
+                                                          : naudasSkaitli(it.text);
+                        for (const double x : skaitli) {
+                            if (std::abs(x) < 1) continue;
+                            const QString kura = dokumentaKopsumma(forma.veids, summas[forma.veids], isn, x);
+                            EXPECT_TRUE(kura.isEmpty())
+                                << kas.toStdString() << ": " << it.element.toStdString() << " prints \""
+                                << it.text.simplified().toStdString() << "\", the document's "
+                                << kura.toStdString() << ", which the table of forms does not read";
+                        }
                     }
                 }
             // an amount in words the table does not read would go unchecked

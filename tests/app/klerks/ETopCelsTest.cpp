@@ -449,6 +449,30 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
     EXPECT_EQ(webPasutijumi(), pirms + 1);
 }
 
+// An address typed without its closing "/" reaches the same calls: the token, the clients and the
+// orders, and the order is known as taken in by the same platform.
+TEST_F(ETopCels, AnAddressWithoutItsClosingSlashReachesTheSameCalls) {
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
+    srv.pasutijumi(
+        {pasutijums(QStringLiteral("ET-7001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_EQ(webPasutijumi(), 1);
+    QString bez = srv.adrese();
+    bez.chop(1);
+    l.type(QStringLiteral("edFTPVieta"), bez);
+    srv.pasutijumi(
+        {pasutijums(QStringLiteral("ET-7001"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10),
+         pasutijums(QStringLiteral("ET-7002"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    l.press(QStringLiteral("Datu apmaiņa"));
+    EXPECT_FALSE(ProcesaRindas(w).join(u'\n').contains(QStringLiteral("connect/token")))
+        << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_EQ(webPasutijumi(), 2);
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-7001'")), 1);
+}
+
 // The waybill report to a platform that answers its error status, a page of HTML or bytes that are no
 // JSON with 200, for the waybill or for the order's status after it: told as not taken with how many,
 // the waybill left unmarked for the next exchange and no run mark.

@@ -12,6 +12,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/TelemaServeris.h"
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -75,6 +76,10 @@ TEST_F(TelemaCels, SettingsTypedAndProcessTakesAnOrder) {
     // a fresh installation: the production address, nothing else
     EXPECT_TRUE(l.text(QStringLiteral("edRESTHttps")).endsWith(QStringLiteral("/edi/api/v1/")));
     EXPECT_TRUE(l.text(QStringLiteral("edClientID")).isEmpty());
+    // the clerk reads the hours as they are kept, a one-digit hour with its blank
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edLaiksNo"))->displayText(), QStringLiteral(" 0:10"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("edLaiksLidz"))->displayText(),
+              QStringLiteral("23:59"));
     // each missing value is named before anything is sent
     l.type(QStringLiteral("edRESTHttps"), QString());
     l.press(QStringLiteral("Process"));
@@ -89,6 +94,7 @@ TEST_F(TelemaCels, SettingsTypedAndProcessTakesAnOrder) {
     l.type(QStringLiteral("edSecretKey"), QStringLiteral("s3cr\"et&1"));
     l.tick(QStringLiteral("chkPasutImports"), true);
     l.press(QStringLiteral("Ņemt no Piegādes datuma"));
+    l.type(QStringLiteral("edLaiksLidz"), QStringLiteral("2230"));
     klerks.clearShown();
     l.press(QStringLiteral("Process"));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Datu apmaiņa pabeigta !!!")})
@@ -116,7 +122,7 @@ TEST_F(TelemaCels, SettingsTypedAndProcessTakesAnOrder) {
     EXPECT_EQ(r.readInteger(QStringLiteral("PasutImports")), 1);
     EXPECT_EQ(r.readInteger(QStringLiteral("PasutijumaDatumaFlag")), 1);
     EXPECT_EQ(r.readString(QStringLiteral("LaiksNo")), QStringLiteral(" 0:10"));
-    EXPECT_EQ(r.readString(QStringLiteral("LaiksLidz")), QStringLiteral("23:59"));
+    EXPECT_EQ(r.readString(QStringLiteral("LaiksLidz")), QStringLiteral("22:30"));
     EXPECT_EQ(r.readInteger(QStringLiteral("Isnodala")), 1);
     const QString glabata = r.readString(QStringLiteral("SecretKey"));
     EXPECT_TRUE(LietotajaAizsardziba().IrAizsargata(glabata));

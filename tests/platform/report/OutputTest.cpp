@@ -459,3 +459,51 @@ TEST(ReportOutput, TextsThatComeAgainPrintInTheSamePlaces) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral(">3.75</word>")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral(">Ķiršu</word>")));
 }
+
+// A label's symbol at a label printer's dots, the preview's and a laser's: the digits stand under the
+// bars with a blank row between, and stay inside the element.
+TEST(ReportOutput, EanDigitsStandClearOfTheBars) {
+    Report r;
+    r.clock = reptest::fixedNow;
+    r.printIfEmpty = true;
+    Band* t = r.addBand(BandKind::Title, "t", 40);
+    Element* e = t->addEan13("ean", 2, 21, 40, 9);
+    e->caption = "475000000001";
+    e->font = defaultFont(8);
+    const Document doc = r.prepare();
+    QRectF mm;
+    for (const PlacedBand& b : doc.pages.front().bands)
+        for (const Item& i : b.items)
+            if (i.kind == Item::Kind::Ean13) mm = i.mm;
+    ASSERT_FALSE(mm.isEmpty());
+    for (const double dpi : {96.0, 152.0, 203.0, 300.0, 600.0}) {
+        SCOPED_TRACE(dpi);
+        const QImage img = renderPage(doc.pages.front(), dpi);
+        const double px = dpi / 25.4;
+        const int x0 = int(std::ceil(mm.left() * px)), x1 = int(mm.right() * px) - 1;
+        const int y0 = int(mm.top() * px), y1 = int(std::ceil(mm.bottom() * px));
+        const auto tumss = [&](int y) {
+            int n = 0;
+            for (int x = x0; x <= x1; ++x)
+                if (qGray(img.pixel(x, y)) < 224) ++n;
+            return n;
+        };
+        // the bars' rows are dark over much of the width, the digits' rows over less
+        int bars = -1;
+        for (int y = y0; y < y1; ++y)
+            if (tumss(y) > (x1 - x0) / 3) bars = y;
+        ASSERT_GT(bars, y0);
+        int tuksa = -1, cipari = -1;
+        for (int y = bars + 1; y <= y1 + 2 && y < img.height(); ++y) {
+            if (tumss(y) == 0 && tuksa < 0 && cipari < 0) tuksa = y;
+            if (tumss(y) > 0 && tuksa >= 0) {
+                cipari = y;
+                break;
+            }
+        }
+        EXPECT_GT(tuksa, bars) << "no blank row under the bars";
+        EXPECT_GT(cipari, tuksa) << "no digits under the blank";
+        for (int y = y1 + 1; y < y1 + 4 && y < img.height(); ++y)
+            EXPECT_EQ(tumss(y), 0) << "ink under the element";
+    }
+}

@@ -407,7 +407,7 @@ TEST(ReadmeServeris, CredentialsAreNamedAndAnUpgradeWaitsForTheWorkstations) {
     r = palaist(QStringLiteral("ZP=%1 zovade-db upgrade %2 --password-env ZP").arg(parole, cels), {});
     EXPECT_EQ(r.kods, 1);
     EXPECT_EQ(r.izvade,
-              QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgumi: struktūru var atjaunot, kad "
+              QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgums: struktūru var atjaunot, kad "
                              "visas darbstacijas to ir aizvērušas\n")
                   .arg(cels));
     EXPECT_EQ(schema::appliedVersion(*darbstacija), 3);

@@ -428,7 +428,7 @@ TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
         r = tool({QStringLiteral("upgrade"), v3});
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out,
-                  QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgumi: struktūru var atjaunot, kad "
+                  QStringLiteral("Datu bāzi %1 šobrīd lieto vēl 1 pieslēgums: struktūru var atjaunot, kad "
                                  "visas darbstacijas to ir aizvērušas\n")
                       .arg(v3));
         EXPECT_EQ(schema::appliedVersion(*other), 3);

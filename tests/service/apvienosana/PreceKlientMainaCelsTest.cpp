@@ -1,3 +1,4 @@
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -255,6 +256,27 @@ TEST_F(PreceKlientMainaCels, AnEmptySelectionAndTheSecondArticleMerge) {
     EXPECT_EQ(klerks.shown().last(), QStringLiteral("Process pabeigts"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_MINIMUMI WHERE ISPRECE = %1").arg(b)), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(a)), 0);
+}
+
+// While a data reduction is unfinished a merge is refused before its question, on one pair and on the
+// second articles alike, and nothing merges.
+TEST_F(PreceKlientMainaCels, AnUnfinishedReductionRefusesTheMergeBeforeItsQuestion) {
+    const int a = jauna(QStringLiteral("Pirmā")), b = jauna(QStringLiteral("Otrā"));
+    sql(QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS) VALUES "
+                       "('DATU_ATTIRISANA', 'Datu attīrīšana uz 01.01.2026', 1) MATCHING (VEIDS)"));
+    auto* w = Atvert<TPreceKlientMaina>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    IzveletPreci(a);
+    k.press(QStringLiteral("btPreceNo"));
+    IzveletPreci(b);
+    k.press(QStringLiteral("btPreceUz"));
+    k.press(QStringLiteral("btMainitZovade"));
+    testlib::choosePopup(w->Lappuses->widget(0), QStringLiteral("Apvienot ar vienādiem 2. artikuliem"));
+    const QString atteikums = NepabeigtaAttirisanaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2026"));
+    EXPECT_TRUE(atteikums.startsWith(QStringLiteral("Datu attīrīšana uz 01.01.2026 netika pabeigta")));
+    EXPECT_EQ(klerks.shown(), (QStringList{atteikums, atteikums}));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN IN (%1, %2)").arg(a).arg(b)), 2);
 }
 
 // The departments' and banks' pages: each merge through its pickers moves the references and, with its

@@ -1,5 +1,6 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/MainForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -11,10 +12,12 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/ReportTexts.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -122,21 +125,58 @@ TEST_F(IepCenSadCels, AnUnfinishedRunIsNamedInTheWindowUntilARunEnds) {
     struct Apturets : ui::RecordingProgress {
         bool cancelled() const override { return true; }
     } apturets;
+    // the window stands low on its screen, as the clerk left it, when another workstation's run stops
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->lbNepabeigts->isVisible());
+    const QRect ekrans = w->screen()->availableGeometry();
+    w->move(w->x(), ekrans.bottom() - w->frameGeometry().height() + 1);
     {
         auto otra = z->tdb.connect();
         EXPECT_THROW(PieskirtFIFO(*otra, p, apturets), core::Cancelled);
     }
-    auto* w = Atvert<TIepCenSad>(kIzvelne);
-    ASSERT_TRUE(w);
+    w->hide();
+    w->show();
+    QApplication::processEvents();
     EXPECT_TRUE(w->lbNepabeigts->isVisible());
+    // the period to run again is named
     EXPECT_EQ(w->lbNepabeigts->text(),
-              QStringLiteral("Pašizmaksas piešķiršana netika pabeigta: palaidiet to vēlreiz"));
+              QStringLiteral("Pašizmaksas piešķiršana par periodu 01.01.2026–31.01.2026 netika pabeigta: "
+                             "palaidiet to vēlreiz"));
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    // the window grew for the note's lines and stays on its screen, its buttons inside it
+    EXPECT_TRUE(ekrans.contains(w->frameGeometry()))
+        << w->frameGeometry().y() << "+" << w->frameGeometry().height() << " on " << ekrans.height();
+    const QRect piezime(w->lbNepabeigts->mapTo(w, QPoint()), w->lbNepabeigts->size());
+    EXPECT_GE(piezime.height(), w->lbNepabeigts->heightForWidth(piezime.width()));
+    EXPECT_LE(w->BtClose->mapTo(w, QPoint()).y() + w->BtClose->height(), w->height());
     testlib::Window k = klerks.on(w);
     Pieskirt(w, k);
     EXPECT_TRUE(w->StatusBar1->text().startsWith(QStringLiteral("Pašizmaksa piešķirta ")))
         << w->StatusBar1->text().toStdString();
     EXPECT_FALSE(w->lbNepabeigts->isVisible());
+}
+
+// While a data reduction is unfinished the run is refused before its question, and no cost moves.
+TEST_F(IepCenSadCels, AnUnfinishedReductionRefusesTheRunBeforeItsQuestion) {
+    DemoDiena();
+    {
+        db::SaveScope s(c());
+        db::Query(c(),
+                  QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS) VALUES "
+                                 "('DATU_ATTIRISANA', 'Datu attīrīšana uz 01.01.2026', 1) MATCHING (VEIDS)"))
+            .exec();
+        s.commit();
+    }
+    const int bez = bezCenas();
+    auto* w = Atvert<TIepCenSad>(kIzvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    Rezims(w->shIzrakstisana, 2);
+    k.press(QStringLiteral("btPieskirs"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{NepabeigtaAttirisanaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2026"))});
+    EXPECT_EQ(bezCenas(), bez);
 }
 
 // A sales line whose goods have no priced inflow keeps the cost it had when every line is priced

@@ -25,6 +25,13 @@
 
 namespace {
 
+// How an unfinished run is named to every workstation: with the period to run again.
+QString periodaDarbs(const IepCenSadParametri& p) {
+    return QStringLiteral("Pašizmaksas piešķiršana par periodu ") +
+           p.no.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("–") +
+           p.lidz.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 // March 2024 in the warehouse: bread received at 1.00 in February and at 2.00 in March, sold in two
 // lines of one day, moved to the shop, taken back on a later sale, counted, returned by the buyer and
 // to the supplier; a phone with its serial; a service sold.
@@ -752,7 +759,7 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
         EXPECT_GT(bez, 100);
         EXPECT_LT(bez, 400);
         // half its lines at their new cost: every workstation hears of it until a run ends
-        EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{QStringLiteral("Pašizmaksas piešķiršana")});
+        EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{periodaDarbs(x)});
 
         pieskirt(x, progress);
         EXPECT_EQ(izmaksuSaraksts(), pilna);
@@ -1109,7 +1116,7 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
     if (punkts >= 300) EXPECT_LT(bez, 565 - 100); // the saved ones stay
     // named at login until a run ends
     EXPECT_EQ(NepabeigtoDarbuZinas(z.conn()),
-              QStringList{QStringLiteral("Pašizmaksas piešķiršana netika pabeigta: palaidiet to vēlreiz")});
+              QStringList{periodaDarbs(x) + QStringLiteral(" netika pabeigta: palaidiet to vēlreiz")});
     // the killed run's lock went with its connection: the rerun is not refused
     x.izrakstisana = 1;
     PieskirtFIFO(z.conn(), x, progress);
@@ -1156,7 +1163,7 @@ TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
     z.dati.PieslegtZOVADE_DB(z.tdb.path(), {});
     z.dati.PieslegtFdc(z.tdb.path(), {});
     const QStringList pec = izmaksuSaraksts().split(QLatin1Char(' '));
-    EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{QStringLiteral("Pašizmaksas piešķiršana")});
+    EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList{periodaDarbs(x)});
     ASSERT_EQ(pec.size(), pilna.size());
     int jaunu = 0;
     for (qsizetype i = 0; i < pec.size(); ++i) {
