@@ -135,7 +135,8 @@ RunResult runPiped(const QString& first, const QStringList& firstArgs, const QSt
         }
         if (o.timeoutMs >= 0 && t.elapsed() > o.timeoutMs) break;
     }
-    const bool finished = r.finished;
+    // a program killed here has no exit code of its own
+    const bool aEnded = a.state() == QProcess::NotRunning, bEnded = b.state() == QProcess::NotRunning;
     for (QProcess* p : {&a, &b})
         if (p->state() != QProcess::NotRunning) {
             p->kill();
@@ -145,10 +146,10 @@ RunResult runPiped(const QString& first, const QStringList& firstArgs, const QSt
     errB += b.readAllStandardError();
     r.out += b.readAllStandardOutput();
     r.err = errA + errB;
-    const auto code = [finished](const QProcess& p) {
-        return finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    const auto code = [](const QProcess& p, bool ended) {
+        return ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     };
-    r.exitCode = code(a) != 0 ? code(a) : code(b);
+    r.exitCode = code(a, aEnded) != 0 ? code(a, aEnded) : code(b, bEnded);
     return r;
 }
 
