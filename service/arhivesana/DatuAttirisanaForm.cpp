@@ -292,6 +292,24 @@ void TDatuAttirisana::btProcessClick() {
         dtDatums->setFocus();
         return;
     }
+    // of a server's database the copy is the server's, at the path typed on that server
+    const QString vieta = AttirisanasKopijasVieta(DatuBazesFails, arhivs);
+    const bool ir = AttirisanasKopijaIr(m_s.c->params(), vieta);
+    if (!ir && m_nepabeigtaDiena.isValid()) {
+        // the unfinished run's copy is the way back: never made again of the half-reduced firm
+        QString kopija, dators;
+        try {
+            kopija = NepabeigtasAttirisanasKopija(*m_s.c);
+            dators = NepabeigtasAttirisanasDators(*m_s.c);
+        } catch (const db::Error&) {
+        }
+        if (!kopija.isEmpty()) {
+            AttirisanasZina(NepabeigtasKopijasNav(
+                kopija, db::isRemotePath(kopija) || !db::isRemotePath(DatuBazesFails) ? QString() : dators));
+            shFails->setFocus();
+            return;
+        }
+    }
     if (ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ2"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst datus, kas vecāki par ")) +
                           d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ?"),
@@ -315,24 +333,6 @@ void TDatuAttirisana::btProcessClick() {
                               {QString::number(saites), d.toString(QStringLiteral("dd.MM.yyyy"))}),
                 QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
             return;
-    }
-    // of a server's database the copy is the server's, at the path typed on that server
-    const QString vieta = AttirisanasKopijasVieta(DatuBazesFails, arhivs);
-    const bool ir = AttirisanasKopijaIr(m_s.c->params(), vieta);
-    if (!ir && m_nepabeigtaDiena.isValid()) {
-        // the unfinished run's copy is the way back: never made again of the half-reduced firm
-        QString kopija, dators;
-        try {
-            kopija = NepabeigtasAttirisanasKopija(*m_s.c);
-            dators = NepabeigtasAttirisanasDators(*m_s.c);
-        } catch (const db::Error&) {
-        }
-        if (!kopija.isEmpty()) {
-            AttirisanasZina(NepabeigtasKopijasNav(
-                kopija, db::isRemotePath(kopija) || !db::isRemotePath(DatuBazesFails) ? QString() : dators));
-            shFails->setFocus();
-            return;
-        }
     }
     if (ir &&
         ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ1"),

@@ -210,10 +210,9 @@ TEST_F(AttirisanaServeri, ACopyOnAnotherWorkstationsDiskIsNamedWithItAndNeverMad
         testlib::showAndSettle(&w);
         testlib::Window k = klerks.on(&w);
         EXPECT_EQ(w.shFails->text(), QStringLiteral("/home/anna/ARH2026.FDB"));
-        klerks.answer(ui::Yes);
         k.press(QStringLiteral("btProcess"));
         EXPECT_EQ(
-            klerks.shown().last(),
+            klerks.shown().join(QLatin1Char('|')), // refused before it asks whether to delete anything
             QStringLiteral("Datu kopija, kas izveidota pirms nepabeigtās datu attīrīšanas, ir "
                            "/home/anna/ARH2026.FDB datorā kase-2, un šeit tā nav atrodama. Palaidiet datu "
                            "attīrīšanu tur, kur kopija ir pieejama, vai ierakstiet ceļu, kur tā ir: jauna "
