@@ -12,6 +12,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/core/PrivateFile.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
@@ -284,8 +285,11 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
                            o);
         if (r.stopped) throw core::Cancelled();
         if (!r.started || !r.finished || r.exitCode != 0)
+            // the tool's own words name what the server refused; never the password it was handed
             return QStringLiteral("Datu kopiju neizdevās veikt serverī %1: %2")
-                .arg(d.host, QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0));
+                .arg(d.host, core::hideSecrets(
+                                 QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0),
+                                 {k.parole}));
         return {};
     }
     if (QFileInfo::exists(k.arhivs)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");

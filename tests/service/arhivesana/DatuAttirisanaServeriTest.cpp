@@ -89,6 +89,16 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
                             kopija,
                             {gbak, NoklusetasGbakOpcijas(sdb.params().user)},
                             {gbak, {QStringLiteral("-c"), QStringLiteral("-v")}}};
+        // a password the server refuses: the clerk told where, no copy, the password nowhere in the text
+        AttirisanasKopija nepareiza = k;
+        nepareiza.parole = QStringLiteral("nav-ta-parole");
+        const QString kluda = VeidotAttirisanasKopiju(nepareiza, ui::noProgress());
+        EXPECT_TRUE(
+            kluda.startsWith(QStringLiteral("Datu kopiju neizdevās veikt serverī %1: ").arg(serveris)))
+            << kluda.toStdString();
+        EXPECT_FALSE(kluda.contains(nepareiza.parole)) << kluda.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(kopija));
+        QFile::remove(tmp.file(QStringLiteral("argumenti")));
         ASSERT_EQ(VeidotAttirisanasKopiju(k, ui::noProgress()), QString());
         // made by the server's service manager in the database's folder: the backup streamed into the
         // restore, no file of the firm on this workstation's disk
