@@ -410,28 +410,29 @@ bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) 
 namespace {
 
 struct NepabeigtsDarbs {
-    QString darbs, kopija;
+    QString darbs, kopija, dators;
 };
 
 std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids) {
     struct Rinda {
         QString veids, darbs, kopija;
         qint64 savienojums;
+        QString dators;
     };
     std::vector<Rinda> rindas;
     {
         auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
         db::Query q(c,
-                    QStringLiteral(
-                        "SELECT VEIDS, DARBS, COALESCE(SAVIENOJUMS, 0), KOPIJA FROM O_DARBU_TURETAJI WHERE "
-                        "NEPABEIGTS = 1") +
+                    QStringLiteral("SELECT VEIDS, DARBS, COALESCE(SAVIENOJUMS, 0), KOPIJA, DARBA_VIETA FROM "
+                                   "O_DARBU_TURETAJI WHERE "
+                                   "NEPABEIGTS = 1") +
                         (veids.isEmpty() ? QString() : QStringLiteral(" AND VEIDS = :V")) +
                         QStringLiteral(" ORDER BY VEIDS"),
                     tr.get());
         if (!veids.isEmpty()) q.setParam(u"V", veids);
         for (q.open(); !q.eof(); q.next())
-            rindas.push_back(
-                {q.field(0).asString(), q.field(1).asString(), q.field(3).asString(), q.field(2).asInt64()});
+            rindas.push_back({q.field(0).asString(), q.field(1).asString(), q.field(3).asString(),
+                              q.field(2).asInt64(), q.field(4).asString().trimmed()});
         q.close();
         tr->commit();
     }
@@ -440,7 +441,7 @@ std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids
         // a run going on here, or on a workstation alive, is no unfinished one
         if (DarbaSledzene::turetsSeit(c, k.veids)) continue;
         if (k.savienojums != 0 && TuretajsDzivs(c, k.veids, k.savienojums)) continue;
-        r.push_back({k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija});
+        r.push_back({k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija, k.dators});
     }
     return r;
 }
@@ -470,14 +471,17 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
                                 QStringLiteral("%1 serverī %2"), {serveris.path, serveris.host});
         if (!d.kopija.isEmpty())
             t += QLatin1Char('\n') +
-                 TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
-                               QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
-                                              "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
-                                              "kas izveidota pirms darba: kad visas darba vietas ir "
-                                              "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
-                                              "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
-                                              "dokumenti jāievada vēlreiz."),
-                               {fails, QDir::toNativeSeparators(d.kopija)});
+                 TranslateLine(
+                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
+                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
+                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
+                                    "kas izveidota pirms darba: kad visas darba vietas ir "
+                                    "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
+                                    "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                    "dokumenti jāievada vēlreiz."),
+                     // a copy on a workstation's own disk, of a firm all reach through the
+                     // server, is named with the computer that holds it
+                     {fails, KopijasVieta(d.kopija, serveris.host.isEmpty() ? QString() : d.dators)});
         r << t;
     }
     return r;
@@ -489,6 +493,17 @@ void AtteiktPirmsNepabeigtasAttirisanas(db::Connection& c, const QString& veids)
         !DarbaSledzene::turetsSeit(c, DarbaVeidi::DatuAttirisana))
         if (const QStringList n = NepabeigtieDarbi(c, DarbaVeidi::DatuAttirisana); !n.isEmpty())
             throw DarbsAiznemts(NepabeigtaAttirisanaTeksts(n.first()));
+}
+
+QString KopijasVieta(const QString& kopija, const QString& dators) {
+    if (db::isRemotePath(kopija)) {
+        const db::ServerAddress s = db::serverAddress(kopija);
+        return TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsServeri"),
+                             QStringLiteral("%1 serverī %2"), {s.path, s.host});
+    }
+    if (dators.isEmpty()) return QDir::toNativeSeparators(kopija);
+    return TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsDatora"),
+                         QStringLiteral("%1 datorā %2"), {QDir::toNativeSeparators(kopija), dators});
 }
 
 QString NepabeigtaAttirisanaTeksts(const QString& darbs) {

@@ -110,3 +110,7 @@ QString NepabeigtaDarbaTeksts(const QString& darbs);
 // What a workstation says of each such job (NepabeigtieDarbi): NepabeigtaDarbaTeksts, and for a job that
 // made an archive copy before its writes, how to return to it should the database be found damaged.
 QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids = {});
+// A job's archive copy as a person finds it: a server's (a "server/port:path" database) by its path on
+// that server and the server's name, a file of a workstation's own disk by its path and, where known, the
+// computer `dators` that made it.
+QString KopijasVieta(const QString& kopija, const QString& dators = {});

@@ -490,17 +490,15 @@ QString IzrakstaAtteikumi(const IzrakstaNolasijums& n, const QString& fails) {
 
 IzrakstaNolasijums LasitIzrakstaFailu(IzrakstaFormats f, const QString& cels, const IzrakstaIzvele& iz) {
     const QString vards = QFileInfo(cels).fileName();
-    QFile fails(cels);
-    if (cels.isEmpty() || !QFileInfo(cels).isFile() || !fails.open(QIODevice::ReadOnly)) {
+    QByteArray dati;
+    try {
+        dati = core::readOuterFile(
+            cels, core::OuterFile::BankStatement,
+            QStringLiteral("Failu \"%1\" nevar atvērt !!!").arg(cels.isEmpty() ? vards : cels));
+    } catch (const core::Error& e) {
         IzrakstaNolasijums rez;
-        rez.kluda = QStringLiteral("Failu \"%1\" nevar atvērt !!!").arg(cels.isEmpty() ? vards : cels);
+        rez.kluda = e.message();
         return rez;
     }
-    if (const QString liels = core::outerFileSizeError(cels, fails.size(), core::OuterFile::BankStatement);
-        !liels.isEmpty()) {
-        IzrakstaNolasijums rez;
-        rez.kluda = liels;
-        return rez;
-    }
-    return LasitIzrakstu(f, fails.readAll(), iz, vards);
+    return LasitIzrakstu(f, dati, iz, vards);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
+#include "platform/core/OuterXml.h"
 #include "platform/core/Rounding.h"
 
 #include <QBuffer>
@@ -640,6 +641,8 @@ private:
 
 void LasitCamt(const QByteArray& dati, const IzrakstaIzvele& iz, const QString& fails,
                IzrakstaNolasijums& rez) {
+    // a payment detail of any size inside a well-formed statement is refused before it is decoded
+    core::checkOuterXmlRuns(dati, {fails, 0});
     CamtLasitajs(dati, iz, fails, rez).lasit();
 }
 

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
+
 namespace core {
 
 int outerLineAt(const QByteArray& data, qsizetype offset) {
@@ -41,6 +44,20 @@ qsizetype firstBadUtf8(const QByteArray& d) {
 }
 
 } // namespace
+
+void checkOuterXmlRuns(const QByteArray& data, const OuterPlace& file, qsizetype maxRunBytes) {
+    const char* p = data.constData();
+    const qsizetype n = data.size();
+    for (qsizetype start = 0; start < n;) {
+        const void* next = memchr(p + start + 1, '<', size_t(std::max<qsizetype>(0, n - start - 1)));
+        const qsizetype end = next ? static_cast<const char*>(next) - p : n;
+        if (end - start > maxRunBytes)
+            throw Error(outerLineMessage(
+                {file.file, outerLineAt(data, start)},
+                QStringLiteral("teksts starp XML birkām ir garāks par %1 baitiem").arg(maxRunBytes)));
+        start = end;
+    }
+}
 
 QString checkOuterXml(const QByteArray& data, const OuterPlace& file, const QString& formatName,
                       std::initializer_list<QStringView> roots) {

@@ -13,6 +13,13 @@ namespace core {
 QString checkOuterXml(const QByteArray& data, const OuterPlace& file, const QString& formatName,
                       std::initializer_list<QStringView> roots = {});
 
+// Refuses a file one of whose runs of bytes between two '<' (a text, or a tag with its attributes)
+// is longer than `maxRunBytes`, before an XML reader decodes it: the reader keeps such a run whole,
+// several times over, so a 100 MB text inside a well-formed element would otherwise sit in memory
+// as some 700 MB. Like a line of the line formats, no real value of any format we read comes near
+// the default. Throws core::Error naming the file and the line where the run starts.
+void checkOuterXmlRuns(const QByteArray& data, const OuterPlace& file, qsizetype maxRunBytes = 64 * 1024);
+
 // The line (from 1) on which byte `offset` of `data` stands.
 int outerLineAt(const QByteArray& data, qsizetype offset);
 

@@ -88,6 +88,71 @@ RunResult run(const QString& program, const QStringList& args, const RunOptions&
     return r;
 }
 
+RunResult runPiped(const QString& first, const QStringList& firstArgs, const QString& second,
+                   const QStringList& secondArgs, const RunOptions& o) {
+    RunResult r;
+    QProcess a, b;
+    for (QProcess* p : {&a, &b}) {
+        if (!o.workDir.isEmpty()) p->setWorkingDirectory(o.workDir);
+        if (!o.env.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const auto& [name, value] : o.env)
+                env.insert(name, value);
+            p->setProcessEnvironment(env);
+        }
+    }
+    a.setStandardOutputProcess(&b);
+    b.start(second, secondArgs);
+    if (!b.waitForStarted()) return r;
+    a.start(first, firstArgs);
+    if (!a.waitForStarted()) {
+        b.kill();
+        b.waitForFinished();
+        return r;
+    }
+    r.started = true;
+    QByteArray errA, errB;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        a.waitForFinished(50);
+        b.waitForFinished(50);
+        errA += a.readAllStandardError();
+        errB += b.readAllStandardError();
+        r.out += b.readAllStandardOutput();
+        if (a.state() == QProcess::NotRunning && b.state() == QProcess::NotRunning) {
+            r.finished = true;
+            break;
+        }
+        // the second waits for input the first will never send once the first failed
+        if (a.state() == QProcess::NotRunning &&
+            (a.exitStatus() != QProcess::NormalExit || a.exitCode() != 0) &&
+            b.state() != QProcess::NotRunning && !b.waitForFinished(5000))
+            break;
+        if (o.stop && o.stop()) {
+            r.stopped = true;
+            break;
+        }
+        if (o.timeoutMs >= 0 && t.elapsed() > o.timeoutMs) break;
+    }
+    // a program killed here has no exit code of its own
+    const bool aEnded = a.state() == QProcess::NotRunning, bEnded = b.state() == QProcess::NotRunning;
+    for (QProcess* p : {&a, &b})
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished();
+        }
+    errA += a.readAllStandardError();
+    errB += b.readAllStandardError();
+    r.out += b.readAllStandardOutput();
+    r.err = errA + errB;
+    const auto code = [](const QProcess& p, bool ended) {
+        return ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    r.exitCode = code(a, aEnded) != 0 ? code(a, aEnded) : code(b, bEnded);
+    return r;
+}
+
 static OpenFileFn& procOpener() {
     static OpenFileFn fn;
     return fn;

@@ -22,7 +22,7 @@ struct RunResult {
     bool started = false;
     bool finished = false; // false when it was still running at the time-out (it is then killed)
     int exitCode = -1;
-    bool stopped = false;  // ended by RunOptions::stop
+    bool stopped = false; // ended by RunOptions::stop
     QByteArray out, err;
 };
 // Runs a program and waits for it (timeoutMs < 0: no limit).
@@ -40,6 +40,13 @@ struct RunOptions {
     std::function<bool()> stop;
 };
 RunResult run(const QString& program, const QStringList& args, const RunOptions& options);
+// Runs two programs with the first one's standard output as the second one's standard input (a
+// server's backup streamed straight into its restore, no file between them), each by its argument
+// list, and waits for both. `exitCode` is the first's when it failed, else the second's; `err` holds
+// both programs' error output, the first's before; `out` the second's output. A stop or a time-out
+// ends both.
+RunResult runPiped(const QString& first, const QStringList& firstArgs, const QString& second,
+                   const QStringList& secondArgs, const RunOptions& options);
 
 // Opens a file or folder with the desktop's default program. Tests replace it.
 using OpenFileFn = std::function<bool(const QString& path)>;

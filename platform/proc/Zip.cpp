@@ -18,10 +18,18 @@ void procSetError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
+// What every entry says it was made on and may be read by: a Unix system (3 in the high byte, the
+// format's version 2.0 below it) and a file only its owner may read and write, so `unzip` gives the
+// unpacked firm data mode 0600 whatever the umask; without it an entry unpacks as 0666 less the umask,
+// under the usual 022 readable by every user of the machine.
+constexpr uLong kMadeOnUnix = (3 << 8) | 20;
+constexpr uLong kOwnerOnlyFile = uLong(0100600) << 16;
+
 // A new deflated entry, its name marked as UTF-8 (bit 11), ZIP64 for large files.
 bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 size,
                int level = Z_DEFAULT_COMPRESSION) {
     zip_fileinfo zi{};
+    zi.external_fa = kOwnerOnlyFile;
     zi.tmz_date.tm_year = uInt(m.date().year());
     zi.tmz_date.tm_mon = uInt(m.date().month() - 1);
     zi.tmz_date.tm_mday = uInt(m.date().day());
@@ -30,8 +38,8 @@ bool openEntry(zipFile zf, const QString& nameInZip, const QDateTime& m, qint64 
     zi.tmz_date.tm_sec = uInt(m.time().second());
     const QByteArray name = nameInZip.toUtf8();
     return zipOpenNewFileInZip4_64(zf, name.constData(), &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
-                                   1 << 11, size >= 0xffffffffLL) == ZIP_OK;
+                                   level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                   kMadeOnUnix, 1 << 11, size >= 0xffffffffLL) == ZIP_OK;
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/HiddenSecrets.h"
 #include "platform/core/PrivateFile.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Connection.h"
@@ -215,10 +216,82 @@ QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhiv
     return QDir(izvadesMape).filePath(v + QStringLiteral(".CPY"));
 }
 
+QString AttirisanasKopijasVieta(const QString& datuBaze, const QString& lauks) {
+    const QString t = lauks.trimmed();
+    if (t.isEmpty() || db::isRemotePath(t)) return t;
+    if (!db::isRemotePath(datuBaze)) return QFileInfo(t).absoluteFilePath();
+    const db::ServerAddress s = db::serverAddress(datuBaze);
+    return QStringLiteral("%1/%2:%3").arg(s.host).arg(s.port).arg(QDir::fromNativeSeparators(t));
+}
+
+bool AttirisanasKopijaIr(const db::ConnectParams& p, const QString& vieta) {
+    if (vieta.isEmpty()) return false;
+    if (!db::isRemotePath(vieta)) return QFileInfo::exists(vieta);
+    db::ConnectParams a = p;
+    a.database = vieta;
+    try {
+        db::Connection::attach(a);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The verbose switch (-v, -verbose, -verify and their short forms): the tool refuses it with a backup
+// streamed through its standard output, which would carry the lines with the data.
+QStringList BezVerbose(QStringList o) {
+    o.removeIf([](const QString& v) {
+        const QString m = v.toLower();
+        return m.size() >= 2 && m.startsWith(QLatin1String("-v")) &&
+               (QStringLiteral("-verbose").startsWith(m) || QStringLiteral("-verify").startsWith(m));
+    });
+    return o;
+}
+
+} // namespace
+
 QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progress) {
     for (const GbakKomanda* g : {&k.kopija, &k.atjaunosana})
         if (g->riks.isEmpty() || !QFileInfo(g->riks).isFile())
             return QStringLiteral("Datu bāzes kopēšanas rīks gbak nav atrasts.");
+    proc::RunOptions o;
+    o.env = {{QStringLiteral("ISC_USER"), k.lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : k.lietotajs}};
+    if (!k.parole.isEmpty()) o.env.append({QStringLiteral("ISC_PASSWORD"), k.parole});
+    o.stop = [&progress] {
+        ui::pump();
+        return progress.cancelled();
+    };
+    if (db::isRemotePath(k.datuBaze)) {
+        const db::ServerAddress d = db::serverAddress(k.datuBaze);
+        const db::ServerAddress a = db::serverAddress(AttirisanasKopijasVieta(k.datuBaze, k.arhivs));
+        // the server makes the copy beside the database, where its own user may read it back
+        if (a.host != d.host || a.port != d.port)
+            return QStringLiteral("Datu kopijai jābūt tajā pašā serverī %1, kur datu bāze.").arg(d.host);
+        db::ConnectParams p;
+        p.database = QStringLiteral("%1/%2:%3").arg(a.host).arg(a.port).arg(a.path);
+        p.user = k.lietotajs;
+        p.password = k.parole;
+        if (AttirisanasKopijaIr(p, p.database)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");
+        const QString pakalpojums = QStringLiteral("%1/%2:service_mgr").arg(d.host).arg(d.port);
+        const proc::RunResult r =
+            proc::runPiped(k.kopija.riks,
+                           BezVerbose(k.kopija.opcijas)
+                               << QStringLiteral("-se") << pakalpojums << d.path << QStringLiteral("stdout"),
+                           k.atjaunosana.riks,
+                           BezVerbose(k.atjaunosana.opcijas)
+                               << QStringLiteral("-se") << pakalpojums << QStringLiteral("stdin") << a.path,
+                           o);
+        if (r.stopped) throw core::Cancelled();
+        if (!r.started || !r.finished || r.exitCode != 0)
+            // the tool's own words name what the server refused; never the password it was handed
+            return QStringLiteral("Datu kopiju neizdevās veikt serverī %1: %2")
+                .arg(d.host, core::hideSecrets(
+                                 QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0),
+                                 {k.parole}));
+        return {};
+    }
     if (QFileInfo::exists(k.arhivs)) return QStringLiteral("Šāds datu kopijas fails jau eksistē.");
     // the backup file and the archive database being restored in a folder of this run's own beside the
     // archive, which only the owner may enter and which goes when the copy ends: the database takes the
@@ -228,13 +301,6 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
     if (!darba.isValid()) return QStringLiteral("Datu kopiju neizdevās veikt.");
     const QString cpy = AttirisanasKopijasFails(darba.path(), k.arhivs);
     const QString pagaidu = darba.file(QFileInfo(k.arhivs).fileName());
-    proc::RunOptions o;
-    o.env = {{QStringLiteral("ISC_USER"), k.lietotajs.isEmpty() ? QStringLiteral("SYSDBA") : k.lietotajs}};
-    if (!k.parole.isEmpty()) o.env.append({QStringLiteral("ISC_PASSWORD"), k.parole});
-    o.stop = [&progress] {
-        ui::pump();
-        return progress.cancelled();
-    };
     const auto skriet = [&](const GbakKomanda& g, const QStringList& faili) {
         const proc::RunResult r = proc::run(g.riks, g.opcijas + faili, o);
         if (r.stopped) throw core::Cancelled();
@@ -532,6 +598,25 @@ QString NepabeigtasAttirisanasKopija(db::Connection& c) {
         {{"V", DarbaVeidi::DatuAttirisana}}, QString(), tr.get());
     tr->commit();
     return k;
+}
+
+QString NepabeigtasAttirisanasDators(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QString k =
+        db::scalar<QString>(c, QStringLiteral("SELECT DARBA_VIETA FROM O_DARBU_TURETAJI WHERE VEIDS = :V"),
+                            {{"V", DarbaVeidi::DatuAttirisana}}, QString(), tr.get());
+    tr->commit();
+    return k.trimmed();
+}
+
+QString NepabeigtasKopijasNav(const QString& kopija, const QString& dators) {
+    return TranslateLine(
+        QStringLiteral("DatuAttirisana"), QStringLiteral("NepabeigtaKopijaNav"),
+        QStringLiteral("Datu kopija, kas izveidota pirms nepabeigtās datu attīrīšanas, ir %1, "
+                       "un šeit tā nav atrodama. Palaidiet datu attīrīšanu tur, kur kopija ir "
+                       "pieejama, vai ierakstiet ceļu, kur tā ir: jauna kopija tagad saturētu "
+                       "daļēji attīrītus datus."),
+        {KopijasVieta(kopija, dators)});
 }
 
 void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,

@@ -47,8 +47,19 @@ struct AttirisanasKopija {
     QString arhivs; // the archive database file
     GbakKomanda kopija, atjaunosana;
 };
-// Empty when made; otherwise what went wrong, for the clerk.
+// Empty when made; otherwise what went wrong, for the clerk. A copy of a server's database is made by
+// that server where the database is (the backup streamed by its service manager straight into a restore
+// by the same one, so no file of the firm passes through the workstation's disk): the server owns and
+// reads it, and every workstation reaches it through the server. `arhivs` is then a server's path
+// (AttirisanasKopijasVieta), restored under its own name, since no workstation may rename a server's file.
 QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progress);
+// The archive copy's place for the database `datuBaze`, as a database any workstation of the firm
+// reaches: of a server's database, a path on that server (the clerk types the server's path, or the
+// whole "server/port:path" a message named), else the local file's whole path.
+QString AttirisanasKopijasVieta(const QString& datuBaze, const QString& lauks);
+// Whether the copy at `vieta` is there: a server's attached through the server as `p`'s user, a local
+// one on this computer's disk.
+bool AttirisanasKopijaIr(const db::ConnectParams& p, const QString& vieta);
 // The backup file's name in a folder: the archive's bare name up to its first point, ".CPY".
 QString AttirisanasKopijasFails(const QString& izvadesMape, const QString& arhivs);
 // Whether the archive holds the working database's documents dated before D: the same number of each
@@ -73,6 +84,11 @@ QString CitaAttirisanasDiena(const QDate& nepabeigta);
 // The archive copy the unfinished run's mark names (made before its first write, on whichever workstation
 // ran it), empty when it names none.
 QString NepabeigtasAttirisanasKopija(db::Connection& c);
+// A rerun's refusal when the unfinished run's copy is not where it says (`kopija`, made on the computer
+// `dators`): a new copy now would hold the half-reduced firm, never the way back.
+QString NepabeigtasKopijasNav(const QString& kopija, const QString& dators);
+// The computer whose run the unfinished mark names (the last holder of the reduction's lock).
+QString NepabeigtasAttirisanasDators(db::Connection& c);
 
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
 // job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to

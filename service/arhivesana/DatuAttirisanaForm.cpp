@@ -284,6 +284,24 @@ void TDatuAttirisana::btProcessClick() {
         dtDatums->setFocus();
         return;
     }
+    // of a server's database the copy is the server's, at the path typed on that server
+    const QString vieta = AttirisanasKopijasVieta(DatuBazesFails, arhivs);
+    const bool ir = AttirisanasKopijaIr(m_s.c->params(), vieta);
+    if (!ir && m_nepabeigtaDiena.isValid()) {
+        // the unfinished run's copy is the way back: never made again of the half-reduced firm
+        QString kopija, dators;
+        try {
+            kopija = NepabeigtasAttirisanasKopija(*m_s.c);
+            dators = NepabeigtasAttirisanasDators(*m_s.c);
+        } catch (const db::Error&) {
+        }
+        if (!kopija.isEmpty()) {
+            AttirisanasZina(NepabeigtasKopijasNav(
+                kopija, db::isRemotePath(kopija) || !db::isRemotePath(DatuBazesFails) ? QString() : dators));
+            shFails->setFocus();
+            return;
+        }
+    }
     if (ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ2"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst datus, kas vecāki par ")) +
                           d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ?"),
@@ -308,7 +326,6 @@ void TDatuAttirisana::btProcessClick() {
                 QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
             return;
     }
-    const bool ir = QFileInfo::exists(arhivs);
     if (ir &&
         ui::msg().ask(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClickQ1"),
                                     QStringLiteral("Šāds datu kopijas fails jau eksistē.\n Kopija netiks "
@@ -334,7 +351,7 @@ void TDatuAttirisana::btProcessClick() {
                     AttirisanasKopija k{DatuBazesFails,
                                         galvenie.user,
                                         galvenie.password,
-                                        arhivs,
+                                        vieta,
                                         LasitGbakKomandu(shArhPrepare->text()),
                                         LasitGbakKomandu(shArhRestore->text())};
                     kope = true;
@@ -343,7 +360,7 @@ void TDatuAttirisana::btProcessClick() {
                     if (!kluda.isEmpty()) return;
                 }
                 db::ConnectParams a = galvenie;
-                a.database = arhivs;
+                a.database = vieta;
                 kluda = ParbauditArhivu(*m_s.c, a, d, !ir);
                 if (!kluda.isEmpty()) return;
                 AttirisanasParametri ap;
@@ -353,7 +370,7 @@ void TDatuAttirisana::btProcessClick() {
                 ap.dzest = chkDzestDatus->isChecked();
                 ap.iepCena = rdIepCena->itemIndex();
                 ap.pardCenasNr = cmbPardCenasNr->currentIndex() + 1;
-                ap.kopija = QFileInfo(arhivs).absoluteFilePath();
+                ap.kopija = vieta;
                 ui::WidgetProgress saraksts(nullptr, StatusList);
                 struct Abi : ui::IProgress {
                     ui::IProgress &a, &b;

@@ -87,29 +87,71 @@ TEST_F(SchemaDb, ASecondWorkstationsFirstStockOfAKeyAddsToTheFirstsRow) {
 }
 
 // A firm upgraded while it holds a key twice (what a recount through a short index left) keeps one row of
-// it, its stock recounted from the ledger, and its flags made 'T' or 'F'; other keys keep their stock.
-TEST_F(SchemaDb, TheKeysUpgradeLeavesOneRowOfADoubledKeyWithItsLedgersStock) {
+// it, its stock recounted from the ledger, and its flags made 'T' or 'F'; a lone row whose flag the
+// upgrade changes is recounted from the ledger too, so NULL or 'X' never turns into approved stock the
+// ledger does not hold; rows of 'T' or 'F' alone keep their stock. A firm that took the key before the
+// recount of changed flags came upgrades without a change, its flags being 'T' or 'F' already.
+TEST_F(SchemaDb, TheKeysUpgradeRecountsEveryRowWhoseFlagItChangesFromTheLedger) {
     receipt(20, day(1, 3), "F", 100, 10);
     sale(20, day(3, 3), "F", 100, 3);
-    // as the file stood before the key
+    receipt(20, day(1, 3), "T", 103, 4);
+    receipt(20, day(1, 3), "F", 104, 6);
+    qint64 a = act(20, day(4, 3), "F");
+    actLine(a, 104, 2);
+    receipt(20, day(5, 3), "F", 104, 1);
+    // as the files stood before the key
     exec("ALTER TABLE O_TEKATLIK DROP CONSTRAINT O_TEKATLIK_ATSLEGA");
     exec("DROP TRIGGER O_TEKATLIK_PAZIME");
-    exec("DELETE FROM SCHEMA_VERSION WHERE FILE_NAME STARTING WITH '524_'");
+    exec("DELETE FROM SCHEMA_VERSION WHERE FILE_NAME STARTING WITH '523_' OR FILE_NAME STARTING WITH '524_'");
     c().shared().commit();
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 50)");
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, NULL, 5)");
-    exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (102, 20, NULL, 9)");
+    exec("DELETE FROM O_TEKATLIK");
+    struct Rinda {
+        int prece;
+        const char* karogs;
+        double atlikums;
+    };
+    const Rinda pirms[] = {
+        {100, "'F'", 50}, {100, "NULL", 5}, // doubled once its flag is read
+        {102, "'X'", 7},                    // lone, no ledger: the fault's (5, 4, 'X', 7)
+        {103, "'T'", 9},                    // 'T' untouched, even off its ledger
+        {104, "''", 8},                     // lone, the act's count and a receipt after it
+        {105, "'F'", 3},                    // 'F' untouched, even off its ledger
+    };
+    for (const Rinda& r : pirms)
+        exec(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (%1, 20, %2, %3)")
+                 .arg(r.prece)
+                 .arg(QLatin1String(r.karogs))
+                 .arg(r.atlikums));
     c().shared().commit();
-    ASSERT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 100"), 2);
     schema::upgrade(c());
     c().shared().commit();
-    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = 100"), 1);
-    EXPECT_DOUBLE_EQ(current(c(), 100, 20, "F"), 7);
-    EXPECT_DOUBLE_EQ(current(c(), 102, 20, "F"), 9);
-    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL"), 0);
+    struct Pec {
+        int prece;
+        const char* karogs;
+        double atlikums;
+    };
+    const Pec pec[] = {{100, "F", 7}, {102, "F", 0}, {103, "T", 9}, {104, "F", 3}, {105, "F", 3}};
+    for (const Pec& r : pec) {
+        EXPECT_DOUBLE_EQ(current(c(), r.prece, 20, r.karogs), r.atlikums) << r.prece;
+        EXPECT_EQ(key(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(r.prece)), 1)
+            << r.prece;
+    }
+    EXPECT_EQ(key("SELECT COUNT(*) FROM O_TEKATLIK WHERE NELEGALIZ IS NULL OR NELEGALIZ NOT IN ('T', 'F')"),
+              0);
     EXPECT_THROW(
         exec("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (100, 20, 'F', 1)"),
         db::Error);
+    c().shared().rollback();
+
+    // upgraded to the key already: the recount finds no flag to change and leaves the stock alone
+    exec("DELETE FROM SCHEMA_VERSION WHERE FILE_NAME STARTING WITH '523_'");
+    exec("UPDATE O_TEKATLIK SET ATLIKUMS = 11 WHERE ISPRECE = 102");
+    c().shared().commit();
+    EXPECT_EQ(schema::upgrade(c()), QStringList{QStringLiteral("523_current_stock_flags_recounted.sql")});
+    c().shared().commit();
+    EXPECT_DOUBLE_EQ(current(c(), 102, 20, "F"), 11);
+    EXPECT_DOUBLE_EQ(current(c(), 105, 20, "F"), 3);
 }
 
 TEST_F(SchemaDb, OptimisationBringsOneDepartmentInLineWithItsDocuments) {

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -214,13 +215,14 @@ TEST(DarbaSledzene, KilledHolderIsTakenOverThroughTheServer) {
 
 // A run stopped after its copy, as the next workstation hears of it: on the embedded engine the file is
 // its path; through the server it is the path the server itself names, and the server apart, never the
-// connection string.
+// connection string, and so is a copy the server made; a copy on a workstation's own disk is named with
+// the computer that made it.
 TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) {
     testlib::ServerDatabase serveris(QStringLiteral("nepabeigts"));
     ASSERT_TRUE(serveris.available()) << serveris.why();
     testlib::TestDatabase lokala;
     const QString kopija = QStringLiteral("/srv/kopijas/ARH2026.FDB");
-    const auto zina = [&](const db::ConnectParams& p) {
+    const auto zina = [&](const db::ConnectParams& p, const QString& kopija) {
         auto c = db::Connection::attach(p);
         {
             DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
@@ -239,7 +241,7 @@ TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) 
                        "izgājušas, ");
     const QString beigas = QStringLiteral(", tad palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
                                           "dokumenti jāievada vēlreiz.");
-    EXPECT_EQ(zina(lokala.params()),
+    EXPECT_EQ(zina(lokala.params(), kopija),
               sakums +
                   QStringLiteral("aizstājiet datu bāzes failu %1 ar kopiju %2").arg(lokala.path(), kopija) +
                   beigas);
@@ -248,9 +250,14 @@ TEST(DarbaSledzene, AnUnfinishedRunNamesTheFileWhereTheAdministratorReplacesIt) 
         db::scalar<QString>(*c, QStringLiteral("SELECT MON$DATABASE_NAME FROM MON$DATABASE")).trimmed();
     const QString adrese = db::serverAddress(serveris.params().database).host;
     ASSERT_TRUE(adrese.startsWith(QStringLiteral("127."))) << adrese.toStdString();
-    EXPECT_EQ(zina(serveris.params()),
+    EXPECT_EQ(zina(serveris.params(), kopija),
               sakums +
-                  QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3")
+                  QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3 datorā %4")
+                      .arg(failsServeri, adrese, kopija, QSysInfo::machineHostName()) +
+                  beigas);
+    EXPECT_EQ(zina(serveris.params(), QStringLiteral("%1/3050:%2").arg(adrese, kopija)),
+              sakums +
+                  QStringLiteral("aizstājiet datu bāzes failu %1 serverī %2 ar kopiju %3 serverī %2")
                       .arg(failsServeri, adrese, kopija) +
                   beigas);
 }

@@ -5,6 +5,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +44,62 @@ TEST(IzrakstaFailaLielums, CamtNaidigiFailiAtteikti) {
                 return n.rindas.isEmpty() ? n.kluda : QString();
             });
         testlib::expectHostileRefused(h, r, "naidigs.xml");
+    }
+}
+
+// A well-formed statement whose one payment detail (or one attribute) holds 100 MB is refused at the
+// line where it starts, small and soon, as a 100 MB line of the line formats is; one a byte inside
+// the bound is still read.
+TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
+    QFile labs(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_banka.xml");
+    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
+    const QByteArray dati = labs.readAll();
+    const QByteArray ustrd = "<Ustrd>Rēķins PZ-1001</Ustrd>";
+    const qsizetype kur = dati.indexOf(ustrd);
+    ASSERT_GE(kur, 0);
+    const int rinda = int(dati.left(kur).count('\n')) + 1;
+    testlib::TempDir dir;
+    const QString cels = dir.file("garš.xml");
+    struct Gadijums {
+        const char* kas;
+        QByteArray pirms, pec; // around the long run, in place of the payment detail
+        qint64 baiti;
+        bool atteikts;
+    };
+    const Gadijums gadijumi[] = {
+        {"100 MB maksājuma mērķis", "<Ustrd>", "</Ustrd>", qint64(100) << 20, true},
+        {"100 MB atribūts", "<Ustrd a=\"", "\">x</Ustrd>", qint64(100) << 20, true},
+        // the run counts from the '<' of the tag: 7 bytes of it and the text fill the bound exactly
+        {"robežā", "<Ustrd>", "</Ustrd>", 64 * 1024 - 7, false},
+    };
+    for (const Gadijums& g : gadijumi) {
+        QFile f(cels);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(dati.left(kur) + g.pirms);
+        const QByteArray gabals(1 << 20, 'a');
+        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
+            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
+        f.write(g.pec + dati.mid(kur + ustrd.size()));
+        f.close();
+        const testlib::ChildRead r = testlib::readInChild([&] {
+            IzrakstaIzvele iz;
+            iz.atlase = 2;
+            const IzrakstaNolasijums n = LasitIzrakstaFailu(IzrakstaFormats::ISO, cels, iz);
+            return n.rindas.isEmpty() ? n.kluda : QStringLiteral("nolasītas %1 rindas").arg(n.rindas.size());
+        });
+        EXPECT_TRUE(r.exited) << g.kas;
+        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+        EXPECT_LT(r.peakMb, 200) << g.kas;
+        if (g.atteikts)
+            EXPECT_EQ(r.message,
+                      QStringLiteral("Failā garš.xml %1. rindā: teksts starp XML birkām ir garāks par "
+                                     "65536 baitiem. Nekas nav ielasīts; izlabojiet failu un "
+                                     "lasiet to vēlreiz.")
+                          .arg(rinda))
+                << g.kas;
+        else
+            EXPECT_TRUE(r.message.startsWith(QStringLiteral("nolasītas")))
+                << g.kas << ": " << r.message.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/proc/Proc.h"
 #include "platform/proc/Zip.h"
 #include "tests/testlib/TempDir.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,4 +65,36 @@ TEST(Proc, OpenLinkGoesThroughItsOwnReplaceableOpener) {
     EXPECT_TRUE(faili.isEmpty());
     proc::setOpenLink({});
     proc::setOpenFile({});
+}
+
+// Two programs joined by a pipe: what the first writes the second reads, each with the environment it
+// is given and its error output kept; a first that fails ends a second still waiting for input, its own
+// failure reported, and a stop ends both at once.
+TEST(Proc, PipedProgramsPassTheStreamAndAFailureEndsBoth) {
+    proc::RunOptions o;
+    o.env = {{QStringLiteral("ZOVADE_PIPE"), QStringLiteral("vērtība")}};
+    proc::RunResult r = proc::runPiped(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("printf '%s' \"$ZOVADE_PIPE\"; echo pirmais >&2")},
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("tr a A; echo otrais >&2")}, o);
+    EXPECT_TRUE(r.started && r.finished);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("vērtībA"));
+    EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("pirmais\notrais\n"));
+
+    // the second keeps its input open (a child holding it) past the first's failure
+    QElapsedTimer t;
+    t.start();
+    r = proc::runPiped(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")},
+                       QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"), QStringLiteral("sleep 60 & cat; wait")}, o);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_LT(t.elapsed(), 20000);
+
+    o.stop = [&t] { return t.elapsed() > 200; };
+    t.restart();
+    r = proc::runPiped(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, QStringLiteral("/bin/cat"), {},
+                       o);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_LT(t.elapsed(), 10000);
 }

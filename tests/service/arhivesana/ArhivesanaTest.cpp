@@ -14,6 +14,7 @@
 #include "service/arhivesana/ArhivesanaForm.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,6 +59,26 @@ QString Lasit(const QString& fails) {
     QFile f(fails);
     f.open(QIODevice::ReadOnly);
     return QString::fromLocal8Bit(f.readAll());
+}
+
+// The README's shell block of the backups section that restores an archive of the backup window.
+QString ArhivaAtjaunosanasRindas() {
+    const QString teksts = Lasit(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
+    const qsizetype no = teksts.indexOf(QStringLiteral("\n## Backups\n"));
+    const qsizetype lidz = teksts.indexOf(QStringLiteral("\n## "), no + 1);
+    if (no < 0) return {};
+    QString bloks;
+    bool iekse = false;
+    for (const QString& r : teksts.mid(no, lidz - no).split(QLatin1Char('\n'))) {
+        if (r.startsWith(QLatin1String("```"))) {
+            if (iekse && bloks.contains(QLatin1String("unzip"))) return bloks;
+            iekse = r == QLatin1String("```sh");
+            bloks.clear();
+            continue;
+        }
+        if (iekse) bloks += r + QLatin1Char('\n');
+    }
+    return {};
 }
 
 // Each user table's row count, and the sums of the document amounts, as one text to compare.
@@ -263,6 +286,45 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
         auto avots = db::Connection::attach(sdb.params());
         auto atjaunota = Atjaunot(r.arhivs, tmp.path(), sdb.params());
         ASSERT_TRUE(atjaunota);
+        EXPECT_EQ(Nospiedums(*atjaunota), Nospiedums(*avots));
+    }
+    // unpacked by hand under the usual umask, the whole firm stays its owner's only
+    {
+        const QString mape = tmp.file(QStringLiteral("izpakots"));
+        int kods = -1;
+        const QString izvade = testlib::palaistBash(
+            QStringLiteral("umask 022; unzip -q -o '%1' -d '%2'; stat -c %a '%2/nakts.cpy'")
+                .arg(r.arhivs, mape),
+            QProcessEnvironment::systemEnvironment(), &kods);
+        ASSERT_EQ(kods, 0) << izvade.toStdString();
+        EXPECT_EQ(izvade.trimmed(), QStringLiteral("600")) << "the unpacked copy's mode";
+    }
+    // the README's restore lines, run as written on this archive on the test's server: the server's
+    // address and folder, the archive's place and name stand in for the README's
+    {
+        QString rindas = ArhivaAtjaunosanasRindas();
+        ASSERT_TRUE(rindas.contains(QStringLiteral("gbak -c"))) << rindas.toStdString();
+        const QString serveris = qEnvironmentVariable("ZOVADE_TEST_SERVER") + QLatin1Char(':');
+        const QString mape = qEnvironmentVariable("ZOVADE_TEST_SERVER_DIR");
+        const QString vards = QStringLiteral("FIRMA-nakts-%1").arg(::getpid());
+        rindas.replace(QStringLiteral("~/zovade-kopijas/01072026.zip"), r.arhivs)
+            .replace(QStringLiteral("~/zovade-atjaunosana"), tmp.file(QStringLiteral("atjaunosana")))
+            .replace(QStringLiteral("FIRMA-01072026"), vards)
+            .replace(QStringLiteral("01072026"), QStringLiteral("nakts"))
+            .replace(QStringLiteral("localhost/3050:"), serveris)
+            .replace(QStringLiteral("/srv/zovade"), mape);
+        QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
+        vide.insert(QStringLiteral("ZOVADE_PAROLE"), sdb.params().password);
+        int kods = -1;
+        const QString izvade = testlib::palaistBash(rindas, vide, &kods);
+        const QString fails = mape + QLatin1Char('/') + vards + QStringLiteral(".FDB");
+        const auto prom = qScopeGuard([&] { QFile::remove(fails); });
+        ASSERT_EQ(kods, 0) << rindas.toStdString() << izvade.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("atjaunosana/nakts.cpy"))));
+        db::ConnectParams p = sdb.params();
+        p.database = serveris + fails;
+        auto avots = db::Connection::attach(sdb.params());
+        auto atjaunota = db::Connection::attach(p);
         EXPECT_EQ(Nospiedums(*atjaunota), Nospiedums(*avots));
     }
 
