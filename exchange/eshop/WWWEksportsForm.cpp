@@ -543,7 +543,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
         ui::pump();
@@ -557,6 +557,14 @@ void TWWWEksports::SendAtlikumiFtp() {
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
+    if (!ftp.nepienemti().isEmpty()) m_ramis.Neizdevas(NepienemtiFaili(ftp.nepienemti(), ftp.doti()));
+}
+
+std::function<void(const QString&, const QString&)> TWWWEksports::kludaBezKastes() const {
+    // each failed file in the error log and the process list; the clerk gets the run's one message
+    return [this](const QString& tags, const QString& t) {
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, t);
+    };
 }
 
 OcIestatijumi TWWWEksports::ocIestatijumi() const {
@@ -878,7 +886,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();
@@ -912,7 +920,12 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
-    // the run reached its end: it moves also when uploads failed, as the files are kept for the shop
+    // a file the shop did not get keeps the moment where it was: the next run of changed goods then
+    // sends again what this one did not deliver
+    if (!ftp.nepienemti().isEmpty()) {
+        m_ramis.Neizdevas(NepienemtiFaili(ftp.nepienemti(), ftp.doti()));
+        return;
+    }
     reg::RegKey r;
     if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
 }
