@@ -556,12 +556,23 @@ bool TWWWWooCommerce::SendZovade() {
     return Ieeja(
         kZovade, [this] { return ParbaudaParametrus(); }, [this] { SaliktRindas(); },
         [this] {
-            veikaliem([this](int v) {
-                if (rdZovadeDati->itemIndex() == 2)
-                    SendZovadeTarvik(v);
-                else
+            int veikali = 0, tuksi = 0;
+            veikaliem([&](int v) {
+                ++veikali;
+                if (rdZovadeDati->itemIndex() == 2) {
+                    if (!SendZovadeTarvik(v)) ++tuksi;
+                } else {
                     SendZovadeWooCommerce(v);
+                }
             });
+            // no shop had anything to send: said so, never as sent
+            if (veikali > 0 && tuksi == veikali) {
+                const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepu"),
+                                                   QStringLiteral("Nav riepu un disku, ko sūtīt"));
+                BeigtBezZimes();
+                StatusBar1->setText(zina);
+                ProcesaZinojums(zina);
+            }
         });
 }
 
@@ -1179,7 +1190,7 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
     return FtpHostsBezPorta(adrese);
 }
 
-void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
+bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
         Neizdevas(TranslateLine(
@@ -1187,7 +1198,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             QStringLiteral(
                 "E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas"),
             {QString::number(veikals)}));
-        return;
+        return true;
     }
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     // a failure of one goods item or group is stored and logged, never a box per item: one run sends
@@ -1212,6 +1223,12 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         *m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
         SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
         SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    if (preces.empty()) {
+        ProcesaZinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepuVeikalam"),
+                                      QStringLiteral("E-veikals : %1 nav riepu un disku, ko sūtīt"),
+                                      {QString::number(veikals)}));
+        return false;
+    }
     const QDate sodien = tagad().date();
     const QString attelaMape =
         veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
@@ -1306,6 +1323,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
                           QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
+    return true;
 }
 
 bool TWWWWooCommerce::drosaAdrese(int veikals, const QString& adrese) const {
