@@ -259,7 +259,7 @@ TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
     }
     EXPECT_TRUE(crc.endsWith("</CRC>\r\n"));
     EXPECT_FALSE(pedejieSaraksti().isValid());
-    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid());
+    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid()) << "the job's stamp moved over files not taken";
     EXPECT_EQ(w->StatusBar1->text(), kastes[0]);
     EXPECT_FALSE(procesaRindas(w).contains(QStringLiteral("Saraksti aizsūtīti")));
 }
@@ -322,8 +322,8 @@ TEST_F(EVeikalaCels, RefusedListsKeepTheirMomentsAndGoWithTheNextRun) {
     EXPECT_FALSE(procesaRindas(w).contains(QStringLiteral("Saraksti aizsūtīti")));
     EXPECT_TRUE(lasit(tmp.file(QStringLiteral("out/WWW_Zovade.XML"))).contains(vienums.toUtf8()));
     EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")));
-    EXPECT_EQ(pedejieSaraksti(), agrak);
-    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid());
+    EXPECT_EQ(pedejieSaraksti(), agrak) << pedejieSaraksti().toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid()) << "the job's stamp moved over files not taken";
     // each refusal is in the error log with the server's answer
     {
         db::Query q(
@@ -344,7 +344,8 @@ TEST_F(EVeikalaCels, RefusedListsKeepTheirMomentsAndGoWithTheNextRun) {
     core::setNowForTests({});
     EXPECT_TRUE(klerks.shown().isEmpty());
     EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
-    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains(vienums.toUtf8()));
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains(vienums.toUtf8()))
+        << "the item edited before the refused run is missing from the next run's goods list";
     EXPECT_EQ(pedejieSaraksti().date(), nakamaDiena.date());
     EXPECT_EQ(darbaZimogs("LastKlasif").date(), nakamaDiena.date());
 }
