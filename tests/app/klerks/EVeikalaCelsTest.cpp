@@ -119,10 +119,14 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     EXPECT_FALSE(w->AkcijuNodalas.isEmpty());
     ASSERT_GT(w->cmbNodalaIn->count(), 0);
     w->cmbNodalaIn->setCurrentIndex(0);
-    // the server speaks no TLS: nothing is sent until plain FTP is allowed
+    // the server speaks no TLS: nothing is sent until plain FTP is allowed, and the stock job says so
+    // once and keeps its moment
+    klerks.clearShown();
     l.press(QStringLiteral("Sūtīt atlikumus"));
     EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Atlikumi.XML")));
-    klerks.shown();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
+                                  "FTP serveris nepieņēma failus (2 no 2): WWW_Atlikumi.XML, CRC.XML")});
+    EXPECT_FALSE(darbaZimogs("LastAtlikumi").isValid());
     l.tick(QStringLiteral("chkAtlautFTP"), true);
     l.press(QStringLiteral("Sūtīt atlikumus"));
     const QStringList rindas = procesaRindas(w);
