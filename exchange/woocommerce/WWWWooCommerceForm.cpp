@@ -631,7 +631,8 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
                               QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
-                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
+                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina,
+                          bezAtslegam(veikals, r.detail));
             ProcesaZinojums(zina);
             partraukts = true;
             break;
@@ -1397,7 +1398,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                               QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
                 bezAtslegam(veikals, r.error);
             InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
-                          QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"), zina);
+                          QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
+                          zina + QLatin1Char('\n') + bezAtslegam(veikals, r.detail));
             ProcesaZinojums(zina);
             ++nepienemtas;
             continue;
