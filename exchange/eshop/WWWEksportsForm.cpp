@@ -782,9 +782,18 @@ void TWWWEksports::SendKlasifikatoriOc() {
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
-    if (ftp.ConnectToFTP() < 0) return;
+    // a receipt that could not read the shop's file ends so, keeping its moment, never as received
+    const auto neizdevas = [this](const QString& kapec) {
+        m_ramis.Neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNeizdevas"),
+                                        QStringLiteral("Pasūtījumi netika saņemti: %1"), {kapec}));
+    };
+    if (ftp.ConnectToFTP() < 0) {
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNavFtp"),
+                                QStringLiteral("nav savienojuma ar FTP serveri")));
+        return;
+    }
     const QString lokali = m_vide.izvadesMape + QStringLiteral("WWW_Pasutijumi.XML");
     QFile::remove(lokali);
     QString vards;
@@ -805,6 +814,8 @@ void TWWWEksports::ReceivePasutijumiFtp() {
         }
     } catch (const core::Error& e) {
         ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts ar kļūdu : ") + e.message());
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNelejupieladets"),
+                                QStringLiteral("fails WWW_Pasutijumi.XML netika lejupielādēts")));
         return;
     }
     if (vards.isEmpty() || !QFile::exists(lokali)) {
@@ -823,14 +834,17 @@ void TWWWEksports::ReceivePasutijumiFtp() {
         // a file not of its format stays on the server under its name: nothing of it was written
         ProcesaZinojums(e.message());
         ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī").arg(vards));
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNolasits"),
+                                QStringLiteral("fails %1 nav pasūtījumu fails, tas paliek serverī"),
+                                {vards}));
         return;
     }
     // the file keeps its name while a basket of it failed, so the next run takes that basket again; the
     // import record keeps the others from being written twice
     if (iz.kludaini > 0) {
-        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī: %2 pasūtījumi netika ierakstīti")
-                            .arg(vards)
-                            .arg(iz.kludaini));
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaKludaini"),
+                                QStringLiteral("%2 pasūtījumi netika ierakstīti, fails %1 paliek serverī"),
+                                {vards, QString::number(iz.kludaini)}));
         return;
     }
     try {

@@ -224,7 +224,17 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
         viens.write("<");
     }
     QTest::qWait(1100);
+    const QDateTime sanemts = darbaZimogs("LastReceive");
+    ASSERT_TRUE(sanemts.isValid());
+    klerks.clearShown();
     l.press(QStringLiteral("Saņemt"));
+    // not received: told once, and the receipt's moment stays
+    EXPECT_EQ(
+        klerks.shown(),
+        QStringList{QStringLiteral(
+            "Pasūtījumi netika saņemti: fails WWW_Pasutijumi.XML nav pasūtījumu fails, tas paliek serverī")});
+    EXPECT_EQ(darbaZimogs("LastReceive"), sanemts);
+    EXPECT_NE(procesaRindas(w).last(), QStringLiteral("Dati saņemti"));
     EXPECT_EQ(pasutijumi(), pirms + 2);
     EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
     EXPECT_EQ(
@@ -232,6 +242,13 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
         2);
     EXPECT_FALSE(procesaRindas(w).filter(QStringLiteral("Failā WWW_Pasutijumi.XML")).isEmpty())
         << procesaRindas(w).join(u'\n').toStdString();
+    // the server down: the same
+    srv.stop();
+    klerks.clearShown();
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Pasūtījumi netika saņemti: nav savienojuma ar FTP serveri")});
+    EXPECT_EQ(darbaZimogs("LastReceive"), sanemts);
 }
 
 // The shop's server down: every list is still written to the output folder and the check file names
