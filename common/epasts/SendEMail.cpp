@@ -139,6 +139,15 @@ int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vid
     } catch (const net::SmtpError& e) {
         const bool savienojums = e.stage == net::SmtpError::Connect;
         QString iemesls = e.reason;
+        if (e.cause == net::SmtpError::RecipientRefused) {
+            // the clerk is told the address in his words; the server's and the library's words go
+            // to the error log
+            InsertErrorDB(c, lietotajs, QStringLiteral("SendEMail"), e.reason);
+            Radit(TranslateLine(QStringLiteral("my_proc"), QStringLiteral("SendEMail15"),
+                                QStringLiteral("Neizdevās nosūtīt uz %1: serveris šo adresi nepieņēma (%2)"),
+                                {e.recipient, QString::number(e.replyCode)}));
+            return EpastsNeNosutits;
+        }
         if (e.cause == net::SmtpError::PlainLogin)
             iemesls = Teksts("SendEMail11", "parole netiek sūtīta nešifrētā savienojumā (nav norādīts TLS)");
         else if (e.cause == net::SmtpError::TimedOut)

@@ -244,10 +244,11 @@ bool TApmaksHorizonRest::pieprasit(int veids, const QString& sakums, const QStri
                                          "Paziņojums :\n")) +
             a.error;
         PievienotProcesaRindu(t);
+        // the library's own words go to the error row only
         if (veids == Manuali)
-            MyErrorHandle(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), t);
+            MyErrorHandle(Sesija, QStringLiteral("TApmaksHorizonRest::ProcessImports"), t, a.detail);
         else
-            zinot(veids, t);
+            zinot(veids, t + QLatin1Char('\n') + a.detail);
         return false;
     }
     if (a.status != 200) {

@@ -111,6 +111,17 @@ int eksportet(D365Vide& v, const QString& operacija, const QString& bez5,
                                {operacija, QString::number(nepienemtas), QString::number(nosutitas)}));
         return 0;
     }
+    // an "OK" only over what the service took: a kind with nothing to send, or whose every document
+    // was held back, says so
+    if (nosutitas == 0) {
+        v.Status(dokumenti.empty()
+                     ? TranslateLine(QStringLiteral("ExpD365"), QStringLiteral("NavKoSutit"),
+                                     QStringLiteral("%1 : nav pavadzīmju, ko sūtīt"), {operacija})
+                     : TranslateLine(QStringLiteral("ExpD365"), QStringLiteral("NavNosutitas"),
+                                     QStringLiteral("%1 : netika nosūtīta neviena no %2 pavadzīmēm"),
+                                     {operacija, QString::number(dokumenti.size())}));
+        return 0;
+    }
     v.Status(operacija + QStringLiteral(" OK"));
     return 0;
 }

@@ -23,7 +23,8 @@ const DarbaTeksti& teksti(EShopDarbs d) {
         {"Nepilda sarakstu sūtīšanu - pildās cits process", "Sāk sarakstu sūtīšanu ...", "LastKlasif",
          "Saraksti aizsūtīti !!!", "Saraksti aizsūtīti", "SendKlasifikatori"},
         {"Nepilda pavadzīmju vēstures sūtīšanu - pildās cits process", "Sāk pavadzīmju vēstures sūtīšanu ...",
-         "LastPZVesture", "Pavadzīmju vēsture/atlikumi aizsūtīta !!!", "Pavadzīmju vēsture aizsūtīta", "SendPZVesture"},
+         "LastPZVesture", "Pavadzīmju vēsture/atlikumi aizsūtīta !!!", "Pavadzīmju vēsture aizsūtīta",
+         "SendPZVesture"},
         {"Nepilda datu saņemšanu - pildās cits process", "Sāk saņemt datus ...", "LastReceive",
          "Dati saņemti !!!", "Dati saņemti", "ReceivePasutijumi"},
     };
@@ -41,21 +42,25 @@ int EShopDarbuRamis::ParbaudaParametrus(const EShopParametri& p) const {
         const char* teksts;
     } parbaudes[] = {
         {p.ftpVieta.isEmpty(), -1, "ExpNielsen", "btExportClick1", "Nav ievadīta FTP adrese !!!"},
-        {p.ftpLietotajs.isEmpty(), -2, "ExpNielsen", "btExportClick2", "Nav ievadīts FTP lietotāja vārds !!!"},
+        {p.ftpLietotajs.isEmpty(), -2, "ExpNielsen", "btExportClick2",
+         "Nav ievadīts FTP lietotāja vārds !!!"},
         {p.ftpParole.isEmpty(), -3, "ExpNielsen", "btExportClick3", "Nav ievadīts FTP lietotāja parole !!!"},
-        {p.atlikumuNodalas.isEmpty(), -4, "WWWEksports", "ParbaudaParametrus4", "Nav izvēlēta atlikumu nodaļa !!!"},
+        {p.atlikumuNodalas.isEmpty(), -4, "WWWEksports", "ParbaudaParametrus4",
+         "Nav izvēlēta atlikumu nodaļa !!!"},
         {p.nodalaIn == 0, -6, "WWWEksports", "ParbaudaParametrus5", "Nav izvēlēta nodaļa, kurā importēt !!!"},
     };
     for (const auto& c : parbaudes)
         if (c.kluda) {
             if (pazinojums)
-                pazinojums(TranslateLine(QLatin1String(c.logs), QLatin1String(c.atslega), QString::fromUtf8(c.teksts)));
+                pazinojums(TranslateLine(QLatin1String(c.logs), QLatin1String(c.atslega),
+                                         QString::fromUtf8(c.teksts)));
             return c.kods;
         }
     return 1;
 }
 
-bool EShopDarbuRamis::Palaist(EShopDarbs d, const EShopParametri& p, const std::function<void()>& darbinieks) {
+bool EShopDarbuRamis::Palaist(EShopDarbs d, const EShopParametri& p,
+                              const std::function<void()>& darbinieks) {
     if (ParbaudaParametrus(p) < 0) return false;
     const DarbaTeksti& t = teksti(d);
     const auto zina = [this](const char* s) {
@@ -67,6 +72,7 @@ bool EShopDarbuRamis::Palaist(EShopDarbs d, const EShopParametri& p, const std::
     }
     zina(t.sakums);
     m_notiek = true;
+    m_neizdevas.clear();
     struct Notiek {
         bool& b;
         ~Notiek() { b = false; }
@@ -78,10 +84,17 @@ bool EShopDarbuRamis::Palaist(EShopDarbs d, const EShopParametri& p, const std::
         zina("Darbs pārtraukts");
         return false;
     } catch (const std::exception& e) {
-        const QString teksts = dynamic_cast<const core::Error*>(&e) ? static_cast<const core::Error&>(e).message()
-                                                                    : QString::fromLocal8Bit(e.what());
+        const QString teksts = dynamic_cast<const core::Error*>(&e)
+                                   ? static_cast<const core::Error&>(e).message()
+                                   : QString::fromLocal8Bit(e.what());
         if (procesaZinojums) procesaZinojums(teksts);
         if (kluda) kluda(QStringLiteral("TWWWEksports::") + QString::fromUtf8(t.nosaukums), teksts);
+        return false;
+    }
+    if (!m_neizdevas.isEmpty()) {
+        if (procesaZinojums) procesaZinojums(m_neizdevas);
+        if (statuss) statuss(m_neizdevas);
+        if (pazinojums) pazinojums(m_neizdevas);
         return false;
     }
     reg::RegKey r;

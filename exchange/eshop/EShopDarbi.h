@@ -18,7 +18,7 @@ struct EShopParametri {
 class EShopDarbuRamis {
 public:
     std::function<void(const QString&)> procesaZinojums, statuss;
-    std::function<void(const QString& teksts)> pazinojums;               // a message box
+    std::function<void(const QString& teksts)> pazinojums;                 // a message box
     std::function<void(const QString& tags, const QString& teksts)> kluda; // the error row and box
     std::function<QDateTime()> pulkstenis;
 
@@ -29,7 +29,12 @@ public:
     // (core::Cancelled) says so in the process list, stamps nothing and gives false.
     bool Palaist(EShopDarbs d, const EShopParametri& p, const std::function<void()>& darbinieks);
     bool notiek() const { return m_notiek; }
+    // Called by a worker whose peer did not take all it was given: the job then ends with false, its
+    // stamp where it was, this text as its last process line, its status and its one message box,
+    // in place of the success texts.
+    void Neizdevas(const QString& zina) { m_neizdevas = zina; }
 
 private:
     bool m_notiek = false;
+    QString m_neizdevas;
 };

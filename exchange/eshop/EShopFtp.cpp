@@ -87,6 +87,7 @@ bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const Q
 }
 
 int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QStringList* crc) {
+    ++m_doti;
     const QString lokali = m_i.darbaMape + vards;
     const QByteArray baiti = KodetRindas(dati ? *dati : (crc ? *crc : QStringList{}), m_i.utf8);
     {
@@ -105,12 +106,20 @@ int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QString
                         lokali);
     }
     const QString attalais = m_i.mape + QLatin1Char('/') + vards;
+    // counted as not taken until the server's answer says it was
+    m_nepienemti << vards;
     if (ConnectToFTP() == -1) return 0;
     QString kluda;
-    if (augsupieladet(lokali, m_i.mape, vards, kluda)) return 1;
+    if (augsupieladet(lokali, m_i.mape, vards, kluda)) {
+        m_nepienemti.removeLast();
+        return 1;
+    }
     Atvienot();
     if (ConnectToFTP() == -1) return 0;
-    if (augsupieladet(lokali, m_i.mape, vards, kluda)) return 1;
+    if (augsupieladet(lokali, m_i.mape, vards, kluda)) {
+        m_nepienemti.removeLast();
+        return 1;
+    }
     m_kluda(QStringLiteral("TWWWEksports::FailaUpload"),
             TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("FailaUploadM1"),
                           QStringLiteral("Neizdevās uzkopēt failu uz")) +
@@ -144,14 +153,21 @@ QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels,
         QFile f(lokali);
         if (!f.open(QIODevice::WriteOnly) || f.write(attels) != attels.size()) return pap;
     }
+    ++m_doti;
+    m_nepienemti << vards;
     if (ConnectToFTP() == -1) return {};
     QString kluda;
-    if (augsupieladet(lokali, mape, vards, kluda)) return pap;
+    if (augsupieladet(lokali, mape, vards, kluda)) {
+        m_nepienemti.removeLast();
+        return pap;
+    }
     if (kluda.contains(QLatin1String("timed out")) || kluda.contains(QLatin1String("Connection refused")) ||
         kluda.contains(QLatin1String("Timeout"))) {
         Atvienot();
         if (ConnectToFTP() == -1) return {};
-        if (!augsupieladet(lokali, mape, vards, kluda))
+        if (augsupieladet(lokali, mape, vards, kluda))
+            m_nepienemti.removeLast();
+        else
             m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda);
     } else {
         m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda);
@@ -169,4 +185,16 @@ void EShopFtp::Lejupieladet(const QString& vards, const QString& lokali, qint64 
 
 void EShopFtp::Parsaukt(const QString& no, const QString& uz) {
     net::FtpClient(m_ftp.sesija()).rename(m_i.mape, no, uz);
+}
+
+QString NepienemtiFaili(const QStringList& nepienemti, int doti) {
+    constexpr int kNosaukti = 20;
+    QString vardi = nepienemti.mid(0, kNosaukti).join(QStringLiteral(", "));
+    if (nepienemti.size() > kNosaukti)
+        vardi +=
+            TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("NepienemtiFailiVel"),
+                          QStringLiteral(" un vēl %1"), {QString::number(nepienemti.size() - kNosaukti)});
+    return TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("NepienemtiFaili"),
+                         QStringLiteral("FTP serveris nepieņēma failus (%1 no %2): %3"),
+                         {QString::number(nepienemti.size()), QString::number(doti), vardi});
 }

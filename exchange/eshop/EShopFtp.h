@@ -68,6 +68,11 @@ public:
     void Parsaukt(const QString& no, const QString& uz);
     const EShopFtpIestatijumi& iestatijumi() const { return m_i; }
     bool irTls() const { return m_ftp.tls(); }
+    // The files and pictures this connection was given, and the names of those the server did not
+    // take (no connection, or refused after the retry), in the order given: a job whose files did not
+    // all arrive must not mark its run as done, or its next run would leave them out.
+    int doti() const { return m_doti; }
+    const QStringList& nepienemti() const { return m_nepienemti; }
 
 private:
     bool augsupieladet(const QString& lokali, const QString& mape, const QString& vards, QString& kluda);
@@ -75,4 +80,10 @@ private:
     Zinojums m_zinojums;
     Kluda m_kluda;
     VeikalaFtp m_ftp;
+    int m_doti = 0;
+    QStringList m_nepienemti;
 };
+
+// The one closing line of a job whose files did not all reach the shop: how many of how many, and
+// their names (the first twenty, then how many more).
+QString NepienemtiFaili(const QStringList& nepienemti, int doti);

@@ -543,7 +543,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
         ui::pump();
@@ -557,6 +557,14 @@ void TWWWEksports::SendAtlikumiFtp() {
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
+    if (!ftp.nepienemti().isEmpty()) m_ramis.Neizdevas(NepienemtiFaili(ftp.nepienemti(), ftp.doti()));
+}
+
+std::function<void(const QString&, const QString&)> TWWWEksports::kludaBezKastes() const {
+    // each failed file in the error log and the process list; the clerk gets the run's one message
+    return [this](const QString& tags, const QString& t) {
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, t);
+    };
 }
 
 OcIestatijumi TWWWEksports::ocIestatijumi() const {
@@ -774,9 +782,18 @@ void TWWWEksports::SendKlasifikatoriOc() {
 void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
-    if (ftp.ConnectToFTP() < 0) return;
+    // a receipt that could not read the shop's file ends so, keeping its moment, never as received
+    const auto neizdevas = [this](const QString& kapec) {
+        m_ramis.Neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNeizdevas"),
+                                        QStringLiteral("Pasūtījumi netika saņemti: %1"), {kapec}));
+    };
+    if (ftp.ConnectToFTP() < 0) {
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNavFtp"),
+                                QStringLiteral("nav savienojuma ar FTP serveri")));
+        return;
+    }
     const QString lokali = m_vide.izvadesMape + QStringLiteral("WWW_Pasutijumi.XML");
     QFile::remove(lokali);
     QString vards;
@@ -797,6 +814,8 @@ void TWWWEksports::ReceivePasutijumiFtp() {
         }
     } catch (const core::Error& e) {
         ProcesaZinojums(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts ar kļūdu : ") + e.message());
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNelejupieladets"),
+                                QStringLiteral("fails WWW_Pasutijumi.XML netika lejupielādēts")));
         return;
     }
     if (vards.isEmpty() || !QFile::exists(lokali)) {
@@ -815,14 +834,17 @@ void TWWWEksports::ReceivePasutijumiFtp() {
         // a file not of its format stays on the server under its name: nothing of it was written
         ProcesaZinojums(e.message());
         ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī").arg(vards));
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaNolasits"),
+                                QStringLiteral("fails %1 nav pasūtījumu fails, tas paliek serverī"),
+                                {vards}));
         return;
     }
     // the file keeps its name while a basket of it failed, so the next run takes that basket again; the
     // import record keeps the others from being written twice
     if (iz.kludaini > 0) {
-        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī: %2 pasūtījumi netika ierakstīti")
-                            .arg(vards)
-                            .arg(iz.kludaini));
+        neizdevas(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("SanemsanaKludaini"),
+                                QStringLiteral("%2 pasūtījumi netika ierakstīti, fails %1 paliek serverī"),
+                                {vards, QString::number(iz.kludaini)}));
         return;
     }
     try {
@@ -878,7 +900,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
-        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+        ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();
@@ -912,7 +934,12 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     crc << QStringLiteral("</CRC>");
     ftp.FailaUpload(nullptr, QStringLiteral("CRC.XML"), &crc);
     ftp.Atvienot();
-    // the run reached its end: it moves also when uploads failed, as the files are kept for the shop
+    // a file the shop did not get keeps the moment where it was: the next run of changed goods then
+    // sends again what this one did not deliver
+    if (!ftp.nepienemti().isEmpty()) {
+        m_ramis.Neizdevas(NepienemtiFaili(ftp.nepienemti(), ftp.doti()));
+        return;
+    }
     reg::RegKey r;
     if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastZovadeFTP"), core::now());
 }

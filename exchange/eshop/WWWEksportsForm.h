@@ -94,6 +94,8 @@ private:
     std::unique_ptr<OcSavienojums> m_oc;
     void ReceivePasutijumiFtp();
     void SendKlasifikatoriFtp();
+    // The FTP failures of a job that ends with one message for them all: stored, not shown.
+    std::function<void(const QString&, const QString&)> kludaBezKastes() const;
     void nepieejams(const QString& kas);
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again

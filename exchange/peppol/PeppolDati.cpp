@@ -257,6 +257,12 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
             sutamas.push_back(
                 {q.field(0).asInt(), q.field(1).asString(), q.field(2).asString(), q.field(3).asString()});
     }
+    if (sutamas.empty()) {
+        // a run that found nothing says so, or the clerk cannot tell it from one that never ran
+        zurnals(TranslateLine(QStringLiteral("ExpPEPPOL_E_Rekini"), QStringLiteral("NavKoSutit"),
+                              QStringLiteral("Nav pavadzīmju, ko sūtīt")));
+        return true;
+    }
     const QString tema = QStringLiteral("PEPPOL E-rēķins no ") + f.ISIORGNOS;
     // every letter of the run has the same text: the template is read once
     const QString vestule = RekinaSablonaTeksts();

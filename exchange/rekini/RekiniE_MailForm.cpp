@@ -162,7 +162,7 @@ QString TRekiniE_Mail::btSutitClick() {
                                           QFileInfo(pielikums).fileName());
     const QStringList adreses = atzimetas();
     const bool bija = !adreses.isEmpty();
-    bool pedejais = false;
+    bool pedejais = false, bezIestatijumiem = false;
     QStringList nenosutitas;
     if (bija) ui::waitForFile(pielikums, 4000);
     for (int i = 0; i < adreses.size(); ++i) {
@@ -173,13 +173,30 @@ QString TRekiniE_Mail::btSutitClick() {
         // a mail setting left empty stops every letter: said once, the rest not tried
         if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
             ui::msg().show(zina, QString(), ui::Icon::Warning);
+            bezIestatijumiem = true;
             nenosutitas << adreses.mid(i + 1);
             break;
         }
     }
     // the document counts as sent when its last address got the letter
     if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
-    close();
+    if (bija && !nenosutitas.isEmpty() && !bezIestatijumiem && isVisible()) {
+        // the window stays for another try, and the clerk learns who has the letter and who has not
+        QStringList nosutitas = adreses;
+        for (const QString& n : nenosutitas)
+            nosutitas.removeAll(n);
+        ui::msg().show(nosutitas.isEmpty()
+                           ? TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick5"),
+                                           QStringLiteral("Vēstule nav nosūtīta uz %1"),
+                                           {nenosutitas.join(QStringLiteral(", "))})
+                           : TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick4"),
+                                           QStringLiteral("Vēstule nosūtīta uz %1; nav nosūtīta uz %2"),
+                                           {nosutitas.join(QStringLiteral(", ")),
+                                            nenosutitas.join(QStringLiteral(", "))}),
+                       QString(), ui::Icon::Warning);
+    } else {
+        close();
+    }
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
     // a letter that did not go out is never reported as sent, though the document may count as sent
     return nenosutitas.isEmpty()

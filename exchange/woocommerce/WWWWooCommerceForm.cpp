@@ -556,12 +556,23 @@ bool TWWWWooCommerce::SendZovade() {
     return Ieeja(
         kZovade, [this] { return ParbaudaParametrus(); }, [this] { SaliktRindas(); },
         [this] {
-            veikaliem([this](int v) {
-                if (rdZovadeDati->itemIndex() == 2)
-                    SendZovadeTarvik(v);
-                else
+            int veikali = 0, tuksi = 0;
+            veikaliem([&](int v) {
+                ++veikali;
+                if (rdZovadeDati->itemIndex() == 2) {
+                    if (!SendZovadeTarvik(v)) ++tuksi;
+                } else {
                     SendZovadeWooCommerce(v);
+                }
             });
+            // no shop had anything to send: said so, never as sent
+            if (veikali > 0 && tuksi == veikali) {
+                const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepu"),
+                                                   QStringLiteral("Nav riepu un disku, ko sūtīt"));
+                BeigtBezZimes();
+                StatusBar1->setText(zina);
+                ProcesaZinojums(zina);
+            }
         });
 }
 
@@ -620,7 +631,8 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
                               QStringLiteral("Kļūda ielasot pasūtījumus no WooCommerce(1). Paziņojums :\n")) +
                 bezAtslegam(veikals, r.error);
             MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards,
-                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina);
+                          QStringLiteral("TWooCommerce::ReceivePasutijumiWooCommerce"), zina,
+                          bezAtslegam(veikals, r.detail));
             ProcesaZinojums(zina);
             partraukts = true;
             break;
@@ -1191,7 +1203,7 @@ QString TWWWWooCommerce::HostBezPorta(const QString& adrese) {
     return FtpHostsBezPorta(adrese);
 }
 
-void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
+bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
         Neizdevas(TranslateLine(
@@ -1199,7 +1211,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             QStringLiteral(
                 "E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas"),
             {QString::number(veikals)}));
-        return;
+        return true;
     }
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     // a failure of one goods item or group is stored and logged, never a box per item: one run sends
@@ -1224,6 +1236,12 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         *m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
         SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
         SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    if (preces.empty()) {
+        ProcesaZinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepuVeikalam"),
+                                      QStringLiteral("E-veikals : %1 nav riepu un disku, ko sūtīt"),
+                                      {QString::number(veikals)}));
+        return false;
+    }
     const QDate sodien = tagad().date();
     const QString attelaMape =
         veikals == 2 ? QStringLiteral("for-woo-images-outlet/") : QStringLiteral("for-woo-images/");
@@ -1322,6 +1340,7 @@ void TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                           QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
     if (bezGrupasKoda > 0) Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
+    return true;
 }
 
 QString TWWWWooCommerce::bezGrupasKodaTeksts(int veikals, int skaits) {
@@ -1402,7 +1421,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                               QStringLiteral("Kļūda atlikumu sūtīšanā uz WooCommerce(2). Paziņojums :\n")) +
                 bezAtslegam(veikals, r.error);
             InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
-                          QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"), zina);
+                          QStringLiteral("TWooCommerce::SendAtlikumiWooCommerce"),
+                          zina + QLatin1Char('\n') + bezAtslegam(veikals, r.detail));
             ProcesaZinojums(zina);
             ++nepienemtas;
             continue;

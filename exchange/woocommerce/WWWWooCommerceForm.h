@@ -102,7 +102,8 @@ private:
     QList<QPair<QString, QString>> atslegasGalvene(int veikals) const;
     // The text with the shop's key pair taken out, for the log.
     QString bezAtslegam(int veikals, QString t) const;
-    void SendZovadeTarvik(int veikals);
+    // False when the shop had no tyres or rims to send (none asked for).
+    bool SendZovadeTarvik(int veikals);
     void SendAtlikumiWooCommerce(int veikals);
     void SendAtlikumiFD();
     std::unique_ptr<db::MySqlConnection> atvertVeikalaDb(int veikals) const;

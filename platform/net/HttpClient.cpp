@@ -82,6 +82,45 @@ HttpResponse HttpClient::send(const QString& url, const QByteArray& body, const 
 }
 
 namespace {
+QString tekstsTl(const char* key, const char* latvian) {
+    return core::tl(QStringLiteral("HttpClient"), QLatin1String(key), QString::fromUtf8(latvian));
+}
+
+// A transport failure as the clerk is told it: what happened to the connection, never the library's
+// English.
+QString klerkaVardi(CURLcode rc, const QUrl& u, bool httpsOnly) {
+    const QString host = u.host();
+    switch (rc) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return httpsOnly ? tekstsTl("TikaiHttps", "adresei jāsākas ar https://")
+                         : tekstsTl("NavWebAdrese2", "adresei jāsākas ar http:// vai https://");
+    case CURLE_URL_MALFORMAT:
+        return tekstsTl("NederigaAdrese", "adrese nav pareiza");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return tekstsTl("NavServera", "servera nosaukums %1 nav atrasts").arg(host);
+    case CURLE_COULDNT_CONNECT:
+        return tekstsTl("NavSavienojuma", "serveris %1 nepieņem savienojumu").arg(host);
+    case CURLE_OPERATION_TIMEDOUT:
+        return tekstsTl("Laiks", "serveris %1 neatbildēja paredzētajā laikā").arg(host);
+    case CURLE_GOT_NOTHING:
+        return tekstsTl("TuksaAtbilde", "serveris %1 aizvēra savienojumu, neko neatbildējis").arg(host);
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return tekstsTl("Partruka", "savienojums ar serveri %1 pārtrūka").arg(host);
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return tekstsTl("Sertifikats", "servera %1 sertifikāts netika atzīts").arg(host);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+        return tekstsTl("Tls", "drošs savienojums ar serveri %1 neizdevās").arg(host);
+    case CURLE_TOO_MANY_REDIRECTS:
+        return tekstsTl("Parsutisanas", "serveris %1 pāradresē pārāk daudz reižu").arg(host);
+    default:
+        return tekstsTl("CitaKluda", "savienojums ar serveri %1 neizdevās").arg(host);
+    }
+}
+
 QString sizeText(qint64 bytes) {
     return bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0
                ? QStringLiteral("%1 MB").arg(bytes >> 20)
@@ -149,7 +188,8 @@ HttpResponse HttpClient::perform(const QUrl& u, const QByteArray* body, const Pa
         r.body.clear();
         r.error = QStringLiteral("atbilde ir lielāka par %1").arg(sizeText(maxBodyBytes));
     } else if (rc != CURLE_OK) {
-        r.error = QString::fromUtf8(err[0] ? err : curl_easy_strerror(rc));
+        r.detail = QString::fromUtf8(err[0] ? err : curl_easy_strerror(rc));
+        r.error = klerkaVardi(rc, u, httpsOnly);
     } else {
         long status = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

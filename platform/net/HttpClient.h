@@ -9,12 +9,14 @@ class QUrl;
 namespace net {
 
 // One answer of a peer. A transport failure (no connection, a time-out, a refused
-// certificate) leaves status 0 and says why in `error`.
+// certificate) leaves status 0 and says why in `error`, in the user's language, for the clerk;
+// the library's own words stand in `detail`, for the error log only.
 struct HttpResponse {
     int status = 0;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     QString error;
+    QString detail;
     bool ok() const { return error.isEmpty() && status >= 200 && status < 300; }
     // The reason in words, for a message: the transport's text or "HTTP <status>".
     QString reason() const;

@@ -110,6 +110,21 @@ bool connectStage(CURLcode rc, CURL* h) {
     }
 }
 
+// The address of the last recipient command sent, so that a refusal can name the address refused.
+int traceRecipient(CURL*, curl_infotype type, char* data, size_t size, void* last) {
+    if (type == CURLINFO_HEADER_OUT) {
+        const QByteArray line(data, qsizetype(size));
+        auto* address = static_cast<QByteArray*>(last);
+        if (line.startsWith("RCPT TO:<")) {
+            const qsizetype end = line.indexOf('>');
+            *address = line.mid(9, end < 0 ? -1 : end - 9);
+        } else if (line.startsWith("DATA")) {
+            address->clear(); // every recipient was taken: a refusal from here on is not theirs
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 QByteArray smtpMime(const SmtpMessage& m) {
@@ -210,12 +225,24 @@ void smtpSend(const SmtpSettings& s, const SmtpMessage& m) {
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
         curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
     }
+    QByteArray recipient;
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, traceRecipient);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &recipient);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     const CURLcode rc = curl_easy_perform(c);
     if (rc == CURLE_OK) return;
     QString reason = QString::fromUtf8(error).trimmed();
     if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
     if (login) reason = core::hideSecrets(reason, {s.password});
     const SmtpError::Stage stage = connectStage(rc, c) ? SmtpError::Connect : SmtpError::Send;
+    long reply = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+    if (stage == SmtpError::Send && !recipient.isEmpty() && reply >= 400) {
+        SmtpError e(stage, reason, SmtpError::RecipientRefused);
+        e.recipient = QString::fromUtf8(recipient);
+        e.replyCode = int(reply);
+        throw e;
+    }
     if (rc == CURLE_OPERATION_TIMEDOUT)
         // before the greeting the connect time-out ran, after it the whole exchange's
         throw SmtpError(stage, reason, SmtpError::TimedOut,

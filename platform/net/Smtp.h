@@ -49,13 +49,16 @@ struct SmtpMessage {
 class SmtpError {
 public:
     enum Stage { Connect, Send };
-    enum Cause { Other, PlainLogin, TimedOut };
+    // RecipientRefused: the server answered a recipient's address with an error code; nothing was sent
+    enum Cause { Other, PlainLogin, TimedOut, RecipientRefused };
     SmtpError(Stage s, QString reason, Cause c = Other, int seconds = 0)
         : stage(s), cause(c), seconds(seconds), reason(std::move(reason)) {}
     Stage stage;
     Cause cause;
     int seconds;
-    QString reason; // never holds the password
+    QString reason;    // the library's words; never holds the password
+    QString recipient; // the address refused (RecipientRefused)
+    int replyCode = 0; // the server's reply code to it
 };
 
 // The message as it travels (RFC 5322 with MIME, UTF-8, base64 parts, CR LF line ends).

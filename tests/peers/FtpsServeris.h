@@ -3,8 +3,9 @@
 // PROT P) with a certificate of a test authority made at start (<folder>/ca.pem; <folder>/cits_ca.pem
 // is a second authority that signed nothing of this server), or plain FTP only. One account, files
 // under <folder>/root. Every command goes to <folder>/komandas.txt, the password as "PASS ***". The
-// number written into <folder>/atteikt_stor.txt refuses that many following uploads (451), to play a
-// server that drops a transfer; the one in <folder>/atteikt_datus.txt sends that many following
+// number written into <folder>/atteikt_stor.txt refuses that many following uploads (451, or the code
+// written after it: 550 plays a server that will not take the file), to play a server that drops a
+// transfer; the one in <folder>/atteikt_datus.txt sends that many following
 // sessions to a closed port for their transfers, to play a connection refused.
 #include "tests/peers/PythonPeer.h"
 #include <QFile>
@@ -48,10 +49,10 @@ public:
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray::number(skaits));
     }
-    void atteiktAugsupielades(int skaits) const {
+    void atteiktAugsupielades(int skaits, int kods = 451) const {
         QFile f(QDir(m_mape).filePath(QStringLiteral("atteikt_stor.txt")));
         f.open(QIODevice::WriteOnly);
-        f.write(QByteArray::number(skaits));
+        f.write(QByteArray::number(skaits) + ' ' + QByteArray::number(kods));
     }
 
 private:
@@ -111,11 +112,12 @@ class H(Base):
     def ftp_STOR(self, file, mode='w'):
         flag = os.path.join(base, 'atteikt_stor.txt')
         with lock:
-            n = int(open(flag).read() or 0) if os.path.exists(flag) else 0
+            words = (open(flag).read().split() if os.path.exists(flag) else []) or ['0']
+            n, code = int(words[0]), (words[1] if len(words) > 1 else '451')
             if n > 0:
-                open(flag, 'w').write(str(n - 1))
+                open(flag, 'w').write(str(n - 1) + ' ' + code)
         if n > 0:
-            self.respond('451 Transfer refused by the test')
+            self.respond(code + (' Transfer refused by the test' if code == '451' else ' Not allowed here'))
             return
         return super().ftp_STOR(file, mode)
 

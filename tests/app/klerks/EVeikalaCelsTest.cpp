@@ -6,8 +6,8 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/output/Excelexport.h"
 #include "exchange/eshop/WWWEksportsForm.h"
-#include "tests/app/klerks/KlerkaFixture.h"
 #include "platform/ui/Busy.h"
+#include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/FtpsServeris.h"
 #include <QDir>
 #include <QFile>
@@ -60,6 +60,14 @@ protected:
         l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pena#Parole"));
         l.tick(QStringLiteral("chkAtlautFTP"), true);
     }
+    // A job's stamp of its end; invalid when none is stored.
+    QDateTime darbaZimogs(const char* vards) {
+        reg::RegKey r;
+        if (!r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false) ||
+            !r.valueExists(QLatin1String(vards)))
+            return {};
+        return r.readDateTime(QLatin1String(vards));
+    }
     QByteArray lasit(const QString& cels) {
         QFile f(cels);
         f.open(QIODevice::ReadOnly);
@@ -111,18 +119,22 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
     EXPECT_FALSE(w->AkcijuNodalas.isEmpty());
     ASSERT_GT(w->cmbNodalaIn->count(), 0);
     w->cmbNodalaIn->setCurrentIndex(0);
-    // the server speaks no TLS: nothing is sent until plain FTP is allowed
+    // the server speaks no TLS: nothing is sent until plain FTP is allowed, and the stock job says so
+    // once and keeps its moment
+    klerks.clearShown();
     l.press(QStringLiteral("Sūtīt atlikumus"));
     EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Atlikumi.XML")));
-    klerks.shown();
+    EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
+                                  "FTP serveris nepieņēma failus (2 no 2): WWW_Atlikumi.XML, CRC.XML")});
+    EXPECT_FALSE(darbaZimogs("LastAtlikumi").isValid());
     l.tick(QStringLiteral("chkAtlautFTP"), true);
     l.press(QStringLiteral("Sūtīt atlikumus"));
     const QStringList rindas = procesaRindas(w);
     ASSERT_GE(rindas.size(), 3);
     EXPECT_TRUE(rindas.contains(QStringLiteral("Sāk atlikumu sūtīšanu ...")));
     EXPECT_EQ(rindas.last(), QStringLiteral("Atlikumi aizsūtīti"));
-    EXPECT_TRUE(rindas.contains(QStringLiteral("Atlikumu sagatavošana OK"))) << rindas.join('\n').toStdString()
-                                                                            << klerks.shown().join('\n').toStdString();
+    EXPECT_TRUE(rindas.contains(QStringLiteral("Atlikumu sagatavošana OK")))
+        << rindas.join('\n').toStdString() << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
     QFile f(srv.sakne() + QStringLiteral("/xml/WWW_Atlikumi.XML"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -163,8 +175,8 @@ TEST_F(EVeikalaCels, StockReachesTheShopServer) {
 // "Saņemt": the shop's file with the upper-case name is read and then archived on the server, the
 // lower-case one waits for the next run, whose orders are the same ones and are not written again.
 TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
-    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"), QStringLiteral("parole"),
-                              testlib::FtpsServeris::TikaiVienkarss);
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("parole"), testlib::FtpsServeris::TikaiVienkarss);
     ASSERT_GT(srv.port(), 0);
     QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
     const QString paraugs = testlib::sourceDir() + QStringLiteral("/tests/fixtures/eshop/WWW_Pasutijumi.XML");
@@ -190,14 +202,18 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
     EXPECT_EQ(pasutijumi(), pirms + 2) << procesaRindas(w).join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
     EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
-    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 1);
+    EXPECT_EQ(
+        QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(),
+        1);
     EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Dati saņemti"));
     // the second file holds the same orders: read and archived, nothing written twice
     QTest::qWait(1100); // its archive name carries the second
     l.press(QStringLiteral("Saņemt"));
     EXPECT_EQ(pasutijumi(), pirms + 2);
     EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.xml")));
-    EXPECT_EQ(QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(), 2);
+    EXPECT_EQ(
+        QDir(srv.sakne() + QStringLiteral("/xml")).entryList({QStringLiteral("WWW_Pasutijumi_*.XML")}).size(),
+        2);
     // nothing left: said so
     l.press(QStringLiteral("Saņemt"));
     EXPECT_TRUE(procesaRindas(w).contains(QStringLiteral("Fails WWW_Pasutijumi.XML nav atrasts")));
@@ -208,7 +224,17 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
         viens.write("<");
     }
     QTest::qWait(1100);
+    const QDateTime sanemts = darbaZimogs("LastReceive");
+    ASSERT_TRUE(sanemts.isValid());
+    klerks.clearShown();
     l.press(QStringLiteral("Saņemt"));
+    // not received: told once, and the receipt's moment stays
+    EXPECT_EQ(
+        klerks.shown(),
+        QStringList{QStringLiteral(
+            "Pasūtījumi netika saņemti: fails WWW_Pasutijumi.XML nav pasūtījumu fails, tas paliek serverī")});
+    EXPECT_EQ(darbaZimogs("LastReceive"), sanemts);
+    EXPECT_NE(procesaRindas(w).last(), QStringLiteral("Dati saņemti"));
     EXPECT_EQ(pasutijumi(), pirms + 2);
     EXPECT_TRUE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Pasutijumi.XML")));
     EXPECT_EQ(
@@ -216,10 +242,17 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
         2);
     EXPECT_FALSE(procesaRindas(w).filter(QStringLiteral("Failā WWW_Pasutijumi.XML")).isEmpty())
         << procesaRindas(w).join(u'\n').toStdString();
+    // the server down: the same
+    srv.stop();
+    klerks.clearShown();
+    l.press(QStringLiteral("Saņemt"));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("Pasūtījumi netika saņemti: nav savienojuma ar FTP serveri")});
+    EXPECT_EQ(darbaZimogs("LastReceive"), sanemts);
 }
 
-// The shop's server down: every list is still written to the output folder, the check file names
-// each of them, and the moment of the run moves, as the files wait there for the shop.
+// The shop's server down: every list is still written to the output folder and the check file names
+// each of them, but the shop got none, so the run says so once and neither moment moves.
 TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
     testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
                               QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
@@ -234,9 +267,11 @@ TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
     w->cmbNodalaIn->setCurrentIndex(0);
     l.press(QStringLiteral("Sūtīt sarakstus"));
     const QStringList kastes = klerks.shown();
-    ASSERT_FALSE(kastes.isEmpty());
-    for (const QString& k : kastes)
-        EXPECT_FALSE(k.contains(QLatin1String("Sl3pena"))) << k.toStdString();
+    ASSERT_EQ(kastes.size(), 1) << kastes.join('\n').toStdString();
+    EXPECT_TRUE(
+        kastes[0].startsWith(QStringLiteral("FTP serveris nepieņēma failus (15 no 15): WWW_Masina.XML, ")))
+        << kastes[0].toStdString();
+    EXPECT_FALSE(kastes[0].contains(QLatin1String("Sl3pena")));
     const QString out = tmp.file(QStringLiteral("out")) + QLatin1Char('/');
     const QByteArray crc = lasit(out + QStringLiteral("CRC.XML"));
     for (const char* v : kSaraksti) {
@@ -244,8 +279,96 @@ TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
         EXPECT_TRUE(crc.contains(QByteArray("<") + v + ">")) << v;
     }
     EXPECT_TRUE(crc.endsWith("</CRC>\r\n"));
-    EXPECT_TRUE(pedejieSaraksti().isValid());
+    EXPECT_FALSE(pedejieSaraksti().isValid());
+    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid()) << "the job's stamp moved over files not taken";
+    EXPECT_EQ(w->StatusBar1->text(), kastes[0]);
+    EXPECT_FALSE(procesaRindas(w).contains(QStringLiteral("Saraksti aizsūtīti")));
+}
+
+// The shop's server refusing every upload (550): one message at the end names the files it did not
+// take, both moments stay, and the next run of the changed goods, a day later on a server that takes
+// them, sends the item edited before the refused run, which a moved moment would have left out.
+TEST_F(EVeikalaCels, RefusedListsKeepTheirMomentsAndGoWithTheNextRun) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    ASSERT_GT(srv.port(), 0);
+    QDir(srv.sakne()).mkpath(QStringLiteral("xml"));
+    const QDateTime agrak(QDate(2027, 3, 1), QTime(8, 0));
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\WWWExp"), true);
+        r.writeDateTime(QStringLiteral("LastZovadeFTP"), agrak);
+    }
+    // every item edited long ago but one, edited the day before the refused run
+    int prece = 0;
+    {
+        db::Query q(
+            c(), QStringLiteral("SELECT FIRST 1 P.ISN FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
+                                "WHERE P.WEB_NESUTIT IS DISTINCT FROM 'T' AND G.WEB_NESUTIT IS DISTINCT FROM "
+                                "'T' ORDER BY P.ISN DESC"));
+        q.open();
+        prece = q.field(0).asInt();
+    }
+    ASSERT_GT(prece, 0);
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET EDITDAT = '01.01.2020'")).exec();
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLPREC SET EDITDAT = '09.03.2027 12:00' WHERE ISN = %1").arg(prece))
+        .exec();
+    c().shared().commitRetaining();
+    const QString vienums = QStringLiteral("<item id='%1'").arg(prece);
+
+    core::setNowForTests(QDateTime(QDate(2027, 3, 10), QTime(10, 0)));
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, srv.port());
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    l.press(QStringLiteral("Jaunās vai labot."));
+    srv.atteiktAugsupielades(1000, 550);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    const QStringList kastes = klerks.shown();
+    ASSERT_EQ(kastes.size(), 1) << kastes.join('\n').toStdString();
+    QStringList visi;
+    for (const char* v : kSaraksti)
+        visi << QLatin1String(v);
+    EXPECT_EQ(kastes[0], QStringLiteral("FTP serveris nepieņēma failus (15 no 15): ") +
+                             visi.join(QStringLiteral(", ")) + QStringLiteral(", CRC.XML"));
+    EXPECT_EQ(w->StatusBar1->text(), kastes[0]);
+    EXPECT_EQ(procesaRindas(w)
+                  .filter(QStringLiteral("FTP serveris nepieņēma failus (15 no 15): WWW_Masina.XML"))
+                  .size(),
+              1);
+    EXPECT_FALSE(procesaRindas(w).contains(QStringLiteral("Saraksti aizsūtīti")));
+    EXPECT_TRUE(lasit(tmp.file(QStringLiteral("out/WWW_Zovade.XML"))).contains(vienums.toUtf8()));
+    EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")));
+    EXPECT_EQ(pedejieSaraksti(), agrak) << pedejieSaraksti().toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(darbaZimogs("LastKlasif").isValid()) << "the job's stamp moved over files not taken";
+    // each refusal is in the error log with the server's answer
+    {
+        db::Query q(
+            c(),
+            QStringLiteral("SELECT PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'TWWWEksports::FailaUpload'"));
+        QStringList rindas;
+        for (q.open(); !q.eof(); q.next())
+            rindas << q.field(0).asString();
+        ASSERT_EQ(rindas.size(), 15);
+        EXPECT_TRUE(rindas[0].contains(QLatin1String("550"))) << rindas[0].toStdString();
+    }
+
+    srv.atteiktAugsupielades(0);
+    klerks.clearShown();
+    const QDateTime nakamaDiena(QDate(2027, 3, 11), QTime(10, 0));
+    core::setNowForTests(nakamaDiena);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    core::setNowForTests({});
+    EXPECT_TRUE(klerks.shown().isEmpty());
     EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Saraksti aizsūtīti"));
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains(vienums.toUtf8()))
+        << "the item edited before the refused run is missing from the next run's goods list";
+    EXPECT_EQ(pedejieSaraksti().date(), nakamaDiena.date());
+    EXPECT_EQ(darbaZimogs("LastKlasif").date(), nakamaDiena.date());
 }
 
 // A list whose statement fails ends the run there: the two lists before it are sent, nothing after
@@ -276,7 +399,8 @@ TEST_F(EVeikalaCels, AFailingThirdListEndsTheRunAndKeepsTheLastRun) {
     l.press(QStringLiteral("Sūtīt sarakstus"));
     const QStringList kastes = klerks.shown();
     ASSERT_EQ(kastes.size(), 1);
-    EXPECT_TRUE(kastes[0].contains(QLatin1String("TWWWEksports::SendKlasifikatori"))) << kastes[0].toStdString();
+    EXPECT_TRUE(kastes[0].contains(QLatin1String("TWWWEksports::SendKlasifikatori")))
+        << kastes[0].toStdString();
     const QString xml = srv.sakne() + QStringLiteral("/xml/");
     EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_Masina.XML")));
     EXPECT_TRUE(QFile::exists(xml + QStringLiteral("WWW_Papildgrup1.XML")));
@@ -305,16 +429,19 @@ TEST_F(EVeikalaCels, PicturesReachTheShopAndTheSinceDate) {
     QDir(srv.sakne()).mkpath(QStringLiteral("xml/image"));
     int prece = 0;
     {
-        db::Query q(c(), QStringLiteral("SELECT FIRST 1 P.ISN FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
-                                        "WHERE P.WEB_NESUTIT IS DISTINCT FROM 'T' AND G.WEB_NESUTIT IS DISTINCT FROM "
-                                        "'T' ORDER BY P.ISN"));
+        db::Query q(
+            c(), QStringLiteral("SELECT FIRST 1 P.ISN FROM N_KLPREC P JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA "
+                                "WHERE P.WEB_NESUTIT IS DISTINCT FROM 'T' AND G.WEB_NESUTIT IS DISTINCT FROM "
+                                "'T' ORDER BY P.ISN"));
         q.open();
         prece = q.field(0).asInt();
     }
     ASSERT_GT(prece, 0);
     {
         db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET BILDE = :A, BILDE3 = :B WHERE ISN = :ISN"));
-        q.setParam(u"A", QByteArray("\xFF\xD8jpeg")).setParam(u"B", QByteArray("\x89PNGdati")).setParam(u"ISN", prece);
+        q.setParam(u"A", QByteArray("\xFF\xD8jpeg"))
+            .setParam(u"B", QByteArray("\x89PNGdati"))
+            .setParam(u"ISN", prece);
         q.exec();
         c().shared().commitRetaining();
     }
@@ -332,7 +459,8 @@ TEST_F(EVeikalaCels, PicturesReachTheShopAndTheSinceDate) {
     EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_%1.JPG").arg(prece)), QByteArray("\xFF\xD8jpeg"));
     EXPECT_EQ(lasit(attels + QStringLiteral("BILDE_3_%1.PNG").arg(prece)), QByteArray("\x89PNGdati"));
     EXPECT_EQ(QDir(attels).entryList(QDir::Files).size(), 2);
-    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML")).contains("<picturecount>2</picturecount>"));
+    EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/xml/WWW_Zovade.XML"))
+                    .contains("<picturecount>2</picturecount>"));
     const QDateTime beigas = pedejieSaraksti();
     EXPECT_TRUE(beigas.isValid());
     EXPECT_EQ(TWWWEksports::PedejieSaraksti(), beigas);
@@ -355,7 +483,8 @@ TEST_F(EVeikalaCels, TheListsJobIsStoppedByTheClerk) {
     EXPECT_FALSE(w->btPartraukt->isEnabled());
     bool nospiests = false;
     ui::setPumpHook([&] {
-        if (!nospiests && w->btPartraukt->isEnabled() && w->StatusBar1->text().startsWith(QLatin1String("Zovade"))) {
+        if (!nospiests && w->btPartraukt->isEnabled() &&
+            w->StatusBar1->text().startsWith(QLatin1String("Zovade"))) {
             nospiests = true;
             l.press(QStringLiteral("Pārtraukt"));
         }
@@ -379,7 +508,8 @@ TEST_F(EVeikalaCels, TheListsJobIsStoppedByTheClerk) {
 
 // A plain password of an older settings row still reads, and the next save protects it.
 TEST_F(EVeikalaCels, PlainStoredPasswordIsProtectedAtTheNextSave) {
-    db::Query(c(), QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP_PASWORD = 'veca', E_SHOP_ATLIK_ATRIBUTS = -3"))
+    db::Query(c(),
+              QStringLiteral("UPDATE N_ISI2 SET E_SHOP_FTP_PASWORD = 'veca', E_SHOP_ATLIK_ATRIBUTS = -3"))
         .exec();
     c().shared().commitRetaining();
     TWWWEksports* w = Atvert();

@@ -205,6 +205,34 @@ TEST_F(RekiniEpastaCels, EInvoiceClientAndAFailingLastAddress) {
     EXPECT_EQ(Atzime(), 0);
 }
 
+// The server refuses the first address (550) and takes the second: the clerk is told the address
+// refused and who got the letter, in his words with the server's in the error log, and the window
+// stays for another try.
+TEST_F(RekiniEpastaCels, ARefusedAddressIsNamedBesideTheOneThatGotTheLetter) {
+    testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
+    Sagatavot(s.port(), QStringLiteral("nav@klients.lv"), QStringLiteral("anna@klients.lv"), QString(), 0);
+    QAction* a = Ieraksts();
+    ASSERT_TRUE(a && a->isEnabled());
+    bool atverts = false;
+    klerks.inDialog([&](testlib::Window& d) {
+        d.press(QStringLiteral("1. rēķins"));
+        d.press(QStringLiteral("Sūtīt"));
+        atverts = d.widget()->isVisible();
+    });
+    a->trigger();
+    EXPECT_TRUE(atverts);
+    EXPECT_EQ(klerks.shown(),
+              (QStringList{
+                  QStringLiteral("Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)"),
+                  QStringLiteral("Vēstule nosūtīta uz anna@klients.lv; nav nosūtīta uz nav@klients.lv")}));
+    ASSERT_EQ(s.skaits(), 1);
+    EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "anna@klients.lv");
+    const QString zurnals = db::scalar<QString>(
+        c(), QStringLiteral(
+                 "SELECT FIRST 1 PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'SendEMail' ORDER BY ISN DESC"));
+    EXPECT_TRUE(zurnals.contains(QLatin1String("550"))) << zurnals.toStdString();
+}
+
 // Without the letter template the clerk is told which file is missing; no letter goes out and the
 // waybill stays unsent.
 TEST_F(RekiniEpastaCels, MissingTemplateSendsNothing) {

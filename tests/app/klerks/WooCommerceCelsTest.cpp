@@ -284,11 +284,11 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
           "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
           "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
+        // a firm without tyres: each shop's line and the end say that there was nothing to send
         {"1. un 2. E-veikalu",
          [&] { l.press(QStringLiteral("Tarvik Serviss")); },
          "Sūtīt zovade un grupas",
-         {"E-veikals : 1 riepas un diski jauni 0, ar kļūdu 0",
-          "E-veikals : 2 riepas un diski jauni 0, ar kļūdu 0"}},
+         {"E-veikals : 1 nav riepu un disku, ko sūtīt", "E-veikals : 2 nav riepu un disku, ko sūtīt"}},
     };
     for (const auto& d : dispecers) {
         l.press(QString::fromUtf8(d.uz));
@@ -299,7 +299,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
         ASSERT_EQ(r.size(), d.darbi.size() + 2) << r.join('\n').toStdString();
         EXPECT_EQ(r.mid(1, d.darbi.size()), d.darbi) << d.poga;
     }
-    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Zovade un grupas aizsūtītas !!!"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Nav riepu un disku, ko sūtīt"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Nav riepu un disku, ko sūtīt"));
     reg::RegKey k;
     ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
     for (const char* z : {"LastReceive", "LastAtlikumi", "LastZovade"})

@@ -200,13 +200,25 @@ TEST_F(SendEMailTest, CertificateOfAnotherIssuerIsRefused) {
     EXPECT_EQ(s.skaits(), 1);
 }
 
-TEST_F(SendEMailTest, RefusedRecipientIsAFailedSend) {
+// A refused address is named in the clerk's words, wherever it stands among the recipients; the
+// server's and the library's words go to the error log.
+TEST_F(SendEMailTest, RefusedRecipientIsAFailedSendNamingTheAddress) {
     SmtpServeris s(SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
     iestatit({.port = s.port()});
-    EXPECT_EQ(sutit(QStringLiteral("nav@klients.lv")), -8);
-    ASSERT_EQ(msg.shown.size(), 1);
-    EXPECT_TRUE(msg.shown[0].startsWith(QStringLiteral("Neizdevās nosūtīt. Kļūda: ")));
+    for (const char* adresati : {"nav@klients.lv", "anna@klients.lv, nav@klients.lv"}) {
+        msg.clear();
+        EXPECT_EQ(sutit(QString::fromUtf8(adresati)), -8) << adresati;
+        EXPECT_EQ(msg.shown, QStringList{QStringLiteral(
+                                 "Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)")})
+            << adresati;
+    }
     EXPECT_EQ(s.skaits(), 0);
+    db::Query q(db.conn(), QStringLiteral("SELECT PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'SendEMail'"));
+    QStringList rindas;
+    for (q.open(); !q.eof(); q.next())
+        rindas << q.field(0).asString();
+    ASSERT_EQ(rindas.size(), 2);
+    EXPECT_TRUE(rindas[0].contains(QLatin1String("550"))) << rindas[0].toStdString();
 }
 
 TEST_F(SendEMailTest, EmptyPortMeansTwentyFive) {

@@ -173,8 +173,11 @@ TEST_F(HorizonLogs, ManualaApmaksuImports) {
     zinas.clear();
     l->ProcessImports(TApmaksHorizonRest::Manuali);
     ASSERT_EQ(zinas.shown.size(), 1);
-    EXPECT_TRUE(zinas.shown[0].contains("Paziņojums :\nOperation timed out")) << zinas.shown[0].toStdString();
+    // in the clerk's words; the library's own only in the error row
+    EXPECT_TRUE(zinas.shown[0].endsWith("Paziņojums :\nserveris 127.0.0.1 neatbildēja paredzētajā laikā"))
+        << zinas.shown[0].toStdString();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ERRORINFO"), 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'timed out'"), 1);
 
     l->edPasword->setText("cita");
     zinas.clear();
@@ -266,7 +269,7 @@ TEST_F(HorizonLogs, AutomatiskaPalaisana) {
     EXPECT_TRUE(zinas.shown.isEmpty());
     EXPECT_TRUE(
         procesaRindas().join('|').contains("Kļūda apmaksu importā no Horizon Rest savienojuma. Paziņojums "
-                                           ":\nOperation timed out"))
+                                           ":\nserveris 127.0.0.1 neatbildēja paredzētajā laikā"))
         << procesaRindas().join('|').toStdString();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_ERRORINFO"), 3); // the 404, the 500, the time-out
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);

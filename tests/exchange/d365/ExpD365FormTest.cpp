@@ -246,12 +246,16 @@ TEST_F(ExpD365FormTest, StartChecksInOrderThenSettingsSavedAndTheRunsGoToTheServ
                                            QStringLiteral("GetVirselCustomers")}));
     EXPECT_EQ(rindas().last(), QStringLiteral("Kļūda iegūstot GetVirselCustomers. StatusCode=500 {}"));
 
-    // the POST run: every operation logs its start and its end
+    // the POST run: every operation logs its start and its end, which on a firm with nothing to send
+    // says so and never "OK"
     s.notirit();
     l.press(QStringLiteral("POST Datu apmaiņa"));
     EXPECT_EQ(s.operacijas(), QStringList{QStringLiteral("#token")});
     EXPECT_EQ(rindas().filter(QStringLiteral("Procesējam Post")).size(), 6);
-    EXPECT_EQ(rindas().last(), QStringLiteral("PostINV OK"));
+    EXPECT_EQ(rindas().filter(QStringLiteral(" : nav pavadzīmju, ko sūtīt")).size(), 6)
+        << rindas().join(u'\n').toStdString();
+    EXPECT_EQ(rindas().filter(QRegularExpression(QStringLiteral("^Post.* OK$"))), QStringList());
+    EXPECT_EQ(rindas().last(), QStringLiteral("PostINV : nav pavadzīmju, ko sūtīt"));
 
     // a refused token: its line, no request of the run
     s.notirit();

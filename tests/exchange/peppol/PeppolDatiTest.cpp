@@ -286,6 +286,13 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
         db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress());
     EXPECT_EQ(s.skaits(), 2);
     EXPECT_EQ(zurnals.filter(QStringLiteral("Sūtu ")), QStringList{QStringLiteral("Sūtu 3 SIA Atteicējs")});
+    // nothing left to send: the run says so
+    db::Query(db.conn(), QStringLiteral("UPDATE O_PAVOUT SET FTP_STATUSS = 2 WHERE ISN = %1").arg(pb)).exec();
+    zurnals.clear();
+    EXPECT_TRUE(SutitERekinus(
+        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+    EXPECT_EQ(zurnals, QStringList{QStringLiteral("Nav pavadzīmju, ko sūtīt")});
+    EXPECT_EQ(s.skaits(), 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(HttpClient, GetArVaicajumuStatusuUnSaturu) {
@@ -48,6 +49,52 @@ TEST(HttpClient, NeatbildosasAdresesKlumsIrTeksts) {
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(h.get("nav adrese").ok());
+}
+
+// A transport failure reaches the clerk in his words, naming the server; the library's own words
+// stay beside them for the error log.
+TEST(HttpClient, TransportFailuresInTheClerksWords) {
+    testlib::PostServeris tls;
+    testlib::PostServeris atklats(false);
+    for (testlib::PostServeris* s : {&tls, &atklats}) {
+        s->atbilde("POST /nomet", -2, "");
+        s->atbilde("POST /lena", -1, "4");
+    }
+    const struct {
+        const char* kas;
+        std::function<net::HttpResponse(net::HttpClient&)> pieprasit;
+        const char* vardi;
+    } gadijumi[] = {
+        {"closed port", [](net::HttpClient& h) { return h.get("http://127.0.0.1:1/nekas"); },
+         "serveris 127.0.0.1 nepieņem savienojumu"},
+        {"dropped with no answer",
+         [&](net::HttpClient& h) { return h.post(atklats.adrese() + "/nomet", "x", "text/plain"); },
+         "serveris 127.0.0.1 aizvēra savienojumu, neko neatbildējis"},
+        {"slower than the time-out",
+         [&](net::HttpClient& h) { return h.post(atklats.adrese() + "/lena", "x", "text/plain"); },
+         "serveris 127.0.0.1 neatbildēja paredzētajā laikā"},
+        {"a certificate of no trusted authority",
+         [&](net::HttpClient& h) { return h.post(tls.adrese() + "/nomet", "x", "text/plain"); },
+         "servera 127.0.0.1 sertifikāts netika atzīts"},
+        {"plain http where only https may go",
+         [&](net::HttpClient& h) {
+             h.httpsOnly = true;
+             return h.post(atklats.adrese() + "/nomet", "x", "text/plain");
+         },
+         "adresei jāsākas ar https://"},
+    };
+    for (const auto& g : gadijumi) {
+        net::HttpClient h;
+        h.connectTimeoutSeconds = 2;
+        h.totalTimeoutSeconds = 1;
+        const net::HttpResponse r = g.pieprasit(h);
+        EXPECT_EQ(r.status, 0) << g.kas;
+        EXPECT_EQ(r.error.toStdString(), std::string(g.vardi)) << g.kas;
+        EXPECT_EQ(r.reason(), r.error) << g.kas;
+        EXPECT_FALSE(r.detail.isEmpty()) << g.kas;
+        EXPECT_NE(r.detail, r.error) << g.kas;
+    }
+    EXPECT_TRUE(atklats.pieprasijumi().size() == 2) << "the https-only request reached the plain server";
 }
 
 // An address of another protocol, which libcurl would read as readily (a local file, FTP), is refused
