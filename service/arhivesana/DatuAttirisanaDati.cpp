@@ -285,8 +285,9 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
                            o);
         if (r.stopped) throw core::Cancelled();
         if (!r.started || !r.finished || r.exitCode != 0)
-            // the tool's own words name what the server refused; never the password it was handed
-            return QStringLiteral("Datu kopiju neizdevās veikt serverī %1: %2")
+            // the tool's own words name what the server refused; never the password it was handed (the
+            // window says that the copy failed, this says why)
+            return QStringLiteral("Serveris %1 kopiju neizveidoja: %2")
                 .arg(d.host, core::hideSecrets(
                                  QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0),
                                  {k.parole}));
@@ -297,20 +298,32 @@ QString VeidotAttirisanasKopiju(const AttirisanasKopija& k, ui::IProgress& progr
     // archive, which only the owner may enter and which goes when the copy ends: the database takes the
     // archive's name only when the restore ended well, so a failure, a stop or a kill never leaves half
     // a database in its place or the firm's data readable by others
+    // the window says that the copy failed; these say why, the tool's own first line where it gave one
     const core::PrivateSideFolder darba(k.arhivs);
-    if (!darba.isValid()) return QStringLiteral("Datu kopiju neizdevās veikt.");
+    if (!darba.isValid())
+        return QStringLiteral("Blakus failam %1 nevar izveidot darba mapi.")
+            .arg(QDir::toNativeSeparators(k.arhivs));
     const QString cpy = AttirisanasKopijasFails(darba.path(), k.arhivs);
     const QString pagaidu = darba.file(QFileInfo(k.arhivs).fileName());
+    QString rika;
     const auto skriet = [&](const GbakKomanda& g, const QStringList& faili) {
         const proc::RunResult r = proc::run(g.riks, g.opcijas + faili, o);
         if (r.stopped) throw core::Cancelled();
+        rika = core::hideSecrets(QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0),
+                                 {k.parole});
         return r.started && r.finished && r.exitCode == 0;
     };
-    if (!skriet(k.kopija, {k.datuBaze, cpy}) || QFileInfo(cpy).size() == 0)
-        return QStringLiteral("Datu kopiju neizdevās veikt.");
-    if (!skriet(k.atjaunosana, {cpy, pagaidu}) || !core::setPrivatePermissions(pagaidu) ||
-        !QFile::rename(pagaidu, k.arhivs))
-        return QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā.");
+    const auto iemesls = [&rika](const QString& teksts) {
+        return rika.isEmpty() ? teksts + QLatin1Char('.') : teksts + QStringLiteral(": ") + rika;
+    };
+    if (!skriet(k.kopija, {k.datuBaze, cpy}))
+        return iemesls(QStringLiteral("Rīks gbak neizveidoja rezerves kopiju"));
+    if (QFileInfo(cpy).size() == 0) return QStringLiteral("Rīka gbak rezerves kopija ir tukša.");
+    if (!skriet(k.atjaunosana, {cpy, pagaidu}))
+        return iemesls(QStringLiteral("Rīks gbak neatjaunoja kopiju arhīva failā"));
+    if (!core::setPrivatePermissions(pagaidu) || !QFile::rename(pagaidu, k.arhivs))
+        return QStringLiteral("Atjaunoto kopiju nevar novietot failā %1.")
+            .arg(QDir::toNativeSeparators(k.arhivs));
     return {};
 }
 

@@ -94,7 +94,7 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
         nepareiza.parole = QStringLiteral("nav-ta-parole");
         const QString kluda = VeidotAttirisanasKopiju(nepareiza, ui::noProgress());
         EXPECT_TRUE(
-            kluda.startsWith(QStringLiteral("Datu kopiju neizdevās veikt serverī %1: ").arg(serveris)))
+            kluda.startsWith(QStringLiteral("Serveris %1 kopiju neizveidoja: ").arg(serveris)))
             << kluda.toStdString();
         EXPECT_FALSE(kluda.contains(nepareiza.parole)) << kluda.toStdString();
         EXPECT_FALSE(QFileInfo::exists(kopija));

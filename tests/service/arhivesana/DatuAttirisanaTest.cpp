@@ -680,6 +680,46 @@ TEST_F(DatuAttirisana_, TheClerksRunMakesTheArchiveFirst) {
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// The clerk types a new copy file over the one proposed: the field holds what was typed, and a copy the
+// backup tool could not make is told once, with its reason.
+TEST_F(DatuAttirisana_, ATypedCopyFileReplacesTheProposedOneAndAFailedCopyIsToldOnce) {
+    const QStringList izvelne{QStringLiteral("Serviss"), QStringLiteral("Datu kopēšana ar attīrīšanu")};
+    auto* w = Atvert<TDatuAttirisana>(izvelne);
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    klerks.chooseFile(QDir::toNativeSeparators(tmp.file(QStringLiteral("VECAIS.FDB"))));
+    k.press(QStringLiteral("btGetKopijasFails"));
+    w->close();
+    w = Atvert<TDatuAttirisana>(izvelne);
+    ASSERT_TRUE(w);
+    k = klerks.on(w);
+    const QString jauns = QDir::toNativeSeparators(tmp.file(QStringLiteral("JAUNAIS.FDB")));
+    k.type(QStringLiteral("shFails"), jauns);
+    EXPECT_EQ(w->shFails->text(), jauns);
+    // a backup tool that fails: the clerk hears the copy failed and why, once
+    const QString riks = tmp.file(QStringLiteral("gbak"));
+    {
+        QFile f(riks);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho 'gbak: ERROR: cannot open' >&2\nexit 1\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    k.type(QStringLiteral("shArhPrepare"), riks + QStringLiteral(" -b"));
+    k.type(QStringLiteral("shArhRestore"), riks + QStringLiteral(" -c"));
+    w->dtDatums->setDate(kD);
+    klerks.answer(ui::Yes);
+    klerks.clearShown();
+    k.press(QStringLiteral("btProcess"));
+    ASSERT_FALSE(klerks.shown().isEmpty());
+    const QString zina = klerks.shown().last();
+    EXPECT_EQ(zina.count(QStringLiteral("neizdevās")), 1) << zina.toStdString();
+    EXPECT_TRUE(zina.startsWith(QStringLiteral("Datu kopiju neizdevās veikt, darbs tiek pārtraukts !!!\n")))
+        << zina.toStdString();
+    EXPECT_TRUE(zina.contains(QStringLiteral("gbak: ERROR: cannot open"))) << zina.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(jauns));
+}
+
 // The archive file the clerk chose is proposed again to the same firm only: another firm opened in the
 // same window would write its copy over that archive.
 TEST_F(DatuAttirisana_, TheArchiveFieldProposesTheLastRunsFileOnlyToItsOwnFirm) {
