@@ -191,9 +191,11 @@ void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, in
     const db::Params p{{"NO", std::max(nodalaNo, kMazakais)}, {"LIDZ", nodalaLidz}};
     // Each key's row is written where it is: a changed balance updated by the row's own key, a key new
     // to the range inserted, a key gone deleted. Deleting every row of the range and inserting them again
-    // gave each unit a thousand keys deleted and made anew; a kill inside such a unit has left rows the
-    // stock's key and goods indexes reach and its pages do not, which every later reader took as stock
-    // (a key's stock twice) and a sale then wrote into the table beside the key's row.
+    // put a thousand new rows a department on new pages; a kill inside the unit left some of them on pages
+    // the table's pointer pages did not list yet, which the sweep, walking those, never undid, so once the
+    // oldest interesting transaction passed the dead unit every index of the stock reached them as
+    // committed rows and the pages did not: the key's stock read twice, and a sale wrote such a row into
+    // the table beside the key's own. An update keeps the row on its page.
     struct Atslega {
         qint64 prece, nodala; // NULL as a value neither column can hold
         QString pazime;
