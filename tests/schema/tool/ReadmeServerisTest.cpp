@@ -315,8 +315,8 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
     // nothing said but the program's own check finding the files whole
     for (const QString& rinda : r.izvade.trimmed().split(QLatin1Char('\n')))
-        EXPECT_TRUE(rinda.startsWith(QLatin1String("Versija ")) || rinda.startsWith(QLatin1String("Visās ")))
-            << r.izvade.toStdString();
+        EXPECT_TRUE(rinda.startsWith(QLatin1String("Versija ")) || rinda.startsWith(QStringLiteral("Visās ")))
+            << "[" << rinda.toStdString() << "] in " << r.izvade.toStdString();
     EXPECT_TRUE(QFileInfo::exists(mape + QStringLiteral("/FIRMA.FDB.bojats")));
     // the key is back where the workstation reads it, the same key, readable by its owner only
     {
