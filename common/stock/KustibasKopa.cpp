@@ -83,3 +83,9 @@ int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums, const QDateTim
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
     return dzesti;
 }
+
+void KustibasKopa::SanemtasRindasVecoVieta(int pavadzime) {
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
+    Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS_VIETA(:H)"), {{"H", pavadzime}});
+    iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
+}

@@ -33,6 +33,12 @@ public:
     // and their month and year sums, one row a key, in a few statements (ZV_KUSTIBAS_SANEMTAS); the job's
     // fold folds them with the rest.
     void SanemtasRindas(int pavadzime);
+    // The same written in rows that are there (ZV_KUSTIBAS_SANEMTAS_VIETA), for the data reduction's
+    // opening waybills in the unit that deletes their department's older ledger rows: each ledger row over
+    // an older row of its goods item and department, each month sum over an older month's sum of its goods
+    // item and department, each year sum over an older year's sum of its goods item (else added to its
+    // key's row the balance rows do not hold), a row inserted only where none is there to take.
+    void SanemtasRindasVecoVieta(int pavadzime);
     // Deletes the ledger rows of department `nodala` dated before `datums` without touching their sums
     // (ZV_KUSTIBAS_DZEST_PIRMS), for a job that makes the sums of those days itself; the rows deleted.
     // With `no`, only those dated from `no` on: a department's days a span at a time.

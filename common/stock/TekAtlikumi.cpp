@@ -12,6 +12,8 @@
 #include "platform/db/SaveScope.h"
 #include <QDateTime>
 #include <algorithm>
+#include <limits>
+#include <unordered_map>
 
 namespace {
 // While it is set, the ledger's rows leave the month sums to the rebuild, which counts them in one
@@ -185,26 +187,91 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
 
 void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, int nodalaLidz) {
     constexpr int kMazakais = -2147483647; // the least key the firm's stock list reads
+    const bool arBez = nodalaNo <= kMazakais;
     const db::Params p{{"NO", std::max(nodalaNo, kMazakais)}, {"LIDZ", nodalaLidz}};
+    // Each key's row is written where it is: a changed balance updated by the row's own key, a key new
+    // to the range inserted, a key gone deleted. Deleting every row of the range and inserting them again
+    // put a thousand new rows a department on new pages; a kill inside the unit left some of them on pages
+    // the table's pointer pages did not list yet, which the sweep, walking those, never undid, so once the
+    // oldest interesting transaction passed the dead unit every index of the stock reached them as
+    // committed rows and the pages did not: the key's stock read twice, and a sale wrote such a row into
+    // the table beside the key's own. An update keeps the row on its page.
+    struct Atslega {
+        qint64 prece, nodala; // NULL as a value neither column can hold
+        QString pazime;
+        bool operator==(const Atslega&) const = default;
+    };
+    struct AtslegasJaukums {
+        size_t operator()(const Atslega& a) const noexcept {
+            return qHashMulti(0, a.prece, a.nodala, a.pazime);
+        }
+    };
+    constexpr qint64 kNull = std::numeric_limits<qint64>::min();
+    const auto lasit = [](const db::Field& f) { return f.isNull() ? kNull : f.asInt64(); };
+    const auto rakstit = [](qint64 v) { return v == kNull ? db::Value() : db::Value(v); };
+    struct Rinda {
+        qint64 isn;
+        double atlikums;
+    };
     db::SaveScope save(tr);
-    db::Query q(
-        c,
-        QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISNODALA BETWEEN :NO AND :LIDZ") +
-            (nodalaNo <= kMazakais ? QStringLiteral(" OR ISNODALA IS NULL OR ISNODALA < :NO") : QString()),
-        &tr);
-    q.setParams(p);
-    q.exec();
-    q.setSql(QStringLiteral(
-        "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) SELECT ISPRECE, "
-        "ISNODALA, SUM(DAUDZUMS), IIF(NELEGALIZ = 'T', 'T', 'F') FROM ZV_ATLIKUMU_RINDAS('31.12.9999', "
-        ":NO, :LIDZ) GROUP BY ISPRECE, ISNODALA, IIF(NELEGALIZ = 'T', 'T', 'F')"));
-    q.setParams(p);
-    q.exec();
-    q.setSql(QStringLiteral(
-        "UPDATE O_TEKATLIK SET NELEGALIZ = 'F' WHERE NELEGALIZ IS NULL AND ISNODALA BETWEEN :NO "
-        "AND :LIDZ"));
-    q.setParams(p);
-    q.exec();
+    std::unordered_map<Atslega, Rinda, AtslegasJaukums> bija;
+    std::vector<qint64> liekas; // the rows of keys gone, and a second row of a key
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT ISN, ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                                   "ISNODALA BETWEEN :NO AND :LIDZ") +
+                        (arBez ? QStringLiteral(" OR ISNODALA IS NULL OR ISNODALA < :NO") : QString()),
+                    &tr);
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next()) {
+            const qint64 isn = q.field(0).asInt64();
+            const Atslega a{lasit(q.field(1)), lasit(q.field(2)), q.field(3).asString()};
+            if (!bija.emplace(a, Rinda{isn, q.field(4).asDouble()}).second) liekas.push_back(isn);
+        }
+    }
+    db::Query jauna(c,
+                    QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS, NELEGALIZ) VALUES "
+                                   "(:P, :N, :A, :F)"),
+                    &tr);
+    db::Query maina(c, QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = :A WHERE ISN = :K"), &tr);
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT ISPRECE, ISNODALA, SUM(DAUDZUMS), IIF(NELEGALIZ = 'T', 'T', 'F') "
+                                   "FROM ZV_ATLIKUMU_RINDAS('31.12.9999', :NO, :LIDZ) GROUP BY ISPRECE, "
+                                   "ISNODALA, IIF(NELEGALIZ = 'T', 'T', 'F')"),
+                    &tr);
+        q.setParams(p);
+        for (q.open(); !q.eof(); q.next()) {
+            const Atslega a{lasit(q.field(0)), lasit(q.field(1)), q.field(3).asString()};
+            const double atlikums = q.field(2).asDouble();
+            const auto it = bija.find(a);
+            if (it == bija.end()) {
+                jauna.setParams({{"P", rakstit(a.prece)},
+                                 {"N", rakstit(a.nodala)},
+                                 {"A", q.field(2).isNull() ? db::Value() : db::Value(atlikums)},
+                                 {"F", a.pazime}});
+                jauna.exec();
+                continue;
+            }
+            // a balance as it was is not written again
+            if (it->second.atlikums != atlikums || q.field(2).isNull()) {
+                maina.setParams(
+                    {{"A", q.field(2).isNull() ? db::Value() : db::Value(atlikums)}, {"K", it->second.isn}});
+                maina.exec();
+            }
+            bija.erase(it);
+        }
+    }
+    for (const auto& [a, r] : bija)
+        liekas.push_back(r.isn);
+    if (!liekas.empty()) {
+        std::sort(liekas.begin(), liekas.end());
+        db::Query d(c, QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN = :K"), &tr);
+        for (qint64 k : liekas) {
+            d.setParam(u"K", k);
+            d.exec();
+        }
+    }
     save.commit();
 }
 

@@ -32,7 +32,8 @@ void TekAtlikumiNoKustibam(db::Connection& c, db::Transaction& tr, const db::Con
 // headers' department indexes (ZV_ATLIKUMU_RINDAS over those keys), so that a job recounting the whole
 // firm goes a department at a time with its progress between two, where the firm at once ran half a
 // minute at full size without a sign. A range from the least key on also takes away the rows of no
-// department, as the firm's recount does.
+// department, as the firm's recount does. Each key's row is written in place (updated where its balance
+// changed, inserted for a key new to the range, deleted for a key gone), never deleted and made anew.
 void TekAtlikumiNodalam(db::Connection& c, db::Transaction& tr, int nodalaNo, int nodalaLidz);
 // The same for the goods items `preces` in every department, reading only these items' ledger rows
 // through its goods index: a job that moved some thousands of goods items (a synchronisation, a goods

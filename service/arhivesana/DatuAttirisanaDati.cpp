@@ -394,9 +394,10 @@ private:
 
 // The ledger rows of department `n`'s opening waybills of day `d` that the ledger lacks yet, written
 // while `kopa` holds the lines' triggers aside. A run that deletes takes them in with the department's
-// older rows' deletion, in one unit, so the ledger never holds the stock twice; one that keeps the old
-// documents, as it carries them.
-void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d) {
+// older rows' deletion, in one unit, so the ledger never holds the stock twice (`vecoVieta`: written in the
+// older rows that unit deletes, before it deletes the rest); one that keeps the old documents, as it
+// carries them.
+void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d, bool vecoVieta = false) {
     std::vector<int> galvas;
     {
         db::Query q(c,
@@ -409,7 +410,7 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
             galvas.push_back(q.field(0).asInt());
     }
     for (int g : galvas)
-        kopa.SanemtasRindas(g);
+        vecoVieta ? kopa.SanemtasRindasVecoVieta(g) : kopa.SanemtasRindas(g);
 }
 
 // The old versions the deleting units left in the ledger and its sums, collected before units that insert,
@@ -484,6 +485,9 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             // undone): once the engine collects what the run deleted before, a department's rows in one
             // statement went 8-13 s at full size without a sign of progress
             KustibasKopa kopa(c);
+            // the opening lines take the place of the rows deleted, written in those rows before the rest
+            // go: a unit that inserted them left, killed, rows every index reached and the pages did not
+            SakumaKustibas(c, kopa, n.toInt(), d, true);
             constexpr qint64 kMerkis = 400; // ms
             const QDateTime lidz = Diena(d);
             QDateTime no = db::scalar<QDateTime>(
@@ -506,8 +510,6 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
                     std::clamp<qint64>(dienas * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
                                        std::max<qint64>(dienas / 4, 1), std::max<qint64>(dienas * 3 / 2, 2));
             }
-            // the opening lines take the place of the rows deleted
-            SakumaKustibas(c, kopa, n.toInt(), d);
         }
         // shown and Stop heeded before the recount too: the two went over 2 s at full size as one wait
         progress.line(QStringLiteral("Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus")

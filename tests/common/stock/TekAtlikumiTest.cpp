@@ -7,6 +7,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include <QRandomGenerator>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -207,6 +208,63 @@ TEST_F(TekAtlikumiTest, FilterTouchesOnlyItsDepartment) {
             EXPECT_DOUBLE_EQ(v, pirms.at(k));
         }
     }
+}
+
+// A recount of departments writes each key's row in place: a key whose documents still give it stock keeps
+// its row, its balance set where it drifted; a key the documents no longer give, and a row of no department
+// (the least range), go; a key missing gets its row. Other departments' rows are left as they were.
+TEST_F(TekAtlikumiTest, ADepartmentRecountWritesEachKeyInPlace) {
+    sagatavot(4, 2);
+    QRandomGenerator g(20270102);
+    nejausiDokumenti(g, 60);
+    commit();
+    PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
+    const int n = nodalas[0];
+    const auto rindasAr = [&] {
+        std::map<Atslega, int> r;
+        db::Query q(c(), QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ISN FROM O_TEKATLIK"));
+        for (q.open(); !q.eof(); q.next())
+            r[{q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString()}] = q.field(3).asInt();
+        return r;
+    };
+    const std::map<Atslega, int> bija = rindasAr();
+    ASSERT_GE(
+        std::count_if(bija.begin(), bija.end(), [&](const auto& r) { return std::get<1>(r.first) == n; }), 3);
+    // one key drifted, one lost, one that no document gives, one of no department
+    const auto pirmais =
+        std::find_if(bija.begin(), bija.end(), [&](const auto& r) { return std::get<1>(r.first) == n; });
+    const auto otrais = std::find_if(std::next(pirmais), bija.end(),
+                                     [&](const auto& r) { return std::get<1>(r.first) == n; });
+    izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = ATLIKUMS + 100 WHERE ISN = :K"),
+             {{"K", pirmais->second}});
+    izpildit(QStringLiteral("DELETE FROM O_TEKATLIK WHERE ISN = :K"), {{"K", otrais->second}});
+    const int bezDokumentiem = prece();
+    izpildit(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, :N, 'F', 4)"),
+             {{"P", bezDokumentiem}, {"N", n}});
+    izpildit(QStringLiteral(
+                 "INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, NULL, 'F', 4)"),
+             {{"P", bezDokumentiem}});
+    commit();
+    const AtlikumuKarte pirms = tekosie(c());
+    TekAtlikumiNodalam(c(), d.TRAN_APREKINS(), std::numeric_limits<int>::min(), n);
+    commit();
+    const std::map<Atslega, int> ir = rindasAr();
+    const AtlikumuKarte dok = noDokumentiem();
+    AtlikumuKarte gaidits;
+    for (const auto& [k, v] : pirms)
+        if (std::get<1>(k) != n && std::get<1>(k) != 0) gaidits[k] = v;
+    for (const auto& [k, v] : dok)
+        if (std::get<1>(k) == n) gaidits[k] = v;
+    EXPECT_EQ(tekosie(c()), gaidits);
+    EXPECT_EQ(db::scalar<int>(c(),
+                              QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA IS NULL OR "
+                                             "ISPRECE = :P"),
+                              {{"P", bezDokumentiem}}),
+              0);
+    EXPECT_TRUE(ir.count(otrais->first)) << "the key lost got no row";
+    for (const auto& [k, isn] : bija)
+        if (k != otrais->first && ir.count(k)) EXPECT_EQ(ir.at(k), isn) << "a key's row was made anew";
 }
 
 // A recount of some goods items gives them their documents' stock, one row per department and approval

@@ -1,12 +1,15 @@
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
 #include "tests/testlib/SavsServeris.h"
+#include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <arpa/inet.h>
@@ -36,6 +39,23 @@ QString sadala(const QString& virsraksts = QStringLiteral("## Several workstatio
         if (bloka) skripts += r + QLatin1Char('\n');
     }
     return skripts;
+}
+
+// The one shell block of a section that holds `saturs`.
+QString sadalasBloks(const QString& virsraksts, const QString& saturs) {
+    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString teksts = QString::fromUtf8(f.readAll());
+    const qsizetype no = teksts.indexOf(virsraksts);
+    if (no < 0) return {};
+    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
+    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
+         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
+        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
+        const QString bloks = sadala.mid(sakums, beigas - sakums);
+        if (bloks.contains(saturs)) return bloks;
+    }
+    return {};
 }
 
 struct Palaists {
@@ -293,7 +313,10 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
     // the workstation's lines reach the server's home over scp, as the server's own reach its files
     r = palaist(apvalks + atjaunosana, {}, vide);
     EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
-    EXPECT_EQ(r.izvade.trimmed(), QString()) << r.izvade.toStdString();
+    // nothing said but the program's own check finding the files whole
+    for (const QString& rinda : r.izvade.trimmed().split(QLatin1Char('\n')))
+        EXPECT_TRUE(rinda.startsWith(QLatin1String("Versija ")) || rinda.startsWith(QStringLiteral("Visās ")))
+            << "[" << rinda.toStdString() << "] in " << r.izvade.toStdString();
     EXPECT_TRUE(QFileInfo::exists(mape + QStringLiteral("/FIRMA.FDB.bojats")));
     // the key is back where the workstation reads it, the same key, readable by its owner only
     {
@@ -428,4 +451,118 @@ TEST(ReadmeServeris, CredentialsAreNamedAndAnUpgradeWaitsForTheWorkstations) {
         << r.izvade.toStdString();
     darbstacija.reset();
     QFile::remove(cels.mid(serveris.size() + 1));
+}
+
+namespace {
+// A file's place and keeping: which file it is, its mode, owner and group.
+struct FailaVieta {
+    ino_t inode = 0;
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+FailaVieta failaVieta(const QString& cels) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(cels).constData(), &st) != 0) return {};
+    return {st.st_ino, mode_t(st.st_mode & 07777), st.st_uid, st.st_gid};
+}
+// The firm's rows as a workstation reads them: the current stock's rows and their sum.
+QString firmasKrajums(const QString& cels) {
+    db::ConnectParams p;
+    p.database = cels;
+    p.charset = QStringLiteral("UTF8");
+    auto c = db::Connection::attach(p);
+    return db::scalar<QString>(*c, QStringLiteral("SELECT COUNT(*) || '/' || CAST(SUM(ATLIKUMS) AS INTEGER) "
+                                                  "FROM O_TEKATLIK"));
+}
+} // namespace
+
+// The README's lines that make the indexes anew, as written for the embedded engine: a restore that fails
+// (gbak -c ending with an error after writing part of its file, as over a key twice) or gives an emptier
+// file (every table's rows counted on both) stops them with a word of what then, and the firm's file stays
+// where and as it was, open to the workstations; a restore that holds every row takes the firm's place with
+// the firm's file's owner, group and mode, the old file kept beside it.
+TEST(ReadmeServeris, TheIndexRestoreLinesReplaceTheFirmsFileOnlyWithAWholeRestore) {
+    const QString bloks = sadalasBloks(QStringLiteral("## After a crash"), QStringLiteral("gbak -c"));
+    ASSERT_TRUE(bloks.contains(QStringLiteral("/srv/zovade/FIRMA.FDB"))) << bloks.toStdString();
+    const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+    ASSERT_FALSE(gbak.isEmpty());
+    QTemporaryDir mape;
+    const QString tuksa = mape.filePath(QStringLiteral("tuksa.fbk"));
+    ASSERT_EQ(
+        palaist(QStringLiteral("gbak -b -user SYSDBA '%1' '%2'").arg(testlib::templateDatabase(), tuksa), {})
+            .kods,
+        0);
+    const struct {
+        const char* kas;
+        QString aizstajejs; // the stand-in's lines when it is given -c, else the real tool runs
+        bool stajasVieta;
+    } gadijumi[] = {
+        {"a restore that fails half-way",
+         QStringLiteral("head -c 65536 /dev/zero > \"${@: -1}\"; echo 'gbak: ERROR:violation of PRIMARY or "
+                        "UNIQUE KEY constraint \"O_TEKATLIK_ATSLEGA\" on table \"O_TEKATLIK\"' >&2; exit 1"),
+         false},
+        {"a restore of fewer rows",
+         QStringLiteral("exec %1 -c -user SYSDBA %2 \"${@: -1}\"").arg(gbak, tuksa), false},
+        {"a whole restore", QString(), true},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.kas);
+        QTemporaryDir vieta;
+        const QString firma = vieta.filePath(QStringLiteral("FIRMA.FDB"));
+        ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), firma));
+        {
+            db::ConnectParams p;
+            p.database = firma;
+            p.charset = QStringLiteral("UTF8");
+            auto c = db::Connection::attach(p);
+            db::Query q(
+                *c, QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES "
+                                   "(:P, 2, 'F', 3)"));
+            for (int prece = 1; prece <= 30; ++prece) {
+                q.setParam(u"P", prece);
+                q.exec();
+            }
+            c->shared().commit();
+        }
+        // the firm's file as the server keeps it, its group reading and writing
+        ASSERT_EQ(::chmod(QFile::encodeName(firma).constData(), 0660), 0);
+        const FailaVieta bija = failaVieta(firma);
+        const QString aizst = vieta.filePath(QStringLiteral("riki"));
+        ASSERT_TRUE(QDir().mkpath(aizst));
+        {
+            QFile f(aizst + QStringLiteral("/gbak"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(
+                QStringLiteral("#!/bin/bash\nfor a; do [ \"$a\" = -c ] && { %1; }; done\nexec %2 \"$@\"\n")
+                    .arg(g.aizstajejs.isEmpty() ? QStringLiteral("break") : g.aizstajejs, gbak)
+                    .toUtf8());
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QString skripts = bloks;
+        skripts.replace(QStringLiteral("localhost/3050:"), QString())
+            .replace(QStringLiteral("/srv/zovade"), vieta.path());
+        QProcessEnvironment vide;
+        vide.insert(QStringLiteral("ZOVADE_PAROLE"), QStringLiteral("x"));
+        const Palaists r = palaist(QStringLiteral("PATH='%1':\"$PATH\"\n").arg(aizst) + skripts, {}, vide);
+        const FailaVieta ir = failaVieta(firma);
+        EXPECT_EQ(ir.mode, bija.mode);
+        EXPECT_EQ(ir.uid, bija.uid);
+        EXPECT_EQ(ir.gid, bija.gid);
+        // the workstations read the firm's rows from the file in its place
+        EXPECT_EQ(firmasKrajums(firma), QStringLiteral("30/90"));
+        if (g.stajasVieta) {
+            EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
+            EXPECT_NE(ir.inode, bija.inode) << "the restored file did not take the firm's place";
+            EXPECT_EQ(failaVieta(firma + QStringLiteral(".indeksi")).inode, bija.inode);
+            EXPECT_EQ(palaist(QStringLiteral("zovade-db check '%1'").arg(firma), {}).kods, 0);
+        } else {
+            EXPECT_NE(r.kods, 0) << r.izvade.toStdString();
+            EXPECT_TRUE(r.izvade.contains(QStringLiteral("The restore stopped at the command that failed")))
+                << r.izvade.toStdString();
+            EXPECT_EQ(ir.inode, bija.inode)
+                << "another file took the firm's place: " << r.izvade.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(firma + QStringLiteral(".indeksi")));
+        }
+    }
 }

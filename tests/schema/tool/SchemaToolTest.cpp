@@ -1,10 +1,13 @@
+#include "platform/db/Query.h"
 #include "schema/tool/Schema.h"
 #include "tests/testlib/CitamLietotajam.h"
+#include "tests/testlib/IsaisIndekss.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -520,4 +523,71 @@ TEST(SchemaTool, UpgradeByPathOfAnotherUsersFileIsRefused) {
     cp.database = v3;
     auto c = db::Connection::attach(cp);
     EXPECT_EQ(schema::appliedVersion(*c), 3);
+}
+
+namespace {
+// A firm whose current stock's indexes miss one of its 21 rows, as the engine's collection after a kill
+// has left them (the indexes' own pages of before that row).
+QString firmaArIsuIndeksu(const QTemporaryDir& dir) {
+    const QString cels = dir.filePath(QStringLiteral("isais.fdb"));
+    QFile::copy(testlib::templateDatabase(), cels);
+    QFile::setPermissions(cels, QFile::ReadOwner | QFile::WriteOwner);
+    const auto krajumaRindas = [](db::Connection& c, int no, int lidz) {
+        auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
+        db::Query q(
+            c,
+            QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (:P, "
+                           "2, 'F', 3)"),
+            tr.get());
+        for (int p = no; p <= lidz; ++p) {
+            q.setParam(u"P", p);
+            q.exec();
+        }
+    };
+    testlib::IsinatIndeksus(
+        cels, [&](db::Connection& c) { krajumaRindas(c, 1001, 1020); },
+        [&](db::Connection& c) { krajumaRindas(c, 2000, 2000); });
+    return cels;
+}
+} // namespace
+
+// The check after a sweep is the program's own: it names every index that reaches other rows than its
+// table and ends with 1, where the validation's count alone has called such a file sound; with
+// --same-rows-as it names each table holding another number of rows than the firm's file, so a restore
+// that came out emptier never takes the firm's place.
+TEST(SchemaTool, CheckNamesAShortIndexAndATableWithOtherRowsThanTheFirms) {
+    QTemporaryDir dir;
+    const QString isais = firmaArIsuIndeksu(dir);
+    const QString tuksa = dir.filePath(QStringLiteral("tuksa.fdb"));
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), tuksa));
+    QFile::setPermissions(tuksa, QFile::ReadOwner | QFile::WriteOwner);
+
+    ToolRun r = tool({QStringLiteral("check"), isais});
+    EXPECT_EQ(r.code, 1) << r.out.toStdString();
+    for (const char* index : {"O_TEKATLIK_PRECE", "O_TEKATLIK_ISNODALA", "O_TEKATLIK_ATSLEGA"})
+        EXPECT_TRUE(
+            r.out.contains(QStringLiteral("Indekss %1 tabulā O_TEKATLIK sasniedz 20 rindas, tabulā ir 21")
+                               .arg(QLatin1String(index))))
+            << index << ": " << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("After a crash"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("O_KUSTIBAS"))) << r.out.toStdString();
+
+    const struct {
+        QString cels, kaFirma;
+        int kods;
+        QString teikts;
+    } gadijumi[] = {
+        {tuksa, {}, 0, QStringLiteral("Versija %1 (programma zina %1)\n").arg(schema::knownVersion())},
+        {tuksa, tuksa, 0, QStringLiteral("Visās ")},
+        // the emptier file against the firm's: the table it lacks rows of, with both counts
+        {tuksa, isais, 1, QStringLiteral("Tabulā O_TEKATLIK ir 0 rindas, datu bāzē %1 21\n").arg(isais)},
+    };
+    for (const auto& g : gadijumi) {
+        QStringList a{QStringLiteral("check"), g.cels};
+        if (!g.kaFirma.isEmpty()) a << QStringLiteral("--same-rows-as") << g.kaFirma;
+        r = tool(a);
+        EXPECT_EQ(r.code, g.kods) << a.join(' ').toStdString() << ": " << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(g.teikts)) << a.join(' ').toStdString() << ": " << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Indekss"))) << r.out.toStdString();
+    }
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <map>
 #include <sys/stat.h>
 
@@ -330,7 +331,8 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileCollectingOldRowVersionsEndsWhenRunAgain
 
 // The sums of the deleted days go a run of goods keys at a time, each run a unit of its own shown to the
 // clerk: with goods keys farther apart than the first run takes, a run stopped after that run has left the
-// far item's older sums, and started again it ends with the ledger's sums as their rebuild.
+// far item's older sums, and started again it ends with the ledger's sums as their rebuild. The older year
+// sums tell it (the opening lines take their department's older month sums, one a key, before that step).
 TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     const int talu = skaits(QStringLiteral("SELECT MAX(ISN) FROM N_KLPREC")) + 5000;
     db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS) VALUES (%1, 'TĀLĀ PRECE')").arg(talu))
@@ -341,7 +343,7 @@ TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, prece, talu, {});
     c().shared().commitRetaining();
     const QString vecas =
-        QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE %1 AND MENESIS < '01.01.2026'");
+        QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE ISPRECE %1 AND GADS < 2026");
     ASSERT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0);
     attirisana::ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei "));
     EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
@@ -876,4 +878,44 @@ TEST_F(DatuAttirisana_, TheUnfinishedRunsNoteLeavesTheLogAboveTheButtons) {
     EXPECT_LT(zurnals.bottom(), pogas.top());
     EXPECT_LE(pogas.bottom(), w->height()) << "the buttons stand inside the window";
     EXPECT_LE(w->frameGeometry().height(), 800);
+}
+
+// The ledger's deletion writes each department's opening rows in rows that were there, never as new ones:
+// the ledger rows over the department's older rows, the month and year sums over older sums. A unit that
+// inserted them put them on new pages, and a kill there left rows the sweep never undid and every index of
+// their table then reached as committed rows. Run up to the sums step, none of the three tables holds a
+// record the firm did not hold before the run; run again to its end, the stock and sums are as rebuilt.
+TEST_F(DatuAttirisana_, TheLedgerStepWritesTheOpeningRowsInRowsThatWereThere) {
+    // a record's place: its table's record number, as the engine's key of the row holds it
+    const auto vietas = [&](const char* tabula) {
+        QStringList baiti;
+        for (int i = 1; i <= 8; ++i)
+            baiti << QStringLiteral("ASCII_VAL(SUBSTRING(RDB$DB_KEY FROM %1 FOR 1))").arg(i);
+        QSet<QString> r;
+        db::Query q(c(), QStringLiteral("SELECT %1 FROM %2")
+                             .arg(baiti.join(QStringLiteral(" || '.' || ")), QLatin1String(tabula)));
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.field(0).asString());
+        return r;
+    };
+    const char* const tabulas[] = {"O_KUSTIBAS", "O_KUSTIBU_MENESI", "O_KUSTIBU_GADI"};
+    std::map<QString, QSet<QString>> bija;
+    for (const char* t : tabulas)
+        bija[QLatin1String(t)] = vietas(t);
+    ASSERT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    attirisana::ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
+    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    c().shared().commitRetaining();
+    ASSERT_GT(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS K JOIN O_PAVADZ H ON H.ISN = K.ISDOK AND "
+                              "K.VEIDS = 1 WHERE H.NR_PAVADZ = 'AUTO' AND K.DATUMS = '01.01.2026'")),
+        0);
+    for (const char* t : tabulas) {
+        const QSet<QString> jaunas = vietas(t) - bija[QLatin1String(t)];
+        EXPECT_TRUE(jaunas.isEmpty()) << t << ": " << jaunas.size() << " records made anew";
+    }
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    c().shared().commitRetaining();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
+    testlib::atlikumiKaParbuve(c());
 }
