@@ -844,7 +844,7 @@ TEST(DatuAttirisanasKopija, AFailedRestoreLeavesNoHalfDatabaseAndNoCopy) {
         QStringLiteral("darba.fdb"),      QStringLiteral("SYSDBA"),           QStringLiteral("x"), arhivs,
         riks(QStringLiteral("kopet"), 0), riks(QStringLiteral("atjaunot"), 1)};
     EXPECT_EQ(VeidotAttirisanasKopiju(k, ui::noProgress()),
-              QStringLiteral("Datu kopiju neizdevās atjaunot arhīva failā."));
+              QStringLiteral("Rīks gbak neatjaunoja kopiju arhīva failā."));
     EXPECT_FALSE(QFileInfo::exists(arhivs));
     EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("ARH*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList());
