@@ -7,6 +7,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/ETopServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
@@ -382,22 +383,13 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
 // the closing line of a run that read the list, and that run moves the mark.
 TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
     const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
-    {
-        reg::RegKey k;
-        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWE_Top"), true));
-        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
-    }
+    IestatitZimi(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWE_Top"), QStringLiteral("LastReceive"),
+                 agrak);
     TWWWE_Top* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    // the run mark as the clerk would read it, so a failure names the two moments
-    const auto zime = [&] {
-        reg::RegKey k;
-        return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
-                                                         .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                                                   : QString();
-    };
-    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
+    const auto zime = [&] { return Zime(w->registraCels(), QStringLiteral("LastReceive")); };
+    const auto teksts = &ZimesTeksts;
     srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
     const QString saraksts =
         QString::fromUtf8(QJsonDocument(QJsonArray{pasutijums(QStringLiteral("ET-7001"), 2002,

@@ -6,6 +6,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/FacepalmServeris.h"
 #include "tests/testlib/AtceltDarbu.h"
@@ -23,15 +24,18 @@ class FacepalmCels : public KlerkaDiena {
 protected:
     void SetUp() override {
         KlerkaDiena::SetUp();
-        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (941, 'Facepalm noliktava')")).exec();
-        db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS) VALUES "
-                                      "(94101, 1, 'Zeķes', 'FP-77', 21)"))
+        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (941, 'Facepalm noliktava')"))
+            .exec();
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, NODOKLIS) VALUES "
+                                 "(94101, 1, 'Zeķes', 'FP-77', 21)"))
             .exec();
         c().shared().commitRetaining();
     }
     TWWWFacepalm* Atvert() {
-        TWWWFacepalm* w = KlerkaDiena::Atvert<TWWWFacepalm>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-                                                             QStringLiteral("Datu apmaiņa ar Facepalm WWW veikalu")});
+        TWWWFacepalm* w = KlerkaDiena::Atvert<TWWWFacepalm>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar Facepalm WWW veikalu")});
         if (w) {
             w->pulkstenis = [this] { return laiks; };
             w->caFails = srv.sertifikats();
@@ -48,15 +52,17 @@ protected:
         q.open();
         return q.eof() ? QString() : q.field(0).asString();
     }
-    static QJsonObject pasutijums(const QString& nr, const QString& epasts, const QString& datums, const QJsonArray& rindas) {
+    static QJsonObject pasutijums(const QString& nr, const QString& epasts, const QString& datums,
+                                  const QJsonArray& rindas) {
         return QJsonObject{{QStringLiteral("name"), nr},
                            {QStringLiteral("updated_at"), datums},
                            {QStringLiteral("payment_type"), QStringLiteral("nav-tada")},
-                           {QStringLiteral("user"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Ilze Ozola")},
-                                                                {QStringLiteral("email"), epasts},
-                                                                {QStringLiteral("phone"), QStringLiteral("29000000")},
-                                                                {QStringLiteral("regnr"), QStringLiteral("40000000000123456")},
-                                                                {QStringLiteral("taxnr"), QStringLiteral("LV40000000000")}}},
+                           {QStringLiteral("user"),
+                            QJsonObject{{QStringLiteral("name"), QStringLiteral("Ilze Ozola")},
+                                        {QStringLiteral("email"), epasts},
+                                        {QStringLiteral("phone"), QStringLiteral("29000000")},
+                                        {QStringLiteral("regnr"), QStringLiteral("40000000000123456")},
+                                        {QStringLiteral("taxnr"), QStringLiteral("LV40000000000")}}},
                            {QStringLiteral("delivery_address"), QStringLiteral("Ozolu iela 7")},
                            {QStringLiteral("delivery_city"), QStringLiteral("Valmiera")},
                            {QStringLiteral("data"), rindas}};
@@ -67,7 +73,9 @@ protected:
         l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens"));
         l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava"));
     }
-    int webPasutijumi() { return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")); }
+    int webPasutijumi() {
+        return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
+    }
 
     testlib::FacepalmServeris srv{QStringLiteral("fp_Sl3pens")};
     const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
@@ -87,7 +95,8 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         klerks, l, QStringLiteral("Pasūtījumu datu apmaiņa"),
         {{[] {}, "Nav ievadīta WEB adrese !!!"},
          {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
-         {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens")); }, "Nav ievadīta nodaļa/noliktava !!!"},
+         {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("fp_Sl3pens")); },
+          "Nav ievadīta nodaļa/noliktava !!!"},
          {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Facepalm noliktava")); }, nullptr}},
         [&](bool skrien) {
             if (skrien) EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
@@ -96,28 +105,39 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     l.press(QStringLiteral("Sūtīt atlikumus"));
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")), QStringLiteral("fp_Sl3pens"));
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")),
+              QStringLiteral("fp_Sl3pens"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("941"));
 
     // orders: a known goods code, a line without id, a price given as text and one that is no number,
     // a buyer met twice, and an order without a date among good ones
-    const QJsonObject labaRinda{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Cepure")},
-                                {QStringLiteral("price"), QStringLiteral("12.346")}, {QStringLiteral("quantity"), 2}};
+    const QJsonObject labaRinda{{QStringLiteral("id"), 1},
+                                {QStringLiteral("name"), QStringLiteral("Cepure")},
+                                {QStringLiteral("price"), QStringLiteral("12.346")},
+                                {QStringLiteral("quantity"), 2}};
     srv.pasutijumi({
-        pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02 10:00:00"),
-                   {QJsonObject{{QStringLiteral("id"), QStringLiteral("FP-77")}, {QStringLiteral("name"), QStringLiteral("Zeķes")},
-                                {QStringLiteral("price"), 2.42}, {QStringLiteral("quantity"), QStringLiteral("3")}},
-                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Bez koda")}, {QStringLiteral("price"), 1},
+        pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"),
+                   QStringLiteral("2024-05-02 10:00:00"),
+                   {QJsonObject{{QStringLiteral("id"), QStringLiteral("FP-77")},
+                                {QStringLiteral("name"), QStringLiteral("Zeķes")},
+                                {QStringLiteral("price"), 2.42},
+                                {QStringLiteral("quantity"), QStringLiteral("3")}},
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("Bez koda")},
+                                {QStringLiteral("price"), 1},
                                 {QStringLiteral("quantity"), 1}}}),
-        pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("nav datums"), {labaRinda}),
+        pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("nav datums"),
+                   {labaRinda}),
         pasutijums(QStringLiteral("FP-1003"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-03"),
-                   {labaRinda, QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("name"), QStringLiteral("Šalle")},
-                                           {QStringLiteral("price"), QStringLiteral("12,5")}, {QStringLiteral("quantity"), 1}}}),
+                   {labaRinda, QJsonObject{{QStringLiteral("id"), 2},
+                                           {QStringLiteral("name"), QStringLiteral("Šalle")},
+                                           {QStringLiteral("price"), QStringLiteral("12,5")},
+                                           {QStringLiteral("quantity"), 1}}}),
     });
     const int klienti = skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT"));
     size_t zinas = klerks.shown().size();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1"))) << ProcesaRindas(w).join(u'\n').toStdString();
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 2, jau bija 0, ar kļūdu 1")))
+        << ProcesaRindas(w).join(u'\n').toStdString();
     // the order it could not write is counted in the closing line
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 1 no 3"));
     EXPECT_EQ(klerks.shown().mid(qsizetype(zinas)),
@@ -127,14 +147,16 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
     EXPECT_EQ(vertiba(QStringLiteral("SELECT REGNR FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'ilze@example.lv'")),
               QStringLiteral("400000000001234"));
-    db::Query q(c(), QStringLiteral("SELECT P.NR_PAVADZ, P.DATUMS, P.ISNODALA, N.ARTIKULS, R.CENA, R.DAUDZUMS FROM O_PASPAV P "
-                                    "JOIN O_PASPRC R ON R.ISPASPAV = P.ISN JOIN N_KLPREC N ON N.ISN = R.ISPRECE "
-                                    "WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ, R.ISN"));
+    db::Query q(
+        c(), QStringLiteral(
+                 "SELECT P.NR_PAVADZ, P.DATUMS, P.ISNODALA, N.ARTIKULS, R.CENA, R.DAUDZUMS FROM O_PASPAV P "
+                 "JOIN O_PASPRC R ON R.ISPASPAV = P.ISN JOIN N_KLPREC N ON N.ISN = R.ISPRECE "
+                 "WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.NR_PAVADZ, R.ISN"));
     QStringList ir;
     for (q.open(); !q.eof(); q.next())
         ir << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                  .arg(q.field(0).asString(), q.field(1).asDate().toString(Qt::ISODate), q.field(2).asString(),
-                       q.field(3).asString())
+                  .arg(q.field(0).asString(), q.field(1).asDate().toString(Qt::ISODate),
+                       q.field(2).asString(), q.field(3).asString())
                   .arg(q.field(4).asDouble() * 1.21, 0, 'f', 2)
                   .arg(q.field(5).asDouble());
     EXPECT_EQ(ir, (QStringList{QStringLiteral("FP-1001|2024-05-02|941|FP-77|2.42|3"),
@@ -142,8 +164,10 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
                                QStringLiteral("FP-1003|2024-05-03|941|1|12.35|2"),
                                QStringLiteral("FP-1003|2024-05-03|941|2|0.00|1")}));
     // a rerun writes nothing; the mended order comes in
-    srv.pasutijumi({pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda}),
-                    pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"), QStringLiteral("2024-05-02"), {labaRinda})});
+    srv.pasutijumi({pasutijums(QStringLiteral("FP-1001"), QStringLiteral("ilze@example.lv"),
+                               QStringLiteral("2024-05-02"), {labaRinda}),
+                    pasutijums(QStringLiteral("FP-1002"), QStringLiteral("ilze@example.lv"),
+                               QStringLiteral("2024-05-02"), {labaRinda})});
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumi ierakstīti 1, jau bija 1, ar kļūdu 0")));
     EXPECT_EQ(webPasutijumi(), 3);
@@ -158,7 +182,9 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     srv.atbildet(200, QStringLiteral(R"([{"name":"FP-1004","data":[)"));
     const int rindasPirms = w->lstProcess->count();
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
-    EXPECT_TRUE(ProcesaRindas(w).mid(rindasPirms).contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
+    EXPECT_TRUE(ProcesaRindas(w)
+                    .mid(rindasPirms)
+                    .contains(QStringLiteral("Kļūda Facepalm pasūtījumu datu struktūrā")));
     EXPECT_EQ(webPasutijumi(), 3);
     srv.atbildet(500, QStringLiteral("<html>oops</html>"));
     l.press(QStringLiteral("Pasūtījumu datu apmaiņa"));
@@ -166,7 +192,9 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
     EXPECT_EQ(webPasutijumi(), 3);
     // the key rides in the query as the shop asks, and is never shown
     for (const QJsonObject& p : srv.pieprasijumi())
-        EXPECT_TRUE(p.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
+        EXPECT_TRUE(p.value(QStringLiteral("path"))
+                        .toString()
+                        .startsWith(QStringLiteral("/api/tolvern/orders?apiKey=")));
     for (const QString& t : ProcesaRindas(w) + klerks.shown())
         EXPECT_FALSE(t.contains(QStringLiteral("Sl3pens"))) << t.toStdString();
 }
@@ -176,21 +204,14 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
 // received and the run mark left where it was; the run after it takes the order in once and marks.
 TEST_F(FacepalmCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
-    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
-    {
-        reg::RegKey k;
-        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWFacepalm"), true));
-        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
-    }
+    const auto teksts = &ZimesTeksts;
+    IestatitZimi(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWFacepalm"), QStringLiteral("LastReceive"),
+                 agrak);
     TWWWFacepalm* w = Atvert();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
     iestatit(l);
-    const auto zime = [&] {
-        reg::RegKey k;
-        return k.openKey(w->registraCels(), false) ? teksts(k.readDateTime(QStringLiteral("LastReceive")))
-                                                   : QString();
-    };
+    const auto zime = [&] { return Zime(w->registraCels(), QStringLiteral("LastReceive")); };
     const QJsonObject rinda{{QStringLiteral("id"), QStringLiteral("FP-77")},
                             {QStringLiteral("name"), QStringLiteral("Zeķes")},
                             {QStringLiteral("price"), 2.42},
@@ -301,8 +322,10 @@ TEST_F(FacepalmCels, SettingsAndSchedulesAreKeptAcrossAStart) {
     l.type(QStringLiteral("edSanemtTime"), QStringLiteral("15"));
     const QString atslega = w->registraCels();
     delete w;
-    EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP || '|' || E_SHOP_FTP_USERNAME || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
-              srv.adrese() + QStringLiteral("|fp_Sl3pens|941"));
+    EXPECT_EQ(
+        vertiba(QStringLiteral(
+            "SELECT E_SHOP_FTP || '|' || E_SHOP_FTP_USERNAME || '|' || E_SHOP_ISNODALA_IN FROM N_ISI2")),
+        srv.adrese() + QStringLiteral("|fp_Sl3pens|941"));
     {
         reg::RegKey r;
         ASSERT_TRUE(r.openKey(atslega, false));
@@ -317,7 +340,8 @@ TEST_F(FacepalmCels, SettingsAndSchedulesAreKeptAcrossAStart) {
     EXPECT_EQ(w->edFTPUserName->text(), QStringLiteral("fp_Sl3pens"));
     EXPECT_EQ(w->edFTPUserName->echoMode(), QLineEdit::Password);
     EXPECT_EQ(w->cmbNodalaIn->currentText(), QStringLiteral("Facepalm noliktava"));
-    for (const auto& [grupa, lauks, vertiba] : {std::tuple{"rdAtlikumi", "edAtlikumiTime", "40"}, std::tuple{"rdSanemt", "edSanemtTime", "15"}}) {
+    for (const auto& [grupa, lauks, vertiba] :
+         {std::tuple{"rdAtlikumi", "edAtlikumiTime", "40"}, std::tuple{"rdSanemt", "edSanemtTime", "15"}}) {
         EXPECT_EQ(w->findChild<ui::RadioGroup*>(QLatin1String(grupa))->itemIndex(), 2) << grupa;
         EXPECT_EQ(w->findChild<QLineEdit*>(QLatin1String(lauks))->text(), QLatin1String(vertiba)) << lauks;
     }

@@ -6,6 +6,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/PrestaShopServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
@@ -19,12 +20,14 @@ class PrestaShopCels : public KlerkaDiena {
 protected:
     void SetUp() override {
         KlerkaDiena::SetUp();
-        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (951, 'Presta noliktava')")).exec();
+        db::Query(c(), QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (951, 'Presta noliktava')"))
+            .exec();
         c().shared().commitRetaining();
     }
     TWWWPrestaShop* Atvert() {
-        TWWWPrestaShop* w = KlerkaDiena::Atvert<TWWWPrestaShop>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-                                                                 QStringLiteral("Datu apmaiņa ar Prestashop WWW veikalu")});
+        TWWWPrestaShop* w = KlerkaDiena::Atvert<TWWWPrestaShop>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar Prestashop WWW veikalu")});
         if (w) {
             w->pulkstenis = [this] { return laiks; };
             w->caFails = srv.sertifikats();
@@ -53,7 +56,8 @@ protected:
     }
     QStringList numuri() {
         QStringList r;
-        db::Query q(c(), QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T' ORDER BY ISN"));
+        db::Query q(c(),
+                    QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T' ORDER BY ISN"));
         for (q.open(); !q.eof(); q.next())
             r << q.field(0).asString();
         return r;
@@ -64,14 +68,16 @@ protected:
 
 TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid) {
     srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
-    const QList<testlib::PrestaShopRinda> rindas1{{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")},
-                                                  {QStringLiteral("PS-2"), QStringLiteral("Krēsls"), QStringLiteral("20"), QStringLiteral("4")}};
+    const QList<testlib::PrestaShopRinda> rindas1{
+        {QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")},
+        {QStringLiteral("PS-2"), QStringLiteral("Krēsls"), QStringLiteral("20"), QStringLiteral("4")}};
     srv.pasutijums(1, QStringLiteral("5"), 7, QStringLiteral("2024-06-03 00:00:00"), rindas1);
     srv.pasutijums(2, QStringLiteral("3"), 7, QStringLiteral("2024-06-04 00:00:00"), rindas1);
-    srv.pasutijums(3, QStringLiteral("5"), 7, QStringLiteral("0000-00-00 00:00:00"),
-                   {{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("1")},
-                    {QString(), QString(), QStringLiteral("0"), QStringLiteral("0")},
-                    {QStringLiteral("PS-3"), QStringLiteral("Plaukts"), QStringLiteral("5"), QStringLiteral("1")}});
+    srv.pasutijums(
+        3, QStringLiteral("5"), 7, QStringLiteral("0000-00-00 00:00:00"),
+        {{QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("1")},
+         {QString(), QString(), QStringLiteral("0"), QStringLiteral("0")},
+         {QStringLiteral("PS-3"), QStringLiteral("Plaukts"), QStringLiteral("5"), QStringLiteral("1")}});
     srv.pasutijums(4, QStringLiteral("5"), 7, QStringLiteral("2024-06-05 00:00:00"), rindas1, 500);
     TWWWPrestaShop* w = Atvert();
     ASSERT_NE(w, nullptr);
@@ -82,21 +88,26 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList());
     testlib::Window l = klerks.on(w);
-    ParbauditSolus(klerks, l, QStringLiteral("Pasūtījumu datu saņemšana"),
-                   {{[] {}, "Nav ievadīta WEB adrese !!!"},
-                    {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
-                    {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); },
-                     "Nav ievadīta nodaļa/noliktava !!!"},
-                    {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr}});
+    ParbauditSolus(
+        klerks, l, QStringLiteral("Pasūtījumu datu saņemšana"),
+        {{[] {}, "Nav ievadīta WEB adrese !!!"},
+         {[&] { l.type(QStringLiteral("edFTPVieta"), srv.adrese()); }, "Nav ievadīta WEB atslēga !!!"},
+         {[&] { l.type(QStringLiteral("edFTPUserName"), QStringLiteral("PS_Sl3pena_ATSLEGA")); },
+          "Nav ievadīta nodaļa/noliktava !!!"},
+         {[&] { l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Presta noliktava")); }, nullptr}});
     // order 4, which the shop answered 500, is counted as not taken in
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 1 no 4"));
     // paid and new: 1 and 3 (its lines end at the empty reference; dated by the day it was made)
     EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE P.NR_PAVADZ = '3' "
-                                    "AND P.WEB_PASUTIJUMS = 'T'")),
-              1);
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījums Nr 2 datums 2024-06-04 00:00:00 statuss nav Apmaksāts(5), bet ir 3")));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'marta@example.lv' AND GNOS = 'Liepa Marta' "
+    EXPECT_EQ(
+        skaits(QStringLiteral(
+            "SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE P.NR_PAVADZ = '3' "
+            "AND P.WEB_PASUTIJUMS = 'T'")),
+        1);
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Pasūtījums Nr 2 datums 2024-06-04 00:00:00 statuss nav Apmaksāts(5), bet ir 3")));
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'marta@example.lv' "
+                                    "AND GNOS = 'Liepa Marta' "
                                     "AND PILSETA = 'Jelgava' AND MOBTELEFONS = '26000000'")),
               1);
     // the client was known at order 3: its address was not asked again
@@ -112,8 +123,10 @@ TEST_F(PrestaShopCels, OnlyPaidOrdersOnceEachAndTheStartNumberWaitsForTheUnpaid)
                    QStringLiteral("https://citur.example/api/orders/6"));
     srv.aizmirst();
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
-    EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")}));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 6 adrese nav šī veikala adresē - netika ielasīts")));
+    EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"),
+                                     QStringLiteral("4")}));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Pasūtījuma 6 adrese nav šī veikala adresē - netika ielasīts")));
     for (const QString& cels : srv.celi())
         EXPECT_FALSE(cels.contains(QStringLiteral("/6"))) << cels.toStdString();
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("6"));
@@ -175,12 +188,9 @@ TEST_F(PrestaShopCels, SettingsAndTheScheduleAreKeptAcrossAStart) {
 // order in once and marks.
 TEST_F(PrestaShopCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
-    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
-    {
-        reg::RegKey k;
-        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWPrestaShop"), true));
-        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
-    }
+    const auto teksts = &ZimesTeksts;
+    IestatitZimi(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWPrestaShop"), QStringLiteral("LastReceive"),
+                 agrak);
     srv.klients(7, QStringLiteral("Liepa"), QStringLiteral("Marta"), QStringLiteral("marta@example.lv"));
     srv.pasutijums(
         4, QStringLiteral("5"), 7, QStringLiteral("2024-06-04 00:00:00"),
@@ -188,11 +198,7 @@ TEST_F(PrestaShopCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     TWWWPrestaShop* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    const auto zime = [&] {
-        reg::RegKey k;
-        return k.openKey(w->registraCels(), false) ? teksts(k.readDateTime(QStringLiteral("LastReceive")))
-                                                   : QString();
-    };
+    const auto zime = [&] { return Zime(w->registraCels(), QStringLiteral("LastReceive")); };
     const struct {
         int statuss;
         const char* saraksts;
@@ -233,7 +239,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     const QList<testlib::PrestaShopRinda> r{
         {QStringLiteral("PS-1"), QStringLiteral("Galds"), QStringLiteral("100.5"), QStringLiteral("2")}};
     for (int id : {1, 2, 3})
-        srv.pasutijums(id, QStringLiteral("5"), id == 3 ? 8 : 7, QStringLiteral("2024-06-0%1 00:00:00").arg(id), r);
+        srv.pasutijums(id, QStringLiteral("5"), id == 3 ? 8 : 7,
+                       QStringLiteral("2024-06-0%1 00:00:00").arg(id), r);
     // order 2 answers a cut page, the customer of order 3 a proxy's page
     srv.pasutijumaTeksts(2, QStringLiteral("<?xml version=\"1.0\"?><prestashop><order><id>2</id>"));
     srv.klientaTeksts(8, QStringLiteral("<html><body>Bad gateway</body>"));
@@ -246,7 +253,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     // the two it could not read are counted in the closing line
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumi saņemti, netika ierakstīti 2 no 3"));
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 2 atbilde nav XML - netika ielasīts")));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
+    EXPECT_TRUE(
+        ProcesaRindas(w).contains(QStringLiteral("Pasūtījuma 3 klienta atbilde nav XML - netika ielasīts")));
     // no buyer made of the broken answer
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
@@ -255,7 +263,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
     EXPECT_EQ(ProcesaRindas(w).last(),
               QStringLiteral("Pasūtījumi netika saņemti: veikala atbilde nav pasūtījumu saraksts"));
-    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
+    EXPECT_TRUE(ProcesaRindas(w).contains(
+        QStringLiteral("Pasūtījumu saraksta atbilde nav XML - pasūtījumi netika saņemti")));
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("2"));
     // good answers again: both missed orders come in, order 1 stays single
     srv.sarakstaTeksts({});
@@ -263,7 +272,8 @@ TEST_F(PrestaShopCels, AnAnswerThatIsNoXmlAmongGoodOnes) {
     srv.klientaTeksts(8, {});
     l.press(QStringLiteral("Pasūtījumu datu saņemšana"));
     EXPECT_EQ(numuri(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'ieva@example.lv'")), 1);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'ieva@example.lv'")), 1);
     EXPECT_EQ(w->edPasutSakumaNr->text(), QStringLiteral("3"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/ShopifyServeris.h"
@@ -365,22 +366,13 @@ TEST_F(ShopifyCels, AReceiptTheShopDidNotAnswerLeavesTheMark) {
     srv.lapa(2, {pasutijums(7002, 3002, QStringLiteral("a@example.lv"),
                             QStringLiteral("2024-03-05T00:00:00Z"), r)});
     const QDateTime agrak(QDate(2026, 12, 1), QTime(7, 0));
-    {
-        reg::RegKey k;
-        ASSERT_TRUE(k.openKey(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWShopify"), true));
-        k.writeDateTime(QStringLiteral("LastReceive"), agrak);
-    }
+    IestatitZimi(QStringLiteral("Software\\Tolvern\\Kalnavo\\WWWWShopify"), QStringLiteral("LastReceive"),
+                 agrak);
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    // the run mark as the clerk would read it, so a failure names the two moments
-    const auto zime = [&] {
-        reg::RegKey k;
-        return k.openKey(w->registraCels(), false) ? k.readDateTime(QStringLiteral("LastReceive"))
-                                                         .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                                                   : QString();
-    };
-    const auto teksts = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); };
+    const auto zime = [&] { return Zime(w->registraCels(), QStringLiteral("LastReceive")); };
+    const auto teksts = &ZimesTeksts;
     const int pirms = webPasutijumi();
     const struct {
         int lapa;

@@ -288,7 +288,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         k.write(atslegasBaiti);
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString kopesana = sadala(QStringLiteral("## Backups"));
+    QString kopesana = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(kopesana.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << kopesana.toStdString();
     kopesana.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape)
@@ -364,7 +364,7 @@ TEST(ReadmeServeris, TheBackupLinesWriteABackupOnlyItsOwnerReads) {
         k.write("atslega");
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString skripts = sadala(QStringLiteral("## Backups"));
+    QString skripts = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(skripts.contains(QStringLiteral("gbak -b"))) << skripts.toStdString();
     ASSERT_TRUE(skripts.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << skripts.toStdString();
     const QString kopijas = vieta.filePath(QStringLiteral("kopijas"));
