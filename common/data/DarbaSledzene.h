@@ -6,6 +6,7 @@
 
 namespace db {
 class Connection;
+class Error;
 class Transaction;
 } // namespace db
 
@@ -69,6 +70,11 @@ public:
     // For a job whose stopped run leaves the firm as half-done as a killed one: a stop leaves the run
     // marked unfinished too, named as a killed run is, until a run of it reaches its end.
     void nepabeigtsArApturot();
+    // For a job whose killed run leaves the firm unfit to write stock over (the data reduction): from
+    // atzimetSakumu until a run reaches its end, a holder that dies (killed, a power cut, its computer
+    // gone) holds every movement of stock on every workstation (AizturetaFirma); a run that lets go of
+    // the lock otherwise (stopped, refused) leaves the hold as it found it. Called before atzimetSakumu.
+    void aizturetNogalinot();
     // Whether the job's last run before this one never reached its end (read before atzimetSakumu).
     bool bijaNepabeigts() const;
     // The run reached its end: the mark goes, committed at once.
@@ -106,3 +112,13 @@ QString NepabeigtaDarbaTeksts(const QString& darbs);
 // What a workstation says of each such job (NepabeigtieDarbi): NepabeigtaDarbaTeksts, and for a job that
 // made an archive copy before its writes, how to return to it should the database be found damaged.
 QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids = {});
+// The run (its name with its day) that holds the firm's stock: a data reduction whose workstation died in
+// its middle and that no run has finished since. Empty when none does, while it runs on a workstation
+// alive, and on the connection that runs it.
+QString AizturetaFirma(db::Connection& c);
+// What every save that moves stock is told while `darbs` holds the firm: the run, its day, that nothing
+// moving stock is saved anywhere until it ends, and that the administrator runs it again.
+QString AizturetaFirmaTeksts(const QString& darbs);
+// A movement of stock the database refused because a run holds the firm: throws DarbsAiznemts with
+// AizturetaFirmaTeksts; any other failure returns, for the caller to handle.
+void AizturetasFirmasAtteikums(db::Connection& c, const db::Error& e);

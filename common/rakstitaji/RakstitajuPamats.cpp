@@ -1,4 +1,5 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -327,7 +328,12 @@ std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
     db::Query& q = *vieta;
     for (const auto& [vards, v] : ieeja.vertibas)
         q.setParam(vards, v);
-    q.open();
+    try {
+        q.open();
+    } catch (const db::Error& e) {
+        AizturetasFirmasAtteikums(c, e);
+        throw;
+    }
     std::vector<int> isn;
     for (int i = 0; i < int(rindas.size()); ++i)
         isn.push_back(q.field(i).asInt());
