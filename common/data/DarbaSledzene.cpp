@@ -548,23 +548,21 @@ QString AizturetaFirmaTeksts(const QString& darbs) {
         {darbs});
 }
 
-void AizturetasFirmasAtteikums(db::Connection& c, const db::Error& e) {
-    if (!e.isOwnException() || !e.detail().contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) return;
-    // the run named as the engine's refusal names it: its words begin with the run's name
-    QString darbs;
+QString AizturetasFirmasDarbs(const db::Error& e) {
+    if (!e.isOwnException() || !e.detail().contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) return {};
+    // the run as the engine's refusal names it: its words begin with the run's name
     const QStringList rindas = e.detail().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i + 1 < rindas.size(); ++i)
         if (rindas[i].contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) {
             QString t = rindas[i + 1].trimmed();
             if (t.startsWith(QLatin1Char('-'))) t.remove(0, 1);
-            darbs = t.section(QStringLiteral(" netika pabeigta"), 0, 0);
-            break;
+            t = t.section(QStringLiteral(" netika pabeigta"), 0, 0).trimmed();
+            if (!t.isEmpty()) return t;
         }
-    if (darbs.isEmpty()) {
-        try {
-            darbs = AizturetaFirma(c);
-        } catch (const db::Error&) {
-        }
-    }
-    throw DarbsAiznemts(AizturetaFirmaTeksts(darbs.isEmpty() ? QStringLiteral("Datu attīrīšana") : darbs));
+    return QStringLiteral("Datu attīrīšana");
+}
+
+void AizturetasFirmasAtteikums(const db::Error& e) {
+    if (const QString darbs = AizturetasFirmasDarbs(e); !darbs.isEmpty())
+        throw DarbsAiznemts(AizturetaFirmaTeksts(darbs));
 }

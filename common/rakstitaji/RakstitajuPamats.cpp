@@ -331,7 +331,7 @@ std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
     try {
         q.open();
     } catch (const db::Error& e) {
-        AizturetasFirmasAtteikums(c, e);
+        AizturetasFirmasAtteikums(e);
         throw;
     }
     std::vector<int> isn;
@@ -460,6 +460,8 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
             KonfliktaPauze(konflikti);
         } catch (const Konflikts&) {
             throw; // a writer's row inside `pec`: the document is written again
+        } catch (const DarbsAiznemts&) {
+            throw; // a run holding the firm refuses the whole document, not the line alone
         } catch (const core::Error& e) {
             kluda = e.message();
             if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);

@@ -1,9 +1,11 @@
 #include "app/PrecuSaites.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Kludas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -169,6 +171,17 @@ TEST_F(AizturetaFirma_, AReductionKilledDeletingTheLedgerHoldsEverySaleUntilItsR
     EXPECT_EQ(DivreizAtslegas(), 0);
     EXPECT_TRUE(
         AizturetaFirmaTeksts(kAizturesVards).startsWith(kAizturesVards + QStringLiteral(" netika pabeigta")));
+    // a movement by any other path is refused by the database itself, and the clerk is told the same
+    try {
+        c().executeImmediate(QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(2, 2, 1, 'F', 1)"));
+        ADD_FAILURE() << "the stock moved over the killed run";
+    } catch (const db::Error& e) {
+        klerks.clearShown();
+        MyErrorHandle(c(), QStringLiteral("ADMIN"), QStringLiteral("Tests"), e);
+        EXPECT_EQ(klerks.shown(), QStringList{AizturetaFirmaTeksts(kAizturesVards)});
+    }
+    c().shared().commitRetaining();
+    EXPECT_EQ(testlib::tekAtlikumi(c()).join(QLatin1Char('\n')), krajums);
 
     // nor is anything sent from it
     const auto [sutits, neskarts] = Sutit();
