@@ -119,8 +119,8 @@ QString AizturetaFirma(db::Connection& c);
 // What every save that moves stock is told while `darbs` holds the firm: the run, its day, that nothing
 // moving stock is saved anywhere until it ends, and that the administrator runs it again.
 QString AizturetaFirmaTeksts(const QString& darbs);
-// The run named by the database's refusal of a write because a run holds the firm (a movement of stock,
-// a ledger row), or empty for any other failure.
+// The run named by the database's refusal of a movement of stock because a run holds the firm, or empty
+// for any other failure.
 QString AizturetasFirmasDarbs(const db::Error& e);
 // Such a refusal throws DarbsAiznemts with AizturetaFirmaTeksts; any other failure returns, for the
 // caller to handle.
