@@ -508,6 +508,9 @@ void TEnterPasword::btOKClick() {
     QStringList nepabeigti;
     try {
         nepabeigti = NepabeigtoDarbuZinas(*d.ZOVADE_DB);
+        // a reduction whose workstation died holds every save that moves stock: told first
+        if (const QString aiztur = AizturetaFirma(*d.ZOVADE_DB); !aiztur.isEmpty())
+            nepabeigti.prepend(AizturetaFirmaTeksts(aiztur));
     } catch (const core::Error&) {
         // a hint of the login's, never a reason to stop it
     }

@@ -159,20 +159,28 @@ struct DarbaSledzene::Turejums {
     // the unfinished mark as this run leaves it when it lets go: what it found, or 0 once it ended
     bool atzimets = false;
     int atstat = 0;
+    // a job whose killed run holds the firm's stock (aizturetNogalinot), and the hold as it found it
+    bool aiztur = false;
+    int aizturStat = 0;
     ~Turejums() {
         if (atjaunot) c.removeAfterSave(atjaunot);
         if (tur) {
             turetie().remove({&c, veids});
             try {
                 auto brivs = c.newTransaction(db::Transaction::Kind::AutoCommit);
+                // a run that let go of its lock (ended, stopped, refused) never holds the firm more than
+                // it found it: only a holder that died leaves its hold
                 db::Query q(c,
                             QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAVIENOJUMS = NULL, NEPABEIGTS = "
-                                           "IIF(:A = 1, :N, NEPABEIGTS) WHERE VEIDS = :V AND SAVIENOJUMS = "
+                                           "IIF(:A = 1, :N, NEPABEIGTS), AIZTURE = IIF(:A = 1 AND :Z = 1, "
+                                           ":ZS, AIZTURE) WHERE VEIDS = :V AND SAVIENOJUMS = "
                                            "CURRENT_CONNECTION"),
                             brivs.get());
                 q.setParam(u"V", veids);
                 q.setParam(u"A", atzimets ? 1 : 0);
                 q.setParam(u"N", atstat);
+                q.setParam(u"Z", aiztur ? 1 : 0);
+                q.setParam(u"ZS", aizturStat);
                 q.exec();
             } catch (const std::exception&) {
                 // the holder's row only names the last holder; the lock itself ends with its transaction
@@ -291,8 +299,8 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
         db::Query kas(
             c,
             QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, LIETOTAJS, DARBA_VIETA, "
-                           "SAVIENOJUMS, KOPS) VALUES (:V, :D, :L, :W, CURRENT_CONNECTION, "
-                           "CAST('NOW' AS TIMESTAMP)) MATCHING (VEIDS)"),
+                           "SAVIENOJUMS, KOPS, DB_LIETOTAJS) VALUES (:V, :D, :L, :W, CURRENT_CONNECTION, "
+                           "CAST('NOW' AS TIMESTAMP), CURRENT_USER) MATCHING (VEIDS)"),
             brivs.get());
         kas.setParam(u"V", v);
         kas.setParam(u"D", darbs.left(100));
@@ -339,21 +347,32 @@ void DarbaSledzene::nepabeigtsArApturot() {
     if (const auto t = savs(); t && t->atzimets) t->atstat = 1;
 }
 
+void DarbaSledzene::aizturetNogalinot() {
+    if (const auto t = savs(); t && !t->atzimets) t->aiztur = true;
+}
+
 void DarbaSledzene::atzimetSakumu(const QString& kopija, const QString& darbs) {
     const auto t = savs();
     if (!t || t->atzimets) return; // a job inside another shares the outer one's mark
     auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
-    t->atstat = db::scalar<int>(t->c,
-                                QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0) FROM O_DARBU_TURETAJI WHERE "
-                                               "VEIDS = :V"),
-                                {{"V", t->veids}}, 0, tr.get());
+    {
+        db::Query bija(t->c,
+                       QStringLiteral("SELECT COALESCE(NEPABEIGTS, 0), COALESCE(AIZTURE, 0) FROM "
+                                      "O_DARBU_TURETAJI WHERE VEIDS = :V"),
+                       tr.get());
+        bija.setParam(u"V", t->veids);
+        bija.open();
+        t->atstat = bija.eof() ? 0 : bija.field(0).asInt();
+        t->aizturStat = bija.eof() ? 0 : bija.field(1).asInt();
+    }
     db::Query q(t->c,
                 QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 1, KOPIJA = :K, DARBS = "
-                               "COALESCE(:D, DARBS) WHERE VEIDS = :V"),
+                               "COALESCE(:D, DARBS), AIZTURE = IIF(:Z = 1, 1, AIZTURE) WHERE VEIDS = :V"),
                 tr.get());
     q.setParam(u"V", t->veids);
     q.setParam(u"K", kopija.isEmpty() ? db::Value() : db::Value(kopija));
     q.setParam(u"D", darbs.isEmpty() ? db::Value() : db::Value(darbs.left(100)));
+    q.setParam(u"Z", t->aiztur ? 1 : 0);
     q.exec();
     t->atzimets = true;
 }
@@ -362,11 +381,13 @@ void DarbaSledzene::atzimetBeigas() {
     const auto t = savs();
     if (!t || !t->atzimets) return;
     auto tr = t->c.newTransaction(db::Transaction::Kind::AutoCommit);
-    db::Query q(t->c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 0 WHERE VEIDS = :V"),
+    db::Query q(t->c,
+                QStringLiteral("UPDATE O_DARBU_TURETAJI SET NEPABEIGTS = 0, AIZTURE = 0 WHERE VEIDS = :V"),
                 tr.get());
     q.setParam(u"V", t->veids);
     q.exec();
     t->atstat = 0;
+    t->aizturStat = 0;
 }
 
 namespace {
@@ -526,4 +547,42 @@ void DarbaSledzene::atbrivot() {
     // the firm's hold goes last, so no other whole-firm job starts while this kind is still held
     while (!m_turejumi.isEmpty())
         m_turejumi.removeFirst();
+}
+
+QString AizturetaFirma(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const QString d = db::scalar<QString>(c, QStringLiteral("SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), {},
+                                          QString(), tr.get());
+    tr->commit();
+    return d;
+}
+
+QString AizturetaFirmaTeksts(const QString& darbs) {
+    return TranslateLine(
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaFirma"),
+        QStringLiteral("%1 netika pabeigta: tās darba vieta beidza darbu tās vidū (programma tika "
+                       "pārtraukta, pazuda strāva vai dators), tāpēc līdz tās beigām neviens dokuments, kas "
+                       "maina preču atlikumus, netiek saglabāts nevienā darba vietā. Administrators lai "
+                       "palaiž datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar "
+                       "attīrīšanu) līdz tās beigām."),
+        {darbs});
+}
+
+QString AizturetasFirmasDarbs(const db::Error& e) {
+    if (!e.isOwnException() || !e.detail().contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) return {};
+    // the run as the engine's refusal names it: its words begin with the run's name
+    const QStringList rindas = e.detail().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < rindas.size(); ++i)
+        if (rindas[i].contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) {
+            QString t = rindas[i + 1].trimmed();
+            if (t.startsWith(QLatin1Char('-'))) t.remove(0, 1);
+            t = t.section(QStringLiteral(" netika pabeigta"), 0, 0).trimmed();
+            if (!t.isEmpty()) return t;
+        }
+    return QStringLiteral("Datu attīrīšana");
+}
+
+void AizturetasFirmasAtteikums(const db::Error& e) {
+    if (const QString darbs = AizturetasFirmasDarbs(e); !darbs.isEmpty())
+        throw DarbsAiznemts(AizturetaFirmaTeksts(darbs));
 }

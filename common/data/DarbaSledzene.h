@@ -6,6 +6,7 @@
 
 namespace db {
 class Connection;
+class Error;
 class Transaction;
 } // namespace db
 
@@ -69,6 +70,11 @@ public:
     // For a job whose stopped run leaves the firm as half-done as a killed one: a stop leaves the run
     // marked unfinished too, named as a killed run is, until a run of it reaches its end.
     void nepabeigtsArApturot();
+    // For a job whose killed run leaves the firm unfit to write stock over (the data reduction): from
+    // atzimetSakumu until a run reaches its end, a holder that dies (killed, a power cut, its computer
+    // gone) holds every movement of stock on every workstation (AizturetaFirma); a run that lets go of
+    // the lock otherwise (stopped, refused) leaves the hold as it found it. Called before atzimetSakumu.
+    void aizturetNogalinot();
     // Whether the job's last run before this one never reached its end (read before atzimetSakumu).
     bool bijaNepabeigts() const;
     // The run reached its end: the mark goes, committed at once.
@@ -114,3 +120,16 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids = {});
 // that server and the server's name, a file of a workstation's own disk by its path and, where known, the
 // computer `dators` that made it.
 QString KopijasVieta(const QString& kopija, const QString& dators = {});
+// The run (its name with its day) that holds the firm's stock: a data reduction whose workstation died in
+// its middle and that no run has finished since. Empty when none does, while it runs on a workstation
+// alive, and on the connection that runs it.
+QString AizturetaFirma(db::Connection& c);
+// What every save that moves stock is told while `darbs` holds the firm: the run, its day, that nothing
+// moving stock is saved anywhere until it ends, and that the administrator runs it again.
+QString AizturetaFirmaTeksts(const QString& darbs);
+// The run named by the database's refusal of a movement of stock because a run holds the firm, or empty
+// for any other failure.
+QString AizturetasFirmasDarbs(const db::Error& e);
+// Such a refusal throws DarbsAiznemts with AizturetaFirmaTeksts; any other failure returns, for the
+// caller to handle.
+void AizturetasFirmasAtteikums(const db::Error& e);

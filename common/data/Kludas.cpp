@@ -75,6 +75,11 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
         return;
     }
     const auto* d = dynamic_cast<const db::Error*>(&e);
+    // a save refused by the database while a killed run holds the firm is said as the job lock's refusal
+    if (const QString darbs = d ? AizturetasFirmasDarbs(*d) : QString(); !darbs.isEmpty()) {
+        ui::msg().show(AizturetaFirmaTeksts(darbs), ProgrammasNosaukums(), ui::Icon::Warning);
+        return;
+    }
     if (d && d->isConnectionLost()) {
         qWarning().noquote() << tag << d->detail();
         ui::msg().show(d->message(), ProgrammasNosaukums(), ui::Icon::Error);
@@ -90,6 +95,9 @@ bool DzinejaVardi(const core::Error& e) {
 
 QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
                            const QString& neizdevas) {
+    if (const auto* d = dynamic_cast<const db::Error*>(&e))
+        if (const QString darbs = AizturetasFirmasDarbs(*d); !darbs.isEmpty())
+            return AizturetaFirmaTeksts(darbs);
     if (!DzinejaVardi(e)) return e.message();
     InsertErrorDB(c, user, tag, e.detail());
     return neizdevas;

@@ -17,7 +17,8 @@ class Connection;
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
 // A failure caught as an exception: a job another workstation is running (DarbsAiznemts) is said as
-// it is, a warning without the function's tag and without an error row, since nothing failed; any other
+// it is, a warning without the function's tag and without an error row, since nothing failed, and so is
+// a save the database refused while a killed run holds the firm (AizturetaFirmaTeksts); any other
 // is stored and shown as above, the database's detail in the row only. A lost connection to the server is
 // its one message, the engine's words in the program's log only.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
@@ -27,7 +28,8 @@ void RaditKludu(const QString& tag, const QString& message);
 // clerk by the database layer nor one of our procedures' refusals. Those words and the statement
 // belong in the error log only.
 bool DzinejaVardi(const core::Error& e);
-// The clerk's words for a failure: its own, unless they are the engine's; then the engine's words and
+// The clerk's words for a failure: its own (a refusal while a killed run holds the firm in the words of
+// AizturetaFirmaTeksts), unless they are the engine's; then the engine's words and
 // the statement go into the error row on `c` (in `user`'s name, under `tag`) and `neizdevas`, what
 // failed as the clerk is told it, stands in their place.
 QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,

@@ -1,4 +1,6 @@
 #include "common/data/Proceduras.h"
+#include "common/data/DarbaSledzene.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Sql.h"
 
 namespace {
@@ -11,12 +13,17 @@ double atlikums(db::Connection& c, const char* procedura, const db::Params& in, 
 
 void UpdateTekAtlik(db::Connection& c, int prece, int nodala, double daudzums, const QString& nelegaliz,
                     int flag) {
-    db::execProcedure(c, QStringLiteral("UPDATETEKATLIK"),
-                      {{"ISPRECE", prece},
-                       {"ISNODALA", nodala},
-                       {"DAUDZUMS", daudzums},
-                       {"NELEGALIZ", nelegaliz},
-                       {"FLAG", flag}});
+    try {
+        db::execProcedure(c, QStringLiteral("UPDATETEKATLIK"),
+                          {{"ISPRECE", prece},
+                           {"ISNODALA", nodala},
+                           {"DAUDZUMS", daudzums},
+                           {"NELEGALIZ", nelegaliz},
+                           {"FLAG", flag}});
+    } catch (const db::Error& e) {
+        AizturetasFirmasAtteikums(e);
+        throw;
+    }
 }
 
 void TekAtlikProcOptimiz(db::Connection& c, int nodala) {

@@ -1,4 +1,5 @@
 #include "common/rakstitaji/RakstitajuPamats.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -327,7 +328,12 @@ std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
     db::Query& q = *vieta;
     for (const auto& [vards, v] : ieeja.vertibas)
         q.setParam(vards, v);
-    q.open();
+    try {
+        q.open();
+    } catch (const db::Error& e) {
+        AizturetasFirmasAtteikums(e);
+        throw;
+    }
     std::vector<int> isn;
     for (int i = 0; i < int(rindas.size()); ++i)
         isn.push_back(q.field(i).asInt());
@@ -454,6 +460,8 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
             KonfliktaPauze(konflikti);
         } catch (const Konflikts&) {
             throw; // a writer's row inside `pec`: the document is written again
+        } catch (const DarbsAiznemts&) {
+            throw; // a run holding the firm refuses the whole document, not the line alone
         } catch (const core::Error& e) {
             kluda = e.message();
             if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);

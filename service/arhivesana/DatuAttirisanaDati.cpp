@@ -660,6 +660,9 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     }
     // a run killed or stopped from here on is named, with its day, to every workstation until one runs
     // to its end: a stop between two units leaves the firm as half-reduced as a kill does
+    // and a run whose workstation dies leaves units the engine collects only as they are next read:
+    // nothing moves stock over them until a run of that day ends
+    slegs.aizturetNogalinot();
     slegs.atzimetSakumu(p.kopija, NepabeigtasAttirisanasVards(d));
     slegs.nepabeigtsArApturot();
     KustibuSummasSalocitVelak velak(c);

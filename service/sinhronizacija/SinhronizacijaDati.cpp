@@ -1103,6 +1103,11 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
                      const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
+    // a source whose data reduction is unfinished, stopped or killed, holds its carried opening lines
+    // beside the older documents they were carried from: a pass from it would copy both into the target,
+    // so it is refused as a pass into such a firm is, before the target is touched
+    if (const QStringList n = NepabeigtieDarbi(no, DarbaVeidi::DatuAttirisana); !n.isEmpty())
+        throw DarbsAiznemts(NepabeigtaAttirisanaTeksts(n.first()));
     DarbaSledzene slegs(uz, o.lietotajs, DarbaVeidi::Sinhronizacija, QStringLiteral("Datu sinhronizācija"),
                         true);
     // the fold of the stock sums the kinds' saves write reports as the kinds do: its lines are the status

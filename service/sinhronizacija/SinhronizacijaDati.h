@@ -164,7 +164,8 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 // One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
 // document kinds; with tikaiAtlasitie the chosen departments, groups, goods and clients alone. `virziens`
 // is 1 when the pass receives, 2 when it sends. Throws SavienojumsZudis when a connection is lost, and
-// core::Error when another workstation runs a whole-firm job on the target (the job lock, taken first).
+// core::Error when another workstation runs a whole-firm job on the target (the job lock, taken first),
+// and DarbsAiznemts naming the run when the source's or the target's data reduction is unfinished.
 // A pass run again after a kill goes on where the kept kinds end; run twice (adding only what is
 // missing) it changes nothing the second time.
 void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,

@@ -15,6 +15,7 @@
 #include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
 #include "tests/app/login/PieteiksanasVide.h"
+#include "tests/testlib/IsaisIndekss.h"
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TempDir.h"
@@ -571,6 +572,68 @@ TEST_F(Login, AJobLeftByAKilledWorkstationIsNamedAtLoginUntilRunToItsEnd) {
         DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
                         QStringLiteral("Datu attīrīšana"), true);
         s.atzimetSakumu();
+        s.atzimetBeigas();
+    }
+    EXPECT_EQ(pieteikties(), QStringList());
+}
+
+// A data reduction's workstation killed in its middle: the second process of the test below, holding the
+// reduction's lock with its start marked as the reduction marks it, until it is killed.
+TEST(AizturetasFirmasBerns, HoldsTheReductionUntilKilled) {
+    if (qEnvironmentVariable("ZOVADE_AIZTURETA_DB").isEmpty())
+        GTEST_SKIP() << "run by the held-firm login test as its second workstation";
+    auto c = db::Connection::attach(testlib::FailaParametri(qEnvironmentVariable("ZOVADE_AIZTURETA_DB")));
+    DarbaSledzene slegs(*c, QStringLiteral("BERNS"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+    slegs.aizturetNogalinot();
+    slegs.atzimetSakumu({}, QStringLiteral("Datu attīrīšana uz 01.12.2026"));
+    for (;;)
+        QThread::msleep(100);
+}
+
+// A reduction whose workstation died holds the firm's stock, and every login is told so first, naming the
+// run and its day, until a run of it reaches its end; a run stopped on the way does not lift it, and one
+// running elsewhere holds nothing.
+TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) {
+    const QString vards = QStringLiteral("Datu attīrīšana uz 01.12.2026");
+    // one box: the hold first, then the run to finish
+    const QStringList zinas{AizturetaFirmaTeksts(vards) + QLatin1Char('\n') + NepabeigtaDarbaTeksts(vards)};
+    const auto pieteikties = [&] {
+        box.clear();
+        TEnterPasword& f = form();
+        f.btOKClick();
+        EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+        delete EnterPasword;
+        EnterPasword = nullptr;
+        return box.shown;
+    };
+    const auto aizture = [&] {
+        auto c = tdb.connect();
+        return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_DARBU_TURETAJI WHERE AIZTURE = 1");
+    };
+    {
+        testlib::NogalinamsBerns berns(QStringLiteral("AizturetasFirmasBerns.*"),
+                                       {{QStringLiteral("ZOVADE_AIZTURETA_DB"), tdb.path()}});
+        ASSERT_TRUE(berns.nogalinatKad([&] {
+            if (aizture() == 0) return false;
+            EXPECT_EQ(pieteikties(), QStringList());
+            return true;
+        })) << berns.izvade();
+    }
+    EXPECT_EQ(pieteikties(), zinas);
+    auto c = tdb.connect();
+    {
+        DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+        s.aizturetNogalinot();
+        s.atzimetSakumu({}, vards);
+    }
+    EXPECT_EQ(pieteikties(), zinas);
+    {
+        DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                        QStringLiteral("Datu attīrīšana"), true);
+        s.aizturetNogalinot();
+        s.atzimetSakumu({}, vards);
         s.atzimetBeigas();
     }
     EXPECT_EQ(pieteikties(), QStringList());
