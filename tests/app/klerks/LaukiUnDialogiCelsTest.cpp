@@ -231,3 +231,50 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     EXPECT_TRUE(faili.asked[3].fileName.endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(QFile::exists(pdf));
 }
+
+// An impossible end of a report's period is refused however the clerk leaves it: by a click on the
+// window's background, which takes no focus, by a click into the period's start or on the report's
+// command; the field keeps the end it held, never the day the date edit made of the typing (28.02),
+// and the report then runs over that period. A real day typed and left so is taken as typed.
+TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodLeftByAClickIsRefused) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    QWidget* logs = Atvert({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(logs);
+    testlib::Window w = klerks.on(logs);
+    auto* lidz = logs->findChild<QDateEdit*>(QStringLiteral("DatumsLidz"));
+    auto* no = logs->findChild<QDateEdit*>(QStringLiteral("DatumsNo"));
+    QAbstractButton* poga = w.button(QStringLiteral("btIzrakstPZ"));
+    ASSERT_TRUE(lidz && no && poga);
+    ASSERT_EQ(lidz->date(), QDate(2026, 1, 31));
+    const struct {
+        const char* ka;
+        std::function<void()> klikskis;
+    } veidi[] = {
+        {"the background",
+         [&] { QTest::mouseClick(logs, Qt::LeftButton, {}, QPoint(logs->width() / 2, logs->height() - 3)); }},
+        {"the start", [&] { QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(5, no->height() / 2)); }},
+        {"the report's command", [&] { QTest::mouseClick(poga, Qt::LeftButton); }},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.ka);
+        klerks.clearShown();
+        w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.02.2026"), false);
+        v.klikskis();
+        QApplication::processEvents();
+        EXPECT_EQ(klerks.shown(),
+                  QStringList(QStringLiteral("Laukā \"Laika periods\" jāievada datums "
+                                             "dd.mm.gggg; \"31.02.2026\" nav pareizs datums.")));
+        EXPECT_EQ(w.text(QStringLiteral("DatumsLidz")), QStringLiteral("31.01.2026"));
+    }
+    const QString lapas = skatit(klerks, logs, QStringLiteral("btIzrakstPZ"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("01.01.2026-31.01.2026"))) << lapas.left(600).toStdString();
+
+    klerks.clearShown();
+    w.type(QStringLiteral("DatumsLidz"), QStringLiteral("29.1.2026"), false);
+    QTest::mouseClick(logs, Qt::LeftButton, {}, QPoint(logs->width() / 2, logs->height() - 3));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(lidz->date(), QDate(2026, 1, 29));
+    logs->close();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
