@@ -22,6 +22,7 @@ namespace {
 
 const char* const kFieldKindProperty = "ui.fieldKind";
 const char* const kFieldCaptionProperty = "ui.fieldCaption";
+const char* const kRefusedProperty = "ui.refusedText";
 // A number a clerk types into a field of this system is far inside this (a sum, a price, a count).
 constexpr double kLargestFieldNumber = 1e12;
 
@@ -206,8 +207,15 @@ void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption) {
             return;
         }
         field->setModified(false);
+        field->setProperty(kRefusedProperty, field->text());
         msg().show(badValueMessage(fieldCaption(field), fieldKindOf(field), field->text()), {}, Icon::Error);
     });
+}
+
+bool refusalTold(QLineEdit* field) {
+    const QVariant t = field->property(kRefusedProperty);
+    field->setProperty(kRefusedProperty, QVariant());
+    return t.isValid() && t.toString() == field->text();
 }
 
 FieldKind fieldKind(const QWidget* field) {

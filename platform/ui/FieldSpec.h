@@ -63,6 +63,10 @@ QString fieldCaption(const QWidget* field);
 // no number (or one beyond ±1e12) or no real date; an empty field reads as 0 or a null date.
 std::optional<double> fieldNumber(QLineEdit* field);
 std::optional<QDate> fieldDate(QLineEdit* field);
+// Whether the field's exit has just told the clerk that its present text is no value of its kind
+// (a field of setFieldKind); the mark goes with the answer, so a window that refuses the same text
+// again (its save) tells it once, not twice in one step, and tells it again at the next.
+bool refusalTold(QLineEdit* field);
 // A number field (its kind given by setFieldKind, declareFieldKind, its spec or its column) takes
 // only what a number is written with: whether it drops the character `c` typed into it.
 bool refusesCharacter(const QWidget* field, QChar c);

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <iostream>
 
 // How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
 
@@ -277,4 +278,51 @@ TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodLeftByAClickIsRefused) {
     EXPECT_EQ(lidz->date(), QDate(2026, 1, 29));
     logs->close();
     DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// A new stock-taking act whose date cannot be read stays open, told at its date field, however the
+// clerk goes on: by a click on the list of acts (which otherwise gives up the entry) or by "Saglabāt";
+// mended there it is saved under the number it was proposed, none spent on the way.
+TEST_F(KlerkaDiena, NewActWithARefusedDateStaysOpen) {
+    core::setTodayForTests(QDate(2027, 1, 1));
+    auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    const QString nr = w.text(QStringLiteral("EditNR_PAVADZ"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodala"));
+    const QString zina = QStringLiteral("Laukā \"Inventarizācijas datums\" jāievada datums dd.mm.gggg; "
+                                        "\"31.02.2027\" nav pareizs datums.");
+    const struct {
+        const char* ka;
+        std::function<void()> talak;
+    } veidi[] = {
+        {"a click on the list", [&] { w.clickRow(0, QStringLiteral("grdO_PRATL_PAV")); }},
+        {"Saglabāt", [&] { w.press(QStringLiteral("BtSave")); }},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.ka);
+        klerks.clearShown();
+        w.type(QStringLiteral("EditDATUMS"), QStringLiteral("31.02.2027"), false);
+        v.talak();
+        EXPECT_EQ(klerks.shown(), QStringList(zina));
+        EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+        EXPECT_EQ(w.text(QStringLiteral("EditDATUMS")), QStringLiteral("31.02.2027"));
+        EXPECT_EQ(r->focusWidget() ? r->focusWidget()->objectName() : QString(),
+                  QStringLiteral("EditDATUMS"));
+    }
+    // pressed again unmended, the save tells it again
+    klerks.clearShown();
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList(zina));
+    klerks.clearShown();
+    w.type(QStringLiteral("EditDATUMS"), QStringLiteral("28.02.2027"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(c(), QStringLiteral("SELECT DATUMS FROM O_PRATL_PAV WHERE NR_PAVADZ = :NR"),
+                              {{"NR", nr}})
+                  .toDateTime()
+                  .date(),
+              QDate(2027, 2, 28));
 }
