@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,6 +241,15 @@ void limitToColumns(db::Connection& schema,
         const QString c = QString::fromLatin1(column);
         const int n = columnLengthsOf(schema, c.section(QLatin1Char('.'), 0, 0), lengths)
                           .value(c.section(QLatin1Char('.'), 1).toUpper());
+        if (n > 0) e->setMaxLength(n);
+    }
+}
+
+void limitToTable(db::Connection& schema, QWidget* parent, const QString& table) {
+    const QHash<QString, int> lengths = db::textColumnLengths(schema, table);
+    for (QLineEdit* e : parent->findChildren<QLineEdit*>()) {
+        const auto* box = qobject_cast<const QComboBox*>(e->parentWidget());
+        const int n = lengths.value((box ? box->objectName() : e->objectName()).toUpper());
         if (n > 0) e->setMaxLength(n);
     }
 }

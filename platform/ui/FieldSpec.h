@@ -49,6 +49,9 @@ void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption = {
 void moveOn(QWidget* field);
 // Text fields made another way, each bounded by its column ("TABLE.COLUMN") as the schema gives it.
 void limitToColumns(db::Connection& schema, std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
+// Every line edit of `parent` (an editable combo box's line too) named after a text column of `table`
+// takes no more characters than the column holds: a window whose fields carry their columns' names.
+void limitToTable(db::Connection& schema, QWidget* parent, const QString& table);
 // Says that Enter in the field opens a window (the goods window from a line's article), so Enter
 // does not move on there.
 void opensWindowOnEnter(QWidget* field);

@@ -326,3 +326,52 @@ TEST_F(KlerkaDiena, NewActWithARefusedDateStaysOpen) {
                   .date(),
               QDate(2027, 2, 28));
 }
+
+// A waybill's comment of 300 characters typed in its further data, in receiving and in a transfer: the
+// field takes what its column holds and says so beside it as the clerk types on; the waybill is then
+// saved with what the field shows, neither refused by the database nor cut by the save.
+TEST_F(KlerkaDiena, LongWaybillCommentIsToldWhereTyped) {
+    const struct {
+        QStringList izvelne;
+        const char *saraksts, *numurs, *vaicajums;
+        int garums;
+    } logi[] = {
+        {{QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")},
+         "grdO_PAVADZ",
+         "1001",
+         "SELECT KOMENTARS FROM O_PAVADZ WHERE NR_PAVADZ = '1001'",
+         250},
+        {{QStringLiteral("Dati"), QStringLiteral("Pārvietošana")},
+         "grdO_PARPAV",
+         "1",
+         "SELECT KOMENTARS FROM O_PARPAV WHERE NR_PAVADZ = '1'",
+         100},
+    };
+    for (const auto& l : logi) {
+        SCOPED_TRACE(l.numurs);
+        QWidget* r = Atvert(l.izvelne);
+        ASSERT_TRUE(r);
+        testlib::Window w = klerks.on(r);
+        const QString saraksts = QString::fromLatin1(l.saraksts);
+        const int rinda = w.findRow(QString::fromLatin1(l.numurs), saraksts);
+        ASSERT_GE(rinda, 0);
+        w.clickRow(rinda, saraksts);
+        w.press(QStringLiteral("BtEdit"));
+        QString lauka, piezime;
+        klerks.inDialog([&](testlib::Window& d) {
+            d.type(QStringLiteral("Komentārs"), QString(300, QLatin1Char('k')), false);
+            lauka = d.text(QStringLiteral("Komentārs"));
+            piezime = QToolTip::text();
+            d.press(QStringLiteral("Aizvērt"));
+        });
+        w.press(QStringLiteral("Citas ziņas"));
+        EXPECT_EQ(lauka.size(), l.garums);
+        EXPECT_EQ(piezime,
+                  QStringLiteral("Laukā \"Komentārs\" ietilpst ne vairāk kā %1 zīmes.").arg(l.garums));
+        klerks.clearShown();
+        w.press(QStringLiteral("BtSave"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(db::scalar<QString>(c(), QString::fromLatin1(l.vaicajums)), lauka);
+        r->close();
+    }
+}
