@@ -695,3 +695,58 @@ QString ZimjuFormatsMaska(const QString& teksts) {
     const int n = p < 0 ? 0 : int(teksts.size() - p - 1);
     return n == 0 ? QStringLiteral("#0") : QStringLiteral("#0.") + QString(n, QLatin1Char('0'));
 }
+
+// ---- current stock on a count's day
+
+std::vector<AktaDienasKustibas> AktaDienasKustibasPrecei(db::Connection& c, int prece) {
+    std::vector<AktaDienasKustibas> r;
+    if (prece <= 0) return r;
+    // per department and approval the day of its latest count, and the ledger's movements of that day
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT A.ISNODALA, MAX(D.GNOS), A.DIENA, K.VEIDS, SUM(K.DAUDZUMS) FROM (SELECT "
+                    "ISNODALA, NELEGALIZ, ZV_DIENA(MAX(DATUMS)) DIENA FROM O_KUSTIBAS WHERE ISPRECE = :P "
+                    "AND VEIDS = 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = "
+                    "A.ISNODALA AND K.NELEGALIZ = A.NELEGALIZ AND K.VEIDS BETWEEN 1 AND 6 AND K.DATUMS >= "
+                    "A.DIENA AND K.DATUMS < DATEADD(1 DAY TO A.DIENA) LEFT JOIN N_DEPART D ON D.ISN = "
+                    "A.ISNODALA GROUP BY A.ISNODALA, A.DIENA, K.VEIDS HAVING SUM(K.DAUDZUMS) <> 0 ORDER BY "
+                    "2, 1, 3, 4"));
+    q.setParam(u"P", prece);
+    int nodala = -1;
+    QDate diena;
+    for (q.open(); !q.eof(); q.next()) {
+        const QDate d = q.field(2).asDateTime().date();
+        if (r.empty() || q.field(0).asInt() != nodala || d != diena) {
+            nodala = q.field(0).asInt();
+            diena = d;
+            r.push_back({q.field(1).asString().trimmed(), d, {}});
+        }
+        r.back().kustibas.emplace_back(q.field(3).asInt(), q.field(4).asDouble());
+    }
+    return r;
+}
+
+QString AktaDienasPiezime(const std::vector<AktaDienasKustibas>& k) {
+    if (k.empty()) return {};
+    static const char* const veidi[] = {"",
+                                        "saņemts",
+                                        "pārdots",
+                                        "pārvietots uz citu nodaļu",
+                                        "pārvietots no citas nodaļas",
+                                        "atgriezts piegādātājam",
+                                        "atgriezts"};
+    QStringList dalas;
+    for (const AktaDienasKustibas& a : k) {
+        QStringList kustibas;
+        for (const auto& [veids, daudzums] : a.kustibas)
+            kustibas << QStringLiteral("%1 %2").arg(
+                QString::fromUtf8(veids >= 1 && veids <= 6 ? veidi[veids] : ""),
+                core::formatFloat(u"0.###", std::abs(daudzums)));
+        dalas << TranslateLine(
+            QStringLiteral("n_klprec"), QStringLiteral("AktaDiena"),
+            QStringLiteral("Nodaļā \"%1\" %2 ir inventarizācijas akts: tās dienas dokumenti "
+                           "(%3) ietilpst akta skaitā, un atlikumam tos nepieskaita."),
+            {a.nodala, a.diena.toString(QStringLiteral("dd.MM.yyyy")), kustibas.join(QStringLiteral(", "))});
+    }
+    return dalas.join(QLatin1Char(' '));
+}

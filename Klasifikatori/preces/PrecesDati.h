@@ -28,6 +28,21 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
 // Stores the new name with an operation-log row; false when the group is gone.
 bool PardevetPrGrupu(db::Connection& c, const QString& lietotajs, qint64 grupa, const QString& gnos);
 
+// ---- current stock on a count's day ----
+
+// The documents of one department dated the day of its latest count of the goods: the current stock
+// takes the count of that day, in which they are, and adds none of them.
+struct AktaDienasKustibas {
+    QString nodala;
+    QDate diena;
+    std::vector<std::pair<int, double>>
+        kustibas; // ledger kind (1 received … 6 returned by a buyer), quantity
+};
+std::vector<AktaDienasKustibas> AktaDienasKustibasPrecei(db::Connection& c, int prece);
+// The note under the goods list for them, naming each department, its day and what moved; empty
+// when there are none.
+QString AktaDienasPiezime(const std::vector<AktaDienasKustibas>& k);
+
 // ---- goods filter ----
 
 // The goods filter dialog's state as plain values (key 1: nothing chosen).

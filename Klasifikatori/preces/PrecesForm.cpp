@@ -298,6 +298,16 @@ Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
     lbTekosieAtlikumi->setObjectName(QStringLiteral("lbTekosieAtlikumi"));
     lbTekosieAtlikumi->setWordWrap(true);
     saraksts->addWidget(lbTekosieAtlikumi);
+    // a document dated the day of a department's count is in that count, so the stock shown for the
+    // department does not move with it: the clerk is told so for the goods the list stands on
+    lbAktaDiena = new QLabel(tabSaraksts);
+    lbAktaDiena->setObjectName(QStringLiteral("lbAktaDiena"));
+    lbAktaDiena->setWordWrap(true);
+    lbAktaDiena->hide();
+    saraksts->addWidget(lbAktaDiena);
+    this->dati.SqlBrowN_KLPREC.addListener([this](db::DataChange c, int) {
+        if (c == db::DataChange::Scrolled || c == db::DataChange::EndReset) raditAktaDienu();
+    });
     // the price format belongs under the card's price fields, where the card lays it out
     shZimjuSkaits = new QLabel(QStringLiteral("P_c_form: 0.000000"), this);
     shZimjuSkaits->setObjectName(QStringLiteral("shZimjuSkaits"));
@@ -647,6 +657,20 @@ void Tn_klprec::piemerotZimjuFormatu() {
     for (int i = 1; i <= 16; ++i)
         ds.setDisplayFormat(QStringLiteral("PARDCENA%1").arg(i), maska);
     grdN_KLPREC->viewport()->update();
+}
+
+void Tn_klprec::raditAktaDienu() {
+    db::DataSet& ds = dati.SqlBrowN_KLPREC;
+    const int prece = ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt() : 0;
+    QString t;
+    try {
+        if (prece > 0 && Sesija.ZOVADE_DB)
+            t = AktaDienasPiezime(AktaDienasKustibasPrecei(*Sesija.ZOVADE_DB, prece));
+    } catch (const std::exception& e) {
+        MyErrorHandle(Sesija, QStringLiteral("Tn_klprec::raditAktaDienu"), kludasTeksts(e));
+    }
+    lbAktaDiena->setText(t);
+    lbAktaDiena->setVisible(!t.isEmpty());
 }
 
 void Tn_klprec::AtjaunotPrecuSarakstu() {

@@ -87,6 +87,7 @@ public:
     QLineEdit *shNodala = nullptr, *shAtrArtikuls = nullptr;
     QLabel *lbRecRange = nullptr, *shZimjuSkaits = nullptr;
     QLabel* lbTekosieAtlikumi = nullptr; // what the stock columns are, and where a count is seen
+    QLabel* lbAktaDiena = nullptr;       // the current goods' departments whose stock is a count of one day
     QPushButton *btJaunsGrupa, *btJaunsZemTekosaGrupa, *btEditGrupa, *btDelGrupu;
     QPushButton *btNewN_KLPREC, *btDelPreci, *btKopetJaunam, *btFiltrs, *shMeklet, *spTurpinMekl, *Atlikt;
     QPushButton *BtNodala, *btUp, *btDown;
@@ -98,6 +99,7 @@ public:
     QAction *Kop1, *Jauns2, *MekletPreciIzv, *TurpinatMekletIzv, *Dzst1, *AtraMeklesanaIzv;
 
     void AtjaunotPrecuSarakstu();
+    void raditAktaDienu();
     // A document tells the department whose stock to show before it picks goods.
     void PievienotAtlikumaNodalu(qint64 nodala);
     void VeidotPrecuAtlasi();

@@ -411,6 +411,12 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
     if (a.agents == 0)
         return atteikt(7, "PasutPiegArStatistiku", "btNewPasutClick1",
                        QStringLiteral("Nav ievadīts aģents !!!"), "BtAgents");
+    // the sales and receiving registers list only documents of a kind they know, and a payment hands
+    // its kind to every waybill it pays
+    if (a.veids <= 0 || db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_APMKONTI WHERE ISN = :V"),
+                                        {{"V", a.veids}}, 0) == 0)
+        return atteikt(16, "Apmaksas", "BtSaveClick13", QStringLiteral("Nav izvēlēts apmaksas veids !!!"),
+                       "ISAPMAKSVEIDS");
     const QString val = a.valuta.trimmed().toUpper();
     // a currency no rate was ever entered for is no currency of the firm: its amount cannot be counted
     if (!val.isEmpty() && val != QLatin1String("EUR") &&

@@ -348,6 +348,12 @@ void TAtlikumi::veidotLogu() {
         MakeO_PRATL_PRCSQL(r);
     };
     grdO_PRATL_PAV->entered = [this] {
+        // an act whose date its field has just refused stays open at that field, to be mended
+        if (GalvaRedige() && !ui::readableAs(ui::FieldKind::Date, EditDATUMS->text())) {
+            ui::refusalTold(EditDATUMS);
+            EditDATUMS->setFocus();
+            return;
+        }
         if (GalvaRedige()) atceltGalvu();
         IestatitAktuPogas();
     };
@@ -907,6 +913,14 @@ void TAtlikumi::BtSaveClick() {
     if (!GalvaRedige()) {
         MakeO_PRATL_PAVSQL(0, true);
         grdO_PRATL_PAV->setFocus();
+        return;
+    }
+    // a date typed that cannot be read is told as its field tells it, not as a date never entered
+    if (!ui::readableAs(ui::FieldKind::Date, EditDATUMS->text())) {
+        if (ui::refusalTold(EditDATUMS))
+            EditDATUMS->setFocus();
+        else
+            ui::fieldDate(EditDATUMS);
         return;
     }
     AktaGalva g;

@@ -3,6 +3,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/RadioGroup.h"
 #include "sesija/Vaicajumi.h"
 #include <QCheckBox>
@@ -115,6 +116,8 @@ To_parpavCitasZinas::To_parpavCitasZinas(QWidget* owner, TMainFormDati& dati)
     connect(cmbNorakstKomis, &QComboBox::textActivated, this, [this](const QString& n) {
         if (m_labo) AizpilditKomisiju(n);
     });
+    // every text field takes no more than its column of the waybill holds, saying so where it is typed
+    if (Sesija.ZOVADE_DB) ui::limitToTable(*Sesija.ZOVADE_DB, this, QStringLiteral("O_PARPAV"));
     TranslateForm(this);
     UzstaditFontu(this);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/DayNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "sesija/Vaicajumi.h"
@@ -252,6 +253,9 @@ To_pavadzCitasZinas::To_pavadzCitasZinas(QWidget* owner, TMainFormDati& dati, db
     btClose->setObjectName(QStringLiteral("btClose"));
     g->addWidget(btClose, 2, 1, Qt::AlignRight);
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    // every text field takes no more than its column of the waybill holds, saying so where it is typed,
+    // instead of a save the database refuses
+    if (Sesija.ZOVADE_DB) ui::limitToTable(*Sesija.ZOVADE_DB, this, QStringLiteral("O_PAVADZ"));
     TranslateForm(this);
 }
 

@@ -126,6 +126,11 @@ public:
         return false;
     }
 
+    bool take() {
+        m_run.clear();
+        return holdsTyped();
+    }
+
 private:
     // A click on the date edit's own frame, beside its text rather than on its arrow, is a click into
     // the text: Qt reads it on a date edit with a calendar as one on a spin box's down arrow and steps
@@ -210,6 +215,8 @@ private:
     bool m_replaying = false;
 };
 
+const char* const kTyping = "ui.dateTyping";
+
 } // namespace
 
 void typeDatesOver(QDateTimeEdit* d) {
@@ -219,8 +226,14 @@ void typeDatesOver(QDateTimeEdit* d) {
     if (!e) return;
     d->setProperty(kTaken, true);
     auto* f = new DateTyping(d, e);
+    d->setProperty(kTyping, QVariant::fromValue<QObject*>(f));
     d->installEventFilter(f);
     e->installEventFilter(f);
+}
+
+bool takeTypedDate(QDateTimeEdit* d) {
+    auto* f = d ? static_cast<DateTyping*>(d->property(kTyping).value<QObject*>()) : nullptr;
+    return !f || f->take();
 }
 
 QDateEdit* datePicker(QWidget* parent, const QString& name) {

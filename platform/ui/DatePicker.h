@@ -18,6 +18,12 @@ QDateEdit* datePicker(QWidget* parent, const QString& name);
 // second call changes nothing). The application's field events give it to every date edit.
 void typeDatesOver(QDateTimeEdit* d);
 
+// Takes the date typed into the date edit as leaving it would: a click elsewhere in the window that
+// leaves the focus where it was (on the window's background, a tool button) must not keep the day the
+// date edit made of it (31.02 as 28.02). False when it was refused: told, naming the field, and the
+// field went back to the date it held.
+bool takeTypedDate(QDateTimeEdit* d);
+
 // A character the clerk separates a date's day, month and year with ("5.3.2026", "5/3/2026").
 bool isDateSeparator(QChar c);
 

@@ -78,6 +78,22 @@ bool offersDate(Qt::FocusReason r) {
     return r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
 }
 
+// The date edit the focus is in, when a click on `w` falls outside it in its own window: its pop-ups
+// (the calendar, a menu) are its own part of the typing.
+QDateTimeEdit* dateEditLeftBy(QWidget* w) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && !qobject_cast<QDateTimeEdit*>(f)) f = f->parentWidget();
+    auto* d = qobject_cast<QDateTimeEdit*>(f);
+    if (!d || d == w || d->isAncestorOf(w) || (w->window()->windowType() == Qt::Popup)) return nullptr;
+    return d;
+}
+
+// Whether the click on `w` may go on: the typed date of a date edit it leaves is taken first.
+bool takesDateAt(QWidget* w) {
+    QDateTimeEdit* d = dateEditLeftBy(w);
+    return !d || takeTypedDate(d);
+}
+
 } // namespace
 
 bool FieldEvents::enter(QWidget* w, const QKeyEvent* k) {
@@ -213,6 +229,9 @@ bool FieldEvents::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::MouseButtonPress:
         if (o == m_overPart) m_overPart.clear();
+        // a click that leaves the focus in a date edit being typed into still ends its typing; a date
+        // refused so keeps the click from pressing what it fell on
+        if (o->isWidgetType() && !takesDateAt(static_cast<QWidget*>(o))) return true;
         break;
     case QEvent::MouseButtonRelease:
         // after the press has put the cursor where the click was

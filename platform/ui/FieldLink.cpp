@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
 
 namespace ui {
 
@@ -98,7 +100,9 @@ void FieldLink::connectWidget() {
         });
     } else if (auto m = qobject_cast<QPlainTextEdit*>(m_w)) {
         connect(m, &QPlainTextEdit::textChanged, this, [this, m] {
-            if (!m_loading) store(m->toPlainText());
+            if (m_loading) return;
+            limitMemo(m);
+            store(m->toPlainText());
         });
     } else if (auto b = qobject_cast<QComboBox*>(m_w)) {
         connect(b, &QComboBox::activated, this, [this, b](int i) {
@@ -106,6 +110,30 @@ void FieldLink::connectWidget() {
             store(k.isValid() ? db::Value(k.toString()) : db::Value());
         });
     }
+}
+
+void FieldLink::limitMemo(QPlainTextEdit* m) {
+    if (!m_ds || !m_ds->hasField(m_field)) return;
+    const db::FieldDef& def = m_ds->fieldDef(m_ds->fieldIndex(m_field));
+    const qsizetype over = m->toPlainText().size() - def.size;
+    if (def.type != db::FieldType::Text || def.size <= 0 || over <= 0) return;
+    // a memo has no length of its own: what was typed or pasted past the column's length is taken
+    // back where it went in, and the clerk is told beside the field
+    QTextCursor c = m->textCursor();
+    const int at = c.position();
+    m_loading = true;
+    if (at >= over) {
+        c.setPosition(int(at - over));
+        c.setPosition(at, QTextCursor::KeepAnchor);
+    } else {
+        c.setPosition(def.size);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    c.removeSelectedText();
+    m->setTextCursor(c);
+    m_loading = false;
+    QToolTip::showText(m->mapToGlobal(QPoint(0, m->height())), fieldFullMessage(fieldCaption(m), def.size),
+                       m);
 }
 
 bool FieldLink::store(const db::Value& v) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QComboBox;
+class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
@@ -14,10 +15,11 @@ namespace ui {
 // into the record (the data set enters editing by itself, as data-aware edits
 // do). Kinds: QLineEdit (text, numbers, dates typed dd.mm.yyyy), QDateEdit
 // (the minimum date is empty), QCheckBox ("T"/"F"), QPlainTextEdit (memo),
-// QLabel (shows only), QComboBox through bindLookup. Enter in a bound line edit moves on to the next
-// field (ui::enterMovesOn). A number or date that
-// cannot be read is refused: with a message when the user leaves the box (the
-// box shows the field again), as an error of post() when the record is posted first.
+// QLabel (shows only), QComboBox through bindLookup. A text box takes no more characters than its
+// text column holds (a memo takes back what goes past it), saying so beside it. Enter in a bound line edit
+// moves on to the next field (ui::enterMovesOn). A number or date that cannot be read is refused: with a
+// message when the user leaves the box (the box shows the field again), as an error of post() when the record
+// is posted first.
 class FieldLink : public QObject {
 public:
     // The link is owned by the widget.
@@ -42,6 +44,8 @@ private:
     enum class Typed { Typing, Finished, Posting };
     void storeText(const QString& text, Typed when);
     void refuse(const QString& message, bool posting);
+    // A memo bound to a text column of a length keeps no more than it holds, saying so.
+    void limitMemo(QPlainTextEdit* m);
 
     QWidget* m_w;
     db::DataSet* m_ds;

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,7 @@ namespace {
 
 const char* const kFieldKindProperty = "ui.fieldKind";
 const char* const kFieldCaptionProperty = "ui.fieldCaption";
+const char* const kRefusedProperty = "ui.refusedText";
 // A number a clerk types into a field of this system is far inside this (a sum, a price, a count).
 constexpr double kLargestFieldNumber = 1e12;
 
@@ -206,8 +208,15 @@ void setFieldKind(QLineEdit* field, FieldKind kind, const QString& caption) {
             return;
         }
         field->setModified(false);
+        field->setProperty(kRefusedProperty, field->text());
         msg().show(badValueMessage(fieldCaption(field), fieldKindOf(field), field->text()), {}, Icon::Error);
     });
+}
+
+bool refusalTold(QLineEdit* field) {
+    const QVariant t = field->property(kRefusedProperty);
+    field->setProperty(kRefusedProperty, QVariant());
+    return t.isValid() && t.toString() == field->text();
 }
 
 FieldKind fieldKind(const QWidget* field) {
@@ -232,6 +241,15 @@ void limitToColumns(db::Connection& schema,
         const QString c = QString::fromLatin1(column);
         const int n = columnLengthsOf(schema, c.section(QLatin1Char('.'), 0, 0), lengths)
                           .value(c.section(QLatin1Char('.'), 1).toUpper());
+        if (n > 0) e->setMaxLength(n);
+    }
+}
+
+void limitToTable(db::Connection& schema, QWidget* parent, const QString& table) {
+    const QHash<QString, int> lengths = db::textColumnLengths(schema, table);
+    for (QLineEdit* e : parent->findChildren<QLineEdit*>()) {
+        const auto* box = qobject_cast<const QComboBox*>(e->parentWidget());
+        const int n = lengths.value((box ? box->objectName() : e->objectName()).toUpper());
         if (n > 0) e->setMaxLength(n);
     }
 }

@@ -49,6 +49,9 @@ void declareFieldKind(QWidget* field, FieldKind kind, const QString& caption = {
 void moveOn(QWidget* field);
 // Text fields made another way, each bounded by its column ("TABLE.COLUMN") as the schema gives it.
 void limitToColumns(db::Connection& schema, std::initializer_list<std::pair<QLineEdit*, const char*>> fields);
+// Every line edit of `parent` (an editable combo box's line too) named after a text column of `table`
+// takes no more characters than the column holds: a window whose fields carry their columns' names.
+void limitToTable(db::Connection& schema, QWidget* parent, const QString& table);
 // Says that Enter in the field opens a window (the goods window from a line's article), so Enter
 // does not move on there.
 void opensWindowOnEnter(QWidget* field);
@@ -63,6 +66,10 @@ QString fieldCaption(const QWidget* field);
 // no number (or one beyond ±1e12) or no real date; an empty field reads as 0 or a null date.
 std::optional<double> fieldNumber(QLineEdit* field);
 std::optional<QDate> fieldDate(QLineEdit* field);
+// Whether the field's exit has just told the clerk that its present text is no value of its kind
+// (a field of setFieldKind); the mark goes with the answer, so a window that refuses the same text
+// again (its save) tells it once, not twice in one step, and tells it again at the next.
+bool refusalTold(QLineEdit* field);
 // A number field (its kind given by setFieldKind, declareFieldKind, its spec or its column) takes
 // only what a number is written with: whether it drops the character `c` typed into it.
 bool refusesCharacter(const QWidget* field, QChar c);

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
@@ -200,6 +201,21 @@ void WrapHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 // --- Grid ---
 
 GridCells::GridCells(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget* GridCells::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QWidget* e = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* le = qobject_cast<QLineEdit*>(e);
+    const db::DataSetModel* m = m_grid->dataModel();
+    const db::DataSet* ds = m_grid->dataSet();
+    if (!le || !m || !ds) return e;
+    // the grid's own model, or a proxy over it that keeps its columns
+    const int f = ds->fieldIndex(m->fieldOf(index.column()));
+    if (f < 0) return e;
+    const db::FieldDef& def = ds->fieldDef(f);
+    if (def.type == db::FieldType::Text && def.size > 0) le->setMaxLength(def.size);
+    return e;
+}
 
 void GridCells::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const {
     const db::DataSetModel* m = m_grid->dataModel();

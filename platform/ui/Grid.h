@@ -102,6 +102,10 @@ public:
     // The text a cell is painted with (null for a cell that shows none).
     QString text(const QModelIndex& index) const;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // A cell edited in place takes no more characters than its text column holds (the field events
+    // say so beside it when it is full).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
 private:
     const Grid* m_grid;

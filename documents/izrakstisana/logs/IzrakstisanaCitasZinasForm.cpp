@@ -13,6 +13,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include "sesija/Cenas.h"
@@ -296,6 +297,8 @@ TIzrakstisanaCitasZinas::TIzrakstisanaCitasZinas(QWidget* owner, TMainFormDati& 
     connect(brivie, &QAction::triggered, this, [this] { Iedotbrvokomentrusarakstu1Click(); });
     brivais->addAction(brivie);
 
+    // every text field takes no more than its column of the waybill holds, saying so where it is typed
+    if (Sesija.ZOVADE_DB) ui::limitToTable(*Sesija.ZOVADE_DB, this, QStringLiteral("O_PAVOUT"));
     TranslateForm(this);
     reg::RegKey rk;
     if (rk.openKey(czAtslega, false) && rk.valueExists(QStringLiteral("ActivePageIndex")))

@@ -3,6 +3,7 @@
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
@@ -99,6 +100,7 @@ TEST_F(KlerkaDiena, PayingASalesWaybillInPayments) {
     w.type(QStringLiteral("Kods"), QStringLiteral("KR"));
     EXPECT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("Kafejnīca Rīts"));
     w.press(QStringLiteral("Izrakstīšanu"));
+    w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Kase"));
     w.type(QStringLiteral("Summa"), QString::number(parads, 'f', 2));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
@@ -287,6 +289,7 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
     w.type(QStringLiteral("Apmaksas Nr."), QStringLiteral("KO-3"));
     w.type(QStringLiteral("Kods"), QStringLiteral("KR"));
     w.press(QStringLiteral("Izrakstīšanu"));
+    w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Kase"));
     w.type(QStringLiteral("Summa"), QStringLiteral("30.00"));
     w.press(QStringLiteral("BtSave"));
     EXPECT_EQ(klerks.shown(), QStringList());
@@ -454,4 +457,51 @@ TEST_F(KlerkaDiena, PagingCommandsFollowThePages) {
     EXPECT_EQ(r->Dati.O_APMAKS.count(), 1000);
     EXPECT_TRUE(testlib::commands(r).contains(QStringLiteral("Iepriekšējie (-)")));
     EXPECT_EQ(db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS"), 1011);
+}
+
+// A buyer without a payment kind of its own leaves "Apmaksas veids" empty: the save is refused at that
+// field, nothing is written, and the buyer's waybills stay in the sales register, which lists only
+// waybills of a kind it knows; with a kind chosen the same payment is saved and its waybills carry it.
+TEST_F(KlerkaDiena, PaymentWithoutAKindIsRefusedAtItsField) {
+    auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("APMAKS_DAT"), QStringLiteral("15.01.2026"));
+    w.type(QStringLiteral("Apmaksas Nr."), QStringLiteral("KO-9"));
+    w.type(QStringLiteral("Kods"), QStringLiteral("SP"));
+    ASSERT_EQ(w.text(QStringLiteral("shKlients")), QStringLiteral("SIA Skola Plus"));
+    ASSERT_EQ(w.text(QStringLiteral("ISAPMAKSVEIDS")), QString());
+    w.press(QStringLiteral("Izrakstīšanu"));
+    w.type(QStringLiteral("Summa"), QStringLiteral("50.00"));
+    const QString bija = rindas(c());
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList(QStringLiteral("Nav izvēlēts apmaksas veids !!!")));
+    EXPECT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Jauns);
+    EXPECT_EQ(r->focusWidget() ? r->focusWidget()->objectName() : QString(), QStringLiteral("ISAPMAKSVEIDS"));
+    EXPECT_TRUE(rindas(c()) == bija) << "the refused payment wrote rows";
+
+    klerks.clearShown();
+    w.select(QStringLiteral("ISAPMAKSVEIDS"), QStringLiteral("Kase"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit);
+    const QString veidi =
+        QStringLiteral("SELECT LIST(DISTINCT P.ISAPMAKSVEIDS) FROM O_APMPAV L JOIN O_APMAKS A ON "
+                       "A.ISN = L.ISAPMAKS JOIN O_PAVOUT P ON P.ISN = L.ISPAVADZ WHERE "
+                       "A.APMAKS_DOK = 'KO-9'");
+    EXPECT_EQ(db::scalarValue(c(), veidi).toString(), QStringLiteral("2"));
+    r->close();
+
+    // the sales register still lists both of the buyer's paid waybills
+    auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+    ASSERT_TRUE(izr);
+    db::DataSet& saraksts = izr->Dati->O_PAVADZ;
+    saraksts.fetchAll();
+    QStringList vj;
+    for (int i = 0; i < saraksts.count(); ++i)
+        if (saraksts.value(i, u"PZ_SERIJA").toString().trimmed() == QLatin1String("VJ"))
+            vj << saraksts.value(i, u"NR_PAVADZ").toString().trimmed();
+    vj.sort();
+    EXPECT_EQ(vj, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <iostream>
 
 // How the fields and file dialogs of any window behave for the clerk, seen in a few windows.
 
@@ -230,4 +231,147 @@ TEST_F(KlerkaDiena, SaveDialogsStartInTheFolderUsedLastElseInDocuments) {
     EXPECT_EQ(sakumaMape(faili.asked[3]), mape);
     EXPECT_TRUE(faili.asked[3].fileName.endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// An impossible end of a report's period is refused however the clerk leaves it: by a click on the
+// window's background, which takes no focus, by a click into the period's start or on the report's
+// command; the field keeps the end it held, never the day the date edit made of the typing (28.02),
+// and the report then runs over that period. A real day typed and left so is taken as typed.
+TEST_F(KlerkaDiena, ImpossibleEndOfAPeriodLeftByAClickIsRefused) {
+    DemoDiena();
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
+    QWidget* logs = Atvert({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
+    ASSERT_TRUE(logs);
+    testlib::Window w = klerks.on(logs);
+    auto* lidz = logs->findChild<QDateEdit*>(QStringLiteral("DatumsLidz"));
+    auto* no = logs->findChild<QDateEdit*>(QStringLiteral("DatumsNo"));
+    QAbstractButton* poga = w.button(QStringLiteral("btIzrakstPZ"));
+    ASSERT_TRUE(lidz && no && poga);
+    ASSERT_EQ(lidz->date(), QDate(2026, 1, 31));
+    const struct {
+        const char* ka;
+        std::function<void()> klikskis;
+    } veidi[] = {
+        {"the background",
+         [&] { QTest::mouseClick(logs, Qt::LeftButton, {}, QPoint(logs->width() / 2, logs->height() - 3)); }},
+        {"the start", [&] { QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(5, no->height() / 2)); }},
+        {"the report's command", [&] { QTest::mouseClick(poga, Qt::LeftButton); }},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.ka);
+        klerks.clearShown();
+        w.type(QStringLiteral("DatumsLidz"), QStringLiteral("31.02.2026"), false);
+        v.klikskis();
+        QApplication::processEvents();
+        EXPECT_EQ(klerks.shown(),
+                  QStringList(QStringLiteral("Laukā \"Laika periods\" jāievada datums "
+                                             "dd.mm.gggg; \"31.02.2026\" nav pareizs datums.")));
+        EXPECT_EQ(w.text(QStringLiteral("DatumsLidz")), QStringLiteral("31.01.2026"));
+    }
+    const QString lapas = skatit(klerks, logs, QStringLiteral("btIzrakstPZ"));
+    EXPECT_TRUE(lapas.contains(QStringLiteral("01.01.2026-31.01.2026"))) << lapas.left(600).toStdString();
+
+    klerks.clearShown();
+    w.type(QStringLiteral("DatumsLidz"), QStringLiteral("29.1.2026"), false);
+    QTest::mouseClick(logs, Qt::LeftButton, {}, QPoint(logs->width() / 2, logs->height() - 3));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(lidz->date(), QDate(2026, 1, 29));
+    logs->close();
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+}
+
+// A new stock-taking act whose date cannot be read stays open, told at its date field, however the
+// clerk goes on: by a click on the list of acts (which otherwise gives up the entry) or by "Saglabāt";
+// mended there it is saved under the number it was proposed, none spent on the way.
+TEST_F(KlerkaDiena, NewActWithARefusedDateStaysOpen) {
+    core::setTodayForTests(QDate(2027, 1, 1));
+    auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
+    ASSERT_TRUE(r);
+    testlib::Window w = klerks.on(r);
+    w.press(QStringLiteral("BtNew"));
+    const QString nr = w.text(QStringLiteral("EditNR_PAVADZ"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    w.press(QStringLiteral("BtNodala"));
+    const QString zina = QStringLiteral("Laukā \"Inventarizācijas datums\" jāievada datums dd.mm.gggg; "
+                                        "\"31.02.2027\" nav pareizs datums.");
+    const struct {
+        const char* ka;
+        std::function<void()> talak;
+    } veidi[] = {
+        {"a click on the list", [&] { w.clickRow(0, QStringLiteral("grdO_PRATL_PAV")); }},
+        {"Saglabāt", [&] { w.press(QStringLiteral("BtSave")); }},
+    };
+    for (const auto& v : veidi) {
+        SCOPED_TRACE(v.ka);
+        klerks.clearShown();
+        w.type(QStringLiteral("EditDATUMS"), QStringLiteral("31.02.2027"), false);
+        v.talak();
+        EXPECT_EQ(klerks.shown(), QStringList(zina));
+        EXPECT_TRUE(testlib::enabledCommands(r).contains(QStringLiteral("Saglabāt")));
+        EXPECT_EQ(w.text(QStringLiteral("EditDATUMS")), QStringLiteral("31.02.2027"));
+        EXPECT_EQ(r->focusWidget() ? r->focusWidget()->objectName() : QString(),
+                  QStringLiteral("EditDATUMS"));
+    }
+    // pressed again unmended, the save tells it again
+    klerks.clearShown();
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList(zina));
+    klerks.clearShown();
+    w.type(QStringLiteral("EditDATUMS"), QStringLiteral("28.02.2027"));
+    w.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(db::scalarValue(c(), QStringLiteral("SELECT DATUMS FROM O_PRATL_PAV WHERE NR_PAVADZ = :NR"),
+                              {{"NR", nr}})
+                  .toDateTime()
+                  .date(),
+              QDate(2027, 2, 28));
+}
+
+// A waybill's comment of 300 characters typed in its further data, in receiving and in a transfer: the
+// field takes what its column holds and says so beside it as the clerk types on; the waybill is then
+// saved with what the field shows, neither refused by the database nor cut by the save.
+TEST_F(KlerkaDiena, LongWaybillCommentIsToldWhereTyped) {
+    const struct {
+        QStringList izvelne;
+        const char *saraksts, *numurs, *vaicajums;
+        int garums;
+    } logi[] = {
+        {{QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")},
+         "grdO_PAVADZ",
+         "1001",
+         "SELECT KOMENTARS FROM O_PAVADZ WHERE NR_PAVADZ = '1001'",
+         250},
+        {{QStringLiteral("Dati"), QStringLiteral("Pārvietošana")},
+         "grdO_PARPAV",
+         "1",
+         "SELECT KOMENTARS FROM O_PARPAV WHERE NR_PAVADZ = '1'",
+         100},
+    };
+    for (const auto& l : logi) {
+        SCOPED_TRACE(l.numurs);
+        QWidget* r = Atvert(l.izvelne);
+        ASSERT_TRUE(r);
+        testlib::Window w = klerks.on(r);
+        const QString saraksts = QString::fromLatin1(l.saraksts);
+        const int rinda = w.findRow(QString::fromLatin1(l.numurs), saraksts);
+        ASSERT_GE(rinda, 0);
+        w.clickRow(rinda, saraksts);
+        w.press(QStringLiteral("BtEdit"));
+        QString lauka, piezime;
+        klerks.inDialog([&](testlib::Window& d) {
+            d.type(QStringLiteral("Komentārs"), QString(300, QLatin1Char('k')), false);
+            lauka = d.text(QStringLiteral("Komentārs"));
+            piezime = QToolTip::text();
+            d.press(QStringLiteral("Aizvērt"));
+        });
+        w.press(QStringLiteral("Citas ziņas"));
+        EXPECT_EQ(lauka.size(), l.garums);
+        EXPECT_EQ(piezime,
+                  QStringLiteral("Laukā \"Komentārs\" ietilpst ne vairāk kā %1 zīmes.").arg(l.garums));
+        klerks.clearShown();
+        w.press(QStringLiteral("BtSave"));
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(db::scalar<QString>(c(), QString::fromLatin1(l.vaicajums)), lauka);
+        r->close();
+    }
 }

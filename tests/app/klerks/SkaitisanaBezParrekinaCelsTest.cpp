@@ -236,3 +236,55 @@ TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgree
 }
 
 } // namespace
+
+// A buyer returns two litres to Veikals Centrs on the day of its count: the return is in the count, as
+// the day's transfer is, so the goods window's stock there does not move with it, and under the list the
+// window says why, naming the department, the count's day and what moved that day.
+TEST_F(SkaitisanaBezParrekina, ReturnOnTheCountsDayIsSaidUnderTheGoodsList) {
+    Parvietot();
+    Skaitit();
+    auto* a = Atvert<QWidget>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
+    ASSERT_TRUE(a);
+    testlib::Window aw = klerks.on(a);
+    aw.press(QStringLiteral("BtNew"));
+    aw.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
+    klerks.pick(QStringLiteral("Veikals Centrs"));
+    aw.press(QStringLiteral("BtNodala"));
+    klerks.pick(QStringLiteral("Anna Kalniņa"));
+    aw.press(QStringLiteral("btAgents"));
+    klerks.pick(QStringLiteral("Piegādes busiņš"));
+    aw.press(QStringLiteral("btSoferis"));
+    aw.press(QStringLiteral("BtSave"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
+    aw.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"));
+    aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
+    aw.press(QStringLiteral("BtSavePR"));
+    EXPECT_EQ(klerks.shown(), QStringList());
+    ASSERT_EQ(db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = "
+                                      "L.ISATGPAV WHERE H.ISNODALA = 3 AND H.DATUMS = '05.01.2027' AND "
+                                      "H.FROM_WHAT = 2 AND L.ISPRECE = 2"),
+              2.0);
+    a->close();
+
+    Tn_klprec* p = PrecuLogs();
+    ASSERT_TRUE(p);
+    testlib::Window w = klerks.on(p);
+    const QString grid = QStringLiteral("grdN_KLPREC");
+    const int r = w.findRow(QStringLiteral("Piens 2,5% 1 l"), grid);
+    ASSERT_GE(r, 0);
+    w.clickRow(r, grid);
+    EXPECT_EQ(w.cell(r, QStringLiteral("Atl.Veikals Centrs"), grid).trimmed(), QStringLiteral("31.000"));
+    EXPECT_TRUE(p->lbAktaDiena->isVisible());
+    EXPECT_EQ(
+        w.text(QStringLiteral("lbAktaDiena")),
+        QStringLiteral("Nodaļā \"Veikals Centrs\" 05.01.2027 ir inventarizācijas akts: tās dienas "
+                       "dokumenti (pārvietots no citas nodaļas 10, atgriezts 2) ietilpst akta skaitā, un "
+                       "atlikumam tos nepieskaita."));
+    EXPECT_EQ(testlib::clippedTexts(p), QStringList());
+    // goods without such a day say nothing
+    const int kefirs = w.findRow(QStringLiteral("Kefīrs 1 l"), grid);
+    ASSERT_GE(kefirs, 0);
+    w.clickRow(kefirs, grid);
+    EXPECT_FALSE(p->lbAktaDiena->isVisible()) << w.text(QStringLiteral("lbAktaDiena")).toStdString();
+}

@@ -44,6 +44,7 @@ protected:
         l->ievade().klients = pircejs2;
         l->ievade().nodala = nod;
         l->ievade().agents = agents;
+        l->ievade().veids = veids;
         l->SanemtsIzrakstits->setItemIndex(1);
     }
     QTemporaryDir regMape;
@@ -70,6 +71,7 @@ TEST_F(ApmaksasLogs, PircejaApmaksaNoJaunaLidzSaitem) {
     logs->ShIdKods->setText(QStringLiteral("P2"));
     logs->ShIdKodsExit();
     logs->ievade().puse = 2;
+    logs->ievade().veids = veids;
     logs->BtKlientsClick(); // no picker registered: the client stays, its side is taken over
     logs->BtSave->click();
     ASSERT_EQ(logs->stavoklis(), TApmaksas::Stavoklis::Skatit) << zinas.shown.join('\n').toStdString();

@@ -186,7 +186,7 @@ TEST_F(ApmaksuDati, LabotaApmaksaPavadzimesSekoKamNavCitasApmaksas) {
     EXPECT_TRUE(l.contains(QStringLiteral("APMAKS_DOK:A1->A1-labots"))) << l.toStdString();
 }
 
-// The fifteen checks, in their order, each with its message, window name, key and focus.
+// The checks, in their order, each with its message, window name, key and focus.
 TEST_F(ApmaksuDati, ParbauzuTabula) {
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2025-03-02', 'T')"));
     izpildit(QStringLiteral("UPDATE N_KLIENT SET ATLAUTIEAGENTI = '3,17,' WHERE ISN = :I"),
@@ -216,6 +216,10 @@ TEST_F(ApmaksuDati, ParbauzuTabula) {
          "Parcenosana", "BtSaveClick3", "BtNodala"},
         {7, [](Apmaksa& a, ParbaudesVide&) { a.agents = 0; }, "Nav ievadīts aģents !!!",
          "PasutPiegArStatistiku", "btNewPasutClick1", "BtAgents"},
+        {16, [](Apmaksa& a, ParbaudesVide&) { a.veids = 0; }, "Nav izvēlēts apmaksas veids !!!", "Apmaksas",
+         "BtSaveClick13", "ISAPMAKSVEIDS"},
+        {16, [](Apmaksa& a, ParbaudesVide&) { a.veids = 999; }, "Nav izvēlēts apmaksas veids !!!", "Apmaksas",
+         "BtSaveClick13", "ISAPMAKSVEIDS"},
         {9, [](Apmaksa& a, ParbaudesVide&) { a.summa = 0; }, "Nav ievadīta apmaksas summa !!!", "Apmaksas",
          "BtSaveClick5", "APMAKS_SUM"},
         {10, [](Apmaksa& a, ParbaudesVide&) { a.puse = 0; },

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using ui::FieldLink;
@@ -169,4 +170,34 @@ TEST(GridTitles, TranslatedUnlessWrapped) {
               QStringLiteral("Name"));
     g.setWrapTitles(true);
     EXPECT_FALSE(titles.translatesColumnTitles());
+}
+
+// A memo bound to a text column of ten characters keeps no more, however the text comes (typed on a
+// full memo, pasted into its middle), takes back what went past where it went in, and says so; the
+// record holds what the memo shows.
+TEST(FieldLink, AMemoTakesNoMoreThanItsColumnHolds) {
+    db::MemTable t;
+    t.defineField(QStringLiteral("PIEZ"), db::FieldType::Text, 10);
+    t.open();
+    t.append();
+    t.field(u"PIEZ").setValue(QStringLiteral("abcdefgh"));
+    t.post();
+    t.first();
+    QWidget w;
+    auto piez = new QPlainTextEdit(&w);
+    piez->setObjectName(QStringLiteral("PIEZ"));
+    FieldLink::bind(piez, t, QStringLiteral("PIEZ"));
+    w.show();
+    piez->setFocus();
+    piez->moveCursor(QTextCursor::End);
+    QTest::keyClicks(piez, QStringLiteral("123"));
+    EXPECT_EQ(piez->toPlainText(), QStringLiteral("abcdefgh12"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Laukā \"PIEZ\" ietilpst ne vairāk kā 10 zīmes."));
+    QTextCursor c = piez->textCursor();
+    c.setPosition(2);
+    piez->setTextCursor(c);
+    piez->insertPlainText(QStringLiteral("XYZ"));
+    EXPECT_EQ(piez->toPlainText(), QStringLiteral("abcdefgh12"));
+    EXPECT_EQ(piez->textCursor().position(), 2);
+    EXPECT_EQ(t.field(u"PIEZ").asString(), QStringLiteral("abcdefgh12"));
 }

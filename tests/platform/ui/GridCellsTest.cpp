@@ -3,7 +3,9 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
 #include "tests/testlib/TempDir.h"
+#include <QLineEdit>
 #include <gtest/gtest.h>
+#include <memory>
 
 using ui::ColumnSpec;
 using ui::Grid;
@@ -103,4 +105,27 @@ TEST(GridCells, PaintCellsAsTheStandardDelegateReadsTheModel) {
     // an index of another model is that model's own
     db::DataSetModel other(t);
     EXPECT_EQ(cells->text(other.index(0, 1)), other.data(other.index(0, 1), Qt::DisplayRole).toString());
+}
+
+// A cell edited in place takes no more characters than its text column holds; a number's editor and a
+// text column of no length are left as the delegate makes them.
+TEST(GridCells, AnEditedCellTakesNoMoreThanItsColumnHolds) {
+    db::MemTable t;
+    t.defineField(QStringLiteral("GNOS"), db::FieldType::Text, 5);
+    t.defineField(QStringLiteral("PIEZ"), db::FieldType::Text);
+    t.open();
+    t.append();
+    t.field(u"GNOS").setValue(QStringLiteral("abc"));
+    t.field(u"PIEZ").setValue(QStringLiteral("x"));
+    t.post();
+    Grid g;
+    g.bind(t, {{QStringLiteral("PIEZ")}, {QStringLiteral("GNOS")}});
+    const auto garums = [&](int kolonna) {
+        std::unique_ptr<QWidget> e(g.itemDelegate()->createEditor(g.viewport(), QStyleOptionViewItem(),
+                                                                  g.model()->index(0, kolonna)));
+        auto* le = qobject_cast<QLineEdit*>(e.get());
+        return le ? le->maxLength() : -1;
+    };
+    EXPECT_EQ(garums(1), 5);
+    EXPECT_EQ(garums(0), 32767);
 }
