@@ -29,6 +29,8 @@ TEST_F(GalvenaisLogsTest, DemoBuyerPaymentThroughTheRegister) {
     r->ShIdKods->setText("KR");
     r->ShIdKodsExit();
     r->SanemtsIzrakstits->setItemIndex(1);
+    // the payment's kind: the firm's first account
+    r->ievade().veids = db::scalar<int>(c(), "SELECT MIN(ISN) FROM O_APMKONTI WHERE ISN > 0");
     r->APMAKS_SUM->setText(QLocale().toString(parads, 'f', 2));
     r->BtSave->click();
     ASSERT_EQ(r->stavoklis(), TApmaksas::Stavoklis::Skatit) << msgs.shown.join('\n').toStdString();
