@@ -1,7 +1,9 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Clock.h"
@@ -29,6 +31,8 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const PavadzRindasGalva
     const bool jauna = r.state() == db::DataSet::State::Insert;
     if (!jauna && r.state() != db::DataSet::State::Edit)
         throw core::Error(QStringLiteral("Rinda nav ne jauna, ne labojama"));
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana,
+                   jauna ? Darbiba::Jauns : Darbiba::Labot);
     const QString karogs = rsKarogs(g.nelegaliz);
     const QString lietotajs = lietotajaVards;
     const QDateTime tagad = core::now();
