@@ -281,6 +281,7 @@ qint64 SaglabatRindu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& 
 
 int DzestRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& lietotajs, qint64 pavadzime,
                 const std::vector<qint64>& rindas, const std::function<void(const QString&)>& zinojums) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Dzest);
     db::Query h(c,
                 QStringLiteral("SELECT DATUMS, PZ_BLOK, ISKLIENT, ISNODALA, NELEGALIZ, NR_PAVADZ, PZ_SERIJA, "
                                "ISAGENTS, ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN=:ISN"));
