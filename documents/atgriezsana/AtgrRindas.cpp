@@ -366,6 +366,7 @@ AtgrKluda AtgrIMEIRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRin
 
 void AtgrDzestRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
                      const std::vector<int>& rindas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Dzest);
     struct Dzesta {
         int isn = 0, prece = 0;
         double daudzums = 0;

@@ -312,6 +312,8 @@ QString ParvRindasDzestNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g)
 QString ParvDzestRindas(TMainFormDati& sesija, const ParvRindasGalva& g, const std::vector<int>& rindas,
                         int* izdzestas) {
     if (izdzestas) *izdzestas = 0;
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Dzest))
+        return AtteikumaZina(RakstitajaVeids::Parvietosana, Darbiba::Dzest);
     if (const QString nedrikst = ParvRindasDzestNedrikst(sesija, g); !nedrikst.isEmpty()) return nedrikst;
     db::Connection& c = GalvenaisSavienojums(sesija);
     for (const int isn : rindas) {

@@ -554,6 +554,7 @@ PasutKluda PasutRinduDzesanasKontrole(db::Connection& c, int pasutijums, int tek
 }
 
 void PasutDzestRindu(TMainFormDati& sesija, db::Connection& c, int rinda) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     db::Query q(
         c, QStringLiteral("SELECT R.ISPASPAV, R.ISPRECE, P.ARTIKULS FROM O_PASPRC R LEFT JOIN N_KLPREC P "
                           "ON P.ISN = R.ISPRECE WHERE R.ISN = :ISN"));

@@ -109,6 +109,7 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const PavadzRindasGalva
 
 void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas,
                  const PavadzRindasGalva& g) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Dzest);
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
         int prece = 0;
