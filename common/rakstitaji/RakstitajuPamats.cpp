@@ -152,8 +152,12 @@ bool RindaMainitos(db::Connection& c, const QString& tabula, int isn, const Kolo
     return false;
 }
 
-DokumentaSaglabasana::DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l)
-    : m_c(c), m_lietotajaDati(l), m_lietotajs(AuditaVards(l)) {}
+DokumentaSaglabasana::DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l, RakstitajaVeids veids)
+    : m_c(c), m_lietotajaDati(l), m_lietotajs(AuditaVards(l)), m_veids(veids) {}
+
+void DokumentaSaglabasana::PrasitJaunu() const {
+    PrasitTiesibas(m_lietotajaDati, m_veids, Darbiba::Jauns);
+}
 
 DokumentaSaglabasana::~DokumentaSaglabasana() {
     // the variable of the totals first, then the document's work undone
@@ -162,6 +166,7 @@ DokumentaSaglabasana::~DokumentaSaglabasana() {
 }
 
 void DokumentaSaglabasana::sakt() {
+    PrasitJaunu();
     if (m_save) return;
     m_save.emplace(m_c);
     m_summas = std::make_unique<SummasVelak>(m_c);
@@ -373,6 +378,7 @@ void KustetSakartotas(db::Connection& c, std::vector<Kustiba> kustibas,
 
 std::vector<int> IerakstitRindas(DokumentaSaglabasana& dokuments, const std::vector<Rinda>& rindas,
                                  const QString& klase, const QString& kludasTeksts) {
+    dokuments.PrasitJaunu();
     db::Connection& c = dokuments.savienojums();
     std::vector<int> isn(rindas.size(), 0);
     if (rindas.size() < paketesMazakais) {
@@ -440,6 +446,8 @@ std::vector<int> IerakstitSavaktas(DokumentaSaglabasana& dokuments, std::vector<
 
 int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QString& klase,
                    const QString& kludasTeksts, bool kludasLogs, QString* teksts) {
+    // a refusal is no failed row: nothing is tried again or logged
+    dokuments.PrasitJaunu();
     QString kluda;
     int konflikti = 0;
     // Only a row written with nothing else of its connection's held waits a held row out with itself
@@ -480,6 +488,7 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
 }
 
 int IerakstitVienreiz(DokumentaSaglabasana& dokuments, const Rinda& r) {
+    dokuments.PrasitJaunu();
     try {
         return rakstitRinduVieniba(r, dokuments);
     } catch (const db::Error& e) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Value.h"
@@ -66,9 +67,11 @@ struct Kustiba {
 // Saglabat(); a writer that is destroyed without it leaves nothing behind. Its rows and their log
 // rows are written in the user's name. The header totals of its
 // lines are computed once at Saglabat() (SummasVelak) instead of by the triggers after every line.
+// Its kind names the right a new header or line needs (RakstitajuTiesibas): a user without it gets
+// the refusal before the first row, whoever called the writer.
 class DokumentaSaglabasana {
 public:
-    DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l);
+    DokumentaSaglabasana(db::Connection& c, const ::Lietotajs& l, RakstitajaVeids veids);
     ~DokumentaSaglabasana();
     DokumentaSaglabasana(const DokumentaSaglabasana&) = delete;
     DokumentaSaglabasana& operator=(const DokumentaSaglabasana&) = delete;
@@ -97,6 +100,8 @@ public:
     bool KustibasVelak() const { return sakta(); }
     // The movements of a written row, kept for Saglabat().
     void Atlikt(const std::vector<Kustiba>& kustibas);
+    // Throws TiesibuAtteikums unless the user may add this kind's documents and lines.
+    void PrasitJaunu() const;
 
 private:
     db::Connection& m_c;
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<SummasVelak> m_summas;
     std::map<std::pair<int, QDate>, bool> m_akti;
     std::vector<Kustiba> m_kustibas;
+    RakstitajaVeids m_veids;
 };
 
 // The movements in the order of goods, department and approval, each as ZovadeKustibaProc makes it for

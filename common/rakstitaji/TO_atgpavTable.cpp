@@ -8,6 +8,7 @@
 using namespace rakstitaji;
 
 int TO_atgpavTable::O_ATGPAVInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     ISNODALA = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_DEPART"), ISNODALA);
     ISAGENTS = AtslegaVaiViens(m_dokuments.savienojums(), QStringLiteral("N_AGENTS"), ISAGENTS);
@@ -35,6 +36,7 @@ int TO_atgpavTable::O_ATGPAVInsert() {
 }
 
 void TO_atgpavTable::O_ATGPRCInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISATGPAV)) return;
     m_dokuments.sakt();
 

@@ -8,7 +8,9 @@
 // Nothing is kept before Saglabat().
 class TO_atgpavTable {
 public:
-    TO_atgpavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
+    TO_atgpavTable(db::Connection& c, const Lietotajs& l,
+                   RakstitajaVeids veids = RakstitajaVeids::Atgriezsana)
+        : m_dokuments(c, l, veids) {}
 
     int O_ATGPAVInsert();
     void O_ATGPRCInsert();

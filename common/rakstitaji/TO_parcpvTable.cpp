@@ -8,6 +8,7 @@
 using namespace rakstitaji;
 
 int TO_parcpvTable::O_PARCPVInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     if (ISNODALA == 0) ISNODALA = 1;
     auto akcijasDatums = [&](const QDate& d) {
@@ -60,6 +61,7 @@ int TO_parcpvTable::AtrastAktu(int nodala, const QString& numurs, const QDate& d
 }
 
 void TO_parcpvTable::O_PARCPRInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPARCPV, QStringLiteral("Parcenosana"), QStringLiteral("BtNewClick1"),
                  QStringLiteral("Nav izveidota pārcenošanas akta galva !!!")))
         return;

@@ -10,8 +10,9 @@
 class TO_parcpvTable {
 public:
     // The firm's VAT rate for new goods and whether prices live in price lists come from `f`.
-    TO_parcpvTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f)
-        : m_iestatijumi(f), m_dokuments(c, l) {}
+    TO_parcpvTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                   RakstitajaVeids veids = RakstitajaVeids::Parcenosana)
+        : m_iestatijumi(f), m_dokuments(c, l, veids) {}
 
     int O_PARCPVInsert();
     int AtrastAktu(int nodala, const QString& numurs, const QDate& datums, int veids,

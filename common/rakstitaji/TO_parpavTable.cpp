@@ -8,7 +8,8 @@
 
 using namespace rakstitaji;
 
-TO_parpavTable::TO_parpavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {
+TO_parpavTable::TO_parpavTable(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids)
+    : m_dokuments(c, l, veids) {
     try {
         REKVIZITIFROM = db::scalar<int>(m_dokuments.savienojums(),
                                         QStringLiteral("SELECT FIRST 1 PARVREKVIZITIFROM FROM N_ISI2"));
@@ -18,6 +19,7 @@ TO_parpavTable::TO_parpavTable(db::Connection& c, const Lietotajs& l) : m_dokume
 }
 
 void TO_parpavTable::O_PARPAVInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     NR_PAVADZ = NR_PAVADZ.left(15);
     const Kolonnas kolonnas = {
@@ -71,6 +73,7 @@ Rinda TO_parpavTable::rinda(const RindasPrece& prece) const {
 }
 
 void TO_parpavTable::O_PARPRCInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
@@ -92,6 +95,7 @@ void TO_parpavTable::O_PARPRCInsert() {
 }
 
 void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPARVPAV, QStringLiteral("O_parpavTable"), QStringLiteral("O_PARPRCInsert1"),
                  QStringLiteral("Nav izveidota pārvietošanas pavadzīmes galva !!!")))
         return;
@@ -100,6 +104,7 @@ void TO_parpavTable::O_PARPRCPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_parpavTable::O_PARPRCIerakstit() {
+    m_dokuments.PrasitJaunu();
     return IerakstitSavaktas(m_dokuments, m_rindas, RindasISN, QStringLiteral("TO_parpavTable"),
                              QStringLiteral("Neizdevās ievietot preci pārvietošanas pavadzīmē !!!\n"));
 }

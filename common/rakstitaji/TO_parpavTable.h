@@ -13,7 +13,8 @@ struct RindasPrece;
 // before Saglabat().
 class TO_parpavTable {
 public:
-    TO_parpavTable(db::Connection& c, const Lietotajs& l);
+    TO_parpavTable(db::Connection& c, const Lietotajs& l,
+                   RakstitajaVeids veids = RakstitajaVeids::Parvietosana);
 
     void O_PARPAVInsert();
     void O_PARPRCInsert();

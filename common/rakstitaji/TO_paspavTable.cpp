@@ -16,6 +16,7 @@ int pasutAtslega(db::Connection& c, const QString& sql, int atslega) {
 } // namespace
 
 void TO_paspavTable::O_PASPAVInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     if (!FTP_KLKODS.isEmpty()) {
         int strv = 0;
@@ -133,6 +134,7 @@ void TO_paspavTable::O_PASPAVInsert() {
 }
 
 void TO_paspavTable::O_PASPRCInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPASPAV, QStringLiteral("O_paspavTable"), QStringLiteral("O_PASPRCInsert"),
                  QStringLiteral("Nav izveidota pasūtījuma galva !!!")))
         return;

@@ -9,7 +9,8 @@
 // the row and reaches the caller. Nothing is kept before Saglabat().
 class TO_paspavTable {
 public:
-    TO_paspavTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
+    TO_paspavTable(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids = RakstitajaVeids::Pasutijumi)
+        : m_dokuments(c, l, veids) {}
 
     void O_PASPAVInsert();
     void O_PASPRCInsert();

@@ -9,6 +9,7 @@
 using namespace rakstitaji;
 
 int TO_prcoutTable::O_PAVOUTInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     int strv = ISKLSTRV;
     if (!KL_PVNKODS.isEmpty()) ISKLIENT = KlientsPecPVNKoda(m_dokuments.savienojums(), KL_PVNKODS);
@@ -158,6 +159,7 @@ Rinda TO_prcoutTable::rinda(const RindasPrece& prece, bool arpusPvn) {
 }
 
 void TO_prcoutTable::O_PRCOUTInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPAVOUT)) return;
     m_dokuments.sakt();
 
@@ -181,6 +183,7 @@ void TO_prcoutTable::O_PRCOUTInsert() {
 }
 
 void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPAVOUT)) return;
     m_dokuments.sakt();
     if (!m_galva || m_galva->isn != ISPAVOUT) m_galva = lasitGalvu();
@@ -190,6 +193,7 @@ void TO_prcoutTable::O_PRCOUTPievienot(const RindasPrece& prece) {
 }
 
 std::vector<int> TO_prcoutTable::O_PRCOUTIerakstit() {
+    m_dokuments.PrasitJaunu();
     return IerakstitSavaktas(m_dokuments, m_rindas, RindasISN, QStringLiteral("TO_prcoutTable"),
                              QStringLiteral("Neizdevās ievietot preci izrakstīšanas pavadzīmē !!!\n"));
 }

@@ -14,7 +14,9 @@ struct RindasPrece;
 // before that leaves nothing of it.
 class TO_prcoutTable {
 public:
-    TO_prcoutTable(db::Connection& c, const Lietotajs& l) : m_dokuments(c, l) {}
+    TO_prcoutTable(db::Connection& c, const Lietotajs& l,
+                   RakstitajaVeids veids = RakstitajaVeids::Izrakstisana)
+        : m_dokuments(c, l, veids) {}
 
     int O_PAVOUTInsert();
     // A line; the header is read by the first line of each ISPAVOUT and kept for the rest.

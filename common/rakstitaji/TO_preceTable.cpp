@@ -9,6 +9,7 @@
 using namespace rakstitaji;
 
 void TO_preceTable::O_PAVADZInsert() {
+    m_dokuments.PrasitJaunu();
     m_dokuments.sakt();
     m_galva = {};
     int strv = 0;
@@ -115,6 +116,7 @@ SanemsanasGalvasDati sanemsanasGalva(db::Connection& c, int pavadzime) {
 } // namespace
 
 void TO_preceTable::O_PRECEInsert() {
+    m_dokuments.PrasitJaunu();
     if (!GalvaIr(ISPAVADZ)) return;
     if (!SaucejaVieniba) m_dokuments.sakt();
 

@@ -27,8 +27,9 @@ struct SanemsanasGalvasDati {
 class TO_preceTable {
 public:
     // Whether a line's additional prices 2 and 3 follow its purchase price comes from `f`.
-    TO_preceTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f)
-        : m_iestatijumi(f), m_dokuments(c, l) {}
+    TO_preceTable(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                  RakstitajaVeids veids = RakstitajaVeids::Sanemsana)
+        : m_iestatijumi(f), m_dokuments(c, l, veids) {}
 
     void O_PAVADZInsert();
     void O_PRECEInsert();

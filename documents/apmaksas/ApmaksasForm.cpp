@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -355,9 +356,13 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
                 {"eksuzCHDFdrobasnauda1", CekaVeids::DrosibasNaudaChd},
                 {"STORNOuzOPTIMAdrobasnauda1", CekaVeids::AtgrDrosibasNaudaOptima},
                 {"STORNOuzCHDFdrobasnauda1", CekaVeids::AtgrDrosibasNaudaChd}};
+    // a receipt is of the payment being entered: one who may neither add nor change payments has none
+    const bool ceksIespejams =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns) ||
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Labot);
     for (const auto& k : ceki)
         if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards))) {
-            a->setEnabled(true);
+            a->setEnabled(ceksIespejams);
             connect(a, &QAction::triggered, this, [this, v = k.veids] { CeksCHD3010(v); });
         }
     for (const auto& [vards, bez] :

@@ -1,6 +1,7 @@
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/Transports.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -249,6 +250,7 @@ int AtgrSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs&
                       const AtgrVecaRinda& veca) {
     const QString& lietotajs = l.LietotajaVards;
     const bool jauna = r.isn == 0;
+    PrasitTiesibas(l, RakstitajaVeids::Atgriezsana, jauna ? Darbiba::Jauns : Darbiba::Labot);
     const double zime = AtgrKustibasZime(g.virziens);
     const QDateTime tagad = core::now();
     const auto kustiba = [&](int prece, double daudzums) {
@@ -364,6 +366,7 @@ AtgrKluda AtgrIMEIRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRin
 
 void AtgrDzestRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
                      const std::vector<int>& rindas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Dzest);
     struct Dzesta {
         int isn = 0, prece = 0;
         double daudzums = 0;

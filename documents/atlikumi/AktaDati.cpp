@@ -1,6 +1,7 @@
 #include "documents/atlikumi/AktaDati.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -286,6 +287,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
                               const AktaInfo& a, const AktaRinda& r, bool parrekinat) {
     RindasRezultats rez;
     const bool jauna = r.isn == 0;
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, jauna ? Darbiba::Jauns : Darbiba::Labot);
     rakstitaji::AtkartotPecKonflikta(
         c,
         [&] {

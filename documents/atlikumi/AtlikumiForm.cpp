@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -86,11 +87,11 @@ TAtlikumi::TAtlikumi(QWidget* owner, TMainFormDati& dati)
     m_meklet = new TAtlikumiMeklet(this, Sesija, m_dati->O_PRATL_PAV);
     m_dati->O_PRATL_PAV.afterScroll = [this](db::DataSet&) { aktsPaskrullets(); };
     m_dati->O_PRATL_PRC.afterScroll = [this](db::DataSet&) { rindaPaskrulleta(); };
-    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("15"), 1);
-    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("15"), 2);
-    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("15"), 3);
-    TiesibasAtgriezt = IrTiesibas(Sesija, QStringLiteral("16"), 2);
-    TiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
+    TiesibasLabot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
+    TiesibasJauns = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
+    TiesibasDzest = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Dzest);
+    TiesibasAtgriezt = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Jauns);
+    TiesibasPardot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     if (!m_dati->O_PRATL_PAV.active()) MakeO_PRATL_PAVSQL(0, false);
     IeladetGridSetup(grdO_PRATL_PAV);
     IeladetGridSetup(grdO_PRATL_PRC);
@@ -559,11 +560,11 @@ void TAtlikumi::activated() {
     if (Lapas->currentWidget() == tabZovade && !m_dati->O_PRATL_PRC.active()) MakeO_PRATL_PRCSQL(0);
     if (PamataVirsraksts.isEmpty()) PamataVirsraksts = windowTitle();
     if (!GalvaRedige()) aktsPaskrullets();
-    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("15"), 1);
-    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("15"), 2);
-    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("15"), 3);
-    TiesibasAtgriezt = IrTiesibas(Sesija, QStringLiteral("16"), 2);
-    TiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
+    TiesibasLabot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
+    TiesibasJauns = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
+    TiesibasDzest = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Dzest);
+    TiesibasAtgriezt = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Jauns);
+    TiesibasPardot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     // the mandatory fields in the user's colour, their look reduced to it
     IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {EditDATUMS, shNodala, EditNR_PAVADZ, shPrece, DAUDZUMS},
                       ObligatoKrasojums::Stils);
@@ -665,7 +666,8 @@ void TAtlikumi::IestatitAktuPogas() {
     const bool irAkts = tekosaisAkts() != 0;
     BtNew->setEnabled(!red && TiesibasJauns);
     BtKopet->setEnabled(!red && TiesibasJauns && irAkts);
-    shKopProc->setEnabled(!red);
+    // the percentage is the copy's alone: who may not copy has nothing to type there
+    shKopProc->setEnabled(!red && TiesibasJauns);
     if (Apvienotiezmtosinvenrtarizcijasaktus1)
         Apvienotiezmtosinvenrtarizcijasaktus1->setEnabled(!red && TiesibasLabot && TiesibasDzest && irAkts);
     BtEdit->setEnabled(!red && TiesibasLabot && irAkts);

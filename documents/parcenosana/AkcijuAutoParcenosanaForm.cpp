@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -163,6 +164,12 @@ void TAkcijuAutoParcenosana::palaist(const QString& tags, bool arFiltru,
         ui::msg().show(TranslateLine(
             QStringLiteral("AkcijuAutoParcenosana"), QStringLiteral("NodaluFiltrs1"),
             QStringLiteral("Saglabātais nodaļu filtrs nav nolasāms, izvēlieties nodaļas vēlreiz !!!")));
+        return;
+    }
+    // the run writes repricing acts: one whose right does not let it is told so in the list, and
+    // nothing (no error row either) is written
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns)) {
+        PievienotZinu(AtteikumaZina(RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns));
         return;
     }
     m_skrien = true;

@@ -204,7 +204,7 @@ bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
         return false;
     }
     const QString piezime = QStringLiteral("Auto akciju pārcenošana");
-    TO_parcpvTable akts(m_c, m_lietotajs, m_firma);
+    TO_parcpvTable akts(m_c, m_lietotajs, m_firma, RakstitajaVeids::AkcijuParcenosana);
     int aktaIsn = 0;
     const Linija& pirma = linijas.front();
     const QString numurs = (apL(r.prefikss) + pirma.nr.trimmed()).left(15);
@@ -342,7 +342,7 @@ void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
     InsertOperacijaIB(m_c, m_lietotajs.LietotajaVards, QStringLiteral("J"), numurs,
                       QStringLiteral("O_PARCPV"), no, akts, piezime);
     const int nr = cenkods == 0 ? 1 : cenkods;
-    TO_parcpvTable w(m_c, m_lietotajs, m_firma);
+    TO_parcpvTable w(m_c, m_lietotajs, m_firma, RakstitajaVeids::AkcijuParcenosana);
     w.ISPARCPV = akts;
     w.ISNODALA = nodala;
     w.DATUMS = no;
@@ -421,7 +421,7 @@ void AkcijuParcenosana::ParcenotIepCenuMainai(int specCena) {
         u.exec();
     }
     for (const Nodala& n : nodalas) {
-        TO_parcpvTable w(m_c, m_lietotajs, m_firma);
+        TO_parcpvTable w(m_c, m_lietotajs, m_firma, RakstitajaVeids::AkcijuParcenosana);
         w.OperacijuPiezimes = QStringLiteral("Auto iepirkuma cenu pārcenošana");
         w.AtrastAktu(n.isn, QString(), m_sodien, 0, QString());
         w.ISPRECE = prece;

@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -222,6 +223,8 @@ int ParvSaglabatRindu(TMainFormDati& sesija, ParvRinda& r, const ParvRindasGalva
                       const QString& lietotajaVards) {
     db::Connection& c = GalvenaisSavienojums(sesija);
     const bool jauna = r.Isn == 0;
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana,
+                   jauna ? Darbiba::Jauns : Darbiba::Labot);
     const QString lietotajs = lietotajaVards.left(20);
     const QDateTime tagad = core::now();
     const RindasPrecesDati p = precesDati(sesija, r.Prece);
@@ -309,6 +312,8 @@ QString ParvRindasDzestNedrikst(TMainFormDati& sesija, const ParvRindasGalva& g)
 QString ParvDzestRindas(TMainFormDati& sesija, const ParvRindasGalva& g, const std::vector<int>& rindas,
                         int* izdzestas) {
     if (izdzestas) *izdzestas = 0;
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Dzest))
+        return AtteikumaZina(RakstitajaVeids::Parvietosana, Darbiba::Dzest);
     if (const QString nedrikst = ParvRindasDzestNedrikst(sesija, g); !nedrikst.isEmpty()) return nedrikst;
     db::Connection& c = GalvenaisSavienojums(sesija);
     for (const int isn : rindas) {

@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/PasutRindas.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -401,8 +402,9 @@ PasutRindasSaglabasana PasutSaglabatRindu(TMainFormDati& sesija, db::Connection&
                                           const FirmasIestatijumi& f, int pasutijums, PasutRinda& r,
                                           const PasutRindasVide& v) {
     PasutRindasSaglabasana rez;
-    const PrGalva g = prGalva(c, pasutijums);
     const bool jauna = r.isn == 0;
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, jauna ? Darbiba::Jauns : Darbiba::Labot);
+    const PrGalva g = prGalva(c, pasutijums);
     PasutRinda raksts = r;
     if (jauna) {
         const QString art = v.artikulaTeksts.trimmed();
@@ -552,6 +554,7 @@ PasutKluda PasutRinduDzesanasKontrole(db::Connection& c, int pasutijums, int tek
 }
 
 void PasutDzestRindu(TMainFormDati& sesija, db::Connection& c, int rinda) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     db::Query q(
         c, QStringLiteral("SELECT R.ISPASPAV, R.ISPRECE, P.ARTIKULS FROM O_PASPRC R LEFT JOIN N_KLPREC P "
                           "ON P.ISN = R.ISPRECE WHERE R.ISN = :ISN"));

@@ -5,6 +5,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -246,9 +247,9 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
     TranslateForm(this);
 
     // rights of the user, fixed for the run
-    DrikstLabot = IrTiesibas(Sesija, QStringLiteral("11"), 1);
-    DrikstJaunu = IrTiesibas(Sesija, QStringLiteral("11"), 2);
-    DrikstDzest = IrTiesibas(Sesija, QStringLiteral("11"), 3);
+    DrikstLabot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
+    DrikstJaunu = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    DrikstDzest = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Dzest);
     LietotajaNodalas = Sesija.LietotajaNodalas;
     DrikstAtbloket = Sesija.LAUTATBL;
     NelabotIepCenu = Sesija.NELABOIEPCENU;

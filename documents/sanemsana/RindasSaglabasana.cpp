@@ -1,7 +1,9 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Clock.h"
@@ -29,6 +31,8 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const PavadzRindasGalva
     const bool jauna = r.state() == db::DataSet::State::Insert;
     if (!jauna && r.state() != db::DataSet::State::Edit)
         throw core::Error(QStringLiteral("Rinda nav ne jauna, ne labojama"));
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana,
+                   jauna ? Darbiba::Jauns : Darbiba::Labot);
     const QString karogs = rsKarogs(g.nelegaliz);
     const QString lietotajs = lietotajaVards;
     const QDateTime tagad = core::now();
@@ -105,6 +109,7 @@ int SaglabatRindu(TMainFormDati& sesija, db::DataSet& r, const PavadzRindasGalva
 
 void DzestRindas(TMainFormDati& sesija, db::Connection& c, const QList<int>& rindas,
                  const PavadzRindasGalva& g) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Dzest);
     const QString karogs = rsKarogs(g.nelegaliz);
     for (const int isn : rindas) {
         int prece = 0;

@@ -3,6 +3,7 @@
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -253,6 +254,7 @@ int MirdexPrece(db::Connection& c, const QString& artikuls) {
 MirdexRezultats ImportetMirdex(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                const FirmasIestatijumi& f, const std::vector<MirdexIeraksts>& ieraksti,
                                const MirdexImports& i, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     // Every header is checked and every goods record resolved before anything is written.
     struct MirdexGalvasPlans {
         int klients = 1;
@@ -418,6 +420,7 @@ int ImportetMirdexPecGrupam(TMainFormDati& sesija, db::Connection& c, const Liet
                             const std::vector<MirdexGrupasIeraksts>& ieraksti,
                             const std::vector<MirdexGrupa>& grupas, const QString& valuta,
                             ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     const double kurss = valuta.trimmed().isEmpty() ? 1.0 : ValutasKurss(sesija, valuta.trimmed(), g.sanem);
@@ -488,6 +491,7 @@ std::vector<ImeiRinda> LasitImeiTekstu(const QByteArray& baiti, const QString& f
 int ImportetImei(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                  int pavadzime, const std::vector<ImeiRinda>& rindas,
                  const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     const ImportaGalva g = importaGalva(c, pavadzime);
     std::vector<int> preces;
@@ -548,6 +552,7 @@ int ImportetCsvPapildcenas(TMainFormDati& sesija, db::Connection& c, const Lieto
                            const FirmasIestatijumi& f, int pavadzime,
                            const std::vector<CsvPapildcenuRinda>& rindas,
                            const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     std::vector<int> preces;
     for (const CsvPapildcenuRinda& r : rindas) {

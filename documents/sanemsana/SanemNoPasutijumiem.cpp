@@ -2,6 +2,7 @@
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
@@ -40,6 +41,7 @@ std::vector<SanemamsPasutijums> PasutijumiSanemsanai(db::Connection& c, int klie
 int SanemtNoPasutijumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                          const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<SanemamsPasutijums>& pasutijumi) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     if (pasutijumi.empty()) return 0;
     int rindas = 0;

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/SanemNoSaraksta.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "documents/sanemsana/SanemImporti.h"
 #include "platform/core/Error.h"
@@ -21,6 +22,7 @@ int SarakstaCenasNr(db::Connection& c, int pavadzime) {
 int IerakstitNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                         const FirmasIestatijumi& f, int pavadzime,
                         const std::vector<SarakstaIeraksts>& ieraksti) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     double piecenojums = 0;
     bool nelegaliz = false;

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -50,6 +51,7 @@ int ImportetDarbaGramatu(TMainFormDati& sesija, db::Connection& c, const Lietota
                          const FirmasIestatijumi& f, int pavadzime,
                          const std::vector<DarbaGramatasRinda>& rindas,
                          const std::function<void(const QString&)>& neatrasts, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     int klients = 0;
     QDate sanem;
@@ -114,6 +116,7 @@ int ImportetDarbaGramatu(TMainFormDati& sesija, db::Connection& c, const Lietota
 int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                            const FirmasIestatijumi& f, const std::vector<PavXlsxGalva>& galvas,
                            const PavXlsxImports& i, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     if (galvas.empty()) return 0;
     const int nodala = i.nodala != 0 ? i.nodala : 1;
     const PavXlsxGalva& pirma = galvas.front();

@@ -1,4 +1,5 @@
 #include "exchange/edisoft/EdisoftReceiveForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -237,7 +238,11 @@ EdisoftIestatijumi TEdisoftReceive::Iestatijumi() const {
 // department).
 void TEdisoftReceive::atjaunotPogas() {
     const EdisoftIestatijumi i = Iestatijumi();
-    btImports->setEnabled(chkImports->isChecked() &&
+    // a pass writes orders and receiving waybills: grey for one whose writes would all be refused
+    const Lietotajs& l = m_vide.lietotajs;
+    const bool drikst = VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns) ||
+                        VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    btImports->setEnabled(drikst && chkImports->isChecked() &&
                           ((!i.pasutijumuMape.isEmpty() && i.nodala != 0) || !i.sanemsanasMape.isEmpty() ||
                            !i.zinojumuMape.isEmpty()));
 }
@@ -276,12 +281,19 @@ bool TEdisoftReceive::ProcessEdisoft(Veids v) {
             *m_vide.c, m_vide.lietotajs, m_vide.firma, iest,
             [this](const QString& t) { RakstitProtokola(t); }, gaita);
     };
-    if (v == Automatiski) {
-        darbs(ui::noProgress());
-        return true;
-    }
-    if (!ui::runJob(this, btImports->text(), darbs)) {
-        RakstitProtokola(QStringLiteral("Pārtraukts"));
+    try {
+        if (v == Automatiski) {
+            darbs(ui::noProgress());
+            return true;
+        }
+        if (!ui::runJob(this, btImports->text(), darbs)) {
+            RakstitProtokola(QStringLiteral("Pārtraukts"));
+            return true;
+        }
+    } catch (const TiesibuAtteikums& e) {
+        // refused before any folder was read: the clerk is told, a timer's pass only logs it
+        RakstitProtokola(e.message());
+        if (v == Manuali) ui::msg().show(e.message(), {}, ui::Icon::Warning);
         return true;
     }
     if (!rez.aiznemts.isEmpty())

@@ -1,6 +1,7 @@
 #include "exchange/edisoft/EdisoftSanemsana.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
 #include "common/helpers/XmlRindas.h"
@@ -246,6 +247,7 @@ static DarbaSledzene edisoftSledzene(db::Connection& c, const Lietotajs& l) {
 EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                   const QString& cels, const EdisoftIestatijumi& iest,
                                   const EdisoftZurnals& zurnals) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     zurnals(QStringLiteral("Pasūtījuma fails : ") + cels);
     try {
         const EdisoftPasutijums d = LasitEdisoftPasutijumu(EdisoftRindas(cels), QFileInfo(cels).fileName());
@@ -330,6 +332,7 @@ EdisoftIznakums IelasitPasutijumu(db::Connection& c, const Lietotajs& l, const F
 EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                  const QString& cels, const EdisoftIestatijumi& iest,
                                  const EdisoftZurnals& zurnals) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     zurnals(QStringLiteral("Saņemšanas fails : ") + cels);
     QStringList zinas;
     const auto piezime = [&](const QString& t) { zinas << t; };
@@ -527,6 +530,15 @@ EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const Fir
                         QStringLiteral("BackupMessage"),
                         [&](const QString& p) { return IelasitZinojumus(c, p, zurnals); },
                         {}});
+    // every folder's writes are asked for before the lock's row or a file is touched: a pass that would
+    // be refused halfway changes nothing
+    for (const Solis& s : soli)
+        PrasitTiesibas(l,
+                       s.kopijas == QLatin1String("BackupSanem") ? RakstitajaVeids::Sanemsana
+                                                                 : RakstitajaVeids::Pasutijumi,
+                       s.kopijas == QLatin1String("BackupPasut")   ? Darbiba::Jauns
+                       : s.kopijas == QLatin1String("BackupSanem") ? Darbiba::Jauns
+                                                                   : Darbiba::Labot);
     EdisoftRezultats rez;
     // a second workstation's pass starts nothing: one pass at a time reads the folders
     std::optional<DarbaSledzene> slegs;

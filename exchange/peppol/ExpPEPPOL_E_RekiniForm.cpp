@@ -1,5 +1,6 @@
 #include "exchange/peppol/ExpPEPPOL_E_RekiniForm.h"
 #include "common/data/Epasts.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -117,6 +118,8 @@ TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, SesijasVide vide)
         ui::enterMovesOn(l);
     lasitIestatijumus();
     pgLappuses->setCurrentIndex(0);
+    // the import writes receiving waybills: grey exactly when the writer would refuse them
+    btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns));
     TranslateForm(this);
     UzstaditFontu(this);
 }

@@ -1,5 +1,6 @@
 #include "exchange/peppol/PeppolDati.h"
 #include "common/data/Epasts.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaNosutisana.h"
@@ -128,6 +129,8 @@ std::optional<ERekinaSaturs> LasitERekinu(const QByteArray& dati, const QString&
 
 ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                      const QString& cels, int nodala, const PeppolZurnals& zurnals) {
+    // refused before the file is read or moved: one who may not add receiving waybills changes nothing
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     zurnals(QStringLiteral("Saņemšana no ") + cels);
     const auto atstat = [&](const QString& kapec) {
         zurnals(QStringLiteral("    fails netiek lasīts: ") + kapec);
@@ -214,6 +217,7 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
 
 void SanemsanasImports(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, const QString& mape,
                        int nodala, const PeppolZurnals& zurnals, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     zurnals(QStringLiteral("Sāku saņemšanas importu..."));
     QDir d(mape);
     if (!d.exists()) {

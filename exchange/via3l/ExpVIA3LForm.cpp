@@ -2,6 +2,7 @@
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/TekstaFails.h"
 #include "common/logi/FtpApmainasLapas.h"
@@ -219,10 +220,20 @@ void TExpVIA3L::IzrakstisanasEksports() {
     eksportet(false);
 }
 
+void TExpVIA3L::activated() {
+    const SesijasVide v = m_vide();
+    btImports->setEnabled(VarRakstit(v.lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Labot));
+}
+
 void TExpVIA3L::FaktiskoPavadzimjuImports() {
     if (ParbauditIestatijumus() < 0) return;
     const SesijasVide v = m_vide();
     if (!v.c) return;
+    // the shipped quantities change sales waybills: refused before the server is asked
+    if (!VarRakstit(v.lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Labot)) {
+        PievienotStatusaRindu(AtteikumaZina(RakstitajaVeids::Izrakstisana, Darbiba::Labot));
+        return;
+    }
     PievienotStatusaRindu(Via3lTeksts("FaktiskoPavadzimjuImports1", "Sāku datu importu..."));
     net::FtpSettings s;
     net::setHostAndPort(s, edFTPVieta->text());

@@ -19,6 +19,8 @@ class TExpVIA3L : public ui::Form {
 public:
     TExpVIA3L(QWidget* owner, std::function<SesijasVide()> vide);
     ~TExpVIA3L() override;
+    // The import greyed for a user whose sales waybills the writer would refuse.
+    void activated() override;
 
     // Transfers ready and not sent, each uploaded into "/IN/" and "/IN/Original/" and marked sent only
     // after both.
@@ -39,7 +41,8 @@ public:
     int SutitUzFTP(const QStringList& rindas, const QString& mape, const QString& vards);
 
     QLineEdit *edFTPVieta = nullptr, *edUserName = nullptr, *edParole = nullptr, *edAutoApmainaTime = nullptr;
-    QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr, *chkAutoImports = nullptr;
+    QCheckBox *chkFTPS = nullptr, *chkAutoParvAtgr = nullptr, *chkAutoIzrakstisana = nullptr,
+              *chkAutoImports = nullptr;
     ui::RadioGroup* rdAutoApmaina = nullptr;
     QPushButton *btParvietosana = nullptr, *btIzrakstisana = nullptr, *btImports = nullptr;
     QListWidget* lstProcess = nullptr;

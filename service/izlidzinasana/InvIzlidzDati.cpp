@@ -1,6 +1,7 @@
 #include "service/izlidzinasana/InvIzlidzDati.h"
 
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -69,6 +70,8 @@ const QString& AktaNosacijums() {
 IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                    const InventarizacijasAkts& akts, int pircejs, int piegadatajs,
                                    ui::IProgress& progress) {
+    // refused before the job's lock row is taken
+    PrasitTiesibas(l, RakstitajaVeids::Izlidzinasana, Darbiba::Jauns);
     // two workstations levelling at once would both write the same differences
     const DarbaSledzene slegs(c, l.LietotajaVards, DarbaVeidi::Izlidzinasana,
                               QStringLiteral("Inventarizācijas izlīdzināšana"), true);
@@ -123,8 +126,9 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                              akts.numurs;
     rakstitaji::SaglabatAtkartojot(c, [&] {
         r = {};
-        TO_prcoutTable pard(c, l);
-        TO_preceTable san(c, l, f);
+        // the waybills are the levelling's own: its right lets them through, not the registers'
+        TO_prcoutTable pard(c, l, RakstitajaVeids::Izlidzinasana);
+        TO_preceTable san(c, l, f, RakstitajaVeids::Izlidzinasana);
         bool pardosanaPirma = false; // the sale started before the receipt, its save around the receipt's
         for (const Starpiba& s : starpibas) {
             const AktaCenas a = cenas(s.prece);

@@ -1,4 +1,5 @@
 #include "service/izlidzinasana/InvIzlidzForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 
 #include "common/data/Kludas.h"
@@ -88,7 +89,8 @@ void TInvIzlidz::activated() {
     const int i = cmbInvNr->findText(bija);
     cmbInvNr->setCurrentIndex(i); // the clerk picks the act
     // levelling writes documents: a user who may only look at the stock does not level it
-    btIzlidzinat->setEnabled(cmbInvNr->count() > 0 && IrTiesibas(m_s.lietotajs, QStringLiteral("53"), 1));
+    btIzlidzinat->setEnabled(cmbInvNr->count() > 0 &&
+                             VarRakstit(m_s.lietotajs, RakstitajaVeids::Izlidzinasana, Darbiba::Jauns));
 }
 
 void TInvIzlidz::btIzlidzinatClick() {

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/Cenas.h"
@@ -618,20 +619,21 @@ bool MekletSaraksta(db::DataSet& saraksts, int veids, const QString& teksts, qin
 
 IzrakstTiesibas LasitIzrakstTiesibas(const Lietotajs& l) {
     IzrakstTiesibas t;
-    const QString pz = QStringLiteral("18");
-    t.VarLabot = IrTiesibas(l, pz, 1);
-    t.VarJaunu = IrTiesibas(l, pz, 2);
-    t.VarDzest = IrTiesibas(l, pz, 3);
+    // the writes' rights from the writers' table, so a command is enabled exactly when its write goes through
+    const QString pz = RakstitajaTiesibasPec(RakstitajaVeids::Izrakstisana).kods;
+    t.VarLabot = VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
+    t.VarJaunu = VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
+    t.VarDzest = VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Dzest);
     t.VarAtbloket = IrTiesibas(l, pz, 5);
-    t.VarAtgriezt = IrTiesibas(l, QStringLiteral("16"), 2);
-    t.VarParvietot = IrTiesibas(l, QStringLiteral("13"), 2);
-    t.VarInventarizet = IrTiesibas(l, QStringLiteral("15"), 2);
+    t.VarAtgriezt = VarRakstit(l, RakstitajaVeids::Atgriezsana, Darbiba::Jauns);
+    t.VarParvietot = VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns);
+    t.VarInventarizet = VarRakstit(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     t.AizliegtsAizvietot = IrTiesibas(l, QStringLiteral("!]"), 1);
     const QString z = QStringLiteral("!Z");
     t.AizliegtaNoapalosana = IrTiesibas(l, z, 0) || IrTiesibas(l, z, 1) || IrTiesibas(l, z, 2);
-    t.VarApmaksat = IrTiesibas(l, QStringLiteral("12"), 2);
+    t.VarApmaksat = VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     t.VarSummas = IrTiesibas(l, QStringLiteral("!$"), 0);
-    t.VarSanemt = IrTiesibas(l, QStringLiteral("11"), 2);
+    t.VarSanemt = VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     return t;
 }
 
@@ -651,7 +653,8 @@ const QStringList& RinduJaunaIzvelnes() {
                                   "Imports no kases aparāta",
                                   "No MIRDEX.BAR",
                                   "No MIRDEX.CSV ar Sertifikātiem",
-                                  "Imports no BRIO DBF faila (bijušais *.fin)"};
+                                  "Imports no BRIO DBF faila (bijušais *.fin)",
+                                  "No pasūtījumiem summāri"};
     return n;
 }
 

@@ -1457,6 +1457,10 @@ void TIzrakstisana::activated() {
         atlaut(QStringLiteral("Taras reģistrācija"), false);
         atlaut(QStringLiteral("Sadalīt pavadzīmi reversā PVN likmēs"), false);
         atlaut(QStringLiteral("Kopēt iezīmētās uz tekošo pavadzīmi"), false);
+        // these add lines or waybills and nothing else
+        atlaut(QStringLiteral("No pasūtījumiem summāri"), false);
+        atlaut(QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"), false);
+        atlaut(QStringLiteral("Preču Imports no XLS faila ar dalījumu par klientiem un pavadzīmēm"), false);
     }
     // a header being entered keeps what the clerk picked on screen: coming back from a picker
     // must not refill the panel from the row, whose joined names are not read yet

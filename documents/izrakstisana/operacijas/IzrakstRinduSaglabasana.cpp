@@ -1,4 +1,5 @@
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -140,6 +141,8 @@ void KasesCenasParrekins(double nodoklis, double& cena, double daudzums, double&
 
 qint64 SaglabatRindu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, const FirmasIestatijumi& f,
                      RindasVertibas& r, const RindasGalva& g, const RindasSaglabasana& s) {
+    // every caller's line (the window, an import, a tool) meets the one refusal before it writes
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, s.Jauna ? Darbiba::Jauns : Darbiba::Labot);
     if (rsVesels(r, "ISSERTIF") == 0) r[QStringLiteral("ISSERTIF")] = 1;
     r[QStringLiteral("ISPAVOUT")] = g.Pavadzime;
     if (s.KasesParrekins) {
@@ -278,6 +281,7 @@ qint64 SaglabatRindu(db::Connection& c, TMainFormDati& sesija, const Lietotajs& 
 
 int DzestRindas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& lietotajs, qint64 pavadzime,
                 const std::vector<qint64>& rindas, const std::function<void(const QString&)>& zinojums) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Dzest);
     db::Query h(c,
                 QStringLiteral("SELECT DATUMS, PZ_BLOK, ISKLIENT, ISNODALA, NELEGALIZ, NR_PAVADZ, PZ_SERIJA, "
                                "ISAGENTS, ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN=:ISN"));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/riki/PasutAtlaseIzrakstSummariDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
@@ -41,6 +42,8 @@ std::vector<AtlasesPasutijums> PasutijumiIzrakstam(db::Connection& c, int klient
 int IzrakstitNoPasutijumiem(db::Connection& c, TMainFormDati& sesija, const Lietotajs& lietotajs,
                             const FirmasIestatijumi& firma, qint64 pavadzime,
                             const std::vector<AtlasesPasutijums>& pasutijumi) {
+    // the orders' lines are new lines of the waybill
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     ParbauditBloku(c, pavadzime, PasutijumuBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0 || pasutijumi.empty()) return 0;

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/PasutAtlaseIzrakstSummariForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/izrakstisana/riki/PasutAtlaseIzrakstSummariDati.h"
 #include "platform/core/Error.h"
@@ -22,6 +23,8 @@ void TPasutAtlaseIzrakstSummari::Sagatavot(db::Connection& c, qint64 pavadzime, 
     Klients = klients;
     Rindas = 0;
     RaditPasutijumus(PasutijumiIzrakstam(c, klients), true);
+    // the save adds the orders' lines: grey for one whose lines the writer would refuse
+    btSave->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Jauns));
 }
 
 bool TPasutAtlaseIzrakstSummari::btSaveClick() {
@@ -56,7 +59,7 @@ void PieslegtPasutAtlaseIzrakstSummari(TIzrakstisana& f) {
     QAction* x = f.Darbiba(IzvelnesVards(QStringLiteral("No pasūtījumiem summāri")));
     if (!x) return;
     x->setProperty("gatavs", true);
-    x->setEnabled(true);
+    x->setEnabled(f.Tiesibas.VarJaunu);
     QObject::connect(x, &QAction::triggered, &f, [&f] {
         try {
             if (!IzrPasutijumiSummari(f.Dati->conn(), f.Dati->TekosaPavadzime(), &f, f.Sesija)) return;

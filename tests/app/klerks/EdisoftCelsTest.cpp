@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -204,6 +205,47 @@ TEST_F(EdisoftCels, TimerRunShowsNoBoxesAndKeepsTheTimer) {
     EXPECT_FALSE(EdisoftReceive->isVisible());
     EXPECT_TRUE(saraksts(EdisoftReceive).join(u'\n').contains(QStringLiteral("OrderDate")));
     EXPECT_TRUE(m.AutoProcesi->TelemaaEdisoftLaiks->isActive());
+}
+
+// A viewer, and a user who may edit but not add orders or waybills, find "Process" grey over folders
+// that hold an order and an invoice, and the timer's pass in their session takes nothing in: no
+// order, no waybill, no lock row, both files where they were.
+TEST_F(EdisoftCels, AViewerTakesNothingInByHandOrByTimer) {
+    const QString pasut = ielikt("pasut", "ORDERS_1001.xml");
+    const QString sanem = ielikt("sanem", "INVOICE_INV-77.xml");
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\Edisoft"), true);
+        r.writeString(QStringLiteral("Katalogs"), mape("pasut"));
+        r.writeString(QStringLiteral("KatalogsSanem"), mape("sanem"));
+        r.writeBool(QStringLiteral("Imports"), true);
+        r.writeBool(QStringLiteral("AutoImport"), true);
+        r.writeInteger(QStringLiteral("Isnodala"), 1);
+        r.writeString(QStringLiteral("LaiksNo"), QStringLiteral("12:00"));
+        r.writeString(QStringLiteral("LaiksLidz"), QStringLiteral("13:00"));
+    }
+    for (const char* burti : {"TFFF", "TTFT"}) {
+        SCOPED_TRACE(burti);
+        forma.reset();
+        TMainForm& m = Galvenais(QStringLiteral("SKATITAJS"), VisasTiesibas(QString::fromLatin1(burti)));
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        TEdisoftReceive* w = Atvert();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Process")))
+            << testlib::commands(w).join(u'|').toStdString();
+        const QDateTime tagad(QDate(2026, 1, 31), QTime(12, 0));
+        m.AutoProcesi->Pulkstenis = [&] { return tagad; };
+        m.AutoProcesi->SaktAutomatiskosProcesus();
+        m.AutoProcesi->TelemaaEdisoftLaiksTimer();
+        EXPECT_EQ(klerks.shown(), QStringList());
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        EXPECT_TRUE(QFile::exists(pasut));
+        EXPECT_TRUE(QFile::exists(sanem));
+        ASSERT_NE(EdisoftReceive, nullptr);
+        EXPECT_TRUE(saraksts(EdisoftReceive).join(u'\n').contains(QStringLiteral("Jums nav tiesību")))
+            << saraksts(EdisoftReceive).join(u'\n').toStdString();
+        w->close();
+    }
 }
 
 // The outgoing folder chosen here is where the orders window's export to the EDI operator writes its

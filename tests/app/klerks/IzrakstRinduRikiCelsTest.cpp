@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QTabWidget>
 
@@ -195,4 +196,46 @@ TEST_F(KlerkaDiena, SalesWaybillRepricedFromTheGoodsList) {
     EXPECT_LT(starpiba(), 1e-6);
     EXPECT_EQ(r->Dati->TekosaPavadzime(), p);
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
+}
+
+// "No pasūtījumiem summāri" and the spreadsheet imports only add lines or waybills: ADMIN is offered
+// them on the current waybill's lines; a viewer and a user who may edit but not add find them grey,
+// and their walk to them writes nothing.
+TEST_F(KlerkaDiena, SalesCommandsThatOnlyAddAreGreyForAViewerAndAUserWithoutNew) {
+    const QString summari = QStringLiteral("No pasūtījumiem summāri");
+    const QStringList importi = {QStringLiteral("Preču Imports no XLS faila vienā pavadzīmē"),
+                                 QStringLiteral("Preču Imports no XLS faila ar dalījumu par klientiem un "
+                                                "pavadzīmēm")};
+    const auto atvert = [&] {
+        auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
+        EXPECT_TRUE(r);
+        if (r) {
+            klerks.on(r).clickRow(0, QStringLiteral("grdO_PAVOUT"));
+            r->Lappuses->setCurrentWidget(r->Zovade);
+        }
+        return r;
+    };
+    {
+        TIzrakstisana* r = atvert();
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(testlib::enabledPopupCommands(r->grdO_PRCOUT).contains(summari));
+        for (const QString& k : importi)
+            EXPECT_TRUE(testlib::enabledCommands(r).contains(k)) << k.toStdString();
+        delete r;
+        forma.reset();
+    }
+    for (const char* burti : {"TFFF", "TTFT"}) {
+        SCOPED_TRACE(burti);
+        Galvenais(QStringLiteral("SKATITAJS"), VisasTiesibas(QString::fromLatin1(burti)));
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        TIzrakstisana* r = atvert();
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(testlib::disabledPopupCommands(r->grdO_PRCOUT).contains(summari))
+            << testlib::popupCommands(r->grdO_PRCOUT).join(u'|').toStdString();
+        for (const QString& k : importi)
+            EXPECT_TRUE(testlib::disabledCommands(r).contains(k)) << k.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        delete r;
+        forma.reset();
+    }
 }

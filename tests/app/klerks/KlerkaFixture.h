@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "schema/tool/Schema.h"
+#include "settings/Iespejas.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -55,6 +56,14 @@ protected:
         forma = std::make_unique<TMainForm>(nullptr);
         testlib::showAndSettle(forma.get());
         return *forma;
+    }
+    // Every right of the catalogue with the letters `burti` ("TFFF" a viewer, "TTFT" edit but not
+    // add), the forbidding rights left out as the rights window's viewer has them.
+    static QString VisasTiesibas(const QString& burti) {
+        QString t;
+        for (const Iespeja& i : IespejuKatalogs())
+            if (!IrAizliegums(i.kods)) t += i.kods + QLatin1Char('_') + burti;
+        return t;
     }
     // Opens a window through the main menu (the main window made first when needed).
     template <class T = QWidget> T* Atvert(const QStringList& cels) {

@@ -5,6 +5,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -161,6 +162,41 @@ TEST_F(PeppolCels, TimerRunShowsNoBoxes) {
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), pirms + 1);
     EXPECT_TRUE(QFile::exists(mape + QStringLiteral("/b.xml")));
+}
+
+// A viewer finds the receiving import grey, and the main window's timer running the same import in
+// the viewer's session writes nothing: no waybill, no supplier, the invoice still in its folder.
+TEST_F(PeppolCels, AViewersEInvoiceImportWritesNothing) {
+    db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIREGNR = 'FR23342'")).exec();
+    c().shared().commitRetaining();
+    const QString mape = tmp.file(QStringLiteral("sanemtie"));
+    QDir().mkpath(mape);
+    const QString fails = mape + QStringLiteral("/base-example.xml");
+    QFile::copy(testlib::sourceDir() + QStringLiteral("/tests/fixtures/peppol/base-example.xml"), fails);
+    {
+        reg::RegKey r;
+        r.openKey(reg::root() + QStringLiteral("\\PEPPOL_E_Rekini"), true);
+        r.writeString(QStringLiteral("SanemDir"), mape);
+        r.writeBool(QStringLiteral("SanemsanasImports"), true);
+        r.writeInteger(QStringLiteral("AutoApmaina"), 2);
+        r.writeString(QStringLiteral("ApmainaTime"), QStringLiteral("20"));
+    }
+    TMainForm& m = Galvenais(QStringLiteral("SKATITAJS"), VisasTiesibas(QStringLiteral("TFFF")));
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    TExpPEPPOL_E_Rekini* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(testlib::disabledCommands(w).contains(QStringLiteral("Saņemšanas imports")))
+        << testlib::commands(w).join(u'|').toStdString();
+    const QDateTime tagad(QDate(2026, 1, 31), QTime(12, 0));
+    m.AutoProcesi->Pulkstenis = [&] { return tagad; };
+    m.AutoProcesi->NakamaisERekini = tagad.addSecs(-60);
+    m.AutoProcesi->tmrE_RekiniTimer();
+    EXPECT_EQ(klerks.shown(), QStringList());
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    EXPECT_TRUE(QFile::exists(fails));
+    EXPECT_TRUE(procesaRindas(w).join(u'\n').contains(
+        QStringLiteral("Jums nav tiesību veidot saņemšanas pavadzīmes !!!")))
+        << procesaRindas(w).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -23,6 +23,7 @@ TEST_F(SavsSavienojums, AWriterWritesOnTheConnectionItIsHandedAndNowhereElse) {
     // the goods are read on the writer's connection too: the look-up is handed it
     Lietotajs l;
     l.LietotajaVards = QStringLiteral("NOLIKTAVA");
+    l.LietotajaTiesibas = QStringLiteral("18_TTTF");
     TO_prcoutTable w(savs, l);
     w.ISKLIENT = k;
     w.ISNODALA = n;

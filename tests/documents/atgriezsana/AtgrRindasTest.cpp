@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 
 #include "documents/atgriezsana/AtgrRindas.h"
@@ -189,6 +190,15 @@ TEST_F(AtgrRindas, DeleteGivesTheOrderLineItsQuantityBack) {
         ievietot("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, ISPASPRC_SAIST, ATKR_DAUDZ) VALUES (:P, "
                  ":PR, :L, 10)",
                  {{"P", pas}, {"PR", preceX}, {"L", isn}});
+    {
+        // one who may add and edit but not delete: refused, nothing deleted
+        const Lietotajs bija = d.LietotajaDati();
+        d.LietotajaVards = QStringLiteral("SKATITAJS");
+        d.LietotajaTiesibas = QStringLiteral("16_TTTF");
+        EXPECT_THROW(AtgrDzestRindas(d, c(), g, {isn}), TiesibuAtteikums);
+        static_cast<Lietotajs&>(d) = bija;
+        EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :I", {{"I", pr}}), 10);
+    }
     AtgrDzestRindas(d, c(), g, {isn});
     EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :I", {{"I", pr}}), 6);
     EXPECT_EQ(atlikums(preceX, nodA), 0);

@@ -31,6 +31,7 @@ TEST(AkcijuDarbvieta, PardosanasCenuParbaude) {
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("DV");
+    m.LietotajaTiesibas = QStringLiteral("76_TTFF");
     rakstitaji::Preces().pecIsn = [&](db::Connection&, int isn) {
         rakstitaji::RindasPrece r;
         r.ISN = isn;

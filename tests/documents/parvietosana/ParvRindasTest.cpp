@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/NumberFormat.h"
 #include "tests/documents/parvietosana/ParvVide.h"
 
@@ -219,6 +220,16 @@ TEST_F(ParvRindasTest, StockAndTotalsAfterEverySaveEditAndDelete) {
                  {{"L", l1}}),
         1);
     int n = 0;
+    {
+        // one who may add and edit but not delete: refused, nothing deleted
+        const Lietotajs bija = d.LietotajaDati();
+        d.LietotajaVards = QStringLiteral("SKATITAJS");
+        d.LietotajaTiesibas = QStringLiteral("13_TTTF");
+        EXPECT_EQ(ParvDzestRindas(d, ParvRinduGalva(d, H), {l2}, &n),
+                  AtteikumaZina(RakstitajaVeids::Parvietosana, Darbiba::Dzest));
+        static_cast<Lietotajs&>(d) = bija;
+        EXPECT_EQ(n, 0);
+    }
     EXPECT_EQ(ParvDzestRindas(d, ParvRinduGalva(d, H), {l2}, &n), QString());
     commit();
     EXPECT_EQ(n, 1);

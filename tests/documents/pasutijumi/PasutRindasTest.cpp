@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutRindas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
@@ -388,6 +389,15 @@ TEST_F(PasutRindasTests, DeletingLines) {
     EXPECT_FALSE(PasutRinduDzesanasKontrole(c(), slegta, 1));
     EXPECT_FALSE(PasutRinduDzesanasKontrole(c(), h, r1));
 
+    {
+        // one who may add and edit but not delete: refused, nothing deleted
+        const Lietotajs bija = d.LietotajaDati();
+        d.LietotajaVards = QStringLiteral("SKATITAJS");
+        d.LietotajaTiesibas = QStringLiteral("17_TTTF");
+        EXPECT_THROW(PasutDzestRindu(d, c(), r2), TiesibuAtteikums);
+        static_cast<Lietotajs&>(d) = bija;
+        EXPECT_EQ(rindas(h), 2);
+    }
     PasutDzestRindu(d, c(), r2);
     EXPECT_EQ(rindas(h), 1);
     EXPECT_EQ(zurnals("D"), 1);

@@ -35,6 +35,7 @@ TEST_F(PiegPasutijumi, FromTheCurrentOrderWithCurrency) {
     // written in the name of the user handed in, not of whoever else is signed in
     Lietotajs anna = d.LietotajaDati();
     anna.LietotajaVards = QStringLiteral("ANNA");
+    anna.LietotajaTiesibas = QStringLiteral("17_TTTF");
     const int n = VeidotPasutijumuPiegadatajam(c(), anna, h, "USD", 57);
     ASSERT_GT(n, 0);
     EXPECT_EQ(pasutijums(n), QStringLiteral("%1|57|1 ART-A 4/4@1 USD").arg(k1));

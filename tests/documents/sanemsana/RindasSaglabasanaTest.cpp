@@ -1,5 +1,6 @@
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/rakstitaji/TO_preceTable.h"
@@ -90,6 +91,15 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
         "INSERT INTO O_PASPRC (ISPASPAV, ISPASPRC_SAIST, ATKR_DAUDZ, ISPRECE) VALUES (:H, :R, 2, :P)",
         {{"H", pas}, {"R", r1}, {"P", preceY}});
     commit();
+    {
+        // one who may add and edit but not delete: refused, nothing deleted
+        const Lietotajs bija = d.LietotajaDati();
+        d.LietotajaVards = QStringLiteral("SKATITAJS");
+        d.LietotajaTiesibas = QStringLiteral("11_TTTF");
+        EXPECT_THROW(DzestRindas(d, c(), {r1, r2}, galvasDati(h)), TiesibuAtteikums);
+        static_cast<Lietotajs&>(d) = bija;
+        EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 2);
+    }
     DzestRindas(d, c(), {r1, r2}, galvasDati(h));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 0);
     EXPECT_EQ(operacijas("D", r1) + operacijas("D", r2), 2);

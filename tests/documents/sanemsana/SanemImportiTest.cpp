@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemImporti.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
@@ -278,6 +279,7 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
 TEST_F(SanemImporti, ImportedLinesCarryTheUserHandedIn) {
     Lietotajs cits = d.LietotajaDati();
     cits.LietotajaVards = QStringLiteral("CITS");
+    cits.LietotajaTiesibas = QStringLiteral("11_TTTF");
     const int h = galva("U1", QDate(2026, 12, 10));
     commit();
     ImportetImei(d, c(), cits, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tIMEI-U\t\r\n", "IMEI.TXT"),
@@ -337,6 +339,42 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
     neko([&] { ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
          QString::fromUtf8("Pavadzīme ir bloķēta"));
+}
+
+// Every line import of the register refuses, in its own data function, a viewer and a user who may
+// edit receiving waybills but not add to them, whatever window or tool calls it: nothing is written,
+// and the rights are asked first, so the refusal is theirs even on a locked day.
+TEST_F(SanemImporti, LineImportsRefuseWhomTheRightsDoNotLetAdd) {
+    const int h = galva("V1", QDate(2026, 12, 10));
+    izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
+    const QString zina = AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    for (const char* tiesibas : {"11_TFFF", "11_TTFT"}) {
+        SCOPED_TRACE(tiesibas);
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QStringLiteral("SKATITAJS");
+        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        neko(
+            [&] {
+                ImportetImei(d, c(), l, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tI-1\n", "I.TXT"),
+                             {});
+            },
+            zina);
+        neko(
+            [&] {
+                ImportetCsvPapildcenas(d, c(), l, d.FirmasDati(), h,
+                                       LasitCsvPapildcenas("X1;2;1;2\n", "P.CSV"), {});
+            },
+            zina);
+        neko([&] { IerakstitNoSaraksta(d, c(), l, d.FirmasDati(), h, {{preceX, 0, 2, 12.1}}); }, zina);
+        neko(
+            [&] {
+                ImportetMirdex(
+                    d, c(), l, d.FirmasDati(),
+                    LasitMirdex(core::toCp1257(u"00001,X,PZ-9,PIEGĀ\n00001,A,X1,3,2,5\n"), "MIRDEX.BAR"),
+                    mirdex(h));
+            },
+            zina);
+    }
 }
 
 TEST_F(SanemImporti, ListEntriesNetOfVatAndPriceNumber) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Busy.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,7 +31,7 @@ QJsonObject etopPasutijums(const QString& nr, const QString& piegade) {
 TEST(ETopPasutijumi, TheDeliveryKeepsItsTimeOfDay) {
     testlib::TestDatabase db;
     Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
-                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
     RegistretPrecuAprekinus(l, firma);
     RegistretPrecuSaites();

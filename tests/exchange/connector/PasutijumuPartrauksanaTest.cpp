@@ -15,6 +15,7 @@
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/OtraDarbaVieta.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -159,7 +160,7 @@ void importet(db::Connection& c, const Lietotajs& l, const QString& veikals) {
 
 Lietotajs admins() {
     return Lietotajs{.LietotajaVards = QStringLiteral("ADMIN"),
-                     .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                     .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
 }
 
 // Run only in the child process: the import into the database the variable names (on the parent's server).

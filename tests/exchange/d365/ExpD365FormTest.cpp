@@ -13,6 +13,7 @@
 #include "tests/peers/D365Serveris.h"
 #include "tests/testlib/AtceltDarbu.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QApplication>
@@ -46,6 +47,7 @@ protected:
     TExpD365* atvert() {
         SesijasVide v;
         v.c = &db.conn();
+        v.lietotajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
         v.izvadesMape = tmp.path() + QLatin1Char('/');
         w = std::make_unique<TExpD365>(nullptr, v);
         w->Http.caFile = s.sertifikats();

@@ -4,6 +4,7 @@
 #include "exchange/edisoft/EdisoftSanemsana.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -14,8 +15,10 @@
 #include "tests/testlib/AizturetsAtlikums.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/OtraDarbaVieta.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -103,7 +106,7 @@ protected:
     testlib::TempDir tmp;
     testlib::TestDatabase db;
     Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
-                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = [] {
         FirmasIestatijumi f;
         f.DEF_PVN = 21;
@@ -235,6 +238,34 @@ TEST_F(EdisoftSanemsanaTest, ABadFileIsLeftTheRestReadAndNothingIsWrittenTwice) 
     EXPECT_TRUE(zurnala(QStringLiteral("jau ielasīts")));
     EXPECT_TRUE(zurnala(QStringLiteral("jau ielasīta")));
     EXPECT_TRUE(QDir(mape("pasut")).entryList(QDir::Files).isEmpty());
+}
+
+// A viewer's pass, and one of a user who may edit but not add orders or receiving waybills, is
+// refused before the pass's lock or a file is touched: no order, waybill, lock or log row, every
+// file where it was; ADMIN's pass then reads them.
+TEST_F(EdisoftSanemsanaTest, AViewersPassWritesNothing) {
+    core::setDecimalSeparator(QLatin1Char(','));
+    const QString sanem = ielikt("sanem", "INVOICE_INV-77.xml");
+    const QString pasut = ielikt("pasut", "ORDERS_1001.xml");
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(db.conn());
+    for (const char* tiesibas : {"11_TFFF17_TFFF", "11_TTFT17_TTFT"}) {
+        SCOPED_TRACE(tiesibas);
+        const Lietotajs skatitajs{.LietotajaVards = QStringLiteral("SKATITAJS"),
+                                  .LietotajaTiesibas = QString::fromLatin1(tiesibas)};
+        EXPECT_THROW(ProcessEdisoft(
+                         db.conn(), skatitajs, firma, iestatijumi(),
+                         [this](const QString& t) { zurnals << t; }, gaita),
+                     TiesibuAtteikums);
+        EXPECT_THROW(
+            IelasitSanemsanu(db.conn(), skatitajs, firma, sanem, iestatijumi(), [](const QString&) {}),
+            TiesibuAtteikums);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(db.conn())), QStringList());
+        EXPECT_TRUE(QFile::exists(sanem));
+        EXPECT_TRUE(QFile::exists(pasut));
+    }
+    EXPECT_EQ(pass(iestatijumi()).kludas, 0) << zurnals.join(u'\n').toStdString();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'INV-77'")), 1);
+    EXPECT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV")), 0);
 }
 
 // The supplier's invoice: supplier by its VAT code, department by the delivery location, goods by
@@ -513,7 +544,7 @@ TEST(EdisoftBerns, ReadsTheOrderFile) {
     testlib::TempDir tmp;
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     Lietotajs l{.LietotajaVards = QStringLiteral("BERNS"),
-                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi f;
     f.DEF_PVN = 21;
     RegistretPrecuAprekinus(l, f);

@@ -9,6 +9,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/OtraDarbaVieta.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ PasutijumuIznakums importet(db::Connection& c, const QString& lietotajs) {
     // the goods calculations keep the user and the firm they are registered with
     static Lietotajs l;
     static const FirmasIestatijumi firma = testlib::EFirma();
-    l = Lietotajs{.LietotajaVards = lietotajs, .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    l = Lietotajs{.LietotajaVards = lietotajs, .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     RegistretPrecuAprekinus(l, firma);
     RegistretPrecuSaites();
     return ImportetPasutijumus(c, l, pasutijumuFails(), 1, 21, QStringLiteral("ftp.veikals.lv/xml"),

@@ -12,6 +12,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ protected:
                                    [this](const QString& t) { zinas << t; });
     }
     testlib::TestDatabase db;
-    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"), .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
     QByteArray fails;
     QStringList zinas;
@@ -54,19 +56,24 @@ TEST_F(EShopPasutijumiTest, BasketsBecomeOrdersOnce) {
     EXPECT_EQ(a.kludaini, 0);
     // one new client, named after the receiving person, found again by e-mail for the third basket
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klientiPirms + 1);
-    EXPECT_EQ(teksts(QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
-              QStringLiteral("Anna Kalna"));
-    EXPECT_EQ(teksts(QStringLiteral("SELECT ADRESE FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
-              QStringLiteral("Rīgas iela 1 & 2"));
-    EXPECT_EQ(teksts(QStringLiteral("SELECT E_KLIENTS FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
+    EXPECT_EQ(
+        teksts(QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
+        QStringLiteral("Anna Kalna"));
+    EXPECT_EQ(
+        teksts(QStringLiteral("SELECT ADRESE FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
+        QStringLiteral("Rīgas iela 1 & 2"));
+    EXPECT_EQ(teksts(QStringLiteral(
+                  "SELECT E_KLIENTS FROM N_KLIENT WHERE SUBSCRIBE_MAIL = 'anna.kalna@piemers.lv'")),
               QStringLiteral("T"));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'WEB-1001' AND "
-                                    "WEB_PASUTIJUMS = 'T' AND KOMENTARS = 'NO WWW PASUTIJUMA' AND PIEGADPIRCEJS = 2 "
-                                    "AND DATUMS = '2024-05-17'")),
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'WEB-1001' AND "
+                  "WEB_PASUTIJUMS = 'T' AND KOMENTARS = 'NO WWW PASUTIJUMA' AND PIEGADPIRCEJS = 2 "
+                  "AND DATUMS = '2024-05-17'")),
               1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
-                                    "P.NR_PAVADZ = 'WEB-1003-GARS-N' AND P.DATUMS = '2024-05-18'")),
-              2);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                              "P.NR_PAVADZ = 'WEB-1003-GARS-N' AND P.DATUMS = '2024-05-18'")),
+        2);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_WEB_IMPORTI")), 2);
     // the same file again (the shop sends it once more): nothing is written twice
     const int pasutijumi = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV"));

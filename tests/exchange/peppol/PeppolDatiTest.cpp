@@ -3,6 +3,7 @@
 #include "exchange/peppol/PeppolDati.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/epasts/RekinaSablons.h"
 #include "common/epasts/SendEMail.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -17,6 +18,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ protected:
     testlib::TempDir tmp;
     testlib::TestDatabase db;
     Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
-                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
     ui::ScriptedMessages msg;
     QStringList zurnals;
@@ -209,6 +211,44 @@ TEST_F(PeppolDatiTest, FolderRunKeepsEachFileWhole) {
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti);
     EXPECT_EQ(zurnals.filter(QStringLiteral("fails netiek lasīts")).size(), 2);
+}
+
+// A user who may not add receiving waybills (a viewer, one who may only edit them) runs the folder
+// import and the one-file unit: both refused in the receiving register's words, no supplier, waybill
+// or log row written and every file left where it was; ADMIN's run then writes the invoice.
+TEST_F(PeppolDatiTest, AViewersEInvoiceImportWritesNothing) {
+    firma.ISIREGNR = QStringLiteral("FR23342");
+    const QString fails = ielikt("base-example.xml");
+    const QString zina = AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    const auto rindas = [this] {
+        return skaits(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PAVADZ) + (SELECT COUNT(*) FROM O_PRECE) + "
+                           "(SELECT COUNT(*) FROM N_KLIENT) + (SELECT COUNT(*) FROM O_OPERACIJAS) "
+                           "FROM RDB$DATABASE"));
+    };
+    const int pirms = rindas();
+    for (const char* tiesibas : {"11_TFFF92_TFFF", "11_TTFT92_TTTT"}) {
+        SCOPED_TRACE(tiesibas);
+        const Lietotajs skatitajs{.LietotajaVards = QStringLiteral("SKATITAJS"),
+                                  .LietotajaTiesibas = QString::fromLatin1(tiesibas)};
+        try {
+            SanemsanasImports(
+                db.conn(), skatitajs, firma, ienakosie(), 1, [this](const QString& t) { zurnals << t; },
+                ui::noProgress());
+            ADD_FAILURE() << "the folder import was let through";
+        } catch (const TiesibuAtteikums& e) {
+            EXPECT_EQ(e.message(), zina);
+        }
+        EXPECT_THROW(ImportetERekinaFailu(db.conn(), skatitajs, firma, fails, 1, [](const QString&) {}),
+                     TiesibuAtteikums);
+        EXPECT_EQ(rindas(), pirms);
+        EXPECT_TRUE(QFile::exists(fails));
+        EXPECT_FALSE(QDir(ienakosie() + QStringLiteral("/OK")).exists());
+    }
+    SanemsanasImports(
+        db.conn(), l, firma, ienakosie(), 1, [this](const QString& t) { zurnals << t; }, ui::noProgress());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ")), 1);
+    EXPECT_FALSE(QFile::exists(fails));
 }
 
 // The mail run: every unsent waybill of an e-invoice client goes out with its file and is marked; a

@@ -18,6 +18,7 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ protected:
     testlib::TestDatabase db;
     testlib::TelemaServeris s;
     Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
-                .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
     TelemaIestatijumi i;
     TelemaVide v;

@@ -6,6 +6,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/OtraDarbaVieta.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +30,7 @@ Via3lImportaRezultats importet(db::Connection& c, const QString& lietotajs) {
                             "<ExciseFrom></ExciseFrom>",
                             "</TPLSalesInvoiceLine>",
                             "</TPLSalesInvoiceData>"};
-    const Lietotajs l{.LietotajaVards = lietotajs, .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    const Lietotajs l{.LietotajaVards = lietotajs, .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     return Via3lImportetPavadzimi(
         c, c, l, Via3lLasitFailu(core::toCp1257(fails.join(QStringLiteral("\r\n"))), QStringLiteral("v.XML")),
         QDate(2026, 12, 2));

@@ -5,6 +5,7 @@
 #include "exchange/warehouse/EquinoxRezultati.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/OtraDarbaVieta.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +24,7 @@ EquinoxFailaIznakums ielasitEquinox(db::Connection& c, const QString& lietotajs)
             .arg(qEnvironmentVariable("ZV_EQUINOX_NO"), qEnvironmentVariable("ZV_EQUINOX_UZ"),
                  qEnvironmentVariable("ZV_EQUINOX_PRECE"))
             .toUtf8();
-    const Lietotajs l{.LietotajaVards = lietotajs, .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    const Lietotajs l{.LietotajaVards = lietotajs, .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi f;
     f.DEF_PVN = 21;
     EquinoxRezultatuVide v;

@@ -1,9 +1,11 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "documents/izrakstisana/riki/PasutAtlaseIzrakstSummariDati.h"
 #include "documents/izrakstisana/riki/PasutAtlaseIzrakstSummariForm.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +121,33 @@ TEST_F(PasutAtlaseIzrakstSummariTests, SaveAddsTimberLinesWithStockAndNamesTheOr
     // both taken now
     EXPECT_TRUE(PasutijumiIzrakstam(c(), 401).empty());
     delete w;
+}
+
+// A viewer, and a user who may edit sales waybills but not add to them, write no line, stock or
+// comment by the data function, whoever calls it; the window's save is grey for both.
+TEST_F(PasutAtlaseIzrakstSummariTests, AUserWhoMayNotAddLinesWritesNoOrderIntoTheWaybill) {
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    const std::vector<AtlasesPasutijums> v = PasutijumiIzrakstam(c(), 401);
+    ASSERT_EQ(v.size(), 2u);
+    const Lietotajs admin = d.LietotajaDati();
+    for (const char* tiesibas : {"18_TFFF", "18_TTFT"}) {
+        SCOPED_TRACE(tiesibas);
+        d.LietotajaVards = QStringLiteral("SKATITAJS");
+        d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        try {
+            IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav, v);
+            ADD_FAILURE() << "the orders' lines were let through";
+        } catch (const TiesibuAtteikums& e) {
+            EXPECT_EQ(e.message(), AtteikumaZina(RakstitajaVeids::Izrakstisana, Darbiba::Jauns));
+        }
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        TPasutAtlaseIzrakstSummari* w = GetPasutAtlaseIzrakstSummari(nullptr, d);
+        w->Sagatavot(c(), pav, 401);
+        EXPECT_FALSE(w->btSave->isEnabled());
+        delete w;
+    }
+    static_cast<Lietotajs&>(d) = admin;
+    EXPECT_EQ(IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav, v), 3);
 }
 
 TEST_F(PasutAtlaseIzrakstSummariTests, AFailingLineOrAFullCommentLeavesNothing) {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/rindas/IzrakstRindas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/stock/Atlikumi.h"
@@ -587,6 +588,15 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     }
     std::vector<QString> zinas;
     const auto zin = [&](const QString& t) { zinas.push_back(t); };
+    // a viewer and one who may add and edit but not delete: refused, the line and its stock stay
+    for (const char* tiesibas : {"18_TFFF", "18_TTTF"}) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QStringLiteral("SKATITAJS");
+        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        EXPECT_THROW(DzestRindas(c(), d, l, pav, {k[0]}, zin), TiesibuAtteikums) << tiesibas;
+    }
+    EXPECT_EQ(rindas(pav).size(), 3);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 101, "F"), 4);
     EXPECT_EQ(DzestRindas(c(), d, d.LietotajaDati(), pav, {k[0]}, zin), 1);
     EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, a1, 101, "F"), 5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='D' AND ISN_BAZE=:K", {{"K", k[0]}}),

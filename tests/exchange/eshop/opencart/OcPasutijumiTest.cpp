@@ -5,18 +5,19 @@
 // rerun that adds nothing; the completed pass; an order the database refuses among good ones; a run
 // stopped after an order was kept but before the shop heard of it; and a workstation killed after
 // order 2 of 5.
+#include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
 #include "common/data/Lietotajs.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
-#include "exchange/eshop/opencart/OcPasutijumi.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
-#include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -35,47 +36,63 @@ const char* const kBernaDb = "ZV_OC_PASUTIJUMI_BERNS_DB";
 // among its further articles, 9303 the coupon, 9401/9402 two sizes of model A100; a payment kind paid
 // in advance.
 void pasutijumuDati(db::Connection& c) {
-    izpildit(c, {
-        "UPDATE OR INSERT INTO N_ISI2 (ISN, WWW_IMPORTSTATUSID, WWW_COMPLETED) VALUES (10, 0, 'Atkrauts') MATCHING (ISN)",
-        "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, E_SHOP_KODS) VALUES (9001, 'Rīga', '31') MATCHING (ISN)",
-        "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, E_SHOP_KODS) VALUES (9002, 'Cēsis', ' 32') MATCHING (ISN)",
-        "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (9003, 'Veikals') MATCHING (ISN)",
-        "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, WEB_ZONE_ID) VALUES (9012, 'Liepāja', '77') MATCHING (ISN)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9101, 'Krēsls', 'K1', 21)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9102, 'Galds', 'G1', 21)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9103, 'Lampa', 'L1', 12)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS, PARDCENA1) VALUES (9301, 'Piegāde', 'flat.flat', 21, 6.05)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULI_N, NODOKLIS, PARDCENA1) VALUES (9302, 'Pakomāts', "
-        "'DPD', '|LV90001|', 21, 3.63)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9303, 'Kupons', 'ATLAIDE10', 21)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES (9401, 'Krekls M', 'KM', 'A100', 21)",
-        "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES (9402, 'Krekls XL', 'KXL', 'A100', 21)",
-        "INSERT INTO O_ATRIBUTI (ISN, ISPRECE, GNOS, GRUPAS_ID, VERTIBA, ATRIBUTS_OPCIJA) VALUES (9501, 9401, 'Izmērs', "
-        "'7', 'M', 1)",
-        "INSERT INTO O_ATRIBUTI (ISN, ISPRECE, GNOS, GRUPAS_ID, VERTIBA, ATRIBUTS_OPCIJA) VALUES (9502, 9402, 'Izmērs', "
-        "'7', 'XL', 1)",
-        "INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, KODS, WWW_IMPORTS) VALUES (9601, 'Banka', 'bank_transfer', 'T')",
-    });
+    izpildit(
+        c,
+        {
+            "UPDATE OR INSERT INTO N_ISI2 (ISN, WWW_IMPORTSTATUSID, WWW_COMPLETED) VALUES (10, 0, "
+            "'Atkrauts') MATCHING (ISN)",
+            "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, E_SHOP_KODS) VALUES (9001, 'Rīga', '31') MATCHING "
+            "(ISN)",
+            "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, E_SHOP_KODS) VALUES (9002, 'Cēsis', ' 32') MATCHING "
+            "(ISN)",
+            "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (9003, 'Veikals') MATCHING (ISN)",
+            "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS, WEB_ZONE_ID) VALUES (9012, 'Liepāja', '77') MATCHING "
+            "(ISN)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9101, 'Krēsls', 'K1', 21)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9102, 'Galds', 'G1', 21)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9103, 'Lampa', 'L1', 12)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS, PARDCENA1) VALUES (9301, 'Piegāde', "
+            "'flat.flat', 21, 6.05)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULI_N, NODOKLIS, PARDCENA1) VALUES (9302, "
+            "'Pakomāts', "
+            "'DPD', '|LV90001|', 21, 3.63)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, NODOKLIS) VALUES (9303, 'Kupons', 'ATLAIDE10', 21)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES (9401, 'Krekls M', 'KM', "
+            "'A100', 21)",
+            "INSERT INTO N_KLPREC (ISN, GNOS, ARTIKULS, ARTIKULS7, NODOKLIS) VALUES (9402, 'Krekls XL', "
+            "'KXL', 'A100', 21)",
+            "INSERT INTO O_ATRIBUTI (ISN, ISPRECE, GNOS, GRUPAS_ID, VERTIBA, ATRIBUTS_OPCIJA) VALUES (9501, "
+            "9401, 'Izmērs', "
+            "'7', 'M', 1)",
+            "INSERT INTO O_ATRIBUTI (ISN, ISPRECE, GNOS, GRUPAS_ID, VERTIBA, ATRIBUTS_OPCIJA) VALUES (9502, "
+            "9402, 'Izmērs', "
+            "'7', 'XL', 1)",
+            "INSERT INTO O_APMKONTI (ISN, NOSAUKUMS, KODS, WWW_IMPORTS) VALUES (9601, 'Banka', "
+            "'bank_transfer', 'T')",
+        });
 }
 
 // An order of a guest at status 1 (P_ stands for the prefix).
 QString ocPasutijums(int id, const QString& epasts, const QString& iela, int zona, const QString& piegade,
-                   const QString& maksajums, const QString& komentars = {}) {
-    return QStringLiteral("INSERT INTO `P_order` (order_id, customer_id, order_status_id, firstname, lastname, email, "
-                          "telephone, custom_field, shipping_firstname, shipping_lastname, shipping_address_1, "
-                          "shipping_city, shipping_postcode, shipping_country, shipping_country_id, shipping_zone_id, "
-                          "shipping_code, payment_code, comment, shipping_parcel_id) VALUES (%1, 0, 1, 'Anna', 'Kalna', "
-                          "'%2', '', '', 'Anna', 'Kalna', '%3', 'Rīga', 'LV-1010', 'Latvija', 117, %4, '%5', '%6', "
-                          "'%7', 'LV90001');\n")
+                     const QString& maksajums, const QString& komentars = {}) {
+    return QStringLiteral(
+               "INSERT INTO `P_order` (order_id, customer_id, order_status_id, firstname, lastname, email, "
+               "telephone, custom_field, shipping_firstname, shipping_lastname, shipping_address_1, "
+               "shipping_city, shipping_postcode, shipping_country, shipping_country_id, shipping_zone_id, "
+               "shipping_code, payment_code, comment, shipping_parcel_id) VALUES (%1, 0, 1, 'Anna', 'Kalna', "
+               "'%2', '', '', 'Anna', 'Kalna', '%3', 'Rīga', 'LV-1010', 'Latvija', 117, %4, '%5', '%6', "
+               "'%7', 'LV90001');\n")
         .arg(id)
         .arg(epasts, iela)
         .arg(zona)
         .arg(piegade, maksajums, komentars);
 }
 
-QString ocRinda(int pasutijums, int rinda, int prece, const QString& modelis, int daudz, const QString& cena) {
-    return QStringLiteral("INSERT INTO P_order_product (order_product_id, order_id, product_id, model, quantity, price) "
-                          "VALUES (%1, %2, %3, '%4', %5, %6);\n")
+QString ocRinda(int pasutijums, int rinda, int prece, const QString& modelis, int daudz,
+                const QString& cena) {
+    return QStringLiteral(
+               "INSERT INTO P_order_product (order_product_id, order_id, product_id, model, quantity, price) "
+               "VALUES (%1, %2, %3, '%4', %5, %6);\n")
         .arg(rinda)
         .arg(pasutijums)
         .arg(prece)
@@ -103,21 +120,28 @@ QString ocTotals(int pasutijums, const QString& kods, const QString& vertiba) {
 // Order 1: a guest, lines without option, with option value 31 and with 32, shipping, commission,
 // a coupon and a paid total. Order 2: a guest of delivery zone 77, DPD parcel point, cash.
 QString divasOcPasutijumi() {
-    return QStringLiteral(
-               "INSERT INTO P_country (country_id, name, iso_code_2, iso_code_3) VALUES (117, 'Latvija', 'LV', 'LVA');\n"
-               "INSERT INTO P_order_status (order_status_id, name) VALUES (1, 'Gaida'), (2, 'Apstrādē'), (5, 'Atkrauts');\n"
-               "INSERT INTO P_product_option_value (product_option_value_id, product_option_id, product_id, option_id, "
-               "option_value_id, quantity, subtract, price, price_prefix, points, points_prefix, weight, weight_prefix) "
-               "VALUES (71, 61, 9102, 20, 31, 0, 1, 0, '+', 0, '+', 0, '+'), (72, 62, 9103, 20, 32, 0, 1, 0, '+', 0, '+', "
-               "0, '+');\n"
-               "INSERT INTO P_coupon (coupon_id, code) VALUES (1, 'ATLAIDE10'), (2, 'NEKAS');\n"
-               "INSERT INTO P_coupon_history (coupon_id, order_id, amount) VALUES (1, 1, -2.42), (2, 1, -5);\n") +
+    return QStringLiteral("INSERT INTO P_country (country_id, name, iso_code_2, iso_code_3) VALUES (117, "
+                          "'Latvija', 'LV', 'LVA');\n"
+                          "INSERT INTO P_order_status (order_status_id, name) VALUES (1, 'Gaida'), (2, "
+                          "'Apstrādē'), (5, 'Atkrauts');\n"
+                          "INSERT INTO P_product_option_value (product_option_value_id, product_option_id, "
+                          "product_id, option_id, "
+                          "option_value_id, quantity, subtract, price, price_prefix, points, points_prefix, "
+                          "weight, weight_prefix) "
+                          "VALUES (71, 61, 9102, 20, 31, 0, 1, 0, '+', 0, '+', 0, '+'), (72, 62, 9103, 20, "
+                          "32, 0, 1, 0, '+', 0, '+', "
+                          "0, '+');\n"
+                          "INSERT INTO P_coupon (coupon_id, code) VALUES (1, 'ATLAIDE10'), (2, 'NEKAS');\n"
+                          "INSERT INTO P_coupon_history (coupon_id, order_id, amount) VALUES (1, 1, -2.42), "
+                          "(2, 1, -5);\n") +
            ocPasutijums(1, "anna@pirceji.lv", "Skolas 5", 0, "flat.flat", "bank_transfer") +
-           ocRinda(1, 11, 9101, "K1", 3, "12.10") + ocRinda(1, 12, 9102, "G1", 1, "24.20") + ocRinda(1, 13, 9103, "L1", 2, "5.60") +
-           ocOpcija(1, 12, 61, 71, "Rīgā") + ocOpcija(1, 13, 62, 72, "Cēsīs") + ocTotals(1, "shipping", "7.26") +
+           ocRinda(1, 11, 9101, "K1", 3, "12.10") + ocRinda(1, 12, 9102, "G1", 1, "24.20") +
+           ocRinda(1, 13, 9103, "L1", 2, "5.60") + ocOpcija(1, 12, 61, 71, "Rīgā") +
+           ocOpcija(1, 13, 62, 72, "Cēsīs") + ocTotals(1, "shipping", "7.26") +
            ocTotals(1, "commission", "1.21") + ocTotals(1, "total", "71.20") +
            ocPasutijums(2, "janis@pirceji.lv", "Jūras 2", 77, "dpd_parcel.lv", "cod", "Zvanīt &amp; gaidīt") +
-           ocRinda(2, 21, 9101, "K1", 1, "1.21") + ocTotals(2, "shipping", "3.00") + ocTotals(2, "total", "4.84");
+           ocRinda(2, 21, 9101, "K1", 1, "1.21") + ocTotals(2, "shipping", "3.00") +
+           ocTotals(2, "total", "4.84");
 }
 
 class OcPasutijumiTest : public ::testing::Test {
@@ -148,9 +172,11 @@ protected:
     // The written orders: each header with its lines, in key order.
     QString pasutijumi() {
         QString r;
-        db::Query h(c(), QStringLiteral("SELECT P.ISN, P.NR_PAVADZ, P.ISNODALA, K.GNOS, P.ISAPMAKSVEIDS, P.KOMENTARS, "
-                                        "P.APMAKS_SUM, P.WEB_PASUTIJUMS, P.PIEGADPIRCEJS FROM O_PASPAV P JOIN N_KLIENT K "
-                                        "ON K.ISN = P.ISKLIENT WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.ISN"));
+        db::Query h(
+            c(),
+            QStringLiteral("SELECT P.ISN, P.NR_PAVADZ, P.ISNODALA, K.GNOS, P.ISAPMAKSVEIDS, P.KOMENTARS, "
+                           "P.APMAKS_SUM, P.WEB_PASUTIJUMS, P.PIEGADPIRCEJS FROM O_PASPAV P JOIN N_KLIENT K "
+                           "ON K.ISN = P.ISKLIENT WHERE P.WEB_PASUTIJUMS = 'T' ORDER BY P.ISN"));
         for (h.open(); !h.eof(); h.next()) {
             r += QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8\n")
                      .arg(h.field(1).asString())
@@ -161,8 +187,9 @@ protected:
                      .arg(h.field(6).asDouble(), 0, 'f', 2)
                      .arg(h.field(7).asString())
                      .arg(h.field(8).asInt());
-            db::Query l(c(), QStringLiteral("SELECT ISPRECE, CENA, DAUDZUMS, APSTIPRIN_DAUDZ, PIEZIMES FROM O_PASPRC "
-                                            "WHERE ISPASPAV = :H ORDER BY ISN"));
+            db::Query l(
+                c(), QStringLiteral("SELECT ISPRECE, CENA, DAUDZUMS, APSTIPRIN_DAUDZ, PIEZIMES FROM O_PASPRC "
+                                    "WHERE ISPASPAV = :H ORDER BY ISN"));
             l.setParam(u"H", h.field(0).asInt());
             for (l.open(); !l.eof(); l.next())
                 r += QStringLiteral("  %1|%2|%3|%4|%5\n")
@@ -174,11 +201,14 @@ protected:
         }
         return r;
     }
-    QString statusi() { return serveris().sql(QStringLiteral("SELECT order_id, order_status_id FROM oc_order ORDER BY 1")); }
+    QString statusi() {
+        return serveris().sql(QStringLiteral("SELECT order_id, order_status_id FROM oc_order ORDER BY 1"));
+    }
     int skaits(const QString& sql) { return db::scalar<int>(c(), sql); }
 
     testlib::TestDatabase db;
-    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"), .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
     QStringList zinas, pazinojumi, kludas;
 };
@@ -196,24 +226,28 @@ TEST_F(OcPasutijumiTest, OrdersSplitByDepartmentWithExtraLinesPrepaymentAndStatu
     const QString daudzi = QStringLiteral("  9301|5.0000|1|1|\n"
                                           "  1|1.0000|1|1|Shipping - nav atrasts kods\n"
                                           "  9303|-2.0000|1|1|\n");
-    EXPECT_EQ(pasutijumi(),
-              QStringLiteral("1|9003|Anna Kalna|9601||0.00|T|2\n") + daudzi + QStringLiteral("  9101|10.0000|3|3|\n") +
-                  QStringLiteral("1|9001|Anna Kalna|9601||0.00|T|2\n") + daudzi + QStringLiteral("  9102|20.0000|1|1|\n") +
-                  QStringLiteral("1|9002|Anna Kalna|9601||71.20|T|2\n") + daudzi + QStringLiteral("  9103|5.0000|2|2|\n") +
-                  // the zone's department; the parcel point's goods; the shop's comment decoded
-                  QStringLiteral("2|9012|Anna Kalna|1|Zvanīt & gaidīt|0.00|T|2\n"
-                                 "  9302|3.0000|1|1|\n"
-                                 "  9101|1.0000|1|1|\n"));
+    EXPECT_EQ(pasutijumi(), QStringLiteral("1|9003|Anna Kalna|9601||0.00|T|2\n") + daudzi +
+                                QStringLiteral("  9101|10.0000|3|3|\n") +
+                                QStringLiteral("1|9001|Anna Kalna|9601||0.00|T|2\n") + daudzi +
+                                QStringLiteral("  9102|20.0000|1|1|\n") +
+                                QStringLiteral("1|9002|Anna Kalna|9601||71.20|T|2\n") + daudzi +
+                                QStringLiteral("  9103|5.0000|2|2|\n") +
+                                // the zone's department; the parcel point's goods; the shop's comment decoded
+                                QStringLiteral("2|9012|Anna Kalna|1|Zvanīt & gaidīt|0.00|T|2\n"
+                                               "  9302|3.0000|1|1|\n"
+                                               "  9101|1.0000|1|1|\n"));
     // the prepayment of the paid total, linked to the last header of its order, with its log row
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN JOIN O_PASPAV P "
-                                    "ON P.ISN = L.ISPAVADZ WHERE A.APMAKS_SUM = 71.2 AND A.APMAKS_DOK = '1' AND "
-                                    "A.ISAPMAKSVEIDS = 9601 AND A.SANEM_IZR = 2 AND L.PASUTIJUMS = 'T' AND L.SUMMA = "
-                                    "71.2 AND P.ISNODALA = 9002 AND P.APMAKS_DOK = '1'")),
+    EXPECT_EQ(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_APMAKS A JOIN O_APMPAV L ON L.ISAPMAKS = A.ISN JOIN O_PASPAV P "
+                  "ON P.ISN = L.ISPAVADZ WHERE A.APMAKS_SUM = 71.2 AND A.APMAKS_DOK = '1' AND "
+                  "A.ISAPMAKSVEIDS = 9601 AND A.SANEM_IZR = 2 AND L.PASUTIJUMS = 'T' AND L.SUMMA = "
+                  "71.2 AND P.ISNODALA = 9002 AND P.APMAKS_DOK = '1'")),
               1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_APMAKS")), 1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS' AND PIEZIMES = "
-                                    "'Summa=71.20 Isapmaksveids=9601 Avanss=F'")),
-              1);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS' AND PIEZIMES = "
+                              "'Summa=71.20 Isapmaksveids=9601 Avanss=F'")),
+        1);
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t2\n"));
 
     // a rerun adds nothing; once order 2 is shipped the completed pass gives it the shop's status
@@ -232,8 +266,9 @@ TEST_F(OcPasutijumiTest, OrdersSplitByDepartmentWithExtraLinesPrepaymentAndStatu
     EXPECT_EQ(sanemt().ierakstiti, 1);
     izpildit(c(), {"UPDATE N_ISI2 SET WWW_COMPLETED = NULL"});
     sanemt();
-    EXPECT_EQ(pazinojumi, (QStringList{"Nav atrasts Opencart 2/3 datu bāzē tabulā order_status 'Nav tāda'",
-                                       "Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas iestādīšana->Parametri 2"}));
+    EXPECT_EQ(pazinojumi,
+              (QStringList{"Nav atrasts Opencart 2/3 datu bāzē tabulā order_status 'Nav tāda'",
+                           "Nav ievadīts 'Pasūtījums atkrauts' teksts sistēmas iestādīšana->Parametri 2"}));
 }
 
 // The sales waybill made from an order is written in the order's save: a stock row another
@@ -306,39 +341,46 @@ TEST_F(OcPasutijumiTest, GroupedGoodsByArticleAndOptionText) {
 }
 
 TEST_F(OcPasutijumiTest, AFailingOrderWritesNothingAndAnUntoldOrderIsOnlyToldAgain) {
-    jaunsVeikals(QStringLiteral("oc_"), 3,
-                 ocPasutijums(1, "a@pirceji.lv", "A 1", 0, "", "") + ocRinda(1, 11, 9101, "K1", 1, "1.21") +
-                     ocPasutijums(2, "b@pirceji.lv", "B 1", 0, "flat.flat", "") + ocRinda(2, 21, 9101, "K1", 1, "1.21") +
-                     ocRinda(2, 22, 9102, "G1", 1, "1.21") + ocTotals(2, "shipping", "7.26") +
-                     ocPasutijums(3, "c@pirceji.lv", "C 1", 0, "", "") + ocRinda(3, 31, 9101, "K1", 1, "1.21") +
-                     // coupons that give no line: a code of no goods, an amount of 0
-                     QStringLiteral("INSERT INTO P_coupon (coupon_id, code) VALUES (1, 'NEKAS'), (2, 'ATLAIDE10');\n"
-                                    "INSERT INTO P_coupon_history (coupon_id, order_id, amount) VALUES (1, 1, -5), "
-                                    "(2, 3, 0);\n"));
+    jaunsVeikals(
+        QStringLiteral("oc_"), 3,
+        ocPasutijums(1, "a@pirceji.lv", "A 1", 0, "", "") + ocRinda(1, 11, 9101, "K1", 1, "1.21") +
+            ocPasutijums(2, "b@pirceji.lv", "B 1", 0, "flat.flat", "") +
+            ocRinda(2, 21, 9101, "K1", 1, "1.21") + ocRinda(2, 22, 9102, "G1", 1, "1.21") +
+            ocTotals(2, "shipping", "7.26") + ocPasutijums(3, "c@pirceji.lv", "C 1", 0, "", "") +
+            ocRinda(3, 31, 9101, "K1", 1, "1.21") +
+            // coupons that give no line: a code of no goods, an amount of 0
+            QStringLiteral("INSERT INTO P_coupon (coupon_id, code) VALUES (1, 'NEKAS'), (2, 'ATLAIDE10');\n"
+                           "INSERT INTO P_coupon_history (coupon_id, order_id, amount) VALUES (1, 1, -5), "
+                           "(2, 3, 0);\n"));
     // the database refuses one line of order 2; the shop refuses to hear of order 3
     c().executeImmediate(QStringLiteral("CREATE EXCEPTION ZV_ATTEIKTS 'rinda atteikta'"));
     c().shared().commitRetaining();
-    c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_ATTEIKT FOR O_PASPRC BEFORE INSERT AS BEGIN IF (NEW.ISPRECE = "
-                                        "9102) THEN EXCEPTION ZV_ATTEIKTS; END"));
+    c().executeImmediate(
+        QStringLiteral("CREATE TRIGGER ZV_ATTEIKT FOR O_PASPRC BEFORE INSERT AS BEGIN IF (NEW.ISPRECE = "
+                       "9102) THEN EXCEPTION ZV_ATTEIKTS; END"));
     c().shared().commitRetaining();
-    serveris().sql(QStringLiteral("DELIMITER //\nCREATE TRIGGER klusums BEFORE UPDATE ON oc_order FOR EACH ROW BEGIN IF "
-                                  "NEW.order_id = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'nedzird'; END IF; "
-                                  "END//\nDELIMITER ;\n"));
+    serveris().sql(
+        QStringLiteral("DELIMITER //\nCREATE TRIGGER klusums BEFORE UPDATE ON oc_order FOR EACH ROW BEGIN IF "
+                       "NEW.order_id = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'nedzird'; END IF; "
+                       "END//\nDELIMITER ;\n"));
     const OcPasutijumuIznakums a = sanemt();
     EXPECT_EQ(a.ierakstiti, 2);
     EXPECT_EQ(a.kludaini, 2);
     ASSERT_EQ(kludas.size(), 2);
-    EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("Saņemt datus neizdevās !!!"))) << kludas[0].toStdString();
+    EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("Saņemt datus neizdevās !!!")))
+        << kludas[0].toStdString();
     EXPECT_TRUE(kludas[0].contains(QStringLiteral("rinda atteikta"))) << kludas[0].toStdString();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '2'")), 0);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
-                                    "P.NR_PAVADZ = '2'")),
-              0);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                              "P.NR_PAVADZ = '2'")),
+        0);
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t1\n3\t1\n"));
 
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
-                                    "P.NR_PAVADZ IN ('1', '3')")),
-              2);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                              "P.NR_PAVADZ IN ('1', '3')")),
+        2);
     // the next run, with the refusals gone: order 2 written (its shipping at the shop's price), order 3
     // only told
     serveris().sql(QStringLiteral("DROP TRIGGER klusums"));
@@ -350,11 +392,14 @@ TEST_F(OcPasutijumiTest, AFailingOrderWritesNothingAndAnUntoldOrderIsOnlyToldAga
     EXPECT_EQ(b.atrasti, 1);
     EXPECT_TRUE(kludas.isEmpty()) << kludas.join('\n').toStdString();
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t2\n3\t2\n"));
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
-                                    "P.NR_PAVADZ = '2' AND R.ISPRECE = 9301 AND R.CENA = 6")),
-              1);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                              "P.NR_PAVADZ = '2' AND R.ISPRECE = 9301 AND R.CENA = 6")),
+        1);
     for (const char* nr : {"1", "2", "3"})
-        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '%1'").arg(QLatin1String(nr))), 1)
+        EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = '%1'")
+                             .arg(QLatin1String(nr))),
+                  1)
             << nr;
 }
 
@@ -384,7 +429,8 @@ public:
         Klusa k;
         SanemtPasutijumusOc(*c, l, *s, i, {}, k);
     }
-    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"), .LietotajaTiesibas = QString(200, QLatin1Char('T'))};
+    Lietotajs l{.LietotajaVards = QStringLiteral("ADMIN"),
+                .LietotajaTiesibas = testlib::visasRakstitajuTiesibas()};
     FirmasIestatijumi firma = testlib::EFirma();
 };
 
@@ -398,7 +444,8 @@ const bool bernsRegistrets = [] {
 TEST_F(OcPasutijumiTest, AWorkstationKilledAfterTheSecondOfFiveOrdersThenARerun) {
     QString dati;
     for (int n = 1; n <= 5; ++n)
-        dati += ocPasutijums(n, QStringLiteral("p%1@pirceji.lv").arg(n), QStringLiteral("Iela %1").arg(n), 0, "", "") +
+        dati += ocPasutijums(n, QStringLiteral("p%1@pirceji.lv").arg(n), QStringLiteral("Iela %1").arg(n), 0,
+                             "", "") +
                 ocRinda(n, 10 * n, 9101, "K1", n, "1.21") + ocRinda(n, 10 * n + 1, 9102, "G1", 1, "2.42");
     jaunsVeikals(QStringLiteral("oc_"), 3, dati);
     // the third order's header spins in the database until the child is killed there
@@ -416,10 +463,13 @@ TEST_F(OcPasutijumiTest, AWorkstationKilledAfterTheSecondOfFiveOrdersThenARerun)
     EXPECT_EQ(a.ierakstiti, 3) << zinas.join('\n').toStdString();
     EXPECT_EQ(statusi(), QStringLiteral("1\t2\n2\t2\n3\t2\n4\t2\n5\t2\n"));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 5);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")), 5);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
-                                    "P.WEB_PASUTIJUMS = 'T'")),
-              10);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(DISTINCT NR_PAVADZ) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'")),
+        5);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPRC R JOIN O_PASPAV P ON P.ISN = R.ISPASPAV WHERE "
+                              "P.WEB_PASUTIJUMS = 'T'")),
+        10);
 }
 
 } // namespace

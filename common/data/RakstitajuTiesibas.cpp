@@ -1,0 +1,119 @@
+#include "common/data/RakstitajuTiesibas.h"
+#include "common/data/Tiesibas.h"
+#include "common/data/Valodas.h"
+
+namespace {
+AtteikumaTeksts t(const char* forma, const char* atslega, const char* teksts) {
+    return {QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts)};
+}
+const AtteikumaTeksts mainitDatus = t("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!");
+} // namespace
+
+const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
+    static const std::vector<RakstitajaTiesibas> tabula = {
+        {RakstitajaVeids::Sanemsana,
+         QStringLiteral("11"),
+         {QStringLiteral("TO_preceTable")},
+         t("o_pavadz", "FimkorTiesibas1", "Jums nav tiesību veidot saņemšanas pavadzīmes !!!"),
+         t("o_pavadz", "ApvienotTiesibas", "Jums nav tiesību labot un dzēst saņemšanas pavadzīmes !!!"),
+         t("o_pavadz", "ApvienotTiesibas", "Jums nav tiesību labot un dzēst saņemšanas pavadzīmes !!!")},
+        {RakstitajaVeids::Izrakstisana,
+         QStringLiteral("18"),
+         {QStringLiteral("TO_prcoutTable")},
+         t("TPardotVisuAtlikumi", "btIzrakstitClick2", "Jums nav tiesību izrakstīt jaunas pavadzīmes !!!"),
+         mainitDatus,
+         mainitDatus},
+        {RakstitajaVeids::Parvietosana,
+         QStringLiteral("13"),
+         {QStringLiteral("TO_parpavTable")},
+         t("o_pavadz", "ParvietotVisuTiesibas", "Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"),
+         mainitDatus,
+         mainitDatus},
+        {RakstitajaVeids::Atgriezsana,
+         QStringLiteral("16"),
+         {QStringLiteral("TO_atgpavTable")},
+         t("o_pavadz", "IzveidotAtgrTiesibas", "Jums nav tiesību veidot atgriešanas pavadzīmes !!!"),
+         mainitDatus,
+         mainitDatus},
+        {RakstitajaVeids::Parcenosana,
+         QStringLiteral("14"),
+         {QStringLiteral("TO_parcpvTable")},
+         t("Parcenosana", "BtNewClick12", "Jums nav tiesību veidot jaunus pārcenošanas aktus !!!"),
+         mainitDatus,
+         mainitDatus},
+        {RakstitajaVeids::Inventarizacija,
+         QStringLiteral("15"),
+         {},
+         t("TAtlikumi", "AutoIevadeT1", "Jums nav tiesību labot inventarizācijas aktus !!!"),
+         t("TAtlikumi", "AutoIevadeT1", "Jums nav tiesību labot inventarizācijas aktus !!!"),
+         t("TAtlikumi", "ApvienotTiesibas1", "Jums nav tiesību labot un dzēst inventarizācijas aktus !!!")},
+        {RakstitajaVeids::Pasutijumi,
+         QStringLiteral("17"),
+         {QStringLiteral("TO_paspavTable")},
+         t("PasutijumuStatus", "btMainitClick3", "Jums nav tiesību labot pasūtījumus !!!"),
+         t("PasutijumuStatus", "btMainitClick3", "Jums nav tiesību labot pasūtījumus !!!"),
+         t("Pasutijumi", "ApvienotIezimetos5", "Jums nav tiesību dzēst pasūtījumus !!!")},
+        {RakstitajaVeids::Apmaksas,
+         QStringLiteral("12"),
+         {},
+         t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
+         t("MainaIsPavadz", "btMainitClick3", "Jums nav tiesību labot apmaksas !!!"),
+         t("MainaIsPavadz", "btMainitClick3", "Jums nav tiesību labot apmaksas !!!")},
+        {RakstitajaVeids::Preces,
+         QStringLiteral("00"),
+         {},
+         t("n_klprec", "TiesJaunasPreces1", "Jums nav tiesību ievadīt jaunas preces !!!"),
+         t("n_klprec", "TiesLabotPreces1", "Jums nav tiesību labot preces !!!"),
+         t("n_klprec", "TiesLabotPreces1", "Jums nav tiesību labot preces !!!")},
+        {RakstitajaVeids::Klienti, QStringLiteral("01"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // the levelling writes the sales and receiving waybills that even the stock out under its own
+        // right, as a clerk without the sales right may be the one who closes the stock-taking
+        {RakstitajaVeids::Izlidzinasana,
+         QStringLiteral("53"),
+         {},
+         mainitDatus,
+         mainitDatus,
+         mainitDatus,
+         int(Darbiba::Labot)},
+        // the promotions due are put in force by their own window's run, at a start too
+        {RakstitajaVeids::AkcijuParcenosana,
+         QStringLiteral("76"),
+         {},
+         mainitDatus,
+         mainitDatus,
+         mainitDatus,
+         int(Darbiba::Labot)},
+    };
+    return tabula;
+}
+
+const RakstitajaTiesibas& RakstitajaTiesibasPec(RakstitajaVeids veids) {
+    for (const RakstitajaTiesibas& r : RakstitajuTiesibas())
+        if (r.veids == veids) return r;
+    // every kind has its row: the data layer's test reads each one
+    throw core::Error(QStringLiteral("Rakstītājam nav tiesību rindas"));
+}
+
+bool RakstitajsPecKlases(const QString& klase, RakstitajaVeids& veids) {
+    for (const RakstitajaTiesibas& r : RakstitajuTiesibas())
+        if (r.klases.contains(klase)) {
+            veids = r.veids;
+            return true;
+        }
+    return false;
+}
+
+bool VarRakstit(const Lietotajs& l, RakstitajaVeids veids, Darbiba d) {
+    const RakstitajaTiesibas& r = RakstitajaTiesibasPec(veids);
+    return IrTiesibas(l, r.kods, d == Darbiba::Jauns ? r.jaunaBurts : int(d));
+}
+
+QString AtteikumaZina(RakstitajaVeids veids, Darbiba d) {
+    const RakstitajaTiesibas& r = RakstitajaTiesibasPec(veids);
+    const AtteikumaTeksts& a = d == Darbiba::Jauns ? r.jauns : d == Darbiba::Labot ? r.labot : r.dzest;
+    return TranslateLine(a.forma, a.atslega, a.teksts);
+}
+
+void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d) {
+    if (!VarRakstit(l, veids, d)) throw TiesibuAtteikums(AtteikumaZina(veids, d));
+}

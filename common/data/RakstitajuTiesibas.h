@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/core/Error.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct Lietotajs;
+
+// Which right guards which kind of document the program writes, so every caller of a writer (a
+// window, an import, an exchange, a tool, a job) meets the same refusal, and a window greys exactly
+// the commands whose write would be refused.
+//
+//   if (!VarRakstit(sesija, RakstitajaVeids::Izrakstisana, Darbiba::Jauns)) poga->setEnabled(false);
+//   PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns); // before the first write
+enum class RakstitajaVeids {
+    Sanemsana,         // receiving waybills and their lines
+    Izrakstisana,      // sales waybills and their lines
+    Parvietosana,      // transfers between departments
+    Atgriezsana,       // returns
+    Parcenosana,       // repricing acts
+    Inventarizacija,   // stock-taking acts
+    Pasutijumi,        // orders
+    Apmaksas,          // payments
+    Preces,            // goods
+    Klienti,           // clients
+    Izlidzinasana,     // the levelling of stock from a stock-taking: writes sales and receiving waybills
+    AkcijuParcenosana, // the promotions' automatic repricing: writes repricing acts
+};
+
+// The letters of a rights entry after view: a change, a new header or line, a deletion.
+enum class Darbiba { Labot = 1, Jauns = 2, Dzest = 3 };
+
+// A refusal's words as the windows show them, translated through TranslateLine.
+struct AtteikumaTeksts {
+    QString forma;
+    QString atslega;
+    QString teksts;
+};
+
+struct RakstitajaTiesibas {
+    RakstitajaVeids veids;
+    QString kods;       // the right's code in the rights text
+    QStringList klases; // the writer classes that write this kind's documents from program code
+    AtteikumaTeksts jauns, labot, dzest;
+    // The letter a new document or line asks: a tool's right may give its writes by its edit letter.
+    int jaunaBurts = int(Darbiba::Jauns);
+};
+
+// Every kind, once each.
+const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas();
+const RakstitajaTiesibas& RakstitajaTiesibasPec(RakstitajaVeids veids);
+// The kind whose table row names writer class `klase`; false when no row does.
+bool RakstitajsPecKlases(const QString& klase, RakstitajaVeids& veids);
+
+// Whether the user's write of that kind would be let through.
+bool VarRakstit(const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
+// The refusal's words in the session's language.
+QString AtteikumaZina(RakstitajaVeids veids, Darbiba d);
+
+// The refusal of a write the user's rights do not allow; thrown before anything is written, so a
+// caller that goes on past a refused unit of its own (a file of an import) can stop instead.
+class TiesibuAtteikums : public core::Error {
+public:
+    using core::Error::Error;
+};
+// Throws TiesibuAtteikums (a core::Error) with the refusal's words unless VarRakstit.
+void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
