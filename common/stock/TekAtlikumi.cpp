@@ -381,12 +381,18 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
             }
         }
     }
-    statuss(QStringLiteral("Salieku noliktavas kustību mēnešu summas ..."));
-    try {
-        SalocitKustibas(c);
-    } catch (const std::exception& e) {
-        MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-4"),
-                      kludasTeksts + QString::fromUtf8(e.what()));
+    // The firm's run folds the ledger's sums for the balances read after it. The procedure writes
+    // only the current stock, so chosen departments leave the sums as they are: their fold walks every
+    // key of the firm (and collects the old versions a recount left there), minutes at full size where
+    // a department's own work takes seconds; the saves fold the keys they grow.
+    if (nos.isEmpty()) {
+        statuss(QStringLiteral("Salieku noliktavas kustību mēnešu summas ..."));
+        try {
+            SalocitKustibas(c);
+        } catch (const std::exception& e) {
+            MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-4"),
+                          kludasTeksts + QString::fromUtf8(e.what()));
+        }
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));
