@@ -31,6 +31,7 @@ struct PilnumaIndekss {
     bool primara = false;
     bool unikals = false;
     bool vienaKolonna = false; // one column of the table, no expression
+    int kolonnas = 0;          // the columns of its key (0 for an expression)
     double selektivitate = 0;  // the engine's figure from the index's last count; 0 when none
     Ass ass = Ass::Cits;
 };
@@ -59,7 +60,8 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
         i.unikals = q.field(5).asInt() == 1;
         i.selektivitate = q.field(7).asDouble();
         const QString kolonna = q.field(3).asString().trimmed();
-        i.vienaKolonna = !kolonna.isEmpty() && q.field(6).asInt() == 1;
+        i.kolonnas = kolonna.isEmpty() ? 0 : q.field(6).asInt();
+        i.vienaKolonna = i.kolonnas == 1;
         if (!kolonna.isEmpty())
             i.atslega = pedinasVards(kolonna);
         else {
@@ -316,9 +318,17 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
             }
             return r;
         };
-        std::vector<qint64> indeksa;
-        for (const PilnumaIndekss& i : indeksi)
-            indeksa.push_back(s.indeksa(i, dalitajs, sadalitajsKam(i)));
+        // The index of the most columns first: its first column spreads the rows widest (a ledger's goods
+        // before its days), so its walk collects a stopped run's old versions a range at a time, where
+        // the first key of a day index lies behind all of them, found in one statement that collects them.
+        std::vector<size_t> kartiba(indeksi.size());
+        for (size_t k = 0; k < kartiba.size(); ++k)
+            kartiba[k] = k;
+        std::stable_sort(kartiba.begin(), kartiba.end(),
+                         [&](size_t a, size_t b) { return indeksi[a].kolonnas > indeksi[b].kolonnas; });
+        std::vector<qint64> indeksa(indeksi.size());
+        for (size_t k : kartiba)
+            indeksa[k] = s.indeksa(indeksi[k], dalitajs, sadalitajsKam(indeksi[k]));
         const qint64 rindas = s.lapas();
         for (size_t k = 0; k < indeksi.size(); ++k)
             if (indeksa[k] != rindas) r.push_back({tabula, indeksi[k].vards, rindas, indeksa[k]});
