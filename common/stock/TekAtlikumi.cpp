@@ -82,11 +82,16 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
                        "ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
                        "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUSTIBU_AVOTS") +
         kur);
-    izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
-                            "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), "
-                            "NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM "
-                            "O_KUSTIBAS WHERE VEIDS <> 7") +
-             un + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF"));
+    // the month's first day worked out in place as ZV_MENESIS works it: two function calls a ledger row,
+    // in the select and again in the grouping, were a tenth of the whole firm's rebuild
+    izpildit(
+        QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
+                       "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF, "
+                       "SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM (SELECT ISPRECE, ISNODALA, "
+                       "DATEADD(DATEDIFF(DAY FROM CAST('30.12.1899' AS TIMESTAMP) TO DATUMS) + 1 - "
+                       "EXTRACT(DAY FROM DATUMS) DAY TO CAST('30.12.1899' AS TIMESTAMP)) M, NELEGALIZ, "
+                       "ISSERTIF, DAUDZUMS, IEP_SUMMA, PARD_SUMMA FROM O_KUSTIBAS WHERE VEIDS <> 7") +
+        un + QStringLiteral(") GROUP BY ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF"));
     gadaSummas("");
     save.commit();
 }
