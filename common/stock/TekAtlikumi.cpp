@@ -329,17 +329,31 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
     if (UzstaditApstiprinasanasPazimes(c) < 0)
         sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
 
-    {
-        db::SaveScope save(tr);
-        db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
-        q.exec();
-        save.commit();
-    }
     db::Query nodalas(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
                              (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos));
     filtrs.bind(nodalas);
     nodalas.open();
     nodalas.fetchAll();
+    {
+        // chosen departments' rows through the department index: a walk of the whole table would also
+        // collect every old row version a recount of the firm left there, the firm's work and not theirs
+        db::SaveScope save(tr);
+        if (nos.isEmpty()) {
+            db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"),
+                        &tr);
+            q.exec();
+        } else {
+            db::Query q(c,
+                        QStringLiteral("UPDATE O_TEKATLIK SET NELEGALIZ = 'F' WHERE ISNODALA = :N AND "
+                                       "NELEGALIZ IS NULL"),
+                        &tr);
+            for (nodalas.first(); !nodalas.eof(); nodalas.next()) {
+                q.setParam(u"N", nodalas.field(u"ISN").asInt());
+                q.exec();
+            }
+        }
+        save.commit();
+    }
     nodalas.first();
     for (; !nodalas.eof(); nodalas.next()) {
         const int isn = nodalas.field(u"ISN").asInt();
