@@ -83,7 +83,7 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
                        "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUSTIBU_AVOTS") +
         kur);
     // the month's first day worked out in place as ZV_MENESIS works it: two function calls a ledger row,
-    // in the select and again in the grouping, were a tenth of the whole firm's rebuild
+    // in the select and again in the grouping, were most of the grouping's own time
     izpildit(
         QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
                        "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF, "
