@@ -9,6 +9,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/IndeksuPilnums.h"
+#include "platform/core/Cancelled.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -278,8 +279,11 @@ public:
     }
     bool cancelled() const override {
         const_cast<SoluLaiki*>(this)->dzivs();
-        return false;
+        return !m_apturetPie.isEmpty() && m_pedejaRinda.startsWith(m_apturetPie);
     }
+    // Stop is asked for from the first line that starts with `teksts` on (ZOVADE_DATA_REDUCTION_STOP_AT),
+    // so a run can be left as a clerk's Stop leaves it there and the next run measured after it.
+    void apturetPie(const QString& teksts) { m_apturetPie = teksts; }
     double ilgakaisKlusums() const { return m_klusums; }
     // The longest wait over a second after each step's lines, longest first.
     QString garakieKlusumi() const {
@@ -338,7 +342,7 @@ private:
     QElapsedTimer m_t;
     double m_pedejais = 0, m_iepr = 0, m_klusums = 0;
     std::vector<qint64> m_skaitli;
-    QString m_pedejaRinda, m_klusumaVieta;
+    QString m_pedejaRinda, m_klusumaVieta, m_apturetPie;
     QMap<QString, double> m_garakie;
 };
 
@@ -368,10 +372,15 @@ void NaVietas(int argc, char** argv, bool musu) {
     }
     if (ietvert("reduction")) {
         SoluLaiki soli(c);
+        soli.apturetPie(qEnvironmentVariable("ZOVADE_DATA_REDUCTION_STOP_AT"));
         const double s = sekundes([&] {
-            if (musu)
-                Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-                        soli);
+            if (musu) try {
+                    Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
+                            soli);
+                } catch (const core::Cancelled&) {
+                    std::printf("data_reduction: stopped after \"%s\"\n", qPrintable(soli.klusumaVieta()));
+                    return;
+                }
             else
                 bareAttirisana(c);
         });

@@ -8,9 +8,9 @@
 // inventory act form at 30.06.2024 over all history, the summary form for June 2024, and the turnover
 // by departments for 2024 x 5 departments x the 5,000 goods of five groups (the data set's groups hold
 // 1,000 each), each beside bare SQL reading the same rows.
-// bench_report_turnover [database [nodalas|visas]]  ("nodalas": the turnover by departments alone;
-// "visas": the per-goods readings over every department alone; "viena": the month of one department
-// with the per-goods base alone)
+// bench_report_turnover [database [nodalas|visas|viena|menesis]]  ("nodalas": the turnover by departments
+// alone; "visas": the per-goods readings over every department alone; "viena": the month of one department
+// with the per-goods base alone; "menesis": the month of all departments with the optimised base alone)
 #include "../reportdata/ReportData.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -392,6 +392,8 @@ int main(int argc, char** argv) {
         const bool tikaiVisas = argc > 2 && QLatin1String(argv[2]) == QLatin1String("visas");
         // "viena": only the month of one department, per-goods base
         const bool tikaiViena = argc > 2 && QLatin1String(argv[2]) == QLatin1String("viena");
+        // "menesis": only the month of all departments, optimised base
+        const bool tikaiMenesis = argc > 2 && QLatin1String(argv[2]) == QLatin1String("menesis");
         // ZOVADE_BENCH_BEZ_RINDAM=1 leaves out the untimed reading from the document lines (minutes at
         // full scale)
         const bool arParbaudi = !qEnvironmentVariableIsSet("ZOVADE_BENCH_BEZ_RINDAM");
@@ -400,6 +402,7 @@ int main(int argc, char** argv) {
             for (const bool optimizets : {true, false}) {
                 if (tikaiVisas && (optimizets || g.nodala)) continue;
                 if (tikaiViena && (optimizets || !g.nodala)) continue;
+                if (tikaiMenesis && (!optimizets || g.nodala || g.lidz.month() != g.no.month())) continue;
                 ApgrozijumaPieprasijums p;
                 p.DatNo = g.no;
                 p.DatLidz = g.lidz;
@@ -463,7 +466,7 @@ int main(int argc, char** argv) {
              {2024, 6, 30},
              [](ApgrozijumaPieprasijums& p) { p.SummaraForma = true; }},
         };
-        if (tikaiViena) return;
+        if (tikaiViena || tikaiMenesis) return;
         for (const Forma& f : tikaiNodalas ? std::span<const Forma>() : std::span<const Forma>(formas)) {
             ApgrozijumaPieprasijums p;
             p.DatNo = f.no;

@@ -1,7 +1,9 @@
 // Current-stock rebuild against a bare statement writing the same rows from the same document lines
 // (checked equal), the two taken in turn.
-// bench_stock [database]: a missing database is built and filled first (20,000 goods,
-// 50 departments, 2,000,000 lines); an existing one is reused.
+// bench_stock [database [dati]]: a missing database is built and filled first (20,000 goods,
+// 50 departments, 2,000,000 lines; ZOVADE_STOCK_SCALE=0.1 a tenth of the documents); an existing one is
+// reused. "dati" builds the database and stops, so one data set serves several runs; "optimizacija" times
+// one department's optimisation alone after one rebuild of each side.
 #include "../BenchDataModule.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -21,6 +24,13 @@
 namespace {
 
 constexpr int precuSkaits = 20000, nodaluSkaits = 50, rindasDokumenta = 40;
+
+int dokumentuSkaits(int pilns) {
+    const double merogs = qEnvironmentVariableIsSet("ZOVADE_STOCK_SCALE")
+                              ? qEnvironmentVariable("ZOVADE_STOCK_SCALE").toDouble()
+                              : 1.0;
+    return std::max(1, int(pilns * merogs));
+}
 
 // Documents of one kind: headers with 40 lines each, generated inside the database.
 // Each department keeps to 4,000 of the goods, as a shop does.
@@ -75,7 +85,7 @@ void piepildit(db::Connection& c) {
                        "RETURNING ISN INTO :H;"),
         QStringLiteral("INSERT INTO O_PRECE (ISPAVADZ, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
             .arg(q),
-        20000);
+        dokumentuSkaits(20000));
     dokumenti(
         c,
         QStringLiteral(
@@ -83,7 +93,7 @@ void piepildit(db::Connection& c) {
             "ISN INTO :H;"),
         QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
             .arg(q),
-        20000);
+        dokumentuSkaits(20000));
     dokumenti(
         c,
         QStringLiteral(
@@ -91,20 +101,20 @@ void piepildit(db::Connection& c) {
             ":N2, :D, :F) RETURNING ISN INTO :H;"),
         QStringLiteral("INSERT INTO O_PARPRC (ISPARVPAV, ISPRECE, DAUDZUMS, CENA) VALUES (:H, :P, %1, 1);")
             .arg(q),
-        5000);
+        dokumentuSkaits(5000));
     dokumenti(
         c,
         QStringLiteral("INSERT INTO O_ATGPAV (ISNODALA, FROM_WHAT, DATUMS, NELEGALIZ) VALUES (:N0 + :N, 1 + "
                        "MOD(:N2, 2), :D, :F) RETURNING ISN INTO :H;"),
         QStringLiteral("INSERT INTO O_ATGPRC (ISATGPAV, ISPRECE, DAUDZUMS) VALUES (:H, :P, %1);").arg(q),
-        5000);
+        dokumentuSkaits(5000));
     // a few stock-taking acts, as a year of work leaves them
     dokumenti(
         c,
         QStringLiteral("INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NEAPSTIPR) VALUES (:N0 + :N, :D, 'F') "
                        "RETURNING ISN INTO :H;"),
         QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS) VALUES (:H, :P, %1);").arg(q),
-        100);
+        dokumentuSkaits(100));
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         BenchDataModule dm(argc, argv, QStringLiteral("stock.fdb"), piepildit);
         db::Connection& c = dm.c();
+        if (argc > 2 && QByteArray(argv[2]) == "dati") return;
         const int rindas =
             db::scalar<int>(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + (SELECT COUNT(*) "
                                               "FROM O_PRCOUT) + (SELECT COUNT(*) FROM O_PARPRC) + "
@@ -150,12 +161,128 @@ int main(int argc, char** argv) {
                 "AND K.F = CASE WHEN A.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END WHERE CAST(A.DATUMS AS DATE) = "
                 "CAST(K.M AS DATE)) GROUP BY P, N, F")
                 .arg(kustibas, akti);
+        // The ledger as the documents give it, written by hand from the line tables (a row per line and
+        // kind, its money as the stock reports read it), then its month and year sums grouped from it, with
+        // the ledger's sums trigger standing aside as the rebuild has it.
+        const QString fl = QStringLiteral("CASE WHEN H.NELEGALIZ = 'T' THEN 'T' ELSE 'F' END, CASE WHEN "
+                                          "COALESCE(L.ISSERTIF, 0) <= 1 THEN 0 "
+                                          "ELSE L.ISSERTIF END, L.NODOKLIS");
+        const QString lkKolonnas = QStringLiteral(
+            "ISPRECE, ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
+            "ISSERTIF, NODOKLIS, CENAS_SUMMA");
+        const QStringList bareVirsgrama{
+            QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE', '1') FROM "
+                           "RDB$DATABASE"),
+            QStringLiteral("DELETE FROM O_KUSTIBU_LIDZ"),
+            QStringLiteral("DELETE FROM O_KUSTIBU_GADI"),
+            QStringLiteral("DELETE FROM O_KUSTIBAS"),
+            QStringLiteral("DELETE FROM O_KUSTIBU_MENESI"),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALA, H.DAT_SANEM, 1, H.ISN, L.ISN, "
+                "L.DAUDZUMS, L.DAUDZUMS * L.CENA * (1 + COALESCE(L.ATLAIDE, 0) / 100), L.DAUDZUMS * "
+                "L.PARD_CENA / (1 + COALESCE(L.NODOKLIS, 0) / 100), %2, CAST(NULL AS DOUBLE PRECISION) FROM "
+                "O_PRECE L JOIN O_PAVADZ H ON H.ISN = L.ISPAVADZ WHERE L.ISPRECE IS NOT NULL AND L.DAUDZUMS "
+                "IS "
+                "NOT NULL AND H.ISNODALA IS NOT NULL AND H.DAT_SANEM IS NOT NULL")
+                .arg(lkKolonnas, fl),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, 2, H.ISN, L.ISN, "
+                "-L.DAUDZUMS, -L.DAUDZUMS * L.IEP_CENA, -L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) "
+                "/ "
+                "100) * (1 + COALESCE(L.SKONTO_ATL, 0) / 100), %2, CAST(NULL AS DOUBLE PRECISION) FROM "
+                "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE L.ISPRECE IS NOT NULL AND L.DAUDZUMS "
+                "IS NOT NULL AND H.ISNODALA IS NOT NULL AND H.DATUMS IS NOT NULL")
+                .arg(lkKolonnas, fl),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALANO, H.DATUMS, 3, H.ISN, L.ISN, "
+                "-L.DAUDZUMS, -L.DAUDZUMS * L.CENA, -L.DAUDZUMS * L.PARD_CENA, %2, CAST(NULL AS DOUBLE "
+                "PRECISION) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IS NOT "
+                "NULL AND L.DAUDZUMS IS NOT NULL AND H.ISNODALANO IS NOT NULL AND H.DATUMS IS NOT NULL")
+                .arg(lkKolonnas, fl),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALAUZ, H.DATUMS, 4, H.ISN, L.ISN, "
+                "L.DAUDZUMS, L.DAUDZUMS * L.CENA, L.DAUDZUMS * L.PARD_CENA, %2, CAST(NULL AS DOUBLE "
+                "PRECISION) FROM O_PARPRC L JOIN O_PARPAV H ON H.ISN = L.ISPARVPAV WHERE L.ISPRECE IS NOT "
+                "NULL AND L.DAUDZUMS IS NOT NULL AND H.ISNODALAUZ IS NOT NULL AND H.DATUMS IS NOT NULL")
+                .arg(lkKolonnas, fl),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, CASE H.FROM_WHAT WHEN 1 "
+                "THEN 5 ELSE 6 END, H.ISN, L.ISN, CASE H.FROM_WHAT WHEN 1 THEN -L.DAUDZUMS ELSE L.DAUDZUMS "
+                "END, CASE H.FROM_WHAT WHEN 1 THEN -L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / "
+                "100) "
+                "ELSE L.DAUDZUMS * L.IEP_CENA END, CASE H.FROM_WHAT WHEN 1 THEN -L.DAUDZUMS * L.IEP_CENA "
+                "ELSE "
+                "L.DAUDZUMS * L.CENA * (1 + COALESCE(L.PIECENOJ, 0) / 100) END, %2, CASE H.FROM_WHAT WHEN 1 "
+                "THEN -L.DAUDZUMS * L.CENA ELSE L.DAUDZUMS * L.CENA END FROM O_ATGPRC L JOIN O_ATGPAV H ON "
+                "H.ISN = L.ISATGPAV WHERE L.ISPRECE IS NOT NULL AND L.DAUDZUMS IS NOT NULL AND H.FROM_WHAT "
+                "IN "
+                "(1, 2) AND H.ISNODALA IS NOT NULL AND H.DATUMS IS NOT NULL")
+                .arg(lkKolonnas, fl),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBAS (%1) SELECT L.ISPRECE, H.ISNODALA, H.DATUMS, 7, H.ISN, L.ISN, "
+                "L.DAUDZUMS, L.DAUDZUMS * L.IEP_CENA, L.DAUDZUMS * L.PARD_CENA / (1 + COALESCE(K.NODOKLIS, "
+                "0) "
+                "/ 100), CASE WHEN H.NEAPSTIPR = 'T' THEN 'T' ELSE 'F' END, CASE WHEN COALESCE(L.ISSERTIF, "
+                "0) "
+                "<= 1 THEN 0 ELSE L.ISSERTIF END, K.NODOKLIS, L.DAUDZUMS * L.PARD_CENA FROM O_PRATL_PRC L "
+                "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV LEFT JOIN N_KLPREC K ON K.ISN = L.ISPRECE WHERE "
+                "L.ISPRECE IS NOT NULL AND H.ISNODALA IS NOT NULL AND H.DATUMS IS NOT NULL")
+                .arg(lkKolonnas),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, DAUDZUMS, "
+                "IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), "
+                "SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM (SELECT ISPRECE, ISNODALA, DATEADD(DATEDIFF(DAY FROM "
+                "CAST('30.12.1899' AS TIMESTAMP) TO DATUMS) + 1 - EXTRACT(DAY FROM DATUMS) DAY TO "
+                "CAST('30.12.1899' AS TIMESTAMP)) M, NELEGALIZ, ISSERTIF, "
+                "DAUDZUMS, IEP_SUMMA, PARD_SUMMA FROM O_KUSTIBAS WHERE VEIDS <> 7) GROUP BY 1, 2, 3, 4, 5"),
+            QStringLiteral(
+                "INSERT INTO O_KUSTIBU_GADI (ISPRECE, GADS, VEIDS, NELEGALIZ, SKAITS, DAUDZUMS, IEP_SUMMA, "
+                "PARD_SUMMA, CENAS_SUMMA, IEP_PVN, PARD_PVN, CENAS_PVN) SELECT ISPRECE, EXTRACT(YEAR FROM "
+                "DATUMS), VEIDS, NELEGALIZ, COUNT(*), SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA), "
+                "SUM(CENAS_SUMMA), SUM(IEP_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)), SUM(PARD_SUMMA * (1 "
+                "+ COALESCE(NODOKLIS, 0) / 100.0)), SUM(CENAS_SUMMA * (1 + COALESCE(NODOKLIS, 0) / 100.0)) "
+                "FROM O_KUSTIBAS WHERE VEIDS BETWEEN 1 AND 6 GROUP BY 1, 2, 3, 4")};
+        // The rebuild's fair bare: the same ledger and its sums, then the same current stock, in one
+        // transaction.
         const auto bareRebuild = [&] {
             db::Transaction t(c);
             t.start();
+            for (const QString& sql : bareVirsgrama) {
+                db::Query q(c, sql, &t);
+                q.exec();
+            }
             c.executeImmediate(QStringLiteral("DELETE FROM O_TEKATLIK"), &t);
             c.executeImmediate(bareSql, &t);
             t.commit();
+        };
+        // the ledger and its sums as a reader adds them, to check that both sides leave the same
+        const auto virsgrama = [&] {
+            QStringList r;
+            for (const char* sql :
+                 {"SELECT VEIDS, NELEGALIZ, COUNT(*), ROUND(SUM(DAUDZUMS) * 1000), ROUND(SUM(IEP_SUMMA) * "
+                  "100), "
+                  "ROUND(SUM(PARD_SUMMA) * 100), SUM(CAST(ISRINDA AS DOUBLE PRECISION)), SUM(CAST(ISDOK AS "
+                  "DOUBLE PRECISION)), SUM(CAST(ISPRECE AS DOUBLE PRECISION)), SUM(CAST(ISNODALA AS DOUBLE "
+                  "PRECISION)) FROM "
+                  "O_KUSTIBAS GROUP BY 1, 2",
+                  "SELECT EXTRACT(YEAR FROM MENESIS), EXTRACT(MONTH FROM MENESIS), COUNT(*), "
+                  "ROUND(SUM(DAUDZUMS) * 1000), ROUND(SUM(IEP_SUMMA) * 100), SUM(CAST(ISPRECE AS DOUBLE "
+                  "PRECISION)), SUM(CAST(ISNODALA AS DOUBLE PRECISION)) FROM "
+                  "O_KUSTIBU_MENESI GROUP BY 1, 2",
+                  "SELECT GADS, VEIDS, COUNT(*), SUM(CAST(SKAITS AS DOUBLE PRECISION)), ROUND(SUM(DAUDZUMS) "
+                  "* 1000), "
+                  "ROUND(SUM(PARD_PVN) * 100), SUM(CAST(ISPRECE AS DOUBLE PRECISION)) FROM O_KUSTIBU_GADI "
+                  "GROUP BY 1, 2",
+                  "SELECT COUNT(*) FROM O_KUSTIBU_LIDZ"}) {
+                db::Query q(c, QString::fromLatin1(sql));
+                for (q.open(); !q.eof(); q.next()) {
+                    QStringList v;
+                    for (int k = 0; k < q.fieldCount(); ++k)
+                        v << q.field(k).asString();
+                    r << v.join(QLatin1Char('|'));
+                }
+            }
+            return r;
         };
         // every row of the current stock, to check that both sides leave the same
         const auto atlikumi = [&] {
@@ -169,34 +296,60 @@ int main(int argc, char** argv) {
         };
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         const auto musu = atlikumi();
+        const QStringList musuVirsgrama = virsgrama();
         bareRebuild();
         if (atlikumi() != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
-        std::printf("current-stock rows: %zu (the same on both sides)\n", musu.size());
-        const AbuLaiki l = laiki(
-            3, [&] { PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS()); },
-            bareRebuild);
-        std::printf("full current-stock rebuild: %.0f / %.0f ms (min / median); bare delete and insert of "
-                    "the same rows %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
-                    l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
+        const QStringList bareV = virsgrama();
+        for (qsizetype i = 0; i < std::max(musuVirsgrama.size(), bareV.size()); ++i)
+            if (musuVirsgrama.value(i) != bareV.value(i))
+                throw std::runtime_error(
+                    QStringLiteral("the bare rebuild leaves another ledger: ours %1, bare %2")
+                        .arg(musuVirsgrama.value(i), bareV.value(i))
+                        .toStdString());
+        std::printf("current-stock rows: %zu, ledger and sums in %lld groups (the same on both sides)\n",
+                    musu.size(), static_cast<long long>(bareV.size()));
+        // "optimizacija": one department's optimisation alone, after the one rebuild of each side
+        const bool tikaiOptimizacija = argc > 2 && QByteArray(argv[2]) == "optimizacija";
+        // ZOVADE_STOCK_ROUNDS: the rounds a side (three unless set)
+        const int reizes = qEnvironmentVariableIsSet("ZOVADE_STOCK_ROUNDS")
+                               ? std::max(1, qEnvironmentVariableIntValue("ZOVADE_STOCK_ROUNDS"))
+                               : 3;
+        const AbuLaiki l =
+            tikaiOptimizacija
+                ? AbuLaiki{}
+                : laiki(
+                      reizes,
+                      [&] { PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS()); },
+                      bareRebuild);
+        if (!tikaiOptimizacija)
+            std::printf("full current-stock rebuild: %.0f / %.0f ms (min / median); bare rebuild of the same "
+                        "ledger, sums and stock %.0f / %.0f ms; ratio of medians %.2f (target at most 2)\n",
+                        l.minA, l.medA, l.minB, l.medB, l.medA / l.medB);
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
 
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART WHERE ISN > 1"));
+        // each status line of the run with its time, on stderr: where a slow run spends it
+        QElapsedTimer solis;
+        solis.start();
+        const auto statuss = [&](const QString& t) {
+            std::fprintf(stderr, "  %8.2f s  %s\n", solis.nsecsElapsed() / 1e9, qPrintable(t));
+        };
         const double opt = sekundes([&] {
             TekAtlikOptimizacija(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS(),
-                                 db::Condition().add("ISN", db::Op::Equal, {nodala}), nullptr, false, false);
+                                 db::Condition().add("ISN", db::Op::Equal, {nodala}), statuss, false, false);
         });
         std::printf("one department's optimisation: %.2f s\n", opt);
 
         const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
         QRandomGenerator g(1);
-        constexpr int reizes = 200;
+        constexpr int vaicajumi = 200;
         const double balance = sekundes([&] {
-            for (int i = 0; i < reizes; ++i) {
+            for (int i = 0; i < vaicajumi; ++i) {
                 const int n = g.bounded(nodaluSkaits);
                 ZovadeAtlikumsProc(dm.d, p0 + (n * 400 + g.bounded(4000)) % precuSkaits, nodala + n,
                                    QDate(2024, 6, 30));
             }
         });
-        std::printf("balance at a date, one item: %.2f ms (target <= 5)\n", balance * 1000 / reizes);
+        std::printf("balance at a date, one item: %.2f ms (target <= 5)\n", balance * 1000 / vaicajumi);
     });
 }

@@ -29,20 +29,26 @@ struct PilnumaIndekss {
     QString atslega; // the first column, quoted, or the index's expression
     bool dilstoss = false;
     bool primara = false;
+    bool unikals = false;
+    bool vienaKolonna = false; // one column of the table, no expression
+    int kolonnas = 0;          // the columns of its key (0 for an expression)
+    double selektivitate = 0;  // the engine's figure from the index's last count; 0 when none
     Ass ass = Ass::Cits;
 };
 
 std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr, const QString& tabula) {
     std::vector<PilnumaIndekss> r;
-    db::Query q(c,
-                QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$INDEX_TYPE, 0), "
-                               "I.RDB$EXPRESSION_SOURCE, (SELECT TRIM(S.RDB$FIELD_NAME) FROM "
-                               "RDB$INDEX_SEGMENTS S WHERE S.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND "
-                               "S.RDB$FIELD_POSITION = 0), (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS K "
-                               "WHERE K.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND K.RDB$CONSTRAINT_TYPE = "
-                               "'PRIMARY KEY') FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T "
-                               "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 ORDER BY 1"),
-                &tr);
+    db::Query q(
+        c,
+        QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$INDEX_TYPE, 0), "
+                       "I.RDB$EXPRESSION_SOURCE, (SELECT TRIM(S.RDB$FIELD_NAME) FROM "
+                       "RDB$INDEX_SEGMENTS S WHERE S.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND "
+                       "S.RDB$FIELD_POSITION = 0), (SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS K "
+                       "WHERE K.RDB$INDEX_NAME = I.RDB$INDEX_NAME AND K.RDB$CONSTRAINT_TYPE = "
+                       "'PRIMARY KEY'), COALESCE(I.RDB$UNIQUE_FLAG, 0), COALESCE(I.RDB$SEGMENT_COUNT, 0), "
+                       "COALESCE(I.RDB$STATISTICS, 0) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :T "
+                       "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 ORDER BY 1"),
+        &tr);
     q.setParam(u"T", tabula);
     static const QRegularExpression computedBy(QStringLiteral("^\\s*COMPUTED\\s+BY\\s*"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -51,7 +57,11 @@ std::vector<PilnumaIndekss> aktiviIndeksi(db::Connection& c, db::Transaction& tr
         i.vards = q.field(0).asString().trimmed();
         i.dilstoss = q.field(1).asInt() == 1;
         i.primara = q.field(4).asInt() > 0;
+        i.unikals = q.field(5).asInt() == 1;
+        i.selektivitate = q.field(7).asDouble();
         const QString kolonna = q.field(3).asString().trimmed();
+        i.kolonnas = kolonna.isEmpty() ? 0 : q.field(6).asInt();
+        i.vienaKolonna = i.kolonnas == 1;
         if (!kolonna.isEmpty())
             i.atslega = pedinasVards(kolonna);
         else {
@@ -104,9 +114,14 @@ public:
     // `dalitajs` (an ascending index of numbers, the primary key where there is one), the two indexes
     // together: a row either one misses is not counted, so a short `dalitajs` shows short here too, and
     // its own count names it.
-    qint64 indeksa(const PilnumaIndekss& i, const PilnumaIndekss* dalitajs) {
+    // `sadalitajs`: the index whose key ranges split a range of one value of `i`'s own key that holds
+    // more rows than a statement should read (the opening rows of a data reduction share one day); none
+    // leaves such a range one statement.
+    qint64 indeksa(const PilnumaIndekss& i, const PilnumaIndekss* dalitajs,
+                   const PilnumaIndekss* sadalitajs = nullptr) {
         m_kas = m_tabula + QStringLiteral(", ") + i.vards;
         m_lidzSim = 0;
+        m_sadalitajs = sadalitajs && sadalitajs->vards != i.vards ? sadalitajs : nullptr;
         solis(m_kas);
         const QString viens = QStringLiteral(" PLAN (X INDEX (%1))").arg(i.vards);
         const bool ar = dalitajs && dalitajs->vards != i.vards;
@@ -141,6 +156,10 @@ public:
 private:
     // the time one statement is aimed at, well inside the 2 s a step may be silent
     static constexpr qint64 kMerkisMs = 600;
+    // A range of one key value is counted up to this many rows in one statement; one that holds more is
+    // counted again by ranges of the splitting index's key. Reading this many rows, each an old version
+    // a stopped run left to collect, stays well inside a statement's target.
+    static constexpr int kVienaVertiba = 5000;
 
     qint64 skaits(const QString& sql, const db::Params& p) {
         return db::scalar<qint64>(m_c, sql, p, 0, &m_tr);
@@ -171,7 +190,8 @@ private:
     // its least, or its greatest for a descending index), each range through `plans`; with `pirms`,
     // also those whose key of `a` is NULL. A range is [A, B) of the key, or (A, B] walking down by numbers;
     // the next range starts at the next key the index holds, so a stretch without rows costs one read.
-    void pecAtslegas(const PilnumaIndekss& a, const QString& pirms, const QString& plans) {
+    void pecAtslegas(const PilnumaIndekss& a, const QString& pirms, const QString& plans,
+                     const db::Params& arPirms = {}) {
         const QString k = a.atslega, t = tips(a.ass);
         const bool uz = !a.dilstoss, laiks = a.ass == Ass::Laiks;
         const auto nakosa = [&](const QString& nosacijums, const db::Value& v) -> std::optional<double> {
@@ -198,13 +218,41 @@ private:
                                       : QStringLiteral("%1 > CAST(:A AS %2) AND %1 <= CAST(:B AS %2)");
         const QString sql =
             QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + pirms + diapazons.arg(k, t) + plans;
+        // a range of one value, read up to kVienaVertiba rows: all of them when it holds fewer
+        const QString lidzRobezai =
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 C FROM %2 X WHERE ")
+                .arg(kVienaVertiba)
+                .arg(m_t) +
+            diapazons.arg(k, t) + plans + QLatin1Char(')');
+        const bool dalams = pirms.isEmpty() && m_sadalitajs;
+        const auto ar = [&](db::Params p) {
+            for (const auto& [n, v] : arPirms.items())
+                p.set(n, v);
+            return p;
+        };
         double platums = 1;
         QElapsedTimer laiku;
         while (no) {
             const double cits = uz ? *no + platums : *no - platums;
             const double a0 = uz ? *no : cits, b0 = uz ? cits : *no;
+            const db::Params robezas{{"A", robeza(a.ass, a0)}, {"B", robeza(a.ass, b0)}};
             laiku.start();
-            pievienot(skaits(sql, {{"A", robeza(a.ass, a0)}, {"B", robeza(a.ass, b0)}}));
+            if (dalams && platums <= 1) {
+                const qint64 n = skaits(lidzRobezai, robezas);
+                if (n < kVienaVertiba)
+                    pievienot(n);
+                else {
+                    // the range's key bounds named apart from the splitting walk's own
+                    const QString sava = QString(diapazons)
+                                             .replace(QStringLiteral(":B"), QStringLiteral(":B0"))
+                                             .replace(QStringLiteral(":A"), QStringLiteral(":A0"))
+                                             .arg(k, t);
+                    pecAtslegas(*m_sadalitajs, sava + QStringLiteral(" AND "),
+                                QStringLiteral(" PLAN (X INDEX (%1, %2))").arg(a.vards, m_sadalitajs->vards),
+                                {{"A0", robeza(a.ass, a0)}, {"B0", robeza(a.ass, b0)}});
+                }
+            } else
+                pievienot(skaits(sql, ar(robezas)));
             platums = std::clamp(platums * kMerkisMs / std::max<qint64>(laiku.elapsed(), 20),
                                  std::max(platums / 4, 1.0), platums * 4);
             if (uz)
@@ -218,13 +266,14 @@ private:
         if (!pirms.isEmpty())
             pievienot(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + pirms + k +
                                  QStringLiteral(" IS NULL") + plans,
-                             {}));
+                             ar({})));
     }
 
     db::Connection& m_c;
     db::Transaction& m_tr;
     const QString m_t, m_tabula;
     ui::IProgress* m_progress;
+    const PilnumaIndekss* m_sadalitajs = nullptr;
     QString m_kas;
     qint64 m_lidzSim = 0;
 };
@@ -249,9 +298,37 @@ std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList&
         // as the table's pages; the indexes first: a killed run's old row versions are collected by the
         // first walk that meets them, and an index's walk meets them a range at a time, the pages' one
         // statement then finding them gone
-        std::vector<qint64> indeksa;
-        for (const PilnumaIndekss& i : indeksi)
-            indeksa.push_back(s.indeksa(i, dalitajs));
+        // the index that splits a range of one value of another's key: the primary key, a unique index,
+        // one of a plain column, an index of many values before one of few (the engine's figure of its
+        // last count, where it has one); of two alike, the first by name
+        const auto sadalitajsKam = [&](const PilnumaIndekss& kam) {
+            const auto skira = [](const PilnumaIndekss& i) {
+                return i.primara ? 0 : i.unikals ? 1 : i.vienaKolonna ? 2 : 3;
+            };
+            const PilnumaIndekss* r = nullptr;
+            for (const PilnumaIndekss& i : indeksi) {
+                if (i.ass != Ass::Skaitlis || i.dilstoss || i.vards == kam.vards) continue;
+                const auto labaks = [&] {
+                    if (skira(i) != skira(*r)) return skira(i) < skira(*r);
+                    const double a = i.selektivitate > 0 ? i.selektivitate : 2,
+                                 b = r->selektivitate > 0 ? r->selektivitate : 2;
+                    return a < b;
+                };
+                if (!r || labaks()) r = &i;
+            }
+            return r;
+        };
+        // The index of the most columns first: its first column spreads the rows widest (a ledger's goods
+        // before its days), so its walk collects a stopped run's old versions a range at a time, where
+        // the first key of a day index lies behind all of them, found in one statement that collects them.
+        std::vector<size_t> kartiba(indeksi.size());
+        for (size_t k = 0; k < kartiba.size(); ++k)
+            kartiba[k] = k;
+        std::stable_sort(kartiba.begin(), kartiba.end(),
+                         [&](size_t a, size_t b) { return indeksi[a].kolonnas > indeksi[b].kolonnas; });
+        std::vector<qint64> indeksa(indeksi.size());
+        for (size_t k : kartiba)
+            indeksa[k] = s.indeksa(indeksi[k], dalitajs, sadalitajsKam(indeksi[k]));
         const qint64 rindas = s.lapas();
         for (size_t k = 0; k < indeksi.size(); ++k)
             if (indeksa[k] != rindas) r.push_back({tabula, indeksi[k].vards, rindas, indeksa[k]});

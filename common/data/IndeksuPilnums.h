@@ -29,7 +29,9 @@ struct NepilnsIndekss {
 // first column (or its expression) takes and over its NULLs, against the table's rows read from its pages,
 // all in one read-only snapshot. Each index costs a walk of its entries and a read of each row it
 // names: a job's start pays it, a save never does. An index is counted a range of its key at a time (its
-// NULLs and a text key by ranges of the primary key's), each range a statement of a fraction of a second.
+// NULLs and a text key by ranges of the primary key's, and so a range of one key value holding thousands
+// of rows, by ranges of another index's key where the table has no primary key), each range a statement
+// of a fraction of a second.
 // With `progress`, each range is shown with the index's rows counted so far, and Stop is heeded between two.
 std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
                                            ui::IProgress* progress = nullptr);

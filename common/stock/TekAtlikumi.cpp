@@ -84,11 +84,16 @@ void PrarekinatKustibas(db::Connection& c, db::Transaction& tr, const db::Condit
                        "ISNODALA, DATUMS, VEIDS, ISDOK, ISRINDA, DAUDZUMS, IEP_SUMMA, PARD_SUMMA, NELEGALIZ, "
                        "ISSERTIF, NODOKLIS, CENAS_SUMMA FROM ZV_KUSTIBU_AVOTS") +
         kur);
-    izpildit(QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
-                            "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), "
-                            "NELEGALIZ, ISSERTIF, SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM "
-                            "O_KUSTIBAS WHERE VEIDS <> 7") +
-             un + QStringLiteral(" GROUP BY ISPRECE, ISNODALA, ZV_MENESIS(DATUMS), NELEGALIZ, ISSERTIF"));
+    // the month's first day worked out in place as ZV_MENESIS works it: two function calls a ledger row,
+    // in the select and again in the grouping, were most of the grouping's own time
+    izpildit(
+        QStringLiteral("INSERT INTO O_KUSTIBU_MENESI (ISPRECE, ISNODALA, MENESIS, NELEGALIZ, ISSERTIF, "
+                       "DAUDZUMS, IEP_SUMMA, PARD_SUMMA) SELECT ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF, "
+                       "SUM(DAUDZUMS), SUM(IEP_SUMMA), SUM(PARD_SUMMA) FROM (SELECT ISPRECE, ISNODALA, "
+                       "DATEADD(DATEDIFF(DAY FROM CAST('30.12.1899' AS TIMESTAMP) TO DATUMS) + 1 - "
+                       "EXTRACT(DAY FROM DATUMS) DAY TO CAST('30.12.1899' AS TIMESTAMP)) M, NELEGALIZ, "
+                       "ISSERTIF, DAUDZUMS, IEP_SUMMA, PARD_SUMMA FROM O_KUSTIBAS WHERE VEIDS <> 7") +
+        un + QStringLiteral(") GROUP BY ISPRECE, ISNODALA, M, NELEGALIZ, ISSERTIF"));
     gadaSummas("");
     save.commit();
 }
@@ -391,17 +396,31 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
     if (UzstaditApstiprinasanasPazimes(c) < 0)
         sutit(QStringLiteral("Tekošo atlikumu pārrēķins - kļūda procesā 1"));
 
-    {
-        db::SaveScope save(tr);
-        db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"), &tr);
-        q.exec();
-        save.commit();
-    }
     db::Query nodalas(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART") +
                              (nos.isEmpty() ? QString() : QStringLiteral(" WHERE ") + nos));
     filtrs.bind(nodalas);
     nodalas.open();
     nodalas.fetchAll();
+    {
+        // chosen departments' rows through the department index: a walk of the whole table would also
+        // collect every old row version a recount of the firm left there, the firm's work and not theirs
+        db::SaveScope save(tr);
+        if (nos.isEmpty()) {
+            db::Query q(c, QStringLiteral("update O_TEKATLIK set nelegaliz='F' where nelegaliz is null"),
+                        &tr);
+            q.exec();
+        } else {
+            db::Query q(c,
+                        QStringLiteral("UPDATE O_TEKATLIK SET NELEGALIZ = 'F' WHERE ISNODALA = :N AND "
+                                       "NELEGALIZ IS NULL"),
+                        &tr);
+            for (nodalas.first(); !nodalas.eof(); nodalas.next()) {
+                q.setParam(u"N", nodalas.field(u"ISN").asInt());
+                q.exec();
+            }
+        }
+        save.commit();
+    }
     nodalas.first();
     for (; !nodalas.eof(); nodalas.next()) {
         const int isn = nodalas.field(u"ISN").asInt();
@@ -448,12 +467,18 @@ void TekAtlikOptimizacija(db::Connection& c, db::Transaction& tr, const db::Cond
             }
         }
     }
-    statuss(QStringLiteral("Salieku noliktavas kustību mēnešu summas ..."));
-    try {
-        SalocitKustibas(c);
-    } catch (const std::exception& e) {
-        MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-4"),
-                      kludasTeksts + QString::fromUtf8(e.what()));
+    // The firm's run folds the ledger's sums for the balances read after it. The procedure writes
+    // only the current stock, so chosen departments leave the sums as they are: their fold walks every
+    // key of the firm (and collects the old versions a recount left there), minutes at full size where
+    // a department's own work takes seconds; the saves fold the keys they grow.
+    if (nos.isEmpty()) {
+        statuss(QStringLiteral("Salieku noliktavas kustību mēnešu summas ..."));
+        try {
+            SalocitKustibas(c);
+        } catch (const std::exception& e) {
+            MyErrorHandle(c, lietotajs, QStringLiteral("TekAtlProcOptimiz-4"),
+                          kludasTeksts + QString::fromUtf8(e.what()));
+        }
     }
     statuss(QStringLiteral("Process pabeigts"));
     sutit(QStringLiteral("Tekošo atlikumu pārrēķins - process pabeigts "));

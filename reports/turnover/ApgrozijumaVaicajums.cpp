@@ -973,8 +973,10 @@ bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p) {
     return p.GrupesanasVeids == 4 && !p.TikaiDaudzumi && !p.AktaForma && !p.SummaraForma;
 }
 
-bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze&) {
-    return !ApgrozijumsPaNodalam(p) && p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() &&
+bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& b) {
+    // without an act the optimised base is the firm's whole history, where nearly every item has rows
+    const bool noAkta = b.optimizets && b.datums > SakumaBaze{}.datums;
+    return !noAkta && !ApgrozijumsPaNodalam(p) && p.NodalasWhere.isEmpty() && p.NodalaNoWhere.isEmpty() &&
            p.NodalaUzWhere.isEmpty();
 }
 

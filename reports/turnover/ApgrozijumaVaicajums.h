@@ -71,12 +71,14 @@ inline constexpr int ApgrozijumaZari = 14;
 
 // Whether the request names its rows per department (the department grouping).
 bool ApgrozijumsPaNodalam(const ApgrozijumaPieprasijums& p);
-// Whether the forms read the request through LasitApgrozijumu: over every department, where nearly
-// every goods item has rows, so that one read of all the cards names them more cheaply than the
-// statement's lookup per item. Over chosen departments the statement names the fewer items it has,
-// whatever the base: even a base per goods item, which reads each item's whole history there, leaves
-// most goods items of the firm without rows in one department, and all their cards read would cost
-// more than the figures.
+// Whether the forms read the request through LasitApgrozijumu: over every department from a base per
+// goods item, where nearly every goods item has rows, so that one read of all the cards names them more
+// cheaply than the statement's lookup per item. Over chosen departments the statement names the fewer
+// items it has, whatever the base: even a base per goods item, which reads each item's whole history
+// there, leaves most goods items of the firm without rows in one department, and all their cards read
+// would cost more than the figures. So does the optimised base of an act over every department: only the
+// goods moved since the act have rows (a third of the firm's for a month half a year after it), and the read
+// of every card left the figures waiting for it.
 bool ApgrozijumuLasitSalocot(const ApgrozijumaPieprasijums& p, const SakumaBaze& baze);
 // The statement's rows, with its columns and in its order, read as two statements: the branches' rows
 // summed here into each goods item's column pairs as they come, then the goods named and ordered by

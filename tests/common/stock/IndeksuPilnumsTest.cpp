@@ -148,3 +148,65 @@ TEST(IndeksuPilnums, AnIndexIsCountedRangeByRangeWithProgressAndStopBetween) {
     EXPECT_TRUE(apturet.visas.last().startsWith(prece)) << apturet.visas.last().toStdString();
     EXPECT_NE(apturet.visas.last(), prece + QStringLiteral("60")) << "stopped only after the whole index";
 }
+
+// A key value that thousands of rows share (a reduction's opening rows all carry its day) is counted by
+// ranges of the primary key, a line and a Stop check between two, as a text key is: Stop is heeded
+// inside that one value, and a row the indexes miss there is still found.
+TEST(IndeksuPilnums, OneKeyValueOfManyRowsIsCountedByRangesOfThePrimaryKey) {
+    constexpr int rindas = 12000;
+    const auto vienaNodala = [](db::Connection& c) {
+        auto tr = c.newTransaction(db::Transaction::Kind::AutoCommit);
+        c.executeImmediate(
+            QStringLiteral(
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN INSERT INTO "
+                "O_TEKATLIK (ISPRECE, ISNODALA, NELEGALIZ, ATLIKUMS) VALUES (1000 + :I, 7, 'F', 1); "
+                "I = I + 1; END END")
+                .arg(rindas),
+            tr.get());
+    };
+    struct Rindas : ui::IProgress {
+        QStringList visas;
+        QString apturetPie;
+        void setRange(int) override {}
+        void step(int) override {}
+        void line(const QString& teksts, bool) override { visas << teksts; }
+        bool cancelled() const override {
+            return !apturetPie.isEmpty() && !visas.isEmpty() && visas.last().startsWith(apturetPie);
+        }
+    };
+    const QString nodala = QStringLiteral("Pārbaudu indeksus: O_TEKATLIK, O_TEKATLIK_ISNODALA: ");
+    {
+        testlib::TestDatabase t;
+        vienaNodala(t.conn());
+        Rindas visa;
+        EXPECT_TRUE(NepilniIndeksi(t.conn(), {QStringLiteral("O_TEKATLIK")}, &visa).empty());
+        const QStringList l = visa.visas.filter(nodala);
+        ASSERT_GE(l.size(), 3) << visa.visas.join(u'\n').toStdString();
+        EXPECT_GT(l.first().section(u' ', -1).toInt(), 0);
+        EXPECT_LT(l.first().section(u' ', -1).toInt(), rindas / 2) << "the one value read in one statement";
+        EXPECT_EQ(l.last(), nodala + QString::number(rindas));
+
+        Rindas apturet;
+        apturet.apturetPie = nodala;
+        EXPECT_THROW(NepilniIndeksi(t.conn(), {QStringLiteral("O_TEKATLIK")}, &apturet), core::Cancelled);
+        ASSERT_FALSE(apturet.visas.isEmpty());
+        EXPECT_LT(apturet.visas.last().section(u' ', -1).toInt(), rindas)
+            << apturet.visas.last().toStdString();
+    }
+    QTemporaryDir dir;
+    const QString cels = dir.filePath(QStringLiteral("firma.fdb"));
+    ASSERT_TRUE(QFile::copy(testlib::templateDatabase(), cels));
+    QFile::setPermissions(cels, QFile::ReadOwner | QFile::WriteOwner);
+    testlib::IsinatIndeksus(cels, vienaNodala, [](db::Connection& c) { krajums(c, 999, 7, 5); });
+    auto c = db::Connection::attach(testlib::FailaParametri(cels));
+    Rindas visa;
+    const std::vector<NepilnsIndekss> n = NepilniIndeksi(*c, {QStringLiteral("O_TEKATLIK")}, &visa);
+    ASSERT_GE(visa.visas.filter(nodala).size(), 3) << "the missing row's value counted in one statement";
+    bool atrasts = false;
+    for (const NepilnsIndekss& i : n) {
+        EXPECT_EQ(i.rindas, rindas + 1) << i.indekss.toStdString();
+        EXPECT_EQ(i.indeksa, rindas) << i.indekss.toStdString();
+        atrasts = atrasts || i.indekss == QLatin1String("O_TEKATLIK_ISNODALA");
+    }
+    EXPECT_TRUE(atrasts);
+}

@@ -435,3 +435,42 @@ TEST_F(TekAtlikumiTest, ApprovalFlagsRepaired) {
     EXPECT_EQ(karogs("O_PAVOUT", "NELEGALIZ", pz), QStringLiteral("F"));
     EXPECT_EQ(karogs("O_PRATL_PAV", "NEAPSTIPR", ak), QStringLiteral("F"));
 }
+
+// Chosen departments' optimisation does their work only: it reads none of the firm's ledger sums, which
+// the firm's run folds (each row a save wrote for one key made one).
+TEST_F(TekAtlikumiTest, ADepartmentsOptimisationLeavesTheFirmsLedgerSumsToTheFirmsRun) {
+    sagatavot(2, 2);
+    for (int i = 0; i < 3; ++i)
+        sanemt(preces[0], nodalas[1], 1 + i, QDate(2024, 1, 5 + i));
+    commit();
+    const auto menesaRindas = [&] {
+        return db::scalar<int>(c(),
+                               QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_MENESI WHERE ISPRECE = :P"),
+                               {{"P", preces[0]}});
+    };
+    ASSERT_GT(menesaRindas(), 1);
+    // the rows this attachment has read of the sums, in a fresh snapshot
+    const auto summasLasitas = [&] {
+        auto tr = c().newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+        return db::scalar<qint64>(
+            c(),
+            QStringLiteral(
+                "SELECT COALESCE(SUM(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) FROM "
+                "MON$TABLE_STATS T JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                "JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID WHERE A.MON$ATTACHMENT_ID = "
+                "CURRENT_CONNECTION AND T.MON$STAT_GROUP = 1 AND T.MON$TABLE_NAME IN "
+                "('O_KUSTIBU_MENESI', 'O_KUSTIBU_GADI', 'O_KUSTIBU_LIDZ', 'O_KUSTIBAS')"),
+            {}, 0, tr.get());
+    };
+    const qint64 pirms = summasLasitas();
+    izpildit(QStringLiteral("UPDATE O_TEKATLIK SET ATLIKUMS = 0"));
+    commit();
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(),
+                         db::Condition().add("ISN", db::Op::Equal, {nodalas[1]}), nullptr, false, false);
+    EXPECT_DOUBLE_EQ(TekosaisAtlikums(d, preces[0], nodalas[1], QStringLiteral("F")), 6);
+    EXPECT_EQ(summasLasitas(), pirms);
+    EXPECT_GT(menesaRindas(), 1);
+
+    TekAtlikOptimizacija(GalvenaisSavienojums(d), d.TRAN_APREKINS(), {}, nullptr, false, false);
+    EXPECT_EQ(menesaRindas(), 1);
+}
