@@ -92,10 +92,17 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         [&](bool skrien) {
             if (skrien) EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
         });
-    // the stock job sends nothing, yet runs its steps
+    // the stock job has nothing to send: it says so, never as sent, and marks no run
+    klerks.clearShown();
     l.press(QStringLiteral("Sūtīt atlikumus"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
-    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Nav atlikumu, ko sūtīt"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Nav atlikumu, ko sūtīt"));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    {
+        reg::RegKey r;
+        EXPECT_FALSE(r.openKey(reg::root() + QStringLiteral("\\WWWFacepalm"), false) &&
+                     r.valueExists(QStringLiteral("LastAtlikumi")));
+    }
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")), QStringLiteral("fp_Sl3pens"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("941"));
 
