@@ -544,6 +544,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
         ui::pump();
@@ -591,6 +592,7 @@ int TWWWEksports::ConnectToOC_2_FD() {
     // the pictures of the product export go by FTP: the shop counts as reached only with it
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.zurnals = kludaBezKastes();
     const int r = ftp.ConnectToFTP();
     ftp.Atvienot();
     if (r < 0) {
@@ -702,6 +704,7 @@ bool TWWWEksports::SendZovadeOc(int versija) {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.zurnals = kludaBezKastes();
     const OcKatalogaIestatijumi i = katalogaIestatijumi(versija);
     OcKatalogaSaites s;
     s.statuss = [this](const QString& t) {
@@ -808,6 +811,7 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     // a receipt that could not read the shop's file ends so, keeping its moment, never as received
     const auto neizdevas = [this](const QString& kapec) {
@@ -926,6 +930,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();

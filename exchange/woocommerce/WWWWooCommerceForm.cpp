@@ -1193,22 +1193,27 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
     }
     if (!QFile::exists(lokali)) return {};
     if (ConnectToFTP(veikals) < 0) return {};
-    QString kluda = m_ftp.augsupieladet(lokali, mape, fails);
-    if (kluda.isEmpty()) return fails;
+    // libcurl's own words go to the error log, the clerk's to the process list
+    const auto augsupieladet = [&] {
+        FtpAugsupielade a = m_ftp.augsupieladet(lokali, mape, fails);
+        if (!a.ok())
+            InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          QStringLiteral("TWooCommerce::UzliktAttelaFailu"), a.detala);
+        return a;
+    };
+    FtpAugsupielade a = augsupieladet();
+    if (a.ok()) return fails;
     // a connection the server dropped or refused, or one that waited too long, is made again once
-    static const char* const kAtkartot[] = {"timed out", "Timeout", "Connection refused", "Couldn't connect",
-                                            "Failed to connect"};
-    if (std::any_of(std::begin(kAtkartot), std::end(kAtkartot),
-                    [&](const char* t) { return kluda.contains(QLatin1String(t)); })) {
+    if (a.savienojums) {
         m_ftp.atvienot();
         if (ConnectToFTP(veikals) < 0) return {};
-        kluda = m_ftp.augsupieladet(lokali, mape, fails);
-        if (!kluda.isEmpty())
-            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda +
+        a = augsupieladet();
+        if (!a.ok())
+            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + a.kluda +
                             QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
         return fails;
     }
-    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda +
+    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + a.kluda +
                     QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
     return fails;
 }
