@@ -18,6 +18,13 @@ struct IServisaEpasts {
     // 1 sent; negative on failure (the sender reports its own failures).
     virtual int SendEMail(const QString& pielikums1, const QString& teksts, const QString& adresati,
                           const QString& pielikums2, const QString& tema) = 0;
+    // The same letter, its failure's message handed back in `zina` in place of a box of the sender's own,
+    // for a caller that sums several letters up in one message. A sender without messages sends as above.
+    virtual int SendEMailKlusi(const QString& pielikums1, const QString& teksts, const QString& adresati,
+                               const QString& pielikums2, const QString& tema, QString& zina) {
+        zina.clear();
+        return SendEMail(pielikums1, teksts, adresati, pielikums2, tema);
+    }
 };
 
 // Sends nothing; answers -6 (the sender is not there).

@@ -57,8 +57,15 @@ QString EpastaIestatijumuZina(int rezultats) {
 }
 
 int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vide, const QString& pielikums1,
-              const QString& teksts, const QString& adresati, const QString& tema,
-              const QString& pielikums2) {
+              const QString& teksts, const QString& adresati, const QString& tema, const QString& pielikums2,
+              QString* zina) {
+    // a caller that sums up several letters takes the message; otherwise it is shown here
+    const auto Radit = [zina](const QString& t) {
+        if (zina)
+            *zina = t;
+        else
+            ::Radit(t);
+    };
     const auto navFaila = [&](const char* key, const char* latviski, const QString& cels) {
         Radit(Teksts(key, latviski) + cels + Teksts("SendEMail2", ") nav atrasts !!!"));
         return int(EpastsNavFaila);

@@ -44,8 +44,10 @@ QString EpastaIestatijumuZina(int rezultats);
 // messages (a caller only tests the result). Attachments: full paths or empty. Recipients: addresses
 // separated by commas; empty means the default list of the settings. A failure that is neither the
 // connection nor the transfer is stored in the error log in the name of `lietotajs`.
+// With `zina` the message it would show is put there instead (the last, empty when sent).
 int SendEMail(db::Connection& c, const QString& lietotajs, const EpastaVide& vide, const QString& pielikums1,
-              const QString& teksts, const QString& adresati, const QString& tema, const QString& pielikums2);
+              const QString& teksts, const QString& adresati, const QString& tema, const QString& pielikums2,
+              QString* zina = nullptr);
 
 // The sender as the service mail of the program (IestatitServisaEpastu).
 class TSendEMail : public IServisaEpasts {
@@ -55,6 +57,11 @@ public:
     int SendEMail(const QString& pielikums1, const QString& teksts, const QString& adresati,
                   const QString& pielikums2, const QString& tema) override {
         return ::SendEMail(m_c, m_lietotajs, m_vide, pielikums1, teksts, adresati, tema, pielikums2);
+    }
+    int SendEMailKlusi(const QString& pielikums1, const QString& teksts, const QString& adresati,
+                       const QString& pielikums2, const QString& tema, QString& zina) override {
+        zina.clear();
+        return ::SendEMail(m_c, m_lietotajs, m_vide, pielikums1, teksts, adresati, tema, pielikums2, &zina);
     }
 
 private:

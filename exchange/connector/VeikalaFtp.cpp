@@ -67,12 +67,20 @@ net::FtpSettings VeikalaFtp::sesija() const {
     return iestatijumi(m_i, m_host, m_port, m_tls);
 }
 
-QString VeikalaFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards) const {
+FtpAugsupielade VeikalaFtp::augsupieladet(const QString& lokali, const QString& mape,
+                                          const QString& vards) const {
+    FtpAugsupielade r;
     try {
         net::FtpClient(iestatijumi(m_i, m_host, m_port, m_tls)).put(lokali, mape, vards);
-        return {};
+        return r;
+    } catch (const net::TransferError& e) {
+        r.savienojums = e.connectionFailed();
+        r.kluda = core::hideSecrets(e.message(), {m_i.parole});
+        r.detala = core::hideSecrets(e.detail(), {m_i.parole});
     } catch (const core::Error& e) {
-        const QString k = core::hideSecrets(e.message(), {m_i.parole});
-        return k.isEmpty() ? QStringLiteral("FTP") : k;
+        r.kluda = core::hideSecrets(e.message(), {m_i.parole});
+        r.detala = core::hideSecrets(e.detail(), {m_i.parole});
     }
+    if (r.kluda.isEmpty()) r.kluda = QStringLiteral("FTP");
+    return r;
 }

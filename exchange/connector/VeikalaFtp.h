@@ -20,6 +20,14 @@ struct VeikalaFtpIestatijumi {
 // before a colon ("shophost:2121" gives "shophost").
 QString FtpHostsBezPorta(const QString& adrese);
 
+// One upload's outcome.
+struct FtpAugsupielade {
+    QString kluda;            // empty when done, else the clerk's words (never the password)
+    QString detala;           // the same with libcurl's own words, for the error log
+    bool savienojums = false; // the connection itself failed (refused, timed out, cut): worth a new one
+    bool ok() const { return kluda.isEmpty(); }
+};
+
 class VeikalaFtp {
 public:
     // Connects for shop `veikals`, dropping the connection of another shop first; nothing when already
@@ -33,8 +41,7 @@ public:
     QString host() const { return m_host; }
     int port() const { return m_port; }
     // Uploads `lokali` as `mape` + `vards` on the connection made, replacing a file of that name.
-    // Empty when done, else the reason (never the password).
-    QString augsupieladet(const QString& lokali, const QString& mape, const QString& vards) const;
+    FtpAugsupielade augsupieladet(const QString& lokali, const QString& mape, const QString& vards) const;
     // The settings of the session made (host, port, account and TLS as decided), for other file steps.
     net::FtpSettings sesija() const;
 

@@ -75,15 +75,10 @@ int EShopFtp::ConnectToFTP() {
     return -1;
 }
 
-bool EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards,
-                             QString& kluda) {
-    try {
-        net::FtpClient(m_ftp.sesija()).put(lokali, mape, vards);
-        return true;
-    } catch (const core::Error& e) {
-        kluda = core::hideSecrets(e.message(), {m_i.parole});
-        return false;
-    }
+FtpAugsupielade EShopFtp::augsupieladet(const QString& lokali, const QString& mape, const QString& vards) {
+    FtpAugsupielade r = m_ftp.augsupieladet(lokali, mape, vards);
+    if (!r.ok() && zurnals) zurnals(QStringLiteral("EShopFtp::augsupieladet"), r.detala);
+    return r;
 }
 
 int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QStringList* crc) {
@@ -109,17 +104,19 @@ int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QString
     // counted as not taken until the server's answer says it was
     m_nepienemti << vards;
     if (ConnectToFTP() == -1) return 0;
-    QString kluda;
-    if (augsupieladet(lokali, m_i.mape, vards, kluda)) {
+    FtpAugsupielade a = augsupieladet(lokali, m_i.mape, vards);
+    if (a.ok()) {
         m_nepienemti.removeLast();
         return 1;
     }
     Atvienot();
     if (ConnectToFTP() == -1) return 0;
-    if (augsupieladet(lokali, m_i.mape, vards, kluda)) {
+    a = augsupieladet(lokali, m_i.mape, vards);
+    if (a.ok()) {
         m_nepienemti.removeLast();
         return 1;
     }
+    const QString kluda = a.kluda;
     m_kluda(QStringLiteral("TWWWEksports::FailaUpload"),
             TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("FailaUploadM1"),
                           QStringLiteral("Neizdevās uzkopēt failu uz")) +
@@ -156,21 +153,22 @@ QString EShopFtp::SutitAttelu(const QString& prefikss, const QByteArray& attels,
     ++m_doti;
     m_nepienemti << vards;
     if (ConnectToFTP() == -1) return {};
-    QString kluda;
-    if (augsupieladet(lokali, mape, vards, kluda)) {
+    FtpAugsupielade a = augsupieladet(lokali, mape, vards);
+    if (a.ok()) {
         m_nepienemti.removeLast();
         return pap;
     }
-    if (kluda.contains(QLatin1String("timed out")) || kluda.contains(QLatin1String("Connection refused")) ||
-        kluda.contains(QLatin1String("Timeout"))) {
+    // only a connection that failed is made again: a server's refusal would refuse again
+    if (a.savienojums) {
         Atvienot();
         if (ConnectToFTP() == -1) return {};
-        if (augsupieladet(lokali, mape, vards, kluda))
+        a = augsupieladet(lokali, mape, vards);
+        if (a.ok())
             m_nepienemti.removeLast();
         else
-            m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda);
+            m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + a.kluda);
     } else {
-        m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda);
+        m_zinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + a.kluda);
     }
     return pap;
 }

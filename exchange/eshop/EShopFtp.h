@@ -61,6 +61,8 @@ public:
 
     // The first panel of the status bar (the current step); none: not shown.
     Zinojums statuss;
+    // The error row alone, for what the clerk is never shown (libcurl's own words); none: not kept.
+    Kluda zurnals;
     // File steps in the FTP folder on the connection made; failures throw core::Error without the password.
     qint64 Izmers(const QString& vards);
     // A file longer than `maxBaiti` is not taken.
@@ -75,7 +77,8 @@ public:
     const QStringList& nepienemti() const { return m_nepienemti; }
 
 private:
-    bool augsupieladet(const QString& lokali, const QString& mape, const QString& vards, QString& kluda);
+    // Uploads; a failure's libcurl words go to `zurnals`.
+    FtpAugsupielade augsupieladet(const QString& lokali, const QString& mape, const QString& vards);
     EShopFtpIestatijumi m_i;
     Zinojums m_zinojums;
     Kluda m_kluda;

@@ -544,6 +544,7 @@ void TWWWEksports::SendAtlikumiFtp() {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) {
         StatusBar1->setText(t);
         ui::pump();
@@ -591,6 +592,7 @@ int TWWWEksports::ConnectToOC_2_FD() {
     // the pictures of the product export go by FTP: the shop counts as reached only with it
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.zurnals = kludaBezKastes();
     const int r = ftp.ConnectToFTP();
     ftp.Atvienot();
     if (r < 0) {
@@ -687,10 +689,22 @@ OcKatalogaIestatijumi TWWWEksports::katalogaIestatijumi(int versija) const {
     return i;
 }
 
-void TWWWEksports::SendZovadeOc(int versija) {
+namespace {
+
+// The job's one message for rows the shop's database refused; the engine's words are in the error log.
+QString OcNepienemti(const OcRakstisanasRezultats& r) {
+    return TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("OcNepienemti"),
+                         QStringLiteral("E-veikala datu bāze nepieņēma %1 ierakstus (%2)"),
+                         {QString::number(r.nepienemtas), r.tabulas.join(QStringLiteral(", "))});
+}
+
+} // namespace
+
+bool TWWWEksports::SendZovadeOc(int versija) {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, m_ramis.kluda);
+    ftp.zurnals = kludaBezKastes();
     const OcKatalogaIestatijumi i = katalogaIestatijumi(versija);
     OcKatalogaSaites s;
     s.statuss = [this](const QString& t) {
@@ -698,18 +712,31 @@ void TWWWEksports::SendZovadeOc(int versija) {
         ui::pump();
     };
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
-    s.kluda = m_ramis.kluda;
+    s.kluda = ocKluda();
     s.attels = [&](const QString& prefikss, const QByteArray& attels, const QString& atslega) {
         return ftp.SutitAttelu(prefikss, attels, atslega, i.atteli, true, {});
     };
     s.dzestKesu = [&](qint64 prece) { ftp.DzestAtteluKesu(prece); };
-    SutitOcKatalogu(*m_vide.c, *m_oc, i, s, gaita);
+    const OcRakstisanasRezultats rez = SutitOcKatalogu(*m_vide.c, *m_oc, i, s, gaita);
     ftp.Atvienot();
-    // the run reached its end: the next run in "Jaunās vai labot." sends what changed since
+    // rows the shop refused keep the moment: the next run in "Jaunās vai labot." sends them again
+    if (rez.nepienemtas > 0) {
+        m_ramis.Neizdevas(OcNepienemti(rez));
+        return false;
+    }
     reg::RegKey r;
     if (r.openKey(Atslega(), true))
         r.writeDateTime(versija >= 3 ? QStringLiteral("LastZovadeOC_3") : QStringLiteral("LastZovadeOC_2"),
                         core::now());
+    return true;
+}
+
+std::function<void(const QString&, const QString&)> TWWWEksports::ocKluda() {
+    // the error row keeps the engine's words; the process list names the table alone
+    return [this](const QString& tags, const QString& t) {
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, t);
+        ProcesaZinojums(t.section(QLatin1Char('\n'), 0, 0));
+    };
 }
 
 void TWWWEksports::SendZovadeOC_2_FD() {
@@ -731,8 +758,9 @@ void TWWWEksports::btSendFilterAtribOC_2_FDClick() {
         ui::pump();
     };
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
-    s.kluda = m_ramis.kluda;
-    SutitOcFiltrusUnAtributus(*m_vide.c, *m_oc, i, s, gaita);
+    s.kluda = ocKluda();
+    const OcRakstisanasRezultats rez = SutitOcFiltrusUnAtributus(*m_vide.c, *m_oc, i, s, gaita);
+    if (rez.nepienemtas > 0) ui::msg().show(OcNepienemti(rez));
 }
 
 void TWWWEksports::SendKlasifikatoriOc() {
@@ -783,6 +811,7 @@ void TWWWEksports::ReceivePasutijumiFtp() {
     ui::Busy gaidi;
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     // a receipt that could not read the shop's file ends so, keeping its moment, never as received
     const auto neizdevas = [this](const QString& kapec) {
@@ -901,6 +930,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     LogaGaita gaita(m_partraukt);
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
+    ftp.zurnals = kludaBezKastes();
     ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();

@@ -86,7 +86,8 @@ private:
     void SutitKlientuAtlikumus();
     void SendKlasifikatoriOc();
     void ReceiveOC_2_FD();
-    void SendZovadeOc(int versija);
+    // False when the shop's database refused rows: told in the job's one message, the moment kept.
+    bool SendZovadeOc(int versija);
     struct OcKatalogaIestatijumi katalogaIestatijumi(int versija) const;
     OcIestatijumi ocIestatijumi() const;
     // The kept shop connection when it still follows the settings, else a new one; false when none.
@@ -96,6 +97,8 @@ private:
     void SendKlasifikatoriFtp();
     // The FTP failures of a job that ends with one message for them all: stored, not shown.
     std::function<void(const QString&, const QString&)> kludaBezKastes() const;
+    // A row the shop's database refused: the error log, and its first line in the process list.
+    std::function<void(const QString&, const QString&)> ocKluda();
     void nepieejams(const QString& kas);
     QStringList iestatijumuVertibas() const;
     QStringList m_nolasitas; // the settings row as read: an unchanged row is not written again

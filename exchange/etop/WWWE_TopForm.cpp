@@ -147,6 +147,13 @@ QString TWWWE_Top::bezNoslepumiem(QString t) const {
     return core::hideSecrets(t, {edFTPParole->text(), Tokens});
 }
 
+void TWWWE_Top::transportaKluda(const QString& zina, const net::HttpResponse& r) {
+    const QString teksts = zina + bezNoslepumiem(r.error);
+    InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, QStringLiteral("TWWWE_Top"),
+                  r.detail.isEmpty() ? teksts : teksts + QLatin1Char('\n') + bezNoslepumiem(r.detail));
+    ProcesaZinojums(teksts);
+}
+
 bool TWWWE_Top::IegutTokenu() {
     net::HttpClient http;
     http.caFile = caFails;
@@ -154,8 +161,7 @@ bool TWWWE_Top::IegutTokenu() {
                                           ETopTokenaKermenis(edFTPUserName->text(), edFTPParole->text()),
                                           QStringLiteral("application/x-www-form-urlencoded"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda iegūstot piekļuves kodu eTop. Paziņojums :\n") +
-                        bezNoslepumiem(r.error));
+        transportaKluda(QStringLiteral("Kļūda iegūstot piekļuves kodu eTop. Paziņojums :\n"), r);
         return false;
     }
     if (r.status != 200) return false;
@@ -178,8 +184,7 @@ net::HttpResponse TWWWE_Top::izsaukt(const char* metode, const QString& cels, co
 bool TWWWE_Top::ReceiveKlientE_Top() {
     const net::HttpResponse r = izsaukt("GET", QStringLiteral("v1/PublicApi/GetClients"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda pie ReceiveKlientE_Top. Paziņojums :\n") +
-                        bezNoslepumiem(r.error));
+        transportaKluda(QStringLiteral("Kļūda pie ReceiveKlientE_Top. Paziņojums :\n"), r);
         return false;
     }
     if (r.status != 200) return false;
@@ -209,8 +214,7 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
                            PasutDatumsNo->date().toString(QStringLiteral("yyyy-MM-dd")) +
                            QStringLiteral("T00:00:00&To=3000-06-01"));
     if (r.status == 0) {
-        ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n") +
-                        bezNoslepumiem(r.error));
+        transportaKluda(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-1. Paziņojums :\n"), r);
         Neizdevas(neizdevasSanemt("PasutijumiBezSavienojuma",
                                   "E-Top : pasūtījumi netika saņemti - savienojums ar platformu neizdevās"));
         return false;
@@ -256,9 +260,8 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
                 izsaukt("POST", QStringLiteral("v1/PublicApi/UpdateOrder"), a.kermenis);
             ++sutitas;
             if (u.status == 0) {
-                ProcesaZinojums(
-                    QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n") +
-                    bezNoslepumiem(u.error));
+                transportaKluda(
+                    QStringLiteral("Kļūda pie atgriešanas pavadzīmju UpdateOrder. Paziņojums :\n"), u);
                 ++nepienemtas;
                 prom = true;
                 break;
@@ -277,8 +280,8 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
         const net::HttpResponse w = izsaukt("POST", QStringLiteral("v1/PublicApi/WaybillOrder"), a.kermenis);
         ++sutitas;
         if (w.status == 0) {
-            ProcesaZinojums(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n") +
-                            bezNoslepumiem(w.error));
+            transportaKluda(QStringLiteral("Kļūda pie izrasktīšanas pavadzīmju UpdateOrder. Paziņojums :\n"),
+                            w);
             ++nepienemtas;
             break;
         }
@@ -294,8 +297,7 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
         const net::HttpResponse s =
             izsaukt("POST", QStringLiteral("v1/PublicApi/ChangeOrderStatus"), ETopStatusaKermenis(a.pasutNr));
         if (s.status == 0) {
-            ProcesaZinojums(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n") +
-                            bezNoslepumiem(s.error));
+            transportaKluda(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top. Paziņojums :\n"), s);
             ++nepienemtas;
             break;
         }

@@ -30,6 +30,9 @@ private:
     // One call of the PublicApi with the token of this exchange.
     net::HttpResponse izsaukt(const char* metode, const QString& cels, const QByteArray& kermenis = {});
     QString bezNoslepumiem(QString t) const;
+    // A call that reached no answer: the clerk's words in the process list, libcurl's beside them in
+    // the error log.
+    void transportaKluda(const QString& zina, const net::HttpResponse& r);
     // The platform's address its calls are made from, with its closing "/" whether or not it was typed.
     QString adrese() const;
     void lasitRegistru() override;

@@ -99,7 +99,13 @@ bool TWWWFacepalm::ReceivePasutijumi() {
 }
 
 void TWWWFacepalm::SendAtlikumiFacepalm() {
-    // the shop takes no stock from us yet: the job keeps its schedule and its run mark only
+    // the shop takes no stock from us: the job keeps its schedule, and a run says it sent nothing
+    // rather than marking a send that never was
+    const QString zina = TranslateLine(QStringLiteral("TFacepalm"), QStringLiteral("NavAtlikumu"),
+                                       QStringLiteral("Nav atlikumu, ko sūtīt"));
+    BeigtBezZimes();
+    StatusBar1->setText(zina);
+    ProcesaZinojums(zina);
 }
 
 void TWWWFacepalm::ReceivePasutijumiFacepalm() {

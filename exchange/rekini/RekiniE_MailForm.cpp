@@ -164,12 +164,16 @@ QString TRekiniE_Mail::btSutitClick() {
     const bool bija = !adreses.isEmpty();
     bool pedejais = false, bezIestatijumiem = false;
     QStringList nenosutitas;
+    // why each address failed, in the sender's words: told in the one closing message, not box by box
+    QStringList iemesli;
     if (bija) ui::waitForFile(pielikums, 4000);
     for (int i = 0; i < adreses.size(); ++i) {
         raditSutisanu(adreses[i]);
-        const int rez = pasts.SendEMail(pielikums, vestule, adreses[i], xlsx, tema);
+        QString iemesls;
+        const int rez = pasts.SendEMailKlusi(pielikums, vestule, adreses[i], xlsx, tema, iemesls);
         pedejais = rez >= 0;
         if (!pedejais) nenosutitas << adreses[i];
+        if (!pedejais && !iemesls.isEmpty()) iemesli << iemesls;
         // a mail setting left empty stops every letter: said once, the rest not tried
         if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
             ui::msg().show(zina, QString(), ui::Icon::Warning);
@@ -185,16 +189,20 @@ QString TRekiniE_Mail::btSutitClick() {
         QStringList nosutitas = adreses;
         for (const QString& n : nenosutitas)
             nosutitas.removeAll(n);
-        ui::msg().show(nosutitas.isEmpty()
-                           ? TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick5"),
-                                           QStringLiteral("Vēstule nav nosūtīta uz %1"),
-                                           {nenosutitas.join(QStringLiteral(", "))})
-                           : TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick4"),
-                                           QStringLiteral("Vēstule nosūtīta uz %1; nav nosūtīta uz %2"),
-                                           {nosutitas.join(QStringLiteral(", ")),
-                                            nenosutitas.join(QStringLiteral(", "))}),
+        const QString kopa =
+            nosutitas.isEmpty()
+                ? TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick5"),
+                                QStringLiteral("Vēstule nav nosūtīta uz %1"),
+                                {nenosutitas.join(QStringLiteral(", "))})
+                : TranslateLine(
+                      QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick4"),
+                      QStringLiteral("Vēstule nosūtīta uz %1; nav nosūtīta uz %2"),
+                      {nosutitas.join(QStringLiteral(", ")), nenosutitas.join(QStringLiteral(", "))});
+        ui::msg().show(iemesli.isEmpty() ? kopa : kopa + QLatin1Char('\n') + iemesli.join(QLatin1Char('\n')),
                        QString(), ui::Icon::Warning);
     } else {
+        // no window to stay: the reasons the sender would have shown are told here, once
+        if (!iemesli.isEmpty()) ui::msg().show(iemesli.join(QLatin1Char('\n')), QString(), ui::Icon::Warning);
         close();
     }
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");

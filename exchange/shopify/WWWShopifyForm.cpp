@@ -278,7 +278,9 @@ net::HttpResponse TWWWShopify::pieprasit(const char* metode, const QString& url,
         const QString zina = TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega),
                                            QString::fromUtf8(latviski)) +
                              bezAtslegam(r.error);
-        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags), zina);
+        // libcurl's own words for whoever reads the error log, never in the clerk's list
+        InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards, QLatin1String(tags),
+                      r.detail.isEmpty() ? zina : zina + QLatin1Char('\n') + bezAtslegam(r.detail));
         ProcesaZinojums(zina);
     }
     return r;

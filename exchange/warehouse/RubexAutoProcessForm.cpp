@@ -619,8 +619,9 @@ void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
                 augsupieladet(cels, attalinati);
             } catch (const core::Error& e) {
                 const QString t = e.message();
-                const bool savienojums = t.contains(QLatin1String("timed out"), Qt::CaseInsensitive) ||
-                                         t.contains(QLatin1String("refused"), Qt::CaseInsensitive);
+                // only a connection that failed is made again, never on a server's refusal
+                const auto* p = dynamic_cast<const net::TransferError*>(&e);
+                const bool savienojums = p && p->connectionFailed();
                 if (!savienojums) {
                     AddStatus(RubexTeksts("SendPicture1", "Nevarēju uzlikt attēla failu uz FTP (1) ") + t);
                     return;

@@ -562,13 +562,17 @@ bool TWWWWooCommerce::SendZovade() {
                 if (rdZovadeDati->itemIndex() == 2) {
                     if (!SendZovadeTarvik(v)) ++tuksi;
                 } else {
-                    SendZovadeWooCommerce(v);
+                    if (!SendZovadeWooCommerce(v)) ++tuksi;
                 }
             });
             // no shop had anything to send: said so, never as sent
             if (veikali > 0 && tuksi == veikali) {
-                const QString zina = TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepu"),
-                                                   QStringLiteral("Nav riepu un disku, ko sūtīt"));
+                const QString zina =
+                    rdZovadeDati->itemIndex() == 2
+                        ? TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepu"),
+                                        QStringLiteral("Nav riepu un disku, ko sūtīt"))
+                        : TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavPrecu"),
+                                        QStringLiteral("Nav preču un preču grupu, ko sūtīt"));
                 BeigtBezZimes();
                 StatusBar1->setText(zina);
                 ProcesaZinojums(zina);
@@ -759,7 +763,7 @@ QString TWWWWooCommerce::bezAtslegam(int veikals, QString t) const {
     return core::hideSecrets(t, slepenie);
 }
 
-void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
+bool TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
     const QString adrese = (veikals == 2 ? edWebAdrese2 : edWebAdrese)->text().trimmed();
     if (!drosaAdrese(veikals, adrese)) {
         Neizdevas(TranslateLine(
@@ -767,15 +771,20 @@ void TWWWWooCommerce::SendZovadeWooCommerce(int veikals) {
             QStringLiteral(
                 "E-veikals : %1 WEB adresei jāsākas ar https:// - preces un grupas netika sūtītas"),
             {QString::number(veikals)}));
-        return;
+        return true;
     }
     std::optional<QSet<QString>> grupas;
-    if (rdZovadeDati->itemIndex() == 0) grupas = SendKategorijasWooCommerce(veikals, adrese);
-    SendPrecesWooCommerce(veikals, adrese, grupas);
+    int dotasGrupas = 0;
+    if (rdZovadeDati->itemIndex() == 0) grupas = SendKategorijasWooCommerce(veikals, adrese, dotasGrupas);
+    if (SendPrecesWooCommerce(veikals, adrese, grupas) > 0 || dotasGrupas > 0) return true;
+    ProcesaZinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavPrecuVeikalam"),
+                                  QStringLiteral("E-veikals : %1 nav preču un preču grupu, ko sūtīt"),
+                                  {QString::number(veikals)}));
+    return false;
 }
 
-void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
-                                            const std::optional<QSet<QString>>& veikalaGrupas) {
+int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
+                                           const std::optional<QSet<QString>>& veikalaGrupas) {
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     const auto tl = [](const char* k, const char* lv) {
         return TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(k), QString::fromUtf8(lv));
@@ -1001,6 +1010,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         const QByteArray kermenis = WooPaka(elementi);
         pakasAtbilde(sutit(celi + QStringLiteral("/batch"), kermenis), *pedeja, int(elementi.size()));
     }
+    // nothing to send: the caller says so in place of a line of noughts
+    if (n == 0) return 0;
     if (!bezGrupas.isEmpty())
         ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
                                      QStringLiteral("SendZovadeWooCommerce1"),
@@ -1032,9 +1043,10 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             {QString::number(veikals), QString::number(bezVeikalaGrupas)}));
     else if (bezGrupasKoda > 0)
         Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
+    return n;
 }
 
-QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese) {
+QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QString& adrese, int& dotas) {
     const QString tags = QStringLiteral("TWooCommerce::SendZovadeWooCommerce");
     // a failure of one goods item or group is stored and logged, never a box per item: one run sends
     // thousands
@@ -1063,6 +1075,8 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
     };
     // fetched whole before the first request: the ids written meanwhile do not move the reading
     const std::vector<WooGrupa> grupas = WooGrupas(*m_vide.c, veikals);
+    dotas = int(grupas.size());
+    if (grupas.empty()) return {};
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
@@ -1179,22 +1193,27 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
     }
     if (!QFile::exists(lokali)) return {};
     if (ConnectToFTP(veikals) < 0) return {};
-    QString kluda = m_ftp.augsupieladet(lokali, mape, fails);
-    if (kluda.isEmpty()) return fails;
+    // libcurl's own words go to the error log, the clerk's to the process list
+    const auto augsupieladet = [&] {
+        FtpAugsupielade a = m_ftp.augsupieladet(lokali, mape, fails);
+        if (!a.ok())
+            InsertErrorDB(*m_vide.c, m_vide.lietotajs.LietotajaVards,
+                          QStringLiteral("TWooCommerce::UzliktAttelaFailu"), a.detala);
+        return a;
+    };
+    FtpAugsupielade a = augsupieladet();
+    if (a.ok()) return fails;
     // a connection the server dropped or refused, or one that waited too long, is made again once
-    static const char* const kAtkartot[] = {"timed out", "Timeout", "Connection refused", "Couldn't connect",
-                                            "Failed to connect"};
-    if (std::any_of(std::begin(kAtkartot), std::end(kAtkartot),
-                    [&](const char* t) { return kluda.contains(QLatin1String(t)); })) {
+    if (a.savienojums) {
         m_ftp.atvienot();
         if (ConnectToFTP(veikals) < 0) return {};
-        kluda = m_ftp.augsupieladet(lokali, mape, fails);
-        if (!kluda.isEmpty())
-            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda +
+        a = augsupieladet();
+        if (!a.ok())
+            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + a.kluda +
                             QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
         return fails;
     }
-    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda +
+    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + a.kluda +
                     QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
     return fails;
 }

@@ -86,15 +86,17 @@ protected:
 private:
     // The works of one shop; those not in this version say so in the log.
     void ReceivePasutijumiWooCommerce(int veikals);
-    void SendZovadeWooCommerce(int veikals);
+    // False when the shop had neither a group nor a goods item to send (said so in the log).
+    bool SendZovadeWooCommerce(int veikals);
     // The category phase of the goods export: every group that may go to the web created or updated.
-    // Gives the category ids the shop answered as its own in this run.
-    QSet<QString> SendKategorijasWooCommerce(int veikals, const QString& adrese);
+    // Gives the category ids the shop answered as its own in this run, `dotas` the groups it had.
+    QSet<QString> SendKategorijasWooCommerce(int veikals, const QString& adrese, int& dotas);
     // The goods phase: new goods as draft products with their pictures, prices of the goods the shop has.
     // Given the categories the shop confirmed, a new goods item of another category is not sent: the
     // shop would keep it pointing at a category it does not have.
-    void SendPrecesWooCommerce(int veikals, const QString& adrese,
-                               const std::optional<QSet<QString>>& veikalaGrupas);
+    // Gives the number of goods it had to send.
+    int SendPrecesWooCommerce(int veikals, const QString& adrese,
+                              const std::optional<QSet<QString>>& veikalaGrupas);
     // "consumer_key=…&consumer_secret=…" of the shop, percent-encoded.
     // The key pair as the shop's query takes it over https; empty over plain http, where it goes in
     // the header of atslegasGalvene() instead, never in an address a proxy or a log may keep.

@@ -35,4 +35,18 @@ size_t readFrom(char* buffer, size_t size, size_t n, void* source) {
     return size_t(k);
 }
 
+bool connectionFailed(int code) {
+    switch (CURLcode(code)) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace net::curl

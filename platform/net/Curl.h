@@ -9,6 +9,9 @@ namespace net::curl {
 // curl_global_init once per process, before the first handle.
 void initOnce();
 
+// Whether a CURLcode is the connection itself failing (refused, timed out, cut), not the peer's refusal.
+bool connectionFailed(int code);
+
 // CURLOPT_WRITEFUNCTION: appends what arrives to the QByteArray given as data.
 size_t appendTo(char* data, size_t size, size_t n, void* target);
 

@@ -1,6 +1,7 @@
 #include "platform/net/FtpClient.h"
 #include "platform/core/Error.h"
 #include "platform/core/HiddenSecrets.h"
+#include "platform/core/Texts.h"
 #include "platform/net/Curl.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -36,6 +37,47 @@ QByteArray FtpClient::url(const QString& folder, const QString& name) const {
 }
 
 namespace {
+
+// What went wrong, in the clerk's words; libcurl's English goes to the error log only.
+QString ftpWords(CURLcode rc) {
+    const auto t = [](const char* key, const char* latvian) {
+        return core::tl(QStringLiteral("FtpClient"), QLatin1String(key), QString::fromUtf8(latvian));
+    };
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return t("NavNosaukuma", "servera nosaukums nav atrodams");
+    case CURLE_COULDNT_CONNECT:
+        return t("NavSavienojuma", "serveris nepieņem savienojumu");
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return t("NeAtbild", "serveris laikā neatbildēja");
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return t("Partruka", "savienojums ar serveri pārtrūka");
+    case CURLE_LOGIN_DENIED:
+        return t("NavPieteiksanas", "lietotājvārds vai parole nav pieņemti");
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return t("NavPiekluves", "serveris atteica piekļuvi");
+    case CURLE_UPLOAD_FAILED:
+        return t("NepienemaFailu", "serveris nepieņēma failu");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return t("NavFaila", "fails serverī nav atrodams");
+    case CURLE_REMOTE_DISK_FULL:
+        return t("NavVietas", "serverī nav vietas");
+    case CURLE_USE_SSL_FAILED:
+        return t("NavTls", "serveris nepieņem drošu (TLS) savienojumu");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return t("Sertifikats", "servera sertifikāts netika atzīts");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+        return t("Tls", "drošs savienojums ar serveri neizdevās");
+    default:
+        return t("Neizdevas", "FTP darbība neizdevās");
+    }
+}
 
 // One session: the common options, the call, an error in words without the password.
 void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what,
@@ -76,9 +118,14 @@ void ftpPerform(const FtpSettings& s, const QByteArray& url, const QString& what
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
         reason = core::hideSecrets(reason, {s.password});
-        if (rc == CURLE_USE_SSL_FAILED)
-            throw FtpTlsRefused(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
-        throw core::Error(QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, reason));
+        // the server's own reply code (550, 553, …) is no library text: the clerk's support reads it
+        long reply = 0;
+        curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &reply);
+        QString words = ftpWords(rc);
+        if (reply >= 400) words += QStringLiteral(" (%1)").arg(reply);
+        const QString message = QStringLiteral("FTP %1 (%2): %3").arg(what, s.host, words);
+        if (rc == CURLE_USE_SSL_FAILED) throw FtpTlsRefused(message, reason, false);
+        throw TransferError(message, reason, curl::connectionFailed(rc));
     }
     if (after) after(h.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Error.h"
+#include "platform/net/TransferError.h"
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -29,14 +30,15 @@ void setHostAndPort(FtpSettings& s, const QString& text);
 
 // The server would not take up TLS (no AUTH TLS): the one failure after which a caller may choose a
 // plain session. A certificate that fails verification is a plain core::Error, never this.
-class FtpTlsRefused : public core::Error {
+class FtpTlsRefused : public TransferError {
 public:
-    using core::Error::Error;
+    using TransferError::TransferError;
 };
 
 // A blocking FTP client on libcurl, in passive mode unless set active, every transfer binary. Folders and
-// file names are relative to the account's home folder; each call is one session. Failures throw core::Error
-// with the server's or the transport's reason, naming the host and the path, never the password.
+// file names are relative to the account's home folder; each call is one session. A failed transfer throws
+// TransferError, in the clerk's words naming the host and the path (with the server's reply code), libcurl's
+// words in its detail, never the password.
 class FtpClient {
 public:
     explicit FtpClient(FtpSettings s) : m_s(std::move(s)) {}

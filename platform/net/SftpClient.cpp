@@ -3,6 +3,7 @@
 #include "platform/core/HiddenSecrets.h"
 #include "platform/core/Texts.h"
 #include "platform/net/Curl.h"
+#include "platform/net/TransferError.h"
 #include <QFile>
 #include <QUrl>
 #include <curl/curl.h>
@@ -92,8 +93,8 @@ void SftpClient::put(const QString& localPath, const QString& folder, const QStr
         QString reason = QString::fromUtf8(error).trimmed();
         if (reason.isEmpty()) reason = QString::fromUtf8(curl_easy_strerror(rc));
         reason = core::hideSecrets(reason, {m_s.password});
-        throw core::Error(
-            QStringLiteral("SFTP %1 (%2): %3 (%4)").arg(name, m_s.host, reasonInWords(rc), reason));
+        throw TransferError(QStringLiteral("SFTP %1 (%2): %3").arg(name, m_s.host, reasonInWords(rc)), reason,
+                            curl::connectionFailed(rc));
     }
 }
 

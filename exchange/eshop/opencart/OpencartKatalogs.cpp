@@ -832,9 +832,19 @@ public:
         return QStringLiteral("INSERT INTO ") + m_s.T(tabula) + QStringLiteral(" (") + kolonnas + QLatin1Char(')');
     }
     void viss(const QString& galva, int kol, const std::vector<std::vector<db::Value>>& r, const QString& aste = {}) {
-        for (size_t no = 0; no < r.size(); no += size_t(m_paka))
-            ievietot(m_m, galva, kol, r, int(no), int(std::min(r.size(), no + size_t(m_paka))), aste);
+        for (size_t no = 0; no < r.size(); no += size_t(m_paka)) {
+            const size_t lidz = std::min(r.size(), no + size_t(m_paka));
+            ievietot(m_m, galva, kol, r, int(no), int(lidz), aste);
+            m_ievietotas += int(lidz - no);
+        }
     }
+    // Rows of a write the shop refused after `m_ievietotas` of its `dotas` went in: the run goes on
+    // and tells them at its end.
+    void atteikts(const QString& tabula, int dotas) {
+        m_rez.nepienemtas += std::max(1, dotas - m_ievietotas);
+        if (!m_rez.tabulas.contains(tabula)) m_rez.tabulas << tabula;
+    }
+    const OcRakstisanasRezultats& rezultats() const { return m_rez; }
     void dzest(QStringView tabula, QStringView kolonna, const std::vector<qint64>& ids) {
         if (ids.empty()) return;
         db::MySqlQuery d(m_m, QStringLiteral("DELETE FROM ") + m_s.T(tabula) + QStringLiteral(" WHERE ") + kolonna.toString() +
@@ -881,8 +891,10 @@ public:
             kol += v3 ? QStringLiteral(", `column`, date_added, date_modified") : QStringLiteral(", thumbnail_image");
             if (v3 && k.kategorijas.front().size() > 9) kol += QStringLiteral(", izskats");
             try {
+                m_ievietotas = 0;
                 viss(ins(u"category", kol), int(k.kategorijas.front().size()), k.kategorijas);
             } catch (const db::Error& e) {
+                atteikts(QStringLiteral("category"), int(k.kategorijas.size()));
                 kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"),
                                           v3 ? QStringLiteral("SendZovadeOC_2_FD_M3") : QStringLiteral("SendZovadeOC_2_FD_M1"),
                                           QStringLiteral("Kļūda ievietojot tabulā category\n")) +
@@ -895,8 +907,10 @@ public:
             QString kol = QStringLiteral("category_id, language_id, name, meta_title, meta_description, meta_keyword");
             if (v3) kol += QStringLiteral(", `description`");
             try {
+                m_ievietotas = 0;
                 viss(ins(u"category_description", kol), v3 ? 7 : 6, k.kategorijuApraksti);
             } catch (const db::Error& e) {
+                atteikts(QStringLiteral("category_description"), int(k.kategorijuApraksti.size()));
                 kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"),
                                           v3 ? QStringLiteral("SendZovadeOC_3_FD_M4") : QStringLiteral("SendZovadeOC_2_FD_M2"),
                                           QStringLiteral("Kļūda ievietojot tabulā category_description\n")) +
@@ -982,10 +996,13 @@ public:
         std::set<std::pair<qint64, qint64>> kSaites, pSaites;
         std::set<qint64> filtri;
         std::vector<std::vector<db::Value>> kSaites1, kSaites2, pRindas, fRindas;
-        const auto drosi = [&](const char* atslega, const char* teksts, const std::function<void()>& darbs) {
+        const auto drosi = [&](const char* atslega, const char* teksts, QStringView tabula, int dotas,
+                               const std::function<void()>& darbs) {
             try {
+                m_ievietotas = 0;
                 darbs();
             } catch (const db::Error& e) {
+                atteikts(tabula.toString(), dotas);
                 kluda(tags, TranslateLine(QStringLiteral("TWWWEksports"), QString::fromLatin1(atslega), QString::fromUtf8(teksts)) +
                                 e.message());
             }
@@ -1003,10 +1020,15 @@ public:
                         id = nakamais++;
                         for (size_t li = 0; li < m_st.valodas.size(); ++li) {
                             if (f.nosaukumi[li].isEmpty()) continue;
-                            drosi("SendFilterAtribOC_2_FD_M1", "Kļūda ievietojot tabulā filter_description (1)\n", [&] {
-                                fd.setParam(u"f", id).setParam(u"l", m_st.valodas[li]).setParam(u"g", f.grupa)
-                                    .setParam(u"n", f.nosaukumi[li]).exec();
-                            });
+                            drosi("SendFilterAtribOC_2_FD_M1",
+                                  "Kļūda ievietojot tabulā filter_description (1)\n", u"filter_description",
+                                  1, [&] {
+                                      fd.setParam(u"f", id)
+                                          .setParam(u"l", m_st.valodas[li])
+                                          .setParam(u"g", f.grupa)
+                                          .setParam(u"n", f.nosaukumi[li])
+                                          .exec();
+                                  });
                         }
                     }
                     zinami[{f.grupa, pirmais}] = id;
@@ -1017,9 +1039,10 @@ public:
                 if (filtri.insert(id).second) fRindas.push_back({id, f.grupa, id});
             }
             // the links go in packages: a failing package is told and the export goes on
-            const auto drosiViss = [&](const char* atslega, const char* teksts, QStringView tabula, const QString& kol, int n,
-                                       const QString& aste, std::vector<std::vector<db::Value>>& r) {
-                drosi(atslega, teksts, [&] { viss(ins(tabula, kol), n, r, aste); });
+            const auto drosiViss = [&](const char* atslega, const char* teksts, QStringView tabula,
+                                       const QString& kol, int n, const QString& aste,
+                                       std::vector<std::vector<db::Value>>& r) {
+                drosi(atslega, teksts, tabula, int(r.size()), [&] { viss(ins(tabula, kol), n, r, aste); });
                 r.clear();
             };
             drosiViss("SendFilterAtribOC_2_FD_M2", "Kļūda ievietojot tabulā category_filter (1)\n", u"category_filter", QStringLiteral("category_id, filter_id"), 2,
@@ -1110,6 +1133,8 @@ private:
     const OcVeikalaStavoklis& m_st;
     const OcKatalogaSaites& m_sa;
     int m_paka;
+    int m_ievietotas = 0; // rows of the current write the shop took
+    OcRakstisanasRezultats m_rez;
 };
 
 } // namespace ockat
@@ -1159,17 +1184,20 @@ OcKatalogs BuvetOcKatalogu(db::Connection& c, const OcKatalogaIestatijumi& i, co
     return ockat::Buvetajs(c, i, st, saites, gaita).buvet();
 }
 
-void SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i, const OcKatalogaSaites& saites,
-                     ui::IProgress& gaita) {
+OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
+                                       const OcKatalogaSaites& saites, ui::IProgress& gaita) {
     OcServisaRezims rezims(s);
     const OcVeikalaStavoklis st = LasitOcStavokli(s, i);
     const OcKatalogs k = BuvetOcKatalogu(c, i, st, saites, gaita);
     if (saites.pirmsRakstisanas) saites.pirmsRakstisanas();
-    ockat::Rakstitajs(s, i, st, saites).rakstit(k);
+    ockat::Rakstitajs r(s, i, st, saites);
+    r.rakstit(k);
+    return r.rezultats();
 }
 
-void SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
-                               const OcKatalogaSaites& saites, ui::IProgress& gaita) {
+OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s,
+                                                 const OcKatalogaIestatijumi& i,
+                                                 const OcKatalogaSaites& saites, ui::IProgress& gaita) {
     OcVeikalaStavoklis st;
     db::MySqlQuery q(s.c(), QStringLiteral("SELECT language_id FROM ") + s.T(u"language"));
     for (q.open(); !q.eof(); q.next())
@@ -1177,5 +1205,7 @@ void SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s, const OcKata
     ockat::Buvetajs b(c, i, st, saites, gaita);
     b.lasitGrupasUnPreces();
     const std::vector<OcAtributuLapa> lapas = b.atributuLapas();
-    ockat::Rakstitajs(s, i, st, saites).atributi(lapas);
+    ockat::Rakstitajs r(s, i, st, saites);
+    r.atributi(lapas);
+    return r.rezultats();
 }

@@ -131,14 +131,21 @@ bool IrSutamaGrupa(db::Connection& c, const QString& saraksts);
 QString OcAtslegasTeksts(int versija, const QString& seo, const QString& nosaukums, const QString& nosaukums2,
                       const QString& artikuls);
 
+// What the shop's database refused of one run, each refusal told through `kluda` as it came.
+struct OcRakstisanasRezultats {
+    int nepienemtas = 0; // rows not taken
+    QStringList tabulas; // the shop tables they were for, in the order refused
+};
+
 // Reads the shop's state that the rows depend on.
 OcVeikalaStavoklis LasitOcStavokli(OcSavienojums& s, const OcKatalogaIestatijumi& i);
 // Builds every row of the run from the system's database; writes nothing.
 OcKatalogs BuvetOcKatalogu(db::Connection& c, const OcKatalogaIestatijumi& i, const OcVeikalaStavoklis& st,
                            const OcKatalogaSaites& saites, ui::IProgress& gaita);
 // The whole run: reads, builds, then in maintenance mode (off again on every way out) writes.
-void SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i, const OcKatalogaSaites& saites,
-                     ui::IProgress& gaita);
+OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
+                                       const OcKatalogaSaites& saites, ui::IProgress& gaita);
 // The goods' attributes and filters alone (the window's hidden button), into the shop as it is.
-void SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
-                               const OcKatalogaSaites& saites, ui::IProgress& gaita);
+OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s,
+                                                 const OcKatalogaIestatijumi& i,
+                                                 const OcKatalogaSaites& saites, ui::IProgress& gaita);

@@ -421,7 +421,12 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
         EXPECT_EQ(klerks.shown().size(), zinas) << a.statuss;
         EXPECT_EQ(zime(), teksts(agrak)) << a.statuss;
         EXPECT_EQ(webPasutijumi(), pirms) << a.statuss;
+        EXPECT_FALSE(r.join(u'\n').contains(QStringLiteral("Empty reply"))) << a.statuss;
     }
+    // libcurl's own words for the closed connection stand in the error row alone
+    EXPECT_GE(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'Empty reply from server'")),
+              1);
     // the list answers: the order comes in once, the mark moves
     srv.pasutijumuAtbilde(200, saraksts);
     l.press(QStringLiteral("Datu apmaiņa"));

@@ -26,6 +26,38 @@ protected:
         KlerkaDiena::TearDown();
         IestatitInstalacijasAtslegasFailu({});
     }
+    // The window in the OpenCart 3.0 kind over the two stand-ins, with only the goods ticked.
+    TWWWEksports* atvert(testlib::MariaDbServeris& my, testlib::FtpsServeris& ftp) {
+        TWWWEksports* w = KlerkaDiena::Atvert<TWWWEksports>(
+            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+             QStringLiteral("Datu apmaiņa ar Opencart un XML WWW veikalu          ")});
+        if (!w) return nullptr;
+        w->mysqlCaFails = my.ca();
+        testlib::Window l = klerks.on(w);
+        l.tick(QStringLiteral("OpenCart 3.0"), true);
+        l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(ftp.port()));
+        l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
+        l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole1"));
+        l.tick(QStringLiteral("chkAtlautFTP"), true);
+        l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:") + QString::number(my.port()));
+        l.type(QStringLiteral("edMySQL_DB"), QStringLiteral("oc"));
+        l.type(QStringLiteral("edMySQLUserName"), QStringLiteral("veikals"));
+        l.type(QStringLiteral("edMySQLParole"), QStringLiteral("Db#Parole1"));
+        l.type(QStringLiteral("edMySQL_Prefix"), QStringLiteral("oc_"));
+        klerks.inDialog([](testlib::Window& d) {
+            auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasNodalas"));
+            for (int i = 0; i < saraksts->count(); ++i)
+                saraksts->item(i)->setCheckState(Qt::Checked);
+            d.press(QStringLiteral("Aizvērt"));
+        });
+        l.press(QStringLiteral("Atlikuma nodaļas"));
+        if (w->cmbNodalaIn->count() > 0) w->cmbNodalaIn->setCurrentIndex(0);
+        l.tick(QStringLiteral("chkZovade"), true);
+        l.tick(QStringLiteral("chkKlienti"), false);
+        l.tick(QStringLiteral("chkSpecCenas"), false);
+        l.tick(QStringLiteral("chkAtlik1UnVairak"), true);
+        return w;
+    }
     int skaits(testlib::MariaDbServeris& my, const QString& tabula) {
         return my.sql(QStringLiteral("SELECT COUNT(*) FROM ") + tabula).trimmed().toInt();
     }
@@ -55,38 +87,12 @@ TEST_F(EVeikalaKatalogs, TheCatalogueGoesIntoTheShopDatabase) {
     EXPECT_EQ(TWWWEksports::PedejaisKatalogs(2), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     r0.closeKey();
 
-    TWWWEksports* w = KlerkaDiena::Atvert<TWWWEksports>(
-        {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-         QStringLiteral("Datu apmaiņa ar Opencart un XML WWW veikalu          ")});
+    TWWWEksports* w = atvert(my, ftp);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(testlib::clippedTexts(w), QStringList());
     EXPECT_EQ(testlib::disabledCommands(w), QStringList{QStringLiteral("Pārtraukt")});
     EXPECT_FALSE(w->btSendFilterAtribOC_2_FD->isVisible());
-    w->mysqlCaFails = my.ca();
     testlib::Window l = klerks.on(w);
-    l.tick(QStringLiteral("OpenCart 3.0"), true);
-    l.type(QStringLiteral("edFTPVieta"), QStringLiteral("127.0.0.1:") + QString::number(ftp.port()));
-    l.type(QStringLiteral("edFTPUserName"), QStringLiteral("veikals"));
-    l.type(QStringLiteral("edFTPParole"), QStringLiteral("Ftp#Parole1"));
-    l.tick(QStringLiteral("chkAtlautFTP"), true);
-    l.type(QStringLiteral("edMySQL_IP"), QStringLiteral("127.0.0.1:") + QString::number(my.port()));
-    l.type(QStringLiteral("edMySQL_DB"), QStringLiteral("oc"));
-    l.type(QStringLiteral("edMySQLUserName"), QStringLiteral("veikals"));
-    l.type(QStringLiteral("edMySQLParole"), QStringLiteral("Db#Parole1"));
-    l.type(QStringLiteral("edMySQL_Prefix"), QStringLiteral("oc_"));
-    klerks.inDialog([](testlib::Window& d) {
-        auto* saraksts = d.widget()->findChild<QListWidget*>(QStringLiteral("chkAtlasNodalas"));
-        for (int i = 0; i < saraksts->count(); ++i)
-            saraksts->item(i)->setCheckState(Qt::Checked);
-        d.press(QStringLiteral("Aizvērt"));
-    });
-    l.press(QStringLiteral("Atlikuma nodaļas"));
-    ASSERT_GT(w->cmbNodalaIn->count(), 0);
-    w->cmbNodalaIn->setCurrentIndex(0);
-    l.tick(QStringLiteral("chkZovade"), true);
-    l.tick(QStringLiteral("chkKlienti"), false);
-    l.tick(QStringLiteral("chkSpecCenas"), false);
-    l.tick(QStringLiteral("chkAtlik1UnVairak"), true);
 
     l.press(QStringLiteral("Sūtīt sarakstus"));
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
@@ -136,6 +142,50 @@ TEST_F(EVeikalaKatalogs, TheCatalogueGoesIntoTheShopDatabase) {
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
     EXPECT_EQ(my.sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_attribute WHERE attribute_id = 7 AND text = 'Zaļa'")).trimmed(),
               "2");
+}
+
+// A category the shop's database refuses: the run writes the rest, ends with one message counting the
+// rows not taken, and its moment stays, so the next run of changed goods sends the groups again.
+TEST_F(EVeikalaKatalogs, ARefusedCategoryLeavesTheLastRunMomentWhereItWas) {
+    testlib::MariaDbServeris my(tmp.file(QStringLiteral("my")), QStringLiteral("oc"),
+                                QStringLiteral("veikals"), QStringLiteral("Db#Parole1"));
+    testlib::FtpsServeris ftp(tmp.file(QStringLiteral("ftp")), QStringLiteral("veikals"),
+                              QStringLiteral("Ftp#Parole1"), testlib::FtpsServeris::TikaiVienkarss);
+    my.sql(testlib::openCartDdl(QStringLiteral("oc_"), 3) +
+           testlib::openCartKatalogsDdl(QStringLiteral("oc_"), 3) +
+           QStringLiteral(
+               "INSERT INTO oc_language (language_id, name, code) VALUES (1, 'Latviešu', 'lv');\n"
+               "ALTER TABLE oc_category_description ADD CONSTRAINT neviena CHECK (language_id = 0);\n"));
+    const QDateTime vakar(core::today().addDays(-1), QTime(10, 0));
+    {
+        reg::RegKey r;
+        ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\WWWExp"), true));
+        r.writeDateTime(QStringLiteral("LastZovadeOC_3"), vakar);
+        r.deleteValue(QStringLiteral("LastKlasif"));
+    }
+    TWWWEksports* w = atvert(my, ftp);
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+
+    const int grupas = skaits(my, QStringLiteral("oc_category"));
+    ASSERT_GT(grupas, 0);
+    EXPECT_GT(skaits(my, QStringLiteral("oc_product")), 0);
+    EXPECT_EQ(skaits(my, QStringLiteral("oc_category_description")), 0);
+    // one message, counting the one language's description of every group, without the engine's words
+    const QStringList teikts = klerks.shown();
+    ASSERT_EQ(teikts.size(), 1) << teikts.join('\n').toStdString();
+    EXPECT_TRUE(teikts.front().contains(QString::number(grupas))) << teikts.front().toStdString();
+    EXPECT_TRUE(teikts.front().contains(QStringLiteral("category_description")))
+        << teikts.front().toStdString();
+    EXPECT_FALSE(teikts.front().contains(QStringLiteral("CONSTRAINT"))) << teikts.front().toStdString();
+    reg::RegKey r;
+    ASSERT_TRUE(r.openKey(reg::root() + QStringLiteral("\\WWWExp"), false));
+    EXPECT_EQ(r.readDateTime(QStringLiteral("LastZovadeOC_3")), vakar);
+    EXPECT_FALSE(r.valueExists(QStringLiteral("LastKlasif")));
+    EXPECT_EQ(
+        my.sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(),
+        "0");
 }
 
 } // namespace

@@ -101,10 +101,13 @@ TEST_F(FacepalmCels, ChecksInTurnThenOrdersAreWrittenOnceEach) {
         [&](bool skrien) {
             if (skrien) EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Pasūtījumu saņemti"));
         });
-    // the stock job sends nothing, yet runs its steps
+    // the stock job has nothing to send: it says so, never as sent, and marks no run
+    klerks.clearShown();
     l.press(QStringLiteral("Sūtīt atlikumus"));
-    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Atlikumi aizsūtīti"));
-    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Atlikumi aizsūtīti !!!"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Nav atlikumu, ko sūtīt"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Nav atlikumu, ko sūtīt"));
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join('\n').toStdString();
+    EXPECT_EQ(Zime(reg::root() + QStringLiteral("\\WWWFacepalm"), QStringLiteral("LastAtlikumi")), QString());
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_FTP_USERNAME FROM N_ISI2")),
               QStringLiteral("fp_Sl3pens"));
     EXPECT_EQ(vertiba(QStringLiteral("SELECT E_SHOP_ISNODALA_IN FROM N_ISI2")), QStringLiteral("941"));

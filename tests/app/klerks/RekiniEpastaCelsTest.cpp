@@ -221,10 +221,11 @@ TEST_F(RekiniEpastaCels, ARefusedAddressIsNamedBesideTheOneThatGotTheLetter) {
     });
     a->trigger();
     EXPECT_TRUE(atverts);
+    // one message, naming both addresses and why the refused one failed
     EXPECT_EQ(klerks.shown(),
-              (QStringList{
-                  QStringLiteral("Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)"),
-                  QStringLiteral("Vēstule nosūtīta uz anna@klients.lv; nav nosūtīta uz nav@klients.lv")}));
+              QStringList{
+                  QStringLiteral("Vēstule nosūtīta uz anna@klients.lv; nav nosūtīta uz nav@klients.lv\n"
+                                 "Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)")});
     ASSERT_EQ(s.skaits(), 1);
     EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "anna@klients.lv");
     const QString zurnals = db::scalar<QString>(

@@ -663,6 +663,11 @@ TEST_F(ShopifyCels, ACutConnectionFailsThatRequestAndTheRunGoesOn) {
     EXPECT_EQ(w->StatusBar1->text(), r.last());
     EXPECT_TRUE(r.contains(
         QStringLiteral("Preču grupa Sulas un ūdens netika nosūtīta: savienojums ar veikalu neizdevās")));
+    // libcurl's own words stand in the error row, never in the clerk's list
+    EXPECT_GE(skaits(QStringLiteral(
+                  "SELECT COUNT(*) FROM O_ERRORINFO WHERE PIEZIMES CONTAINING 'Empty reply from server'")),
+              1);
+    EXPECT_FALSE(r.join(u'\n').contains(QStringLiteral("Empty reply"))) << r.join(u'\n').toStdString();
     for (int i = 1; i <= 8; ++i)
         EXPECT_TRUE(r.contains(
             QStringLiteral("Prece Cepums %1 netika nosūtīta: savienojums ar veikalu neizdevās").arg(i)))

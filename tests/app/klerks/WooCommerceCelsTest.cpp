@@ -272,7 +272,7 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
          [] {},
          "Sūtīt atlikumus un cenas",
          {"E-veikals : 2 atlikumi pieņemti 0 precēm no 0"}},
-        // (no goods or groups for the web here: the dispatch alone)
+        // no goods or groups for the web here: each shop's line says there was nothing to send
         {"1. un 2. E-veikalu",
          [&] {
              db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'")).exec();
@@ -280,10 +280,8 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
              c().shared().commitRetaining();
          },
          "Sūtīt zovade un grupas",
-         {"E-veikals : 1 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
-          "E-veikals : 1 preces jaunas 0, labotas 0, ar kļūdu 0",
-          "E-veikals : 2 preču grupas jaunas 0, labotas 0, ar kļūdu 0",
-          "E-veikals : 2 preces jaunas 0, labotas 0, ar kļūdu 0"}},
+         {"E-veikals : 1 nav preču un preču grupu, ko sūtīt",
+          "E-veikals : 2 nav preču un preču grupu, ko sūtīt"}},
         // a firm without tyres: each shop's line and the end say that there was nothing to send
         {"1. un 2. E-veikalu",
          [&] { l.press(QStringLiteral("Tarvik Serviss")); },
@@ -303,8 +301,10 @@ TEST_F(WooCommerceCels, ChecksInTurnThenTheJobsGoToTheChosenShops) {
     EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Nav riepu un disku, ko sūtīt"));
     reg::RegKey k;
     ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\WWWWooCommerce"), false));
-    for (const char* z : {"LastReceive", "LastAtlikumi", "LastZovade"})
+    for (const char* z : {"LastReceive", "LastAtlikumi"})
         EXPECT_EQ(k.readDateTime(QLatin1String(z)), laiks) << z;
+    // the goods runs here had nothing to send: none is a run of the goods
+    EXPECT_FALSE(k.valueExists(QStringLiteral("LastZovade")));
 
     // a job pressed while another of the window runs: settings saved, the busy line, nothing else
     bool nospiests = false;

@@ -50,6 +50,53 @@ TEST(FtpClient, PutGetListAndRefusedLogin) {
     }
 }
 
+// A failed transfer tells the clerk what happened in his words, naming the server (and the server's
+// reply code where it gave one); libcurl's English stands in the detail alone, and only a connection
+// that failed says so: the one failure a caller connects again for.
+TEST(FtpClient, FailuresInTheClerksWordsAndWhetherTheConnectionFailed) {
+    QTemporaryDir d;
+    testlib::FtpServeris serveris(d.filePath("srv"), "lietotajs", "p@ss:w/rd");
+    ASSERT_GT(serveris.port(), 0);
+    QFile f(d.filePath("x.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    net::FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = serveris.port();
+    s.user = "lietotajs";
+    s.password = "p@ss:w/rd";
+    s.connectTimeoutSeconds = 5;
+    net::FtpSettings slegts = s, parole = s;
+    slegts.port = 1;
+    parole.password = "nepareiza";
+    struct Gadijums {
+        const char* kas;
+        net::FtpSettings s;
+        const char* mape;
+        const char* beigas;
+        bool savienojums;
+    };
+    for (const Gadijums& g :
+         {Gadijums{"closed port", slegts, "in", ": serveris nepieņem savienojumu", true},
+          Gadijums{"wrong password", parole, "in", ": lietotājvārds vai parole nav pieņemti (530)", false},
+          Gadijums{"missing folder", s, "nav/tadas", ": serveris atteica piekļuvi (550)", false}}) {
+        try {
+            net::FtpClient(g.s).put(f.fileName(), g.mape, "a.txt");
+            ADD_FAILURE() << g.kas << ": uploaded";
+        } catch (const net::TransferError& e) {
+            EXPECT_TRUE(e.message().startsWith("FTP a.txt (127.0.0.1): "))
+                << g.kas << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(g.beigas)))
+                << g.kas << ": " << e.message().toStdString();
+            EXPECT_EQ(e.connectionFailed(), g.savienojums) << g.kas;
+            EXPECT_TRUE(e.detail().startsWith(e.message() + QLatin1Char('\n'))) << g.kas;
+            EXPECT_GT(e.detail().size(), e.message().size() + 1) << g.kas;
+            EXPECT_FALSE(e.detail().contains("p@ss:w/rd")) << g.kas;
+        }
+    }
+}
+
 // FTPS: the same binary file up, listed and down again over protected data connections, the
 // server's certificate checked against its authority; another authority's trust is refused.
 TEST(FtpClient, TlsPutListGet) {

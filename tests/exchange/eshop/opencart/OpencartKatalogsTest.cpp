@@ -380,6 +380,43 @@ TEST(OcKatalogsVeikals, NothingSendableEmptiesAndAFailureAfterTheReadsLeavesTheC
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_weight_class")).trimmed(), "1");
 }
 
+// A package of categories the shop refuses is told once and the run goes on; the rows not taken are
+// those of that package and of every package after it, which were never tried.
+TEST(OcKatalogsVeikals, RefusedRowsAreCountedWithThoseNeverTried) {
+    testlib::TestDatabase db;
+    db::Connection& c = db.conn();
+    musuKatalogs(c);
+    jaunsVeikals(QStringLiteral("oc_"), 3, veikals3());
+    auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
+    OcKatalogaSaites sa;
+    QStringList kludas;
+    sa.kluda = [&](const QString& tags, const QString&) { kludas << tags; };
+    Klusa g;
+    OcKatalogaIestatijumi i = iest(3);
+    i.paka = 1;
+    const OcRakstisanasRezultats visas = SutitOcKatalogu(c, *s, i, sa, g);
+    EXPECT_EQ(visas.nepienemtas, 0);
+    EXPECT_TRUE(kludas.isEmpty());
+    const QStringList grupas =
+        serveris()
+            .sql(QStringLiteral("SELECT category_id FROM oc_category ORDER BY category_id"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(grupas.size(), 2);
+    serveris().sql(
+        QStringLiteral("DELIMITER //\nCREATE TRIGGER ne_sis BEFORE INSERT ON oc_category FOR EACH ROW "
+                       "IF NEW.category_id = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ne'; "
+                       "END IF//\nDELIMITER ;\n")
+            .arg(grupas[grupas.size() / 2].trimmed()));
+    const OcRakstisanasRezultats r = SutitOcKatalogu(c, *s, i, sa, g);
+    const int ienemtas = serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_category")).trimmed().toInt();
+    EXPECT_LT(ienemtas, grupas.size());
+    EXPECT_EQ(r.nepienemtas, grupas.size() - ienemtas);
+    EXPECT_EQ(r.tabulas, QStringList{QStringLiteral("category")});
+    EXPECT_EQ(kludas, QStringList{QStringLiteral("TWWWEksports::SendZovadeOC_3_FD")});
+    // the goods went on after the refusal
+    EXPECT_GT(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_product")).trimmed().toInt(), 0);
+}
+
 TEST(OcKatalogsVeikals, PicturesGoUpAndTheirRowsNameThem) {
     testlib::TestDatabase db;
     db::Connection& c = db.conn();
