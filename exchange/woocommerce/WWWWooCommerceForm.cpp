@@ -583,9 +583,20 @@ void TWWWWooCommerce::SendAtlikumiVeikalam(int veikals) {
         SendAtlikumiWooCommerce(veikals);
 }
 
+QString TWWWWooCommerce::wt(const char* atslega, const char* lv, const QStringList& vertibas) const {
+    const QString k = TulkosanasValoda() + QLatin1Char('.') + QLatin1String(atslega);
+    auto i = m_teksti.constFind(k);
+    if (i == m_teksti.constEnd())
+        i = m_teksti.insert(
+            k, TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(atslega), QString::fromUtf8(lv)));
+    return FillPlaces(*i, vertibas);
+}
+
 void TWWWWooCommerce::nepieejams(const QString& kas, int veikals) {
-    ProcesaZinojums(kas + (veikals > 0 ? QStringLiteral(" (%1. E-veikals)").arg(veikals) : QString()) +
-                    QStringLiteral(" šajā versijā vēl nav pieejama"));
+    ProcesaZinojums(veikals > 0
+                        ? wt("LogNavPieejamaVeikalam", "%1 (%2. E-veikals) šajā versijā vēl nav pieejama",
+                             {kas, QString::number(veikals)})
+                        : wt("LogNavPieejama", "%1 šajā versijā vēl nav pieejama", {kas}));
 }
 
 void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
@@ -599,7 +610,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             {QString::number(veikals)}));
         return;
     }
-    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    StatusBar1->setText(wt("StatussPasutijumi", "Pasūtījumi..."));
     WooPasutijumuIestatijumi iest;
     iest.veikals = veikals;
     iest.nodala = nodala();
@@ -638,17 +649,18 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             break;
         }
         if (r.status != 200) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
-                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
+            ProcesaZinojums(
+                wt("LogPasutijumuKluda", "Kļūda %1 ielasot pasūtījumus. Paziņojums:%2",
+                   {QString::number(r.status), bezAtslegam(veikals, QString::fromUtf8(r.body.left(500)))}));
             partraukts = true;
             break;
         }
         QJsonParseError kl{};
         const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
         if (kl.error != QJsonParseError::NoError || !d.isArray()) {
-            ProcesaZinojums(
-                QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")
-                    .arg(veikals));
+            ProcesaZinojums(wt("LogPasutijumiNavJson",
+                               "E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta",
+                               {QString::number(veikals)}));
             partraukts = true;
             break;
         }
@@ -795,8 +807,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     a.tikaiJaunas = chkNewEdit->isChecked();
     a.iepriekseja = iepriekseja("LastZovade");
     if (a.tikaiJaunas)
-        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") +
-                        a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        ProcesaZinojums(wt("LogLabotasPec", "Sūta zovade, kas labotas pēc %1",
+                           {a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))}));
     // fetched whole before the first request: the references written meanwhile do not move the reading
     const std::vector<WooPrece> preces = WooPreces(*m_vide.c, a);
     const QDate sodien = tagad().date();
@@ -890,9 +902,9 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             }
             if (!WooPienemts(v.status, v.body)) {
                 // the product is in the shop without the variation it is sold by
-                ProcesaZinojums(QStringLiteral("Kļūda %1 variācijai precei ").arg(v.status) + kas +
-                                QStringLiteral(" Paziņojums :") +
-                                bezAtslegam(veikals, QString::fromUtf8(v.body.left(500))));
+                ProcesaZinojums(wt("LogVariacijasKluda", "Kļūda %1 variācijai precei %2 Paziņojums :%3",
+                                   {QString::number(v.status), kas,
+                                    bezAtslegam(veikals, QString::fromUtf8(v.body.left(500)))}));
                 --jaunas;
                 ++kludainas;
                 ++nepienemtas;
@@ -910,12 +922,11 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         ++kludainas;
         ++nepienemtas;
         if (r.status == 401 || r.status >= 500) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
-                            QStringLiteral(" Paziņojums :") + teksts);
+            ProcesaZinojums(wt("LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                               {QString::number(r.status), kas, teksts}));
         } else if (const QString esosa = WooResursaId(r.body).isEmpty() ? id(r.body) : WooResursaId(r.body);
                    WooSkuAiznemts(r.body) && !esosa.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Prece ") + kas +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            ProcesaZinojums(wt("LogJauIesutita", "Prece %1 jau bija iesūtīta, iegūstu zovade kodu", {kas}));
             try {
                 saglabat(p, esosa);
                 --kludainas;
@@ -925,8 +936,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 ProcesaZinojums(e.message());
             }
         } else {
-            ProcesaZinojums(QStringLiteral("Precei ") + kas +
-                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(wt("LogKludasKods", "Precei %1 kļūdas kods %2 Paziņojums:%3",
+                               {kas, QString::number(r.status), teksts}));
         }
     };
     // the answer of a batch of changes: each goods item counts done only where the shop's answer names
@@ -943,9 +954,9 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                      "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
                   bezAtslegam(veikals, r.error));
         else
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
-                            QStringLiteral(" Paziņojums :") +
-                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
+            ProcesaZinojums(wt(
+                "LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                {QString::number(r.status), kas, bezAtslegam(veikals, QString::fromUtf8(r.body.left(500)))}));
     };
 
     const int n = int(preces.size());
@@ -958,20 +969,22 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         const WooPrece* pedeja = nullptr;
         while (i < n && elementi.size() < pakasLielums) {
             const WooPrece& p = preces[size_t(i++)];
-            StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade %2/%3").arg(veikals).arg(k++).arg(n));
+            StatusBar1->setText(wt("StatussPreces", "E-veikals : %1 Zovade %2/%3",
+                                   {QString::number(veikals), QString::number(k++), QString::number(n)}));
             if (suknis) suknis();
             if (a.visiDati && p.jauna()) {
                 if (!p.kategorija.isEmpty() && !WooTikaiCipari(p.kategorija)) {
-                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
-                                    p.nosaukums);
+                    ProcesaZinojums(wt("LogGrupasIdNavSkaitlis",
+                                       "Prece izlaista, grupas WooCommerce ID nav skaitlis : %1",
+                                       {p.nosaukums}));
                     ++kludainas;
                     continue;
                 }
                 if (!p.kategorija.isEmpty() && veikalaGrupas && !veikalaGrupas->contains(p.kategorija)) {
-                    ProcesaZinojums(QStringLiteral("Prece izlaista, tās preču grupa (WooCommerce ID %1) nav "
-                                                   "e-veikalā : ")
-                                        .arg(p.kategorija) +
-                                    p.artikuls + QLatin1Char(' ') + p.nosaukums);
+                    ProcesaZinojums(
+                        wt("LogGrupaNavVeikala",
+                           "Prece izlaista, tās preču grupa (WooCommerce ID %1) nav e-veikalā : %2 %3",
+                           {p.kategorija, p.artikuls, p.nosaukums}));
                     ++kludainas;
                     ++bezVeikalaGrupas;
                     continue;
@@ -989,8 +1002,8 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 continue;
             }
             if (!WooTikaiCipari(p.produkts())) {
-                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") +
-                                p.nosaukums);
+                ProcesaZinojums(wt("LogIdNavSkaitlis", "Prece izlaista, WooCommerce ID nav skaitlis : %1",
+                                   {p.nosaukums}));
                 ++kludainas;
                 continue;
             }
@@ -1006,11 +1019,9 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                                      QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(labotas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogPrecesKopa", "E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(labotas),
+                        QString::number(kludainas)}));
     // what the shop did not take is told as a failure, never as goods sent
     if (nepienemtas > 0)
         Neizdevas(
@@ -1074,11 +1085,12 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
         // a stop falls between two requests: each is sent whole
         gaita().tick();
         StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
+            wt("StatussGrupas", "E-veikals : %1 Preču grupas %2/%3",
+               {QString::number(veikals), QString::number(k++), QString::number(grupas.size())}));
         if (suknis) suknis();
         if (!g.derigs()) {
-            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") +
-                            g.nosaukums);
+            ProcesaZinojums(wt("LogGrupaIdNavSkaitlis",
+                               "Preču grupa izlaista, WooCommerce ID nav skaitlis : %1", {g.nosaukums}));
             ++kludainas;
             continue;
         }
@@ -1113,25 +1125,23 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
             continue;
         }
         if (g.jauna() && r.status > 201 && !WooResursaId(r.body).isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+            ProcesaZinojums(wt("LogGrupaJauIesutita", "Preču grupa %1 jau bija iesūtīta, iegūstu grupas kodu",
+                               {g.nosaukums}));
             if (saglabat(g, WooResursaId(r.body)))
                 ++jaunas;
             else
                 ++kludainas;
             continue;
         }
-        ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums +
-                        QStringLiteral(" Paziņojums :") +
-                        bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
+        ProcesaZinojums(wt("LogGrupasKluda", "Kļūda %1 preču grupai %2 Paziņojums :%3",
+                           {QString::number(r.status), g.nosaukums,
+                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)))}));
         ++kludainas;
         ++nepienemtas;
     }
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(labotas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogGrupasKopa", "E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(labotas),
+                        QString::number(kludainas)}));
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("GrupasNepienemtas"),
@@ -1142,7 +1152,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
 
 int TWWWWooCommerce::ConnectToFTP(int veikals) {
     if (m_ftp.pieslegts(veikals)) return 0;
-    ProcesaZinojums(QStringLiteral("Mēģinu pieslēgties pie FTP..."));
+    ProcesaZinojums(wt("LogFtp", "Mēģinu pieslēgties pie FTP..."));
     VeikalaFtpIestatijumi i;
     i.adrese = (veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed();
     i.lietotajs = (veikals == 2 ? edFTPUserName2 : edFTPUserName)->text();
@@ -1190,12 +1200,12 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
         if (ConnectToFTP(veikals) < 0) return {};
         kluda = m_ftp.augsupieladet(lokali, mape, fails);
         if (!kluda.isEmpty())
-            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + kluda +
-                            QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
+            ProcesaZinojums(wt("LogAttels2", "Nevarēju uzlikt attēla failu uz FTP (2) %1 No faila %2 uz %3",
+                               {kluda, lokali, mape + fails}));
         return fails;
     }
-    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + kluda +
-                    QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
+    ProcesaZinojums(wt("LogAttels1", "Nevarēju uzlikt attēla failu uz FTP (1) %1 No faila %2 uz %3",
+                       {kluda, lokali, mape + fails}));
     return fails;
 }
 
@@ -1258,8 +1268,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     for (const WooTarvikPrece& p : preces) {
         // a stop falls between two requests: each is sent whole
         gaita().tick();
-        StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
+        StatusBar1->setText(wt("StatussTarvik", "E-veikals : %1 Zovade Tarvik %2/%3",
+                               {QString::number(veikals), QString::number(k++), QString::number(n)}));
         if (suknis) suknis();
         const bool sutit = !p.kategorija.isEmpty();
         if (!sutit) {
@@ -1270,8 +1280,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
         if (!sutit) continue;
         if (!WooTikaiCipari(p.kategorija)) {
-            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
-                            p.nosaukums);
+            ProcesaZinojums(wt("LogGrupasIdNavSkaitlis",
+                               "Prece izlaista, grupas WooCommerce ID nav skaitlis : %1", {p.nosaukums}));
             ++kludainas;
             continue;
         }
@@ -1309,18 +1319,18 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status == 400 || r.status == 401) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums +
-                            QStringLiteral(" Paziņojums :") + teksts);
+            ProcesaZinojums(wt("LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                               {QString::number(r.status), p.nosaukums, teksts}));
             ++kludainas;
             ++nepienemtas;
         } else if (const QString esosa = WooResursaId(r.body); r.status > 201 && !esosa.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            ProcesaZinojums(
+                wt("LogJauIesutita", "Prece %1 jau bija iesūtīta, iegūstu zovade kodu", {p.nosaukums}));
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, esosa);
             ++jaunas;
         } else {
-            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums +
-                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(wt("LogKludasKods", "Precei %1 kļūdas kods %2 Paziņojums:%3",
+                               {p.nosaukums, QString::number(r.status), teksts}));
             ++kludainas;
             ++nepienemtas;
         }
@@ -1330,10 +1340,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                                      QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogTarvikKopa", "E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(kludainas)}));
     if (nepienemtas > 0)
         Neizdevas(
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
@@ -1395,8 +1403,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     a.iepriekseja = iepriekseja("LastAtlikumi");
     a.sodien = tagad().date();
     const auto statuss = [this, veikals](int i, int kopa) {
-        StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Preču atlikumi %2/%3").arg(veikals).arg(i).arg(kopa));
+        StatusBar1->setText(wt("StatussAtlikumi", "E-veikals : %1 Preču atlikumi %2/%3",
+                               {QString::number(veikals), QString::number(i), QString::number(kopa)}));
         if (suknis) suknis();
     };
     const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, a, statuss);
@@ -1410,7 +1418,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         gaita().tick();
         if (suknis) suknis();
         if (!p.derigs) {
-            ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            ProcesaZinojums(
+                wt("LogIdNavSkaitlis", "Prece izlaista, WooCommerce ID nav skaitlis : %1", {p.nosaukums}));
             continue;
         }
         const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis,
@@ -1433,21 +1442,20 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         }
         ++nepienemtas;
         if (p.variacija.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei bez variācijas "));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
-                            p.produkts);
+            ProcesaZinojums(wt("LogAtlikumsBezVariacijas", "Kļūda iesūtot atlikumu precei bez variācijas "));
+            ProcesaZinojums(
+                wt("LogAtlikumaPrece", "    %1 WooCommerce zovade ID=%2", {p.nosaukums, p.produkts}));
         } else {
-            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
-                            p.produkts + QStringLiteral(" Variācija=") + p.variacija);
+            ProcesaZinojums(wt("LogAtlikumsArVariaciju", "Kļūda iesūtot atlikumu precei ar variāciju"));
+            ProcesaZinojums(wt("LogAtlikumaVariacija", "    %1 WooCommerce zovade ID=%2 Variācija=%3",
+                               {p.nosaukums, p.produkts, p.variacija}));
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
                         bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
     }
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3")
-                        .arg(veikals)
-                        .arg(nosutitas)
-                        .arg(preces.size()));
+    ProcesaZinojums(
+        wt("LogAtlikumiKopa", "E-veikals : %1 atlikumi pieņemti %2 precēm no %3",
+           {QString::number(veikals), QString::number(nosutitas), QString::number(preces.size())}));
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("AtlikumiNepienemti"),
@@ -1503,7 +1511,7 @@ void TWWWWooCommerce::SendAtlikumiFD() {
     for (const QString& p : d.izlaistas)
         ui::msg().show(QStringLiteral("Precei ") + p +
                        QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
-    ProcesaZinojums(QStringLiteral("Ievietoju atlikumus tabulās ..."));
+    ProcesaZinojums(wt("LogIevietoju", "Ievietoju atlikumus tabulās ..."));
     WooAtraRakstisana r;
     r.prefikss = prefikss;
     r.paka = atraPaka;
@@ -1513,11 +1521,10 @@ void TWWWWooCommerce::SendAtlikumiFD() {
         if (suknis) suknis();
     };
     const WooAtraIznakums iz = WooIerakstitAtrosAtlikumus(*m, d, r);
-    ProcesaZinojums(QStringLiteral("Atlikumi tabulās ievietoti"));
-    ProcesaZinojums(QStringLiteral("E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3")
-                        .arg(d.preces.size())
-                        .arg(iz.ievietotas)
-                        .arg(iz.dzestas));
+    ProcesaZinojums(wt("LogIevietoti", "Atlikumi tabulās ievietoti"));
+    ProcesaZinojums(
+        wt("LogAtraKopa", "E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3",
+           {QString::number(d.preces.size()), QString::number(iz.ievietotas), QString::number(iz.dzestas)}));
 }
 
 void TWWWWooCommerce::btSablonaFailsClick() {
