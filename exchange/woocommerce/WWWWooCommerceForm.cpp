@@ -870,7 +870,7 @@ void TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                     QString::fromUtf8(kermenis) + QLatin1Char(' ') +
                     TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                   QStringLiteral("Paziņojums:")) +
-                    QStringLiteral("ID nav vesels skaitlis"));
+                    wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
                 return;
@@ -1109,7 +1109,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
         if (g.jauna() && (r.status == 200 || r.status == 201)) {
             const QString id = WooPienemts(r.status, r.body) ? WooAtbildesId(r.body) : QString();
             if (id.isEmpty()) {
-                idKluda(WooAtbildesIdTeksts(r.body), QStringLiteral("ID nav vesels skaitlis"));
+                idKluda(WooAtbildesIdTeksts(r.body), wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
             } else if (saglabat(g, id)) {
@@ -1185,7 +1185,7 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
         QFile f(lokali);
         if (!f.open(QIODevice::WriteOnly) || f.write(*attels) != attels->size())
             throw core::Error(
-                QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
+                wt("LogAttelsNevar", "Nevar ierakstīt attēla failu %1: %2", {lokali, f.errorString()}));
     }
     if (!QFile::exists(lokali)) return {};
     if (ConnectToFTP(veikals) < 0) return {};
@@ -1311,7 +1311,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                     WooAtbildesIdTeksts(r.body) + QLatin1Char(' ') +
                     TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                   QStringLiteral("Paziņojums:")) +
-                    QStringLiteral("ID nav vesels skaitlis"));
+                    wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
                 continue;
@@ -1471,7 +1471,7 @@ std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikal
         bool ok = false;
         p.port = a.ports.trimmed().toInt(&ok);
         if (!ok || p.port <= 0 || p.port > 65535)
-            throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
+            throw core::Error(wt("LogMySqlPorts", "Nederīgs MySQL ports: %1", {a.ports}));
     }
     p.database = (veikals == 1 ? edMySQL_DB : edMySQL_DB2)->text().trimmed();
     p.user = (veikals == 1 ? edMySQLUserName : edMySQLUserName2)->text();
