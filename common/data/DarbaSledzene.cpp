@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
 
@@ -109,6 +110,7 @@ QString apturetaVieta(db::Connection& c, qint64 savienojums) {
 }
 
 QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
+    // the row keeps the holder's Latvian name; each workstation reads it in its own language
     const QString kops =
         t.kops.isValid() ? t.kops.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
     return TranslateLine(
@@ -116,7 +118,7 @@ QString aiznemtsTeksts(db::Connection& c, const Turetajs& t) {
                QStringLiteral("Šo darbu pašlaik veic cita darba vieta (%1, kopš %2): \"%3\", dators "
                               "%4.%5 Pagaidiet, līdz tas beigsies, un mēģiniet vēlreiz."),
                {t.lietotajs.isEmpty() ? QStringLiteral("?") : t.lietotajs, kops,
-                t.darbs.isEmpty() ? QStringLiteral("?") : t.darbs,
+                t.darbs.isEmpty() ? QStringLiteral("?") : DarbaNosaukumaTeksts(t.darbs),
                 t.vieta.isEmpty() ? QStringLiteral("?") : t.vieta, klusums(c, t.savienojums)}) +
            apturetaVieta(c, t.savienojums);
 }
@@ -527,6 +529,48 @@ QString KopijasVieta(const QString& kopija, const QString& dators) {
                          QStringLiteral("%1 datorā %2"), {QDir::toNativeSeparators(kopija), dators});
 }
 
+QString DarbaNosaukumaTeksts(const QString& darbs) {
+    // the names the program stores with a lock's row, each with the places its values (a day, a
+    // period) fill; the row keeps the Latvian name, since workstations in other languages read it too
+    struct Nosaukums {
+        const char* atslega;
+        const char* lv;
+    };
+    static const Nosaukums kNosaukumi[] = {
+        {"DarbsAttirisanaUz", "Datu attīrīšana uz %1"},
+        {"DarbsAttirisana", "Datu attīrīšana"},
+        {"DarbsPasizmaksaPeriods", "Pašizmaksas piešķiršana par periodu %1–%2"},
+        {"DarbsPasizmaksa", "Pašizmaksas piešķiršana"},
+        {"DarbsSinhronizacija", "Datu sinhronizācija"},
+        {"DarbsPreces", "Preču apvienošana"},
+        {"DarbsKlienti", "Klientu apvienošana"},
+        {"DarbsNodalas", "Nodaļu apvienošana"},
+        {"DarbsBankas", "Banku apvienošana"},
+        {"DarbsParrekini", "Pārrēķini"},
+    };
+    for (const Nosaukums& n : kNosaukumi) {
+        const QString lv = QString::fromUtf8(n.lv);
+        // the places read as values of any length; the text between them as it is
+        QString parauga = QStringLiteral("^");
+        static const QRegularExpression vieta(QStringLiteral("%\\d"));
+        qsizetype no = 0;
+        for (QRegularExpressionMatchIterator i = vieta.globalMatch(lv); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            parauga +=
+                QRegularExpression::escape(lv.mid(no, m.capturedStart() - no)) + QStringLiteral("(.+?)");
+            no = m.capturedEnd();
+        }
+        parauga += QRegularExpression::escape(lv.mid(no)) + QLatin1Char('$');
+        const QRegularExpressionMatch m = QRegularExpression(parauga).match(darbs);
+        if (!m.hasMatch()) continue;
+        QStringList vertibas;
+        for (int k = 1; k <= m.lastCapturedIndex(); ++k)
+            vertibas << m.captured(k);
+        return TranslateLine(QStringLiteral("DarbaSledzene"), QLatin1String(n.atslega), lv, vertibas);
+    }
+    return darbs;
+}
+
 QString NepabeigtaAttirisanaTeksts(const QString& darbs) {
     return TranslateLine(
         QStringLiteral("DarbaSledzene"), QStringLiteral("AttirisanaNepabeigta"),
@@ -535,12 +579,13 @@ QString NepabeigtaAttirisanaTeksts(const QString& darbs) {
             "vecie dokumenti, tāpēc šis darbs tagad atlikumus un pašizmaksu saskaitītu nepareizi. "
             "Vispirms pabeidziet to, palaižot datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → "
             "Datu kopēšana ar attīrīšanu), tad mēģiniet vēlreiz."),
-        {darbs});
+        {DarbaNosaukumaTeksts(darbs)});
 }
 
 QString NepabeigtaDarbaTeksts(const QString& darbs) {
     return TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("Nepabeigts1"),
-                         QStringLiteral("%1 netika pabeigta: palaidiet to vēlreiz"), {darbs});
+                         QStringLiteral("%1 netika pabeigta: palaidiet to vēlreiz"),
+                         {DarbaNosaukumaTeksts(darbs)});
 }
 
 void DarbaSledzene::atbrivot() {

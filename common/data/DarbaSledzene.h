@@ -108,6 +108,9 @@ QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids = {});
 // NepabeigtaAttirisanaTeksts), unless this connection runs the reduction or the job itself: a window
 // refuses so before it asks its questions, and the job's lock refuses the same way.
 void AtteiktPirmsNepabeigtasAttirisanas(db::Connection& c, const QString& veids);
+// A job's name as its lock's row stores it (Latvian, "Datu attīrīšana uz 01.12.2026"), in the session's
+// language with its values in their places; a name the program does not store is returned as it is.
+QString DarbaNosaukumaTeksts(const QString& darbs);
 // What a recount is told while the reduction `darbs` (as NepabeigtieDarbi names it, with its day) is
 // unfinished: that the documents hold both its carried lines and the older ones, and to finish it first.
 QString NepabeigtaAttirisanaTeksts(const QString& darbs);

@@ -1,4 +1,5 @@
 #include "common/stock/KustibuSalocisana.h"
+#include "common/data/Valodas.h"
 
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Condition.h"
@@ -138,9 +139,11 @@ private:
                                                         ":NO AND :LIDZ AND GADS + 0 < :B)"),
                                          v, 0, &m_tr) > 0;
             }
-            m_progress->line(
-                QStringLiteral("Salieku noliktavas kustību summas: pārbaudu gadus līdz precei %1").arg(lidz),
-                true);
+            m_progress->line(TranslateLine(QStringLiteral("KustibuSummas"), QStringLiteral("ParbauduGadus"),
+                                           QStringLiteral("Salieku noliktavas kustību summas: pārbaudu gadus "
+                                                          "līdz precei %1"),
+                                           {QString::number(lidz)}),
+                             true);
             m_progress->check();
             if (lidz >= std::numeric_limits<int>::max()) break;
             platums =
@@ -420,7 +423,9 @@ int SalocitKustibasKopa(db::Connection& c, const std::optional<std::vector<int>>
             laiks.start();
             Salocisana dala(c, *tr, kuri, &stavoklis, progress);
             const int k = dala();
-            progress->line(QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1").arg(lidz),
+            progress->line(TranslateLine(QStringLiteral("KustibuSummas"), QStringLiteral("SaliekuLidz"),
+                                         QStringLiteral("Salieku noliktavas kustību summas: līdz precei %1"),
+                                         {QString::number(lidz)}),
                            true);
             progress->check();
             save.commit();

@@ -108,12 +108,20 @@ int TSavienotajaLogs::Neiztur(int kods, const char* logs, const char* atslega, c
     return kods;
 }
 
+QString TSavienotajaLogs::ieejasTeksts(const SavienotajaIeeja& ieeja, const char* dala,
+                                       const char* teksts) const {
+    // each entry's texts under the window's name and the entry's, as its other messages are
+    return TranslateLine(objectName(),
+                         QLatin1String(ieeja.nosaukums) + QLatin1Char('.') + QLatin1String(dala),
+                         QString::fromUtf8(teksts));
+}
+
 bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
                              const std::function<void()>& sagatavot, const std::function<void()>& darbs) {
     if (parbaude && parbaude() < 0) return false;
     if (sagatavot) sagatavot();
     if (m_aiznemts) {
-        ProcesaZinojums(QString::fromUtf8(ieeja.aiznemts));
+        ProcesaZinojums(ieejasTeksts(ieeja, "Aiznemts", ieeja.aiznemts));
         return false;
     }
     // taken before the start line: the line lets waiting events run, and an entry they start must
@@ -130,7 +138,7 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
     m_daleji.clear();
     bool beigts = true;
     try {
-        ProcesaZinojums(QString::fromUtf8(ieeja.sakums));
+        ProcesaZinojums(ieejasTeksts(ieeja, "Sakums", ieeja.sakums));
         // the work runs as a long job: its window shows once it runs a while, and a stop ends it at the
         // work's next check, between two whole units; started inside another job it stops with that one
         if (darbs)
@@ -154,8 +162,10 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
     }
     if (!beigts) {
         // stopped: what was written stays, but the run is no whole run and leaves no mark
-        StatusBar1->setText(QStringLiteral("Pārtraukts"));
-        ProcesaZinojums(QStringLiteral("Pārtraukts"));
+        const QString partraukts = TranslateLine(QStringLiteral("TSavienotajaLogs"),
+                                                 QStringLiteral("Partraukts"), QStringLiteral("Pārtraukts"));
+        StatusBar1->setText(partraukts);
+        ProcesaZinojums(partraukts);
         return false;
     }
     if (m_bezZimes) {
@@ -173,8 +183,8 @@ bool TSavienotajaLogs::Ieeja(const SavienotajaIeeja& ieeja, const std::function<
         ProcesaZinojums(m_daleji);
         return true;
     }
-    StatusBar1->setText(QString::fromUtf8(ieeja.statuss));
-    ProcesaZinojums(QString::fromUtf8(ieeja.beigas));
+    StatusBar1->setText(ieejasTeksts(ieeja, "Statuss", ieeja.statuss));
+    ProcesaZinojums(ieejasTeksts(ieeja, "Beigas", ieeja.beigas));
     return true;
 }
 

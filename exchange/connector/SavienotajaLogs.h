@@ -72,6 +72,8 @@ protected:
     // reported, marks nothing and gives false.
     bool Ieeja(const SavienotajaIeeja& ieeja, const std::function<int()>& parbaude,
                const std::function<void()>& sagatavot, const std::function<void()>& darbs);
+    // One of the entry's texts (`dala`: "Sakums", "Statuss", …) in the session's language.
+    QString ieejasTeksts(const SavienotajaIeeja& ieeja, const char* dala, const char* teksts) const;
     // Called by a work that could not begin (no connection to the shop): the entry then ends with
     // true, writing neither its run mark nor its last lines.
     void BeigtBezZimes() { m_bezZimes = true; }

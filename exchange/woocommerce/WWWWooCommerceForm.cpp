@@ -587,9 +587,20 @@ void TWWWWooCommerce::SendAtlikumiVeikalam(int veikals) {
         SendAtlikumiWooCommerce(veikals);
 }
 
+QString TWWWWooCommerce::wt(const char* atslega, const char* lv, const QStringList& vertibas) const {
+    const QString k = TulkosanasValoda() + QLatin1Char('.') + QLatin1String(atslega);
+    auto i = m_teksti.constFind(k);
+    if (i == m_teksti.constEnd())
+        i = m_teksti.insert(
+            k, TranslateLine(QStringLiteral("TWooCommerce"), QLatin1String(atslega), QString::fromUtf8(lv)));
+    return FillPlaces(*i, vertibas);
+}
+
 void TWWWWooCommerce::nepieejams(const QString& kas, int veikals) {
-    ProcesaZinojums(kas + (veikals > 0 ? QStringLiteral(" (%1. E-veikals)").arg(veikals) : QString()) +
-                    QStringLiteral(" šajā versijā vēl nav pieejama"));
+    ProcesaZinojums(veikals > 0
+                        ? wt("LogNavPieejamaVeikalam", "%1 (%2. E-veikals) šajā versijā vēl nav pieejama",
+                             {kas, QString::number(veikals)})
+                        : wt("LogNavPieejama", "%1 šajā versijā vēl nav pieejama", {kas}));
 }
 
 void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
@@ -603,7 +614,7 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             {QString::number(veikals)}));
         return;
     }
-    StatusBar1->setText(QStringLiteral("Pasūtījumi..."));
+    StatusBar1->setText(wt("StatussPasutijumi", "Pasūtījumi..."));
     WooPasutijumuIestatijumi iest;
     iest.veikals = veikals;
     iest.nodala = nodala();
@@ -642,17 +653,18 @@ void TWWWWooCommerce::ReceivePasutijumiWooCommerce(int veikals) {
             break;
         }
         if (r.status != 200) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 ielasot pasūtījumus. Paziņojums:").arg(r.status) +
-                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
+            ProcesaZinojums(
+                wt("LogPasutijumuKluda", "Kļūda %1 ielasot pasūtījumus. Paziņojums:%2",
+                   {QString::number(r.status), bezAtslegam(veikals, QString::fromUtf8(r.body.left(500)))}));
             partraukts = true;
             break;
         }
         QJsonParseError kl{};
         const QJsonDocument d = QJsonDocument::fromJson(r.body, &kl);
         if (kl.error != QJsonParseError::NoError || !d.isArray()) {
-            ProcesaZinojums(
-                QStringLiteral("E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta")
-                    .arg(veikals));
+            ProcesaZinojums(wt("LogPasutijumiNavJson",
+                               "E-veikals : %1 pasūtījumu atbilde nav JSON saraksts - saņemšana pārtraukta",
+                               {QString::number(veikals)}));
             partraukts = true;
             break;
         }
@@ -804,8 +816,8 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     a.tikaiJaunas = chkNewEdit->isChecked();
     a.iepriekseja = iepriekseja("LastZovade");
     if (a.tikaiJaunas)
-        ProcesaZinojums(QStringLiteral("Sūta zovade, kas labotas pēc ") +
-                        a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        ProcesaZinojums(wt("LogLabotasPec", "Sūta zovade, kas labotas pēc %1",
+                           {a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))}));
     // fetched whole before the first request: the references written meanwhile do not move the reading
     const std::vector<WooPrece> preces = WooPreces(*m_vide.c, a);
     const QDate sodien = tagad().date();
@@ -867,7 +879,7 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                     QString::fromUtf8(kermenis) + QLatin1Char(' ') +
                     TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                   QStringLiteral("Paziņojums:")) +
-                    QStringLiteral("ID nav vesels skaitlis"));
+                    wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
                 return;
@@ -899,9 +911,9 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             }
             if (!WooPienemts(v.status, v.body)) {
                 // the product is in the shop without the variation it is sold by
-                ProcesaZinojums(QStringLiteral("Kļūda %1 variācijai precei ").arg(v.status) + kas +
-                                QStringLiteral(" Paziņojums :") +
-                                bezAtslegam(veikals, QString::fromUtf8(v.body.left(500))));
+                ProcesaZinojums(wt("LogVariacijasKluda", "Kļūda %1 variācijai precei %2 Paziņojums :%3",
+                                   {QString::number(v.status), kas,
+                                    bezAtslegam(veikals, QString::fromUtf8(v.body.left(500)))}));
                 --jaunas;
                 ++kludainas;
                 ++nepienemtas;
@@ -919,12 +931,11 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         ++kludainas;
         ++nepienemtas;
         if (r.status == 401 || r.status >= 500) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
-                            QStringLiteral(" Paziņojums :") + teksts);
+            ProcesaZinojums(wt("LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                               {QString::number(r.status), kas, teksts}));
         } else if (const QString esosa = WooResursaId(r.body).isEmpty() ? id(r.body) : WooResursaId(r.body);
                    WooSkuAiznemts(r.body) && !esosa.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Prece ") + kas +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            ProcesaZinojums(wt("LogJauIesutita", "Prece %1 jau bija iesūtīta, iegūstu zovade kodu", {kas}));
             try {
                 saglabat(p, esosa);
                 --kludainas;
@@ -934,8 +945,8 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 ProcesaZinojums(e.message());
             }
         } else {
-            ProcesaZinojums(QStringLiteral("Precei ") + kas +
-                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(wt("LogKludasKods", "Precei %1 kļūdas kods %2 Paziņojums:%3",
+                               {kas, QString::number(r.status), teksts}));
         }
     };
     // the answer of a batch of changes: each goods item counts done only where the shop's answer names
@@ -952,9 +963,9 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                      "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
                   bezAtslegam(veikals, r.error));
         else
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + kas +
-                            QStringLiteral(" Paziņojums :") +
-                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(500))));
+            ProcesaZinojums(wt(
+                "LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                {QString::number(r.status), kas, bezAtslegam(veikals, QString::fromUtf8(r.body.left(500)))}));
     };
 
     const int n = int(preces.size());
@@ -967,20 +978,22 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         const WooPrece* pedeja = nullptr;
         while (i < n && elementi.size() < pakasLielums) {
             const WooPrece& p = preces[size_t(i++)];
-            StatusBar1->setText(QStringLiteral("E-veikals : %1 Zovade %2/%3").arg(veikals).arg(k++).arg(n));
+            StatusBar1->setText(wt("StatussPreces", "E-veikals : %1 Zovade %2/%3",
+                                   {QString::number(veikals), QString::number(k++), QString::number(n)}));
             if (suknis) suknis();
             if (a.visiDati && p.jauna()) {
                 if (!p.kategorija.isEmpty() && !WooTikaiCipari(p.kategorija)) {
-                    ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
-                                    p.nosaukums);
+                    ProcesaZinojums(wt("LogGrupasIdNavSkaitlis",
+                                       "Prece izlaista, grupas WooCommerce ID nav skaitlis : %1",
+                                       {p.nosaukums}));
                     ++kludainas;
                     continue;
                 }
                 if (!p.kategorija.isEmpty() && veikalaGrupas && !veikalaGrupas->contains(p.kategorija)) {
-                    ProcesaZinojums(QStringLiteral("Prece izlaista, tās preču grupa (WooCommerce ID %1) nav "
-                                                   "e-veikalā : ")
-                                        .arg(p.kategorija) +
-                                    p.artikuls + QLatin1Char(' ') + p.nosaukums);
+                    ProcesaZinojums(
+                        wt("LogGrupaNavVeikala",
+                           "Prece izlaista, tās preču grupa (WooCommerce ID %1) nav e-veikalā : %2 %3",
+                           {p.kategorija, p.artikuls, p.nosaukums}));
                     ++kludainas;
                     ++bezVeikalaGrupas;
                     continue;
@@ -998,8 +1011,8 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 continue;
             }
             if (!WooTikaiCipari(p.produkts())) {
-                ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") +
-                                p.nosaukums);
+                ProcesaZinojums(wt("LogIdNavSkaitlis", "Prece izlaista, WooCommerce ID nav skaitlis : %1",
+                                   {p.nosaukums}));
                 ++kludainas;
                 continue;
             }
@@ -1017,11 +1030,9 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                                      QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(labotas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogPrecesKopa", "E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(labotas),
+                        QString::number(kludainas)}));
     // what the shop did not take is told as a failure, never as goods sent
     if (nepienemtas > 0)
         Neizdevas(
@@ -1088,11 +1099,12 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
         // a stop falls between two requests: each is sent whole
         gaita().tick();
         StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Preču grupas %2/%3").arg(veikals).arg(k++).arg(grupas.size()));
+            wt("StatussGrupas", "E-veikals : %1 Preču grupas %2/%3",
+               {QString::number(veikals), QString::number(k++), QString::number(grupas.size())}));
         if (suknis) suknis();
         if (!g.derigs()) {
-            ProcesaZinojums(QStringLiteral("Preču grupa izlaista, WooCommerce ID nav skaitlis : ") +
-                            g.nosaukums);
+            ProcesaZinojums(wt("LogGrupaIdNavSkaitlis",
+                               "Preču grupa izlaista, WooCommerce ID nav skaitlis : %1", {g.nosaukums}));
             ++kludainas;
             continue;
         }
@@ -1111,7 +1123,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
         if (g.jauna() && (r.status == 200 || r.status == 201)) {
             const QString id = WooPienemts(r.status, r.body) ? WooAtbildesId(r.body) : QString();
             if (id.isEmpty()) {
-                idKluda(WooAtbildesIdTeksts(r.body), QStringLiteral("ID nav vesels skaitlis"));
+                idKluda(WooAtbildesIdTeksts(r.body), wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
             } else if (saglabat(g, id)) {
@@ -1127,25 +1139,23 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
             continue;
         }
         if (g.jauna() && r.status > 201 && !WooResursaId(r.body).isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Preču grupa ") + g.nosaukums +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu grupas kodu"));
+            ProcesaZinojums(wt("LogGrupaJauIesutita", "Preču grupa %1 jau bija iesūtīta, iegūstu grupas kodu",
+                               {g.nosaukums}));
             if (saglabat(g, WooResursaId(r.body)))
                 ++jaunas;
             else
                 ++kludainas;
             continue;
         }
-        ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + g.nosaukums +
-                        QStringLiteral(" Paziņojums :") +
-                        bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
+        ProcesaZinojums(wt("LogGrupasKluda", "Kļūda %1 preču grupai %2 Paziņojums :%3",
+                           {QString::number(r.status), g.nosaukums,
+                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)))}));
         ++kludainas;
         ++nepienemtas;
     }
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(labotas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogGrupasKopa", "E-veikals : %1 preču grupas jaunas %2, labotas %3, ar kļūdu %4",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(labotas),
+                        QString::number(kludainas)}));
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("GrupasNepienemtas"),
@@ -1156,7 +1166,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
 
 int TWWWWooCommerce::ConnectToFTP(int veikals) {
     if (m_ftp.pieslegts(veikals)) return 0;
-    ProcesaZinojums(QStringLiteral("Mēģinu pieslēgties pie FTP..."));
+    ProcesaZinojums(wt("LogFtp", "Mēģinu pieslēgties pie FTP..."));
     VeikalaFtpIestatijumi i;
     i.adrese = (veikals == 2 ? edFTPVieta2 : edFTPVieta)->text().trimmed();
     i.lietotajs = (veikals == 2 ? edFTPUserName2 : edFTPUserName)->text();
@@ -1189,7 +1199,7 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
         QFile f(lokali);
         if (!f.open(QIODevice::WriteOnly) || f.write(*attels) != attels->size())
             throw core::Error(
-                QStringLiteral("Nevar ierakstīt attēla failu %1: %2").arg(lokali, f.errorString()));
+                wt("LogAttelsNevar", "Nevar ierakstīt attēla failu %1: %2", {lokali, f.errorString()}));
     }
     if (!QFile::exists(lokali)) return {};
     if (ConnectToFTP(veikals) < 0) return {};
@@ -1209,12 +1219,12 @@ QString TWWWWooCommerce::UzliktAttelaFailu(const QString& prefikss, const std::o
         if (ConnectToFTP(veikals) < 0) return {};
         a = augsupieladet();
         if (!a.ok())
-            ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (2) ") + a.kluda +
-                            QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
+            ProcesaZinojums(wt("LogAttels2", "Nevarēju uzlikt attēla failu uz FTP (2) %1 No faila %2 uz %3",
+                               {a.kluda, lokali, mape + fails}));
         return fails;
     }
-    ProcesaZinojums(QStringLiteral("Nevarēju uzlikt attēla failu uz FTP (1) ") + a.kluda +
-                    QStringLiteral(" No faila ") + lokali + QStringLiteral(" uz ") + mape + fails);
+    ProcesaZinojums(wt("LogAttels1", "Nevarēju uzlikt attēla failu uz FTP (1) %1 No faila %2 uz %3",
+                       {a.kluda, lokali, mape + fails}));
     return fails;
 }
 
@@ -1277,8 +1287,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     for (const WooTarvikPrece& p : preces) {
         // a stop falls between two requests: each is sent whole
         gaita().tick();
-        StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Zovade Tarvik %2/%3").arg(veikals).arg(k++).arg(n));
+        StatusBar1->setText(wt("StatussTarvik", "E-veikals : %1 Zovade Tarvik %2/%3",
+                               {QString::number(veikals), QString::number(k++), QString::number(n)}));
         if (suknis) suknis();
         const bool sutit = !p.kategorija.isEmpty();
         if (!sutit) {
@@ -1289,8 +1299,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         const QString fails = UzliktAttelaFailu(QString(), p.bilde, veikals, p.artikuls);
         if (!sutit) continue;
         if (!WooTikaiCipari(p.kategorija)) {
-            ProcesaZinojums(QStringLiteral("Prece izlaista, grupas WooCommerce ID nav skaitlis : ") +
-                            p.nosaukums);
+            ProcesaZinojums(wt("LogGrupasIdNavSkaitlis",
+                               "Prece izlaista, grupas WooCommerce ID nav skaitlis : %1", {p.nosaukums}));
             ++kludainas;
             continue;
         }
@@ -1320,7 +1330,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                     WooAtbildesIdTeksts(r.body) + QLatin1Char(' ') +
                     TranslateLine(QStringLiteral("TPasutijumi"), QStringLiteral("ImportsNoCSV_M3"),
                                   QStringLiteral("Paziņojums:")) +
-                    QStringLiteral("ID nav vesels skaitlis"));
+                    wt("LogIdNavVesels", "ID nav vesels skaitlis"));
                 ++kludainas;
                 ++nepienemtas;
                 continue;
@@ -1328,18 +1338,18 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status == 400 || r.status == 401) {
-            ProcesaZinojums(QStringLiteral("Kļūda %1 precei ").arg(r.status) + p.nosaukums +
-                            QStringLiteral(" Paziņojums :") + teksts);
+            ProcesaZinojums(wt("LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
+                               {QString::number(r.status), p.nosaukums, teksts}));
             ++kludainas;
             ++nepienemtas;
         } else if (const QString esosa = WooResursaId(r.body); r.status > 201 && !esosa.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Prece ") + p.nosaukums +
-                            QStringLiteral(" jau bija iesūtīta, iegūstu zovade kodu"));
+            ProcesaZinojums(
+                wt("LogJauIesutita", "Prece %1 jau bija iesūtīta, iegūstu zovade kodu", {p.nosaukums}));
             WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, esosa);
             ++jaunas;
         } else {
-            ProcesaZinojums(QStringLiteral("Precei ") + p.nosaukums +
-                            QStringLiteral(" kļūdas kods %1 Paziņojums:").arg(r.status) + teksts);
+            ProcesaZinojums(wt("LogKludasKods", "Precei %1 kļūdas kods %2 Paziņojums:%3",
+                               {p.nosaukums, QString::number(r.status), teksts}));
             ++kludainas;
             ++nepienemtas;
         }
@@ -1349,10 +1359,8 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                                      QStringLiteral("SendZovadeWooCommerce1"),
                                      QStringLiteral("Zovade bez grupas koda :\n")) +
                        bezGrupas);
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3")
-                        .arg(veikals)
-                        .arg(jaunas)
-                        .arg(kludainas));
+    ProcesaZinojums(wt("LogTarvikKopa", "E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3",
+                       {QString::number(veikals), QString::number(jaunas), QString::number(kludainas)}));
     if (nepienemtas > 0)
         Neizdevas(
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
@@ -1414,8 +1422,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     a.iepriekseja = iepriekseja("LastAtlikumi");
     a.sodien = tagad().date();
     const auto statuss = [this, veikals](int i, int kopa) {
-        StatusBar1->setText(
-            QStringLiteral("E-veikals : %1 Preču atlikumi %2/%3").arg(veikals).arg(i).arg(kopa));
+        StatusBar1->setText(wt("StatussAtlikumi", "E-veikals : %1 Preču atlikumi %2/%3",
+                               {QString::number(veikals), QString::number(i), QString::number(kopa)}));
         if (suknis) suknis();
     };
     const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, a, statuss);
@@ -1429,7 +1437,8 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         gaita().tick();
         if (suknis) suknis();
         if (!p.derigs) {
-            ProcesaZinojums(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis : ") + p.nosaukums);
+            ProcesaZinojums(
+                wt("LogIdNavSkaitlis", "Prece izlaista, WooCommerce ID nav skaitlis : %1", {p.nosaukums}));
             continue;
         }
         const net::HttpResponse r = http.put(adrese + p.cels() + vaicajums, p.kermenis,
@@ -1452,21 +1461,20 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
         }
         ++nepienemtas;
         if (p.variacija.isEmpty()) {
-            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei bez variācijas "));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
-                            p.produkts);
+            ProcesaZinojums(wt("LogAtlikumsBezVariacijas", "Kļūda iesūtot atlikumu precei bez variācijas "));
+            ProcesaZinojums(
+                wt("LogAtlikumaPrece", "    %1 WooCommerce zovade ID=%2", {p.nosaukums, p.produkts}));
         } else {
-            ProcesaZinojums(QStringLiteral("Kļūda iesūtot atlikumu precei ar variāciju"));
-            ProcesaZinojums(QStringLiteral("    ") + p.nosaukums + QStringLiteral(" WooCommerce zovade ID=") +
-                            p.produkts + QStringLiteral(" Variācija=") + p.variacija);
+            ProcesaZinojums(wt("LogAtlikumsArVariaciju", "Kļūda iesūtot atlikumu precei ar variāciju"));
+            ProcesaZinojums(wt("LogAtlikumaVariacija", "    %1 WooCommerce zovade ID=%2 Variācija=%3",
+                               {p.nosaukums, p.produkts, p.variacija}));
         }
         ProcesaZinojums(QStringLiteral("    ") + QString::number(r.status) + QLatin1Char(' ') +
                         bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000))));
     }
-    ProcesaZinojums(QStringLiteral("E-veikals : %1 atlikumi pieņemti %2 precēm no %3")
-                        .arg(veikals)
-                        .arg(nosutitas)
-                        .arg(preces.size()));
+    ProcesaZinojums(
+        wt("LogAtlikumiKopa", "E-veikals : %1 atlikumi pieņemti %2 precēm no %3",
+           {QString::number(veikals), QString::number(nosutitas), QString::number(preces.size())}));
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("AtlikumiNepienemti"),
@@ -1482,7 +1490,7 @@ std::unique_ptr<db::MySqlConnection> TWWWWooCommerce::atvertVeikalaDb(int veikal
         bool ok = false;
         p.port = a.ports.trimmed().toInt(&ok);
         if (!ok || p.port <= 0 || p.port > 65535)
-            throw core::Error(QStringLiteral("Nederīgs MySQL ports: ") + a.ports);
+            throw core::Error(wt("LogMySqlPorts", "Nederīgs MySQL ports: %1", {a.ports}));
     }
     p.database = (veikals == 1 ? edMySQL_DB : edMySQL_DB2)->text().trimmed();
     p.user = (veikals == 1 ? edMySQLUserName : edMySQLUserName2)->text();
@@ -1522,7 +1530,7 @@ void TWWWWooCommerce::SendAtlikumiFD() {
     for (const QString& p : d.izlaistas)
         ui::msg().show(QStringLiteral("Precei ") + p +
                        QStringLiteral(" nav korekts 6 vai 7 artikuls! Preci izlaižam"));
-    ProcesaZinojums(QStringLiteral("Ievietoju atlikumus tabulās ..."));
+    ProcesaZinojums(wt("LogIevietoju", "Ievietoju atlikumus tabulās ..."));
     WooAtraRakstisana r;
     r.prefikss = prefikss;
     r.paka = atraPaka;
@@ -1532,11 +1540,10 @@ void TWWWWooCommerce::SendAtlikumiFD() {
         if (suknis) suknis();
     };
     const WooAtraIznakums iz = WooIerakstitAtrosAtlikumus(*m, d, r);
-    ProcesaZinojums(QStringLiteral("Atlikumi tabulās ievietoti"));
-    ProcesaZinojums(QStringLiteral("E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3")
-                        .arg(d.preces.size())
-                        .arg(iz.ievietotas)
-                        .arg(iz.dzestas));
+    ProcesaZinojums(wt("LogIevietoti", "Atlikumi tabulās ievietoti"));
+    ProcesaZinojums(
+        wt("LogAtraKopa", "E-veikals : 1 atlikumi ierakstīti %1 precēm, rindas %2, vecās dzēstas %3",
+           {QString::number(d.preces.size()), QString::number(iz.ievietotas), QString::number(iz.dzestas)}));
 }
 
 void TWWWWooCommerce::btSablonaFailsClick() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "exchange/connector/SavienotajaLogs.h"
 #include "exchange/connector/VeikalaFtp.h"
+#include <QHash>
 #include <memory>
 #include <optional>
 
@@ -122,7 +123,11 @@ private:
     void aizpilditSarakstus();
     void btSablonaFailsClick();
     std::vector<IestatijumuKolonna> iestatijumuKolonnas() const;
+    // A status or log line in the session's language with its values; read once per language, since the
+    // status bar's lines come for every goods item sent.
+    QString wt(const char* atslega, const char* lv, const QStringList& vertibas = {}) const;
     VeikalaFtp m_ftp;
+    mutable QHash<QString, QString> m_teksti;
 };
 
 // The one window, created on first use and kept to the end of the program.

@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooAtriAtlikumi.h"
+#include "common/data/Valodas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/core/Error.h"
@@ -95,7 +96,10 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
         qint64 n = 0;
         const auto pievienot = [&](const QString& vertiba, const QString& produkts, const QString& atslega) {
             if (n % paka == 0)
-                statuss(QStringLiteral("Ievietoju %1 tabulā: %2; Paka: %3 no %4").arg(meta).arg(rindas).arg(n / paka + 1).arg(paku(rindas, paka)));
+                statuss(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("StatussIevietoju"),
+                                      QStringLiteral("Ievietoju %1 tabulā: %2; Paka: %3 no %4"),
+                                      {meta, QString::number(rindas), QString::number(n / paka + 1),
+                                       QString::number(paku(rindas, paka))}));
             ins.add({db::Value(vertiba), db::Value(produkts.toLongLong()), db::Value(atslega)});
             ++n;
         };
@@ -124,7 +128,10 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
         qint64 n = 0;
         for (const WooAtraPrece& pr : d.preces) {
             if (n % paka == 0)
-                statuss(QStringLiteral("Atjaunoju %1 tabulā: %2; Paka: %3 no %4").arg(lookup).arg(mPreces).arg(n / paka + 1).arg(paku(mPreces, paka)));
+                statuss(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("StatussAtjaunoju"),
+                                      QStringLiteral("Atjaunoju %1 tabulā: %2; Paka: %3 no %4"),
+                                      {lookup, QString::number(mPreces), QString::number(n / paka + 1),
+                                       QString::number(paku(mPreces, paka))}));
             ins.add({db::Value(pr.produkts.toLongLong()), db::Value(pr.kopa), db::Value(statuss_(pr))});
             ++n;
         }
@@ -139,7 +146,8 @@ WooAtraIznakums WooIerakstitAtrosAtlikumus(db::MySqlConnection& m, const WooAtri
     // the older stock rows of the products written, under the keys written: nothing of another
     // product, and nothing at all when nothing was written
     if (mPreces > 0) {
-        statuss(QStringLiteral("Dzēšu vecos ierakstus iPostMetaID<=%1").arg(iz.zime));
+        statuss(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("StatussDzesu"),
+                              QStringLiteral("Dzēšu vecos ierakstus iPostMetaID<=%1"), {QString::number(iz.zime)}));
         QString atslegas;
         db::Params ap{{QStringLiteral("ZIME"), db::Value(iz.zime)}};
         const QStringList visas = d.kodi + QStringList{QStringLiteral("_stock_status"), QStringLiteral("_manage_stock"),

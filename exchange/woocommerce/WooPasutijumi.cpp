@@ -3,6 +3,7 @@
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
+#include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
 #include "platform/core/Clock.h"
@@ -250,7 +251,8 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
         const QJsonObject o = v.toObject();
         const QString numurs = teksts(o.value(QStringLiteral("number")));
         if (numurs.isEmpty()) {
-            zinojums(QStringLiteral("Pasūtījums bez numura netika ierakstīts"));
+            zinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("LogBezNumura"),
+                                   QStringLiteral("Pasūtījums bez numura netika ierakstīts")));
             ++iz.kludaini;
             continue;
         }
@@ -287,8 +289,9 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
                 w.NODOKLIS = iest.nokPvn;
                 w.CenaArPVN = true;
                 if (r.daudzums == 0)
-                    zinojums(
-                        QStringLiteral("Pasūtījuma %1 rindai %2 daudzums 0: cena 0").arg(numurs, w.GNOS));
+                    zinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("LogDaudzums0"),
+                                           QStringLiteral("Pasūtījuma %1 rindai %2 daudzums 0: cena 0"),
+                                           {numurs, w.GNOS}));
                 w.CENA = r.cena;
                 w.DAUDZUMS = r.daudzums;
                 w.APSTIPRIN_DAUDZ = r.daudzums;
@@ -313,13 +316,16 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             ++iz.ierakstiti;
             iz.jauni << WooJaunsPasutijums{w.ISPASPAV, numurs, p.pircejs.epasts};
         } catch (const db::Error& e) {
-            zinojums(
-                QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
-                    .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,
-                                                     QStringLiteral("WooCommerce pasūtījumu imports"), e)));
+            zinojums(TranslateLine(
+                QStringLiteral("TWooCommerce"), QStringLiteral("LogNeierakstits"),
+                QStringLiteral("Pasūtījums %1 netika ierakstīts: %2"),
+                {numurs, ImportaKludasTeksts(c, l.LietotajaVards,
+                                             QStringLiteral("WooCommerce pasūtījumu imports"), e)}));
             ++iz.kludaini;
         } catch (const core::Error& e) {
-            zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2").arg(numurs, e.message()));
+            zinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("LogNeierakstits"),
+                                   QStringLiteral("Pasūtījums %1 netika ierakstīts: %2"),
+                                   {numurs, e.message()}));
             ++iz.kludaini;
         }
     }

@@ -85,6 +85,12 @@ const Dokumenti kDokumenti[] = {
      {"Dzēšu pasūtījumus (detaļas)", "Dzēšu pasūtījumus"}},
 };
 
+// A line of the run's log in the session's language.
+QString zl(const char* atslega, const char* lv, const QStringList& vertibas = {}) {
+    return TranslateLine(QStringLiteral("DatuAttirisana"), QLatin1String(atslega), QString::fromUtf8(lv),
+                         vertibas);
+}
+
 class Protokols {
 public:
     Protokols(const QString& fails, ui::IProgress& p) : m_f(fails), m_p(p) {}
@@ -453,8 +459,9 @@ void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progr
         save.commit();
         tr->commit();
         progress.line(sakums.isNull()
-                          ? QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz pēdējai precei")
-                          : QStringLiteral("Savācu dzēsto rindu vecās versijas: līdz precei %1").arg(lidz),
+                          ? zl("ZVersijasBeigas", "Savācu dzēsto rindu vecās versijas: līdz pēdējai precei")
+                          : zl("ZVersijasLidz", "Savācu dzēsto rindu vecās versijas: līdz precei %1",
+                               {QString::number(lidz)}),
                       true);
         if (lidz >= std::numeric_limits<int>::max()) return;
         no = lidz + 1;
@@ -468,7 +475,8 @@ void SavaktVecasVersijas(db::Connection& c, const QDate& d, ui::IProgress& progr
 // ledger's rebuild has them, in a snapshot of its own so that a sum another workstation saves meanwhile
 // is neither counted nor removed. The deleted lines' triggers stood aside for it.
 void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log, ui::IProgress& progress) {
-    log(QStringLiteral("Dzēšu noliktavas kustības līdz ") + d.toString(QStringLiteral("dd.MM.yyyy")));
+    log(zl("ZDzesuKustibas", "Dzēšu noliktavas kustības līdz %1",
+           {d.toString(QStringLiteral("dd.MM.yyyy"))}));
     // the current stock's department keys up to each department's, from the one before it on, so that
     // every key is in one unit, the firm's recount's ranges; the next department from the next key on, as
     // "> :N" walked every row of the department just deleted, collecting them, seconds without a sign
@@ -499,10 +507,9 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
                 laiks.start();
                 const QDateTime lidzDienai = std::min(no.addDays(dienas), lidz);
                 dzesti += kopa.DzestPirms(n.toInt(), lidzDienai, no);
-                progress.line(QStringLiteral("Nodaļa %1: %2 kustības līdz %3")
-                                  .arg(n.toInt64())
-                                  .arg(dzesti)
-                                  .arg(lidzDienai.toString(QStringLiteral("dd.MM.yyyy"))),
+                progress.line(zl("ZNodalaLidz", "Nodaļa %1: %2 kustības līdz %3",
+                                 {QString::number(n.toInt64()), QString::number(dzesti),
+                                  lidzDienai.toString(QStringLiteral("dd.MM.yyyy"))}),
                               true);
                 progress.check();
                 no = lidzDienai;
@@ -512,9 +519,8 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             }
         }
         // shown and Stop heeded before the recount too: the two went over 2 s at full size as one wait
-        progress.line(QStringLiteral("Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus")
-                          .arg(n.toInt64())
-                          .arg(dzesti),
+        progress.line(zl("ZNodalaParrekins", "Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus",
+                         {QString::number(n.toInt64()), QString::number(dzesti)}),
                       true);
         progress.check();
         // the department's stock as its ledger now stands, in the same unit: the deleted days' rows go
@@ -522,7 +528,9 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
         TekAtlikumiNodalam(c, c.shared(), int(tekNo), n.toInt());
         save.commit();
         tekNo = n.toInt64() + 1;
-        progress.line(QStringLiteral("Nodaļa %1: %2 kustības").arg(n.toInt64()).arg(dzesti), true);
+        progress.line(
+            zl("ZNodala", "Nodaļa %1: %2 kustības", {QString::number(n.toInt64()), QString::number(dzesti)}),
+            true);
     }
     if (tekNo <= std::numeric_limits<int>::max()) {
         progress.check();
@@ -531,7 +539,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
         save.commit();
     }
     progress.check();
-    log(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
+    log(zl("ZParrekinuSummas", "Pārrēķinu noliktavas kustību summas"));
     SavaktVecasVersijas(c, d, progress);
     // a run of goods keys a unit, each in a snapshot of its own; a run done again changes nothing, so a run
     // killed half-way starts from the first key again; the run's width follows the time each one took,
@@ -560,7 +568,9 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
         q.exec();
         save.commit();
         tr->commit();
-        progress.line(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei %1").arg(lidz), true);
+        progress.line(
+            zl("ZSummasLidz", "Pārrēķinu noliktavas kustību summas: līdz precei %1", {QString::number(lidz)}),
+            true);
         no = lidz + 1;
         platums = std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
                                      std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
@@ -669,16 +679,18 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     Protokols log(zurnalaFails, progress);
     Soli soli(c, d);
     const int cena = std::clamp(p.pardCenasNr, 1, 13);
-    log(QStringLiteral("************** SĀKU PROCESU ****************"));
-    log(QStringLiteral("Preču atlikumi    :") + (p.preces ? QStringLiteral("-1") : QStringLiteral("0")));
-    log(QStringLiteral("Klientu atlikumi  :") + (p.klienti ? QStringLiteral("-1") : QStringLiteral("0")));
-    log(QStringLiteral("Dzēšana           :") + (p.dzest ? QStringLiteral("-1") : QStringLiteral("0")));
-    log(QStringLiteral("Iepirkuma cena    :") + (p.iepCena == 1 ? QStringLiteral("Vidējās iepirkuma cenās")
-                                                                : QStringLiteral("Pēdējās iepirkuma cenās")));
-    log(QStringLiteral("Pārdošanas cena   :") + QString::number(cena));
+    log(zl("ZSakums", "************** SĀKU PROCESU ****************"));
+    log(zl("ZPreces", "Preču atlikumi    :") + (p.preces ? QStringLiteral("-1") : QStringLiteral("0")));
+    log(zl("ZKlienti", "Klientu atlikumi  :") + (p.klienti ? QStringLiteral("-1") : QStringLiteral("0")));
+    log(zl("ZDzesana", "Dzēšana           :") + (p.dzest ? QStringLiteral("-1") : QStringLiteral("0")));
+    log(zl("ZIepCena", "Iepirkuma cena    :") + (p.iepCena == 1 ? zl("ZVidejas", "Vidējās iepirkuma cenās")
+                                                                : zl("ZPedejas", "Pēdējās iepirkuma cenās")));
+    log(zl("ZPardCena", "Pārdošanas cena   :") + QString::number(cena));
 
     if (p.preces) {
-        log(QStringLiteral("Sāku likt datus saņemšanā"));
+        log(zl("ZSanemsana", "Sāku likt datus saņemšanā"));
+        // read once: the line below is logged for every goods item
+        const QString precesRinda = zl("ZPrece", "Nodaļa %1/%2 Prece %3/%4");
         std::vector<std::pair<int, QString>> nodalas;
         {
             db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_DEPART ORDER BY ISN"));
@@ -693,7 +705,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             // once old documents are deleted the stock before the day no longer reads true: a
             // department is carried only before any deletion, and only once
             if (soli.padarits(solis) || soli.padarits(QStringLiteral("DZEST"))) {
-                log(QStringLiteral("NODAĻA ") + nos + QStringLiteral(" Jau ir ievietota saņemšanā"));
+                log(zl("ZJauIevietota", "NODAĻA %1 Jau ir ievietota saņemšanā", {nos}));
                 if (!p.dzest) {
                     // carried by a run that was to delete: its lines join the ledger now
                     db::SaveScope save(c);
@@ -738,11 +750,8 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
                 SakumaRindas l(c);
                 QStringList slani;
                 for (size_t j = 0; j < rindas.size(); ++j) {
-                    log(QStringLiteral("Nodaļa %1/%2 Prece %3/%4")
-                            .arg(i + 1)
-                            .arg(nodalas.size())
-                            .arg(j + 1)
-                            .arg(rindas.size()));
+                    log(FillPlaces(precesRinda, {QString::number(i + 1), QString::number(nodalas.size()),
+                                                 QString::number(j + 1), QString::number(rindas.size())}));
                     if (j % 1000 == 999) progress.check();
                     // the first header holds rows 1 to 9999, each further one 10000
                     if (j == 0 || (j + 1) % 10000 == 0) {
@@ -788,7 +797,7 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     }
 
     if (p.klienti && !soli.padarits(QStringLiteral("KLIENTI"))) {
-        log(QStringLiteral("Apstrādāju klientu atlikumus"));
+        log(zl("ZKlientuAtlikumi", "Apstrādāju klientu atlikumus"));
         std::vector<std::pair<int, QString>> klienti;
         {
             db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT ORDER BY GNOS, ISN"));
@@ -829,8 +838,10 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             const QString galva = QString::fromLatin1(k.galva);
             const QString solis = QStringLiteral("DZEST ") + galva;
             if (soli.padarits(solis)) continue;
-            log(QString::fromUtf8(k.zurnals[0]));
-            log(QString::fromUtf8(k.zurnals[1]));
+            for (int z : {0, 1})
+                log(TranslateLine(QStringLiteral("DatuAttirisana"),
+                                  QStringLiteral("ZDzest%1_%2").arg(galva).arg(z + 1),
+                                  QString::fromUtf8(k.zurnals[z])));
             // a kind's documents a few hundred at a time, each lot with its lines as one unit; the
             // kind's mark goes with its last lot; the bar moves with each lot
             progress.setRange(db::scalar<int>(c,
@@ -901,12 +912,12 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
     // rows made anew by this fold, as a run carrying the stock has: a run that only deletes writes no sum
     // through the trigger that would tell the fold so
     if (!soli.padarits(kParrekins)) velak.rakstits();
-    log(QStringLiteral("Salieku noliktavas kustību summas ..."));
+    log(zl("ZSalieku", "Salieku noliktavas kustību summas ..."));
     SavaktVecasVersijas(c, d, progress);
     velak.salocit(std::nullopt, &progress);
     if (!soli.padarits(kParrekins) && !soli.padarits(kTekPecDzesanas)) {
         progress.check();
-        log(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
+        log(zl("ZTekosie", "Pārrēķinu tekošos atlikumus..."));
         // a range of department keys a unit, up to each department's key from the one before it, so that
         // every key is in one; a unit done again changes nothing, so a run killed half-way counts again
         std::vector<int> nodalas;
@@ -923,7 +934,9 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
             db::SaveScope save(c);
             TekAtlikumiNodalam(c, c.shared(), int(no), lidz);
             save.commit();
-            progress.line(QStringLiteral("Pārrēķinu tekošos atlikumus: līdz nodaļai %1").arg(lidz), true);
+            progress.line(
+                zl("ZTekosieLidz", "Pārrēķinu tekošos atlikumus: līdz nodaļai %1", {QString::number(lidz)}),
+                true);
             no = qint64(lidz) + 1;
         }
     }
@@ -939,5 +952,5 @@ void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParam
         q.setParam(u"S", kSakts);
         q.exec();
     }
-    log(QStringLiteral("*********** PROCESS BEIDZIES ***************"));
+    log(zl("ZBeigas", "*********** PROCESS BEIDZIES ***************"));
 }

@@ -317,8 +317,17 @@ std::vector<qint64> PievienojamieKlienti(db::Connection& katalogs, db::Connectio
     return r;
 }
 
+QString AtslegasKarte::Teksts(const char* atslega, const char* lv, const QStringList& vertibas) {
+    auto i = m_teksti.find(QLatin1String(atslega));
+    if (i == m_teksti.end())
+        i = m_teksti.insert(
+            QLatin1String(atslega),
+            TranslateLine(QStringLiteral("Sinhronizacija"), QLatin1String(atslega), QString::fromUtf8(lv)));
+    return FillPlaces(*i, vertibas);
+}
+
 int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
-    m_s(tabula + QStringLiteral(" Meklē ISN=") + QString::number(avotaIsn));
+    m_s(Teksts("StatussMekle", "%1 Meklē ISN=%2", {tabula, QString::number(avotaIsn)}));
     try {
         // the source row by its key, through one statement per table prepared once; while it is open a
         // second row of the same table (none of the mapped tables names itself, but a reference met
@@ -355,8 +364,8 @@ int AtslegasKarte::Meklet(const QString& tabula, qint64 avotaIsn) {
 }
 
 int AtslegasKarte::PievienotIerakstu(const QString& tabula, const db::Query& avots) {
-    m_s(QStringLiteral("Pievienoju ") +
-        (avots.fieldIndex(u"GNOS") >= 0 ? avots.field(u"GNOS").asString() : QString()));
+    m_s(Teksts("StatussPievienoju", "Pievienoju %1",
+               {avots.fieldIndex(u"GNOS") >= 0 ? avots.field(u"GNOS").asString() : QString()}));
     try {
         auto& ievietot = m_ievietot[tabula];
         if (!ievietot)
@@ -404,11 +413,11 @@ const std::pair<const char*, const char*> kMainamasAtsauces[] = {{"ISPRGRUPA", "
 
 void AtslegasKarte::Atrasts(const QString& tabula, int merkis, const db::Query& avots) {
     if (tabula == QLatin1String("N_KLPREC") && (m_o.mainitPrecesBezCenam || m_o.mainitPrecuCenas)) {
-        m_s(QStringLiteral("Mainu N_KLPREC ") + avots.field(u"GNOS").asString());
+        m_s(Teksts("StatussMainu", "Mainu %1 %2", {tabula, avots.field(u"GNOS").asString()}));
         if (m_o.mainitPrecesBezCenam) Mainit(tabula, merkis, avots, kPrecesBezCenam);
         if (m_o.mainitPrecuCenas) Mainit(tabula, merkis, avots, kPrecesCenas);
     } else if (tabula == QLatin1String("N_KLIENT") && m_o.mainitKlientus) {
-        m_s(QStringLiteral("Mainu N_KLIENT ") + avots.field(u"GNOS").asString());
+        m_s(Teksts("StatussMainu", "Mainu %1 %2", {tabula, avots.field(u"GNOS").asString()}));
         Mainit(tabula, merkis, avots, kKlients);
     }
 }
@@ -1199,7 +1208,8 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
         }
     }
     if (o.parrekinatAtlikumus) {
-        s(QStringLiteral("Pārrēķinu tekošos atlikumus..."));
+        s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("StatussTekosie"),
+                        QStringLiteral("Pārrēķinu tekošos atlikumus...")));
         db::ConnectParams p = veidne;
         auto c = db::Connection::attach(p);
         auto tr = c->newTransaction();
@@ -1223,7 +1233,8 @@ bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& vei
             return false;
         }
         if (r >= 0) return true;
-        s(QStringLiteral("Pieslēgšanās mēiģinājums ") + QString::number(++meginajumi));
+        s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("StatussMeginajums"),
+                        QStringLiteral("Pieslēgšanās mēģinājums %1"), {QString::number(++meginajumi)}));
         if (reize >= std::max(1, o.meginajumi)) {
             s(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("btSagatavotClick2"),
                             QStringLiteral("Neizdevās pieslēgties datu bāzei %1"), {k.datuBaze()}));

@@ -116,6 +116,8 @@ private:
     void Atrasts(const QString& tabula, int merkis, const db::Query& avots);
     void Mainit(const QString& tabula, int merkis, const db::Query& avots, const QStringList& kolonnas);
     void Pievienot(const QString& tabula, qint64 avots, int merkis) { m_pari[tabula].insert(avots, merkis); }
+    // A status line in the session's language, read once a run: the row lines come for every row.
+    QString Teksts(const char* atslega, const char* lv, const QStringList& vertibas);
 
     db::Connection &m_no, &m_uz;
     const SinhronizacijasOpcijas& m_o;
@@ -127,6 +129,7 @@ private:
     QHash<QString, std::shared_ptr<RinduIevietosana>> m_ievietot;
     // the source row by its key, per table
     QHash<QString, std::shared_ptr<db::Query>> m_avotaRindas;
+    QHash<QString, QString> m_teksti;
     SakritibuMeklesana m_meklet;
 };
 

@@ -604,7 +604,8 @@ void TSinhronizacija::btSagatavotClick() {
             SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
             ++pabeigtas;
             Statuss(QString());
-            Statuss(QStringLiteral("PROCESS BEIDZIES"));
+            Statuss(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("StatussBeigas"),
+                                  QStringLiteral("PROCESS BEIDZIES")));
         }
     });
     if (beigts) return;

@@ -19,6 +19,7 @@
 #include "tests/peers/WooServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/AtceltDarbu.h"
+#include "tests/testlib/Valoda.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -30,6 +31,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimeZone>
 
@@ -1823,3 +1826,81 @@ TEST_F(WooCommerceCels, GoodsFailuresAreLoggedAndIdsReadAsJson) {
 }
 
 } // namespace
+
+namespace {
+
+// Latvian wording left in a line once the firm's own names are taken out of it.
+bool arLatviskiem(QString t, const QStringList& dati) {
+    for (const QString& d : dati)
+        t.remove(d);
+    static const QRegularExpression lv(
+        QStringLiteral("[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]|\\b(?:Sāk|E-veikals|Prece|Precei|Kļūda|atlikumi|pasūtījumi|"
+                       "rindai|daudzums)\\b"));
+    return lv.match(t).hasMatch();
+}
+
+} // namespace
+
+// A clerk signed in in Russian receives the orders and sends the stock: the window's status bar and its
+// process log, from the start line through each order's and goods item's line to the closing ones, are
+// Russian, only the firm's and the shop's names as they were written.
+TEST_F(WooCommerceCels, InARussianSessionTheStatusAndTheLogAreRussian) {
+    testlib::WooServeris srv;
+    db::Query p(c(), QStringLiteral("SELECT FIRST 2 ISN, GNOS FROM N_KLPREC ORDER BY ISN"));
+    QList<int> preces;
+    QStringList dati{QStringLiteral("Zābaki"), QStringLiteral("Woo Rīga")};
+    for (p.open(); !p.eof(); p.next()) {
+        preces << p.field(0).asInt();
+        dati << p.field(1).asString().trimmed();
+    }
+    ASSERT_EQ(preces.size(), 2);
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = NULL")).exec();
+    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '120:0' WHERE ISN = %1").arg(preces[0]))
+        .exec();
+    c().shared().commitRetaining();
+    const QJsonObject privats{
+        {"first_name", "Anna"},           {"last_name", "Ozola"}, {"email", "anna@piemers.lv"},
+        {"address_1", "Brīvības iela 1"}, {"city", "Rīga"},       {"postcode", "1010"}};
+    srv.lapa(1, QJsonArray{pasutijums("W2001", privats,
+                                      QJsonArray{rinda(120, 0, "X", "Zābaki", 2, "20.00", "4.20")}, "3.00"),
+                           pasutijums("W2002", privats,
+                                      QJsonArray{rinda(120, 0, "X", "Zābaki", 0, "0.00", "0.00")})});
+    TWWWWooCommerce* w = AtvertVeikalam(srv, QStringLiteral("ck_A"), QStringLiteral("cs_S&1"));
+    ASSERT_NE(w, nullptr);
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
+    const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
+    klerks.on(w).press(QStringLiteral("btSanemt"));
+    QStringList r = ProcesaRindas(w);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.first(), QStringLiteral("Начинается получение заказов ..."));
+    EXPECT_TRUE(r.contains(QStringLiteral("Заказ W2002, строка ") + dati[0] +
+                           QStringLiteral(": количество 0, цена 0")))
+        << r.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("Интернет-магазин 1 : заказов записано 2, уже было 0, с ошибкой 0")))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(r.last(), QStringLiteral("Заказы получены"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("Заказы получены!"));
+    for (const QString& t : r)
+        EXPECT_FALSE(arLatviskiem(t, dati)) << t.toStdString();
+
+    // the stock of a goods item the shop has, and of one whose id is no number: skipped, and said so
+    db::Query(c(),
+              QStringLiteral("UPDATE N_KLPREC SET ARTIKULS7 = '1/../../users' WHERE ISN = %1").arg(preces[1]))
+        .exec();
+    c().shared().commitRetaining();
+    w->lstProcess->clear();
+    klerks.on(w).press(QStringLiteral("btExportAtlikumi"));
+    r = ProcesaRindas(w);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.first(), QStringLiteral("Начинается отправка остатков ..."));
+    EXPECT_TRUE(r.contains(QStringLiteral("Товар пропущен, WooCommerce ID не число : ") + dati[3]))
+        << r.join(u'\n').toStdString();
+    EXPECT_FALSE(r.filter(QRegularExpression(QStringLiteral(
+                              "^Интернет-магазин 1 : остатки приняты для \\d+ товаров из \\d+$")))
+                     .isEmpty())
+        << r.join(u'\n').toStdString();
+    EXPECT_FALSE(w->StatusBar1->text().isEmpty());
+    for (const QString& t : r + QStringList{w->StatusBar1->text()})
+        EXPECT_FALSE(arLatviskiem(t, dati)) << t.toStdString();
+}

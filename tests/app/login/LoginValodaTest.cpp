@@ -1,11 +1,15 @@
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
+#include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
 #include "schema/tool/ValoduImports.h"
 #include "tests/app/login/PieteiksanasVide.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -43,6 +47,33 @@ TEST_F(LoginValoda, TheListsCommandsFollowEachLanguageChosen) {
                   s.pogas)
             << s.valoda;
     }
+}
+
+// A reduction a workstation left unfinished is named at login in the language chosen there, with its
+// day, though its row keeps the Latvian name the run stored.
+TEST_F(LoginValoda, AnUnfinishedReductionIsNamedInTheLanguageChosen) {
+    {
+        auto c = tdb.connect();
+        db::SaveScope s(*c);
+        db::Query(*c,
+                  QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, NEPABEIGTS) VALUES "
+                                 "('DATU_ATTIRISANA', 'Datu attīrīšana uz 01.12.2026', 1) MATCHING (VEIDS)"))
+            .exec();
+        s.commit();
+    }
+    ui::ScriptedMessages box;
+    EnterPasword = new TEnterPasword(StartForm);
+    EnterPasword->cmbDatuBaze->setCurrentIndex(EnterPasword->cmbDatuBaze->findText("FIRMA"));
+    testlib::showAndSettle(EnterPasword);
+    klerks.on(EnterPasword).select("cmbLanguage", QStringLiteral("Русский"));
+    EnterPasword->btOKClick();
+    ASSERT_TRUE(EnterPasword->IrPieteicies) << EnterPasword->StatusBar1->currentMessage().toStdString();
+    const QStringList zinas = box.shown.filter(QStringLiteral("01.12.2026"));
+    ASSERT_EQ(zinas.size(), 1) << box.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(zinas[0].startsWith(QStringLiteral("Очистка данных на 01.12.2026 не была завершена")))
+        << zinas[0].toStdString();
+    EXPECT_FALSE(zinas[0].contains(QRegularExpression(QStringLiteral("[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]"))))
+        << zinas[0].toStdString();
 }
 
 } // namespace

@@ -113,8 +113,49 @@ TEST_P(AtslegasZinuValoda, TheJobLocksRefusalSpeaksTheLanguage) {
         [&] { DarbaSledzene s(*otra, QStringLiteral("OTRAIS"), DarbaVeidi::Sinhronizacija, darbs); });
     ASSERT_FALSE(teksts.isEmpty());
     EXPECT_TRUE(teksts.contains(QStringLiteral("(ADMIN, "))) << teksts.toStdString();
-    EXPECT_TRUE(teksts.contains(darbs)) << teksts.toStdString();
-    EXPECT_FALSE(arLatviskiem(teksts, {darbs})) << teksts.toStdString();
+    // the job is named in the language too, though its row keeps the Latvian name
+    EXPECT_TRUE(teksts.contains(GetParam() == std::string("RU") ? QStringLiteral("«Синхронизация данных»")
+                                                                : QStringLiteral("\"Data synchronisation\"")))
+        << teksts.toStdString();
+    EXPECT_FALSE(arLatviskiem(teksts, {})) << teksts.toStdString();
+}
+
+// The names the jobs store with their lock's row are Latvian, whichever workstation wrote them: each is
+// shown in the session's language with its day or period in place, and a name the program does not store
+// as it stands; the sentences of an unfinished run carry the translated name.
+TEST_P(AtslegasZinuValoda, TheStoredJobNamesAreShownInTheLanguageWithTheirValues) {
+    const bool ru = GetParam() == std::string("RU");
+    const struct {
+        const char *glabats, *en, *ru;
+    } nosaukumi[] = {
+        {"Datu attīrīšana uz 01.12.2026", "Data reduction to 01.12.2026", "Очистка данных на 01.12.2026"},
+        {"Datu attīrīšana", "Data reduction", "Очистка данных"},
+        {"Pašizmaksas piešķiršana par periodu 01.12.2026–31.12.2026",
+         "Cost price assignment for the period 01.12.2026–31.12.2026",
+         "Операция назначения себестоимости за период 01.12.2026–31.12.2026"},
+        {"Datu sinhronizācija", "Data synchronisation", "Синхронизация данных"},
+        {"Preču apvienošana", "Goods merge", "Операция объединения товаров"},
+        {"Klientu apvienošana", "Client merge", "Операция объединения клиентов"},
+        {"Nodaļu apvienošana", "Department merge", "Операция объединения отделов"},
+        {"Banku apvienošana", "Bank merge", "Операция объединения банков"},
+        // not a name the program stores: as it is, in every language
+        {"VISION mapes ielasīšana", "VISION mapes ielasīšana", "VISION mapes ielasīšana"},
+        {"Datu attīrīšana uz ", "Datu attīrīšana uz ", "Datu attīrīšana uz "},
+    };
+    for (const auto& n : nosaukumi) {
+        const QString glabats = QString::fromUtf8(n.glabats);
+        testlib::IzveletiesValodu(z.dati, QStringLiteral("LV"));
+        EXPECT_EQ(DarbaNosaukumaTeksts(glabats), glabats);
+        testlib::IzveletiesValodu(z.dati, QString::fromLatin1(GetParam()));
+        EXPECT_EQ(DarbaNosaukumaTeksts(glabats), QString::fromUtf8(ru ? n.ru : n.en)) << n.glabats;
+    }
+    const QString diena = QStringLiteral("Datu attīrīšana uz 01.12.2026");
+    for (const QString& t : {NepabeigtaDarbaTeksts(diena), NepabeigtaAttirisanaTeksts(diena)}) {
+        EXPECT_TRUE(t.startsWith(ru ? QStringLiteral("Очистка данных на 01.12.2026 не была завершена")
+                                    : QStringLiteral("Data reduction to 01.12.2026 ")))
+            << t.toStdString();
+        EXPECT_FALSE(arLatviskiem(t, {})) << t.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Valodas, AtslegasZinuValoda, ::testing::Values("EN", "RU"),

@@ -17,12 +17,14 @@
 #include "tests/service/arhivesana/ApturetaAttirisana.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/Valoda.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QScopeGuard>
 #include <map>
 #include <sys/stat.h>
 
@@ -918,4 +920,46 @@ TEST_F(DatuAttirisana_, TheLedgerStepWritesTheOpeningRowsInRowsThatWereThere) {
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
+}
+
+// A run in a Russian session: every line of its log, as the window's list shows it and as its file keeps
+// it, is Russian, the clients' names (as the firm wrote them) apart.
+TEST_F(DatuAttirisana_, InARussianSessionTheRunsLogIsRussian) {
+    QSet<QString> klienti;
+    {
+        db::Query q(c(), QStringLiteral("SELECT TRIM(GNOS) FROM N_KLIENT"));
+        for (q.open(); !q.eof(); q.next())
+            klienti.insert(q.field(0).asString());
+    }
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
+    const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
+    struct VisasRindas : ui::RecordingProgress {
+        QStringList visas;
+        void line(const QString& t, bool aizstat) override {
+            visas << t;
+            RecordingProgress::line(t, aizstat);
+        }
+    } p;
+    const QString log = tmp.file(QStringLiteral("ATTIRISANA.LOG"));
+    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList faila;
+    for (const QString& r : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        faila << r.mid(QStringLiteral("dd.MM.yyyy HH:mm:ss ").size());
+    static const QRegularExpression latviski(QStringLiteral(
+        "[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]|\\b(?:Nodaļa|Prece|Dzēšu|Pārrēķinu|PROCESS|SĀKU|kustības|līdz)\\b"));
+    for (const QStringList* rindas : {&p.visas, &faila}) {
+        ASSERT_FALSE(rindas->isEmpty());
+        for (const QString& r : *rindas)
+            if (!klienti.contains(r.trimmed())) EXPECT_FALSE(latviski.match(r).hasMatch()) << r.toStdString();
+        // the start, a goods item carried, the deletion of the receiving waybills and the end, in Russian
+        for (const char* gaidits :
+             {"************** НАЧИНАЮ ПРОЦЕСС ****************", "Удаляю приходные накладные",
+              "*********** ПРОЦЕСС ЗАВЕРШЁН ***************"})
+            EXPECT_TRUE(rindas->contains(QString::fromUtf8(gaidits))) << gaidits;
+        EXPECT_FALSE(
+            rindas->filter(QRegularExpression(QStringLiteral("^Отдел \\d+/\\d+ Товар 1/\\d+$"))).isEmpty());
+    }
+    EXPECT_FALSE(p.visas.filter(QRegularExpression(QStringLiteral("^Отдел \\d+: \\d+ движений"))).isEmpty());
 }

@@ -13,12 +13,18 @@
 #include "service/aprekini/TekAtlikAprForm.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
+#include "service/arhivesana/DatuAttirisanaForm.h"
 #include "service/izlidzinasana/InvIzlidzDati.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/service/arhivesana/ApturetaAttirisana.h"
 #include "tests/testlib/AtlikumuParbuve.h"
+#include "tests/testlib/Valoda.h"
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -39,6 +45,26 @@ struct ApturetKlientuAtlikumos : ui::RecordingProgress {
     }
     bool cancelled() const override { return stop; }
 };
+
+// The captions leading from the menu bar to the action named `vards`, in the language shown.
+QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
+    for (QAction* a : darbibas) {
+        if (a->objectName() == vards) return {a->text()};
+        if (a->menu())
+            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
+                cels.prepend(a->text());
+                return cels;
+            }
+    }
+    return {};
+}
+
+// Latvian wording left: a letter only Latvian writes, or a word of the Latvian sentences.
+bool arLatviskiem(const QString& t) {
+    static const QRegularExpression lv(QStringLiteral(
+        "[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]|\\b(?:Datu|uz|netika|pabeigta|palaidiet|vēlreiz|attīrīšana)\\b"));
+    return lv.match(t).hasMatch();
+}
 
 class NepabeigtaAttirisana_ : public KlerkaDiena {
 protected:
@@ -192,4 +218,39 @@ TEST_F(NepabeigtaAttirisana_, TheRebuildByHandAndByTheDailyTimerIsToldAndLeavesT
             << klerks.shown().last().toStdString();
         NekasNemainijas();
     }
+}
+
+// A clerk signed in in Russian reads the unfinished run by its Russian name with its day, though the lock's
+// row keeps the Latvian name the run stored: in what the login says, in the reduction window's note and in
+// the rebuild window's refusal.
+TEST_F(NepabeigtaAttirisana_, InARussianSessionTheUnfinishedRunIsNamedInRussianWithItsDay) {
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
+    const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
+    const QString vards = QStringLiteral("Очистка данных на 01.01.2026 не была завершена");
+    const QStringList zinas = NepabeigtoDarbuZinas(c());
+    ASSERT_EQ(zinas.size(), 1);
+    EXPECT_TRUE(zinas[0].startsWith(vards)) << zinas[0].toStdString();
+    EXPECT_FALSE(arLatviskiem(zinas[0])) << zinas[0].toStdString();
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT DARBS FROM O_DARBU_TURETAJI WHERE VEIDS = "
+                                                      "'DATU_ATTIRISANA'")),
+              kVards);
+
+    TMainForm& f = Galvenais();
+    auto* w =
+        Atvert<TDatuAttirisana>(IzvelnesCels(f.MainMenu1->actions(), QStringLiteral("Datukopanaarattranu1")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->lbNepabeigts->isVisible());
+    EXPECT_TRUE(w->lbNepabeigts->text().startsWith(vards)) << w->lbNepabeigts->text().toStdString();
+    EXPECT_FALSE(arLatviskiem(w->lbNepabeigts->text())) << w->lbNepabeigts->text().toStdString();
+
+    auto* a =
+        Atvert<TTekAtlikApr>(IzvelnesCels(f.MainMenu1->actions(), QStringLiteral("Tekooatlikumuaprins1")));
+    ASSERT_TRUE(a);
+    a->rdAprVeids->setItemIndex(0);
+    const qsizetype bija = klerks.shown().size();
+    klerks.on(a).press(QStringLiteral("btAprekins"));
+    ASSERT_EQ(klerks.shown().size(), bija + 1);
+    EXPECT_TRUE(klerks.shown().last().startsWith(vards)) << klerks.shown().last().toStdString();
+    EXPECT_FALSE(arLatviskiem(klerks.shown().last())) << klerks.shown().last().toStdString();
+    NekasNemainijas();
 }

@@ -5,6 +5,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/testlib/ReportTexts.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/Valoda.h"
 
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
@@ -17,7 +18,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -448,4 +452,75 @@ TEST_F(SinhronizacijaCels, TheTitleFollowsTheExchangeAndARunWithNothingTickedIsR
     w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu sinhronizācija (sūtīšana)"));
+}
+
+namespace {
+
+// The captions leading from the menu bar to the action named `vards`, in the language shown.
+QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
+    for (QAction* a : darbibas) {
+        if (a->objectName() == vards) return {a->text()};
+        if (a->menu())
+            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
+                cels.prepend(a->text());
+                return cels;
+            }
+    }
+    return {};
+}
+
+} // namespace
+
+// A clerk signed in in Russian runs the exchange from a catalogue database: the window's status lines,
+// from the rows looked up and added to the end of the run, are Russian, the firm's names and tables apart.
+TEST_F(SinhronizacijaCels, InARussianSessionTheStatusLinesAreRussian) {
+    testlib::TestDatabase katalogs;
+    db::Query(katalogs.conn(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Tālā banka')")).exec();
+    db::Query(katalogs.conn(),
+              QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ISBANKA) SELECT 'SIA Tālais "
+                             "veikals', '40009999', MAX(ISN) FROM N_BANKA"))
+        .exec();
+    // a sales waybill of this month: its client is looked up in the working firm
+    const qint64 pz = db::insertReturning(
+        katalogs.conn(),
+        QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, '77', "
+                       "MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
+        {{QStringLiteral("D"), core::today()}});
+    db::Query(
+        katalogs.conn(),
+        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:P, 99999, 1, 2)"))
+        .setParam(u"P", pz)
+        .exec();
+    katalogs.conn().shared().commitRetaining();
+    Katalogs(katalogs.path());
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
+    const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
+    TMainForm& f = Galvenais();
+    auto* w = Atvert<TSinhronizacija>(
+        IzvelnesCels(f.MainMenu1->actions(), QStringLiteral("ONLINEdatusinhronizcija1")));
+    ASSERT_TRUE(w);
+    testlib::Window k = klerks.on(w);
+    Klikskis(w->listKatalogi, 0);
+    k.tick(QStringLiteral("chkSinhronizet"), true);
+    k.tick(QStringLiteral("chkKlienti"), true);
+    k.tick(QStringLiteral("chkIzrakstisana"), true);
+    klerks.answer(ui::Yes);
+    klerks.answer(ui::Yes);
+    k.press(QStringLiteral("btSagatavot"));
+    EXPECT_EQ(Skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = '77'")), 1);
+    ASSERT_EQ(Skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS = 'SIA Tālais veikals'")), 1);
+    const QStringList statuss = Rindas(w->lstStatus);
+    ASSERT_FALSE(statuss.isEmpty());
+    EXPECT_EQ(statuss.last(), QStringLiteral("ПРОЦЕСС ЗАВЕРШЁН"));
+    EXPECT_FALSE(statuss.filter(QStringLiteral("Добавляю SIA Tālais veikals")).isEmpty())
+        << statuss.join(u'\n').toStdString();
+    EXPECT_FALSE(statuss.filter(QRegularExpression(QStringLiteral("^N_KLPREC Поиск ISN=\\d+$"))).isEmpty())
+        << statuss.join(u'\n').toStdString();
+    static const QRegularExpression latviski(QStringLiteral(
+        "[āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ]|\\b(?:Meklē|Pievienoju|Mainu|PROCESS|BEIDZIES|mēģinājums)\\b"));
+    for (QString r : statuss) {
+        for (const char* dati : {"SIA Tālais veikals", "Tālā banka"})
+            r.remove(QString::fromUtf8(dati));
+        EXPECT_FALSE(latviski.match(r).hasMatch()) << r.toStdString();
+    }
 }

@@ -847,10 +847,10 @@ TEST(SinhronizacijasServeris, AServerStoppedMidRunGivesBoundedRetries) {
         [](int) { return true; }, meginajumi);
     EXPECT_FALSE(izdevas);
     EXPECT_EQ(meginajumi, 3);
-    EXPECT_EQ(s.filter(QStringLiteral("Pieslēgšanās mēiģinājums ")),
-              (QStringList{QStringLiteral("Pieslēgšanās mēiģinājums 1"),
-                           QStringLiteral("Pieslēgšanās mēiģinājums 2"),
-                           QStringLiteral("Pieslēgšanās mēiģinājums 3")}));
+    EXPECT_EQ(
+        s.filter(QStringLiteral("Pieslēgšanās mēģinājums ")),
+        (QStringList{QStringLiteral("Pieslēgšanās mēģinājums 1"), QStringLiteral("Pieslēgšanās mēģinājums 2"),
+                     QStringLiteral("Pieslēgšanās mēģinājums 3")}));
     EXPECT_EQ(s.last(), QStringLiteral("Neizdevās pieslēgties datu bāzei ") + vards);
     db::Connection& m = merkis.conn();
     EXPECT_EQ(db::scalar<int>(m, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")), 0);
