@@ -221,19 +221,6 @@ TEST_F(BrevnikaDiena, ASalesReportRunsThroughTheBrowseToAWorkbookAndToThePreview
     EXPECT_EQ(klerks.shown(), QStringList());
 }
 
-// The captions leading from the menu bar to the action named `vards`, in the language shown.
-QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
-    for (QAction* a : darbibas) {
-        if (a->objectName() == vards) return {a->text()};
-        if (a->menu())
-            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
-                cels.prepend(a->text());
-                return cels;
-            }
-    }
-    return {};
-}
-
 class BrevnikaBeigas : public BrevnikaDiena, public ::testing::WithParamInterface<const char*> {};
 
 // The clerk opens the goods list builder from the menu in the session's language, runs a report to

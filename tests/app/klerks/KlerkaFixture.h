@@ -11,10 +11,24 @@
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The captions leading from the menu bar to the action named `vards`, in the language shown.
+inline QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
+    for (QAction* a : darbibas) {
+        if (a->objectName() == vards) return {a->text()};
+        if (a->menu())
+            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
+                cels.prepend(a->text());
+                return cels;
+            }
+    }
+    return {};
+}
 
 // A clerk's day on the demonstration firm: the main window shown, its menu worked with the mouse,
 // every question and dialog answered by the script.

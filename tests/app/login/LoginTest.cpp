@@ -61,6 +61,16 @@ protected:
         q.setParam(u"F", KodetTekstu("Jānis Bērziņš")).exec();
         c->shared().commit();
     }
+    // A login to the firm that goes through, and the boxes it showed.
+    QStringList Pieteikties() {
+        box.clear();
+        TEnterPasword& f = form();
+        f.btOKClick();
+        EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
+        delete EnterPasword;
+        EnterPasword = nullptr;
+        return box.shown;
+    }
     ui::ScriptedMessages box;
 };
 
@@ -536,15 +546,7 @@ TEST(NepabeigtsBerns, HoldsTheJobUntilKilled) {
 // not named.
 TEST_F(Login, AJobLeftByAKilledWorkstationIsNamedAtLoginUntilRunToItsEnd) {
     const QString zina = QStringLiteral("Datu attīrīšana netika pabeigta: palaidiet to vēlreiz");
-    const auto pieteikties = [&] {
-        box.clear();
-        TEnterPasword& f = form();
-        f.btOKClick();
-        EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
-        delete EnterPasword;
-        EnterPasword = nullptr;
-        return box.shown;
-    };
+    const auto pieteikties = [&] { return Pieteikties(); };
     const auto nepabeigts = [&] {
         auto c = tdb.connect();
         return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_DARBU_TURETAJI WHERE NEPABEIGTS = 1");
@@ -598,15 +600,7 @@ TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) 
     const QString vards = QStringLiteral("Datu attīrīšana uz 01.12.2026");
     // one box: the hold first, then the run to finish
     const QStringList zinas{AizturetaFirmaTeksts(vards) + QLatin1Char('\n') + NepabeigtaDarbaTeksts(vards)};
-    const auto pieteikties = [&] {
-        box.clear();
-        TEnterPasword& f = form();
-        f.btOKClick();
-        EXPECT_TRUE(f.IrPieteicies) << f.StatusBar1->currentMessage().toStdString();
-        delete EnterPasword;
-        EnterPasword = nullptr;
-        return box.shown;
-    };
+    const auto pieteikties = [&] { return Pieteikties(); };
     const auto aizture = [&] {
         auto c = tdb.connect();
         return db::scalar<int>(*c, "SELECT COUNT(*) FROM O_DARBU_TURETAJI WHERE AIZTURE = 1");

@@ -46,19 +46,6 @@ struct ApturetKlientuAtlikumos : ui::RecordingProgress {
     bool cancelled() const override { return stop; }
 };
 
-// The captions leading from the menu bar to the action named `vards`, in the language shown.
-QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
-    for (QAction* a : darbibas) {
-        if (a->objectName() == vards) return {a->text()};
-        if (a->menu())
-            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
-                cels.prepend(a->text());
-                return cels;
-            }
-    }
-    return {};
-}
-
 // Latvian wording left: a letter only Latvian writes, or a word of the Latvian sentences.
 bool arLatviskiem(const QString& t) {
     static const QRegularExpression lv(QStringLiteral(

@@ -454,23 +454,6 @@ TEST_F(SinhronizacijaCels, TheTitleFollowsTheExchangeAndARunWithNothingTickedIsR
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Datu sinhronizācija (sūtīšana)"));
 }
 
-namespace {
-
-// The captions leading from the menu bar to the action named `vards`, in the language shown.
-QStringList IzvelnesCels(const QList<QAction*>& darbibas, const QString& vards) {
-    for (QAction* a : darbibas) {
-        if (a->objectName() == vards) return {a->text()};
-        if (a->menu())
-            if (QStringList cels = IzvelnesCels(a->menu()->actions(), vards); !cels.isEmpty()) {
-                cels.prepend(a->text());
-                return cels;
-            }
-    }
-    return {};
-}
-
-} // namespace
-
 // A clerk signed in in Russian runs the exchange from a catalogue database: the window's status lines,
 // from the rows looked up and added to the end of the run, are Russian, the firm's names and tables apart.
 TEST_F(SinhronizacijaCels, InARussianSessionTheStatusLinesAreRussian) {
