@@ -540,7 +540,7 @@ void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
     a.dok = QStringLiteral("M-%1").arg(++numurs);
     a.summa = summa;
     a.puse = puse;
-    SaglabatJaunuApmaksu(c(), this->d.LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {});
+    SaglabatJaunuApmaksu(c(), this->d.LietotajaDati(), a, SaglabasRezims::VisiDokumenti, {}, false, {});
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {

@@ -176,7 +176,7 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
         g.edit();
         mainit();
         int zurnals = 0;
-        EXPECT_EQ(SaglabatGalvu(g, v, [&](int isn) { zurnals += isn == h; }), h);
+        EXPECT_EQ(SaglabatGalvu(g, d.LietotajaDati(), v, [&](int isn) { zurnals += isn == h; }), h);
         EXPECT_EQ(zurnals, 1);
     };
     labot([&] {
@@ -220,7 +220,7 @@ TEST_F(PavadzDati, NeizdevusiesSaglabasanaAtstajVisuKaBija) {
     g.field(u"ISNODALA").setValue(nodB);
     g.field(u"PIECENOJ").setValue(-5.0);
     int zurnals = 0;
-    EXPECT_THROW(SaglabatGalvu(g, v, [&](int) { ++zurnals; }), core::Error);
+    EXPECT_THROW(SaglabatGalvu(g, d.LietotajaDati(), v, [&](int) { ++zurnals; }), core::Error);
     EXPECT_TRUE(g.editing());
     EXPECT_EQ(zurnals, 0);
     EXPECT_EQ(pirms, tekAtlikumi());
