@@ -268,6 +268,7 @@ TEST_F(KlientiDati, RegNrJautajumsNeNeRaksta) {
 
 TEST_F(KlientiDati, JaunsLabotsKopetsArZimogiemUnZurnalu) {
     d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "01_TTTF";
     dati->AtvertKlientu(0);
     EXPECT_EQ(ds().field(u"ISBANKA").asInt(), 1);
     EXPECT_EQ(ds().field(u"SPECPVNLIKME").asInt(), -1);
