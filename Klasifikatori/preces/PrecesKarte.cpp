@@ -488,6 +488,8 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 QString SaglabatPardCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu) {
     if (n < 1 || n > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
+    // a price of the card is a change of the goods item
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(sesija, int(prece), 0, core::today()))
         return kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                             "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");

@@ -392,13 +392,11 @@ TEST(RakstitajuIeejas, EverySaveAndDeleteOfTheDataModulesAsksItsRight) {
         QStringLiteral("DzestGrupasCenas"),
         QStringLiteral("DzestSpecCenas"),
         QStringLiteral("DzestMaksUzdevumus"),
-        QStringLiteral("DzestMinimumus"),
         QStringLiteral("DzestPrGrupu"),
         QStringLiteral("FimkorSaglabat"),
         QStringLiteral("ParvDzestRindas"),
         QStringLiteral("PasutDzestJaAtlikums"),
         QStringLiteral("SaglabatDepozitaRindu"),
-        QStringLiteral("SaglabatPardCenu"),
         QStringLiteral("SaglabatRinduArZurnalu"),
         QStringLiteral("SaglabatUnSadalitIzmaksas"),
         QStringLiteral("Saglabat@Klasifikatori/klasifikators/ValutasDati.cpp")};
