@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -416,6 +417,7 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(const Lietotajs& l, int& klient
                                                  const KlientaJautajums& jautat) {
     db::DataSet& ds = EditN_KLIENT;
     const bool jauns = ds.state() == db::DataSet::State::Insert;
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, jauns ? Darbiba::Jauns : Darbiba::Labot);
     const qint64 isn = ds.field(u"ISN").asInt64();
     const QString nosaukums = ds.field(u"GNOS").asString();
     auto atteikt = [](const QString& z) { return KlientaSaglabasRezultats{false, z}; };

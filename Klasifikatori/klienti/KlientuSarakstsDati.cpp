@@ -1,8 +1,9 @@
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -129,7 +130,9 @@ qint64 KlientsPecStrukturvienibas(db::Connection& c, const QString& teksts) {
         {{"T", teksts}}, 0);
 }
 
-void DzestKlientu(db::Connection& c, const QString& lietotajs, qint64 isn, const QString& nosaukums) {
+void DzestKlientu(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     // documents and the client's own rows keep their client: the delete waits until they are gone
     static const char* const atsauces[] = {"O_PAVADZ",        "O_PAVOUT",  "O_APMAKS",    "O_ATGPAV",
                                            "O_PASPAV",        "N_KL_STRV", "N_KLPASGRAF", "O_SPECCENAS",

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Query.h"
 #include <QString>
 #include <vector>
@@ -31,4 +32,4 @@ qint64 KlientsPecStrukturvienibas(db::Connection& c, const QString& teksts);
 
 // Deletes a client with its automatic-invoice rows marked deleted and logs it, whole or not at
 // all. Throws core::Error with the message to show when other data still refers to the client.
-void DzestKlientu(db::Connection& c, const QString& lietotajs, qint64 isn, const QString& nosaukums);
+void DzestKlientu(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& nosaukums);

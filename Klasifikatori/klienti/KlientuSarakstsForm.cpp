@@ -450,7 +450,7 @@ void Tn_klientSaraksts::dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlientu(*MainSql.connection(), Sesija.LietotajaVards, k, nos);
+        DzestKlientu(*MainSql.connection(), Sesija.LietotajaDati(), k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

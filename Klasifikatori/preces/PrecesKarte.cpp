@@ -1,7 +1,9 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
 #include "Klasifikatori/preces/PrecesKomentari.h"
 #include "common/aprekini/CenuAlgoritmi.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
 #include "common/stock/Cenas.h"
@@ -242,6 +244,8 @@ bool karteMainita(const PrecesKarte& k) {
 } // namespace
 
 int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, const PrecesSaglabasana& s) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces,
+                   k.jauna ? Darbiba::Jauns : Darbiba::Labot);
     const auto atteikt = [&](const QString& zina) {
         if (s.zina) s.zina(zina);
         return -1;
@@ -357,6 +361,7 @@ int SaveInN_KLPREC(TMainFormDati& sesija, db::Connection& c, PrecesKarte& k, con
 }
 
 void DzestPreci(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Dzest);
     const QString piezime = db::scalar<QString>(
         c,
         QStringLiteral(
@@ -483,6 +488,8 @@ CenasIzeja ArPvnIzeja(int n, const db::Value& pardcena, const CenasPamats& p, Pi
 QString SaglabatPardCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece, int n, const db::Value& cena,
                          bool nemainitAkcijuCenu) {
     if (n < 1 || n > 16) throw core::Error(QStringLiteral("Nepareizs cenas numurs: %1").arg(n));
+    // a price of the card is a change of the goods item
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     if (nemainitAkcijuCenu && PedejaisParcenosanasAkts(sesija, int(prece), 0, core::today()))
         return kartesTeksts("n_klprec", "SaveInN_KLPREC10",
                             "Prece ir akcijā, pārdošanas cenu mainīt nedrīkst !!!");

@@ -1,5 +1,7 @@
 #include "Klasifikatori/preces/PrecesMinimumi.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
@@ -122,6 +124,8 @@ QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64
 }
 
 void DzestMinimumus(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
+    // the minimums belong to the card: clearing them changes the goods item
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
     q.setParam(u"P", prece);

@@ -1014,7 +1014,7 @@ void TApmaksas::BtSaveClick() {
             if (a == ui::Yes) r = SaglabasRezims::Iezimetie;
         }
         try {
-            atslega = SaglabatJaunuApmaksu(c, Sesija.LietotajaVards, m_ievade, r, iez, valutaUzPavadz,
+            atslega = SaglabatJaunuApmaksu(c, Sesija.LietotajaDati(), m_ievade, r, iez, valutaUzPavadz,
                                            paraduOpcijas());
         } catch (const std::exception& e) {
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
@@ -1025,7 +1025,7 @@ void TApmaksas::BtSaveClick() {
         // the list keeps the clerk's order; the new payment is found in it by its key
     } else {
         try {
-            SaglabatLabotoApmaksu(c, Sesija.LietotajaVards, m_ievade, m_vecais);
+            SaglabatLabotoApmaksu(c, Sesija.LietotajaDati(), m_ievade, m_vecais);
         } catch (const std::exception& e) {
             MyErrorHandle(Sesija, QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
@@ -1065,7 +1065,7 @@ void TApmaksas::BtDeleteClick() {
     }
     try {
         for (qint64 k : atslegas)
-            DzestApmaksu(c, Sesija.LietotajaVards, int(k));
+            DzestApmaksu(c, Sesija.LietotajaDati(), int(k));
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/data/Zimogi.h"
@@ -488,9 +489,11 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
     return std::nullopt;
 }
 
-int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, SaglabasRezims r,
+int SaglabatJaunuApmaksu(db::Connection& c, const Lietotajs& l, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o) {
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     StampetApmaksu(a, lietotajs);
     const double ievadita = a.summa;
     // a negative amount is kept whole as overpayment: spreading it would lower paid sums
@@ -530,9 +533,11 @@ int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a
     return a.isn;
 }
 
-void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, const Maksajums& vecais) {
+void SaglabatLabotoApmaksu(db::Connection& c, const Lietotajs& l, Apmaksa& a, const Maksajums& vecais) {
     // a save that changes nothing writes nothing: no stamps, no log row, no waybill touched
     if (const std::optional<Apmaksa> s = LasitApmaksu(c, a.isn); s && !rindaMainita(*s, a)) return;
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     StampetApmaksu(a, lietotajs);
     db::Params p = ApmaksasRindasParametri(a);
     p.set(QStringLiteral("ISN"), a.isn);
@@ -584,7 +589,9 @@ void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa&
                               a.isn, QString(), izmainas);
 }
 
-void DzestApmaksu(db::Connection& c, const QString& lietotajs, int isn) {
+void DzestApmaksu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     const std::optional<Apmaksa> a = LasitApmaksu(c, isn);
     if (!a) return;
     {

@@ -102,17 +102,18 @@ std::optional<Parbaude> ParbauditApmaksu(db::Connection& c, Apmaksa& a, const Pa
                                          bool& valutaUzPavadz);
 
 enum class SaglabasRezims { VisiDokumenti, Iezimetie, Avanss };
-// Saves a new payment with its links as one unit, in the name of `lietotajs`; returns the key of the
+// Each save and delete is refused, with nothing written, unless the user's rights allow that write.
+// Saves a new payment with its links as one unit, in the user's name; returns the key of the
 // (last) payment row.
-int SaglabatJaunuApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, SaglabasRezims r,
+int SaglabatJaunuApmaksu(db::Connection& c, const Lietotajs& l, Apmaksa& a, SaglabasRezims r,
                          const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz,
                          const ParaduOpcijas& o);
 // Saves an edited payment and the waybills that follow it as one unit. The amounts stay as stored (only
 // the allocation changes them); a payment with links keeps its client and side (refused with core::Error).
 // An entry equal to the stored row writes nothing at all.
-void SaglabatLabotoApmaksu(db::Connection& c, const QString& lietotajs, Apmaksa& a, const Maksajums& vecais);
+void SaglabatLabotoApmaksu(db::Connection& c, const Lietotajs& l, Apmaksa& a, const Maksajums& vecais);
 // Deletes one payment with its links as one unit, logged in the name of `lietotajs`.
-void DzestApmaksu(db::Connection& c, const QString& lietotajs, int isn);
+void DzestApmaksu(db::Connection& c, const Lietotajs& l, int isn);
 
 // Spends the payment's overpayment on the client's unpaid list, or on the marked rows only; one
 // unit, logged in the name of `lietotajs`. Returns a refusal message, empty when it ran.

@@ -1,5 +1,6 @@
 #include "documents/atgriezsana/AtgrGalva.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
@@ -162,6 +163,8 @@ int AtgrSaglabatGalvu(TMainFormDati& sesija, db::DataSet& g, const AtgrVecaGalva
             return vecais;
         }
     }
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana,
+                   jauna ? Darbiba::Jauns : Darbiba::Labot);
 
     const QDateTime tagad = core::now();
     if (g.field(u"IEVDAT").isNull() || g.field(u"IEVDAT").asDate() < QDate(1900, 1, 10))
@@ -227,6 +230,7 @@ int AtgrSaglabatGalvu(TMainFormDati& sesija, db::DataSet& g, const AtgrVecaGalva
 }
 
 void AtgrDzest(TMainFormDati& sesija, db::Connection& c, int isn) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Dzest);
     db::Query h(c, QStringLiteral("SELECT NR_PAVADZ, DATUMS, ISNODALA, ISKLIENT, FROM_WHAT, NELEGALIZ FROM "
                                   "O_ATGPAV WHERE ISN = :ISN"));
     h.setParam(u"ISN", isn);

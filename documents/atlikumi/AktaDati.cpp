@@ -102,6 +102,7 @@ std::optional<AktaAtteikums> ParbauditGalvu(db::Connection& c, const AktaGalva& 
 int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std::optional<AktaGalva>& vecais,
                   const GalvasJautajumi& jautajumi, bool parrekinat, ui::IProgress& progress) {
     const bool jauns = !vecais || g.isn == 0;
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, jauns ? Darbiba::Jauns : Darbiba::Labot);
     g.neapstipr = adKarogs(g.neapstipr);
     // the complete mark is set only by the fills; a clerk may clear it, never set it
     if (jauns || adKarogs(vecais->optimizets) != QStringLiteral("T")) g.optimizets = QStringLiteral("F");
@@ -209,7 +210,9 @@ std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts) {
     return std::nullopt;
 }
 
-void DzestGalvu(db::Connection& c, const QString& lietotajs, int akts) {
+void DzestGalvu(db::Connection& c, const Lietotajs& l, int akts) {
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Dzest);
+    const QString lietotajs = l.LietotajaVards;
     const AktaInfo a = LasitAktu(c, akts);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);

@@ -61,7 +61,7 @@ int SaglabatGalvu(db::Connection& c, const Lietotajs& l, AktaGalva g, const std:
 // Why a header cannot be deleted; nullopt when it can.
 std::optional<AktaAtteikums> GalvuNevarDzest(db::Connection& c, int akts);
 // Deletes the header with its place rows and logs it, one unit.
-void DzestGalvu(db::Connection& c, const QString& lietotajs, int akts);
+void DzestGalvu(db::Connection& c, const Lietotajs& l, int akts);
 
 // One counted line.
 struct AktaRinda {

@@ -975,7 +975,7 @@ void TAtlikumi::BtDeleteClick() {
                 QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")))
         return;
     try {
-        DzestGalvu(m_dati->conn(), Sesija.LietotajaVards, akts);
+        DzestGalvu(m_dati->conn(), Sesija.LietotajaDati(), akts);
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +

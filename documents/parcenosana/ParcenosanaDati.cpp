@@ -1,5 +1,6 @@
 #include "documents/parcenosana/ParcenosanaDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -280,7 +281,9 @@ QString AktaNumurs(const QString& nr) {
     return IzlidzinatPaLabi(nr.left(15), 15);
 }
 
-int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
+int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Parcenosana, g.ISN == 0 ? Darbiba::Jauns : Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     g.NR_PAVADZ = AktaNumurs(g.NR_PAVADZ);
     const QString kods = lietotajs.left(80);
     const QDateTime tagad = core::now();
@@ -349,7 +352,9 @@ int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs) {
     return g.ISN;
 }
 
-void DzestAktu(db::Connection& c, const QString& lietotajs, int isn) {
+void DzestAktu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Parcenosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     const pcAkts a = pcLasitAktu(c, isn);
     {
         db::SaveScope save(c);

@@ -68,9 +68,9 @@ std::optional<ParcenKluda> ParbauditGalvu(db::Connection& c, const ParcenGalva& 
 QString AktaNumurs(const QString& nr);
 // Stores the act (a new one when ISN is 0) as one unit and logs it after, in the name of `lietotajs`;
 // answers its key.
-int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const QString& lietotajs);
+int SaglabatGalvu(db::Connection& c, ParcenGalva& g, const Lietotajs& l);
 // Deletes the act and its lines as one unit, logged "D".
-void DzestAktu(db::Connection& c, const QString& lietotajs, int isn);
+void DzestAktu(db::Connection& c, const Lietotajs& l, int isn);
 // The promotion kinds stored so far, ascending.
 QStringList AkcijuVeidi(db::Connection& c);
 

@@ -715,7 +715,7 @@ bool TParcenosana::BtSaveClick() {
         return false;
     }
     const bool jauns = g.ISN == 0;
-    SaglabatGalvu(Dati->conn(), g, Sesija.LietotajaVards);
+    SaglabatGalvu(Dati->conn(), g, Sesija.LietotajaDati());
     LastIsNodala = g.ISNODALA;
     Galva = Stavoklis::Skata;
     MakeO_PAVADZSQL(g.ISN, true);
@@ -748,7 +748,7 @@ void TParcenosana::BtDeleteClick() {
         return;
     }
     try {
-        DzestAktu(Dati->conn(), Sesija.LietotajaVards, akts);
+        DzestAktu(Dati->conn(), Sesija.LietotajaDati(), akts);
     } catch (const core::Error&) {
         ui::msg().show(
             pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));

@@ -911,7 +911,7 @@ void To_parpav::BtDeleteClick() {
         AtjaunotGalvasPogas();
         return;
     }
-    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(Sesija), Sesija.LietotajaVards, isn);
+    if (const QString kluda = ParvDzestGalvu(GalvenaisSavienojums(Sesija), Sesija.LietotajaDati(), isn);
         !kluda.isEmpty())
         ui::msg().show(kluda);
     MakeO_PAVADZSQL(0, false);

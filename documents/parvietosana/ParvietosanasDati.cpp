@@ -1,5 +1,6 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -338,6 +339,7 @@ QString ParvIzmainas(db::Connection& c, const QString& tabula, int isn,
 ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva& g,
                                const QString& lietotajaNodalas, const PZNumuraJautajums& jautat) {
     const bool jauna = g.Isn == 0;
+    PrasitTiesibas(l, RakstitajaVeids::Parvietosana, jauna ? Darbiba::Jauns : Darbiba::Labot);
     ParvKontrole k;
     QString izmainas;
     const QDateTime tagad = core::now();
@@ -445,7 +447,9 @@ QString ParvGalvuDzestNedrikst(db::Connection& c, int isn) {
     return {};
 }
 
-QString ParvDzestGalvu(db::Connection& c, const QString& lietotajs, int isn) {
+QString ParvDzestGalvu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Parvietosana, Darbiba::Dzest);
+    const QString lietotajs = l.LietotajaVards;
     if (const QString nedrikst = ParvGalvuDzestNedrikst(c, isn); !nedrikst.isEmpty()) return nedrikst;
     const ParvGalva g = ParvLasitGalvu(c, isn);
     std::vector<ParvLinija> rindas;

@@ -106,7 +106,7 @@ ParvKontrole ParvSaglabatGalvu(db::Connection& c, const Lietotajs& l, ParvGalva&
 
 // Deletes a transfer with its lines in one unit, reversing their stock and order links. The refusal
 // message, or empty when deleted.
-QString ParvDzestGalvu(db::Connection& c, const QString& lietotajs, int isn);
+QString ParvDzestGalvu(db::Connection& c, const Lietotajs& l, int isn);
 
 // ---- lines
 

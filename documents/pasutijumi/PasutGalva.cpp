@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/PasutGalva.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/SakumaNumurs.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -322,6 +323,8 @@ PasutSaglabasana PasutSaglabatGalvu(TMainFormDati& sesija, db::DataSet& g, const
     if (!g.editing()) return r;
     db::Connection& c = *g.connection();
     r.jauna = g.state() == db::DataSet::State::Insert;
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi,
+                   r.jauna ? Darbiba::Jauns : Darbiba::Labot);
     const auto ja = [&jautat](const PasutJautajums& j) { return jautat && jautat(j); };
 
     a.LastIsNodala = g.field(u"ISNODALA").asInt();
@@ -420,6 +423,7 @@ PasutKluda PasutDzesanasKontrole(db::Connection& c, int isn) {
 }
 
 void PasutDzest(TMainFormDati& sesija, db::Connection& c, int isn) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     const auto [ir, numurs, datums] = pgNumursDatums(c, isn);
     if (!ir) return;
     {

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzDati.h"
 #include "common/data/Kartiba.h"
 #include "common/data/Proceduras.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/NumberFormat.h"
@@ -708,10 +709,11 @@ PavadzKluda PavadzKontrole(db::DataSet& g, const QString& numuraTeksts, const QD
     return {};
 }
 
-int SaglabatGalvu(db::DataSet& g, const VecaGalva& veca,
+int SaglabatGalvu(db::DataSet& g, const Lietotajs& l, const VecaGalva& veca,
                   const std::function<void(int)>& pirmsApstiprinasanas) {
     db::Connection& c = *g.connection();
     const bool jauns = g.state() == db::DataSet::State::Insert;
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, jauns ? Darbiba::Jauns : Darbiba::Labot);
     db::SaveScope save(c);
     if (!jauns) {
         const int isn = g.field(u"ISN").asInt();
@@ -758,7 +760,8 @@ bool IrRindas(db::Connection& c, int isn) {
                            {{"ISN", isn}}, 0) != 0;
 }
 
-void DzestGalvu(db::Connection& c, int isn) {
+void DzestGalvu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_PAVADZ WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);

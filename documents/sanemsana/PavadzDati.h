@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
 #include <QDate>
@@ -144,10 +145,11 @@ struct VecaGalva {
 // stock, and the totals are recomputed. `pirmsApstiprinasanas` runs after all that, before the commit
 // (the change log reads the stored row there). Returns the waybill key. On failure nothing stays written
 // and a post that failed leaves the data set in its state.
-int SaglabatGalvu(db::DataSet& galva, const VecaGalva& veca,
+// Refused, with nothing written, when the user may not add (a new header) or edit receiving waybills.
+int SaglabatGalvu(db::DataSet& galva, const Lietotajs& l, const VecaGalva& veca,
                   const std::function<void(int isn)>& pirmsApstiprinasanas);
-// Deletes a header (no lines may remain) and commits.
-void DzestGalvu(db::Connection& c, int isn);
+// Deletes a header (no lines may remain) and commits; refused unless the user may delete.
+void DzestGalvu(db::Connection& c, const Lietotajs& l, int isn);
 // The goods and quantity of each line of a waybill.
 std::vector<std::pair<int, double>> PavadzimesRindas(db::Connection& c, int isn);
 // Whether the waybill still has lines.

@@ -1727,7 +1727,7 @@ void To_pavadz::BtSaveClick() {
                     QStringLiteral("Tāda pavadzīme jau ir ievadīta. Vai apstiprināt šo ?")))
             return;
         try {
-            isn = SaglabatGalvu(g, Veca, {});
+            isn = SaglabatGalvu(g, Sesija.LietotajaDati(), Veca, {});
         } catch (const core::Error& e) {
             MyErrorHandle(
                 Sesija, QStringLiteral("To_pavadz::BtSaveClick-Insert"),
@@ -1757,7 +1757,7 @@ void To_pavadz::BtSaveClick() {
         bool blokets = false;
         for (int meginajums = 0; meginajums < 3; ++meginajums) {
             try {
-                SaglabatGalvu(g, Veca, zurnals);
+                SaglabatGalvu(g, Sesija.LietotajaDati(), Veca, zurnals);
                 kluda.clear();
                 break;
             } catch (const db::Error& e) {
@@ -1832,7 +1832,7 @@ void To_pavadz::BtDeleteClick() {
         return;
     const QString numurs = g.field(u"NR_PAVADZ").asString();
     try {
-        DzestGalvu(m_dati->conn(), isn);
+        DzestGalvu(m_dati->conn(), Sesija.LietotajaDati(), isn);
         InsertOperacija(Sesija, QStringLiteral("D"), numurs, QStringLiteral("O_PAVADZ"), datums, isn,
                         QString());
     } catch (const core::Error& e) {

@@ -411,7 +411,7 @@ void Firma::parcenosana(int nodala, const QDate& d) {
     g.NR_PAVADZ = QStringLiteral("PC-%1").arg(++numurs);
     g.ISNODALA = nodala;
     g.PZ_VEIDS = 0;
-    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    const int akts = SaglabatGalvu(c(), g, this->d.LietotajaDati());
     for (int p : nodalasPreces(nodala).mid(0, 20)) {
         ParcenRinda r;
         r.ISPRECE = p;
@@ -438,7 +438,7 @@ void Firma::akcija(int nodala, const QDate& no) {
     g.PZ_VEIDS = 1;
     g.AKCIJA_NO = no;
     g.AKCIJA_LIDZ = no.addMonths(2);
-    const int akts = SaglabatGalvu(c(), g, QStringLiteral("ADMIN"));
+    const int akts = SaglabatGalvu(c(), g, this->d.LietotajaDati());
     // goods the repricing left alone
     for (int p : nodalasPreces(nodala).mid(30, 10)) {
         ParcenRinda r;
@@ -540,7 +540,7 @@ void Firma::maksajums(int klients, int puse, double summa, const QDate& d) {
     a.dok = QStringLiteral("M-%1").arg(++numurs);
     a.summa = summa;
     a.puse = puse;
-    SaglabatJaunuApmaksu(c(), this->d.LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {});
+    SaglabatJaunuApmaksu(c(), this->d.LietotajaDati(), a, SaglabasRezims::VisiDokumenti, {}, false, {});
 }
 
 void Firma::sanemsana(int nodala, const QDate& d, const QList<int>& kas, bool sakums) {

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/operacijas/IzrakstDzesana.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Atlikumi.h"
@@ -25,6 +26,7 @@ struct IzDzesamaRinda {
 
 int DzestPavadzimes(db::Connection& c, TMainFormDati& sesija, const std::vector<qint64>& pavadzimes,
                     const std::function<void(const QString&)>& zinojums) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Dzest);
     db::Query s(c, QStringLiteral("SELECT FIRST 1 ISDELNODALA, DELNODMAINA FROM N_ISI2"));
     s.open();
     const int dzesanasNodala = s.eof() ? 0 : s.field(0).asInt();

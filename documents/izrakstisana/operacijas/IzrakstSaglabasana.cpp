@@ -1,4 +1,6 @@
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -69,6 +71,8 @@ qint64 TIzrakstisanaDati::SaglabatGalvu(TMainFormDati& sesija, const GalvasSakum
         ds.cancel();
         return isn;
     }
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana,
+                   jauna ? Darbiba::Jauns : Darbiba::Labot);
     const auto sk = [&](const char* f) { return ds.field(QString::fromLatin1(f)).asDouble(); };
     const QString piezime = ApmaksasPiezime(s.Apmaksa, sk("APMAKS_SUM"));
     const QDateTime tagad = core::now();

@@ -1,5 +1,7 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
 
@@ -266,8 +268,40 @@ TEST_F(KlientiDati, RegNrJautajumsNeNeRaksta) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT ISIPROGR_1TXT FROM N_ISI"), "Programma");
 }
 
+// The card's save asks the clients' right itself: a new card is refused to a viewer and to a user who
+// may edit but not add, a change to one who may only add, and nothing is written each time.
+TEST_F(KlientiDati, KartesSaglabasanaAtteicLietotajamBezTiesibam) {
+    const auto atteikts = [&](const QString& tiesibas) {
+        d.LietotajaVards = "LIETOTAJS";
+        d.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        int isn = 0;
+        EXPECT_THROW(saglabat(isn), TiesibuAtteikums) << tiesibas.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
+            << tiesibas.toStdString();
+        d.LietotajaVards = "ADMIN";
+        d.LietotajaTiesibas.clear();
+    };
+    for (const char* t : {"01_TFFF", "01_TTFT"}) {
+        dati->AtvertKlientu(0);
+        ds().field(u"GNOS").setValue("Jauns klients");
+        atteikts(QString::fromLatin1(t));
+    }
+    dati->AtvertKlientu(0);
+    ds().field(u"GNOS").setValue("Jauns klients");
+    ds().field(u"PIRCEJS").setValue("T");
+    int isn = 0;
+    const KlientaSaglabasRezultats r = saglabat(isn);
+    ASSERT_TRUE(r.saglabats) << r.zina.toStdString();
+    commit();
+    dati->AtvertKlientu(isn);
+    ds().field(u"TELEFONS").setValue("2911");
+    atteikts(QStringLiteral("01_TFTT"));
+}
+
 TEST_F(KlientiDati, JaunsLabotsKopetsArZimogiemUnZurnalu) {
     d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "01_TTTF";
     dati->AtvertKlientu(0);
     EXPECT_EQ(ds().field(u"ISBANKA").asInt(), 1);
     EXPECT_EQ(ds().field(u"SPECPVNLIKME").asInt(), -1);

@@ -1,6 +1,8 @@
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
 
@@ -448,3 +450,32 @@ TEST_F(PrecesKarteTest, NewPurchasePriceStoresNetAndPricesOneAndFive) {
 }
 
 } // namespace
+
+// The card's save, its price save, its minimums' clearing and its delete ask the goods right
+// themselves: a new card is refused to a viewer and to a user who may edit but not add, a change to
+// one who may only add and delete, a delete to one without the delete letter; nothing is written.
+TEST_F(PrecesKarteTest, CardWritesRefuseWhomTheGoodsRightDoesNotLetWrite) {
+    const auto atteikts = [&](const QString& tiesibas, const std::function<void()>& f) {
+        d.LietotajaVards = QStringLiteral("LIETOTAJS");
+        d.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
+            << tiesibas.toStdString();
+        d.LietotajaVards = QStringLiteral("ADMIN");
+        d.LietotajaTiesibas.clear();
+    };
+    PrecesSaglabasana s;
+    for (const QString& t : {QStringLiteral("00_TFFF"), QStringLiteral("00_TTFT")}) {
+        PrecesKarte k = jauna();
+        atteikts(t, [&] { SaveInN_KLPREC(d, c(), k, s); });
+    }
+    PrecesKarte k = jauna();
+    ASSERT_EQ(SaveInN_KLPREC(d, c(), k, s), 1);
+    commit();
+    PrecesKarte e = AtvertPrecesKarti(c(), k.isn());
+    e.set("GNOS", "Labotā");
+    atteikts(QStringLiteral("00_TFTT"), [&] { SaveInN_KLPREC(d, c(), e, s); });
+    atteikts(QStringLiteral("00_TFTT"), [&] { SaglabatPardCenu(d, c(), k.isn(), 4, 2.5, false); });
+    atteikts(QStringLiteral("00_TTTF"), [&] { DzestPreci(d, c(), k.isn()); });
+}

@@ -55,7 +55,7 @@ QString rindas(db::Connection& c) {
 
 // A payment made earlier in the day: `summa` of kind `veids` from the buyer `klients`, spread over its
 // waybills.
-int ieprieksApmaksa(db::Connection& c, const QString& lietotajs, int klients, int veids, double summa,
+int ieprieksApmaksa(db::Connection& c, const Lietotajs& lietotajs, int klients, int veids, double summa,
                     const QString& nr) {
     Apmaksa a;
     a.klients = klients;
@@ -311,7 +311,7 @@ TEST_F(KlerkaDiena, UnpaidTabShowsTheDebtOfEachWaybill) {
 // the client and the operation log exactly as they were; a changed kind is written to the payment
 // and followed by its waybill.
 TEST_F(KlerkaDiena, SavingAnUnchangedPaymentChangesNothing) {
-    ieprieksApmaksa(c(), z->dati.LietotajaVards, 5, 2, 30, QStringLiteral("KO-7"));
+    ieprieksApmaksa(c(), z->dati.LietotajaDati(), 5, 2, 30, QStringLiteral("KO-7"));
     c().shared().commitRetaining();
     // the buyer's oldest unpaid waybill took the payment
     const QString pz = QStringLiteral("SELECT ISAPMAKSVEIDS FROM O_PAVOUT WHERE ISN = (SELECT ISPAVADZ FROM "

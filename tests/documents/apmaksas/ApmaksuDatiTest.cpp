@@ -35,7 +35,7 @@ TEST_F(ApmaksuDati, SadalaSakumaAtlikumuUnParadusSarakstaSecibaa) {
             EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", jaunaka}}), "B1");
         }
         // undo, so the next case starts from the same debts
-        DzestApmaksu(c(), d.LietotajaVards, k);
+        DzestApmaksu(c(), d.LietotajaDati(), k);
         parbauditInvariantus();
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     }
@@ -176,7 +176,7 @@ TEST_F(ApmaksuDati, LabotaApmaksaPavadzimesSekoKamNavCitasApmaksas) {
     a.dok = QStringLiteral("A1-labots");
     a.datums = QDate(2025, 3, 5);
     a.summa = 999; // amounts are never written by the edit
-    SaglabatLabotoApmaksu(c(), d.LietotajaVards, a, vecais);
+    SaglabatLabotoApmaksu(c(), d.LietotajaDati(), a, vecais);
     parbauditInvariantus();
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w1}}), "A1-labots");
     EXPECT_EQ(teksts("SELECT APMAKS_DOK FROM O_PAVOUT WHERE ISN = :I", {{"I", w2}}), "A2");
@@ -316,8 +316,9 @@ TEST_F(ApmaksuDati, NeizdevusiesSaglabasaNeatstajNeko) {
                        "APM_TESTS; END"));
     commit();
     Apmaksa a = jauna(pircejs2, 20);
-    EXPECT_THROW(SaglabatJaunuApmaksu(c(), d.LietotajaVards, a, SaglabasRezims::VisiDokumenti, {}, false, {}),
-                 std::exception);
+    EXPECT_THROW(
+        SaglabatJaunuApmaksu(c(), d.LietotajaDati(), a, SaglabasRezims::VisiDokumenti, {}, false, {}),
+        std::exception);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'O_APMAKS'"), 0);
@@ -340,7 +341,7 @@ TEST_F(ApmaksuDati, VairakuDzesanaApstajasPieKludas) {
     int dzestas = 0;
     try {
         for (int k : {k1, k2, k3}) {
-            DzestApmaksu(c(), d.LietotajaVards, k);
+            DzestApmaksu(c(), d.LietotajaDati(), k);
             ++dzestas;
         }
     } catch (const std::exception&) {

@@ -66,7 +66,7 @@ protected:
     }
     int saglabat(Apmaksa a, SaglabasRezims r = SaglabasRezims::VisiDokumenti, const ParaduOpcijas& o = {},
                  const std::vector<ParadaRinda>& iez = {}, bool valuta = false) {
-        const int k = SaglabatJaunuApmaksu(c(), d.LietotajaVards, a, r, iez, valuta, o);
+        const int k = SaglabatJaunuApmaksu(c(), d.LietotajaDati(), a, r, iez, valuta, o);
         parbauditInvariantus();
         return k;
     }

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
@@ -221,6 +222,36 @@ TEST_F(AtgrGalva, NumberFieldExitProposesTheNextNumber) {
     } gadijumi[] = {{"0417", 418}, {"12", 13}, {" 7 ", 8}, {"12-A", 50}, {"AB", 50}, {"", 50}};
     for (const auto& g : gadijumi)
         EXPECT_EQ(AtgrNakamaisNumurs(QString::fromUtf8(g.numurs), 50), g.pec) << g.numurs;
+}
+
+// The header save asks the returns' right itself, whoever calls it: a viewer and a user who may edit
+// but not add get the refusal and the database is as it was; a change is refused to a user who may
+// only add.
+TEST_F(AtgrGalva, HeaderSaveRefusesWhomTheReturnsRightDoesNotLetWrite) {
+    const auto kaLietotajs = [&](const QString& tiesibas, const std::function<void()>& f) {
+        d.LietotajaVards = QStringLiteral("LIETOTAJS");
+        d.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
+            << tiesibas.toStdString();
+        d.LietotajaVards = QStringLiteral("ADMIN");
+        d.LietotajaTiesibas.clear();
+    };
+    const auto paturet = [] { return PZNumuraIzvele::Paturet; };
+    for (const QString& t : {QStringLiteral("16_TFFF"), QStringLiteral("16_TTFT")}) {
+        db::DataSet& g = jauna();
+        kaLietotajs(t, [&] { AtgrSaglabatGalvu(d, g, {}, "LIETOTAJS", paturet); });
+        g.cancel();
+    }
+    db::DataSet& g = jauna();
+    const int isn = AtgrSaglabatGalvu(d, g, {}, "ADMIN", paturet);
+    ASSERT_GT(isn, 0);
+    const AtgrVecaGalva veca = AtgrVecaGalvaNo(g);
+    g.edit();
+    g.field(u"NR_PAVADZ").setValue(QStringLiteral("777"));
+    kaLietotajs(QStringLiteral("16_TFTT"), [&] { AtgrSaglabatGalvu(d, g, veca, "LIETOTAJS", paturet); });
+    kaLietotajs(QStringLiteral("16_TTTF"), [&] { AtgrDzest(d, c(), isn); });
 }
 
 TEST_F(AtgrGalva, NewReturnIsStoredWithAuditFieldsAndLogged) {

@@ -240,7 +240,7 @@ TEST_F(AktaDatiTest, GalvasSaglabasanaUnDzesana) {
     izpildit("DELETE FROM O_DIENAS");
     commit();
     ASSERT_FALSE(GalvuNevarDzest(c(), a));
-    DzestGalvu(c(), d.LietotajaVards, a);
+    DzestGalvu(c(), d.LietotajaDati(), a);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_3D"), 0);
     EXPECT_EQ(

@@ -208,7 +208,13 @@ TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
     g.DATUMS = g.AKCIJA_NO = g.AKCIJA_LIDZ = g.AKCIJA_IEPC_NO = g.AKCIJA_IEPC_LIDZ = QDate(2024, 3, 5);
     g.NR_PAVADZ = QStringLiteral("7");
     g.ISNODALA = int(nodala);
-    const int isn = SaglabatGalvu(z.conn(), g, QStringLiteral("ANNA"));
+    const auto lietotajs = [](const char* vards) {
+        Lietotajs l;
+        l.LietotajaVards = QString::fromLatin1(vards);
+        l.LietotajaTiesibas = QStringLiteral("14_TTTF");
+        return l;
+    };
+    const int isn = SaglabatGalvu(z.conn(), g, lietotajs("ANNA"));
     ASSERT_GT(isn, 10);
     const ParcenGalva lasita = LasitGalvu(z.conn(), isn);
     EXPECT_EQ(lasita.NR_PAVADZ, AktaNumurs(QStringLiteral("7")));
@@ -217,7 +223,7 @@ TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
 
     g.KOMENTARS = QStringLiteral("Labots");
     g.AKCNEDOTATL = true;
-    EXPECT_EQ(SaglabatGalvu(z.conn(), g, QStringLiteral("JANIS")), isn);
+    EXPECT_EQ(SaglabatGalvu(z.conn(), g, lietotajs("JANIS")), isn);
     EXPECT_EQ(db::scalar<QString>(
                   z.conn(), QStringLiteral("SELECT IEVKODS || '/' || EDITKODS FROM O_PARCPV WHERE ISN = "
                                            "%1")
@@ -232,7 +238,7 @@ TEST_F(ParcenosanaDatiTests, HeaderSavedNumberedLoggedAndDeletedWithItsLines) {
     const qint64 cits = akts("05.03.2024", "8", nodala);
     rinda(cits, udens, 1, 1, 2);
     commit();
-    DzestAktu(z.conn(), z.dati.LietotajaVards, isn);
+    DzestAktu(z.conn(), z.dati.LietotajaDati(), isn);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1").arg(isn)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPV WHERE ISN = %1").arg(isn)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR WHERE ISPARCPV = %1").arg(cits)), 1);

@@ -177,7 +177,7 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
                  ":L)"),
              {{"H", pas}, {"P", P}, {"L", l}});
     commit();
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, h), QString());
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), h), QString());
     commit();
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPRC WHERE ISPARVPAV = :H"), {{"H", h}}), 0);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISN = :H"), {{"H", h}}), 0);
@@ -188,15 +188,15 @@ TEST_F(ParvGalvaTest, DeleteTakesLinesStockAndOrderLinks) {
     saskanoti();
 
     // refusals: nothing selected, a locked transfer, a locked day
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, 0),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), 0),
               QStringLiteral("Nav datu, ko dzēst !!!"));
     const int b = galva(QStringLiteral("101"));
     izpildit(QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :H"), {{"H", b}});
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaVards, b),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(d), d.LietotajaDati(), b),
               QStringLiteral("Pavadzīme ir bloķēta, dzēšanu izdarīt nedrīkst !!!"));
     const int d = galva(QStringLiteral("102"), QDate(2026, 2, 3));
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2026-02-03', 'T')"));
-    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(this->d), this->d.LietotajaVards, d),
+    EXPECT_EQ(ParvDzestGalvu(GalvenaisSavienojums(this->d), this->d.LietotajaDati(), d),
               QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));
 }
 

@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/PasutGalva.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/pasutijumi/PasutKlients.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include <memory>
 
@@ -69,6 +71,38 @@ protected:
     QStringList teksti;
     QTime pulkstenis{12, 0};
 };
+
+// The header save and the delete ask the orders' right themselves, whoever calls them: a viewer and a
+// user who may edit but not add write no new order, one who may only add changes none, one without
+// the delete letter deletes none, and the database is as it was each time.
+TEST_F(PasutGalvaTests, HeaderSaveAndDeleteRefuseWhomTheOrdersRightDoesNotLetWrite) {
+    const auto kaLietotajs = [&](const QString& tiesibas, const std::function<void()>& f) {
+        d.LietotajaVards = QStringLiteral("LIETOTAJS");
+        d.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
+            << tiesibas.toStdString();
+        d.LietotajaVards = QStringLiteral("ADMIN");
+        d.LietotajaTiesibas.clear();
+    };
+    for (const QString& t : {QStringLiteral("17_TFFF"), QStringLiteral("17_TTFT")}) {
+        jauna();
+        kaLietotajs(t, [&] { saglabat(); });
+        g().cancel();
+    }
+    jauna();
+    const int isn = saglabat().isn;
+    ASSERT_GT(isn, 0);
+    commit();
+    const PasutVecaGalva veca = labot(isn);
+    g().field(u"NR_PAVADZ").setValue(QStringLiteral("777"));
+    kaLietotajs(QStringLiteral("17_TFTT"), [&] { saglabat(veca); });
+    g().cancel();
+    kaLietotajs(QStringLiteral("17_TTTF"), [&] { PasutDzest(d, c(), isn); });
+    PasutDzest(d, c(), isn);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :I", {{"I", isn}}), 0);
+}
 
 TEST_F(PasutGalvaTests, NewHeaderDefaultsAndBothNumberings) {
     atmina.TekPZNr = 7;

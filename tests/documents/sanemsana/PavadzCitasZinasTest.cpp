@@ -85,7 +85,7 @@ TEST_F(PavadzCitasZinasT, UntickedLinksAndAttachmentsStoredByTheHeaderSave) {
               "Fails netika atrasts: " + mape.filePath("nav.pdf"));
     EXPECT_EQ(PievienotDokumentu(g, avots, 2), "");
     NonemtPavadzSaites(g, false, true);
-    SaglabatGalvu(g, veca, {});
+    SaglabatGalvu(g, d.LietotajaDati(), veca, {});
     EXPECT_EQ(skaitlis("SELECT ISPAVOUT FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), 0);
     EXPECT_EQ(skaitlis("SELECT ISPARVPAV FROM O_PAVADZ WHERE ISN = :H", {{"H", h}}), 6);
     EXPECT_EQ(teksts("SELECT ATTACH_2_NAME FROM O_PAVADZ WHERE ISN = :H", h), "avots dok.pdf");

@@ -1,9 +1,11 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/KartibasPlans.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
 
 namespace {
@@ -176,7 +178,7 @@ TEST_F(PavadzDati, SaglabasanaAtlaideNodalaUnApstiprinajumsSaskanArAtlikumuParre
         g.edit();
         mainit();
         int zurnals = 0;
-        EXPECT_EQ(SaglabatGalvu(g, v, [&](int isn) { zurnals += isn == h; }), h);
+        EXPECT_EQ(SaglabatGalvu(g, d.LietotajaDati(), v, [&](int isn) { zurnals += isn == h; }), h);
         EXPECT_EQ(zurnals, 1);
     };
     labot([&] {
@@ -220,7 +222,7 @@ TEST_F(PavadzDati, NeizdevusiesSaglabasanaAtstajVisuKaBija) {
     g.field(u"ISNODALA").setValue(nodB);
     g.field(u"PIECENOJ").setValue(-5.0);
     int zurnals = 0;
-    EXPECT_THROW(SaglabatGalvu(g, v, [&](int) { ++zurnals; }), core::Error);
+    EXPECT_THROW(SaglabatGalvu(g, d.LietotajaDati(), v, [&](int) { ++zurnals; }), core::Error);
     EXPECT_TRUE(g.editing());
     EXPECT_EQ(zurnals, 0);
     EXPECT_EQ(pirms, tekAtlikumi());
@@ -436,6 +438,48 @@ TEST_F(PavadzDati, ListOrdersReadAnIndex) {
         const QString sql = PavadzSarakstaSql(PavadzSarakstaNosacijums({}, {}, {}), g.kartiba, p);
         EXPECT_EQ(KartibasIndekss(c(), sql), g.indekss) << g.kartiba.toStdString();
     }
+}
+
+// The header save and delete ask the receiving right themselves, whoever calls them: a new waybill
+// is refused to a viewer and to a user who may edit but not add, a change to one who may only add, a
+// delete to one without the delete letter, and nothing is written each time; ADMIN's goes through.
+TEST_F(PavadzDati, GalvasSaglabasanaUnDzesanaAtteicLietotajamBezTiesibam) {
+    const int h = galva("S3", QDate(2024, 3, 5));
+    commit();
+    To_pavadzDati dati(c());
+    db::DataSet& g = dati.O_PAVADZ;
+    g.open();
+    const auto lietotajs = [&](const QString& tiesibas) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QStringLiteral("LIETOTAJS");
+        l.LietotajaTiesibas = tiesibas;
+        return l;
+    };
+    const auto atteikts = [&](const QString& tiesibas, const std::function<void(const Lietotajs&)>& f) {
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(f(lietotajs(tiesibas)), TiesibuAtteikums) << tiesibas.toStdString();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
+            << tiesibas.toStdString();
+    };
+    const VecaGalva v{0, 0, nodA, QDate(2024, 3, 5), "F"};
+    for (const QString& t : {QStringLiteral("11_TFFF"), QStringLiteral("11_TTFT")}) {
+        g.append();
+        g.field(u"NR_PAVADZ").setValue(QStringLiteral("S4"));
+        g.field(u"ISNODALA").setValue(nodA);
+        g.field(u"ISKLIENT").setValue(piegadatajs);
+        g.field(u"DAT_SANEM").setValue(QDate(2024, 3, 5));
+        atteikts(t, [&](const Lietotajs& l) { SaglabatGalvu(g, l, v, {}); });
+        g.cancel();
+    }
+    ASSERT_TRUE(g.locate(u"ISN", h));
+    g.edit();
+    g.field(u"NR_PAVADZ").setValue(QStringLiteral("S5"));
+    atteikts(QStringLiteral("11_TFTT"), [&](const Lietotajs& l) { SaglabatGalvu(g, l, v, {}); });
+    EXPECT_EQ(SaglabatGalvu(g, d.LietotajaDati(), v, {}), h);
+    commit();
+    atteikts(QStringLiteral("11_TTTF"), [&](const Lietotajs& l) { DzestGalvu(c(), l, h); });
+    DzestGalvu(c(), d.LietotajaDati(), h);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISN=:H", {{"H", h}}), 0);
 }
 
 } // namespace

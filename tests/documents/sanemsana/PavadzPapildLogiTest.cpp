@@ -200,7 +200,8 @@ TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"ISPAVOUT").asInt(), 0);
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"TRANSP_18").asDouble(), 21);
     // the header save stores what the window put into it
-    SaglabatGalvu(o_pavadzDati->O_PAVADZ, VecaGalva{0, 0, nodA, QDate::currentDate(), "F"}, {});
+    SaglabatGalvu(o_pavadzDati->O_PAVADZ, d.LietotajaDati(), VecaGalva{0, 0, nodA, QDate::currentDate(), "F"},
+                  {});
     db::Query q(
         c(), "SELECT ISPAVOUT, TRANSP_18, INTRA_DARV, PVN_DARVEIDS, BRUTOSVARS FROM O_PAVADZ WHERE ISN = :H");
     q.setParam(u"H", h);

@@ -1,4 +1,5 @@
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
@@ -10,6 +11,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
 
 #include <QAction>
@@ -107,6 +109,27 @@ TEST_F(IzrakstSaglabasanaTests, DiscountReachesTheLinesThatMayTakeIt) {
         izpildit("UPDATE O_PRCOUT SET PIECENOJ=0");
         izpildit("UPDATE O_PAVOUT SET PIECENOJ=0");
         commit();
+    }
+}
+
+// A change of a sales waybill's header asks the sales right in the save itself: a viewer and a user
+// who may add but not edit are refused, and nothing is written.
+TEST_F(IzrakstSaglabasanaTests, HeaderChangeRefusedToWhomTheSalesRightDoesNotLetEdit) {
+    for (const QString& t : {QStringLiteral("18_TFFF"), QStringLiteral("18_TFTT")}) {
+        SCOPED_TRACE(t.toStdString());
+        TIzrakstisanaDati& d = atvert();
+        d.O_PAVADZ.edit();
+        d.O_PAVADZ.field(u"KOMENTARS").setValue(QStringLiteral("Cits"));
+        GalvasSakums s;
+        s.Nodala = 101;
+        this->d.LietotajaVards = QStringLiteral("LIETOTAJS");
+        this->d.LietotajaTiesibas = t;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(d.SaglabatGalvu(this->d, s, QStringLiteral("LIETOTAJS"), false), TiesibuAtteikums);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        this->d.LietotajaVards = QStringLiteral("ADMIN");
+        this->d.LietotajaTiesibas.clear();
+        d.O_PAVADZ.cancel();
     }
 }
 
