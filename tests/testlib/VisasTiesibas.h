@@ -1,6 +1,10 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "common/data/RakstitajuTiesibas.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QString>
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace testlib {
 
@@ -11,6 +15,19 @@ inline QString visasRakstitajuTiesibas(const QString& burti = QStringLiteral("TT
     for (const RakstitajaTiesibas& r : RakstitajuTiesibas())
         t += r.kods + QLatin1Char('_') + burti;
     return t;
+}
+
+// `raksta` run by the session's user `l` signed in with the rights text `tiesibas`: it is refused with
+// the rights refusal and the database is as it was; the user is ADMIN again afterwards.
+inline void atteiktsUnNekasNeierakstits(db::Connection& c, Lietotajs& l, const QString& tiesibas,
+                                        const std::function<void()>& raksta) {
+    l.LietotajaVards = QStringLiteral("LIETOTAJS");
+    l.LietotajaTiesibas = tiesibas;
+    const TabuluNospiedums bija = nospiedums(c);
+    EXPECT_THROW(raksta(), TiesibuAtteikums) << tiesibas.toStdString();
+    EXPECT_EQ(atskiribas(bija, nospiedums(c)), QStringList()) << tiesibas.toStdString();
+    l.LietotajaVards = QStringLiteral("ADMIN");
+    l.LietotajaTiesibas.clear();
 }
 
 } // namespace testlib

@@ -3,6 +3,7 @@
 #include "common/data/Tiesibas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -456,14 +457,7 @@ TEST_F(PrecesKarteTest, NewPurchasePriceStoresNetAndPricesOneAndFive) {
 // one who may only add and delete, a delete to one without the delete letter; nothing is written.
 TEST_F(PrecesKarteTest, CardWritesRefuseWhomTheGoodsRightDoesNotLetWrite) {
     const auto atteikts = [&](const QString& tiesibas, const std::function<void()>& f) {
-        d.LietotajaVards = QStringLiteral("LIETOTAJS");
-        d.LietotajaTiesibas = tiesibas;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
-            << tiesibas.toStdString();
-        d.LietotajaVards = QStringLiteral("ADMIN");
-        d.LietotajaTiesibas.clear();
+        testlib::atteiktsUnNekasNeierakstits(c(), d, tiesibas, f);
     };
     PrecesSaglabasana s;
     for (const QString& t : {QStringLiteral("00_TFFF"), QStringLiteral("00_TTFT")}) {

@@ -4,6 +4,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include "documents/atgriezsana/AtgrGalva.h"
 
@@ -229,14 +230,7 @@ TEST_F(AtgrGalva, NumberFieldExitProposesTheNextNumber) {
 // only add.
 TEST_F(AtgrGalva, HeaderSaveRefusesWhomTheReturnsRightDoesNotLetWrite) {
     const auto kaLietotajs = [&](const QString& tiesibas, const std::function<void()>& f) {
-        d.LietotajaVards = QStringLiteral("LIETOTAJS");
-        d.LietotajaTiesibas = tiesibas;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
-            << tiesibas.toStdString();
-        d.LietotajaVards = QStringLiteral("ADMIN");
-        d.LietotajaTiesibas.clear();
+        testlib::atteiktsUnNekasNeierakstits(c(), d, tiesibas, f);
     };
     const auto paturet = [] { return PZNumuraIzvele::Paturet; };
     for (const QString& t : {QStringLiteral("16_TFFF"), QStringLiteral("16_TTFT")}) {

@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/PasutKlients.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <memory>
 
@@ -77,14 +78,7 @@ protected:
 // the delete letter deletes none, and the database is as it was each time.
 TEST_F(PasutGalvaTests, HeaderSaveAndDeleteRefuseWhomTheOrdersRightDoesNotLetWrite) {
     const auto kaLietotajs = [&](const QString& tiesibas, const std::function<void()>& f) {
-        d.LietotajaVards = QStringLiteral("LIETOTAJS");
-        d.LietotajaTiesibas = tiesibas;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_THROW(f(), TiesibuAtteikums) << tiesibas.toStdString();
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
-            << tiesibas.toStdString();
-        d.LietotajaVards = QStringLiteral("ADMIN");
-        d.LietotajaTiesibas.clear();
+        testlib::atteiktsUnNekasNeierakstits(c(), d, tiesibas, f);
     };
     for (const QString& t : {QStringLiteral("17_TFFF"), QStringLiteral("17_TTFT")}) {
         jauna();
