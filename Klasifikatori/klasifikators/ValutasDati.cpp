@@ -1,5 +1,6 @@
 #include "Klasifikatori/klasifikators/ValutasDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Zimogi.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -37,6 +38,7 @@ std::vector<ValutasKurss> TValutasDati::Kursi(const QDate& diena) const {
 }
 
 qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Valutas, k.isn == 0 ? Darbiba::Jauns : Darbiba::Labot);
     const QDateTime tagad = core::now();
     const QString kas = l.LietotajaVards;
     db::SaveScope save(m_c);

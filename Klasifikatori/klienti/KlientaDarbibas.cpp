@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
@@ -149,6 +150,7 @@ QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts) {
 }
 
 void DzestGrafiku(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
     db::SaveScope save(c);
     InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("D"), QString(), QStringLiteral("N_KLPASGRAF"),
                       core::today(), isn, QString());

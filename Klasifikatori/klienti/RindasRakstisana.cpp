@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/RindasRakstisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Zimogi.h"
 #include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
@@ -38,6 +39,8 @@ void ZimogotRindu(db::DataSet& ds, const QString& lietotajs) {
 
 qint64 SaglabatRinduArZurnalu(TMainFormDati& sesija, db::DataSet& ds, const QString& tabula,
                               const QString& numurs) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Klienti,
+                   ds.state() == db::DataSet::State::Insert ? Darbiba::Jauns : Darbiba::Labot);
     db::SaveScope save(*ds.connection());
     qint64 isn = 0;
     if (ds.state() == db::DataSet::State::Insert) {

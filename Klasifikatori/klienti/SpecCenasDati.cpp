@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/SpecCenasDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
@@ -99,6 +100,7 @@ int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const C
 }
 
 void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(
@@ -163,6 +165,7 @@ int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade
 }
 
 void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(c,

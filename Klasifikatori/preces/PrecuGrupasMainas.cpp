@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecuGrupasMainas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -203,6 +204,7 @@ QString PrGrupasDzesanasKluda(db::Connection& c, qint64 grupa) {
 }
 
 void DzestPrGrupu(TMainFormDati& sesija, db::Connection& c, qint64 grupa, const QString& nosaukums) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN=:ISN"));
     q.setParam(u"ISN", grupa);

@@ -83,6 +83,8 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          mainitDatus,
          mainitDatus,
          int(Darbiba::Labot)},
+        // the currencies' window greys its commands without words of its own
+        {RakstitajaVeids::Valutas, QStringLiteral("08"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }

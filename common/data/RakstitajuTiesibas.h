@@ -25,6 +25,7 @@ enum class RakstitajaVeids {
     Klienti,           // clients
     Izlidzinasana,     // the levelling of stock from a stock-taking: writes sales and receiving waybills
     AkcijuParcenosana, // the promotions' automatic repricing: writes repricing acts
+    Valutas,           // the currencies' exchange rates
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

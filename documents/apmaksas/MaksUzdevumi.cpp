@@ -1,4 +1,6 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
+#include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -250,6 +252,7 @@ MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, TMainFormDati&
 }
 
 void DzestMaksUzdevumus(db::Connection& c, TMainFormDati& sesija, const QList<MaksUzdevums>& atzimeti) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Dzest);
     {
         db::SaveScope save(c);
         for (const MaksUzdevums& u : atzimeti) {

@@ -1,6 +1,7 @@
 #include "documents/atlikumi/Akta3DVietas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
@@ -47,6 +48,8 @@ int Saglabat3DVietu(TMainFormDati& sesija, db::Connection& c, int akts, int isn,
     if (agents == 0)
         throw AktaKluda(vAtteikums("Atlikumi", "spSave3DClick2",
                                    "Nav izvēlēts darbinieks, kas veiks inventarizāciju !!!"));
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija,
+                   isn == 0 ? Darbiba::Jauns : Darbiba::Labot);
     vParbaudit(sesija, c, akts);
     const AktaInfo a = LasitAktu(c, akts);
     int rezultats = isn;
@@ -81,6 +84,7 @@ int Saglabat3DVietu(TMainFormDati& sesija, db::Connection& c, int akts, int isn,
 void Dzest3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas) {
     if (rindas.isEmpty())
         throw AktaKluda(vAtteikums("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Dzest);
     const AktaInfo a = LasitAktu(c, akts);
     if (a.isn != 0 && !DienaNavBloketa(sesija, a.datums))
         throw AktaKluda(

@@ -1,5 +1,6 @@
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/SakumaNumurs.h"
@@ -94,6 +95,8 @@ ParcenOperacija AtgriezeniskaParcenosana(TMainFormDati& sesija, db::Connection& 
 }
 
 void DzestAkcijuNumurus(TMainFormDati& sesija, db::Connection& c, int akts) {
+    // clearing the promotion's numbers changes the act's header, not a deletion of it
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Labot);
     const ParcenGalva g = LasitGalvu(c, akts);
     const LaukuVertibas nulles = [](const QString& k) -> std::optional<db::Value> {
         if (k == QLatin1String("AKCIJA_SAKUMS") || k == QLatin1String("AKCIJA_BEIGAS")) return db::Value(0);

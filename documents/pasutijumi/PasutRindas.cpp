@@ -637,6 +637,7 @@ PasutKluda PasutVisamRindam(TMainFormDati& sesija, db::Connection& c, int pasuti
 }
 
 int PasutDzestJaAtlikums(TMainFormDati& sesija, db::Connection& c, int pasutijums) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     const PrGalva g = prGalva(c, pasutijums);
     std::vector<PrRinda> dzestas;
     {

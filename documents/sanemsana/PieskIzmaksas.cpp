@@ -1,5 +1,6 @@
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/NumberFormat.h"
@@ -130,6 +131,7 @@ PavadzKluda SaglabatUnSadalitIzmaksas(TMainFormDati& sesija, db::Connection& c, 
                                       const PieskIzmaksas& izm, const QList<int>& rindas, bool papildCena) {
     PavadzKluda k = PieskIzmAizliegums(sesija, c, pavadzime);
     if (k.nr) return k;
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
     db::SaveScope save(c);
     // the stored costs, held against a second workstation spreading the same change
     const double bija = [&] {

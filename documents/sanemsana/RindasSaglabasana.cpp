@@ -153,6 +153,7 @@ std::optional<DepozitaTara> PrecesDepozitaTara(db::Connection& c, int prece) {
 int SaglabatDepozitaRindu(TMainFormDati& sesija, db::Connection& c, int pavadzime, const DepozitaTara& t,
                           double daudzums, const PavadzRindasGalva& g, const RindasVide& v,
                           const QString& lietotajaVards) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     const RindasPiedavajums p = PiedavatRindu(c, t.prece, v, true);
     const double skaits = t.daudzums * daudzums;
     const QDateTime tagad = core::now();

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/riki/FimkorIzrakstisanaDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -313,10 +314,10 @@ FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l
         otrs = jautat();
         if (otrs.Veids == 0) return {};
     }
-    if (otrs.Veids == 1 && !IrTiesibas(l, QStringLiteral("11"), 2))
+    if (otrs.Veids == 1 && !VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns))
         return fkAtteikt(TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("FimkorTiesibas1"),
                                        QStringLiteral("Jums nav tiesību veidot saņemšanas pavadzīmes !!!")));
-    if (otrs.Veids == 2 && !IrTiesibas(l, QStringLiteral("13"), 2))
+    if (otrs.Veids == 2 && !VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns))
         return fkAtteikt(
             TranslateLine(QStringLiteral("o_pavadz"), QStringLiteral("ParvietotVisuTiesibas"),
                           QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!")));

@@ -1,5 +1,7 @@
+#include "Klasifikatori/klasifikators/ValutasDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsDati.h"
 #include "Klasifikatori/preces/PrecesKarte.h"
+#include "Klasifikatori/preces/PrecuGrupasMainas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/apmaksas/ApmaksuDati.h"
 #include "documents/atgriezsana/AtgrGalva.h"
@@ -153,6 +155,11 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
                  QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Dzēšamais', 'D1')"));
          },
          [&](const Lietotajs& l, int isn) { DzestKlientu(c(), l, isn, QStringLiteral("Dzēšamais")); }},
+        {"goods group", RakstitajaVeids::Preces, QStringLiteral("N_PRGRUP"),
+         [&] { return ievietot(QStringLiteral("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dārzs')")); },
+         [&](const Lietotajs& l, int isn) {
+             kaSesija(l, [&] { DzestPrGrupu(d, c(), isn, QStringLiteral("Dārzs")); });
+         }},
     };
     for (const Gadijums& g : gadijumi) {
         SCOPED_TRACE(g.nosaukums);
@@ -215,6 +222,15 @@ TEST_F(RakstitajuIeejas, NewHeadersRefuseWhomTheirRightDoesNotLetAdd) {
              a.dok = QStringLiteral("B1");
              a.summa = 5;
              return SaglabatJaunuApmaksu(c(), l, a, SaglabasRezims::Avanss, {}, false, ParaduOpcijas());
+         }},
+        {"currency rate", RakstitajaVeids::Valutas,
+         [&](const Lietotajs& l) {
+             ValutasKurss v;
+             v.inos = QStringLiteral("USD");
+             v.konvUz = QStringLiteral("EUR");
+             v.kurss = 1.08;
+             v.datums = diena;
+             return int(TValutasDati(c()).Saglabat(v, l));
          }},
     };
     for (const Gadijums& g : gadijumi) {

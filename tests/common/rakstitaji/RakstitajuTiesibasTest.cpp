@@ -88,7 +88,9 @@ std::multimap<QString, QString> ieejasPunktiNoKoda(std::multimap<QString, QStrin
                 if (!vieniba.match(kermenis).hasMatch()) continue;
                 const QString fails = cels.mid(sakne.size() + 1);
                 punkti.emplace(nosaukums, fails);
-                if (bezTiesibam && !kermenis.contains(QLatin1String("PrasitTiesibas(")))
+                // a writer that returns its refusal instead of throwing it asks the same table
+                if (bezTiesibam && !kermenis.contains(QLatin1String("PrasitTiesibas(")) &&
+                    !kermenis.contains(QLatin1String("VarRakstit(")))
                     bezTiesibam->emplace(nosaukums, fails);
             }
         }
@@ -383,26 +385,7 @@ TEST(RakstitajuIeejas, EverySaveAndDeleteOfTheDataModulesAsksItsRight) {
     for (const char* v : {"AtgrSaglabatGalvu", "PasutSaglabatGalvu", "ParvSaglabatGalvu", "SaglabatGalvu",
                           "SaglabatJaunuApmaksu", "SaveInN_KLPREC", "DzestKlientu"})
         EXPECT_TRUE(punkti.count(QString::fromLatin1(v))) << v << " is no longer found by the scan";
-    // written before the rights table named every kind's smaller rows; each waits for its own right
-    static const QStringList veltiGaida = {
-        QStringLiteral("Dzest3DVietas"),
-        QStringLiteral("Saglabat3DVietu"),
-        QStringLiteral("DzestAkcijuNumurus"),
-        QStringLiteral("DzestGrafiku"),
-        QStringLiteral("DzestGrupasCenas"),
-        QStringLiteral("DzestSpecCenas"),
-        QStringLiteral("DzestMaksUzdevumus"),
-        QStringLiteral("DzestPrGrupu"),
-        QStringLiteral("FimkorSaglabat"),
-        QStringLiteral("ParvDzestRindas"),
-        QStringLiteral("PasutDzestJaAtlikums"),
-        QStringLiteral("SaglabatDepozitaRindu"),
-        QStringLiteral("SaglabatRinduArZurnalu"),
-        QStringLiteral("SaglabatUnSadalitIzmaksas"),
-        QStringLiteral("Saglabat@Klasifikatori/klasifikators/ValutasDati.cpp")};
     for (const auto& [nosaukums, fails] : bez) {
-        if (veltiGaida.contains(nosaukums) || veltiGaida.contains(nosaukums + QLatin1Char('@') + fails))
-            continue;
         ADD_FAILURE()
             << nosaukums.toStdString() << " (" << fails.toStdString()
             << ") saves or deletes for a user but asks no right of the rights table before it writes";
