@@ -32,6 +32,25 @@ const QStringList kIzvelne{QStringLiteral("Serviss"), QStringLiteral("Datu apmai
 
 class SinhronizacijaCels : public KlerkaDiena {
 protected:
+    // A catalogue database with a bank, a client of it and a sales waybill of this month whose line names
+    // goods the catalogue lacks (its client is looked up in the working firm).
+    static void Aizpildit(testlib::TestDatabase& k) {
+        db::Query(k.conn(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Tālā banka')")).exec();
+        db::Query(k.conn(), QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ISBANKA) SELECT 'SIA Tālais "
+                                           "veikals', '40009999', MAX(ISN) FROM N_BANKA"))
+            .exec();
+        const qint64 pz = db::insertReturning(
+            k.conn(),
+            QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, '77', "
+                           "MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
+            {{QStringLiteral("D"), core::today()}});
+        db::Query(k.conn(),
+                  QStringLiteral(
+                      "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:P, 99999, 1, 2)"))
+            .setParam(u"P", pz)
+            .exec();
+        k.conn().shared().commitRetaining();
+    }
     void Klikskis(QListWidget* l, int rinda) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(rinda)).center());
         QCoreApplication::processEvents();
@@ -61,23 +80,7 @@ protected:
 // opened again in a new program run, the window shows the entry and the options as they were left.
 TEST_F(SinhronizacijaCels, AddsAnEntryRunsItAndKeepsTheSettings) {
     testlib::TestDatabase katalogs;
-    db::Query(katalogs.conn(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Tālā banka')")).exec();
-    db::Query(katalogs.conn(),
-              QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ISBANKA) SELECT 'SIA Tālais "
-                             "veikals', '40009999', MAX(ISN) FROM N_BANKA"))
-        .exec();
-    // a sales waybill of this month whose line names goods the catalogue lacks
-    const qint64 pz = db::insertReturning(
-        katalogs.conn(),
-        QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, '77', "
-                       "MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
-        {{QStringLiteral("D"), core::today()}});
-    db::Query(
-        katalogs.conn(),
-        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:P, 99999, 1, 2)"))
-        .setParam(u"P", pz)
-        .exec();
-    katalogs.conn().shared().commitRetaining();
+    Aizpildit(katalogs);
 
     auto* w = Atvert<TSinhronizacija>(kIzvelne);
     ASSERT_TRUE(w);
@@ -458,23 +461,7 @@ TEST_F(SinhronizacijaCels, TheTitleFollowsTheExchangeAndARunWithNothingTickedIsR
 // from the rows looked up and added to the end of the run, are Russian, the firm's names and tables apart.
 TEST_F(SinhronizacijaCels, InARussianSessionTheStatusLinesAreRussian) {
     testlib::TestDatabase katalogs;
-    db::Query(katalogs.conn(), QStringLiteral("INSERT INTO N_BANKA (GNOS) VALUES ('Tālā banka')")).exec();
-    db::Query(katalogs.conn(),
-              QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, ISBANKA) SELECT 'SIA Tālais "
-                             "veikals', '40009999', MAX(ISN) FROM N_BANKA"))
-        .exec();
-    // a sales waybill of this month: its client is looked up in the working firm
-    const qint64 pz = db::insertReturning(
-        katalogs.conn(),
-        QStringLiteral("INSERT INTO O_PAVOUT (DATUMS, NR_PAVADZ, ISKLIENT, ISNODALA) SELECT :D, '77', "
-                       "MAX(ISN), 1 FROM N_KLIENT RETURNING ISN"),
-        {{QStringLiteral("D"), core::today()}});
-    db::Query(
-        katalogs.conn(),
-        QStringLiteral("INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, DAUDZUMS, CENA) VALUES (:P, 99999, 1, 2)"))
-        .setParam(u"P", pz)
-        .exec();
-    katalogs.conn().shared().commitRetaining();
+    Aizpildit(katalogs);
     Katalogs(katalogs.path());
     testlib::IzveletiesValodu(z->dati, QStringLiteral("RU"));
     const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
