@@ -158,7 +158,9 @@ TEST_F(PavadzPapildLogi, ExtraCostsWindowSpreadsOverTheMarkedLines) {
 }
 
 TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
-    const int h = galva("C-1", QDate::currentDate(), 0, 0, "ISPAVOUT=4");
+    // a fixed day, so the header's save reads the same at any hour
+    const QDate diena(2026, 3, 10);
+    const int h = galva("C-1", diena, 0, 0, "ISPAVOUT=4");
     d.DEF_PVN = 21;
     To_pavadz* l = logs();
     ASSERT_TRUE(o_pavadzDati->O_PAVADZ.locate(u"ISN", h));
@@ -200,7 +202,7 @@ TEST_F(PavadzPapildLogi, OtherDataLockBoxByRightCostVatAndUntickedLink) {
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"ISPAVOUT").asInt(), 0);
     EXPECT_EQ(o_pavadzDati->O_PAVADZ.field(u"TRANSP_18").asDouble(), 21);
     // the header save stores what the window put into it
-    SaglabatGalvu(o_pavadzDati->O_PAVADZ, d.LietotajaDati(), VecaGalva{0, 0, nodA, QDate::currentDate(), "F"},
+    SaglabatGalvu(o_pavadzDati->O_PAVADZ, d.LietotajaDati(), VecaGalva{0, 0, nodA, diena, "F"},
                   {});
     db::Query q(
         c(), "SELECT ISPAVOUT, TRANSP_18, INTRA_DARV, PVN_DARVEIDS, BRUTOSVARS FROM O_PAVADZ WHERE ISN = :H");
