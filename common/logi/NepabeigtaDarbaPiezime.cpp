@@ -1,6 +1,7 @@
 #include "common/logi/NepabeigtaDarbaPiezime.h"
 #include "common/data/DarbaSledzene.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Form.h"
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -16,17 +17,17 @@ void IetilptPiezimei(QWidget* logs) {
     QLayout* l = logs->layout();
     const int vajag =
         l->hasHeightForWidth() ? l->totalHeightForWidth(logs->width()) : l->totalSizeHint().height();
+    if (vajag <= logs->height() || !logs->isWindow()) {
+        if (vajag > logs->height()) logs->resize(logs->width(), vajag);
+        return;
+    }
     const QScreen* ekrans = logs->screen();
-    const QRect brivs = ekrans ? ekrans->availableGeometry() : QRect();
-    const int rami = logs->frameGeometry().height() - logs->height();
-    int augstums = std::max(logs->height(), vajag);
-    if (brivs.isValid()) augstums = std::min(augstums, brivs.height() - rami);
-    if (augstums != logs->height()) logs->resize(logs->width(), augstums);
-    if (!brivs.isValid() || !logs->isWindow()) return;
-    QRect r = logs->frameGeometry();
-    if (r.bottom() > brivs.bottom()) r.moveBottom(brivs.bottom());
-    if (r.top() < brivs.top()) r.moveTop(brivs.top());
-    if (r.topLeft() != logs->frameGeometry().topLeft()) logs->move(r.topLeft());
+    const QSize rami = logs->frameGeometry().size() - logs->size();
+    const QRect r =
+        ui::fitIntoScreen(QRect(logs->frameGeometry().topLeft(), QSize(logs->width(), vajag) + rami),
+                          ekrans ? ekrans->availableGeometry() : QRect());
+    logs->resize(r.size() - rami);
+    logs->move(r.topLeft());
 }
 
 } // namespace
