@@ -48,9 +48,8 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs, co
     return r;
 }
 
-RunResult run(const QString& program, const QStringList& args, const RunOptions& o) {
-    RunResult r;
-    QProcess p;
+// The working folder and the added environment of the options, before the program starts.
+static void prepare(QProcess& p, const RunOptions& o) {
     if (!o.workDir.isEmpty()) p.setWorkingDirectory(o.workDir);
     if (!o.env.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,6 +57,12 @@ RunResult run(const QString& program, const QStringList& args, const RunOptions&
             env.insert(name, value);
         p.setProcessEnvironment(env);
     }
+}
+
+RunResult run(const QString& program, const QStringList& args, const RunOptions& o) {
+    RunResult r;
+    QProcess p;
+    prepare(p, o);
     p.start(program, args);
     if (!p.waitForStarted()) return r;
     r.started = true;
@@ -92,15 +97,8 @@ RunResult runPiped(const QString& first, const QStringList& firstArgs, const QSt
                    const QStringList& secondArgs, const RunOptions& o) {
     RunResult r;
     QProcess a, b;
-    for (QProcess* p : {&a, &b}) {
-        if (!o.workDir.isEmpty()) p->setWorkingDirectory(o.workDir);
-        if (!o.env.isEmpty()) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const auto& [name, value] : o.env)
-                env.insert(name, value);
-            p->setProcessEnvironment(env);
-        }
-    }
+    prepare(a, o);
+    prepare(b, o);
     a.setStandardOutputProcess(&b);
     b.start(second, secondArgs);
     if (!b.waitForStarted()) return r;
