@@ -85,6 +85,13 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          int(Darbiba::Labot)},
         // the currencies' window greys its commands without words of its own
         {RakstitajaVeids::Valutas, QStringLiteral("08"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // a receipt records a new sale or return at the register: who may make payments prints it
+        {RakstitajaVeids::FiskalieCeki,
+         QStringLiteral("12"),
+         {},
+         t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
+         t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
+         t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!")},
     };
     return tabula;
 }

@@ -26,6 +26,7 @@ enum class RakstitajaVeids {
     Izlidzinasana,     // the levelling of stock from a stock-taking: writes sales and receiving waybills
     AkcijuParcenosana, // the promotions' automatic repricing: writes repricing acts
     Valutas,           // the currencies' exchange rates
+    FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

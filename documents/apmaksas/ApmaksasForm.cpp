@@ -356,15 +356,10 @@ TApmaksas::TApmaksas(QWidget* owner, TMainFormDati& dati)
                 {"eksuzCHDFdrobasnauda1", CekaVeids::DrosibasNaudaChd},
                 {"STORNOuzOPTIMAdrobasnauda1", CekaVeids::AtgrDrosibasNaudaOptima},
                 {"STORNOuzCHDFdrobasnauda1", CekaVeids::AtgrDrosibasNaudaChd}};
-    // a receipt is of the payment being entered: one who may neither add nor change payments has none
-    const bool ceksIespejams =
-        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns) ||
-        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Labot);
+    // grey until IestatitPogas: it enables them by the rights table and the payment on screen
     for (const auto& k : ceki)
-        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards))) {
-            a->setEnabled(ceksIespejams);
+        if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(k.vards)))
             connect(a, &QAction::triggered, this, [this, v = k.veids] { CeksCHD3010(v); });
-        }
     for (const auto& [vards, bez] :
          {std::pair{"Kasesiemumuorderis1", true}, {"Kasesiemumuorderisarautonumura1", false}})
         if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards))) {
@@ -754,9 +749,11 @@ void TApmaksas::grdO_APMAKSTitleClick(const QString& lauks) {
 // A fiscal receipt of the payment as it stands in the entry, saved or not.
 void TApmaksas::CeksCHD3010(CekaVeids veids) {
     try {
-        const CekaFails f = SagatavotCeku(*Sesija.ZOVADE_DB, m_ievade, veids);
-        const QString kluda = f.atteikums.isEmpty() ? IzsistCeku(f) : f.atteikums;
+        const Lietotajs& l = Sesija.LietotajaDati();
+        const QString kluda = IzsistCeku(l, SagatavotCeku(*Sesija.ZOVADE_DB, l, m_ievade, veids));
         if (!kluda.isEmpty()) ui::msg().show(kluda);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("TApmaksas::CeksCHD3010"), QString::fromUtf8(e.what()));
     }
@@ -802,12 +799,18 @@ void TApmaksas::IestatitPogas() {
         // paying payment orders adds payments
         if (auto* uzdevumi =
                 PopupMenu1->findChild<QAction*>(QStringLiteral("Apmaksanosagatavotajiemmaksjumauzdevumiem1")))
-            uzdevumi->setEnabled(m_tNew);
-        for (const char* vards : {"Kasesiemumuorderis1", "Kasesiemumuorderisarautonumura1", "eksuzCHD30101",
-                                  "STORNOeksuzCHD30101", "eksuzOPTIMA1", "eksuzCHDFdrobasnauda1",
-                                  "STORNOuzOPTIMAdrobasnauda1", "STORNOuzCHDFdrobasnauda1"})
+            uzdevumi->setEnabled(
+                VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns));
+        for (const char* vards : {"Kasesiemumuorderis1", "Kasesiemumuorderisarautonumura1"})
             if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards)))
                 a->setEnabled(irMaksajums);
+        // a receipt writes a sale at the register: grey where the rights table refuses it
+        const bool ceks =
+            irMaksajums && VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
+        for (const char* vards :
+             {"eksuzCHD30101", "STORNOeksuzCHD30101", "eksuzOPTIMA1", "eksuzCHDFdrobasnauda1",
+              "STORNOuzOPTIMAdrobasnauda1", "STORNOuzCHDFdrobasnauda1"})
+            if (auto* a = PopupMenu1->findChild<QAction*>(QString::fromLatin1(vards))) a->setEnabled(ceks);
     }
     const bool rakstit = ievada;
     for (QLineEdit* e : {APMAKS_DOK, ShIdKods, APMAKS_SUM, VALUTA})

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/FiskalieCeki.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "documents/apmaksas/ApmaksuDati.h"
@@ -31,8 +32,19 @@ void komentari(QStringList& r, QString t) {
 
 } // namespace
 
-CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids) {
+CekaFails SagatavotCeku(db::Connection& c, const Lietotajs& l, const Apmaksa& a, CekaVeids veids) {
+    PrasitTiesibas(l, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
     CekaFails f;
+    // the register records the firm's sales: money paid to a supplier is none, nor a deposit taken
+    const bool ienemums = veids == CekaVeids::Pardosana || veids == CekaVeids::DrosibasNaudaOptima ||
+                          veids == CekaVeids::DrosibasNaudaChd;
+    if (ienemums && a.puse == 1) {
+        f.atteikums = TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_3"),
+                                    QStringLiteral("Šī ir apmaksa piegādātājam: kases aparāts reģistrē "
+                                                   "pārdošanu, pārdošanas vai drošības naudas čeku izsist "
+                                                   "nevar !!!"));
+        return f;
+    }
     f.mape = db::scalar<QString>(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"),
                                  {{"N", a.nodala}}, QString());
     if (f.mape.isEmpty()) {
@@ -112,7 +124,9 @@ void IestatitKasesDraiveri(const QString& programma) {
     if (k.openKey(reg::root() + draiveraAtslega, true)) k.writeString(QStringLiteral("Programma"), programma);
 }
 
-QString IzsistCeku(const CekaFails& f) {
+QString IzsistCeku(const Lietotajs& l, const CekaFails& f) {
+    PrasitTiesibas(l, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
+    if (!f.atteikums.isEmpty()) return f.atteikums;
     const QString cels = QDir(f.mape).filePath(QStringLiteral("s3010.txt"));
     QString kluda;
     if (!RakstitKasesFailu(cels, f.rindas, &kluda))

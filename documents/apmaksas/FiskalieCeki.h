@@ -10,6 +10,7 @@
 // driver, written into the driver's folder, and the driver run from there.
 
 struct Apmaksa;
+struct Lietotajs;
 
 // The receipt kinds of the register's menu.
 enum class CekaVeids {
@@ -26,12 +27,16 @@ struct CekaFails {
     QStringList rindas; // the commands
     QString atteikums;  // a refusal: nothing to write
 };
-// The receipt of the payment as the register holds it (saved or being entered).
-CekaFails SagatavotCeku(db::Connection& c, const Apmaksa& a, CekaVeids veids);
+// The receipt of the payment as the register holds it (saved or being entered), for user `l`: refused
+// (TiesibuAtteikums) before anything is read unless the rights table lets `l` print receipts. The
+// register records sales, so a sale or a deposit taken on a payment the firm made is refused with
+// the reason in `atteikums`.
+CekaFails SagatavotCeku(db::Connection& c, const Lietotajs& l, const Apmaksa& a, CekaVeids veids);
 
 // The driver program in the folder, a workstation setting ("3010s.bat" unless set).
 QString KasesDraiveris();
 void IestatitKasesDraiveri(const QString& programma);
-// Writes s3010.txt and runs the driver from its folder by argument list, waiting for it. A message
-// when the file cannot be written (the driver is then not run); empty otherwise.
-QString IzsistCeku(const CekaFails& f);
+// Writes s3010.txt and runs the driver from its folder by argument list, waiting for it, for user `l`:
+// refused (TiesibuAtteikums) as SagatavotCeku is. The receipt's refusal, or a message when the file
+// cannot be written (the driver is then not run); empty otherwise.
+QString IzsistCeku(const Lietotajs& l, const CekaFails& f);

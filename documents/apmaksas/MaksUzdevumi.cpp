@@ -159,6 +159,7 @@ Firma FirmasDati(db::Connection& c) {
 MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, TMainFormDati& sesija,
                                                const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     MaksUzdApmaksasRezultats rez;
     if (atzimeti.isEmpty()) {
         rez.atteikums =

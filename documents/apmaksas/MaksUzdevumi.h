@@ -65,12 +65,14 @@ struct MaksUzdApmaksasRezultats {
     QStringList izlaisti; // numbers of orders without a waybill, left unpaid
 };
 // One unit for all marked orders: a supplier payment per order spread over its waybills, the rest
-// kept as overpayment, its rows marked paid, and the "J" log rows of the payments. Throws on a
+// kept as overpayment, its rows marked paid, and the "J" log rows of the payments. Refused
+// (TiesibuAtteikums) before anything is read unless the session's user may add payments. Throws on a
 // database error, and then nothing stays.
 MaksUzdApmaksasRezultats ApmaksatMaksUzdevumus(db::Connection& c, TMainFormDati& sesija,
                                                const QList<MaksUzdevums>& atzimeti,
                                                const MaksUzdApmaksasVide& v);
-// Deletes the marked orders as one unit and frees their waybills for a new order; a "D" log row per order.
+// Deletes the marked orders as one unit and frees their waybills for a new order; a "D" log row per
+// order. Refused (TiesibuAtteikums) unless the session's user may delete payments.
 void DzestMaksUzdevumus(db::Connection& c, TMainFormDati& sesija, const QList<MaksUzdevums>& atzimeti);
 
 // ---- bank files: each takes the marked orders and gives the file's bytes

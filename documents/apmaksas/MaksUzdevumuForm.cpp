@@ -4,6 +4,7 @@
 
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/apmaksas/ApmaksuDialogi.h"
@@ -164,6 +165,9 @@ void TMaksUzdevumuAtlase::Sagatavot() {
         N_DEPART_Cmb->addItem(q.field(1).asString(), q.field(0).asInt());
     N_DEPART_Cmb->setCurrentIndex(N_DEPART_Cmb->findData(nodala));
     shApmDatums->setDate(core::today());
+    // paying adds payments, deleting an order takes the payments' delete: grey where refused
+    btVeiktApmaksu->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns));
+    btDzest->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Dzest));
     AtjaunotMaksUzdSarakstu();
 }
 
@@ -225,6 +229,9 @@ void TMaksUzdevumuAtlase::btVeiktApmaksuClick() {
             ui::msg().show(r.atteikums);
             return;
         }
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
                                      QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +

@@ -131,6 +131,10 @@ bool TAkcijuAutoParcenosana::closing() {
 }
 
 void TAkcijuAutoParcenosana::activated() {
+    // the checks write repricing acts: grey for whom the rights table refuses them
+    const bool var = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns);
+    for (QPushButton* b : {btParbAkcPardCenas, btParbSpecCenas, btParbAkcIepCenas, btParbSpecCenIep})
+        b->setEnabled(var);
     // FormShow: an empty filter of a user limited to departments takes the user's own departments
     if (NodaluFiltrs && NodaluFiltrs->tukss() && Sesija.LietotajaNodalas.trimmed().size() > 1) {
         try {
@@ -223,6 +227,20 @@ void TAkcijuAutoParcenosana::btAtskaiteClick() {
                       QStringLiteral("PLĀNOTĀS PĀRCENOŠANAS NO IEPIRKUMA CENAS")) +
         QLatin1Char(' ') + sodien.toString(QStringLiteral("dd.MM.yyyy"));
     f->QuickRep1.preview(this);
+}
+
+void TAkcijuAutoParcenosana::PalaistPieIeiesanas(QPushButton* poga,
+                                                 void (TAkcijuAutoParcenosana::*parbaude)()) {
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns)) {
+        ui::msg().show(TranslateLine(QStringLiteral("AkcijuAutoParcenosana"), QStringLiteral("PieIeiesanas1"),
+                                     QStringLiteral("Pie ieiešanas sistēmā netika izpildīts \"%1\": %2"),
+                                     {QString(poga->text()).remove(QLatin1Char('&')),
+                                      AtteikumaZina(RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns)}));
+        return;
+    }
+    show();
+    (this->*parbaude)();
+    close();
 }
 
 TAkcijuAutoParcenosana* GetAkcijuAutoParcenosana(QWidget* owner, TMainFormDati& dati) {

@@ -41,6 +41,10 @@ public:
     // The planned-repricing report of the purchase-price special prices, previewed.
     void btAtskaiteClick();
     void SaglabatIestatijumus();
+    // A check run at login (the button's handler): the window shown while it runs and closed after.
+    // The window closes before its list could be read, so a check the user's rights refuse is said in
+    // a message naming it, and the window is not shown.
+    void PalaistPieIeiesanas(QPushButton* poga, void (TAkcijuAutoParcenosana::*parbaude)());
 
 protected:
     void activated() override;

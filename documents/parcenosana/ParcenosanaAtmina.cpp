@@ -1,4 +1,5 @@
 #include "documents/parcenosana/ParcenosanaAtmina.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "documents/parcenosana/ParcenosanaDati.h"
 #include "platform/db/SaveScope.h"
@@ -37,7 +38,8 @@ int ParcenotNoAtminas(db::Connection& c, const Lietotajs& lietotajs, const Firma
     return skaits;
 }
 
-int ParvietotAtminu(db::Connection& c, int akts, const std::vector<qint64>& atmina) {
+int ParvietotAtminu(db::Connection& c, const Lietotajs& l, int akts, const std::vector<qint64>& atmina) {
+    PrasitTiesibas(l, RakstitajaVeids::Parcenosana, Darbiba::Labot);
     if (atmina.empty()) return 0;
     db::SaveScope save(c);
     db::Query q(

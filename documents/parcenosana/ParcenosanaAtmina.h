@@ -18,5 +18,6 @@ int ParcenotNoAtminas(db::Connection& c, const Lietotajs& l, const FirmasIestati
                       const std::vector<qint64>& atmina, QString* kluda = nullptr);
 
 // Moves the remembered lines into act `akts` unchanged, and marks a promotion act that has not started
-// as started (its start prices are not applied then). One save. Answers the number of lines moved.
-int ParvietotAtminu(db::Connection& c, int akts, const std::vector<qint64>& atmina);
+// as started (its start prices are not applied then). One save, changing both acts: refused
+// (TiesibuAtteikums) before it unless `l` may edit repricing acts. Answers the number of lines moved.
+int ParvietotAtminu(db::Connection& c, const Lietotajs& l, int akts, const std::vector<qint64>& atmina);

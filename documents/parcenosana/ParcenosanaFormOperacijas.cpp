@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SakumaFaili.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -229,7 +230,9 @@ void TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click() {
         return;
     }
     try {
-        ParvietotAtminu(Dati->conn(), TekAkts, AtminasRindas);
+        ParvietotAtminu(Dati->conn(), Sesija.LietotajaDati(), TekAkts, AtminasRindas);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija,
                       QStringLiteral("TParcenosana::Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1Click"),

@@ -17,17 +17,18 @@ void RegistretParcenosanasLogus(LoguRegistrs& r) {
 
     // the promotion runs at start-up show their window, run its check on the day of the timers' clock
     // and close it
-    const auto akcijuDarbs = [&r](void (TAkcijuAutoParcenosana::*parbaude)()) {
-        return [&r, parbaude](const DarbaVide& v) {
+    const auto akcijuDarbs = [&r](QPushButton* TAkcijuAutoParcenosana::*poga,
+                                  void (TAkcijuAutoParcenosana::*parbaude)()) {
+        return [&r, poga, parbaude](const DarbaVide& v) {
             TAkcijuAutoParcenosana* w = GetAkcijuAutoParcenosana(v.owner, r.Dati());
             w->Pulkstenis = [tagad = v.tagad] { return tagad().date(); };
-            w->show();
-            (w->*parbaude)();
-            w->close();
+            w->PalaistPieIeiesanas(w->*poga, parbaude);
         };
     };
-    r.darbs("RunParbAkcPardCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
-    r.darbs("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenasClick));
+    r.darbs("RunParbAkcPardCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbAkcPardCenas,
+                                               &TAkcijuAutoParcenosana::btParbAkcPardCenasClick));
+    r.darbs("RunParbSpecCenas", akcijuDarbs(&TAkcijuAutoParcenosana::btParbSpecCenas,
+                                            &TAkcijuAutoParcenosana::btParbSpecCenasClick));
 }
 
 ZOVADE_LOGI(documents_parcenosana, &RegistretParcenosanasLogus);

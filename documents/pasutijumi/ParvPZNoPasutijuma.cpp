@@ -3,6 +3,7 @@
 
 #include "common/aprekini/KlprecInfo.h"
 #include "common/aprekini/VidSvPasizm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/TO_parpavTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -21,6 +22,8 @@ QString parvAtslega() {
 
 int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
                const ParvPZParametri& p, const PZZinojums& zinot) {
+    // the order itself may be rewritten into the transfer's departments before the writer asks
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Parvietosana, Darbiba::Jauns);
     int numurs = p.numurs;
     reg::RegKey k;
     const bool irAtslega = k.openKey(parvAtslega(), false);

@@ -15,6 +15,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -1207,9 +1208,17 @@ void TPasutijumi::IestatitPasutijumaPogas() {
                 pzVar && IrTiesibas(Sesija, PavadzimesRegistrs(g.field(u"PIEGADPIRCEJS").asInt()), 2));
     for (const char* v : {"VeidotIzrGalvu", "VeidotPZArAtlasi"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar && IrTiesibas(Sesija, QStringLiteral("18"), 2));
-    for (const char* v : {"Apvienot", "Parvietot", "EMailMenedzeriem", "PiegadesApliecinajums", "SMS",
-                          "NepasutitasZovade", "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
+    for (const char* v : {"EMailMenedzeriem", "PiegadesApliecinajums", "SMS", "NepasutitasZovade",
+                          "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
+    // merging changes the target and deletes the others; moving makes each order a transfer and
+    // changes it: grey, before any question, for whom the rights table refuses that
+    const Lietotajs& l = Sesija.LietotajaDati();
+    const bool irPasutijums = !g.editing() && g.active() && !g.isEmpty();
+    const bool labotPasutijumus = VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    ieslegt(Komanda(QStringLiteral("Apvienot")), irPasutijums && labotPasutijumus);
+    ieslegt(Komanda(QStringLiteral("Parvietot")),
+            irPasutijums && labotPasutijumus && VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns));
     ieslegt(Komanda(QStringLiteral("KlientiVision")), !g.editing());
     // the FTP run takes in new orders; the agents' split rewrites the marked ones
     ieslegt(Komanda(QStringLiteral("DatiNoFTP")), VarJauns && !g.editing());

@@ -2,6 +2,7 @@
 
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -58,14 +59,17 @@ bool apvDienaAtlauta(db::Connection& c, const QDate& d) {
 } // namespace
 
 QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis,
-                            const std::vector<qint64>& iezimetie, bool varLabot, bool varDzest) {
+                            const std::vector<qint64>& iezimetie) {
+    const Lietotajs& l = sesija.LietotajaDati();
+    if (!VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot))
+        return AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    const bool varDzest = VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     const ApvGalva m = apvGalva(c, merkis);
     if (!m.ir) return apvZina("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!");
     if (!apvDienaAtlauta(c, m.datums))
         return apvZina("ApvienotIezimetos1", "Datums ir bloķēts, apvienošanu izdarīt nedrīkst !!!");
     if (iezimetie.empty())
         return apvZina("ApvienotIezimetos2", "Nav iezīmēti pasūtījumi, kurus apvienot !!!");
-    if (!varLabot) return apvZina("ApvienotIezimetos4", "Jums nav tiesību labot pasūtījumus !!!");
     if (m.bloketa || m.nodota)
         return QStringLiteral("Pasūtījums Nr.%1 ir bloķēts, apvienošanu izdarīt nedrīkst !!!").arg(m.nr);
     std::vector<std::pair<qint64, ApvGalva>> citi;
@@ -73,7 +77,7 @@ QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis
         if (k == merkis) continue;
         const ApvGalva g = apvGalva(c, k);
         if (!g.ir) continue;
-        if (!varDzest) return apvZina("ApvienotIezimetos5", "Jums nav tiesību dzēst pasūtījumus !!!");
+        if (!varDzest) return AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
         if (g.apmaksata)
             return QStringLiteral("Pasūtījums Nr.%1 ir apmaksāts, apvienošanu izdarīt nedrīkst !!!")
                 .arg(g.nr);
@@ -235,6 +239,9 @@ QString ParvietotRindas(TMainFormDati& sesija, db::Connection& c, const std::vec
 int ParvietotPasutijumus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                          const std::vector<qint64>& iezimetie, int nodalaNo, bool masinaNoNodalas, int numurs,
                          int masina, const PZZinojums& zinot, ui::IProgress& gaita) {
+    // each order becomes a transfer and is changed into one
+    PrasitTiesibas(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     const auto glabatNumuru = [&] {
         if (numurs <= 0) return;
         reg::RegKey r;

@@ -30,8 +30,7 @@ void TPasutijumi::ApvienotClick() {
             apvTeksts("VeidotJaunuPasut3", "Nav izvēlēts pasūtījums, kurā ievietot zovade !!!"));
     const int merkis = g.field(u"ISN").asInt();
     if (!apvJautat("ApvienotIezimetosQ1", "Vai tiešām vēlaties apvienot iezīmētos pasūtījumus ?")) return;
-    const QString z = ApvienotPasutijumus(Sesija, PasutijumiDati->conn(), merkis, grdO_PASPAV->markedKeys(),
-                                          VarLabot, VarDzest);
+    const QString z = ApvienotPasutijumus(Sesija, PasutijumiDati->conn(), merkis, grdO_PASPAV->markedKeys());
     if (!z.isEmpty()) return ui::msg().show(z);
     MakeO_PAVADZSQL(merkis, false);
     ui::msg().show(apvTeksts("ApvienotIezimetos3", "Pasūtījumi apvienoti !!!"));

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/piegade/Omniva.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/DayNumber.h"
@@ -129,8 +130,11 @@ QByteArray OmnivaPieprasijums(const OmnivaSutijums& s) {
         .toUtf8();
 }
 
-void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const OmnivaPieeja& p,
-                    const OmnivaSaite& s, const OmnivaSutitajs& f, const OmnivaZina& zina) {
+void OmnivaTracking(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& pavadzimes,
+                    const OmnivaPieeja& p, const OmnivaSaite& s, const OmnivaSutitajs& f,
+                    const OmnivaZina& zina) {
+    // a shipment registered at the service whose number cannot be kept would be lost
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     if (pavadzimes.empty()) return;
     struct Rinda {
         QString klients, mobilais, tracking, numurs;

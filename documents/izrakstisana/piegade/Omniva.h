@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -53,9 +54,11 @@ struct OmnivaSutitajs {
 using OmnivaZina = std::function<void(const QString&)>;
 // Sends the listed waybills that have no tracking number and go to an Omniva parcel machine; every
 // step and every refusal a line; a failing request is told and the run goes on. Each number is kept
-// at once.
-void OmnivaTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const OmnivaPieeja& p,
-                    const OmnivaSaite& s, const OmnivaSutitajs& f, const OmnivaZina& zina);
+// at once. A number changes the sales waybill: refused (TiesibuAtteikums) before any request unless
+// `l` may edit sales waybills.
+void OmnivaTracking(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& pavadzimes,
+                    const OmnivaPieeja& p, const OmnivaSaite& s, const OmnivaSutitajs& f,
+                    const OmnivaZina& zina);
 // The label rows of the listed waybills that have a tracking number.
 UzlimjuVaicajums OmnivaUzlimjuDati(const std::vector<qint64>& pavadzimes);
 // The tracking number of the labels' first row ("" when none): the one the QR image shows.

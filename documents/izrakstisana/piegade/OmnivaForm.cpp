@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/IzkartojumaFails.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -65,6 +66,8 @@ TOmniva::TOmniva(QWidget* owner, TMainFormDati& dati)
 void TOmniva::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     if (property("PavadzimjuISN").isValid()) PavadzimjuISN = property("PavadzimjuISN").toString();
+    // the number is kept in the waybill: grey for whom the rights table refuses that change
+    btTracking->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot));
     lstProcess->clear();
 }
 
@@ -85,7 +88,7 @@ void TOmniva::btTrackingClick() {
     }
     try {
         ui::Busy busy;
-        OmnivaTracking(c, db::parseKeyList(PavadzimjuISN), p, s,
+        OmnivaTracking(c, Sesija.LietotajaDati(), db::parseKeyList(PavadzimjuISN), p, s,
                        {Sesija.ISIORGTIRADR, Sesija.ISIORGVALSTS, Sesija.ISIORGVALSTSKODS, Sesija.ISIORGTEL,
                         Sesija.ISIORGNOS},
                        [this](const QString& z) { ProcesaZinojums(z); });

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/riki/ExpressPasts.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
@@ -142,8 +143,11 @@ QStringList ExpressPastsForma(db::Connection& c, qint64 pavadzime, const QString
     return f;
 }
 
-void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const QString& atslega,
-                          const ExpressPastsSaite& s, const ExpressPastsZina& zina, ui::IProgress& progress) {
+void ExpressPastsTracking(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& pavadzimes,
+                          const QString& atslega, const ExpressPastsSaite& s, const ExpressPastsZina& zina,
+                          ui::IProgress& progress) {
+    // a parcel registered at the service whose number cannot be kept would be lost
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     if (pavadzimes.empty()) return;
     struct Pz {
         qint64 Isn;

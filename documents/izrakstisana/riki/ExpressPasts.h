@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -42,8 +43,10 @@ QStringList ExpressPastsForma(db::Connection& c, qint64 pavadzime, const QString
 // Registers the waybills without a tracking number and stores the numbers the service returns.
 // A transport failure or an error status throws; the numbers stored before it stay. `progress`
 // ticks per waybill before its request; a stop (core::Cancelled) keeps the numbers stored before it.
-void ExpressPastsTracking(db::Connection& c, const std::vector<qint64>& pavadzimes, const QString& atslega,
-                          const ExpressPastsSaite& s, const ExpressPastsZina& zina,
+// A number changes the sales waybill: refused (TiesibuAtteikums) before any request unless `l` may
+// edit sales waybills.
+void ExpressPastsTracking(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& pavadzimes,
+                          const QString& atslega, const ExpressPastsSaite& s, const ExpressPastsZina& zina,
                           ui::IProgress& progress = ui::noProgress());
 // Fetches a label per registered parcel; returns the files written (to open). `progress` ticks per
 // parcel before its request; a stop (core::Cancelled) keeps the whole files written before it.

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/ExpressPastsForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/Excelexport.h"
@@ -83,7 +84,8 @@ void TExpressPasts::btTrackingClick() {
     Darbiba([this](const std::vector<qint64>& pz, const QString& a, const ExpressPastsSaite& s,
                    ui::IProgress& p) {
         ExpressPastsTracking(
-            *Sesija.ZOVADE_DB, pz, a, s, [this](const QString& z) { ProcesaZinojums(z); }, p);
+            *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), pz, a, s,
+            [this](const QString& z) { ProcesaZinojums(z); }, p);
     });
 }
 
@@ -110,5 +112,8 @@ void ExpressPastsParadit(QWidget* owner, TMainFormDati& dati, const QString& pav
     static QPointer<TExpressPasts> logs;
     if (!logs) logs = new TExpressPasts(owner, dati);
     logs->PavadzimjuSaraksts = pavadzimjuSaraksts;
+    // the number is kept in the waybill: grey for whom the rights table refuses that change
+    logs->btTracking->setEnabled(
+        VarRakstit(dati.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot));
     logs->showModal(owner);
 }

@@ -275,9 +275,19 @@ void fkNeizdevas(int atslega, const QString& teksts) {
 
 } // namespace
 
+bool FimkorVarSaglabat(const Lietotajs& l) {
+    return VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns) &&
+           (VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns) ||
+            VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns));
+}
+
 FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                            const FimkorSaglabasana& s, const std::vector<FimkorRinda>& rindas,
                                            const std::function<FimkorOtraisDokuments()>& jautat) {
+    // the sales waybill takes new lines whichever document comes beside it
+    if (!VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns))
+        return fkAtteikt(AtteikumaZina(RakstitajaVeids::Izrakstisana, Darbiba::Jauns));
+    if (!FimkorVarSaglabat(l)) return fkAtteikt(AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns));
     if (s.SanemNr.trimmed().isEmpty())
         return fkAtteikt(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("MakePavadzKontrole2"),
                                        QStringLiteral("Nav ievadīts pavadzīmes numurs !!!")),

@@ -138,7 +138,10 @@ struct FimkorSaglabasanasRezultats {
     QString Teksts; // the refusal
     QString Fokuss; // the control it points to
 };
-// The checks in their order, then (with no document yet for the order) the question; then the order
+// Whether `l` may save at all: the sales waybill's new lines, and a receiving waybill or transfers.
+bool FimkorVarSaglabat(const Lietotajs& l);
+// Refused first, before any check or question, unless FimkorVarSaglabat; the checks in their order,
+// then (with no document yet for the order) the question; then the order
 // mark, the sales waybill's header, the second document and the sales lines as one unit with their
 // stock, or nothing.
 FimkorSaglabasanasRezultats FimkorSaglabat(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,

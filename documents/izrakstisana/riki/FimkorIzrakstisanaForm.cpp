@@ -280,6 +280,10 @@ bool TFimkorIzrakstisana::eventFilter(QObject* o, QEvent* e) {
 
 void TFimkorIzrakstisana::Atvert() {
     db::Connection& c = (*Sesija.ZOVADE_DB);
+    // the number is asked only for a save: both grey for whom the rights refuse the save
+    const bool var = FimkorVarSaglabat(Sesija.LietotajaDati());
+    btSave->setEnabled(var);
+    btNextNumber->setEnabled(var);
     shSanemPZNr->clear();
     shKlients->clear();
     SanemDatums->setDate(core::today());

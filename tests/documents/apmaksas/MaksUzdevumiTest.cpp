@@ -1,5 +1,6 @@
 #include "documents/apmaksas/MaksUzdevumi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/apmaksas/MaksUzdevumuForm.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -9,6 +10,7 @@
 #include "tests/documents/apmaksas/ApmaksuVide.h"
 #include "tests/documents/apmaksas/BaituFails.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -195,6 +197,39 @@ TEST_F(MaksUzdevumi, ApmaksuZurnalsVienaVieniba) {
         daudz << z.field(0).asInt();
     ZurnaletJaunasApmaksas(c(), daudz, d.LietotajaVards);
     EXPECT_EQ(skaits(j), 2 + 2100);
+}
+
+// Paying adds payments and deleting removes orders under the payments' right: a viewer and a user
+// who may change and delete but not add are refused before anything is written, and the window greys
+// what its user could not do; ADMIN pays (above) and deletes (below).
+TEST_F(MaksUzdevumi, PayingAndDeletingAskThePaymentsRight) {
+    const auto l = saraksts();
+    const QString vards = d.LietotajaVards;
+    for (const char* tiesibas : {"12_TFFF", "12_TTFT"}) {
+        SCOPED_TRACE(tiesibas);
+        d.LietotajaVards = "LIETOTAJS";
+        d.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        MaksUzdApmaksasVide v{veids, diena, {}, d.LietotajaVards};
+        try {
+            ApmaksatMaksUzdevumus(c(), d, l, v);
+            ADD_FAILURE() << "the payment orders were paid";
+        } catch (const TiesibuAtteikums& e) {
+            EXPECT_EQ(e.message(), "Jums nav tiesību veidot apmaksas !!!");
+        }
+        if (QString(tiesibas) == "12_TFFF") EXPECT_THROW(DzestMaksUzdevumus(c(), d, l), TiesibuAtteikums);
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        TMaksUzdevumuAtlase logs(nullptr, d);
+        logs.Sagatavot();
+        EXPECT_FALSE(logs.btVeiktApmaksu->isEnabled());
+        EXPECT_EQ(logs.btDzest->isEnabled(), QString(tiesibas) == "12_TTFT");
+    }
+    d.LietotajaVards = vards;
+    d.LietotajaTiesibas.clear();
+    TMaksUzdevumuAtlase logs(nullptr, d);
+    logs.Sagatavot();
+    EXPECT_TRUE(logs.btVeiktApmaksu->isEnabled());
+    EXPECT_TRUE(logs.btDzest->isEnabled());
 }
 
 TEST_F(MaksUzdevumi, Dzesana) {

@@ -1,8 +1,10 @@
 #include "tests/documents/parcenosana/ParcenosanaFixture.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "platform/core/Error.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
 
@@ -247,8 +249,16 @@ TEST_F(ParcenosanaOperacijasTests, LineMemoryRepricesIntoTheActOrMovesThere) {
     const int akcija2 = int(akts("07.03.2024", "B", nodala, 1, "07.03.2024", "09.03.2024"));
     exec(QStringLiteral("UPDATE O_PARCPV SET AKCIJA_SAKUMS = 55 WHERE ISN = %1").arg(akcija2));
     commit();
-    EXPECT_EQ(ParvietotAtminu(z.conn(), akcija, atmina), 2);
-    EXPECT_EQ(ParvietotAtminu(z.conn(), akcija2, atmina), 2);
+    // a viewer of repricing acts, and one who may add but not change them, move nothing
+    for (const char* tiesibas : {"14_TFFF", "14_TFTT"}) {
+        Lietotajs l = anna;
+        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(z.conn());
+        EXPECT_THROW(ParvietotAtminu(z.conn(), l, akcija, atmina), TiesibuAtteikums) << tiesibas;
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(z.conn())), QStringList()) << tiesibas;
+    }
+    EXPECT_EQ(ParvietotAtminu(z.conn(), z.dati.LietotajaDati(), akcija, atmina), 2);
+    EXPECT_EQ(ParvietotAtminu(z.conn(), z.dati.LietotajaDati(), akcija2, atmina), 2);
     EXPECT_TRUE(rindas(avots).isEmpty());
     EXPECT_TRUE(rindas(akcija).isEmpty());
     EXPECT_EQ(rindas(akcija2), (QStringList{"udens:4:1.3>1.17:3", "maize:2:2.3>2.5:3"}));

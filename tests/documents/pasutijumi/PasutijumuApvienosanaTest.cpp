@@ -42,14 +42,14 @@ TEST_F(Apvienosana, MergePricesGroupsAndTerms) {
     izpildit("UPDATE O_PASPRC SET TERMINS=:D WHERE ISN=:R", {{"D", QDate(2026, 12, 15)}, {"R", r2}});
     (void)v;
     commit();
-    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {a, b}, true, true), "");
+    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {a, b}), "");
     EXPECT_EQ(rindas(t), QStringList({"ART-A 1@2 0/1", "ART-A 3@4 1/3", "ART-B 0@5 0/0 15.12",
                                       "ART-B 1@9 0/0", "ART-S 1@1 0/0", "ART-S 1@1 0/0"}));
     EXPECT_EQ(pasutijumu(), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='APVIEN'"), 2);
 
     // only the target marked: its own lines regroup
-    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {t}, true, true), "");
+    ASSERT_EQ(ApvienotPasutijumus(d, c(), t, {t}), "");
     EXPECT_EQ(rindas(t).first(), "ART-A 4@3.5 1/4");
 }
 
@@ -84,7 +84,12 @@ TEST_F(Apvienosana, MergeRefusalsChangeNothing) {
             izpildit(
                 QString::fromUtf8(g.sql).replace(":H", QString::number(h)).replace(":T", QString::number(t)));
         commit();
-        const QString z = ApvienotPasutijumus(d, c(), t, {t, h}, g.labot, g.dzest);
+        // the session's user with the orders' letters of the case (view, edit, new, delete)
+        d.LietotajaVards = g.labot && g.dzest ? "ADMIN" : "LIETOTAJS";
+        d.LietotajaTiesibas = g.labot && g.dzest ? "" : g.labot ? "17_TTTF" : "17_TFTT";
+        const QString z = ApvienotPasutijumus(d, c(), t, {t, h});
+        d.LietotajaVards = "ADMIN";
+        d.LietotajaTiesibas.clear();
         EXPECT_TRUE(z.contains(QString::fromUtf8(g.zina))) << z.toStdString();
         EXPECT_EQ(pasutijumu(), 2);
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PASPRC"), 2);

@@ -1,11 +1,15 @@
 #include "documents/izrakstisana/piegade/Omniva.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "documents/izrakstisana/piegade/OmnivaForm.h"
 #include "platform/net/HttpClient.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/peers/PostServeris.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 
 namespace {
 
@@ -80,7 +84,7 @@ TEST(OmnivaPalig, PostcodeBarcodeAndCustomerCode) {
 
 TEST_F(OmnivaTests, EachWaybillSentOnceWithItsLinesInOrder) {
     ASSERT_TRUE(serviss.tls());
-    OmnivaTracking(c(), {pav, l2, l3, l4}, pieeja, saite, sutitajs(), zina);
+    OmnivaTracking(c(), d.LietotajaDati(), {pav, l2, l3, l4}, pieeja, saite, sutitajs(), zina);
     EXPECT_EQ(zinas, (QStringList{
                          "Iegūstu tracking # pavadzīmei L1 02.05.2024",
                          "Iegūts pavadzīmei L1 Tracking # CEL1EE",
@@ -140,7 +144,7 @@ TEST_F(OmnivaTests, AnswersWithoutANumberStoreNothingAndTheRunGoesOn) {
     for (const auto& g : gadijumi) {
         zinas.clear();
         serviss.atbilde(kCels, g.statuss, QString::fromLatin1(g.atbilde), QStringLiteral("application/json"));
-        OmnivaTracking(c(), {pav}, pieeja, saite, sutitajs(), zina);
+        OmnivaTracking(c(), d.LietotajaDati(), {pav}, pieeja, saite, sutitajs(), zina);
         EXPECT_EQ(zinas.mid(1), g.rindas) << g.atbilde;
         EXPECT_EQ(numurs(pav), QStringLiteral("<null>"));
     }
@@ -151,12 +155,39 @@ TEST_F(OmnivaTests, AnswersWithoutANumberStoreNothingAndTheRunGoesOn) {
     OmnivaSaite s = saite;
     s.Klients = &lens;
     zinas.clear();
-    OmnivaTracking(c(), {pav, l5}, pieeja, s, sutitajs(), zina);
+    OmnivaTracking(c(), d.LietotajaDati(), {pav, l5}, pieeja, s, sutitajs(), zina);
     ASSERT_EQ(zinas.size(), 4);
     EXPECT_TRUE(
         zinas[1].startsWith(QStringLiteral("Tracking # pavadzīmei L1 nav iegūts, atgriezta kļūda :")));
     EXPECT_TRUE(zinas[3].startsWith(QStringLiteral("Tracking # pavadzīmei L5 nav iegūts")));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES CONTAINING 'pa$$'"), 0);
+}
+
+// The number is a change of the sales waybill: a viewer, and a user who may add sales waybills but
+// not change them, send nothing to the service and write nothing, and the window greys the command;
+// ADMIN's run (above) sends and keeps it.
+TEST_F(OmnivaTests, AUserWhoMayNotChangeSalesWaybillsSendsNothing) {
+    const QString vards = d.LietotajaVards;
+    d.LietotajaVards = QStringLiteral("SKATITAJS");
+    for (const char* tiesibas : {"18_TFFF", "18_TFTT"}) {
+        d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(OmnivaTracking(c(), d.LietotajaDati(), {pav}, pieeja, saite, sutitajs(), zina),
+                     TiesibuAtteikums)
+            << tiesibas;
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList()) << tiesibas;
+        TOmniva logs(nullptr, d);
+        logs.show();
+        EXPECT_FALSE(logs.btTracking->isEnabled()) << tiesibas;
+        EXPECT_TRUE(logs.btLabel->isEnabled()) << tiesibas;
+    }
+    EXPECT_TRUE(serviss.pieprasijumi().isEmpty());
+    EXPECT_TRUE(zinas.isEmpty());
+    d.LietotajaVards = vards;
+    d.LietotajaTiesibas.clear();
+    TOmniva logs(nullptr, d);
+    logs.show();
+    EXPECT_TRUE(logs.btTracking->isEnabled());
 }
 
 TEST(OmnivaKavejums, IdPasswordAndHttpsAddress) {

@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/riki/ExpressPasts.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -6,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/peers/ExpressPasts.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QFile>
 #include <QUrl>
 
@@ -95,15 +97,32 @@ TEST(ExpressPastsKavejums, KeyAndHttpsAddressRequired) {
 TEST_F(ExpressPastsTests, AStopKeepsTheNumbersStoredBeforeIt) {
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(ExpressPastsTracking(c(), {pav, l2, l3, l4}, atslega, saite, zina, stop), core::Cancelled);
+    EXPECT_THROW(ExpressPastsTracking(c(), d.LietotajaDati(), {pav, l2, l3, l4}, atslega, saite, zina, stop),
+                 core::Cancelled);
     EXPECT_EQ(serviss.pieprasijumi().size(), 1);
     EXPECT_EQ(numurs(pav), QStringLiteral("EP%1").arg(pav));
     EXPECT_NE(numurs(l2), QStringLiteral("EP%1").arg(l2));
 }
 
+// The number is a change of the sales waybill: a viewer, and a user who may add sales waybills but
+// not change them, register no parcel and write nothing; ADMIN's runs (below) store the numbers.
+TEST_F(ExpressPastsTests, AUserWhoMayNotChangeSalesWaybillsRegistersNothing) {
+    for (const char* tiesibas : {"18_TFFF", "18_TFTT"}) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QStringLiteral("SKATITAJS");
+        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(ExpressPastsTracking(c(), l, {pav, l2}, atslega, saite, zina), TiesibuAtteikums)
+            << tiesibas;
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList()) << tiesibas;
+    }
+    EXPECT_TRUE(serviss.pieprasijumi().isEmpty());
+    EXPECT_TRUE(zinas.isEmpty());
+}
+
 TEST_F(ExpressPastsTests, RegistrationSendsEachFieldEncodedAndStoresTheNumbers) {
     ASSERT_TRUE(serviss.tls());
-    ExpressPastsTracking(c(), {pav, l2, l3, l4}, atslega, saite, zina);
+    ExpressPastsTracking(c(), d.LietotajaDati(), {pav, l2, l3, l4}, atslega, saite, zina);
     // L3 has its number already; L4's empty one is offered again
     const QList<QJsonObject> p = serviss.pieprasijumi();
     ASSERT_EQ(p.size(), 3);
@@ -152,7 +171,7 @@ TEST_F(ExpressPastsTests, AnErrorAnswerStoresNothingAndAFailedRequestKeepsEarlie
     for (const char* atbilde : {R"({"error":"bad zip"})", R"({"1":{"nr":"X"}})", "<html>oops</html>"}) {
         zinas.clear();
         serviss.atbilde("POST /parcelsApi/create/", 200, QString::fromLatin1(atbilde), "application/json");
-        ExpressPastsTracking(c(), {pav}, atslega, saite, zina);
+        ExpressPastsTracking(c(), d.LietotajaDati(), {pav}, atslega, saite, zina);
         EXPECT_EQ(numurs(pav), QStringLiteral("<null>")) << atbilde;
         EXPECT_EQ(zinas.last(),
                   QStringLiteral("Tracking # nav iegūts, atgriezta kļūda :") + QLatin1String(atbilde));
@@ -160,10 +179,10 @@ TEST_F(ExpressPastsTests, AnErrorAnswerStoresNothingAndAFailedRequestKeepsEarlie
     // an HTTP error ends the run; what was stored before stays
     serviss.atbilde("POST /parcelsApi/create/", 200, QStringLiteral("{\"{1}\":\"EP{1}\"}"),
                     "application/json", QStringLiteral("parcels%5B([0-9]+)%5D%5Btype"));
-    ExpressPastsTracking(c(), {pav}, atslega, saite, zina);
+    ExpressPastsTracking(c(), d.LietotajaDati(), {pav}, atslega, saite, zina);
     serviss.atbilde("POST /parcelsApi/create/", 500, QStringLiteral("down"));
     try {
-        ExpressPastsTracking(c(), {l2}, atslega, saite, zina);
+        ExpressPastsTracking(c(), d.LietotajaDati(), {l2}, atslega, saite, zina);
         ADD_FAILURE() << "no error";
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains(QLatin1String("HTTP 500")));
@@ -176,7 +195,7 @@ TEST_F(ExpressPastsTests, AnErrorAnswerStoresNothingAndAFailedRequestKeepsEarlie
     net::HttpClient svesais;
     const qsizetype pirms = serviss.pieprasijumi().size();
     ExpressPastsSaite s2{serviss.adrese(), dir.path(), &svesais};
-    EXPECT_THROW(ExpressPastsTracking(c(), {l2}, atslega, s2, zina), core::Error);
+    EXPECT_THROW(ExpressPastsTracking(c(), d.LietotajaDati(), {l2}, atslega, s2, zina), core::Error);
     EXPECT_EQ(serviss.pieprasijumi().size(), pirms);
     parbauditBezAtslegas();
 }

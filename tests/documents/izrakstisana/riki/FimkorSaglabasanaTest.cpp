@@ -236,10 +236,26 @@ TEST_F(FimkorSaglabasanaTests, RefusalsWriteNothing) {
     commit();
     EXPECT_EQ(stavoklis(), pirms);
 
-    // the second document's own right
+    // the sales waybill's new lines first, before any question: a viewer, and a user who may make the
+    // second document but not add to sales waybills, are refused unasked
     d.LietotajaVards = QStringLiteral("JANIS");
-    d.LietotajaTiesibas = QStringLiteral("11_TTFT13_TTFT");
+    for (const char* tiesibas : {"11_TFFF13_TFFF18_TFFF", "11_TTTT13_TTTT18_TTFT"}) {
+        d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        EXPECT_EQ(saglabat(dati(), {1, 0, 0}).Teksts, "Jums nav tiesību izrakstīt jaunas pavadzīmes !!!")
+            << tiesibas;
+        EXPECT_EQ(jautats, 0) << tiesibas;
+        EXPECT_FALSE(FimkorVarSaglabat(d.LietotajaDati())) << tiesibas;
+    }
+    // neither second document: refused unasked too
+    d.LietotajaTiesibas = QStringLiteral("11_TTFT13_TTFT18_TTTF");
+    EXPECT_FALSE(FimkorVarSaglabat(d.LietotajaDati()));
     EXPECT_EQ(saglabat(dati(), {1, 0, 0}).Teksts, "Jums nav tiesību veidot saņemšanas pavadzīmes !!!");
+    EXPECT_EQ(jautats, 0);
+    // the second document's own right, once the answer names it
+    d.LietotajaTiesibas = QStringLiteral("11_TTFT13_TTTF18_TTTF");
+    EXPECT_TRUE(FimkorVarSaglabat(d.LietotajaDati()));
+    EXPECT_EQ(saglabat(dati(), {1, 0, 0}).Teksts, "Jums nav tiesību veidot saņemšanas pavadzīmes !!!");
+    d.LietotajaTiesibas = QStringLiteral("11_TTTF13_TTFT18_TTTF");
     EXPECT_EQ(saglabat(dati(), {2, 102, egle}).Teksts,
               "Jums nav tiesību veidot pārvietošanas pavadzīmes !!!");
     EXPECT_EQ(stavoklis(), pirms);
