@@ -1087,8 +1087,8 @@ void TApmaksas::BtParpalikumsClick() {
                                                QStringLiteral("Vai apmaksāt TIKAI atlasītās pavadzīmes ?")),
                                  QString(), ui::Yes | ui::No, ui::Yes) == ui::Yes;
     try {
-        const QString atteikums = IzlietotParpalikumu(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, isn, tikaiIez,
-                                                      iez, paraduOpcijas());
+        const QString atteikums = IzlietotParpalikumu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), isn,
+                                                      tikaiIez, iez, paraduOpcijas());
         if (!atteikums.isEmpty()) ui::msg().show(atteikums);
     } catch (const std::exception& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtParpalikumsClick3"),

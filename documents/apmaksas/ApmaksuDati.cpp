@@ -606,8 +606,12 @@ void DzestApmaksu(db::Connection& c, const Lietotajs& l, int isn) {
                     QString());
 }
 
-QString IzlietotParpalikumu(db::Connection& c, const QString& lietotajs, int apmaksa, bool tikaiIezimetas,
+QString IzlietotParpalikumu(db::Connection& c, const Lietotajs& l, int apmaksa, bool tikaiIezimetas,
                             const std::vector<ParadaRinda>& iezimetas, const ParaduOpcijas& o) {
+    // the payment's overpayment goes into links of it: a change of the payment
+    if (!VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Labot))
+        return AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     std::optional<Apmaksa> a = LasitApmaksu(c, apmaksa);
     if (!a || a->parpalikums <= 0)
         return tulkot("Apmaksas", "BtParpalikumsClick1",

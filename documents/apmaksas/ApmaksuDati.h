@@ -116,8 +116,9 @@ void SaglabatLabotoApmaksu(db::Connection& c, const Lietotajs& l, Apmaksa& a, co
 void DzestApmaksu(db::Connection& c, const Lietotajs& l, int isn);
 
 // Spends the payment's overpayment on the client's unpaid list, or on the marked rows only; one
-// unit, logged in the name of `lietotajs`. Returns a refusal message, empty when it ran.
-QString IzlietotParpalikumu(db::Connection& c, const QString& lietotajs, int apmaksa, bool tikaiIezimetas,
+// unit, in the name of `l`. Returns a refusal message (the first: unless `l` may edit payments),
+// empty when it ran.
+QString IzlietotParpalikumu(db::Connection& c, const Lietotajs& l, int apmaksa, bool tikaiIezimetas,
                             const std::vector<ParadaRinda>& iezimetas, const ParaduOpcijas& o);
 
 // Waybills a link may move to: the client's every waybill of the side, oldest first.

@@ -132,7 +132,7 @@ TEST_F(ApmaksuDati, AvanssUnNegativaSummaPaliekParpalikuma) {
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", neg, "PARPALIKUM"), -40);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_APMPAV"), 0);
     // a negative overpayment is refused like a zero one
-    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, neg, false, {}, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaDati(), neg, false, {}, {}),
               QStringLiteral("Nav pārpalikuma summas, ko izlietot !!!"));
 }
 
@@ -391,25 +391,35 @@ TEST_F(ApmaksuDati, ParpalikumaIzlietosana) {
     commit();
     ParaduOpcijas o;
     o.visaGrupa = true;
-    EXPECT_TRUE(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, o)
+    EXPECT_TRUE(IzlietotParpalikumu(c(), d.LietotajaDati(), av, false, {}, o)
                     .contains(QStringLiteral("Rādīt visu klientu grupu")));
     const std::vector<ParadaRinda> grupa = ParaduRindas(c(), 2, pircejs, o);
     std::vector<ParadaRinda> iez;
     for (const ParadaRinda& r : grupa)
         if (r.isn == w2 || r.isn == cits) iez.push_back(r);
     // every marked row's client is compared, not only the current one
-    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, true, iez, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaDati(), av, true, iez, {}),
               QStringLiteral(
                   "Pārpalikumu izlietot uz atlasītajām pavadzīmēm nevar, jo tās ir no cita klienta !!!"));
     iez.pop_back();
     if (iez.back().isn == cits) iez.erase(iez.begin());
     ASSERT_EQ(iez.size(), 1u);
-    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, true, iez, {}), QString());
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaDati(), av, true, iez, {}), QString());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(saite(av, w2), 50);
     EXPECT_DOUBLE_EQ(saite(av, w1), 0);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", av, "PARPALIKUM"), 50);
-    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, {}), QString());
+    // a viewer of payments, and one who may add but not change them, spend nothing
+    for (const char* tiesibas : {"12_TFFF", "12_TFTT"}) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QStringLiteral("LIETOTAJS");
+        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        EXPECT_EQ(IzlietotParpalikumu(c(), l, av, false, {}, {}),
+                  QStringLiteral("Jums nav tiesību labot apmaksas !!!"))
+            << tiesibas;
+        EXPECT_DOUBLE_EQ(saite(av, w1), 0) << tiesibas;
+    }
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaDati(), av, false, {}, {}), QString());
     parbauditInvariantus();
     EXPECT_DOUBLE_EQ(saite(av, w1), 30);
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", av, "APMAKS_SUM") + lauks("O_APMAKS", av, "PARPALIKUM"), 100);
@@ -418,7 +428,7 @@ TEST_F(ApmaksuDati, ParpalikumaIzlietosana) {
                   .arg(QLocale().toString(50.0, 'f', 2), QLocale().toString(20.0, 'f', 2)));
     // a locked day refuses the use as it refuses an edit
     izpildit(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2025-03-01', 'T')"));
-    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaVards, av, false, {}, {}),
+    EXPECT_EQ(IzlietotParpalikumu(c(), d.LietotajaDati(), av, false, {}, {}),
               QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
 }
 
