@@ -164,7 +164,7 @@ TEST_F(RakstisanasTiesibas, MergingAndMovingOrdersWorkForADMIN) {
 }
 
 // The sales window's tools for a viewer: the timber order window's save and its next number are grey,
-// and so is the parcel service's registration of the marked waybills; nothing is written.
+// and so are the parcel services' registrations of the marked waybills; nothing is written.
 TEST_F(RakstisanasTiesibas, TheSalesToolsWritesAreGreyForAViewer) {
     Galvenais(QStringLiteral("SKATITAJS"), VisasTiesibas(QStringLiteral("TFFF")));
     const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
@@ -194,5 +194,15 @@ TEST_F(RakstisanasTiesibas, TheSalesToolsWritesAreGreyForAViewer) {
                                     {QStringLiteral("Imports/Eksports"), QStringLiteral("ExpressPasts")})
         ->trigger();
     EXPECT_TRUE(express);
+    bool omniva = false;
+    klerks.inDialog([&](testlib::Window& d) {
+        omniva = d.widget()->objectName() == QStringLiteral("Omniva");
+        EXPECT_EQ(testlib::disabledCommands(d.widget()), QStringList{QStringLiteral("Iegūt tracking Nr.")});
+        d.press(QStringLiteral("Aizvērt"));
+    });
+    testlib::WindowDriver::menuItem(r->findChild<QMenuBar*>(),
+                                    {QStringLiteral("Imports/Eksports"), QStringLiteral("Omniva")})
+        ->trigger();
+    EXPECT_TRUE(omniva);
     EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
 }
