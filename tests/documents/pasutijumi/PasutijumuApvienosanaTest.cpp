@@ -1,6 +1,8 @@
 #include "documents/pasutijumi/PasutijumuApvienosana.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Cancelled.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
 
@@ -138,6 +140,20 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
     rinda(b, pb, 1, 1, 0, 21, 1);
     rinda(c3, pa, 1, 1, 0, 21, 1); // already in the source department: skipped
     commit();
+    // each order becomes a transfer and is changed: a user who may not add transfers, or may not change
+    // orders, moves none and writes nothing, not even the counter
+    for (const char* tiesibas : {"13_TFFF17_TTTT", "13_TTTT17_TFTT"}) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = "LIETOTAJS";
+        l.LietotajaTiesibas = tiesibas;
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        EXPECT_THROW(
+            ParvietotPasutijumus(c(), l, d.FirmasDati(), {a, b, c3}, nodA, false, 100, masina, zinot),
+            TiesibuAtteikums)
+            << tiesibas;
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList()) << tiesibas;
+        EXPECT_EQ(glabatais("ParvOrder", "TekPZNr"), "-") << tiesibas;
+    }
     const int nakamais = ParvietotPasutijumus(c(), d.LietotajaDati(), d.FirmasDati(), {a, b, c3}, nodA, false,
                                               100, masina, zinot);
     EXPECT_EQ(nakamais, 102);
