@@ -702,15 +702,25 @@ std::vector<AktaDienasKustibas> AktaDienasKustibasPrecei(db::Connection& c, int 
     std::vector<AktaDienasKustibas> r;
     if (prece <= 0) return r;
     // per department and approval the day of its latest count, and the ledger's movements of that day
+    // entered after the count's first line: those the stock left out, as a movement dated on or before
+    // a count already there moves no stock. A movement entered before the count was added to the stock
+    // and counted with the goods; one whose entry moment is unknown is named as one left out.
     db::Query q(c,
                 QStringLiteral(
                     "SELECT A.ISNODALA, MAX(D.GNOS), A.DIENA, K.VEIDS, SUM(K.DAUDZUMS) FROM (SELECT "
-                    "ISNODALA, NELEGALIZ, ZV_DIENA(MAX(DATUMS)) DIENA FROM O_KUSTIBAS WHERE ISPRECE = :P "
-                    "AND VEIDS = 7 GROUP BY 1, 2) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = "
-                    "A.ISNODALA AND K.NELEGALIZ = A.NELEGALIZ AND K.VEIDS BETWEEN 1 AND 6 AND K.DATUMS >= "
-                    "A.DIENA AND K.DATUMS < DATEADD(1 DAY TO A.DIENA) LEFT JOIN N_DEPART D ON D.ISN = "
-                    "A.ISNODALA GROUP BY A.ISNODALA, A.DIENA, K.VEIDS HAVING SUM(K.DAUDZUMS) <> 0 ORDER BY "
-                    "2, 1, 3, 4"));
+                    "B.ISNODALA, B.NELEGALIZ, B.DIENA, (SELECT MIN(L.IEVDAT) FROM O_PRATL_PAV H JOIN "
+                    "O_PRATL_PRC L ON L.ISPRATLPAV = H.ISN WHERE L.ISPRECE = :P AND H.ISNODALA = "
+                    "B.ISNODALA AND H.DATUMS >= B.DIENA) AKTS FROM (SELECT ISNODALA, NELEGALIZ, "
+                    "ZV_DIENA(MAX(DATUMS)) DIENA FROM O_KUSTIBAS WHERE ISPRECE = :P AND VEIDS = 7 GROUP BY "
+                    "1, 2) B) A JOIN O_KUSTIBAS K ON K.ISPRECE = :P AND K.ISNODALA = A.ISNODALA AND "
+                    "K.NELEGALIZ = A.NELEGALIZ AND K.VEIDS BETWEEN 1 AND 6 AND K.DATUMS >= A.DIENA AND "
+                    "K.DATUMS < DATEADD(1 DAY TO A.DIENA) LEFT JOIN N_DEPART D ON D.ISN = A.ISNODALA "
+                    "WHERE A.AKTS IS NULL OR COALESCE(CASE WHEN K.VEIDS = 1 THEN (SELECT IEVDAT FROM "
+                    "O_PRECE WHERE ISN = K.ISRINDA) WHEN K.VEIDS = 2 THEN (SELECT IEVDAT FROM O_PRCOUT "
+                    "WHERE ISN = K.ISRINDA) WHEN K.VEIDS IN (3, 4) THEN (SELECT IEVDAT FROM O_PARPRC WHERE "
+                    "ISN = K.ISRINDA) ELSE (SELECT IEVDAT FROM O_ATGPRC WHERE ISN = K.ISRINDA) END, "
+                    "A.AKTS + 1) > A.AKTS GROUP BY A.ISNODALA, A.DIENA, K.VEIDS HAVING SUM(K.DAUDZUMS) <> "
+                    "0 ORDER BY 2, 1, 3, 4"));
     q.setParam(u"P", prece);
     int nodala = -1;
     QDate diena;

@@ -30,8 +30,9 @@ bool PardevetPrGrupu(db::Connection& c, const QString& lietotajs, qint64 grupa, 
 
 // ---- current stock on a count's day ----
 
-// The documents of one department dated the day of its latest count of the goods: the current stock
-// takes the count of that day, in which they are, and adds none of them.
+// The documents of one department dated the day of its latest count of the goods and entered after
+// the count: the current stock takes them as in the count of that day and adds none of them (those
+// entered before it moved the stock and were counted with the goods).
 struct AktaDienasKustibas {
     QString nodala;
     QDate diena;

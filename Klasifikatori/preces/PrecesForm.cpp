@@ -298,8 +298,9 @@ Tn_klprec::Tn_klprec(QWidget* owner, TMainFormDati& dati)
     lbTekosieAtlikumi->setObjectName(QStringLiteral("lbTekosieAtlikumi"));
     lbTekosieAtlikumi->setWordWrap(true);
     saraksts->addWidget(lbTekosieAtlikumi);
-    // a document dated the day of a department's count is in that count, so the stock shown for the
-    // department does not move with it: the clerk is told so for the goods the list stands on
+    // a document dated the day of a department's count and entered after it is taken as in that count,
+    // so the stock shown for the department does not move with it: the clerk is told so for the goods
+    // the list stands on, whichever row that is
     lbAktaDiena = new QLabel(tabSaraksts);
     lbAktaDiena->setObjectName(QStringLiteral("lbAktaDiena"));
     lbAktaDiena->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
+#include "platform/core/OuterXml.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -134,7 +135,10 @@ QStringList EdisoftRindas(const QByteArray& b) {
 }
 
 QStringList EdisoftRindas(const QString& cels) {
-    return EdisoftRindas(core::readOuterFile(cels, core::OuterFile::EInvoice));
+    const QByteArray b = core::readOuterFile(cels, core::OuterFile::EInvoice);
+    // a text of any size inside the document is refused before it is decoded and split, several copies
+    core::checkOuterXmlRuns(b, {QFileInfo(cels).fileName(), 0});
+    return EdisoftRindas(b);
 }
 
 EdisoftPasutijums LasitEdisoftPasutijumu(const QStringList& r, const QString& fails) {

@@ -111,6 +111,8 @@ QString bezTuksumiem(QString t) {
 // (its start tag); anything else is refused naming the file.
 QString xmlBarotne(const QByteArray& dati, const QString& fails, const QString& formats,
                    const QString& ieraksts) {
+    // a text of any size inside a well-formed feed is refused before the XML reader holds it whole
+    core::checkOuterXmlRuns(dati, {fails, 0});
     core::checkOuterXml(dati, {fails, 0}, formats);
     QString teksts = QString::fromUtf8(dati);
     if (!teksts.contains(ieraksts)) throw core::Error(core::outerFormatMessage({fails, 0}, formats));

@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
 #include "platform/core/OuterValues.h"
+#include "platform/core/OuterXml.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
@@ -117,10 +118,14 @@ void PartvietotUzOK(const QString& cels) {
 } // namespace
 
 std::optional<ERekinaSaturs> LasitERekinu(const QByteArray& dati, const QString& cels) {
+    // a note or a name of any size is refused before the document is decoded, which would hold it
+    // several times over; an attachment's bytes, which may run long, are passed and never decoded
+    const std::initializer_list<QByteArrayView> pielikumi = {"EmbeddedDocumentBinaryObject"};
+    core::checkOuterXmlRuns(dati, {cels, 0}, 64 * 1024, pielikumi);
     QDomDocument doc;
     QString kluda;
     int rinda = 0, kolonna = 0;
-    if (!doc.setContent(dati, false, &kluda, &rinda, &kolonna))
+    if (!doc.setContent(core::outerXmlWithoutTexts(dati, pielikumi), false, &kluda, &rinda, &kolonna))
         throw core::Error(core::outerLineMessage({cels, rinda}, kluda));
     const QDomElement sakne = doc.documentElement();
     if (sakne.tagName() != QLatin1String("Invoice")) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/OuterValues.h"
+#include "platform/core/OuterXml.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QXmlStreamReader>
@@ -34,6 +35,12 @@ QString PrestaShopXml::teksts(const QString& elements, int n) const {
 
 PrestaShopXml LasitPrestaShopXml(const QByteArray& atbilde) {
     PrestaShopXml x;
+    // an answer with a text of any size is no answer of the shop's, refused before the reader holds it
+    try {
+        core::checkOuterXmlRuns(atbilde, {QStringLiteral("PrestaShop"), 0});
+    } catch (const core::Error&) {
+        return x;
+    }
     QXmlStreamReader r(atbilde);
     struct Limenis {
         QString vards, teksts;

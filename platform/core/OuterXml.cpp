@@ -45,18 +45,71 @@ qsizetype firstBadUtf8(const QByteArray& d) {
 
 } // namespace
 
-void checkOuterXmlRuns(const QByteArray& data, const OuterPlace& file, qsizetype maxRunBytes) {
+namespace {
+
+// Whether the run at `start` (a '<') opens one of `names` by its local name, and where the text after
+// its start tag begins (past its '>'); -1 when it does not, or when the tag is not within `maxTag`.
+qsizetype bulkyTextStart(const char* p, qsizetype start, qsizetype end, qsizetype maxTag,
+                         std::initializer_list<QByteArrayView> names) {
+    if (names.size() == 0 || start + 1 >= end) return -1;
+    const char first = p[start + 1];
+    if (first == '/' || first == '?' || first == '!') return -1;
+    qsizetype i = start + 1;
+    qsizetype local = i;
+    while (i < end && i - start <= maxTag && p[i] != '>' && p[i] != '/' && p[i] != ' ' && p[i] != '\t' &&
+           p[i] != '\r' && p[i] != '\n') {
+        if (p[i] == ':') local = i + 1;
+        ++i;
+    }
+    const QByteArrayView name(p + local, i - local);
+    bool known = false;
+    for (QByteArrayView n : names)
+        known = known || n == name;
+    if (!known) return -1;
+    while (i < end && i - start <= maxTag && p[i] != '>')
+        ++i;
+    // an empty element (<a/>) has no text to pass
+    if (i >= end || i - start > maxTag || p[i - 1] == '/') return -1;
+    return i + 1;
+}
+
+} // namespace
+
+void checkOuterXmlRuns(const QByteArray& data, const OuterPlace& file, qsizetype maxRunBytes,
+                       std::initializer_list<QByteArrayView> bulkyElements) {
     const char* p = data.constData();
     const qsizetype n = data.size();
     for (qsizetype start = 0; start < n;) {
         const void* next = memchr(p + start + 1, '<', size_t(std::max<qsizetype>(0, n - start - 1)));
         const qsizetype end = next ? static_cast<const char*>(next) - p : n;
-        if (end - start > maxRunBytes)
+        if (end - start > maxRunBytes && bulkyTextStart(p, start, end, maxRunBytes, bulkyElements) < 0)
             throw Error(outerLineMessage(
                 {file.file, outerLineAt(data, start)},
                 QStringLiteral("teksts starp XML birkām ir garāks par %1 baitiem").arg(maxRunBytes)));
         start = end;
     }
+}
+
+QByteArray outerXmlWithoutTexts(const QByteArray& data, std::initializer_list<QByteArrayView> bulkyElements) {
+    const char* p = data.constData();
+    const qsizetype n = data.size();
+    QByteArray out;
+    qsizetype copied = 0; // data before this offset is in `out` (or left out)
+    for (qsizetype start = 0; start < n;) {
+        const void* next = memchr(p + start + 1, '<', size_t(std::max<qsizetype>(0, n - start - 1)));
+        const qsizetype end = next ? static_cast<const char*>(next) - p : n;
+        if (p[start] == '<') {
+            const qsizetype text = bulkyTextStart(p, start, end, n, bulkyElements);
+            if (text >= 0 && text < end) {
+                out.append(p + copied, text - copied);
+                copied = end;
+            }
+        }
+        start = end;
+    }
+    if (copied == 0) return data;
+    out.append(p + copied, n - copied);
+    return out;
 }
 
 QString checkOuterXml(const QByteArray& data, const OuterPlace& file, const QString& formatName,

@@ -1,6 +1,7 @@
 #include "service/sinhronizacija/SinhronizacijaForm.h"
 #include "service/sinhronizacija/PrPievienojamieKlientiForm.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -186,6 +187,9 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
     lstStatus = new QListWidget(this);
     lstStatus->setObjectName(QStringLiteral("lstStatus"));
     lstStatus->setMinimumHeight(120);
+    // a long status line (a refusal's whole sentence) wraps within the list instead of being cut off
+    lstStatus->setWordWrap(true);
+    lstStatus->setResizeMode(QListView::Adjust);
     v->addWidget(lstStatus, 1);
 
     const QDate sodien = core::today();
@@ -553,6 +557,15 @@ void TSinhronizacija::btSagatavotClick() {
                                      QStringLiteral("Nav atzīmēts, ko sinhronizēt: atzīmējiet vismaz vienu "
                                                     "datu veidu sadaļā \"Ko sinhronizēt :\" !!!")),
                        QString(), ui::Icon::Warning);
+        return;
+    }
+    // a firm whose data reduction is unfinished neither sends nor takes anything: said whole before
+    // the clerk is asked to go on, in the words its run's lock would refuse with
+    try {
+        AtteiktPirmsNepabeigtasAttirisanas(*m_s.c, DarbaVeidi::Sinhronizacija);
+    } catch (const DarbsAiznemts& e) {
+        Statuss(e.message());
+        ui::msg().show(e.message(), QString(), ui::Icon::Warning);
         return;
     }
     const db::ConnectParams veidne = Veidne();

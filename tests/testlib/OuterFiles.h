@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <exception>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testlib {
 
@@ -28,18 +29,43 @@ struct ChildRead {
     double cpuSeconds = 0;
 };
 
+// The address space this process holds now, in bytes (0 when it cannot be read).
+inline qint64 addressSpaceBytes() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().split(' ').value(0).toLongLong() * qint64(sysconf(_SC_PAGESIZE));
+}
+
 // Runs `read` in a fresh child process, so the memory it peaks at is its own and not what the
-// test process held before. Only for reads that touch no database connection.
-inline ChildRead readInChild(const std::function<QString()>& read) {
+// test process held before. With `limitMb`, the child may take no more than that much address space
+// beyond what it was born with: a read that would go past it fails there (its allocation refused), as
+// on a machine that has no more, instead of only being measured afterwards. Only for reads that touch
+// no database connection.
+inline ChildRead readInChild(const std::function<QString()>& read, long limitMb = 0) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const QByteArray msg = read().toUtf8();
+        if (limitMb > 0) {
+            const rlim_t most = rlim_t(addressSpaceBytes() + (qint64(limitMb) << 20));
+            const rlimit limit{most, most};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        }
+        // whatever the read throws ends the child here, never unwinding into the test it was forked from
+        QByteArray msg;
+        int code = 0;
+        try {
+            msg = read().toUtf8();
+        } catch (const std::exception& e) {
+            msg = QByteArray("exception: ") + e.what();
+            code = 4;
+        } catch (...) {
+            code = 4;
+        }
         (void)!write(fds[1], msg.constData(), size_t(msg.size()));
         close(fds[1]);
-        _exit(0);
+        _exit(code);
     }
     close(fds[1]);
     QByteArray msg;
@@ -60,15 +86,14 @@ inline ChildRead readInChild(const std::function<QString()>& read) {
     return r;
 }
 
-
 // The files every reader of an outside format must refuse whole, made from one good file of the
 // format: cut in the middle, one byte of it, another format under its name, 2 GB (a hole behind the
 // good file's start) and a 100 MB line. Values a format writes in its fields (1e308, NaN, "12,5",
 // 31.02.2026) stand in fields only each reader's own test knows, so they are not here.
 struct HostileFile {
     const char* what;
-    QByteArray bytes;    // the file's bytes, or its head when `size` is set
-    qint64 size = 0;     // a sparse file of this many bytes
+    QByteArray bytes;     // the file's bytes, or its head when `size` is set
+    qint64 size = 0;      // a sparse file of this many bytes
     qint64 lineBytes = 0; // `bytes` followed by one line of this many digits, written in pieces
 };
 inline std::vector<HostileFile> hostileFiles(const QByteArray& good) {
@@ -90,7 +115,8 @@ inline ChildRead writeAndReadHostile(const HostileFile& h, const QString& path,
         if (!sparseFile(path, h.size, h.bytes)) return {};
     } else {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(h.bytes) != h.bytes.size()) return {};
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(h.bytes) != h.bytes.size())
+            return {};
         const QByteArray piece(1 << 20, '7');
         for (qint64 left = h.lineBytes; left > 0; left -= piece.size())
             if (f.write(piece.left(qsizetype(std::min<qint64>(left, piece.size())))) < 0) return {};

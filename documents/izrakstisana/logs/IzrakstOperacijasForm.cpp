@@ -27,11 +27,9 @@
 #include "sesija/Kludas.h"
 #include "sesija/Tiesibas.h"
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QToolBar>
 #include <memory>
 
 namespace {
@@ -393,20 +391,10 @@ void ioPieslegt(TIzrakstisana& f, const QString& vards, std::function<void()> da
 } // namespace
 
 void PieslegtIzrakstOperacijas(TIzrakstisana& f) {
-    auto* procents = new QLineEdit(&f);
-    procents->setObjectName(QStringLiteral("shKopProc"));
-    procents->setToolTip(QStringLiteral("pavadzīmes sadalīšanas %"));
-    procents->setMaximumWidth(50);
+    QLineEdit* procents = f.shKopProc;
     procents->setText(f.Iestatijumi.KopProcents);
     QObject::connect(procents, &QLineEdit::textChanged, &f,
                      [&f](const QString& t) { f.Iestatijumi.KopProcents = t; });
-    if (QAction* kopet = f.Darbiba(QStringLiteral("BtKopet")))
-        for (QObject* o : kopet->associatedObjects())
-            if (auto* t = qobject_cast<QToolBar*>(o)) {
-                t->addWidget(new QLabel(QStringLiteral("Kopēšanas %="), t));
-                t->addWidget(procents);
-                break;
-            }
     ioPieslegt(f, QStringLiteral("BtKopet"), [&f, procents] { ioKopet(f, procents); });
     ioPieslegt(f, IzvelnesVards(QStringLiteral("Summārās pavadzīmes veidošana no iezīmētajām pavadzīmēm")),
                [&f] { ioSummara(f); });

@@ -252,6 +252,12 @@ TIzrakstisana::TIzrakstisana(QWidget* owner, TMainFormDati& dati)
     // the markup and other costs take a row of their own, so the dates keep their room
     pzPIECENOJ = izRadit(Pavadzimes, gl, 1, 0, "pzPIECENOJ", QStringLiteral("Atlaide"));
     CitasIzmaksas = new TIzrCitasIzmaksas(*this, gl, 1, 2);
+    // what "Kopēt" copies stands with the header, in sight at every size of the window: in the tool
+    // bar it fell into the bar's overflow unless the window was maximised
+    shKopProc = izRadit(Pavadzimes, gl, 1, 7, "shKopProc", QStringLiteral("Kopēšanas %="), 5);
+    shKopProc->setReadOnly(false);
+    shKopProc->setToolTip(QStringLiteral("pavadzīmes sadalīšanas %"));
+    ui::enterMovesOn(shKopProc);
     // The picked names get a grid of their own below the numbers and dates: sharing the dates' many
     // columns left each name a narrow slice of the window's width.
     auto* gv = new QGridLayout;

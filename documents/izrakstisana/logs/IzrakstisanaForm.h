@@ -72,7 +72,7 @@ public:
     QMenu *Operacijas = nullptr, *ParametriMenu = nullptr, *RinduMenu = nullptr, *PavadzMenu = nullptr;
     QLineEdit *edDatums = nullptr, *NR_PAVADZ = nullptr, *PZ_SERIJA = nullptr, *APM_LIDZ = nullptr,
               *shPircejs = nullptr, *ShIdKods = nullptr, *shNodala = nullptr, *shAgents = nullptr,
-              *shMasina = nullptr, *shVeikaluTikls = nullptr, *pzPIECENOJ = nullptr;
+              *shMasina = nullptr, *shVeikaluTikls = nullptr, *pzPIECENOJ = nullptr, *shKopProc = nullptr;
     QLineEdit *EdArtikuls = nullptr, *shPrece = nullptr, *shValutCena = nullptr, *shPrecAgents = nullptr,
               *sh3DVieta = nullptr, *PIECENOJ = nullptr, *shAtlikums1 = nullptr, *shAtlikumsKop = nullptr;
     QComboBox* CenuIzvele = nullptr;

@@ -237,9 +237,10 @@ TEST_F(SkaitisanaBezParrekina, CirculationNoteNamesTransfersAndTheBreakdownAgree
 
 } // namespace
 
-// A buyer returns two litres to Veikals Centrs on the day of its count: the return is in the count, as
-// the day's transfer is, so the goods window's stock there does not move with it, and under the list the
-// window says why, naming the department, the count's day and what moved that day.
+// A buyer returns two litres to Veikals Centrs on the day of its count, after it: the return is taken as
+// in the count, so the goods window's stock there does not move with it, and under the list the window
+// says why, naming the department, the count's day and the return (the day's transfer, entered before
+// the count, moved the stock and is not named).
 TEST_F(SkaitisanaBezParrekina, ReturnOnTheCountsDayIsSaidUnderTheGoodsList) {
     Parvietot();
     Skaitit();
@@ -276,11 +277,9 @@ TEST_F(SkaitisanaBezParrekina, ReturnOnTheCountsDayIsSaidUnderTheGoodsList) {
     w.clickRow(r, grid);
     EXPECT_EQ(w.cell(r, QStringLiteral("Atl.Veikals Centrs"), grid).trimmed(), QStringLiteral("31.000"));
     EXPECT_TRUE(p->lbAktaDiena->isVisible());
-    EXPECT_EQ(
-        w.text(QStringLiteral("lbAktaDiena")),
-        QStringLiteral("Nodaļā \"Veikals Centrs\" 05.01.2027 ir inventarizācijas akts: tās dienas "
-                       "dokumenti (pārvietots no citas nodaļas 10, atgriezts 2) ietilpst akta skaitā, un "
-                       "atlikumam tos nepieskaita."));
+    EXPECT_EQ(w.text(QStringLiteral("lbAktaDiena")),
+              QStringLiteral("Nodaļā \"Veikals Centrs\" 05.01.2027 ir inventarizācijas akts: tās dienas "
+                             "dokumenti (atgriezts 2) ietilpst akta skaitā, un atlikumam tos nepieskaita."));
     EXPECT_EQ(testlib::clippedTexts(p), QStringList());
     // goods without such a day say nothing
     const int kefirs = w.findRow(QStringLiteral("Kefīrs 1 l"), grid);

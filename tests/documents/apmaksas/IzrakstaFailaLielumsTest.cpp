@@ -19,10 +19,12 @@ TEST(IzrakstaFailaLielums, ParLielsIzrakstsNetiekLasits) {
     IzrakstaIzvele iz;
     iz.atlase = 2;
     for (IzrakstaFormats f : {IzrakstaFormats::ISO, IzrakstaFormats::SwedLV, IzrakstaFormats::FidaVista}) {
-        const testlib::ChildRead r = testlib::readInChild([&] {
-            const IzrakstaNolasijums n = LasitIzrakstaFailu(f, cels, iz);
-            return n.rindas.isEmpty() ? n.kluda : QStringLiteral("nolasītas rindas");
-        });
+        const testlib::ChildRead r = testlib::readInChild(
+            [&] {
+                const IzrakstaNolasijums n = LasitIzrakstaFailu(f, cels, iz);
+                return n.rindas.isEmpty() ? n.kluda : QStringLiteral("nolasītas rindas");
+            },
+            200);
         EXPECT_EQ(r.message,
                   QStringLiteral("Fails izraksts.xml ir par lielu (128.0 MB): bankas izraksta fails "
                                  "nevar būt lielāks par 128 MB !!!"));
@@ -48,8 +50,8 @@ TEST(IzrakstaFailaLielums, CamtNaidigiFailiAtteikti) {
 }
 
 // A well-formed statement whose one payment detail (or one attribute) holds 100 MB is refused at the
-// line where it starts, small and soon, as a 100 MB line of the line formats is; one a byte inside
-// the bound is still read.
+// line where it starts, soon and within a child's 200 MB, as a 100 MB line of the line formats is; one a byte
+// inside the bound is still read.
 TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
     QFile labs(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_banka.xml");
     ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
@@ -81,12 +83,15 @@ TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
             f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
         f.write(g.pec + dati.mid(kur + ustrd.size()));
         f.close();
-        const testlib::ChildRead r = testlib::readInChild([&] {
-            IzrakstaIzvele iz;
-            iz.atlase = 2;
-            const IzrakstaNolasijums n = LasitIzrakstaFailu(IzrakstaFormats::ISO, cels, iz);
-            return n.rindas.isEmpty() ? n.kluda : QStringLiteral("nolasītas %1 rindas").arg(n.rindas.size());
-        });
+        const testlib::ChildRead r = testlib::readInChild(
+            [&] {
+                IzrakstaIzvele iz;
+                iz.atlase = 2;
+                const IzrakstaNolasijums n = LasitIzrakstaFailu(IzrakstaFormats::ISO, cels, iz);
+                return n.rindas.isEmpty() ? n.kluda
+                                          : QStringLiteral("nolasītas %1 rindas").arg(n.rindas.size());
+            },
+            200);
         EXPECT_TRUE(r.exited) << g.kas;
         EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
         EXPECT_LT(r.peakMb, 200) << g.kas;

@@ -76,11 +76,22 @@ protected:
         if (!w) return {};
         testlib::Window k = klerks.on(w);
         k.press(QStringLiteral("Sūtīt datus"));
-        klerks.answer(ui::Yes);
+        // no question is scripted: the refusal comes before the clerk is asked to go on
         k.press(QStringLiteral("Saņemt/Sūtīt datus"));
         QStringList r;
         for (int i = 0; i < w->lstStatus->count(); ++i)
             r << w->lstStatus->item(i)->text();
+        // each line is read whole in the list, wrapped within its width, not cut at its edge
+        QCoreApplication::processEvents();
+        const int platums = w->lstStatus->viewport()->width();
+        for (int i = 0; i < w->lstStatus->count(); ++i) {
+            QListWidgetItem* x = w->lstStatus->item(i);
+            const QRect vieta = w->lstStatus->visualItemRect(x);
+            const QRect vajag = w->lstStatus->fontMetrics().boundingRect(QRect(0, 0, platums, 100000),
+                                                                         Qt::TextWordWrap, x->text());
+            EXPECT_LE(vieta.right(), platums) << x->text().toStdString();
+            EXPECT_GE(vieta.height(), vajag.height()) << x->text().toStdString();
+        }
         return r;
     }
     void Atteikts() {
@@ -92,6 +103,8 @@ protected:
         const QStringList statuss = Sutit();
         EXPECT_TRUE(statuss.contains(NepabeigtaAttirisanaTeksts(kSutisanasRun)))
             << statuss.join('\n').toStdString();
+        // the whole refusal, never the question whether to go on
+        EXPECT_EQ(klerks.shown(), QStringList{NepabeigtaAttirisanaTeksts(kSutisanasRun)});
         EXPECT_EQ(Merka(), bija);
         EXPECT_EQ(testlib::atskiribas(viss, testlib::nospiedums(merkis->conn())), QStringList());
     }
