@@ -796,9 +796,9 @@ TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
         ProcesaRindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
 }
 
-// A shop that answers its error status, a page of HTML or bytes that are no JSON with 200, or is gone:
-// the groups, goods, stock and prices sent are told as not taken, with how many, never as sent; no id
-// is kept and no run mark left.
+// A shop that answers its error status, a page of HTML, bytes that are no JSON or an empty object with
+// 200, or is gone: the groups, goods, stock and prices sent are told as not taken, with how many, never
+// as sent; no id is kept and no run mark left.
 TEST_F(ShopifyCels, WhatTheShopDidNotTakeIsToldAsNotTaken) {
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (93121, 931, 'Ūdens', "
         "'UD1', 1.2)");
@@ -821,7 +821,8 @@ TEST_F(ShopifyCels, WhatTheShopDidNotTakeIsToldAsNotTaken) {
         {500, "{\"errors\":\"Internal Server Error\"}", "application/json"},
         {200, "<html><body>Veikals slēgts</body></html>", "text/html"},
         {200, "\x01 nav JSON {", "application/json"},
-        {0, nullptr, nullptr}, // nothing listens
+        {200, "{}", "application/json"}, // JSON, but none of the shop's answers
+        {0, nullptr, nullptr},           // nothing listens
     };
     TWWWShopify* w = Atvert();
     ASSERT_NE(w, nullptr);
