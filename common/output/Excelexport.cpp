@@ -243,6 +243,12 @@ QString DokumentuIzvade::PilnsCels(const QString& faila) {
     return DarbaKopija(f);
 }
 
+QString DokumentuIzvade::PaliekosaisCels(const QString& faila) {
+    if (faila.contains(QLatin1Char('\\')) || faila.contains(QLatin1Char('/'))) return PilnsCels(faila);
+    const QString katalogs = xlsLietotajaKatalogs();
+    return QDir(katalogs.isEmpty() ? QDir::tempPath() : katalogs).filePath(faila);
+}
+
 QString DokumentuIzvade::DarbaKopija(const QString& f) {
     // a working copy: a name no other run or user takes, the same for this name all through the run
     // (so its writer replaces it, as it would in the report folder, and a message can name it)

@@ -162,7 +162,7 @@ QString TRekiniE_Mail::btSutitClick() {
                                           QFileInfo(pielikums).fileName());
     const QStringList adreses = atzimetas();
     const bool bija = !adreses.isEmpty();
-    bool pedejais = false, bezIestatijumiem = false;
+    bool bezIestatijumiem = false;
     QStringList nenosutitas;
     // why each address failed, in the sender's words: told in the one closing message, not box by box
     QStringList iemesli;
@@ -171,9 +171,8 @@ QString TRekiniE_Mail::btSutitClick() {
         raditSutisanu(adreses[i]);
         QString iemesls;
         const int rez = pasts.SendEMailKlusi(pielikums, vestule, adreses[i], xlsx, tema, iemesls);
-        pedejais = rez >= 0;
-        if (!pedejais) nenosutitas << adreses[i];
-        if (!pedejais && !iemesls.isEmpty()) iemesli << iemesls;
+        if (rez < 0) nenosutitas << adreses[i];
+        if (rez < 0 && !iemesls.isEmpty()) iemesli << iemesls;
         // a mail setting left empty stops every letter: said once, the rest not tried
         if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
             ui::msg().show(zina, QString(), ui::Icon::Warning);
@@ -182,8 +181,9 @@ QString TRekiniE_Mail::btSutitClick() {
             break;
         }
     }
-    // the document counts as sent when its last address got the letter
-    if (bija && pedejais) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
+    // the document counts as sent only when every address took the letter: one refused is a client who
+    // may not have it
+    if (bija && nenosutitas.isEmpty()) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
     if (bija && !nenosutitas.isEmpty() && !bezIestatijumiem && isVisible()) {
         // the window stays for another try, and the clerk learns who has the letter and who has not
         QStringList nosutitas = adreses;
@@ -206,7 +206,7 @@ QString TRekiniE_Mail::btSutitClick() {
         close();
     }
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
-    // a letter that did not go out is never reported as sent, though the document may count as sent
+    // a letter that did not go out is never reported as sent
     return nenosutitas.isEmpty()
                ? QString()
                : QStringLiteral("Nav nosūtīts uz ") + nenosutitas.join(QStringLiteral(", "));

@@ -232,7 +232,8 @@ QString ShopifyVietasId(const QByteArray& atbilde) {
     const QJsonArray v =
         QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("locations")).toArray();
     if (v.isEmpty()) return {};
-    const QString id = JSONVertiba(v.first().toObject().value(QStringLiteral("id")));
+    // a location without its id is none the shop gave
+    const QString id = teksts(v.first().toObject(), "id");
     return ShopifyId(id) ? id : QString();
 }
 
@@ -272,11 +273,9 @@ bool ShopifyPienemts(int statuss, const QByteArray& atbilde, const QString& obje
     if (statuss != 200 && statuss != 201) return false;
     const QJsonDocument d = QJsonDocument::fromJson(atbilde);
     if (!d.isObject()) return false;
+    // an answer without the object's id (an empty object among them) is not the shop's: not taken
     const QJsonObject o = d.object().value(objekts).toObject();
-    const QString id =
-        JSONVertiba(o.value(objekts == QLatin1String("inventory_level") ? QStringLiteral("inventory_item_id")
-                                                                        : QStringLiteral("id")));
-    return ShopifyId(id);
+    return ShopifyId(teksts(o, objekts == QLatin1String("inventory_level") ? "inventory_item_id" : "id"));
 }
 
 void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods) {

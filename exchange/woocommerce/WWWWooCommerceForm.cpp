@@ -843,7 +843,6 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
     };
     int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0, nepienemtas = 0, bezGrupasKoda = 0;
-    QString bezGrupas;
     // the pictures of a new goods item: the first missing ends them, a later one is only skipped
     const auto atteli = [&](const WooPrece& p) {
         QStringList r;
@@ -1000,9 +999,9 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 }
                 const QStringList bildes = atteli(p);
                 if (p.kategorija.isEmpty()) {
-                    // held back until its group is in the shop; told once at the end and counted among
-                    // the goods not sent
-                    bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+                    // held back until its group is in the shop: told on a line of its own, never a box
+                    // that holds the run up, and counted among the goods not sent
+                    ProcesaZinojums(bezGrupasKodaRinda(p.artikuls, p.nosaukums));
                     ++bezGrupasKoda;
                     continue;
                 }
@@ -1025,11 +1024,6 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     }
     // nothing to send: the caller says so in place of a line of noughts
     if (n == 0) return 0;
-    if (!bezGrupas.isEmpty())
-        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
-                                     QStringLiteral("SendZovadeWooCommerce1"),
-                                     QStringLiteral("Zovade bez grupas koda :\n")) +
-                       bezGrupas);
     ProcesaZinojums(wt("LogPrecesKopa", "E-veikals : %1 preces jaunas %2, labotas %3, ar kļūdu %4",
                        {QString::number(veikals), QString::number(jaunas), QString::number(labotas),
                         QString::number(kludainas)}));
@@ -1281,7 +1275,6 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
     const QString cels = adrese + QStringLiteral("/wp-json/wc/v3/products?") + atslegasVaicajums(veikals);
-    QString bezGrupas;
     int jaunas = 0, kludainas = 0, nepienemtas = 0, bezGrupasKoda = 0, k = 1;
     const int n = int(preces.size());
     for (const WooTarvikPrece& p : preces) {
@@ -1292,7 +1285,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         if (suknis) suknis();
         const bool sutit = !p.kategorija.isEmpty();
         if (!sutit) {
-            bezGrupas += p.artikuls + QLatin1Char(' ') + p.nosaukums;
+            ProcesaZinojums(bezGrupasKodaRinda(p.artikuls, p.nosaukums));
             ++bezGrupasKoda;
         }
         // the picture goes to the server also for goods held back
@@ -1354,11 +1347,6 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
             ++nepienemtas;
         }
     }
-    if (!bezGrupas.isEmpty())
-        ui::msg().show(TranslateLine(QStringLiteral("WWWWooCommerce"),
-                                     QStringLiteral("SendZovadeWooCommerce1"),
-                                     QStringLiteral("Zovade bez grupas koda :\n")) +
-                       bezGrupas);
     ProcesaZinojums(wt("LogTarvikKopa", "E-veikals : %1 riepas un diski jauni %2, ar kļūdu %3",
                        {QString::number(veikals), QString::number(jaunas), QString::number(kludainas)}));
     if (nepienemtas > 0)
@@ -1368,6 +1356,14 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
     if (bezGrupasKoda > 0) Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
     return true;
+}
+
+QString TWWWWooCommerce::bezGrupasKodaRinda(const QString& artikuls, const QString& nosaukums) {
+    // the text the run once showed in a box for all of them, here one goods item a line
+    return TranslateLine(QStringLiteral("WWWWooCommerce"), QStringLiteral("SendZovadeWooCommerce1"),
+                         QStringLiteral("Zovade bez grupas koda :\n"))
+               .trimmed() +
+           QLatin1Char(' ') + artikuls + QLatin1Char(' ') + nosaukums;
 }
 
 QString TWWWWooCommerce::bezGrupasKodaTeksts(int veikals, int skaits) {

@@ -115,6 +115,8 @@ private:
     bool drosaAdrese(int veikals, const QString& adrese) const;
     // The closing line of a send whose goods were held back for their group's missing category id.
     static QString bezGrupasKodaTeksts(int veikals, int skaits);
+    // The process log's line for one goods item held back so.
+    static QString bezGrupasKodaRinda(const QString& artikuls, const QString& nosaukums);
     bool vienkarsaisHttp(int veikals) const;
     QDateTime iepriekseja(const char* zime) const;
     void veikaliem(const std::function<void(int)>& darbs);

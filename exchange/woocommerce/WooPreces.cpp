@@ -43,8 +43,9 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
             "SELECT N_KLPREC.ISN, N_KLPREC.GNOS, N_KLPREC.ARTIKULS, N_KLPREC.%1 ARTIKULS7, "
             "N_PRGRUP.%2 GRUPKOD, N_KLPREC.PARDCENA1, N_KLPREC.PARDCENA10, N_KLPREC.WWW_COMENT, "
             "N_KLPREC.WEB_SALE, N_KLPREC.WEB_SALE_DATLIDZ, N_KLPREC.FIELD19, N_KLPREC.FIELD23 "
-            "FROM N_KLPREC, N_PRGRUP WHERE N_KLPREC.ISPRGRUPA = N_PRGRUP.ISN "
-            "AND COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
+            // a goods item in no group at all is one too: without a category, held back and counted
+            "FROM N_KLPREC LEFT JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA "
+            "WHERE COALESCE(N_PRGRUP.WEB_NESUTIT, 'F') = 'F' AND COALESCE(N_KLPREC.WEB_NESUTIT, 'F') = 'F' "
             "AND N_KLPREC.ISN > 1")
             .arg(ats, WooGrupasKolonna(a.veikals));
     if (!a.visiDati) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,19 @@ bool setPrivatePermissions(const QString& path, const QString& target) {
 QString sidePath(const QString& target) {
     return target +
            QStringLiteral(".~%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+bool replaceWith(const QString& part, const QString& target, QString* error) {
+    const QByteArray from = QFile::encodeName(part), to = QFile::encodeName(target);
+    // the target's own permissions only from a file of ours: never those of what a link points at
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        ::chmod(from.constData(), st.st_mode & 07777);
+    if (::rename(from.constData(), to.constData()) == 0) return true;
+    const int why = errno;
+    QFile::remove(part);
+    if (error) *error = QString::fromLocal8Bit(std::strerror(why));
+    return false;
 }
 
 namespace {

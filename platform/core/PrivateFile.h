@@ -18,6 +18,12 @@ bool setPrivatePermissions(const QString& path, const QString& target = {});
 // random hex digits, so two runs never share one and a file left by a kill is told by its name.
 QString sidePath(const QString& target);
 
+// Puts `part`, a whole file written beside `target` (sidePath), in the target's place by one rename
+// that never goes through a link standing there (in a shared folder another user may have put it): a
+// file of the user's own that it replaces gives it its permissions, anything else leaves it as it is
+// (0600 from its writer). False, with `part` removed and the system's reason in `error`, when refused.
+bool replaceWith(const QString& part, const QString& target, QString* error = nullptr);
+
 // A folder of this run's own beside `target` (its name, ".~", this process's id and machine and six
 // random characters), 0700 from its making, for the working files of a job that ends in `target`: a copy
 // another program writes there is the owner's alone even while it is being written, and whatever is left

@@ -169,7 +169,7 @@ EdsFirma LasitEdsFirmu(db::Connection& c, db::Transaction& lasisana) {
     EdsFirma f;
     db::Query i(c,
                 QStringLiteral(
-                    "SELECT FIRST 1 ISIORGNOS, ISINOD_NR, ISIORGTEL, ISIUSER_MAIL, ISINORREKINS, ISIORGADR "
+                    "SELECT FIRST 1 ISIORGNOS, ISINOD_NR, ISIORGTEL, ISIFROM_ADRESS, ISINORREKINS, ISIORGADR "
                     "FROM N_ISI ORDER BY ISN"),
                 &lasisana);
     i.open();
@@ -177,7 +177,9 @@ EdsFirma LasitEdsFirmu(db::Connection& c, db::Transaction& lasisana) {
         f.nosaukums = i.field(u"ISIORGNOS").asString();
         f.nodoklaNr = i.field(u"ISINOD_NR").asString();
         f.telefons = i.field(u"ISIORGTEL").asString();
-        f.epasts = i.field(u"ISIUSER_MAIL").asString();
+        // the firm's address its mail goes from, as the other declarations give it: the mail server's
+        // user name need be no address at all
+        f.epasts = i.field(u"ISIFROM_ADRESS").asString();
         f.konts = i.field(u"ISINORREKINS").asString();
         f.adrese = i.field(u"ISIORGADR").asString();
     }

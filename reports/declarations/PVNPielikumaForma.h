@@ -1,6 +1,7 @@
 #pragma once
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
+#include "reports/declarations/DeklaracijasFails.h"
 #include "reports/declarations/EdsPvn.h"
 #include "reports/declarations/PVN1Dati.h"
 #include "reports/ramis/PrAtskaite.h"
@@ -39,12 +40,13 @@ protected:
     PVN1Pieprasijums Pieprasijums() const;
     // The head's period and the firm's VAT number.
     void Galva(const EdsFirma& firma);
-    // Writes the file by `rakstit` into the report folder, telling the clerk when it cannot.
+    // Writes the file by `rakstit` where the clerk takes it from after the program (the report folder,
+    // else the system's temporary folder), telling the clerk where it is or why it could not be written.
     template <class F> void RakstitFailu(const QString& vards, F rakstit) {
-        const QString cels = DokumentuIzvade::PilnsCels(vards);
+        const QString cels = DeklaracijasCels(vards);
         XmlFails.clear();
         try {
-            rakstit(cels);
+            RakstitVeselu(cels, rakstit);
             XmlFails = cels;
             FailsIerakstits(cels);
         } catch (const core::Error& e) {

@@ -2,6 +2,7 @@
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
 #include "reports/declarations/AlkoholaDati.h"
+#include "reports/declarations/DeklaracijasFails.h"
 #include "reports/ramis/PrAtskaite.h"
 
 #include <initializer_list>
@@ -47,12 +48,13 @@ protected:
     QString Periods(const QString& virsraksts);
     // The trader's name with its tax number, its address and its licence in the head.
     void Komersants(const ApritesFirma& firma, const QString& licence);
-    // Writes the statement's file by `rakstit` into the report folder: its path, or empty after telling
-    // the clerk why it could not be written.
+    // Writes the statement's file by `rakstit` where the clerk takes it from after the program (the
+    // report folder, else the system's temporary folder): its path, or empty after telling the clerk why
+    // it could not be written.
     template <class F> QString RakstitXml(const QString& vards, F rakstit) {
-        const QString cels = DokumentuIzvade::PilnsCels(vards);
+        const QString cels = DeklaracijasCels(vards);
         try {
-            rakstit(cels);
+            RakstitVeselu(cels, rakstit);
             return cels;
         } catch (const core::Error& e) {
             FailaKluda(cels, e.message());

@@ -3,6 +3,7 @@
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
+#include "reports/declarations/DeklaracijasFails.h"
 
 namespace {
 
@@ -246,9 +247,10 @@ void TPrIntrastat::Sagatavot() {
               ui::Icon::Warning);
         return;
     }
-    const QString cels = DokumentuIzvade::PilnsCels(IntrastatFailaVards(Veids));
+    const QString cels = DeklaracijasCels(IntrastatFailaVards(Veids));
     try {
-        RakstitIntrastatXml(cels, Veids, m_respondents, DatumsNo, m_dati);
+        RakstitVeselu(
+            cels, [&](const QString& f) { RakstitIntrastatXml(f, Veids, m_respondents, DatumsNo, m_dati); });
         XmlFails = cels;
     } catch (const core::Error& e) {
         Zinot(TranslateLine(FormasVards(), QStringLiteral("XmlKluda"),

@@ -14,7 +14,6 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
-#include "reports/ramis/FailuMape.h"
 #include "reports/ramis/HubaVadikli.h"
 #include "reports/waybills/FaktoringaDati.h"
 #include "reports/waybills/PavPrNorekins.h"
@@ -536,9 +535,8 @@ void TAtskPavadzimes::btPrintPVNAtskaiteClick() {
         f->UzstaditVirsrakstu(Virsraksts("PvnAtskaiteH1", "PIELIKUMS PIE PVN ATSKAITES"));
     }
     f->UzstaditPeriodu(PeriodaSakums(), PeriodaBeigas());
-    // the parts of the appendix write the file the clerk loads into the tax authority's system
-    std::optional<FailuMape> mape;
-    if (i >= 2 && !mape.emplace(QStringLiteral("Mape, kurā saglabāt EDS failu")).izveleta()) return;
+    // the parts of the appendix write the file the clerk loads into the tax authority's system where it
+    // outlasts the program, and say where
     f->Skatit(this);
 }
 

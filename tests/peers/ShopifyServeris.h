@@ -6,9 +6,10 @@
 // location; inventory_levels/set.json and variants/<id>.json take stock and prices (an unknown
 // variant 404); smart_collections and products are created (201, new ids, variants with id, sku and
 // inventory_item_id in the shop's key order) and updated with PUT (200; unknown id 404). atbilde()
-// overrides a route ("METHOD /admin/api/2024-01/path"); partraukt() makes a route's next requests
-// end with the connection closed, before any answer or half-way through one, as a cut line does. Every
-// request is logged (method, path with its query, body, whether its authentication was right).
+// overrides a route ("METHOD /admin/api/2024-01/path"), for good or for its next requests; partraukt() makes
+// a route's next requests end with the connection closed, before any answer or half-way through one, as a cut
+// line does. Every request is logged (method, path with its query, body, whether its authentication was
+// right).
 #include "tests/peers/HttpsPeer.h"
 #include <QFile>
 #include <QJsonArray>
@@ -68,6 +69,16 @@ class H(http.server.BaseHTTPRequestHandler):
         q = urllib.parse.parse_qs(u.query)
         status, body, ctype, headers = 200, '{}', 'application/json', {}
         route = shop['routes'].get(method + ' ' + u.path)
+        if route and route[2] >= 0:
+            with lock:
+                # counted anew each time the route is set
+                key = 'route ' + method + ' ' + u.path + ' ' + str(route[3])
+                done = state['cut'].get(key, 0)
+                state['cut'][key] = done + 1
+            if done >= route[2]:
+                route = None
+        if route:
+            route = route[:2]
         cut = shop['cuts'].get(method + ' ' + u.path)
         if cut:
             with lock:
@@ -195,8 +206,10 @@ class H(http.server.BaseHTTPRequestHandler):
         m_hosts = hosts;
         rakstit();
     }
-    void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs) {
-        m_celi[metodeUnCels] = QJsonArray{statuss, saturs};
+    // The route's next `reizes` requests (all of them when negative) get this answer; after them the
+    // shop answers as it would.
+    void atbilde(const QString& metodeUnCels, int statuss, const QString& saturs, int reizes = -1) {
+        m_celi[metodeUnCels] = QJsonArray{statuss, saturs, reizes, ++m_partraukumi};
         rakstit();
     }
     // The next `reizes` requests of the route (all of them when negative) end with the connection

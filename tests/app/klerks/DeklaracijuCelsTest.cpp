@@ -112,11 +112,10 @@ TEST_F(KlerkaDiena, AlcoholCirculationForAMonth) {
 
 // ADMIN on the demonstration firm previews the VAT appendix's first part from the waybill reports:
 // the file for the tax authority's system is written into the report folder and the clerk is told
-// where it is. Without a report folder the clerk is asked where it goes, and it goes there, not to a
-// working copy the program removes at its end; a question closed without a folder runs nothing.
+// where it is (without a report folder: DeklaracijuFailiCelsTest.cpp).
 TEST_F(KlerkaDiena, TheVatAppendixSaysWhereItsFileIs) {
     DemoDiena();
-    ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
+    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
     auto* h =
         Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
@@ -124,29 +123,13 @@ TEST_F(KlerkaDiena, TheVatAppendixSaysWhereItsFileIs) {
     testlib::Window w = klerks.on(h);
     w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
     EXPECT_EQ(testlib::clippedTexts(h), QStringList());
-    klerks.chooseFile(QString());
-    w.press(QStringLiteral("btPrintPVNAtskaite"));
-    EXPECT_EQ(klerks.shown(), QStringList());
-    const auto skatit = [&](const QString& mape) {
-        klerks.clearShown();
-        klerks.inDialog(
-            [](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
-        w.press(QStringLiteral("btPrintPVNAtskaite"));
-        const QString fails = QDir(mape).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
-        EXPECT_TRUE(QFile::exists(fails));
-        EXPECT_EQ(
-            klerks.shown(),
-            QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
-    };
-    const QString izveleta = tmp.file(QStringLiteral("eds"));
-    ASSERT_TRUE(QDir().mkpath(izveleta));
-    klerks.chooseFile(izveleta);
-    skatit(izveleta);
-    EXPECT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString()) << "the folder was for that run";
-
     const size_t jautats = klerks.filesAsked().size();
-    DokumentuIzvade::AtskaisuKatalogs = tmp.path();
-    skatit(tmp.path());
+    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
+    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    const QString fails = tmp.file(QStringLiteral("EDS_PVN_1_1000.XML"));
+    EXPECT_TRUE(QFile::exists(fails));
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
     EXPECT_EQ(klerks.filesAsked().size(), jautats) << "the report folder is where the file goes";
     DokumentuIzvade::AtskaisuKatalogs.clear();
 }

@@ -1,6 +1,6 @@
 // The clerk sends the register's current invoice to its client's addresses from the sales register:
 // the sender lists each address once, attaches the invoice's PDF named by its number, and the letter
-// reaches a real SMTP server; the waybill is marked sent only when its last address got it.
+// reaches a real SMTP server; the waybill is marked sent only when every address took it.
 #include "KlerkaFixture.h"
 #include "common/data/Accessors.h"
 #include "common/data/Epasts.h"
@@ -228,6 +228,8 @@ TEST_F(RekiniEpastaCels, ARefusedAddressIsNamedBesideTheOneThatGotTheLetter) {
                                  "Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)")});
     ASSERT_EQ(s.skaits(), 1);
     EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "anna@klients.lv");
+    // one address did not take it: the waybill is not marked sent, though the last address got it
+    EXPECT_EQ(Atzime(), 0);
     const QString zurnals = db::scalar<QString>(
         c(), QStringLiteral(
                  "SELECT FIRST 1 PIEZIMES FROM O_ERRORINFO WHERE LOGA_NOS = 'SendEMail' ORDER BY ISN DESC"));
@@ -466,9 +468,9 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
     EXPECT_EQ(m.field(0).asInt(), 1);
 }
 
-// An order whose first address is refused and whose last one takes the letter: the order counts as
-// sent, but the sender does not answer "sent" for the letter that did not go out.
-TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedThoughTheOrderCountsAsSent) {
+// An order whose first address is refused and whose last one takes the letter: the sender names the
+// address that did not get it, and the order stays unsent as a waybill would.
+TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedAndTheOrderStaysUnsent) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
     LokalaisPasts(c(), s.port());
     PasutijumuVestules(tmp.path());
@@ -495,9 +497,11 @@ TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedThoughTheOrderCountsAsSent) {
               QStringLiteral("Nav nosūtīts uz nav@klients.lv"));
     ASSERT_EQ(s.skaits(), 1);
     EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "pasutijumi@klients.lv");
-    EXPECT_EQ(db::scalar<int>(
-                  c(), QStringLiteral("SELECT FTP_STATUSS FROM O_PASPAV WHERE ISN = %1").arg(pasutijums)),
-              1);
+    EXPECT_EQ(
+        db::scalar<int>(
+            c(),
+            QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(pasutijums)),
+        0);
 }
 
 // Several waybills marked in the sales register go out as one job with the stored form, through the

@@ -698,6 +698,73 @@ TEST_F(ShopifyCels, ACutConnectionFailsThatRequestAndTheRunGoesOn) {
     bezNoslepumiem(w);
 }
 
+// A shop that answers 200 with an empty object where it names what it made: the answer is not the
+// shop's, so that request alone is not taken, told in the process log by the item's name and never in
+// a box; the run goes on with every other group and goods item, counts what was not taken in its
+// closing line as a cut connection does and leaves no run mark, and the next run sends what is left.
+TEST_F(ShopifyCels, AnAnswerThatIsNotTheShopsFailsThatRequestAndTheRunGoesOn) {
+    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (933, 'Cepumi', 'F')");
+    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (934, 'Tēja', 'F')");
+    for (int i = 1; i <= 8; ++i)
+        db::Query(c(),
+                  QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES "
+                                 "(%1, 933, 'Cepums %2', 'CP%2', 1.5)")
+                      .arg(93140 + i)
+                      .arg(i))
+            .exec();
+    c().shared().commitRetaining();
+    TWWWShopify* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    const QString api = QStringLiteral("/admin/api/2024-01/");
+    // the first group's and the first product's answers are an empty object
+    srv.atbilde(QStringLiteral("POST ") + api + QStringLiteral("smart_collections.json"), 200,
+                QStringLiteral("{}"), 1);
+    srv.atbilde(QStringLiteral("POST ") + api + QStringLiteral("products.json"), 200, QStringLiteral("{}"),
+                1);
+    srv.aizmirstPieprasijumus();
+    const qsizetype zinas = klerks.shown().size();
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(klerks.shown().size(), zinas) << klerks.shown().join(u'\n').toStdString();
+    QStringList celi;
+    for (const auto& [cels, kermenis] : pieprasijumi())
+        celi << cels;
+    EXPECT_EQ(celi.count(QStringLiteral("POST smart_collections.json")), 4) << celi.join(u' ').toStdString();
+    EXPECT_EQ(celi.count(QStringLiteral("POST products.json")), 8) << celi.join(u' ').toStdString();
+    const QStringList r = ProcesaRindas(w);
+    EXPECT_EQ(r.last(),
+              QStringLiteral("Zovade netika pieņemtas (1 no 8), preču grupas netika pieņemtas (1 no 4)"))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(w->StatusBar1->text(), r.last());
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 200 preču grupai Sulas un ūdens Paziņojums :{}")))
+        << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 200 precei Cepums 1 Paziņojums :{}")))
+        << r.join(u'\n').toStdString();
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(GRUPKOD, '') FROM N_PRGRUP WHERE ISN = 931")),
+              QString());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN IN (932, 933, 934) AND "
+                                    "GRUPKOD IS NOT NULL")),
+              3);
+    EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(ARTIKULS6, '') FROM N_KLPREC WHERE ISN = 93141")),
+              QString());
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN BETWEEN 93142 AND 93148 AND "
+                                    "ARTIKULS6 IS NOT NULL")),
+              7);
+    {
+        reg::RegKey k;
+        EXPECT_FALSE(k.openKey(w->registraCels(), false) && k.valueExists(QStringLiteral("LastZovade")));
+    }
+    // the shop answers as its interface does: what it did not take goes now, and the run is marked
+    l.press(QStringLiteral("Sūtīt zovade un grupas"));
+    EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("Zovade un grupas aizsūtītas"));
+    EXPECT_TRUE(ShopifyId(vertiba(QStringLiteral("SELECT GRUPKOD FROM N_PRGRUP WHERE ISN = 931"))));
+    EXPECT_TRUE(ShopifyId(vertiba(QStringLiteral("SELECT ARTIKULS6 FROM N_KLPREC WHERE ISN = 93141"))));
+    reg::RegKey k;
+    ASSERT_TRUE(k.openKey(w->registraCels(), false));
+    EXPECT_EQ(k.readDateTime(QStringLiteral("LastZovade")), laiks);
+    bezNoslepumiem(w);
+}
+
 TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93131, 931, 'Veca', 'V1', "
         "'2026-12-01 10:00:00')");
@@ -729,9 +796,9 @@ TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
         ProcesaRindas(w).contains(QStringLiteral("Sūta zovade, kas labotas pēc 10.12.2026 08:00:00")));
 }
 
-// A shop that answers its error status, a page of HTML or bytes that are no JSON with 200, or is gone:
-// the groups, goods, stock and prices sent are told as not taken, with how many, never as sent; no id
-// is kept and no run mark left.
+// A shop that answers its error status, a page of HTML, bytes that are no JSON or an empty object with
+// 200, or is gone: the groups, goods, stock and prices sent are told as not taken, with how many, never
+// as sent; no id is kept and no run mark left.
 TEST_F(ShopifyCels, WhatTheShopDidNotTakeIsToldAsNotTaken) {
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (93121, 931, 'Ūdens', "
         "'UD1', 1.2)");
@@ -754,7 +821,8 @@ TEST_F(ShopifyCels, WhatTheShopDidNotTakeIsToldAsNotTaken) {
         {500, "{\"errors\":\"Internal Server Error\"}", "application/json"},
         {200, "<html><body>Veikals slēgts</body></html>", "text/html"},
         {200, "\x01 nav JSON {", "application/json"},
-        {0, nullptr, nullptr}, // nothing listens
+        {200, "{}", "application/json"}, // JSON, but none of the shop's answers
+        {0, nullptr, nullptr},           // nothing listens
     };
     TWWWShopify* w = Atvert();
     ASSERT_NE(w, nullptr);

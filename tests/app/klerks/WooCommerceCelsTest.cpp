@@ -1282,7 +1282,7 @@ namespace {
 
 // "Sūtīt zovade un grupas", the goods: with "Visi dati" new goods as draft products (simple, then
 // variable with its variation) with their pictures on the FTP server, the web sale prices, an SKU the
-// shop has already, goods of a group without a category held back and told in one message, updates
+// shop has already, goods of a group without a category held back and told in the log, updates
 // one by one; with "Tikai cena un atlikums>0" the prices of the shop's goods in batches of 21, with
 // the marketplace's meta data where the firm is that marketplace.
 TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
@@ -1392,8 +1392,10 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
     EXPECT_TRUE(r.contains(QStringLiteral("Prece A2 Piens jau bija iesūtīta, iegūstu zovade kodu")))
         << r.join('\n').toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preces jaunas 2, labotas 1, ar kļūdu 0")));
-    ASSERT_EQ(klerks.shown().size(), zinas + 1);
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nA3 Maize"));
+    // the goods item held back is told in the log, never in a box that would hold the run up
+    EXPECT_EQ(klerks.shown().size(), zinas) << klerks.shown().join('|').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("Zovade bez grupas koda : A3 Maize")))
+        << r.join('\n').toStdString();
     // the goods item held back is one not sent: counted in the closing line, no run mark, so the next
     // run tries it again
     EXPECT_EQ(r.last(), QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"))
@@ -1710,7 +1712,8 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     }
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     EXPECT_EQ(srv.pieprasijumi().size(), 2);
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Zovade bez grupas koda :\nW15 Riepa W15"));
+    EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Zovade bez grupas koda : W15 Riepa W15")))
+        << ProcesaRindas(w).join('\n').toStdString();
     EXPECT_EQ(w->StatusBar1->text(),
               QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"));
     {

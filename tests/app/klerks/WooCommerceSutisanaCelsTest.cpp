@@ -198,7 +198,56 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
                              "bez preču grupas koda")
                   .arg(demoPreces - 2));
     // the group the shop refused has no id: its goods wait for it, as goods of a group without one do
-    EXPECT_TRUE(klerks.shown().last().contains(QStringLiteral("Rudzu maize 800 g")));
+    EXPECT_TRUE(r.contains(QStringLiteral("Zovade bez grupas koda : 4750000000055 Rudzu maize 800 g")))
+        << r.join('\n').toStdString();
+    EXPECT_FALSE(irZime("LastZovade"));
+}
+
+// "Sūtīt zovade un grupas" with new goods the shop cannot be given a category for: two of the group the
+// firm keeps for goods without one ("Nav noteikts", no shop code) and one in no group at all. None of
+// them is sent; each is told on a line of its own in the process log, never in a box that holds the run
+// up, and all three are counted among the goods not sent, with no run mark; the goods item of a group the
+// shop has goes.
+TEST_F(WooCommerceSutisana, GoodsWithoutAGroupCodeAreLoggedAndCounted) {
+    testlib::WooServeris srv;
+    srv.atbilde(QStringLiteral("POST /wp-json/wc/v3/products"), 201, QStringLiteral("{\"id\":345}"));
+    for (const char* sql :
+         {"UPDATE N_PRGRUP SET WEB_NESUTIT = 'T' WHERE ISN > 1", "UPDATE N_KLPREC SET WEB_NESUTIT = 'T'",
+          "INSERT INTO N_PRGRUP (ISN, GNOS, GRUPKOD, ISPARENT) VALUES (9401, 'Piens veikalā', '57', 0)",
+          "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (99401, 1, 'Piens 2%', "
+          "'30001', 1.1)",
+          "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (99402, 1, 'ET-101', "
+          "'ET-101', 2)",
+          "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (99403, NULL, 'Bez "
+          "grupas', "
+          "'ET-102', 3)",
+          "INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES (99404, 9401, 'Kefīrs', "
+          "'30002', 1.4)"})
+        db::Query(c(), QString::fromUtf8(sql)).exec();
+    c().shared().commitRetaining();
+    TWWWWooCommerce* w = AtvertVeikalam(srv);
+    ASSERT_NE(w, nullptr);
+    const qsizetype zinas = klerks.shown().size();
+    klerks.on(w).press(QStringLiteral("Sūtīt zovade un grupas"));
+    const QStringList r = ProcesaRindas(w);
+    EXPECT_EQ(klerks.shown().size(), zinas) << klerks.shown().join('|').toStdString();
+    for (const char* kas : {"30001 Piens 2%", "ET-101 ET-101", "ET-102 Bez grupas"})
+        EXPECT_TRUE(r.contains(QStringLiteral("Zovade bez grupas koda : ") + QString::fromUtf8(kas)))
+            << kas << '\n'
+            << r.join('\n').toStdString();
+    QStringList produkti;
+    for (const QJsonObject& o : srv.pieprasijumi())
+        if (o.value(QStringLiteral("path")).toString().startsWith(QLatin1String("/wp-json/wc/v3/products?")))
+            produkti << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8())
+                            .object()
+                            .value(QStringLiteral("name"))
+                            .toString();
+    EXPECT_EQ(produkti, QStringList{QStringLiteral("Kefīrs")});
+    EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99404")),
+              QStringLiteral("345"));
+    EXPECT_EQ(w->StatusBar1->text(),
+              QStringLiteral("E-veikals : 1 preces netika sūtītas (3), tām nav preču grupas koda"))
+        << r.join('\n').toStdString();
     EXPECT_FALSE(irZime("LastZovade"));
 }
 

@@ -21,7 +21,8 @@ protected:
         DeklaracijuTests::SetUp();
         db::SaveScope save(z.conn());
         exec("UPDATE N_ISI2 SET DEF_PVN = 21, GRAMATV_AMATS = 'Galvenā grāmatvede'");
-        exec("UPDATE N_ISI SET ISIUSER_MAIL = 'gramatvediba@zovade.lv'");
+        // the mail server's user name is no address: the file names the firm's own
+        exec("UPDATE N_ISI SET ISIUSER_MAIL = 'birojs', ISIFROM_ADRESS = 'gramatvediba@zovade.lv'");
         exec("UPDATE O_PAVOUT SET BEZPVNSUMMA = 0, PVNSUMMA = 0");
         save.commit();
     }

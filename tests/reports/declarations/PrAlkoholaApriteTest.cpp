@@ -10,6 +10,7 @@
 #include "tests/testlib/ReportTexts.h"
 
 #include "tests/testlib/FormasSesija.h"
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <memory>
@@ -201,6 +202,22 @@ TEST_F(AlkoholaTests, CirculationFile) {
 // The rule for the firm whose receipts from two client cards are transfers in: on when the firm's
 // registration number is the setting's; those receipts then lower what went to own retail and are no
 // purchases. Off with the setting empty.
+// Without a report folder the file goes into the system's temporary folder under its own name, and is
+// still there once the program's working copies are gone.
+TEST_F(AlkoholaTests, WithoutAReportFolderTheFileOutlastsTheProgram) {
+    DokumentuIzvade::AtskaisuKatalogs.clear();
+    const QString gaidits = QDir(QDir::tempPath()).filePath(QStringLiteral("DOKAVV2.XML"));
+    QFile::remove(gaidits);
+    auto f = forma();
+    testlib::arSesiju(*f).prepare();
+    EXPECT_EQ(f->XmlFails, gaidits);
+    DokumentuIzvade::DzestDarbaKopijas();
+    QFile fails(gaidits);
+    ASSERT_TRUE(fails.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fails.readAll().contains("<DokAVv2"));
+    fails.remove();
+}
+
 TEST_F(AlkoholaTests, ReceiptsFromOwnClientsRule) {
     auto bez = forma();
     testlib::arSesiju(*bez).prepare();

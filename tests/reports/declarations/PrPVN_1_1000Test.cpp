@@ -24,7 +24,8 @@ protected:
         DeklaracijuTests::SetUp();
         db::SaveScope save(z.conn());
         exec("UPDATE O_PAVADZ SET PVNSUMMA = 0");
-        exec("UPDATE N_ISI SET ISIUSER_MAIL = 'gramatvediba@zovade.lv'");
+        // the mail server's user name is no address: the file names the firm's own
+        exec("UPDATE N_ISI SET ISIUSER_MAIL = 'birojs', ISIFROM_ADRESS = 'gramatvediba@zovade.lv'");
         exec("UPDATE N_ISI2 SET GRAMATV_AMATS = 'Galvenā grāmatvede'");
         vardaBralis =
             ins("INSERT INTO N_KLIENT (GNOS, PVNKODS) VALUES ('UAB Tiekėjas', 'LT999') RETURNING ISN");
