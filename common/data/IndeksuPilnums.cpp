@@ -127,10 +127,19 @@ public:
         const bool ar = dalitajs && dalitajs->vards != i.vards;
         const QString abi =
             ar ? QStringLiteral(" PLAN (X INDEX (%1, %2))").arg(i.vards, dalitajs->vards) : QString();
+        // Every text the index holds, whatever its first character: a comparison pads the shorter text
+        // with blanks, so `>= ''` is false for a text starting below a blank (a tab, a line feed),
+        // which the index holds all the same. STARTING WITH a bound empty text is true for every text
+        // and walks the whole index (a constant one the engine drops as always true).
+        const QString tekstam = i.atslega + QStringLiteral(" STARTING WITH :S");
+        const db::Params tukss{{"S", QStringLiteral("")}};
         if (i.ass == Ass::Skaitlis || i.ass == Ass::Laiks)
             pecAtslegas(i, QString(), viens);
-        else if (ar && i.ass == Ass::Teksts)
-            pecAtslegas(*dalitajs, i.atslega + QStringLiteral(" >= '' AND "), abi);
+        else if (i.ass == Ass::Teksts && ar)
+            pecAtslegas(*dalitajs, tekstam + QStringLiteral(" AND "), abi, tukss);
+        else if (i.ass == Ass::Teksts)
+            pievienot(
+                skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + tekstam + viens, tukss));
         else
             // every value of the key from its least (its greatest for a descending index, whose walk
             // finds that one first) on
