@@ -32,7 +32,11 @@ struct NepilnsIndekss {
 // NULLs and a text key by ranges of the primary key's, and so a range of one key value holding thousands
 // of rows, by ranges of another index's key where the table has no primary key), each range a statement
 // of a fraction of a second.
+// A range counts about kIndeksaDalasRindas rows at most, however fast the ranges before it went: the keys
+// after them may hold a stopped run's deleted rows, which the range's walk collects.
 // With `progress`, each range is shown with the index's rows counted so far, and Stop is heeded between two.
+inline constexpr qint64 kIndeksaDalasRindas = 50000;
+
 std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
                                            ui::IProgress* progress = nullptr);
 
