@@ -255,14 +255,15 @@ private:
         // The next key from a range's end on, looked for a window of keys at a time as wide as a range,
         // each window a statement with a line and a Stop check after it: a stretch of keys whose every
         // row a stopped run deleted and left to collect is walked window by window, where one search
-        // walked and collected it all. A window without a key widens while it goes fast; beyond the
-        // axis's last window the search goes on unbounded.
+        // walked and collected it all. A window without a key widens while it goes fast.
         const auto nakosaNo = [&](const QString& nosacijums, double v, double w) -> std::optional<double> {
             const double pirmaDiena = double(QDate(1, 1, 1).toJulianDay()),
-                         pedejaDiena = double(QDate(9999, 12, 31).toJulianDay());
+                         pedejaDiena = double(QDate(9999, 12, 31).toJulianDay()), pirmais = w;
             for (;;) {
                 const double b = uz ? v + w : v - w;
-                if (laiks ? b < pirmaDiena || b > pedejaDiena : std::abs(b) > 1e15)
+                // past the axis, or past a stretch of thousands of ranges without a key (the index's
+                // end, most likely): the rest in one search
+                if (laiks ? b < pirmaDiena || b > pedejaDiena : std::abs(b) > 1e15 || w > 4096 * pirmais)
                     return nakosa(nosacijums, robeza(a.ass, v));
                 laiku.start();
                 if (const std::optional<double> r = nakosa(nosacijums, robeza(a.ass, v), robeza(a.ass, b)))
@@ -270,7 +271,7 @@ private:
                 pievienot(0);
                 v = b;
                 w = std::clamp(w * kMerkisMs / std::max<qint64>(laiku.elapsed(), 20), std::max(w / 4, 1.0),
-                               w * 4);
+                               w * 16);
             }
         };
         while (no) {
