@@ -263,7 +263,7 @@ private:
                 const double b = uz ? v + w : v - w;
                 // past the axis, or past a stretch of thousands of ranges without a key (the index's
                 // end, most likely): the rest in one search
-                if (laiks ? b < pirmaDiena || b > pedejaDiena : std::abs(b) > 1e15 || w > 4096 * pirmais)
+                if ((laiks ? b < pirmaDiena || b > pedejaDiena : std::abs(b) > 1e15) || w > 4096 * pirmais)
                     return nakosa(nosacijums, robeza(a.ass, v));
                 laiku.start();
                 if (const std::optional<double> r = nakosa(nosacijums, robeza(a.ass, v), robeza(a.ass, b)))
