@@ -127,10 +127,19 @@ public:
         const bool ar = dalitajs && dalitajs->vards != i.vards;
         const QString abi =
             ar ? QStringLiteral(" PLAN (X INDEX (%1, %2))").arg(i.vards, dalitajs->vards) : QString();
+        // Every text the index holds, whatever its first character: a comparison pads the shorter text
+        // with blanks, so `>= ''` is false for a text starting below a blank (a tab, a line feed),
+        // which the index holds all the same. STARTING WITH a bound empty text is true for every text
+        // and walks the whole index (a constant one the engine drops as always true).
+        const QString tekstam = i.atslega + QStringLiteral(" STARTING WITH :S");
+        const db::Params tukss{{"S", QStringLiteral("")}};
         if (i.ass == Ass::Skaitlis || i.ass == Ass::Laiks)
             pecAtslegas(i, QString(), viens);
-        else if (ar && i.ass == Ass::Teksts)
-            pecAtslegas(*dalitajs, i.atslega + QStringLiteral(" >= '' AND "), abi);
+        else if (i.ass == Ass::Teksts && ar)
+            pecAtslegas(*dalitajs, tekstam + QStringLiteral(" AND "), abi, tukss);
+        else if (i.ass == Ass::Teksts)
+            pievienot(
+                skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + tekstam + viens, tukss));
         else
             // every value of the key from its least (its greatest for a descending index, whose walk
             // finds that one first) on
@@ -194,13 +203,24 @@ private:
                      const db::Params& arPirms = {}) {
         const QString k = a.atslega, t = tips(a.ass);
         const bool uz = !a.dilstoss, laiks = a.ass == Ass::Laiks;
-        const auto nakosa = [&](const QString& nosacijums, const db::Value& v) -> std::optional<double> {
-            db::Query q(m_c,
-                        QStringLiteral("SELECT FIRST 1 %1 FROM %2 X WHERE %1 %3 CAST(:A AS %4) PLAN (X "
-                                       "ORDER %5) ORDER BY %1%6")
-                            .arg(k, m_t, nosacijums, t, a.vards, uz ? QString() : QStringLiteral(" DESC")),
-                        &m_tr);
+        // with `lidz`, only a key short of it in the walk's direction
+        const auto nakosa = [&](const QString& nosacijums, const db::Value& v,
+                                const db::Value& lidz = {}) -> std::optional<double> {
+            const QString robezai = lidz.isNull() ? QString()
+                                                  : QStringLiteral(" AND %1 %2 CAST(:B AS %3)")
+                                                        .arg(k,
+                                                             uz      ? QStringLiteral("<")
+                                                             : laiks ? QStringLiteral(">=")
+                                                                     : QStringLiteral(">"),
+                                                             t);
+            db::Query q(
+                m_c,
+                QStringLiteral("SELECT FIRST 1 %1 FROM %2 X WHERE %1 %3 CAST(:A AS %4)%7 PLAN (X "
+                               "ORDER %5) ORDER BY %1%6")
+                    .arg(k, m_t, nosacijums, t, a.vards, uz ? QString() : QStringLiteral(" DESC"), robezai),
+                &m_tr);
             q.setParam(u"A", v);
+            if (!lidz.isNull()) q.setParam(u"B", lidz);
             q.open();
             if (q.eof()) return std::nullopt;
             return punkts(a.ass, q.field(0));
@@ -232,11 +252,34 @@ private:
         };
         double platums = 1;
         QElapsedTimer laiku;
+        // The next key from a range's end on, looked for a window of keys at a time as wide as a range,
+        // each window a statement with a line and a Stop check after it: a stretch of keys whose every
+        // row a stopped run deleted and left to collect is walked window by window, where one search
+        // walked and collected it all. A window without a key widens while it goes fast.
+        const auto nakosaNo = [&](const QString& nosacijums, double v, double w) -> std::optional<double> {
+            const double pirmaDiena = double(QDate(1, 1, 1).toJulianDay()),
+                         pedejaDiena = double(QDate(9999, 12, 31).toJulianDay()), pirmais = w;
+            for (;;) {
+                const double b = uz ? v + w : v - w;
+                // past the axis, or past a stretch of thousands of ranges without a key (the index's
+                // end, most likely): the rest in one search
+                if ((laiks ? b < pirmaDiena || b > pedejaDiena : std::abs(b) > 1e15) || w > 4096 * pirmais)
+                    return nakosa(nosacijums, robeza(a.ass, v));
+                laiku.start();
+                if (const std::optional<double> r = nakosa(nosacijums, robeza(a.ass, v), robeza(a.ass, b)))
+                    return r;
+                pievienot(0);
+                v = b;
+                w = std::clamp(w * kMerkisMs / std::max<qint64>(laiku.elapsed(), 20), std::max(w / 4, 1.0),
+                               w * 16);
+            }
+        };
         while (no) {
             const double cits = uz ? *no + platums : *no - platums;
             const double a0 = uz ? *no : cits, b0 = uz ? cits : *no;
             const db::Params robezas{{"A", robeza(a.ass, a0)}, {"B", robeza(a.ass, b0)}};
             laiku.start();
+            const qint64 lidzSim = m_lidzSim;
             if (dalams && platums <= 1) {
                 const qint64 n = skaits(lidzRobezai, robezas);
                 if (n < kVienaVertiba)
@@ -253,15 +296,22 @@ private:
                 }
             } else
                 pievienot(skaits(sql, ar(robezas)));
+            const qint64 n = m_lidzSim - lidzSim;
+            const double bija = platums;
             platums = std::clamp(platums * kMerkisMs / std::max<qint64>(laiku.elapsed(), 20),
                                  std::max(platums / 4, 1.0), platums * 4);
+            // bounded by the rows met as well: a range that grew wide over keys read fast may reach keys
+            // whose deleted rows a stopped run left to collect, each one there costing many times a row
+            // counted, so the next range holds about as many keys as kIndeksaDalasRindas rows take where
+            // this one was
+            if (n > 0) platums = std::max(1.0, std::min(platums, bija * kIndeksaDalasRindas / double(n)));
             if (uz)
-                no = nakosa(QStringLiteral(">="), robeza(a.ass, b0));
+                no = nakosaNo(QStringLiteral(">="), b0, platums);
             else if (laiks) {
-                no = nakosa(QStringLiteral("<"), robeza(a.ass, a0));
+                no = nakosaNo(QStringLiteral("<"), a0, platums);
                 if (no) *no += 1;
             } else
-                no = nakosa(QStringLiteral("<="), robeza(a.ass, a0));
+                no = nakosaNo(QStringLiteral("<="), a0, platums);
         }
         if (!pirms.isEmpty())
             pievienot(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 X WHERE ").arg(m_t) + pirms + k +

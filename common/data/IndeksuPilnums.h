@@ -9,6 +9,9 @@ namespace ui {
 struct IProgress;
 }
 
+// The rows one range of the index check below is aimed to count at most.
+inline constexpr qint64 kIndeksaDalasRindas = 50000;
+
 // An index that disagrees with its table's pages on the rows they hold. A process killed in the
 // middle of a unit leaves its row versions to the next reader's collection, and the engine has been met
 // leaving there rows of the dead unit that one index of the table still reaches and another, or the
@@ -32,6 +35,8 @@ struct NepilnsIndekss {
 // NULLs and a text key by ranges of the primary key's, and so a range of one key value holding thousands
 // of rows, by ranges of another index's key where the table has no primary key), each range a statement
 // of a fraction of a second.
+// A range counts about kIndeksaDalasRindas rows at most, however fast the ranges before it went: the keys
+// after them may hold a stopped run's deleted rows, which the range's walk collects.
 // With `progress`, each range is shown with the index's rows counted so far, and Stop is heeded between two.
 std::vector<NepilnsIndekss> NepilniIndeksi(db::Connection& c, const QStringList& tabulas,
                                            ui::IProgress* progress = nullptr);

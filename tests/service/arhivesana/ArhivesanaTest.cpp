@@ -315,6 +315,8 @@ TEST(ArhivesanaServeris, PasswordOnlyInTheEnvironmentAndTheArchiveRestores) {
             .replace(QStringLiteral("/srv/zovade"), mape);
         QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
         vide.insert(QStringLiteral("ZOVADE_PAROLE"), sdb.params().password);
+        vide.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(ZOVADE_DB_TOOL)).absolutePath() +
+                                                QLatin1Char(':') + vide.value(QStringLiteral("PATH")));
         int kods = -1;
         const QString izvade = testlib::palaistBash(rindas, vide, &kods);
         const QString fails = mape + QLatin1Char('/') + vards + QStringLiteral(".FDB");
