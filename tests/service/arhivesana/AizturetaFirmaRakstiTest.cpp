@@ -187,6 +187,15 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
     const QString krajums = testlib::tekAtlikumi(c()).join(QLatin1Char('\n'));
     const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC"));
     const int kustibas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS"));
+    // the counters a row's own triggers move (its key, the ledger's month sums): a refusal before the
+    // row leaves them where they were
+    const auto skaititaji = [&] {
+        return db::scalar<QString>(
+            c(), QStringLiteral("SELECT GEN_ID(O_PAVOUTGEN, 0) || ' ' || GEN_ID(O_PRCOUTGEN, 0) "
+                                "|| ' ' || GEN_ID(O_PRATL_PRCGEN, 0) || ' ' || "
+                                "GEN_ID(ZV_KUSTIBU_SKAITITAJS, 0) FROM RDB$DATABASE"));
+    };
+    const QString skaititajiPirms = skaititaji();
     for (int reize = 0; reize < 2; ++reize) {
         SCOPED_TRACE(reize);
         EXPECT_EQ(Pardot(QStringLiteral("K-%1").arg(reize)), AizturetaFirmaTeksts(kRakstuVards));
@@ -206,6 +215,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ STARTING "
                                                   "WITH 'K-'")),
               0);
+    EXPECT_EQ(skaititaji(), skaititajiPirms) << "a refused row's own triggers ran";
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC")), rindas);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS")), kustibas);
     EXPECT_EQ(testlib::tekAtlikumi(c()).join(QLatin1Char('\n')), krajums);
