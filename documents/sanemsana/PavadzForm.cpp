@@ -1327,6 +1327,11 @@ void To_pavadz::fokuss(const QString& vards) {
 
 void To_pavadz::BtNewClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
+    // a held firm writes no receiving: no internal number is spent on it, and the clerk is told once
+    if (const QString aiztur = AizturetasFirmasZina(m_dati->conn()); !aiztur.isEmpty()) {
+        RaditAtteikumu(DarbsAiznemts(aiztur));
+        return;
+    }
     if (!g.active()) MakeO_PAVADZSQL(0, false);
     InterNrNoNodalas = false;
     QString nr;
