@@ -509,8 +509,8 @@ void TEnterPasword::btOKClick() {
     try {
         nepabeigti = NepabeigtoDarbuZinas(*d.ZOVADE_DB);
         // a reduction whose workstation died holds every save that moves stock: told first
-        if (const QString aiztur = AizturetaFirma(*d.ZOVADE_DB); !aiztur.isEmpty())
-            nepabeigti.prepend(AizturetaFirmaTeksts(aiztur));
+        if (const QString aiztur = AizturetasFirmasZina(*d.ZOVADE_DB); !aiztur.isEmpty())
+            nepabeigti.prepend(aiztur);
     } catch (const core::Error&) {
         // a hint of the login's, never a reason to stop it
     }

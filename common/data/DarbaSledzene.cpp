@@ -298,17 +298,35 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
             }
             break;
         }
+        // an unfinished run keeps its name with its day (a rerun refused before it marks its start
+        // names it still); the attachment is kept with what a restored file or a restarted server cannot
+        // give another attachment of its number: the database's creation and the attachment's start
         db::Query kas(
             c,
-            QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, LIETOTAJS, DARBA_VIETA, "
-                           "SAVIENOJUMS, KOPS, DB_LIETOTAJS) VALUES (:V, :D, :L, :W, CURRENT_CONNECTION, "
-                           "CAST('NOW' AS TIMESTAMP), CURRENT_USER) MATCHING (VEIDS)"),
+            QStringLiteral(
+                "UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, LIETOTAJS, DARBA_VIETA, "
+                "SAVIENOJUMS, KOPS, DB_LIETOTAJS, SAV_KOPS, DB_RADITS) VALUES (:V, COALESCE((SELECT "
+                "T.DARBS FROM O_DARBU_TURETAJI T WHERE T.VEIDS = :V AND T.NEPABEIGTS = 1 AND "
+                "T.DARBS STARTING WITH :D), :D), :L, :W, CURRENT_CONNECTION, CAST('NOW' AS "
+                "TIMESTAMP), CURRENT_USER, (SELECT A.MON$TIMESTAMP FROM MON$ATTACHMENTS A WHERE "
+                "A.MON$ATTACHMENT_ID = CURRENT_CONNECTION), (SELECT MON$CREATION_DATE FROM "
+                "MON$DATABASE)) MATCHING (VEIDS)"),
             brivs.get());
         kas.setParam(u"V", v);
         kas.setParam(u"D", darbs.left(100));
         kas.setParam(u"L", lietotajs.left(80));
         kas.setParam(u"W", QSysInfo::machineHostName().left(100));
         kas.exec();
+        // this connection knows itself as the holder by a value of its own session: another attachment
+        // given the same number has none
+        db::Query sava(
+            c,
+            QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZV_' || CAST(:V AS VARCHAR(40)), (SELECT CAST("
+                           "SAV_KOPS AS VARCHAR(30)) FROM O_DARBU_TURETAJI WHERE VEIDS = :V)) FROM "
+                           "RDB$DATABASE"),
+            brivs.get());
+        sava.setParam(u"V", v);
+        sava.open();
         t->tur = true;
         t->kops.start();
         {
@@ -401,9 +419,15 @@ namespace {
 bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) {
     try {
         auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+        // the attachment of that number that is the holder: a restored file or a restarted server gives
+        // the number to another
         const int redzams = db::scalar<int>(
-            c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A"),
-            {{"A", savienojums}}, 0, tr.get());
+            c,
+            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A JOIN O_DARBU_TURETAJI T ON T.VEIDS = :V "
+                           "WHERE A.MON$ATTACHMENT_ID = :A AND (T.SAV_KOPS IS NULL OR A.MON$TIMESTAMP = "
+                           "T.SAV_KOPS) AND (T.DB_RADITS IS NULL OR T.DB_RADITS = (SELECT MON$CREATION_DATE "
+                           "FROM MON$DATABASE))"),
+            {{"A", savienojums}, {"V", veids}}, 0, tr.get());
         tr->commit();
         if (redzams > 0) return true;
     } catch (const db::Error&) {
@@ -602,6 +626,18 @@ QString AizturetaFirma(db::Connection& c) {
     return d;
 }
 
+QString AizturetasFirmasZina(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    db::Query q(c, QStringLiteral("SELECT DARBS, NEREDZ FROM ZV_AIZTURE"), tr.get());
+    q.open();
+    const QString d = q.eof() ? QString() : q.field(0).asString();
+    const bool neredz = !q.eof() && q.field(1).asInt() == 1;
+    q.close();
+    tr->commit();
+    if (d.isEmpty()) return {};
+    return neredz ? AizturetaNeredzotTeksts(d) : AizturetaFirmaTeksts(d);
+}
+
 QString AizturetaFirmaTeksts(const QString& darbs) {
     return TranslateLine(
         QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaFirma"),
@@ -611,6 +647,28 @@ QString AizturetaFirmaTeksts(const QString& darbs) {
                        "palaiž datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar "
                        "attīrīšanu) līdz tās beigām."),
         {darbs});
+}
+
+QString AizturetaNeredzotTeksts(const QString& darbs) {
+    return TranslateLine(
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaNeredzot"),
+        QStringLiteral(
+            "%1 netika pabeigta vai vēl notiek citā darba vietā: šīs darba vietas datu bāzes "
+            "lietotājs neredz citu lietotāju savienojumus ar datu bāzi un nevar zināt, vai tās darba "
+            "vieta vēl strādā, tāpēc līdz tās beigām neviens dokuments, kas maina preču atlikumus, "
+            "šeit netiek saglabāts. Ja tā nenotiek nevienā darba vietā, administrators lai palaiž "
+            "datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar attīrīšanu) "
+            "līdz tās beigām."),
+        {darbs});
+}
+
+QString AizturetasFirmasVardi(const db::Error& e) {
+    const QString darbs = AizturetasFirmasDarbs(e);
+    if (darbs.isEmpty()) return {};
+    // the database's words say which of the two holds: a dead run, or one this user cannot see
+    return e.detail().contains(QStringLiteral(" netika pabeigta vai vēl notiek"))
+               ? AizturetaNeredzotTeksts(darbs)
+               : AizturetaFirmaTeksts(darbs);
 }
 
 QString AizturetasFirmasDarbs(const db::Error& e) {
@@ -628,6 +686,5 @@ QString AizturetasFirmasDarbs(const db::Error& e) {
 }
 
 void AizturetasFirmasAtteikums(const db::Error& e) {
-    if (const QString darbs = AizturetasFirmasDarbs(e); !darbs.isEmpty())
-        throw DarbsAiznemts(AizturetaFirmaTeksts(darbs));
+    if (const QString vardi = AizturetasFirmasVardi(e); !vardi.isEmpty()) throw DarbsAiznemts(vardi);
 }

@@ -130,6 +130,15 @@ QString AizturetaFirma(db::Connection& c);
 // What every save that moves stock is told while `darbs` holds the firm: the run, its day, that nothing
 // moving stock is saved anywhere until it ends, and that the administrator runs it again.
 QString AizturetaFirmaTeksts(const QString& darbs);
+// What a workstation is told while a run holds the firm (AizturetaFirmaTeksts, or AizturetaNeredzotTeksts
+// where its database user cannot see whether the run's workstation lives), empty when nothing holds.
+QString AizturetasFirmasZina(db::Connection& c);
+// What a workstation whose database user cannot see other users' attachments is told while a reduction is
+// marked holding: it may run on another workstation or be dead, so nothing moving stock is saved here.
+QString AizturetaNeredzotTeksts(const QString& darbs);
+// The words of the database's refusal of a write while a run holds the firm (one of the two above), or
+// empty for any other failure.
+QString AizturetasFirmasVardi(const db::Error& e);
 // The run named by the database's refusal of a movement of stock because a run holds the firm, or empty
 // for any other failure.
 QString AizturetasFirmasDarbs(const db::Error& e);

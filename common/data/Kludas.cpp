@@ -76,8 +76,8 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
     }
     const auto* d = dynamic_cast<const db::Error*>(&e);
     // a save refused by the database while a killed run holds the firm is said as the job lock's refusal
-    if (const QString darbs = d ? AizturetasFirmasDarbs(*d) : QString(); !darbs.isEmpty()) {
-        ui::msg().show(AizturetaFirmaTeksts(darbs), ProgrammasNosaukums(), ui::Icon::Warning);
+    if (const QString vardi = d ? AizturetasFirmasVardi(*d) : QString(); !vardi.isEmpty()) {
+        ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
         return;
     }
     if (d && d->isConnectionLost()) {
@@ -88,6 +88,17 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
     MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 
+bool RaditAtteikumu(const std::exception& e) {
+    QString vardi;
+    if (const auto* aiznemts = dynamic_cast<const DarbsAiznemts*>(&e))
+        vardi = aiznemts->message();
+    else if (const auto* d = dynamic_cast<const db::Error*>(&e))
+        vardi = AizturetasFirmasVardi(*d);
+    if (vardi.isEmpty()) return false;
+    ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
+    return true;
+}
+
 bool DzinejaVardi(const core::Error& e) {
     const auto* d = dynamic_cast<const db::Error*>(&e);
     return d && d->detail() == d->message() && !d->isOwnException();
@@ -96,8 +107,7 @@ bool DzinejaVardi(const core::Error& e) {
 QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
                            const QString& neizdevas) {
     if (const auto* d = dynamic_cast<const db::Error*>(&e))
-        if (const QString darbs = AizturetasFirmasDarbs(*d); !darbs.isEmpty())
-            return AizturetaFirmaTeksts(darbs);
+        if (const QString vardi = AizturetasFirmasVardi(*d); !vardi.isEmpty()) return vardi;
     if (!DzinejaVardi(e)) return e.message();
     InsertErrorDB(c, user, tag, e.detail());
     return neizdevas;

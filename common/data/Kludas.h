@@ -22,6 +22,10 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
 // is stored and shown as above, the database's detail in the row only. A lost connection to the server is
 // its one message, the engine's words in the program's log only.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
+// A refusal said as it is, once, whatever the window would put before a failure: a job another
+// workstation runs (DarbsAiznemts) or a save refused while a killed run holds the firm, shown as a warning
+// as MyErrorHandle shows it; true then, false for any other failure, which the caller words itself.
+bool RaditAtteikumu(const std::exception& e);
 // Shows a failure as MyErrorHandle does, storing nothing.
 void RaditKludu(const QString& tag, const QString& message);
 // Whether a failure's words are the engine's own: a statement the database refused, not worded for a

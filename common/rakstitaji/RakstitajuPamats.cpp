@@ -457,6 +457,8 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
         try {
             return rakstitRinduVieniba(r, dokuments);
         } catch (const db::Error& e) {
+            // a run holding the firm refuses every try alike: the whole document, at once
+            AizturetasFirmasAtteikums(e);
             if (!e.isLockConflict()) {
                 kluda = e.message();
                 if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);
@@ -493,6 +495,7 @@ int IerakstitVienreiz(DokumentaSaglabasana& dokuments, const Rinda& r) {
         return rakstitRinduVieniba(r, dokuments);
     } catch (const db::Error& e) {
         if (e.isLockConflict()) throw Konflikts(dokuments.savienojums(), r.prece);
+        AizturetasFirmasAtteikums(e);
         throw;
     }
 }

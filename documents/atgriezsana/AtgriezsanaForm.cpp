@@ -830,10 +830,12 @@ void TAtgriezsana::BtSaveClick() {
     try {
         isn = AtgrSaglabatGalvu(Sesija, g, NodalaPirmsLabosanas, Sesija.LietotajaVards, jautat);
     } catch (const core::Error& e) {
-        MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::BtSaveClick"),
-                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
-                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
-                          e.message());
+        if (!RaditAtteikumu(e))
+            MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::BtSaveClick"),
+                          TranslateLine(QStringLiteral("TParcenosana"),
+                                        QStringLiteral("InsertInParcenosanaM1"),
+                                        QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                              e.message());
         // a save refused after its post shows the stored return again, not what was typed
         if (!g.editing()) MakeO_PAVADZSQL(0, false);
         return;

@@ -1,5 +1,6 @@
 #include "documents/atlikumi/AktaDati.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
@@ -59,6 +60,8 @@ int adPostet(db::Connection& c, F post, const QString& forma, const QString& ats
             return isn;
         } catch (const db::Error& e) {
             if (e.isLockConflict()) throw;
+            // a held firm refuses every try alike: said at once, in its own words
+            AizturetasFirmasAtteikums(e);
             if (meginajums >= kPostaMeginajumi)
                 throw RindaNeizdevas(TranslateLine(forma, atslega, QString::fromUtf8(teksts)) +
                                      QStringLiteral("\n") + e.message());

@@ -1,5 +1,6 @@
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "common/data/Accessors.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/RakstitajuTiesibas.h"
@@ -1136,6 +1137,9 @@ void TAtlikumi::BtSavePRClick() {
                             ParrekinatAtlikumus->isChecked());
     } catch (const RindaNeizdevas& e) {
         MyErrorHandle(Sesija, QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
+        return;
+    } catch (const DarbsAiznemts& e) {
+        RaditAtteikumu(e);
         return;
     }
     if (jauna) Pedeja3DVieta = r.vieta3d;

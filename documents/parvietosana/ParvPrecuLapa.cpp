@@ -437,10 +437,11 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         ParvSertifikatuRindas(Sesija, m_rindasDati, precuGalva(), Sesija.LietotajaVards, s,
                               ievads->Sertifikati, [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
-        MyErrorHandle(
-            Sesija, QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
-            plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +
-                e.message());
+        if (!RaditAtteikumu(e))
+            MyErrorHandle(
+                Sesija, QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+                plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +
+                    e.message());
     }
     // the pending line goes: its goods are in the lines just written
     m_rinda = Stavoklis::Skatit;

@@ -346,10 +346,12 @@ void TPasutijumi::btSavePRClick() {
         s = PasutSaglabatRindu(Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(), PasutijumaISN, rinda,
                                v);
     } catch (const db::Error& e) {
-        MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::btSavePRClick"),
-                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
-                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
-                          e.message());
+        if (!RaditAtteikumu(e))
+            MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::btSavePRClick"),
+                          TranslateLine(QStringLiteral("TParcenosana"),
+                                        QStringLiteral("InsertInParcenosanaM1"),
+                                        QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                              e.message());
         return;
     }
     if (s.kluda) {

@@ -2,6 +2,7 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -1326,6 +1327,11 @@ void To_pavadz::fokuss(const QString& vards) {
 
 void To_pavadz::BtNewClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
+    // a held firm writes no receiving: no internal number is spent on it, and the clerk is told once
+    if (const QString aiztur = AizturetasFirmasZina(m_dati->conn()); !aiztur.isEmpty()) {
+        RaditAtteikumu(DarbsAiznemts(aiztur));
+        return;
+    }
     if (!g.active()) MakeO_PAVADZSQL(0, false);
     InterNrNoNodalas = false;
     QString nr;
@@ -1572,10 +1578,12 @@ void To_pavadz::BtSavePRClick() {
     try {
         isn = SaglabatRindu(Sesija, r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
-                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
-                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
-                          e.message());
+        if (!RaditAtteikumu(e))
+            MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
+                          TranslateLine(QStringLiteral("TParcenosana"),
+                                        QStringLiteral("InsertInParcenosanaM1"),
+                                        QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                              e.message());
         // a post that went through with a later step failing was undone: show the stored lines
         if (!r.editing()) MakeO_ZOVADEQL(0);
         return;
@@ -1673,6 +1681,12 @@ void To_pavadz::BtSaveClick() {
     if (MakePavadzKontrole() < 0) return;
     const bool jauns = g.state() == db::DataSet::State::Insert;
     db::Connection& c = m_dati->conn();
+    // a held firm writes no receiving header whose lines it would refuse: said once, the header kept as
+    // typed
+    if (const QString aiztur = AizturetasFirmasZina(c); !aiztur.isEmpty()) {
+        RaditAtteikumu(DarbsAiznemts(aiztur));
+        return;
+    }
     const double apmaksa = g.field(u"APMAKS_SUM").asDouble();
     const QString piezime = apmaksa != Veca.apmaksa
                                 ? core::format(u"Apmaksas=%10.2f->%10.2f", {Veca.apmaksa, apmaksa})

@@ -155,10 +155,12 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         }
     } catch (const core::Error& e) {
         if (r.editing()) r.cancel();
-        MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::SertifiktuIMEIpievienoanasarakstaveid1Click"),
-                      TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
-                                    QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
-                          e.message());
+        if (!RaditAtteikumu(e))
+            MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::SertifiktuIMEIpievienoanasarakstaveid1Click"),
+                          TranslateLine(QStringLiteral("TParcenosana"),
+                                        QStringLiteral("InsertInParcenosanaM1"),
+                                        QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                              e.message());
         return;
     }
     f->MakeO_ZOVADEQL(0);

@@ -2,6 +2,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <QStringList>
 #include <cmath>
@@ -83,8 +84,15 @@ inline void atlikumiKaKustibas(db::Connection& c) {
             preces.push_back(q.field(0).asInt());
     }
     auto tr = c.newTransaction();
-    TekAtlikumiNoKustibam(c, *tr, preces);
-    EXPECT_EQ(tekAtlikumi(c, tr.get()), atlikumi) << "the current stock is not as its ledger stands";
+    {
+        // undone whole: a firm a killed reduction holds refuses the recount's writes, so this save lets
+        // go of the hold for itself alone
+        db::SaveScope undone(*tr);
+        db::Query(c, QStringLiteral("UPDATE O_DARBU_TURETAJI SET AIZTURE = 0 WHERE AIZTURE = 1"), tr.get())
+            .exec();
+        TekAtlikumiNoKustibam(c, *tr, preces);
+        EXPECT_EQ(tekAtlikumi(c, tr.get()), atlikumi) << "the current stock is not as its ledger stands";
+    }
     tr->rollback();
 }
 

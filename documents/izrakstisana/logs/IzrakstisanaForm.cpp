@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Tiesibas.h"
@@ -871,6 +872,12 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     g.DarijumaVeids = Iestatijumi.DarijumaVeids;
     g.Lietotajs = Sesija.LietotajaVards;
     g.Ievadits = core::now();
+    // a held firm writes no header of a sale: no number is spent on it, and the clerk is told once
+    if (const QString aiztur = AizturetasFirmasZina(*Sesija.ZOVADE_DB); !aiztur.isEmpty()) {
+        Dati->O_PAVADZ.cancelPending();
+        RaditAtteikumu(DarbsAiznemts(aiztur));
+        return;
+    }
     try {
         const PZNumurs n = PieskirtPZNumuru(*Sesija.ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
                                             Iestatijumi.Serija, Iestatijumi.SerijaSava);

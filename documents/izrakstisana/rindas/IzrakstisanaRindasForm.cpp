@@ -1,4 +1,5 @@
 #include "common/data/Accessors.h"
+#include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -505,9 +506,11 @@ void TIzrakstisana::BtSavePRClick() {
         isn = SaglabatRindu(Dati->conn(), Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), v, g, sg);
     } catch (const core::Error& e) {
         // the line stays as it was typed, nothing of it stored
-        ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"), QStringLiteral("InsertInParcenosanaM1"),
-                                     QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
-                       e.message());
+        if (!RaditAtteikumu(e))
+            ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"),
+                                         QStringLiteral("InsertInParcenosanaM1"),
+                                         QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +
+                           e.message());
         return;
     }
     ds.cancelPending();

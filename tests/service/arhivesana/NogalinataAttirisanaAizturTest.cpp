@@ -184,36 +184,26 @@ TEST_F(AizturetaFirma_, AReductionKilledDeletingTheLedgerHoldsEverySaleUntilItsR
     c().shared().commitRetaining();
     EXPECT_EQ(testlib::tekAtlikumi(c()).join(QLatin1Char('\n')), krajums);
 
-    // the clerk's line in the sales window is refused in the same words, nothing of it written
+    // the clerk's new sale in the sales window is refused at once in the same words, said once: no
+    // header written, no number of its department spent
     {
         const int galvas = db::scalar<int>(c(), QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_PAVOUT"));
-        const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT"));
+        const QString numuri = db::scalar<QString>(
+            c(), QStringLiteral("SELECT LIST(COALESCE(OUTPZNR_1, '') || '/' || COALESCE(OUTPZNR_2, ''), ',') "
+                                "FROM N_DEPART"));
         auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        klerks.pick(QStringLiteral("SIA Skola Plus"));
-        w.press(QStringLiteral("Pircējs"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("Nodaļa/Noliktava"));
-        w.press(QStringLiteral("BtSave"));
         klerks.clearShown();
-        w.type(QStringLiteral("Artikuls"), QStringLiteral("4750000000055"), false);
-        w.enter(QStringLiteral("Artikuls"));
-        w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("3"));
-        w.press(QStringLiteral("btSaglabatPrece"));
-        // the line window's own heading of a refused save, then the hold's words
-        ASSERT_EQ(klerks.shown().size(), 1);
-        EXPECT_TRUE(klerks.shown()[0].endsWith(QLatin1Char('\n') + AizturetaFirmaTeksts(kAizturesVards)))
-            << klerks.shown()[0].toStdString();
+        w.press(QStringLiteral("BtNew"));
+        EXPECT_EQ(klerks.shown(), QStringList{AizturetaFirmaTeksts(kAizturesVards)});
         c().shared().commitRetaining();
-        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT")), rindas);
+        EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COALESCE(MAX(ISN), 0) FROM O_PAVOUT")), galvas);
+        EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT LIST(COALESCE(OUTPZNR_1, '') || '/' || "
+                                                          "COALESCE(OUTPZNR_2, ''), ',') FROM N_DEPART")),
+                  numuri);
         EXPECT_EQ(testlib::tekAtlikumi(c()).join(QLatin1Char('\n')), krajums);
-        // the header moves no stock and was saved as the clerk saved it: gone again before the rerun
-        // is held to the uninterrupted one
         r->close();
-        db::Query(c(), QStringLiteral("DELETE FROM O_PAVOUT WHERE ISN > :K")).setParam(u"K", galvas).exec();
-        c().shared().commitRetaining();
     }
 
     // nor is anything sent from it
