@@ -9,5 +9,7 @@ QString IzkartojumaFails(const QString& vards) {
     if (QFileInfo(cels).isFile()) return cels;
     return ui::files().openFile(TranslateLine(QStringLiteral("Uzlimes"), QStringLiteral("IzkartojumaFails1"),
                                               QStringLiteral("Kur atrodas uzlīmju fails (%1) ?"), {vards}),
-                                QStringLiteral("QR2 faili (*.qr2 *.QR2)"), SakumaMape());
+                                TranslateLine(QStringLiteral("Uzlimes"), QStringLiteral("IzkartojumaFails2"),
+                                              QStringLiteral("QR2 faili (*.qr2 *.QR2)")),
+                                SakumaMape());
 }
