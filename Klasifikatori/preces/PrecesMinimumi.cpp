@@ -124,8 +124,8 @@ QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64
 }
 
 void DzestMinimumus(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
-    // the minimums belong to the card: clearing them changes the goods item
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
+    // the minimums' rows go: a deletion, asked as the card's other deletions are
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
     q.setParam(u"P", prece);

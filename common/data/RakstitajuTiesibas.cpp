@@ -119,3 +119,65 @@ QString AtteikumaZina(RakstitajaVeids veids, Darbiba d) {
 void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d) {
     if (!VarRakstit(l, veids, d)) throw TiesibuAtteikums(AtteikumaZina(veids, d));
 }
+
+const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec)};
+        };
+        const char* zurnals = "a log row of what was done, written for any user who did it";
+        const char* parskaits =
+            "recounted from the documents' lines already written: holds no figure of its own";
+        const char* ierice = "a device's or peer's own database, filled for it from what the firm holds";
+        return std::vector<RakstisanaBezTiesibam>{
+            r("O_OPERACIJAS", zurnals),
+            r("O_ERRORINFO", "an error row, written wherever the program fails"),
+            r("O_LOGON", "the sign-in log of the user's own session"),
+            r("O_DARBU_TURETAJI", "a job's lock, taken and given back around the job's own writes"),
+            r("N_VALODAS", "the program's own texts in the users' languages, no data of the firm"),
+            r("O_TEKATLIK", parskaits),
+            r("O_KUSTIBU_GADI", parskaits),
+            r("UPDATETEKATLIK", parskaits),
+            r("TEKATLPROCOPTIMIZ", parskaits),
+            r("UPD_O_PAVOUT_SUM", parskaits),
+            r("UPD_O_PAVADZ_SUM", parskaits),
+            r("PARCENPAVSUM", parskaits),
+            r("IZRPAVSUM", parskaits),
+            r("PLU", ierice),
+            r("CLIENTS", ierice),
+            r("MON", ierice),
+            r("TOLVERN_ZOVADE", ierice),
+            r("ZOVADE", ierice),
+        };
+    }();
+    return tabula;
+}
+
+const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec)};
+        };
+        const char* kitaDarba = "to be mended: its right comes with the work on its window's commands";
+        return std::vector<RakstisanaBezTiesibam>{
+            // Not mended here: the payments' fiscal receipts and payment orders, the parcels' tracking
+            // numbers, the repricing memory and the promotions' repricing, the orders' joining and moving
+            // of marked rows and the timber window get their rights from the work on those windows'
+            // commands, which takes these rows off when it is merged.
+            r("documents/apmaksas/MaksUzdevumi.cpp ApmaksatMaksUzdevumus", kitaDarba),
+            r("documents/izrakstisana/kase/KasesCeki.cpp CeksCHD3010", kitaDarba),
+            r("documents/izrakstisana/piegade/Omniva.cpp OmnivaTracking", kitaDarba),
+            r("documents/izrakstisana/riki/ExpressPasts.cpp ExpressPastsTracking", kitaDarba),
+            r("documents/parcenosana/ParcenosanaAtmina.cpp ParvietotAtminu", kitaDarba),
+            r("documents/parcenosana/AkcijuParcenosana.cpp MainitNedotAtlaidi", kitaDarba),
+            r("documents/parcenosana/AkcijuParcenosana.cpp ParcenotAkciju", kitaDarba),
+            r("documents/parcenosana/AkcijuParcenosana.cpp ParcenotIepCenuMainai", kitaDarba),
+            r("documents/parcenosana/AkcijuParcenosana.cpp VeidotAkcijuNoSpecCenas", kitaDarba),
+            r("documents/pasutijumi/PasutijumuApvienosana.cpp ApvienotPasutijumus", kitaDarba),
+            r("documents/pasutijumi/PasutijumuApvienosana.cpp ParvietotRindas", kitaDarba),
+            r("documents/izrakstisana/riki/FimkorIzrakstisanaDati.cpp FimkorRakstitIestatijumu", kitaDarba),
+            r("documents/izrakstisana/riki/FimkorIzrakstisanaDati.cpp FimkorTransportaParrekins", kitaDarba),
+        };
+    }();
+    return tabula;
+}

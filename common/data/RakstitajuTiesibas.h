@@ -66,3 +66,16 @@ public:
 };
 // Throws TiesibuAtteikums (a core::Error) with the refusal's words unless VarRakstit.
 void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
+
+// A write that asks no right, and why: what it names (a table, a procedure, or "file function") and
+// the reason. The sources' scan of the writes reads these and fails on one it no longer finds.
+struct RakstisanaBezTiesibam {
+    QString kas;
+    QString kapec;
+};
+// The tables and procedures whose rows are no data of the firm a right guards: a log row, a job's
+// lock, a recount of what the documents already hold, a device's own database.
+const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam();
+// The functions that write without asking, each with its reason ("file function", the file from the
+// tree's top).
+const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam();
