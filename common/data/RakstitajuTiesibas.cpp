@@ -181,3 +181,27 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
     }();
     return tabula;
 }
+
+const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
+    static const std::vector<RakstitajaKomanda> tabula = [] {
+        const auto r = [](const char* forma, const char* komanda, RakstitajaVeids v, Darbiba d) {
+            return RakstitajaKomanda{QString::fromLatin1(forma), QString::fromLatin1(komanda), v, d};
+        };
+        using V = RakstitajaVeids;
+        using D = Darbiba;
+        return std::vector<RakstitajaKomanda>{
+            r("o_pavadz", "BtNew", V::Sanemsana, D::Jauns),
+            r("o_pavadz", "BtKopet", V::Sanemsana, D::Jauns),
+            r("o_pavadz", "BtEdit", V::Sanemsana, D::Labot),
+            r("o_pavadz", "BtDelete", V::Sanemsana, D::Dzest),
+            r("o_pavadz", "BtEditPR", V::Sanemsana, D::Labot),
+            r("o_pavadz", "BtDeletePR", V::Sanemsana, D::Dzest),
+            r("TApmaksas", "BtNew", V::Apmaksas, D::Jauns),
+            r("TApmaksas", "BtEdit", V::Apmaksas, D::Labot),
+            r("TApmaksas", "BtDelete", V::Apmaksas, D::Dzest),
+            r("ExpPEPPOL_E_Rekini", "btSanemt", V::Sanemsana, D::Jauns),
+            r("ExpVIA3L", "btImports", V::Izrakstisana, D::Labot),
+        };
+    }();
+    return tabula;
+}

@@ -79,3 +79,14 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam();
 // The functions that write without asking, each with its reason ("file function", the file from the
 // tree's top).
 const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam();
+
+// A window's command whose write the table guards: by the window's form name and the command's object
+// name (a button or an action). The window keeps it grey whenever VarRakstit of its write is false,
+// also after any refresh; the window sweep holds every row of the list to that.
+struct RakstitajaKomanda {
+    QString forma;
+    QString komanda;
+    RakstitajaVeids veids;
+    Darbiba darbiba;
+};
+const std::vector<RakstitajaKomanda>& RakstitajuKomandas();
