@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
@@ -183,6 +184,7 @@ QString AtributuAtmina(const std::vector<qint64>& atributi) {
 
 int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces,
                    const Lietotajs& lietotajs) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
     if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
         throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     // the lists come from integer keys only

@@ -95,6 +95,7 @@ void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r) {
 }
 
 QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64 atmina, qint64 prece) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     if (atmina < 2)
         return TranslateLine(
             QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek1"),

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Kludas.h"
 #include "sesija/Tiesibas.h"
@@ -588,6 +589,7 @@ std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRind
 
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
                                        const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     GramatosanasRezultats rez;
     if (!IrTiesibas(sesija, QString::fromLatin1(ApmaksuTiesibas), 2)) {
         rez.atteikums =
