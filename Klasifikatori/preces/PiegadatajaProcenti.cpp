@@ -16,8 +16,6 @@ int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const Li
                             qint64 piegadatajs, PiegadatajaProcents veids, double procents,
                             ui::IProgress& progress) {
     PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
-    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     const bool logistika = veids == PiegadatajaProcents::Logistika;
     struct Prece {
         qint64 isn;

@@ -185,8 +185,6 @@ QString AtributuAtmina(const std::vector<qint64>& atributi) {
 int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces,
                    const Lietotajs& lietotajs) {
     PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
-    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     // the lists come from integer keys only
     std::vector<qint64> atributi;
     for (const QString& t : atmina.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -49,8 +49,6 @@ int MainitGrupasPVN(TMainFormDati& sesija, db::Connection& c, int grupa, double 
 int PieskirtGrupaiReversoPVN(TMainFormDati& sesija, db::Connection& c, int grupa, int prece,
                              const QString& nosaukums) {
     PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
-    if (!IrTiesibas(sesija, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
     const db::Value v =
         db::scalarValue(c, QStringLiteral("SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
     const int n = grupasPrecemIestatit(c, "PVN_REVERSS", grupa, v);

@@ -85,6 +85,7 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          int(Darbiba::Labot)},
         // the currencies' window greys its commands without words of its own
         {RakstitajaVeids::Valutas, QStringLiteral("08"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Lietotaji, QStringLiteral("34"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -160,6 +161,15 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
         };
         const char* kitaDarba = "to be mended: its right comes with the work on its window's commands";
         return std::vector<RakstisanaBezTiesibam>{
+            r("app/EnterPaswordForm.cpp btOKClick", "the sign-in: no user is signed in yet; it stores the "
+                                                    "signing user's own password and the first "
+                                                    "user of an empty database"),
+            r("app/MainFormSakums.cpp FormCreate",
+              "the start puts users without a group into the default one, before anyone works"),
+            r("common/data/MainFormDati.cpp IeladetIestatijumus",
+              "the start makes the settings rows a new database lacks, before anyone works"),
+            r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
+              "records which key the installation's secrets go under: no data of the firm"),
             // Not mended here: the payments' fiscal receipts and payment orders, the parcels' tracking
             // numbers, the repricing memory and the promotions' repricing, the orders' joining and moving
             // of marked rows and the timber window get their rights from the work on those windows'

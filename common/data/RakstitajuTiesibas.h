@@ -26,6 +26,7 @@ enum class RakstitajaVeids {
     Izlidzinasana,     // the levelling of stock from a stock-taking: writes sales and receiving waybills
     AkcijuParcenosana, // the promotions' automatic repricing: writes repricing acts
     Valutas,           // the currencies' exchange rates
+    Lietotaji,         // the users, their groups and their rights
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -682,7 +682,6 @@ std::vector<PavadzimesIzvele> KlientaPavadzimes(db::Connection& c, int klients, 
 }
 
 QString PartvietotPiesaisti(db::Connection& c, const Lietotajs& l, int saite, int pavadzime) {
-    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Labot);
     db::Query s(
         c, QStringLiteral(
                "SELECT ISAPMAKS, ISPAVADZ, NR_PAVADZ, SUMMA, PASUTIJUMS FROM O_APMPAV WHERE ISN = :ISN"));

@@ -589,7 +589,6 @@ std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRind
 
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
                                        const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     GramatosanasRezultats rez;
     if (!IrTiesibas(sesija, QString::fromLatin1(ApmaksuTiesibas), 2)) {
         rez.atteikums =

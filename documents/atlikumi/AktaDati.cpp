@@ -414,7 +414,6 @@ void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a,
 }
 
 std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, const Lietotajs& l, int akts) {
-    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Labot);
     if (!IrTiesibas(l, QStringLiteral("15"), 1))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("AutoIevadeT1"),
                              QStringLiteral("Jums nav tiesību labot inventarizācijas aktus !!!"),
