@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 
@@ -21,6 +22,7 @@ QString parvAtslega() {
 
 int MakeParvPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
                const ParvPZParametri& p, const PZZinojums& zinot) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Parvietosana, Darbiba::Jauns);
     int numurs = p.numurs;
     reg::RegKey k;
     const bool irAtslega = k.openKey(parvAtslega(), false);
