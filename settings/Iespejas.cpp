@@ -1,5 +1,6 @@
 #include "settings/Iespejas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
@@ -229,7 +230,7 @@ bool SaglabatAizliegtasCenas(db::Connection& c, const Lietotajs& l, const QStrin
                              const QString& teksts) {
     const int isn = LietotajaIsn(c, lietotajs);
     if (isn == 0) return false;
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_USERS SET AIZLIEGTCENAS=:AIZLIEGTCENAS WHERE ISN=:ISN"));
     q.setParam(u"AIZLIEGTCENAS", teksts);

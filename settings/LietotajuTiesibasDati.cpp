@@ -1,5 +1,6 @@
 #include "settings/LietotajuTiesibasDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
@@ -109,9 +110,7 @@ const QList<LietotajaKarodzins>& LietotajaKarodzini() {
 }
 
 void PrasitLietotajuTiesibas(const Lietotajs& l, int veids) {
-    if (!IrTiesibas(l, QStringLiteral("34"), veids))
-        throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
-                                        QStringLiteral("Jums nav tiesību mainīt datus !!!")));
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba(veids));
 }
 
 QList<LietotajuGrupa> NolasitLietotajuGrupas(db::Connection& c) {
@@ -159,7 +158,7 @@ std::optional<LietotajaRinda> NolasitLietotaju(db::Connection& c, const QString&
 
 int PievienotLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums) {
-    PrasitLietotajuTiesibas(l, 2);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Jauns);
     if (r.vards.isEmpty()) return 0;
     if (LietotajaIsn(c, r.vards) != 0) jauIr();
     parbauditGarumu(r.vards);
@@ -186,7 +185,7 @@ int PievienotLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRin
 
 bool SaglabatLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRinda& r, const QString& parole,
                        const QString& apstiprinajums) {
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     if (r.vards.isEmpty()) return false;
     parbauditGarumu(r.vards);
     const int cits = LietotajaIsn(c, r.vards);
@@ -221,7 +220,7 @@ bool SaglabatLietotaju(db::Connection& c, const Lietotajs& l, const LietotajaRin
 }
 
 void DzestLietotaju(db::Connection& c, const Lietotajs& l, int isn, const QString& vards) {
-    PrasitLietotajuTiesibas(l, 3);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_USERS WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
@@ -232,7 +231,7 @@ void DzestLietotaju(db::Connection& c, const Lietotajs& l, int isn, const QStrin
 
 QString DotLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
                               const QStringList& kodi, const QString& burti) {
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     QString t = tiesibasTeksts(c, isn);
     int doti = 0;
     for (const QString& k : kodi) {
@@ -245,7 +244,7 @@ QString DotLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, co
 
 QString AtnemtLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
                                  const QStringList& kodi) {
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     const QString vecais = tiesibasTeksts(c, isn);
     QString t = vecais;
     for (const QString& k : kodi)
@@ -255,7 +254,7 @@ QString AtnemtLietotajamTiesibas(db::Connection& c, const Lietotajs& l, int isn,
 
 QString IeliktTiesibasNoAtminas(db::Connection& c, const Lietotajs& l, int isn, const QString& vards,
                                 const QString& atmina) {
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     if (atmina.isEmpty())
         throw core::Error(
             TranslateLine(QStringLiteral("LietotajuTiesibas"), QStringLiteral("PievienotNoAtminas1"),
@@ -264,7 +263,7 @@ QString IeliktTiesibasNoAtminas(db::Connection& c, const Lietotajs& l, int isn, 
 }
 
 int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& nosaukums) {
-    PrasitLietotajuTiesibas(l, 2);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Jauns);
     if (nosaukums.isEmpty()) return 0;
     for (const LietotajuGrupa& g : NolasitLietotajuGrupas(c))
         if (g.nosaukums == nosaukums)
@@ -286,7 +285,7 @@ int JaunaLietotajuGrupa(db::Connection& c, const Lietotajs& l, const QString& no
 }
 
 bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, const QString& nosaukums) {
-    PrasitLietotajuTiesibas(l, 1);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     if (isn == 1)
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),
                                         QStringLiteral("btSaveGroupClick1"),
@@ -307,7 +306,7 @@ bool SaglabatLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn, cons
 }
 
 void DzestLietotajuGrupu(db::Connection& c, const Lietotajs& l, int isn) {
-    PrasitLietotajuTiesibas(l, 3);
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Dzest);
     if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_USERS WHERE ISUSERGROUP=:G"),
                         {{"G", isn}}) > 0)
         throw core::Error(TranslateLine(QStringLiteral("LietotajuTiesibas"),

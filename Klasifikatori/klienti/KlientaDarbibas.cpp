@@ -94,6 +94,7 @@ std::optional<db::Value> kdVertiba(const db::FieldDef& def, const QString& t) {
 } // namespace
 
 void KopetLietotajusGrupai(db::Connection& c, const Lietotajs& l, int grupa, const QString& lietotaji) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_KLIENT SET ATLAUTIELIETOTAJI=:L WHERE ISKLGRUPA=:G"));
     q.setParam(u"L", lietotaji);

@@ -50,6 +50,7 @@ QString CenasIevadesKluda(int prece, const QString& summasTeksts, double& summa)
 }
 
 int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     db::SaveScope save(c);
     const ScVeids v = scVeids(iev.veids, iev.summa);
     const int isn = int(db::insertReturning(
@@ -127,6 +128,7 @@ void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qin
 }
 
 int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     db::SaveScope save(c);
     const int grupa = int(db::scalar<double>(c, QStringLiteral("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN=:P"),
                                              {{"P", iev.prece}}, 0));
@@ -191,6 +193,9 @@ void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<q
 }
 
 void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klients) {
+    // the move adds group prices and deletes the special prices it moved
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
     struct Rinda {
         qint64 isn;
         CenasIevade iev;
@@ -234,6 +239,7 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klien
 
 int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
                               const QString& regnr, bool dzestVecas, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PiegadatajaProcenti.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -14,8 +15,7 @@
 int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const Lietotajs& lietotajs,
                             qint64 piegadatajs, PiegadatajaProcents veids, double procents,
                             ui::IProgress& progress) {
-    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
     const bool logistika = veids == PiegadatajaProcents::Logistika;
     struct Prece {
         qint64 isn;

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
@@ -183,8 +184,7 @@ QString AtributuAtmina(const std::vector<qint64>& atributi) {
 
 int KopetAtributus(db::Connection& c, const QString& atmina, const std::vector<qint64>& preces,
                    const Lietotajs& lietotajs) {
-    if (!IrTiesibas(lietotajs, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
     // the lists come from integer keys only
     std::vector<qint64> atributi;
     for (const QString& t : atmina.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesImporti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Operacijas.h"
 
@@ -147,6 +148,7 @@ std::vector<MinimumaImportaRinda> MinimumuRindas(const office::SheetTable& lapa,
 PrecesImportaRezultats ImportetMinimumus(TMainFormDati& sesija, db::Connection& c,
                                          const office::SheetTable& lapa, const QString& fails,
                                          const PrecesImportaZinas& z, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const std::vector<MinimumaImportaRinda> rindas = MinimumuRindas(lapa, fails);
     InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Minimumu imports no XLS faila"));

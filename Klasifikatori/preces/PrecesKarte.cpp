@@ -546,6 +546,7 @@ QString JaunasIepCenasParrekinsTeksts() {
 
 void MainitJaunoIepCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
                         const db::Value& jaunaIepCena) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const QString gnos =
         db::scalar<QString>(c, QStringLiteral("SELECT GNOS FROM N_KLPREC WHERE ISN = :K"), {{"K", prece}});
     {

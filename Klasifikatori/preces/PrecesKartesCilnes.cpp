@@ -128,7 +128,7 @@ void TPrecesKartesCilnes::IestatitTiesibas() {
         b->setEnabled(w->TiesSpecCenas);
     PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
     KopetMinimumus->setEnabled(w->TiesLabotZovade);
-    DzestMinimumusIzv->setEnabled(w->TiesLabotZovade);
+    DzestMinimumusIzv->setEnabled(w->TiesDzestZovade);
     grdMinimumi->setEditTriggers(w->TiesLabotZovade
                                      ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                            QAbstractItemView::AnyKeyPressed

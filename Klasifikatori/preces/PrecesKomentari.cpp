@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecesKomentari.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Operacijas.h"
 
@@ -17,6 +18,7 @@ const QStringList& WebKomentaruKolonnas() {
 
 int KopetKomentarusArVienaduArtikulu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
                                      const QString& artikuls7, const QHash<QString, db::Value>& rinda) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     static const char* const piezimes[] = {
         "Kopēts WWW komentārs ar vienādu 7. artikulu ", "Kopēts WWW 2. komentārs ar vienādu 7. artikulu ",
         "Kopēts WWW 3. komentārs ar vienādu 7. artikulu ", "Kopēts WWW 4. komentārs ar vienādu 7. artikulu ",

@@ -95,6 +95,7 @@ void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r) {
 }
 
 QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64 atmina, qint64 prece) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     if (atmina < 2)
         return TranslateLine(
             QStringLiteral("n_klprec"), QStringLiteral("KopetPreciNoTek1"),
@@ -124,8 +125,8 @@ QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64
 }
 
 void DzestMinimumus(TMainFormDati& sesija, db::Connection& c, qint64 prece) {
-    // the minimums belong to the card: clearing them changes the goods item
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
+    // the minimums' rows go: a deletion, asked as the card's other deletions are
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_MINIMUMI WHERE ISPRECE = :P"));
     q.setParam(u"P", prece);

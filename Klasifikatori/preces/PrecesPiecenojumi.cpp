@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
@@ -109,6 +110,7 @@ bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n) {
 
 int ParrekinatGrupasPiecenojumus(TMainFormDati& sesija, db::Connection& c, qint64 grupa,
                                  ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     std::vector<qint64> preces;
     QString grupasNosaukums;
     {

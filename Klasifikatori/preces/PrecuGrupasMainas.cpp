@@ -65,12 +65,14 @@ int pgmKopetCitam(TMainFormDati& sesija, db::Connection& c, const char* kur, qin
 
 int KopetPiecenojumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a,
                             const std::array<double, 16>& piecen) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     pgmTiesibas(a.tiesLabot);
     return pgmKopetCitam(sesija, c, "ISPRGRUPA", a.grupa, a.prece, "PIECEN", piecen.data(), 16,
                          QStringLiteral("Kopēts piecenojums visai preču grupai"));
 }
 
 int KopetPardCenuUzMinCenu(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a, int n) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     if (n < 1 || n > 3) throw core::Error(QStringLiteral("Nepareizs cenas numurs %1").arg(n));
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
@@ -98,6 +100,7 @@ QString PapildgrupuKopesanasKluda(qint64 g1, qint64 g2, qint64 g3) {
 
 int KopetPapildgrupasGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a, qint64 g1,
                             qint64 g2, qint64 g3) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const QString kluda = PapildgrupuKopesanasKluda(g1, g2, g3);
     if (!kluda.isEmpty()) throw core::Error(kluda);
     pgmTiesibas(a.tiesLabot);
@@ -115,6 +118,7 @@ int KopetPapildgrupasGrupai(TMainFormDati& sesija, db::Connection& c, const Grup
 }
 
 int KopetMinimumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     pgmTiesibas(a.tiesLabot);
     db::SaveScope save(c);
     pgmZurnals(c, sesija.LietotajaVards, a.prece,
@@ -149,6 +153,7 @@ int KopetMinimumusGrupai(TMainFormDati& sesija, db::Connection& c, const GrupasK
 
 int KopetCenasPapildgrupai(TMainFormDati& sesija, db::Connection& c, const GrupasKomandasAvots& a,
                            qint64 papildGrupa1, const std::array<double, 13>& cenas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     // 1 is "none": every goods without an extra group would take the card's prices
     if (papildGrupa1 <= 1)
         throw core::Error(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("KopetpardCenas1"),
@@ -171,6 +176,7 @@ QString PrecuGrupasMainasKluda(const std::vector<qint64>& preces, qint64 grupa) 
 
 int MainitPrecuGrupu(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& preces,
                      qint64 grupa, bool tiesLabot) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const QString kluda = PrecuGrupasMainasKluda(preces, grupa);
     if (!kluda.isEmpty()) throw core::Error(kluda);
     pgmTiesibas(tiesLabot);

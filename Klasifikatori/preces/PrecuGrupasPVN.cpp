@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/PrecuGrupasPVN.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Operacijas.h"
 #include "sesija/Tiesibas.h"
@@ -36,6 +37,7 @@ int grupasPrecemIestatit(db::Connection& c, const char* kolonna, int grupa, cons
 
 int MainitGrupasPVN(TMainFormDati& sesija, db::Connection& c, int grupa, double likme,
                     const QString& likmesTeksts) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const int n = grupasPrecemIestatit(c, "NODOKLIS", grupa, likme);
     // the log row only for a change that was kept
     InsertOperacija(sesija, QStringLiteral("PVN"), QString(), QStringLiteral("N_KLPREC"), grupa,
@@ -46,8 +48,7 @@ int MainitGrupasPVN(TMainFormDati& sesija, db::Connection& c, int grupa, double 
 
 int PieskirtGrupaiReversoPVN(TMainFormDati& sesija, db::Connection& c, int grupa, int prece,
                              const QString& nosaukums) {
-    if (!IrTiesibas(sesija, QStringLiteral("00"), 1))
-        throw core::Error(QStringLiteral("Jums nav tiesību labot preces !!!"));
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     const db::Value v =
         db::scalarValue(c, QStringLiteral("SELECT PVN_REVERSS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
     const int n = grupasPrecemIestatit(c, "PVN_REVERSS", grupa, v);
@@ -74,6 +75,7 @@ QString VelGrupuTeksts(const std::vector<VelGrupa>& grupas) {
 }
 
 int KopetVelGrupasGrupai(TMainFormDati& sesija, db::Connection& c, int prece, const QString& velGrupas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     db::Query p(c, QStringLiteral("SELECT ISPRGRUPA, GNOS, ARTIKULS FROM N_KLPREC WHERE ISN = :P"));
     p.setParam(u"P", prece);
     p.open();

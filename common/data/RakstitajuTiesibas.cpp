@@ -92,6 +92,7 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!")},
+        {RakstitajaVeids::Lietotaji, QStringLiteral("34"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -125,4 +126,87 @@ QString AtteikumaZina(RakstitajaVeids veids, Darbiba d) {
 
 void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d) {
     if (!VarRakstit(l, veids, d)) throw TiesibuAtteikums(AtteikumaZina(veids, d));
+}
+
+const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec)};
+        };
+        const char* zurnals = "a log row of what was done, written for any user who did it";
+        const char* parskaits =
+            "recounted from the documents' lines already written: holds no figure of its own";
+        const char* ierice = "a device's or peer's own database, filled for it from what the firm holds";
+        return std::vector<RakstisanaBezTiesibam>{
+            r("O_OPERACIJAS", zurnals),
+            r("O_ERRORINFO", "an error row, written wherever the program fails"),
+            r("O_LOGON", "the sign-in log of the user's own session"),
+            r("O_DARBU_TURETAJI", "a job's lock, taken and given back around the job's own writes"),
+            r("N_VALODAS", "the program's own texts in the users' languages, no data of the firm"),
+            r("O_TEKATLIK", parskaits),
+            r("O_KUSTIBU_GADI", parskaits),
+            r("UPDATETEKATLIK", parskaits),
+            r("TEKATLPROCOPTIMIZ", parskaits),
+            r("UPD_O_PAVOUT_SUM", parskaits),
+            r("UPD_O_PAVADZ_SUM", parskaits),
+            r("PARCENPAVSUM", parskaits),
+            r("IZRPAVSUM", parskaits),
+            r("PLU", ierice),
+            r("CLIENTS", ierice),
+            r("MON", ierice),
+            r("TOLVERN_ZOVADE", ierice),
+            r("ZOVADE", ierice),
+        };
+    }();
+    return tabula;
+}
+
+const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec)};
+        };
+        return std::vector<RakstisanaBezTiesibam>{
+            r("app/EnterPaswordForm.cpp btOKClick", "the sign-in: no user is signed in yet; it stores the "
+                                                    "signing user's own password and the first "
+                                                    "user of an empty database"),
+            r("app/MainFormSakums.cpp FormCreate",
+              "the start puts users without a group into the default one, before anyone works"),
+            r("common/data/MainFormDati.cpp IeladetIestatijumus",
+              "the start makes the settings rows a new database lacks, before anyone works"),
+            r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
+              "records which key the installation's secrets go under: no data of the firm"),
+        };
+    }();
+    return tabula;
+}
+
+const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
+    static const std::vector<RakstitajaKomanda> tabula = [] {
+        const auto r = [](const char* forma, const char* komanda, RakstitajaVeids v, Darbiba d) {
+            return RakstitajaKomanda{QString::fromLatin1(forma), QString::fromLatin1(komanda), v, d};
+        };
+        using V = RakstitajaVeids;
+        using D = Darbiba;
+        return std::vector<RakstitajaKomanda>{
+            r("o_pavadz", "BtNew", V::Sanemsana, D::Jauns),
+            r("o_pavadz", "BtKopet", V::Sanemsana, D::Jauns),
+            r("o_pavadz", "BtEdit", V::Sanemsana, D::Labot),
+            r("o_pavadz", "BtDelete", V::Sanemsana, D::Dzest),
+            r("o_pavadz", "BtEditPR", V::Sanemsana, D::Labot),
+            r("o_pavadz", "BtDeletePR", V::Sanemsana, D::Dzest),
+            r("TApmaksas", "BtNew", V::Apmaksas, D::Jauns),
+            r("TApmaksas", "BtEdit", V::Apmaksas, D::Labot),
+            r("TApmaksas", "BtDelete", V::Apmaksas, D::Dzest),
+            r("TApmaksas", "eksuzCHD30101", V::FiskalieCeki, D::Jauns),
+            r("TApmaksas", "STORNOeksuzCHD30101", V::FiskalieCeki, D::Jauns),
+            r("TApmaksas", "eksuzOPTIMA1", V::FiskalieCeki, D::Jauns),
+            r("TApmaksas", "eksuzCHDFdrobasnauda1", V::FiskalieCeki, D::Jauns),
+            r("TApmaksas", "STORNOuzOPTIMAdrobasnauda1", V::FiskalieCeki, D::Jauns),
+            r("TApmaksas", "STORNOuzCHDFdrobasnauda1", V::FiskalieCeki, D::Jauns),
+            r("ExpPEPPOL_E_Rekini", "btSanemt", V::Sanemsana, D::Jauns),
+            r("ExpVIA3L", "btImports", V::Izrakstisana, D::Labot),
+        };
+    }();
+    return tabula;
 }

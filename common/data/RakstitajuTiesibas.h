@@ -27,6 +27,7 @@ enum class RakstitajaVeids {
     AkcijuParcenosana, // the promotions' automatic repricing: writes repricing acts
     Valutas,           // the currencies' exchange rates
     FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
+    Lietotaji,         // the users, their groups and their rights
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.
@@ -67,3 +68,27 @@ public:
 };
 // Throws TiesibuAtteikums (a core::Error) with the refusal's words unless VarRakstit.
 void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
+
+// A write that asks no right, and why: what it names (a table, a procedure, or "file function") and
+// the reason. The sources' scan of the writes reads these and fails on one it no longer finds.
+struct RakstisanaBezTiesibam {
+    QString kas;
+    QString kapec;
+};
+// The tables and procedures whose rows are no data of the firm a right guards: a log row, a job's
+// lock, a recount of what the documents already hold, a device's own database.
+const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam();
+// The functions that write without asking, each with its reason ("file function", the file from the
+// tree's top).
+const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam();
+
+// A window's command whose write the table guards: by the window's form name and the command's object
+// name (a button or an action). The window keeps it grey whenever VarRakstit of its write is false,
+// also after any refresh; the window sweep holds every row of the list to that.
+struct RakstitajaKomanda {
+    QString forma;
+    QString komanda;
+    RakstitajaVeids veids;
+    Darbiba darbiba;
+};
+const std::vector<RakstitajaKomanda>& RakstitajuKomandas();

@@ -1,4 +1,5 @@
 #include "documents/apmaksas/BankasApmaksas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Kludas.h"
 #include "sesija/Tiesibas.h"

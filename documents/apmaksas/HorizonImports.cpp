@@ -1,4 +1,5 @@
 #include "documents/apmaksas/HorizonImports.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -96,6 +97,7 @@ QList<HorizonPavadzime> HorizonPavadzimes(const QByteArray& atbilde, QStringList
 
 HorizonRezultats GramatotHorizonPavadzimes(db::Connection& c, TMainFormDati& sesija,
                                            const QList<HorizonPavadzime>& rindas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     HorizonRezultats rez;
     for (const HorizonPavadzime& p : rindas) {
         if (!p.pkDok.contains(QLatin1String("TNdmPvzSale")) || p.summa == 0 || p.samaksats == 0) continue;
@@ -259,6 +261,7 @@ QString horizonAtsaucesKlients(const QString& atsauce) {
 
 HorizonRezultats GramatotHorizonApmaksas(db::Connection& c, TMainFormDati& sesija,
                                          const QList<HorizonApmaksa>& rindas, int nodala) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     HorizonRezultats rez;
     for (const HorizonApmaksa& a : rindas) {
         const QString datums = a.datums.toString(QStringLiteral("dd.MM.yyyy"));

@@ -340,6 +340,7 @@ int AtgrSaglabatRindu(TMainFormDati& sesija, db::Connection& c, const Lietotajs&
 
 AtgrKluda AtgrIMEIRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRinda& veidne,
                          const AtgrRindasGalva& g, const std::vector<qint64>& sertifikati) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Jauns);
     if (sertifikati.empty()) return {};
     AtgrRinda r = veidne;
     r.isn = 0;

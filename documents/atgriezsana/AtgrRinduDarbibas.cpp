@@ -1,5 +1,6 @@
 #include "documents/atgriezsana/AtgrRinduDarbibas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
@@ -82,6 +83,7 @@ std::vector<int> AtgrAtminasAtslegas(const QString& teksts) {
 
 AtgrKluda AtgrKopetRindas(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
                           const std::vector<int>& avoti, int* skaits) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Jauns);
     if (skaits) *skaits = 0;
     if (avoti.empty())
         return {1,

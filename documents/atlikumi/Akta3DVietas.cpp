@@ -103,6 +103,7 @@ void Dzest3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, const QLi
 
 int Aizpildit3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, int nodala, int agents,
                       ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
     vParbaudit(sesija, c, akts);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -149,6 +150,7 @@ int Aizpildit3DVietas(TMainFormDati& sesija, db::Connection& c, int akts, int no
 }
 
 int MainitDarbinieku(TMainFormDati& sesija, db::Connection& c, int akts, const QList<int>& rindas) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
     vParbaudit(sesija, c, akts);
     if (rindas.size() < 2) return 0;
     int skaits = 0;

@@ -1,5 +1,6 @@
 #include "documents/atlikumi/AktaImporti.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Mirdex.h"
@@ -149,6 +150,7 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
 ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                     const AktaInfo& a, const QString& fails, bool parrekinat,
                                     ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
         core::readOuterFile(fails, core::OuterFile::Mirdex,

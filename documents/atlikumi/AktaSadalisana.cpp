@@ -1,6 +1,7 @@
 #include "documents/atlikumi/AktaSadalisana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Cenas.h"
@@ -99,6 +100,7 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Con
 
 int SadalitPaIepirkumaCenam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts,
                             bool parrekinat, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
     if (const auto at = SadalisanasAtteikums(sesija, c, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;

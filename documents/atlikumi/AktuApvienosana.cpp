@@ -1,6 +1,7 @@
 #include "documents/atlikumi/AktuApvienosana.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
@@ -59,6 +60,7 @@ std::optional<AktaAtteikums> ApvienosanasAtteikums(TMainFormDati& sesija, db::Co
 
 int ApvienotAktus(TMainFormDati& sesija, db::Connection& c, int merkis, const QList<int>& akti,
                   bool parrekinat, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
     if (const auto at = ApvienosanasAtteikums(sesija, c, merkis, akti)) throw core::Error(at->teksts);
     const AktaInfo m = LasitAktu(c, merkis);
     int skaits = 0;
@@ -125,6 +127,7 @@ std::optional<AktaAtteikums> KopesanasAtteikums(TMainFormDati& sesija, db::Conne
 
 int KopetAktu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts, const QString& procenti,
               bool parrekinat, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     if (const auto at = KopesanasAtteikums(sesija, c, akts, procenti)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     const auto p = aaProcenti(procenti);

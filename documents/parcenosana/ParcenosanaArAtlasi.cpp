@@ -1,6 +1,7 @@
 #include "documents/parcenosana/ParcenosanaArAtlasi.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
@@ -38,6 +39,7 @@ ParcenAtlasesRezultats ParcenotArAtlasi(TMainFormDati& sesija, db::Connection& c
                                         const FirmasIestatijumi& firma, int akts,
                                         const ParcenAtlasesIestatijumi& i, const db::Condition& atlase,
                                         ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     ParcenAtlasesRezultats r;
     if (akts == 0) {
         r.kluda = paKluda("Parcenosana", "BtNewClick1", "Nav izveidota pārcenošanas akta galva !!!");

@@ -116,6 +116,7 @@ void DzestAkcijuNumurus(TMainFormDati& sesija, db::Connection& c, int akts) {
 }
 
 ParcenOperacija ApvienotAktus(TMainFormDati& sesija, db::Connection& c, const std::vector<int>& akti) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Labot);
     ParcenOperacija r;
     if (akti.empty()) {
         r.kluda = poKluda("IezimetParcen1", "Nav iezīmēti pārcenosanas akti !!!");
@@ -160,6 +161,7 @@ ParcenOperacija ApvienotAktus(TMainFormDati& sesija, db::Connection& c, const st
 
 ParcenOperacija KopetNodaluZaram(TMainFormDati& sesija, db::Connection& c, int akts, const QString& lietotajs,
                                  const std::function<bool()>& jautat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     ParcenOperacija r;
     if (akts == 0) {
         r.kluda = poKluda("Kopet1", "Nav datu no kā kopēt !!!");

@@ -1,6 +1,7 @@
 #include "documents/parcenosana/VirselImports.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -230,6 +231,7 @@ QString vkKluda(const QString& g, const QString& h, const QString& iemesls) {
 VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                      const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, {}, lapa, &kluda)) throw core::Error(kluda);

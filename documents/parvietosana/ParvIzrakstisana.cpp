@@ -1,5 +1,6 @@
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -94,6 +95,7 @@ double izveletaCena(db::Connection& c, const Lietotajs& l, const FirmasIestatiju
 
 ParvPardosanasIznakums ParvIzrakstitVisu(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                          const ParvPardosana& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     ParvPardosanasIznakums iz;
     if (p.Klients <= 0) {
         iz.Zinojums = izTl("IzrakstitVisu", "btIzrakstitClick1", "Nav izvēlēts klients !!!");

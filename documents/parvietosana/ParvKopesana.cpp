@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -43,6 +44,7 @@ void ParvRinduZurnals(db::Connection& zurnals, const QString& lietotajs, const Q
 
 ParvKopija ParvKopet(TMainFormDati& sesija, int avots, const QString& lietotajaNodalas,
                      const QString& lietotajs, db::Connection& zurnals) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Jauns);
     ParvKopija k;
     ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), avots);
     if (g.Isn == 0) return k;

@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/PieejamieAtlikumi.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
@@ -222,6 +223,7 @@ void saglabatSakumu(const PZNumeracija& num, qint64 nakamais) {
 
 IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, const IzrakstPZParametri& p,
                                 const IzrakstPZSaskarne& s) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     IzrakstPZIznakums rez;
     const auto zinot = [&](const QString& t) {
         if (s.zinot) s.zinot(t);
@@ -442,6 +444,7 @@ IzrakstPZIznakums MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs, c
 int IzrakstPZGalva(db::Connection& c, const Lietotajs& lietotajs, int pasutijums,
                    const QString& darijumaVeids, const std::function<PZNumeracija()>& numuri,
                    const PZZinojums& zin) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     const auto zinot = [&](const QString& t) {
         if (zin) zin(t);
     };

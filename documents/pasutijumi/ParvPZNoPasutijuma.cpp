@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
 #include "platform/core/Clock.h"
 

@@ -441,6 +441,7 @@ void PasutDzest(TMainFormDati& sesija, db::Connection& c, int isn) {
 
 int PasutDalitAgentiem(TMainFormDati& sesija, db::Connection& c, const QString& agentuSaraksts,
                        const QString& pasutijumuSaraksts) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     const std::vector<qint64> izveleti = db::parseKeyList(agentuSaraksts);
     const std::vector<qint64> atzimeti = db::parseKeyList(pasutijumuSaraksts);
     if (izveleti.empty() || atzimeti.empty()) return 0;
@@ -484,6 +485,7 @@ int PasutDalitAgentiem(TMainFormDati& sesija, db::Connection& c, const QString& 
 }
 
 int PasutNonemtBloku(TMainFormDati& sesija, db::Connection& c, const QString& pasutijumuSaraksts) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     int skaits = 0;
     for (const qint64 isn : db::parseKeyList(pasutijumuSaraksts)) {
         const auto [ir, numurs, datums] = pgNumursDatums(c, int(isn));

@@ -590,6 +590,7 @@ PasutKluda PasutRinduLabosanasKontrole(db::Connection& c, int pasutijums) {
 
 PasutKluda PasutVisamRindam(TMainFormDati& sesija, db::Connection& c, int pasutijums, PasutVisuRinduDarbiba d,
                             const std::function<void()>& pauze) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     if (PasutKluda k = PasutRinduLabosanasKontrole(c, pasutijums)) return k;
     const PrGalva g = prGalva(c, pasutijums);
     QString sql, piezime;
@@ -659,6 +660,7 @@ int PasutDzestJaAtlikums(TMainFormDati& sesija, db::Connection& c, int pasutijum
 
 PasutKluda PasutKorigetApstiprinato(TMainFormDati& sesija, db::Connection& c, int pasutijums,
                                     const PasutJautat& jautat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     const PrGalva g = prGalva(c, pasutijums);
     if (!g.ir) return {1, "Parcenosana", "InsertInParcenosana3", "Sākumā jāizveido dokumena galva !!!", {}};
     if (g.bloks)
@@ -706,6 +708,7 @@ PasutKluda PasutKorigetApstiprinato(TMainFormDati& sesija, db::Connection& c, in
 PasutKluda PasutAutoPasutijums(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                const FirmasIestatijumi& f, int pasutijums, const PasutAutoVide& v,
                                int* rindas, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     if (rindas) *rindas = 0;
     const PrGalva g = prGalva(c, pasutijums);
     if (g.ir && !DienaNavBloketa(sesija, g.datums) && !prBlokDienasAtlautas(c))

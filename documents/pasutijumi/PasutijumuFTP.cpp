@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuFTP.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -89,6 +90,7 @@ FTPImportaIznakums PasutijumiNoFTP(db::Connection& c, const Lietotajs& l, const 
                                    int nodala, int agents, const QString& izvadesMape,
                                    const QString& atskaisuMape,
                                    const std::function<void(const QString&)>& zinot, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     FTPImportaIznakums iz;
     struct Klients {
         int isn;

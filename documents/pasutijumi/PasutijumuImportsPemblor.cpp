@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumuImportsPemblor.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/PavadzimesXlsx.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -81,6 +82,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, c
                                         const QString& fails, const PemblorSakums& s,
                                         const std::function<void(const QString&)>& zinot,
                                         ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     PemblorImportaIznakums iz;
     QStringList atliktas; // shown once the order being written is saved or undone
     try {

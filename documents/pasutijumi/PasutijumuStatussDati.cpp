@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuStatussDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/data/Tiesibas.h"
@@ -109,6 +110,7 @@ QString MainitApstiprinatoAtteikums(db::Connection& c, const Lietotajs& l, qint6
 
 void MainitApstiprinatoDaudzumu(db::Connection& c, const Lietotajs& l, const PasutijumaStatusaRinda& r,
                                 const QString& jaunais) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     const std::optional<double> d = core::parseNumber(jaunais);
     if (!d) throw core::Error(QStringLiteral("'%1' nav skaitlis").arg(jaunais));
     {

@@ -3,6 +3,7 @@
 #include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/Artikuli.h"
 #include "common/stock/Atlikumi.h"

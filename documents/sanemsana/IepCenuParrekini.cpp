@@ -1,5 +1,6 @@
 #include "documents/sanemsana/IepCenuParrekini.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Cenas.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/SaveScope.h"
@@ -45,6 +46,7 @@ bool icpArzemju(const IcpRinda& r) {
 } // namespace
 
 PavadzKluda ParrekinatIepCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime, IepCenuParrekins k) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
     const PavadzKluda aizliegums = PieskIzmAizliegums(sesija, c, pavadzime);
     if (aizliegums.nr != 0) return aizliegums;
     db::Query g(c, QStringLiteral("SELECT NR_PAVADZ, DAT_SANEM FROM O_PAVADZ WHERE ISN = :H"));

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PardotVisu.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"

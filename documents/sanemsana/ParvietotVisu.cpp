@@ -2,6 +2,7 @@
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
 #include "common/rakstitaji/TO_parpavTable.h"

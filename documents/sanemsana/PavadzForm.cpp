@@ -683,6 +683,8 @@ void To_pavadz::created() {
 void To_pavadz::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     GalvaPaskrulleta(); // fills the header panel and refreshes the header commands
+    // the lines' commands follow the rights from the start, not only once their list is entered
+    IestatitRinduPogas();
 }
 
 void To_pavadz::resizeEvent(QResizeEvent* e) {

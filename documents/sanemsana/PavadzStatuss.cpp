@@ -1,5 +1,6 @@
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "platform/db/SaveScope.h"
@@ -18,6 +19,7 @@ void BloketPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
 }
 
 int ApstiprinatPavadzimes(TMainFormDati& sesija, db::Connection& c, const QList<int>& pavadzimes) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
     db::SaveScope save(c);
     int skaits = 0;
     for (const int isn : pavadzimes) {

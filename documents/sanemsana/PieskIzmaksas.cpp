@@ -228,6 +228,7 @@ PavadzKluda SaglabatUnSadalitIzmaksas(TMainFormDati& sesija, db::Connection& c, 
 
 PavadzKluda IepCenasNoSummas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
                              const QList<int>& rindas, const QString& summa) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
     if (rindas.isEmpty())
         return {1,
                 "o_pavadzSadalPieskIzm",

@@ -601,8 +601,10 @@ std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const
     return rez;
 }
 
-int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int pavadzime,
                            const std::vector<CsvCenasRinda>& rindas, ui::IProgress& progress) {
+    // it prices lines that are there: an edit of the waybill
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
     PavadzimeDrikstPapildinat(sesija, c, pavadzime);
     QString numurs;
     QDate sanem;

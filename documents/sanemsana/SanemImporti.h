@@ -154,7 +154,7 @@ struct CsvCenasRinda {
 // Article and purchase price; empty lines are passed over.
 std::vector<CsvCenasRinda> LasitCsvIepirkumaCenas(const QByteArray& baiti, const QString& faila);
 // Sets the price on the waybill's unpriced lines of each goods found by its exact article, one "L"
-// log row per found article. Returns the articles found.
-int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, int pavadzime,
+// log row per found article, for a user who may edit receiving waybills. Returns the articles found.
+int ImportetIepirkumaCenas(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int pavadzime,
                            const std::vector<CsvCenasRinda>& rindas,
                            ui::IProgress& progress = ui::noProgress());

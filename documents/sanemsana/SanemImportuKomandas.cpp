@@ -227,7 +227,8 @@ void SavienotSanemImportus(To_pavadz* f) {
     SavienotPavadzKomandu(f, "IepCenasNoCSV", [f] {
         siRindasImports(f, QStringLiteral("Sanemsana"), QStringLiteral("IepCenasCSV"),
                         QStringLiteral("CSV Faili (*.CSV)"), [f](const QString& fails, ui::IProgress& p) {
-                            ImportetIepirkumaCenas(f->Sesija, o_pavadzDati->conn(), f->RinduPavadzISN,
+                            ImportetIepirkumaCenas(f->Sesija, o_pavadzDati->conn(), f->Sesija.LietotajaDati(),
+                                                   f->RinduPavadzISN,
                                                    LasitCsvIepirkumaCenas(siLasit(fails), fails), p);
                         });
     });

@@ -1,6 +1,7 @@
 #include "exchange/brenvo/BrenvoImports.h"
 
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/TekstaFails.h"
@@ -133,6 +134,8 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
     if (!BrenvoImportsDrikst(l))
         throw core::Error(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ZovadeSadal1"),
                                         QStringLiteral("Jums nav tiesību mainīt datus !!!")));
+    // the import makes orders, and the buyers they name
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     const QDate datums = QDate::fromString(QFileInfo(d.fails).fileName().left(8), QStringLiteral("yyyyMMdd"));
     if (!datums.isValid())
         throw core::Error(QStringLiteral("Faila nosaukums %1 nesākas ar pasūtījumu datumu (GGGGMMDD)")

@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Teksti.h"
@@ -266,6 +267,8 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
                                        int nodala, double nokPvn, const QString& veikals,
                                        const std::function<void(const QString&)>& zinojums,
                                        const QString& fails) {
+    // the import makes orders, and the buyers they name
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     PasutijumuIznakums iz;
     std::vector<Grozs> grozi = GrozuLasitajs(fails).lasit(saturs);
     // the check "taken in before" and the write under one lock: two workstations reading one file make

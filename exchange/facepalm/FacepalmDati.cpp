@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/WebImporti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -68,6 +69,8 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
                                              const std::function<void(const QString&)>& zinojums,
                                              const std::function<void(const QString&)>& bridinajums,
                                              ui::IProgress& gaita) {
+    // the import makes orders, and the buyers they name
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     FacepalmIznakums iz;
     // the check "taken in before" and the write under one lock: two workstations reading the same orders
     // make one order of each

@@ -1,5 +1,6 @@
 #include "exchange/feeds/LatakkoSaglabasana.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/rakstitaji/SummasVelak.h"
@@ -143,6 +144,8 @@ void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& i
 void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
                       const std::vector<PiegadesIeraksts>& saraksts,
                       const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita) {
+    // the feed fills the chosen receiving waybills with lines
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     if (iev.pavadzimes.latakko == 0)
         throw core::Error(tulkot("btLatakkoImportsClick3", "Nav izvēlēta Latakko atlikumu pavadzīme !!!"));
     if (iev.pavadzimes.riepuZona == 0)

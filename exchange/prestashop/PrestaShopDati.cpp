@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -108,6 +109,8 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id,
                                  const PrestaShopXml& pasutijums, const PrestaShopXml& pircejs,
                                  const PrestaShopXml& adrese, int klients,
                                  const PrestaShopIestatijumi& iest) {
+    // the import makes an order, and the buyer it names
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     // one workstation at a time writes the shop's orders; the window's run holds the same lock around
     // its "taken in before" checks, and this shares its hold
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(QStringLiteral("PRESTASHOP")),

@@ -3,6 +3,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -120,6 +121,8 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
                                                      const std::function<void(const QString&)>& statuss,
                                                      const std::function<void(const QString&)>& zinojums,
                                                      ui::IProgress& gaita) {
+    // the import makes orders, and the buyers they name
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     ShopifyPasutijumuIznakums iz;
     // the check "taken in before" and the write under one lock: two workstations reading the same orders
     // make one order of each

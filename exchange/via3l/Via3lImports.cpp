@@ -1,4 +1,5 @@
 #include "exchange/via3l/Via3lImports.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
@@ -141,6 +142,8 @@ Via3lFails Via3lLasitFailu(const QByteArray& baiti, const QString& vards) {
 
 Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                                              const Via3lFails& fails, const QDate& sodien) {
+    // it brings sales waybills to what was delivered: the right its window's command asks
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     Via3lImportaRezultats r;
     if (!fails.irGalva) return r;
     // one workstation at a time compares a waybill with its shipped file: two on one file would both

@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
@@ -143,6 +144,8 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& o) {
 }
 
 int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
+    // a buyer is made for the order being taken in, under the orders' right
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     const auto atrast = [&]() {
         db::Query q(c,
                     QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),

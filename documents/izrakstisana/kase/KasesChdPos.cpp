@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesChdPos.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -129,6 +130,7 @@ ChdPosJaunaRezultats GramatotChdPosJauno(db::Connection& c, const Lietotajs& l, 
                                          const std::vector<ChdPosMaksajums>& maksajumi, bool nedalit,
                                          const std::function<void(const QString&)>& statuss,
                                          const std::function<void()>& sakt) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return {};
     const QDate datums = g->datums;

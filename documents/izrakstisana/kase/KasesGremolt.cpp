@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesGremolt.h"
 #include "common/data/Kludas.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
@@ -140,6 +141,7 @@ GremoltRezultats GramatotGremolt(db::Connection& c, const Lietotajs& l, qint64 p
                                  const std::function<void(const QList<int>&)>& piedavat,
                                  const std::function<void(const QString&)>& statuss,
                                  const std::function<void()>& sakt) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     const std::optional<KasesGalva> g = LasitKasesGalvu(c, pavadzime);
     if (!g) return {};
     const QDate datums = g->datums;

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/TekstaFails.h"
 #include "common/helpers/Teksti.h"
@@ -260,6 +261,7 @@ KasesRezultats GramatotPardosanas(db::Connection& c, const Lietotajs& l, qint64 
                                   const std::vector<KasesPardosana>& p, KasesMeklesana m,
                                   const QString& piezime, const std::function<void(const QString&)>& statuss,
                                   const std::function<void()>& sakt) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0)

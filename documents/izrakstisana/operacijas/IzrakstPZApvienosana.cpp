@@ -1,5 +1,7 @@
 #include "documents/izrakstisana/operacijas/IzrakstPZApvienosana.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -58,6 +60,7 @@ void apIzpildit(db::Connection& c, const QString& sql, const db::Params& p) {
 int ApvienotPavadzimes(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
                        const std::vector<qint64>& iezimetas,
                        const std::function<bool(const QString&)>& apstiprinat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     const ApGalva t = merkis == 0 ? ApGalva() : apGalva(c, merkis);
     if (t.G.Pavadzime == 0)
         throw core::Error(

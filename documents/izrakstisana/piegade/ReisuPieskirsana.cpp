@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/piegade/ReisuPieskirsana.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/izrakstisana/piegade/ReisuAtskaites.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -60,6 +61,7 @@ ReisuSaraksts ReisuSarakstaVaicajums(const QDate& no, const QDate& lidz, const T
 
 void MainitReisu(db::Connection& c, TMainFormDati& sesija, const std::vector<ReisaDokuments>& dokumenti,
                  qint64 masina) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query pav(c, QStringLiteral("UPDATE O_PAVOUT SET ISMASINA = :M WHERE ISN = :ISN"));
     db::Query parv(c, QStringLiteral("UPDATE O_PARPAV SET ISMASINA = :M WHERE ISN = :ISN"));

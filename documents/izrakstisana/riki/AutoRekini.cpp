@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/AutoRekini.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -80,6 +81,7 @@ int AutoRekinuPrece(db::Connection& c, const QString& artikuls) {
 AutoRekinuRezultats VeidotAutoRekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                                       const AutoRekinuIestatijumi& i, const db::Condition& klienti,
                                       ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     AutoRekinuRezultats r;
     r.kluda = arPrecesKluda(c, i);
     if (r.kluda.isEmpty() && klienti.isEmpty())
@@ -119,6 +121,7 @@ AutoRekinuRezultats VeidotKavejumaRekinus(db::Connection& c, const Lietotajs& l,
                                           const AutoRekinuIestatijumi& i, const QDate& apmNo,
                                           const QDate& apmLidz, const db::Condition& klienti,
                                           ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     AutoRekinuRezultats r;
     r.kluda = arPrecesKluda(c, i);
     if (!r.kluda.isEmpty()) return r;

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/riki/IzrakstCenuRiki.h"
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -93,6 +94,7 @@ double AtlaideNoSaraksta(db::Connection& c, qint64 pavadzime) {
 }
 
 double DotAtlaidiNoSaraksta(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditAtlaidesBloku(c, pavadzime);
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const double d = AtlaideNoSaraksta(c, pavadzime);
@@ -109,6 +111,7 @@ double DotAtlaidiNoSaraksta(db::Connection& c, TMainFormDati& sesija, qint64 pav
 }
 
 void PardCenasUzIepirkuma(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime, TVidSvPasizm& vid) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     const bool fifo = db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 ISIFIFO FROM N_ISI"), {}, 0) == 1;
@@ -135,6 +138,7 @@ void PardCenasUzIepirkuma(db::Connection& c, TMainFormDati& sesija, qint64 pavad
 }
 
 void ApalotPardCenas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     std::vector<CrZurnals> zurnals;

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/IzrakstSarakstaCenas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
@@ -12,6 +13,7 @@
 
 QString MainitCenasNoSaraksta(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime,
                               const std::function<bool(const QString&)>& apstiprinat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     db::Query h(
         c, QStringLiteral("SELECT H.DATUMS, H.PZ_BLOK, H.NR_PAVADZ, COALESCE(D.CENKODS, 0) FROM O_PAVOUT H "
                           "LEFT JOIN N_DEPART D ON D.ISN = H.ISNODALA WHERE H.ISN = :P"));

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/riki/IzrakstTaraTransports.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/operacijas/IzrakstKopesana.h"
@@ -66,6 +67,7 @@ int PievienotTaru(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l, 
 }
 
 double TransportaAprekins(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     db::Query k(

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/rindas/IzrakstRinduParnesana.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -52,6 +53,7 @@ void rpIerakstitLogus(TMainFormDati& sesija, const std::vector<RpLogs>& l) {
 ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                           qint64 pavadzime,
                                           const std::function<bool(const QString&)>& apstiprinat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ReversaSadalijums r;
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) return r;
@@ -213,6 +215,7 @@ RinduKopesana KopetIezimetasRindas(db::Connection& c, const Lietotajs& l, qint64
 QString ParvietotIezimetasRindas(db::Connection& c, TMainFormDati& sesija, qint64 merkis,
                                  const std::vector<qint64>& rindas,
                                  const std::function<bool(const QString&)>& apstiprinat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     if (rindas.empty())
         return rpTeksts("Izrakstisana", "ParvietotIezimetos1", "Nav iezīmētas zovade, kuras pārvieto !!!");
     if (merkis == 0) return {};

@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/data/Vaicajumi.h"
@@ -33,6 +34,7 @@ QDate PiegadeVeikalaPecGrafika(db::Connection& c, int klients, int nodala, const
 ApvienosanasRezultats VeidotNoIezimetajiem(db::Connection& c, const Lietotajs& l,
                                            const ApvienosanasUzdevums& u,
                                            const std::function<void(const QString&)>& zinojums) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     // the register hands in whole keys; anything else is refused before a statement sees it
     const std::vector<qint64> atslegas = db::parseKeyList(u.IezimetieISN);
     if (atslegas.empty()) throw core::Error(QStringLiteral("Nav atlasīts neviens pasūtījums !!!"));

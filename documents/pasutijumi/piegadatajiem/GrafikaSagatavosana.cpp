@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/piegadatajiem/GrafikaSagatavosana.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -30,6 +31,7 @@ const QString pircejuRindas = QStringLiteral(
 GrafikaRezultats GrafikaPiegadatajaPasutijums(db::Connection& c, const Lietotajs& lietotajs,
                                               const GrafikaRinda& r, const QDate& no, const QDate& lidz,
                                               int& tekPZNr) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     GrafikaRezultats rez;
     if (!DienaNavBloketa(c, r.datums)) {
         rez.kluda = TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("ParvNoSaraksta1"),

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/piegadatajiem/PiegadatajuPasutijumi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -77,6 +78,7 @@ QString PiegNemtNumuru(db::Connection& c, int no) {
 
 PiegJaunsRezultats PiegIzveidotPasutijumu(db::Connection& c, const Lietotajs& lietotajs,
                                           const PiegJaunsPasutijums& j, int& tekPZNr) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     PiegJaunsRezultats r;
     r.kluda = kontrole(c, j);
     if (r.kluda) return r;

@@ -2,6 +2,7 @@
 #include "app/DatuModulis.h"
 #include "app/Logi.h"
 #include "app/Sakums.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayNumber.h"
@@ -451,6 +452,29 @@ bool Apsekosana::izlaist(const Vieta& v) {
         return true;
     }
     return false;
+}
+
+void Apsekosana::tiesibuKomandas(const QString& id, QWidget* w, const QString& kad) {
+    const Lietotajs l = z->dati.LietotajaDati();
+    for (const RakstitajaKomanda& k : RakstitajuKomandas()) {
+        if (k.forma != w->objectName()) continue;
+        QObject* komanda = nullptr;
+        for (QObject* o : w->findChildren<QObject*>(k.komanda))
+            if (qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o)) komanda = o;
+        if (!komanda) {
+            atrasti.add(
+                id, QStringLiteral("right"),
+                QStringLiteral("the rights table names command %1, which the window lacks").arg(k.komanda));
+            continue;
+        }
+        const bool ieslegta = qobject_cast<QAction*>(komanda)
+                                  ? qobject_cast<QAction*>(komanda)->isEnabled()
+                                  : qobject_cast<QAbstractButton*>(komanda)->isEnabled();
+        if (ieslegta && !VarRakstit(l, k.veids, k.darbiba))
+            atrasti.add(id, QStringLiteral("right"),
+                        QStringLiteral("%1 is enabled %2, but its write refuses the user: %3")
+                            .arg(k.komanda, kad, AtteikumaZina(k.veids, k.darbiba)));
+    }
 }
 
 TMainForm& Apsekosana::Galvenais(bool skatitajs) {

@@ -210,6 +210,9 @@ protected:
     static ui::Grid* saraksts(QWidget* w);
     // On an empty list, the commands that need a row must be grey.
     void peleki(const QString& id, QWidget* w);
+    // The commands the rights table names in window `w` (by its form name) are grey while the user's
+    // write of each would be refused, and the window has each of them.
+    void tiesibuKomandas(const QString& id, QWidget* w, const QString& kad);
     // The commands of kVienmer grey in window `w` now, by caption.
     static QStringList pelekasVienmer(QWidget* w);
     // Per window, those of them grey on the empty list of the database without the demonstration

@@ -313,6 +313,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
             return;
         }
         izmers(id, d);
+        tiesibuKomandas(id, d, QStringLiteral("as the dialog opened"));
         const bool arSarakstiem = savs && !saraksti(d).isEmpty();
         // the window's own dialogs have their commands pressed too, and theirs in turn
         if (dialogi.depth > logaDzilums && dialogi.depth <= logaDzilums + 2)
@@ -333,8 +334,11 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     };
     const QString kluda = atvert(v, [&](QWidget* w) {
         logaDzilums = dialogi.depth;
+        tiesibuKomandas(v.id, w, QStringLiteral("as the window opened"));
         spiestas << spiestVisu(v.id, w, velreiz);
         spiestas << skatitVisu(v.id, w);
+        // whatever the window refreshed meanwhile, its commands keep to the rights
+        tiesibuKomandas(v.id, w, QStringLiteral("after its commands and lists were worked"));
         // closed after the typing and ticking: a question whether to save what was changed is
         // answered yes, and still nothing may be written
         aizvert(w);

@@ -54,50 +54,6 @@ std::map<QString, QString> rakstitajuKlasesNoKoda() {
     return klases;
 }
 
-// The data modules' save and delete functions of the registers and the master-data cards: a function
-// named for a save or a delete that takes the user (or the session holding him) and opens a save
-// unit. Each one must ask the rights table before it writes, so a new one added without its right
-// fails here. Name -> file.
-std::multimap<QString, QString> ieejasPunktiNoKoda(std::multimap<QString, QString>* bezTiesibam) {
-    std::multimap<QString, QString> punkti;
-    const QString sakne = testlib::sourceDir();
-    static const QRegularExpression definicija(QStringLiteral(
-        R"(\n(?:[\w:<>,*&]+[ \t]+)+(?:\w+::)?(\w+)\(((?:[^;{()]|\([^()]*\))*)\)\s*(?:const\s*)?\{)"));
-    static const QRegularExpression vards(QStringLiteral(R"(Saglabat|Dzest|SaveIn)"));
-    static const QRegularExpression lietotajs(QStringLiteral(R"(\b(?:TMainFormDati|Lietotajs)\s*&)"));
-    static const QRegularExpression vieniba(
-        QStringLiteral(R"(\bSaveScope\b|\bSaglabatAtkartojot\(|\bAtkartotPecKonflikta\()"));
-    for (const char* mape : {"documents", "Klasifikatori"}) {
-        QDirIterator it(sakne + QLatin1Char('/') + QLatin1String(mape), {QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString cels = it.next();
-            QFile f(cels);
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString teksts = QString::fromUtf8(f.readAll());
-            std::vector<QRegularExpressionMatch> def;
-            for (auto m = definicija.globalMatch(teksts); m.hasNext();)
-                def.push_back(m.next());
-            for (size_t i = 0; i < def.size(); ++i) {
-                const QString nosaukums = def[i].captured(1);
-                if (!vards.match(nosaukums).hasMatch() || !lietotajs.match(def[i].captured(2)).hasMatch())
-                    continue;
-                const qsizetype no = def[i].capturedEnd();
-                const qsizetype lidz = i + 1 < def.size() ? def[i + 1].capturedStart() : teksts.size();
-                const QString kermenis = teksts.mid(no, lidz - no);
-                if (!vieniba.match(kermenis).hasMatch()) continue;
-                const QString fails = cels.mid(sakne.size() + 1);
-                punkti.emplace(nosaukums, fails);
-                // a writer that returns its refusal instead of throwing it asks the same table
-                if (bezTiesibam && !kermenis.contains(QLatin1String("PrasitTiesibas(")) &&
-                    !kermenis.contains(QLatin1String("VarRakstit(")))
-                    bezTiesibam->emplace(nosaukums, fails);
-            }
-        }
-    }
-    return punkti;
-}
-
 QString tiesibas(const QString& burti) {
     QString t;
     for (const RakstitajaTiesibas& r : RakstitajuTiesibas())
@@ -372,22 +328,5 @@ TEST_F(RakstitajuTiesibasTests, TheCommandsStateAnswersAsTheWriterRefuses) {
         for (Darbiba x : {Darbiba::Labot, Darbiba::Jauns, Darbiba::Dzest})
             EXPECT_TRUE(VarRakstit(admin, r.veids, x));
         EXPECT_TRUE(AtteikumaZina(r.veids, Darbiba::Jauns).startsWith(QStringLiteral("Jums nav tiesību")));
-    }
-}
-
-// The registers' header saves and deletes and the payments', goods' and clients' card saves and
-// deletes each ask their right before the first write, wherever their caller is; the scan reads them
-// from the data modules, so one added later without the question fails here.
-TEST(RakstitajuIeejas, EverySaveAndDeleteOfTheDataModulesAsksItsRight) {
-    std::multimap<QString, QString> bez;
-    const std::multimap<QString, QString> punkti = ieejasPunktiNoKoda(&bez);
-    // the scan must see the entry points it exists for, or it reads nothing
-    for (const char* v : {"AtgrSaglabatGalvu", "PasutSaglabatGalvu", "ParvSaglabatGalvu", "SaglabatGalvu",
-                          "SaglabatJaunuApmaksu", "SaveInN_KLPREC", "DzestKlientu"})
-        EXPECT_TRUE(punkti.count(QString::fromLatin1(v))) << v << " is no longer found by the scan";
-    for (const auto& [nosaukums, fails] : bez) {
-        ADD_FAILURE()
-            << nosaukums.toStdString() << " (" << fails.toStdString()
-            << ") saves or deletes for a user but asks no right of the rights table before it writes";
     }
 }

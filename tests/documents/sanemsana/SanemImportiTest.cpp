@@ -4,7 +4,9 @@
 #include "common/data/Vaicajumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/TekAtlikumi.h"
+#include "documents/sanemsana/SanemNoPasutijumiem.h"
 #include "documents/sanemsana/SanemNoSaraksta.h"
+#include "documents/sanemsana/SanemXlsxImporti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "sesija/Vaicajumi.h"
@@ -319,14 +321,17 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     ImportsApturets(
         c(),
         [&](ui::IProgress& p) {
-            ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p);
+            ImportetIepirkumaCenas(d, c(), d.LietotajaDati(), h,
+                                   LasitCsvIepirkumaCenas("Y1;3\nX1;1\n", "C.CSV"), p);
         },
         1);
-    EXPECT_EQ(ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")), 1);
+    EXPECT_EQ(ImportetIepirkumaCenas(d, c(), d.LietotajaDati(), h,
+                                     LasitCsvIepirkumaCenas("Y1;3,25\nNAV;1\n\n", "C.CSV")),
+              1);
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
                        {{"H", h}, {"Y", preceY}}),
               10.25);
-    ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;5\n", "C.CSV"));
+    ImportetIepirkumaCenas(d, c(), d.LietotajaDati(), h, LasitCsvIepirkumaCenas("Y1;5\n", "C.CSV"));
     EXPECT_EQ(skaitlis("SELECT SUM(CENA) FROM O_PRECE WHERE ISPAVADZ = :H AND ISPRECE = :Y",
                        {{"H", h}, {"Y", preceY}}),
               10.25);
@@ -337,43 +342,84 @@ TEST_F(SanemImporti, CsvLinesWithAdditionalPricesAndPurchasePrices) {
     neko([&] { LasitCsvPapildcenas("X1;2;lēts;1\n", "P.CSV"); }, "P.CSV");
     neko([&] { LasitCsvIepirkumaCenas("X1\n", "C.CSV"); }, "C.CSV");
     izpildit("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :H", {{"H", h}});
-    neko([&] { ImportetIepirkumaCenas(d, c(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV")); },
-         QString::fromUtf8("Pavadzīme ir bloķēta"));
+    neko(
+        [&] {
+            ImportetIepirkumaCenas(d, c(), d.LietotajaDati(), h, LasitCsvIepirkumaCenas("Y1;1\n", "C.CSV"));
+        },
+        QString::fromUtf8("Pavadzīme ir bloķēta"));
 }
 
 // Every line import of the register refuses, in its own data function, a viewer and a user who may
-// edit receiving waybills but not add to them, whatever window or tool calls it: nothing is written,
-// and the rights are asked first, so the refusal is theirs even on a locked day.
+// edit receiving waybills but not add to them (the purchase prices, which price lines already there,
+// only the viewer), whatever window or tool calls it: nothing is written, and the rights are asked
+// first, so the refusal is theirs even on a locked day.
 TEST_F(SanemImporti, LineImportsRefuseWhomTheRightsDoNotLetAdd) {
     const int h = galva("V1", QDate(2026, 12, 10));
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES (:D, 'T')", {{"D", QDate(2026, 12, 10)}});
-    const QString zina = AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    const auto mirdexGrupas = LasitMirdexGrupas("1,A,SN1,1,Telefoni\r\n", "G.BAR");
+    const struct {
+        const char* imports;
+        Darbiba darbiba;
+        std::function<void(const Lietotajs&)> darbs;
+    } importi[] = {
+        {"IMEI", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             ImportetImei(d, c(), l, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tI-1\n", "I.TXT"),
+                          {});
+         }},
+        {"papildcenas", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             ImportetCsvPapildcenas(d, c(), l, d.FirmasDati(), h, LasitCsvPapildcenas("X1;2;1;2\n", "P.CSV"),
+                                    {});
+         }},
+        {"saraksts", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             IerakstitNoSaraksta(d, c(), l, d.FirmasDati(), h, {{preceX, 0, 2, 12.1}});
+         }},
+        {"Mirdex", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             ImportetMirdex(
+                 d, c(), l, d.FirmasDati(),
+                 LasitMirdex(core::toCp1257(u"00001,X,PZ-9,PIEGĀ\n00001,A,X1,3,2,5\n"), "MIRDEX.BAR"),
+                 mirdex(h));
+         }},
+        {"Mirdex pēc grupām", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             ImportetMirdexPecGrupam(d, c(), l, d.FirmasDati(), h, mirdexGrupas, {{"Telefoni", preceX, 10}},
+                                     {});
+         }},
+        {"darba grāmata", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             DarbaGramatasRinda r;
+             r.rinda = 2;
+             r.artikuls = QStringLiteral("X1");
+             r.daudzums = 1;
+             r.cena = 2;
+             ImportetDarbaGramatu(d, c(), l, d.FirmasDati(), h, {r}, {});
+         }},
+        {"PAVADZIMES.XLSX", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             ImportetPavadzimesXlsx(d, c(), l, d.FirmasDati(), std::vector<PavXlsxGalva>(1), {});
+         }},
+        {"no pasūtījumiem", Darbiba::Jauns,
+         [&](const Lietotajs& l) {
+             SanemtNoPasutijumiem(d, c(), l, d.FirmasDati(), h, std::vector<SanemamsPasutijums>(1));
+         }},
+        {"iepirkuma cenas", Darbiba::Labot,
+         [&](const Lietotajs& l) {
+             ImportetIepirkumaCenas(d, c(), l, h, LasitCsvIepirkumaCenas("X1;3\n", "C.CSV"));
+         }},
+    };
     for (const char* tiesibas : {"11_TFFF", "11_TTFT"}) {
         SCOPED_TRACE(tiesibas);
         Lietotajs l = d.LietotajaDati();
         l.LietotajaVards = QStringLiteral("SKATITAJS");
         l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
-        neko(
-            [&] {
-                ImportetImei(d, c(), l, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tI-1\n", "I.TXT"),
-                             {});
-            },
-            zina);
-        neko(
-            [&] {
-                ImportetCsvPapildcenas(d, c(), l, d.FirmasDati(), h,
-                                       LasitCsvPapildcenas("X1;2;1;2\n", "P.CSV"), {});
-            },
-            zina);
-        neko([&] { IerakstitNoSaraksta(d, c(), l, d.FirmasDati(), h, {{preceX, 0, 2, 12.1}}); }, zina);
-        neko(
-            [&] {
-                ImportetMirdex(
-                    d, c(), l, d.FirmasDati(),
-                    LasitMirdex(core::toCp1257(u"00001,X,PZ-9,PIEGĀ\n00001,A,X1,3,2,5\n"), "MIRDEX.BAR"),
-                    mirdex(h));
-            },
-            zina);
+        for (const auto& i : importi) {
+            SCOPED_TRACE(i.imports);
+            if (VarRakstit(l, RakstitajaVeids::Sanemsana, i.darbiba)) continue;
+            neko([&] { i.darbs(l); }, AtteikumaZina(RakstitajaVeids::Sanemsana, i.darbiba));
+        }
     }
 }
 

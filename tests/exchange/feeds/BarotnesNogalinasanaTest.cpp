@@ -54,8 +54,10 @@ void saglabat(db::Connection& c, const QString& lietotajs) {
     iev.pavadzimes = pavadzimes(c);
     iev.defPvn = 21;
     SaglabatSarakstu(
-        c, Lietotajs{.LietotajaVards = lietotajs}, iev, saraksts(c), [](const QString&, bool) {},
-        ui::noProgress());
+        c,
+        // the feed's window asks the goods' and the receiving waybills' right to add
+        Lietotajs{.LietotajaVards = lietotajs, .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT")}, iev,
+        saraksts(c), [](const QString&, bool) {}, ui::noProgress());
 }
 
 // Run only in the child process: the save as the window runs it.

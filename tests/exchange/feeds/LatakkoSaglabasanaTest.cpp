@@ -106,7 +106,8 @@ protected:
             .join(u';');
     }
     testlib::ZovadeDb db;
-    Lietotajs l{.LietotajaVards = QStringLiteral("NOLIKTAVAS_PARZINIS_AR_GARU_VARDU")};
+    Lietotajs l{.LietotajaVards = QStringLiteral("NOLIKTAVAS_PARZINIS_AR_GARU_VARDU"),
+                .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT")};
     int klienti[3] = {}, nodalas[3] = {}, pz[3] = {};
     SaglabasanasIevade iev;
     QStringList adreses, zurnals;
