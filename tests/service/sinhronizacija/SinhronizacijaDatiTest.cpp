@@ -60,7 +60,9 @@ QStringList Identitates(db::Connection& c, const char* tabula) {
 
 // Every table's rows, the job lock's note of when it was last taken aside.
 testlib::TabuluNospiedums Nospiedums(db::Connection& c) {
-    return testlib::nospiedums(c, {QStringLiteral("O_DARBU_TURETAJI.KOPS")});
+    // a job lock's moment and its holder's attachment start change with each run that takes it
+    return testlib::nospiedums(
+        c, {QStringLiteral("O_DARBU_TURETAJI.KOPS"), QStringLiteral("O_DARBU_TURETAJI.SAV_KOPS")});
 }
 
 class SinhronizacijaDati : public ::testing::Test {
