@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -543,10 +544,26 @@ void TEnterPasword::showEvent(QShowEvent* e) {
     FormShow();
 }
 
-// just below the splash window, centred on it
+// just below the splash window, centred on it (the splash stands in the middle of the screen); without
+// a splash in the middle of its screen; never off that screen. The size is the laid-out one, since a
+// width read before the layout set it put the dialog right of the middle.
 void TEnterPasword::activated() {
-    if (StartForm)
-        move(StartForm->x() + StartForm->width() / 2 - width() / 2, StartForm->y() + StartForm->height());
+    if (layout()) layout()->activate();
+    const QSize izmers = frameGeometry().size();
+    const bool virs = StartForm && StartForm->isVisible();
+    const QScreen* ekrans = virs ? StartForm->screen() : screen();
+    if (!ekrans) ekrans = QGuiApplication::primaryScreen();
+    const QRect laukums = ekrans ? ekrans->availableGeometry() : QRect();
+    QRect r(QPoint(), izmers);
+    if (virs) {
+        const QRect s = StartForm->frameGeometry();
+        r.moveTopLeft(QPoint(s.left() + s.width() / 2 - izmers.width() / 2, s.top() + s.height()));
+    } else if (laukums.isValid()) {
+        r.moveCenter(laukums.center());
+    } else {
+        return;
+    }
+    move(ui::fitIntoScreen(r, laukums).topLeft());
 }
 
 void TEnterPasword::FormClose() {

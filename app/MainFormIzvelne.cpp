@@ -2,6 +2,7 @@
 #include "app/Logi.h"
 #include "app/MainForm.h"
 #include "app/StartForm.h"
+#include "common/data/Valodas.h"
 #include "platform/ui/Modal.h"
 #include <QAction>
 #include <QComboBox>
@@ -273,7 +274,9 @@ void TMainForm::IzveidotRikjoslas() {
             };
         }
         QAction* b = a.add(t, n, caption, {}, std::move(h));
-        b->setToolTip(hint.isEmpty() ? caption : hint);
+        // the hint in the session's language, found by its wording as a window's tool tips are
+        b->setToolTip(TranslateLine(QStringLiteral("MainForm"), n + QStringLiteral("Padoms"),
+                                    hint.isEmpty() ? caption : hint));
         b->setIcon(poguIkona(this, QString::fromLatin1(image)));
         const QAction* item = izvelne ? Item(QString::fromLatin1(izvelne)) : nullptr;
         b->setProperty(kPieejams, item ? item->property(kPieejams) : QVariant(true));

@@ -1,6 +1,7 @@
 #include "app/StartForm.h"
 #include "app/DatuModulis.h"
 #include "app/EnterPaswordForm.h"
+#include "app/MainForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
@@ -9,8 +10,11 @@
 #include "sesija/Kludas.h"
 #include "sesija/SesijasLogi.h"
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TStartForm* StartForm = nullptr;
@@ -31,6 +35,22 @@ TStartForm::TStartForm(QWidget* owner) : ui::Form(owner, QStringLiteral("StartFo
     lblApaksa->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Tulkot();
     l->addWidget(lblApaksa);
+}
+
+void TStartForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        const QWidget* galvenais = MainForm && MainForm->isVisible() ? MainForm : nullptr;
+        const QScreen* ekrans = galvenais ? galvenais->screen() : screen();
+        if (!ekrans) ekrans = QGuiApplication::primaryScreen();
+        const QRect laukums =
+            galvenais ? galvenais->frameGeometry() : (ekrans ? ekrans->availableGeometry() : QRect());
+        if (laukums.isValid()) {
+            QRect r(QPoint(), frameGeometry().size());
+            r.moveCenter(laukums.center());
+            move(ui::fitIntoScreen(r, ekrans ? ekrans->availableGeometry() : QRect()).topLeft());
+        }
+    }
+    ui::Form::showEvent(e);
 }
 
 void TStartForm::Tulkot() {

@@ -17,6 +17,8 @@ public:
 
 protected:
     void activated() override { FormActivate(); }
+    // in the middle of the main window, or of its screen while there is none
+    void showEvent(QShowEvent* e) override;
 };
 
 extern TStartForm* StartForm;

@@ -69,7 +69,7 @@ int TO_prcoutTable::O_PAVOUTInsert() {
         {"APMAKS_SUM", APMAKS_SUM},
         {"ISAPMAKSVEIDS", apmaksasVeids},
         {"APMAKS_DOK", APMAKS_DOK},
-        {"APMAKS_DAT", APMAKS_DAT},
+        {"APMAKS_DAT", APMAKS_DAT.isValid() ? db::Value(APMAKS_DAT) : db::Value()},
         {"DAT_ATKR", atkr},
         {"PZ_SERIJA", PZ_SERIJA},
         {"INTRA_DARV", INTRA_DARV},

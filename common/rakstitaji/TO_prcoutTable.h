@@ -52,7 +52,7 @@ public:
     QDate DATUMS = rakstitaji::NullesDatums();
     QDate DAT_ATKR = rakstitaji::Datums1900();
     QDate APM_LIDZ = rakstitaji::Datums1900();
-    QDate APMAKS_DAT = rakstitaji::Datums1900();
+    QDate APMAKS_DAT = rakstitaji::Datums1900(); // a null date writes no payment date
     QString NR_PAVADZ;
     QString PZ_SERIJA;
     QString PASUT_NR;

@@ -50,7 +50,7 @@ void TO_preceTable::O_PAVADZInsert() {
         {"APMAKS_SUM", APMAKS_SUM},
         {"ISAPMAKSVEIDS", ISAPMAKSVEIDS},
         {"APMAKS_DOK", APMAKS_DOK},
-        {"APMAKS_DAT", APMAKS_DAT},
+        {"APMAKS_DAT", APMAKS_DAT.isValid() ? db::Value(APMAKS_DAT) : db::Value()},
         {"QUIVO_EXPORT", QStringLiteral("F")},
         {"NELEGALIZ", TF(NELEGALIZ)},
         {"PASUT_NR", PASUT_NR.left(100)},

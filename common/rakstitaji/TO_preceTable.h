@@ -51,7 +51,7 @@ public:
     QDate DAT_SANEM = rakstitaji::NullesDatums();
     QDate DAT_PAVADZ = rakstitaji::NullesDatums();
     QDate APM_LIDZ = rakstitaji::NullesDatums(); // null: no pay-by date
-    QDate APMAKS_DAT = rakstitaji::Datums1900();
+    QDate APMAKS_DAT = rakstitaji::Datums1900(); // a null date writes no payment date
     QString NR_PAVADZ;
     QString PZ_SERIJA;
     QString KL_IDKODS;

@@ -320,6 +320,13 @@ To_pavadz* Geto_pavadz(QWidget* owner, TMainFormDati& dati) {
     return o_pavadz;
 }
 
+void AtjaunotAtvertoSanemsanu() {
+    if (!o_pavadz || !o_pavadz->isVisible()) return;
+    db::DataSet& ds = o_pavadz->m_dati->O_PAVADZ;
+    if (ds.editing()) return;
+    o_pavadz->MakeO_PAVADZSQL(ds.active() ? ds.field(u"ISN").asInt() : 0, false);
+}
+
 void To_pavadz::veidotLogu() {
     auto* vis = new QVBoxLayout(this);
     OperacijasMenu = new QMenuBar(this);

@@ -189,6 +189,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend void AtjaunotAtvertoSanemsanu();
     void veidotLogu();
     void veidotIzvelnes();
     void lasitRegistru();
@@ -232,3 +233,7 @@ private:
 extern To_pavadz* o_pavadz;
 // Creates the register on first use and keeps it; does not show it.
 To_pavadz* Geto_pavadz(QWidget* owner, TMainFormDati& dati);
+// A tool that wrote receiving waybills beside the register (the stock levelling) has the open register
+// read its list again, standing on its waybill; a header being entered keeps what the clerk typed.
+// Nothing while the register is not open.
+void AtjaunotAtvertoSanemsanu();

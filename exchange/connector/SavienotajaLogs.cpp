@@ -14,6 +14,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/WrappedRows.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,6 +46,8 @@ TSavienotajaLogs::TSavienotajaLogs(QWidget* owner, const QString& formName, cons
     pgLappuses->addTab(tabSutisana, QStringLiteral("Sūtīšana"));
     lstProcess = new QListWidget;
     lstProcess->setObjectName(QStringLiteral("lstProcess"));
+    // a long line (an answer quoted, an error's words) wraps within the list instead of running off it
+    ui::wrapRows(lstProcess);
     auto* logaLapa = new QWidget;
     logaLapa->setObjectName(QStringLiteral("tabStatusLog"));
     auto* lv = new QVBoxLayout(logaLapa);
@@ -56,6 +59,8 @@ TSavienotajaLogs::TSavienotajaLogs(QWidget* owner, const QString& formName, cons
     StatusBar1 = new QLabel(sb);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1Panel0"));
     StatusBar1->setMinimumWidth(statusaPlatums);
+    // a status longer than the bar (a failure's count and words) takes a second line, never cut off
+    StatusBar1->setWordWrap(true);
     StatusBar2 = new QLabel(sb);
     StatusBar2->setObjectName(QStringLiteral("StatusBar1Panel1"));
     StatusBar2->setMinimumWidth(50);

@@ -13,6 +13,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/TimeField.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -107,13 +108,12 @@ TEdisoftReceive::TEdisoftReceive(QWidget* owner, SesijasVide vide)
     shLaiksLidz->setObjectName(QStringLiteral("shLaiksLidz"));
     lidz->setBuddy(shLaiksLidz);
     for (QLineEdit* l : {shLaiksNo, shLaiksLidz}) {
-        // hours and minutes; the hour's tens may stay blank, as in " 0:10"
-        l->setInputMask(QStringLiteral("09:99"));
+        ui::setTimeMask(l);
         l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00:000")) + 16);
         ui::enterMovesOn(l);
     }
-    shLaiksNo->setText(QStringLiteral(" 0:10"));
-    shLaiksLidz->setText(QStringLiteral("23:59"));
+    ui::setTimeText(shLaiksNo, QStringLiteral(" 0:10"));
+    ui::setTimeText(shLaiksLidz, QStringLiteral("23:59"));
     laiks->addWidget(shLaiksNo);
     laiks->addWidget(lidz);
     laiks->addWidget(shLaiksLidz);
@@ -197,8 +197,8 @@ void TEdisoftReceive::lasitIestatijumus() {
           [&](const QString& v) { rdKlientaAtpazisana->setItemIndex(qBound(0, r.readInteger(v), 1)); });
     lasit("PasutijumaDatumaFlag",
           [&](const QString& v) { rdPasutDatums->setItemIndex(qBound(0, r.readInteger(v), 1)); });
-    lasit("LaiksNo", [&](const QString& v) { shLaiksNo->setText(r.readString(v)); });
-    lasit("LaiksLidz", [&](const QString& v) { shLaiksLidz->setText(r.readString(v)); });
+    lasit("LaiksNo", [&](const QString& v) { ui::setTimeText(shLaiksNo, r.readString(v)); });
+    lasit("LaiksLidz", [&](const QString& v) { ui::setTimeText(shLaiksLidz, r.readString(v)); });
 }
 
 void TEdisoftReceive::SaglabatIestatijumus() const {
@@ -214,8 +214,8 @@ void TEdisoftReceive::SaglabatIestatijumus() const {
     r.writeBool(QStringLiteral("SanNeapstiprin"), chkSanNeapstiprin->isChecked());
     r.writeInteger(QStringLiteral("KlientaAtpazisana"), qMax(0, rdKlientaAtpazisana->itemIndex()));
     r.writeInteger(QStringLiteral("PasutijumaDatumaFlag"), qMax(0, rdPasutDatums->itemIndex()));
-    r.writeString(QStringLiteral("LaiksNo"), shLaiksNo->text());
-    r.writeString(QStringLiteral("LaiksLidz"), shLaiksLidz->text());
+    r.writeString(QStringLiteral("LaiksNo"), ui::timeText(shLaiksNo));
+    r.writeString(QStringLiteral("LaiksLidz"), ui::timeText(shLaiksLidz));
 }
 
 int TEdisoftReceive::nodala() const {

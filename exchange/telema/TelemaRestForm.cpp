@@ -11,6 +11,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/TimeField.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,19 +30,11 @@ namespace {
 QLineEdit* laiks(QWidget* p, const char* vards, const char* teksts) {
     auto* e = new QLineEdit(p);
     e->setObjectName(QString::fromLatin1(vards));
-    // the hour's first digit may be a blank (" 0:10", as the hours are kept), its second may not
-    e->setInputMask(QStringLiteral("09:99"));
-    e->setText(QString::fromLatin1(teksts));
+    ui::setTimeMask(e);
+    ui::setTimeText(e, QString::fromLatin1(teksts));
     e->setMaximumWidth(70);
     ui::enterMovesOn(e);
     return e;
-}
-
-// The mask drops the blank of a one-digit hour; the stored form keeps it (" 0:10").
-QString laiksTeksts(const QLineEdit* e) {
-    QString t = e->text().trimmed();
-    if (t.indexOf(QLatin1Char(':')) == 1) t.prepend(QLatin1Char(' '));
-    return t;
 }
 
 } // namespace
@@ -168,8 +161,8 @@ void TTelemaRest::lasitIestatijumus() {
     chkSanNeapstiprin->setChecked(i.SanNeapstiprin);
     chkAutoImports->setChecked(i.AutoImports);
     if (const int n = cmbNodala->findData(i.Isnodala); n >= 0) cmbNodala->setCurrentIndex(n);
-    edLaiksNo->setText(i.LaiksNo);
-    edLaiksLidz->setText(i.LaiksLidz);
+    ui::setTimeText(edLaiksNo, i.LaiksNo);
+    ui::setTimeText(edLaiksLidz, i.LaiksLidz);
     rgPasutijumaDatums->setItemIndex(qBound(0, i.PasutijumaDatumaFlag, 1));
     rgKlientaAtpazisana->setItemIndex(qBound(0, i.KlientaAtpazisana, 1));
 }
@@ -186,8 +179,8 @@ TelemaIestatijumi TTelemaRest::Iestatijumi() const {
     i.IzrPZExports = chkIzrPZExports->isChecked();
     i.SanNeapstiprin = chkSanNeapstiprin->isChecked();
     i.AutoImports = chkAutoImports->isChecked();
-    i.LaiksNo = laiksTeksts(edLaiksNo);
-    i.LaiksLidz = laiksTeksts(edLaiksLidz);
+    i.LaiksNo = ui::timeText(edLaiksNo);
+    i.LaiksLidz = ui::timeText(edLaiksLidz);
     i.PasutijumaDatumaFlag = qMax(0, rgPasutijumaDatums->itemIndex());
     i.KlientaAtpazisana = qMax(0, rgKlientaAtpazisana->itemIndex());
     return i;

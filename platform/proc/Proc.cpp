@@ -1,22 +1,75 @@
 #include "platform/proc/Proc.h"
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <sys/wait.h>
+#include <vector>
 
 namespace proc {
+
+namespace {
+
+// A program started detached is left by its first parent, which ends at once: whoever takes over this
+// process's orphans then waits for it. Mostly that is init; but where this process takes them over itself
+// (the first process of a container, a child subreaper), the program becomes its own child, and its end
+// would stay behind as a zombie for as long as we run. So each such program is waited for without blocking
+// until it has ended, or until it proves to be no child of ours.
+class DetachedReaper : public QObject {
+public:
+    static void watch(qint64 pid) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (pid <= 0 || !app) return;
+        static DetachedReaper* reaper = nullptr;
+        if (!reaper) {
+            reaper = new DetachedReaper(app);
+            QObject::connect(reaper, &QObject::destroyed, [] { reaper = nullptr; });
+        }
+        reaper->m_pids.push_back(pid_t(pid));
+        if (!reaper->m_timer.isActive()) reaper->m_timer.start();
+        reaper->reap();
+    }
+
+private:
+    explicit DetachedReaper(QObject* parent) : QObject(parent) {
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { reap(); });
+    }
+    void reap() {
+        std::erase_if(m_pids, [](pid_t pid) {
+            int status = 0;
+            const pid_t r = ::waitpid(pid, &status, WNOHANG);
+            return r == pid || (r < 0 && errno == ECHILD);
+        });
+        if (m_pids.empty()) m_timer.stop();
+    }
+    QTimer m_timer;
+    std::vector<pid_t> m_pids;
+};
+
+bool startDetachedReaped(QProcess& p) {
+    qint64 pid = 0;
+    if (!p.startDetached(&pid)) return false;
+    DetachedReaper::watch(pid);
+    return true;
+}
+
+} // namespace
 
 bool startDetached(const QString& program, const QStringList& args, const QString& workDir) {
     QProcess p;
     p.setProgram(program);
     p.setArguments(args);
     if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
-    return p.startDetached();
+    return startDetachedReaped(p);
 }
 
 bool startDetachedWithTemp(const QString& program, const QStringList& args, const QString& tempDir) {
@@ -27,7 +80,7 @@ bool startDetachedWithTemp(const QString& program, const QStringList& args, cons
     for (const char* n : {"TMPDIR", "TMP", "TEMP"})
         env.insert(QString::fromLatin1(n), tempDir);
     p.setProcessEnvironment(env);
-    return p.startDetached();
+    return startDetachedReaped(p);
 }
 
 RunResult run(const QString& program, const QStringList& args, int timeoutMs, const QString& workDir) {

@@ -11,7 +11,8 @@ namespace proc {
 // Outside programs are started by argument list, never through a shell line, so no
 // argument can change what is run.
 
-// Starts a program and does not wait for it. False when it could not be started.
+// Starts a program and does not wait for it. False when it could not be started. The program outlives
+// this one; should it end while this one runs as the taker-over of its orphans, its end is reaped.
 bool startDetached(const QString& program, const QStringList& args, const QString& workDir = {});
 // The same, with the temporary folder the program sees (TMPDIR, TMP and TEMP) set to `tempDir`: a
 // program that takes its input from a fixed name in "the temporary folder" finds it in the

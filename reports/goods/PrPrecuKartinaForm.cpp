@@ -270,29 +270,30 @@ void TPrPrecuKartina::VeidotJoslas() {
     for (const Kopsumma& k : kopsummas) {
         QRBand4->addLabel(QString::fromLatin1(k.nosaukums) + QStringLiteral("Teksts"), 16, y, 50, 4,
                           QString::fromUtf8(k.teksts));
+        // the figures end before the balances' captions begin, a few millimetres apart
         QRBand4
             ->addExpression(
-                QString::fromLatin1(k.nosaukums), 62, y, 25, 4,
+                QString::fromLatin1(k.nosaukums), 66, y, 25, 4,
                 [this, l = k.lauks] { return QVariant(Daudzums10(m_gaita ? m_gaita->k.kopsummas.*l : 0.0)); })
             ->align = Qt::AlignRight | Qt::AlignTop;
         y += 4.5;
     }
     QRBand4->height = y + 1;
     if (papildcena) return;
-    QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 82, 1, 84, 4,
+    QRBand4->addLabel(QStringLiteral("SakAtlTeksts"), 96, 1, 100, 4,
                       QStringLiteral("Sākuma atlikums pēd. iep. cenās :"));
     QRBand4
-        ->addExpression(QStringLiteral("shSakAtlSumma"), 167, 1, 30, 4,
+        ->addExpression(QStringLiteral("shSakAtlSumma"), 197, 1, 30, 4,
                         [this] {
                             if (!m_gaita || !m_gaita->k.sakAtlSumma || SummasSleptas())
                                 return QVariant(QString());
                             return QVariant(QString::number(*m_gaita->k.sakAtlSumma, 'f', 3));
                         })
         ->align = Qt::AlignRight | Qt::AlignTop;
-    QRBand4->addLabel(QStringLiteral("BeiguAtlTeksts"), 82, 5.5, 84, 4,
+    QRBand4->addLabel(QStringLiteral("BeiguAtlTeksts"), 96, 5.5, 100, 4,
                       QStringLiteral("Beigu atlikums pēd. iep. cenās :"));
     QRBand4
-        ->addExpression(QStringLiteral("shBeiguAtlSumma"), 167, 5.5, 30, 4,
+        ->addExpression(QStringLiteral("shBeiguAtlSumma"), 197, 5.5, 30, 4,
                         [this] {
                             if (SummasSleptas()) return QVariant(QString());
                             return QVariant(

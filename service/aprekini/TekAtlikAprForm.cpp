@@ -17,6 +17,7 @@
 #include "platform/ui/FieldSpec.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/TimeField.h"
 #include "service/aprekini/AprekinuServiss.h"
 #include "service/aprekini/NeatbilstibuAtskaites.h"
 
@@ -81,8 +82,8 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
     auto_->addWidget(rdTekAtlikAuto);
     shTekAtlikPlkst = new QLineEdit(this);
     shTekAtlikPlkst->setObjectName(QStringLiteral("shTekAtlikPlkst"));
-    shTekAtlikPlkst->setInputMask(QStringLiteral("#9:99;_"));
-    shTekAtlikPlkst->setText(QStringLiteral(" 8:00"));
+    ui::setTimeMask(shTekAtlikPlkst);
+    ui::setTimeText(shTekAtlikPlkst, QStringLiteral(" 8:00"));
     ui::enterMovesOn(shTekAtlikPlkst);
     shTekAtlikPlkst->setFixedWidth(shTekAtlikPlkst->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
                                    24);
@@ -130,7 +131,7 @@ TTekAtlikApr::TTekAtlikApr(QWidget* owner, const SesijasVide& s) : ui::Form(owne
         if (r.valueExists(QStringLiteral("TekAtlikAuto")))
             rdTekAtlikAuto->setItemIndex(r.readInteger(QStringLiteral("TekAtlikAuto")) != 0 ? 1 : 0);
         if (r.valueExists(QStringLiteral("TekAtlikAutoPlkst")))
-            shTekAtlikPlkst->setText(r.readString(QStringLiteral("TekAtlikAutoPlkst")));
+            ui::setTimeText(shTekAtlikPlkst, r.readString(QStringLiteral("TekAtlikAutoPlkst")));
         if (r.valueExists(QStringLiteral("SutitProces_Mail")))
             chkSutitProcesa_mail->setChecked(r.readBool(QStringLiteral("SutitProces_Mail")));
         if (r.valueExists(QStringLiteral("TekAtlikVeids"))) {
@@ -154,7 +155,7 @@ TTekAtlikApr::~TTekAtlikApr() {
     reg::RegKey r;
     if (!r.openKey(reg::root() + AprAtslega, true)) return;
     r.writeInteger(QStringLiteral("TekAtlikAuto"), rdTekAtlikAuto->itemIndex() > 0 ? 1 : 0);
-    r.writeString(QStringLiteral("TekAtlikAutoPlkst"), shTekAtlikPlkst->text());
+    r.writeString(QStringLiteral("TekAtlikAutoPlkst"), ui::timeText(shTekAtlikPlkst));
     r.writeBool(QStringLiteral("SutitProces_Mail"), chkSutitProcesa_mail->isChecked());
     r.writeInteger(QStringLiteral("TekAtlikVeids"), rdAprVeids->itemIndex());
 }

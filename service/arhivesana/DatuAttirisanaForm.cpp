@@ -335,57 +335,63 @@ void TDatuAttirisana::btProcessClick() {
         return;
     }
     ui::JobGuard sargs(m_darbs);
-    // a run to its end takes the unfinished one's line away
-    const auto pec = qScopeGuard([this] { RaditNepabeigtu(); });
+    // a run to its end takes the unfinished one's line away, before the clerk is told how it ended
+    auto pec = qScopeGuard([this] { RaditNepabeigtu(); });
+    const auto beidzies = [&] {
+        pec.dismiss();
+        RaditNepabeigtu();
+    };
     const db::ConnectParams galvenie = m_s.c->params();
     QString kluda;
     // the log is a working file: the user's report folder, else the private one
     const QString izvade = m_s.izvadesMape.isEmpty() ? DokumentuIzvade::DarbaKopijuMape() : m_s.izvadesMape;
     bool kope = false; // the stop came while the archive copy was made
     try {
-        if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                // held from before the archive copy, so a second workstation is told before it copies
-                DarbaSledzene slegs(*m_s.c, m_s.lietotajs.LietotajaVards, DarbaVeidi::DatuAttirisana,
-                                    QStringLiteral("Datu attīrīšana"), true);
-                if (!ir) {
-                    AttirisanasKopija k{DatuBazesFails,
-                                        galvenie.user,
-                                        galvenie.password,
-                                        vieta,
-                                        LasitGbakKomandu(shArhPrepare->text()),
-                                        LasitGbakKomandu(shArhRestore->text())};
-                    kope = true;
-                    kluda = VeidotAttirisanasKopiju(k, p);
-                    kope = false;
-                    if (!kluda.isEmpty()) return;
-                }
-                db::ConnectParams a = galvenie;
-                a.database = vieta;
-                kluda = ParbauditArhivu(*m_s.c, a, d, !ir);
+        const bool pabeigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
+            // held from before the archive copy, so a second workstation is told before it copies
+            DarbaSledzene slegs(*m_s.c, m_s.lietotajs.LietotajaVards, DarbaVeidi::DatuAttirisana,
+                                QStringLiteral("Datu attīrīšana"), true);
+            if (!ir) {
+                AttirisanasKopija k{DatuBazesFails,
+                                    galvenie.user,
+                                    galvenie.password,
+                                    vieta,
+                                    LasitGbakKomandu(shArhPrepare->text()),
+                                    LasitGbakKomandu(shArhRestore->text())};
+                kope = true;
+                kluda = VeidotAttirisanasKopiju(k, p);
+                kope = false;
                 if (!kluda.isEmpty()) return;
-                AttirisanasParametri ap;
-                ap.datums = d;
-                ap.preces = chkZovade->isChecked();
-                ap.klienti = chkKlientus->isChecked();
-                ap.dzest = chkDzestDatus->isChecked();
-                ap.iepCena = rdIepCena->itemIndex();
-                ap.pardCenasNr = cmbPardCenasNr->currentIndex() + 1;
-                ap.kopija = vieta;
-                ui::WidgetProgress saraksts(nullptr, StatusList);
-                struct Abi : ui::IProgress {
-                    ui::IProgress &a, &b;
-                    Abi(ui::IProgress& x, ui::IProgress& y) : a(x), b(y) {}
-                    void setRange(int m) override { a.setRange(m); }
-                    void step(int by) override { a.step(by); }
-                    void line(const QString& t, bool r) override {
-                        a.line(t, true);
-                        b.line(t, r);
-                    }
-                    bool cancelled() const override { return a.cancelled(); }
-                } abi(p, saraksts);
-                Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
-                        QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
-            })) {
+            }
+            db::ConnectParams a = galvenie;
+            a.database = vieta;
+            kluda = ParbauditArhivu(*m_s.c, a, d, !ir);
+            if (!kluda.isEmpty()) return;
+            AttirisanasParametri ap;
+            ap.datums = d;
+            ap.preces = chkZovade->isChecked();
+            ap.klienti = chkKlientus->isChecked();
+            ap.dzest = chkDzestDatus->isChecked();
+            ap.iepCena = rdIepCena->itemIndex();
+            ap.pardCenasNr = cmbPardCenasNr->currentIndex() + 1;
+            ap.kopija = vieta;
+            ui::WidgetProgress saraksts(nullptr, StatusList);
+            struct Abi : ui::IProgress {
+                ui::IProgress &a, &b;
+                Abi(ui::IProgress& x, ui::IProgress& y) : a(x), b(y) {}
+                void setRange(int m) override { a.setRange(m); }
+                void step(int by) override { a.step(by); }
+                void line(const QString& t, bool r) override {
+                    a.line(t, true);
+                    b.line(t, r);
+                }
+                bool cancelled() const override { return a.cancelled(); }
+            } abi(p, saraksts);
+            Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
+                    QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
+        });
+        beidzies();
+        if (!pabeigts) {
             // the copy leaves nothing behind and the firm untouched: the clerk hears both
             if (kope)
                 AttirisanasZina(TranslateLine(
@@ -395,6 +401,7 @@ void TDatuAttirisana::btProcessClick() {
             return;
         }
     } catch (const std::exception& e) {
+        beidzies();
         const auto* de = dynamic_cast<const db::Error*>(&e);
         // a refusal of our own (another workstation runs a whole-firm job) says what to do
         if (const auto* k = dynamic_cast<const core::Error*>(&e); k && !de) {

@@ -138,6 +138,8 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                     pard.ISNODALA = akts.nodala;
                     pard.DATUMS = diena;
                     pard.NR_PAVADZ = akts.numurs;
+                    // not paid yet: no payment date, as the register leaves a new waybill's
+                    pard.APMAKS_DAT = QDate();
                     pard.OperacijuPiezimes = piezimes;
                     pardosanaPirma = !r.sanemsana;
                     r.pardosana = pard.O_PAVOUTInsert();
@@ -162,6 +164,7 @@ IzlidzinasanasRezultats Izlidzinat(db::Connection& c, const Lietotajs& l, const 
                     san.DAT_PAVADZ = diena;
                     san.APM_LIDZ = diena;
                     san.NR_PAVADZ = akts.numurs;
+                    san.APMAKS_DAT = QDate();
                     san.OperacijuPiezimes = piezimes;
                     san.O_PAVADZInsert();
                     r.sanemsana = san.ISPAVADZ;

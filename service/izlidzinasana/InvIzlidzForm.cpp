@@ -5,6 +5,8 @@
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "documents/sanemsana/PavadzForm.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
@@ -117,6 +119,9 @@ void TInvIzlidz::btIzlidzinatClick() {
         return;
     }
     if (!izdevas) return;
+    // the waybills it wrote show in the registers the clerk keeps open
+    AtjaunotAtvertoIzrakstisanu();
+    AtjaunotAtvertoSanemsanu();
     ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("PrecuGrupaPieUzlimes1"),
                                  QStringLiteral("Process veikts !!!")),
                    QString(), ui::Icon::Info);

@@ -1492,3 +1492,8 @@ void TIzrakstisana::showEvent(QShowEvent* e) {
 TIzrakstisana* GetIzrakstisana(QWidget* owner, TMainFormDati& dati) {
     return ui::getOrCreate(izRegistrs, owner, dati);
 }
+
+void AtjaunotAtvertoIzrakstisanu() {
+    if (!izRegistrs || !izRegistrs->isVisible() || izRegistrs->Dati->O_PAVADZ.editing()) return;
+    izRegistrs->MakeO_PAVADZSQL(izRegistrs->Dati->TekosaPavadzime(), false);
+}

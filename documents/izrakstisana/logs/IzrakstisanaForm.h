@@ -230,3 +230,7 @@ void IzrEnter(QWidget* w, std::function<void()> f);
 
 // The register; created on the first call with the owner and kept for the run.
 TIzrakstisana* GetIzrakstisana(QWidget* owner, TMainFormDati& dati);
+// A tool that wrote sales waybills beside the register (the stock levelling) has the open register read
+// its list again, standing on its waybill; a header being entered keeps what the clerk typed. Nothing
+// while the register is not open.
+void AtjaunotAtvertoIzrakstisanu();

@@ -12,6 +12,7 @@
 #include "tests/peers/ETopServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/ListRows.h"
 #include "tests/testlib/Valoda.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QDateEdit>
@@ -187,6 +188,13 @@ TEST_F(ETopCels, ChecksTokenThenOneWholeExchange) {
     EXPECT_EQ(ProcesaRindas(w).last(), QStringLiteral("E-Top : netika pieņemtas 1 no 1 atskaitēm"));
     EXPECT_EQ(w->StatusBar1->text(), ProcesaRindas(w).last());
     const QString log = ProcesaRindas(w).join(u'\n');
+    // the status and every line of the log (an error's words, the report quoted) read whole
+    EXPECT_EQ(testlib::clippedTexts(w), QStringList());
+    EXPECT_GE(w->StatusBar1->height(), w->StatusBar1->heightForWidth(w->StatusBar1->width()));
+    w->pgLappuses->setCurrentWidget(w->lstProcess->parentWidget());
+    testlib::showAndSettle(w);
+    EXPECT_EQ(testlib::clippedListRows(w->lstProcess), QStringList());
+    w->pgLappuses->setCurrentIndex(0);
     EXPECT_TRUE(log.contains(QStringLiteral("Saņemto pasūtījumu skaits :4")));
     EXPECT_TRUE(log.contains(QStringLiteral("Kļūda pie ReceivePasutijumiE_Top-2. Paziņojums :")));
     EXPECT_TRUE(log.contains(QStringLiteral("ReceivePasutijumiE_Top - nav atrasts klients no ID=nav-tada")));
@@ -417,6 +425,11 @@ TEST_F(ETopCels, AReceiptThePlatformDidNotAnswerLeavesTheMark) {
             QStringLiteral("E-Top : pasūtījumi netika saņemti - ") + QString::fromUtf8(a.kapec);
         EXPECT_EQ(r.last(), beigas) << a.statuss << '\n' << r.join(u'\n').toStdString();
         EXPECT_EQ(w->StatusBar1->text(), beigas);
+        // the long closing line reads whole in the status bar, which takes its second line
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testlib::clippedTexts(w), QStringList()) << a.statuss;
+        EXPECT_GE(w->StatusBar1->height(), w->StatusBar1->heightForWidth(w->StatusBar1->width()))
+            << a.statuss;
         EXPECT_FALSE(r.contains(QStringLiteral("Pasūtījumi saņemti"))) << a.statuss;
         EXPECT_EQ(klerks.shown().size(), zinas) << a.statuss;
         EXPECT_EQ(zime(), teksts(agrak)) << a.statuss;
