@@ -35,10 +35,10 @@ public:
     void SanemtasRindas(int pavadzime);
     // The same written in rows that are there, for the data reduction's opening waybills in the unit that
     // deletes their department's older ledger rows. The month and year sums of the lines of goods keys
-    // `no` to `lidz` (ZV_KUSTIBAS_SANEMTAS_VIETA), each over the next older sum of those keys in the order
-    // of its records, which the sums step takes away whatever it holds (a year sum else added to its key's
-    // row the balance rows do not hold), a row inserted only where none is there to take; a caller goes a
-    // run of keys at a time, shown and stoppable.
+    // `no` to `lidz` (ZV_KUSTIBAS_SANEMTAS_VIETA): each month sum over an older month's sum of its goods
+    // item and department, each year sum over an older year's sum of its goods item (else added to its
+    // key's row the balance rows do not hold), a row inserted only where none is there to take; a caller
+    // goes a run of keys at a time, shown and stoppable.
     void SanemtasRindasVecoVieta(int pavadzime, int no, int lidz);
     // Its ledger rows (ZV_KUSTIBAS_SANEMTAS_DIENAS): the lines after line `pedeja`, each over the next of
     // department `nodala`'s rows dated from `no` up to `lidz`, the span of days the caller deletes next,
