@@ -65,21 +65,6 @@ void KustibasKopa::SanemtasRindas(int pavadzime) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
 }
 
-std::pair<int, bool> KustibasKopa::SanemtasRindasDienas(int pavadzime, int nodala, const QDateTime& no,
-                                                        const QDateTime& lidz, int pedeja) {
-    iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
-    db::Query q(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS_DIENAS(:H, :N, :NO, :LIDZ, :P)"));
-    q.setParams({{"H", pavadzime},
-                 {"N", nodala},
-                 {"NO", no.isValid() ? db::Value(no) : db::Value()},
-                 {"LIDZ", lidz.isValid() ? db::Value(lidz) : db::Value()},
-                 {"P", pedeja}});
-    q.exec();
-    const std::pair<int, bool> r{q.field(0).asInt(), q.field(1).asInt() == 1};
-    iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
-    return r;
-}
-
 int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums, const QDateTime& no) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
     int dzesti = 0;

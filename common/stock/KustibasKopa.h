@@ -1,8 +1,8 @@
 #pragma once
+
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
-#include <utility>
 
 // While it lives, the lines' ledger triggers leave the lines written on the connection's shared
 // transaction alone (the context variable ZOVADE_KUSTIBAS_KOPA) and the job writes their ledger rows and
@@ -33,19 +33,13 @@ public:
     // and their month and year sums, one row a key, in a few statements (ZV_KUSTIBAS_SANEMTAS); the job's
     // fold folds them with the rest.
     void SanemtasRindas(int pavadzime);
-    // The same written in rows that are there, for the data reduction's opening waybills in the unit that
-    // deletes their department's older ledger rows. The month and year sums of the lines of goods keys
-    // `no` to `lidz` (ZV_KUSTIBAS_SANEMTAS_VIETA): each month sum over an older month's sum of its goods
+    // The same written in rows that are there (ZV_KUSTIBAS_SANEMTAS_VIETA), for the data reduction's
+    // opening waybills in the unit that deletes their department's older ledger rows: each ledger row over
+    // an older row of its goods item and department, each month sum over an older month's sum of its goods
     // item and department, each year sum over an older year's sum of its goods item (else added to its
-    // key's row the balance rows do not hold), a row inserted only where none is there to take; a caller
-    // goes a run of keys at a time, shown and stoppable.
+    // key's row the balance rows do not hold), a row inserted only where none is there to take. Only the
+    // lines of goods keys `no` to `lidz`: a caller goes a run of keys at a time, shown and stoppable.
     void SanemtasRindasVecoVieta(int pavadzime, int no, int lidz);
-    // Its ledger rows (ZV_KUSTIBAS_SANEMTAS_DIENAS): the lines after line `pedeja`, each over the next of
-    // department `nodala`'s rows dated from `no` up to `lidz`, the span of days the caller deletes next,
-    // until the lines or the rows run out; without `no`, the lines left inserted. Returns the last line
-    // written and whether every line is.
-    std::pair<int, bool> SanemtasRindasDienas(int pavadzime, int nodala, const QDateTime& no,
-                                              const QDateTime& lidz, int pedeja);
     // Deletes the ledger rows of department `nodala` dated before `datums` without touching their sums
     // (ZV_KUSTIBAS_DZEST_PIRMS), for a job that makes the sums of those days itself; the rows deleted.
     // With `no`, only those dated from `no` on: a department's days a span at a time.

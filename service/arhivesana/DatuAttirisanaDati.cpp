@@ -398,34 +398,33 @@ private:
     QDateTime m_d;
 };
 
-// Department `n`'s opening waybills of day `d` whose ledger rows the ledger lacks yet.
-std::vector<int> SakumaGalvas(db::Connection& c, int n, const QDate& d) {
-    std::vector<int> galvas;
-    db::Query q(c, QStringLiteral("SELECT H.ISN FROM O_PAVADZ H WHERE H.ISNODALA = :N AND H.DAT_SANEM = :D "
-                                  "AND H.NR_PAVADZ = 'AUTO' AND NOT EXISTS (SELECT 1 FROM O_KUSTIBAS K "
-                                  "WHERE K.ISNODALA = :N AND K.DATUMS = :D AND K.VEIDS = 1 AND K.ISDOK = "
-                                  "H.ISN) ORDER BY H.ISN"));
-    q.setParams({{"N", n}, {"D", Diena(d)}});
-    for (q.open(); !q.eof(); q.next())
-        galvas.push_back(q.field(0).asInt());
-    return galvas;
-}
-
 // The ledger rows of department `n`'s opening waybills of day `d` that the ledger lacks yet, written
-// while `kopa` holds the lines' triggers aside, for a run that keeps the old documents, as it carries them.
-void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d) {
-    for (int g : SakumaGalvas(c, n, d))
-        kopa.SanemtasRindas(g);
-}
-
-// The month and year sums of the opening waybills `galvas` of department `n`, written in the older sums
-// the run then takes away, a run of goods keys at a time, each shown and Stop heeded between two (the
-// department's unit then undone): as one call a department went 6-9 s at full size without a sign; the
-// run's width follows the time each one took, aimed well under a second, and starts at the catalogue's
-// next key so a gap between keys costs none.
-void SakumaSummasVecoVieta(db::Connection& c, KustibasKopa& kopa, const std::vector<int>& galvas, int n,
-                           ui::IProgress& progress) {
+// while `kopa` holds the lines' triggers aside. A run that deletes takes them in with the department's
+// older rows' deletion, in one unit, so the ledger never holds the stock twice (`progress` given: written
+// in the older rows that unit deletes, before it deletes the rest); one that keeps the old documents, as it
+// carries them.
+void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d,
+                    ui::IProgress* progress = nullptr) {
+    std::vector<int> galvas;
+    {
+        db::Query q(c,
+                    QStringLiteral("SELECT H.ISN FROM O_PAVADZ H WHERE H.ISNODALA = :N AND H.DAT_SANEM = :D "
+                                   "AND H.NR_PAVADZ = 'AUTO' AND NOT EXISTS (SELECT 1 FROM O_KUSTIBAS K "
+                                   "WHERE K.ISNODALA = :N AND K.DATUMS = :D AND K.VEIDS = 1 AND K.ISDOK = "
+                                   "H.ISN) ORDER BY H.ISN"));
+        q.setParams({{"N", n}, {"D", Diena(d)}});
+        for (q.open(); !q.eof(); q.next())
+            galvas.push_back(q.field(0).asInt());
+    }
     for (int g : galvas) {
+        if (!progress) {
+            kopa.SanemtasRindas(g);
+            continue;
+        }
+        // a run of goods keys at a time, each shown and Stop heeded between two (the department's unit
+        // then undone): each opening row lands on another old page, so a department's rows in one call
+        // went 6-9 s at full size without a sign; the run's width follows the time each one took, aimed
+        // well under a second, and starts at the catalogue's next key so a gap between keys costs none
         constexpr qint64 kMerkis = 400; // ms
         qint64 no = std::numeric_limits<int>::min(), platums = 1000;
         QElapsedTimer laiks;
@@ -438,10 +437,10 @@ void SakumaSummasVecoVieta(db::Connection& c, KustibasKopa& kopa, const std::vec
                                                                    std::numeric_limits<int>::max());
             kopa.SanemtasRindasVecoVieta(g, int(no), int(lidz));
             if (lidz >= std::numeric_limits<int>::max()) break;
-            progress.line(zl("ZSakumaKustibasLidz", "Nodaļa %1: sākuma atlikumu kustības līdz precei %2",
-                             {QString::number(n), QString::number(lidz)}),
-                          true);
-            progress.check();
+            progress->line(zl("ZSakumaKustibasLidz", "Nodaļa %1: sākuma atlikumu kustības līdz precei %2",
+                              {QString::number(n), QString::number(lidz)}),
+                           true);
+            progress->check();
             no = lidz + 1;
             platums =
                 std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
@@ -449,40 +448,6 @@ void SakumaSummasVecoVieta(db::Connection& c, KustibasKopa& kopa, const std::vec
         }
     }
 }
-
-// The ledger rows of opening waybills written over the older rows of their department a span of days at
-// a time, just before that span's deletion: each span's rows take the next lines until either runs out.
-class SakumaKustibuRindas {
-public:
-    SakumaKustibuRindas(db::Connection& c, KustibasKopa& kopa, int n, const std::vector<int>& galvas)
-        : m_kopa(kopa), m_n(n) {
-        for (int g : galvas) {
-            const db::Value pirma = db::scalar<db::Value>(
-                c, QStringLiteral("SELECT MIN(ISN) FROM O_PRECE WHERE ISPAVADZ = :H"), {{"H", g}});
-            if (!pirma.isNull()) m_galvas.push_back({g, int(pirma.toInt64() - 1)});
-        }
-    }
-    // over the rows dated from `no` up to `lidz`
-    void dienas(const QDateTime& no, const QDateTime& lidz) {
-        for (; m_k < m_galvas.size(); ++m_k) {
-            const auto [pedeja, visas] =
-                m_kopa.SanemtasRindasDienas(m_galvas[m_k].first, m_n, no, lidz, m_galvas[m_k].second);
-            m_galvas[m_k].second = pedeja;
-            if (!visas) return;
-        }
-    }
-    // the lines left, where no older row was there to take
-    void atlikusas() {
-        for (; m_k < m_galvas.size(); ++m_k)
-            m_kopa.SanemtasRindasDienas(m_galvas[m_k].first, m_n, {}, {}, m_galvas[m_k].second);
-    }
-
-private:
-    KustibasKopa& m_kopa;
-    int m_n;
-    std::vector<std::pair<int, int>> m_galvas; // a waybill and its last line written
-    size_t m_k = 0;
-};
 
 // The old versions the deleting units left in the ledger and its sums, collected before units that insert,
 // each run of goods keys in a commit of its own: the engine gives a page it frees while collecting to a row
@@ -560,9 +525,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             KustibasKopa kopa(c);
             // the opening lines take the place of the rows deleted, written in those rows before the rest
             // go: a unit that inserted them left, killed, rows every index reached and the pages did not
-            const std::vector<int> galvas = SakumaGalvas(c, n.toInt(), d);
-            SakumaSummasVecoVieta(c, kopa, galvas, n.toInt(), progress);
-            SakumaKustibuRindas sakuma(c, kopa, n.toInt(), galvas);
+            SakumaKustibas(c, kopa, n.toInt(), d, &progress);
             constexpr qint64 kMerkis = 400; // ms
             const QDateTime lidz = Diena(d);
             QDateTime no = db::scalar<QDateTime>(
@@ -573,7 +536,6 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             while (no.isValid() && no < lidz) {
                 laiks.start();
                 const QDateTime lidzDienai = std::min(no.addDays(dienas), lidz);
-                sakuma.dienas(no, lidzDienai);
                 dzesti += kopa.DzestPirms(n.toInt(), lidzDienai, no);
                 progress.line(zl("ZNodalaLidz", "Nodaļa %1: %2 kustības līdz %3",
                                  {QString::number(n.toInt64()), QString::number(dzesti),
@@ -585,7 +547,6 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
                     std::clamp<qint64>(dienas * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
                                        std::max<qint64>(dienas / 4, 1), std::max<qint64>(dienas * 3 / 2, 2));
             }
-            sakuma.atlikusas();
         }
         // shown and Stop heeded before the recount too: the two went over 2 s at full size as one wait
         progress.line(zl("ZNodalaParrekins", "Nodaļa %1: %2 kustības, pārrēķinu tekošos atlikumus",
