@@ -2,6 +2,7 @@
 #include "common/data/Klasifikatori.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Query.h"
 #include "schema/tool/Schema.h"
 #include <QApplication>
@@ -21,6 +22,31 @@ inline const bool benchLaikaJosla = [] {
     if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     return true;
 }();
+
+// A rights text giving every kind of document the writers write all four letters (view, edit, new,
+// delete), as the rights window writes it: a bench's user who is not ADMIN and may write what it times,
+// so a writer's check of the right is measured as a clerk meets it.
+inline QString benchRakstitajuTiesibas() {
+    QString t;
+    for (const RakstitajaTiesibas& r : RakstitajuTiesibas())
+        t += r.kods + QStringLiteral("_TTTT");
+    return t;
+}
+
+// The check run the tests make of a writing benchmark (ZOVADE_BENCH_CI=1): one round a side at its
+// smallest size, so that a change that breaks what it times fails the tests, not the next measurement.
+inline bool benchParbaude() {
+    static const bool p = qEnvironmentVariableIntValue("ZOVADE_BENCH_CI") == 1;
+    return p;
+}
+// The rounds a side: `reizes`, or one in the check run.
+inline int benchReizes(int reizes) {
+    return benchParbaude() ? 1 : reizes;
+}
+// A size of the bench: `izmers`, or `mazs` in the check run.
+inline int benchIzmers(int izmers, int mazs) {
+    return benchParbaude() ? mazs : izmers;
+}
 
 // Runs one statement (DDL, a filling EXECUTE BLOCK) in a transaction of its own.
 inline void izpildit(db::Connection& c, const QString& sql) {
@@ -133,7 +159,8 @@ public:
         if (!QFileInfo::exists(path)) {
             db::ConnectParams p;
             p.database = path;
-            if (bezGaidisanas) p.forcedWrites = 0;
+            // the check run measures nothing: it does not wait for the disk either
+            if (bezGaidisanas || benchParbaude()) p.forcedWrites = 0;
             auto c = schema::createDatabase(p);
             fill(*c);
         }
@@ -142,6 +169,7 @@ public:
         d.PieslegtZOVADE_DB(path, {});
         d.PieslegtFdc(path, {});
         d.LietotajaVards = QStringLiteral("BENCH");
+        d.LietotajaTiesibas = benchRakstitajuTiesibas();
     }
     ~BenchDataModule() {
         d.Atvienot();

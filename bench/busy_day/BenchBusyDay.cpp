@@ -284,6 +284,7 @@ int darbstacija(const QString& puse, const QString& db, int sekundes, int id) {
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("DS%1").arg(id);
+    m.LietotajaTiesibas = benchRakstitajuTiesibas();
     RegistretPrecuSaites(); // the goods card the writers read, as the program wires it
     const Dati d = dati(*m.ZOVADE_DB);
     const QDeadlineTimer beigas(sekundes * 1000);
@@ -416,6 +417,7 @@ Rezultats diena_(const QString& programma, const QString& puse, int n, int sekun
     m.PieslegtZOVADE_DB(db, parole);
     m.PieslegtFdc(db, parole);
     m.LietotajaVards = QStringLiteral("BENCH");
+    m.LietotajaTiesibas = benchRakstitajuTiesibas();
     db::Connection& c = *m.ZOVADE_DB;
     db::Query izr(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :H"));
     db::Query san(c, QStringLiteral("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H"));
@@ -464,6 +466,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // the tests' check run without a server: told apart from a failure (the test's skip code)
+    if (benchParbaude() && qEnvironmentVariable("ZOVADE_TEST_SERVER").isEmpty()) {
+        std::printf("busy_day: no server, not run\n");
+        return 77;
+    }
     return BenchMain(argc, argv, [&] {
         if (qEnvironmentVariable("ZOVADE_TEST_SERVER").isEmpty())
             throw core::Error(QStringLiteral("no server: run eval \"$(scripts/fbserver start)\" first"));
@@ -489,7 +496,10 @@ int main(int argc, char** argv) {
                     "p95 ms", "lost", "refused", "per 1000", "numbers", "stock", "tries", "p95 once");
         // the sides take turns over the rounds, the first side changing each round, so that the load of
         // the machine and the server's warm cache fall on all alike
-        constexpr int kartas = 3;
+        const int kartas = benchReizes(3);
+        // what a round must show: documents saved, none short of a line or refused, gapless numbers and the
+        // stock as its rebuild; the first round that does not stops the bench once all are printed
+        QString kluda;
         const auto mediana = [](std::vector<double> v) {
             std::sort(v.begin(), v.end());
             return v[v.size() / 2];
@@ -507,6 +517,20 @@ int main(int argc, char** argv) {
                                 r.numuri ? "gapless" : "GAPS", r.atlikumi ? "equal" : "DIFFERS", r.meginajumi,
                                 r.p95Vienreiz);
                     if (!r.kluda.isEmpty()) std::printf("    first message: %s\n", qPrintable(r.kluda));
+                    if (kluda.isEmpty() &&
+                        (r.dok == 0 || r.zaudetas != 0 || r.atteikti != 0 || !r.numuri || !r.atlikumi))
+                        kluda =
+                            QStringLiteral("%1 workstations, %2: %3 documents saved, %4 lines lost, %5 saves "
+                                           "refused, numbers %6, stock %7; %8")
+                                .arg(n)
+                                .arg(puse)
+                                .arg(r.dok)
+                                .arg(r.zaudetas)
+                                .arg(r.atteikti)
+                                .arg(r.numuri ? QStringLiteral("gapless") : QStringLiteral("with gaps"))
+                                .arg(r.atlikumi ? QStringLiteral("as its rebuild")
+                                                : QStringLiteral("other than its rebuild"))
+                                .arg(r.kluda.isEmpty() ? QStringLiteral("no message") : r.kluda);
                     dokSek[puse].push_back(r.dokSek);
                     p50[puse].push_back(r.p50);
                     p95[puse].push_back(r.p95);
@@ -524,5 +548,6 @@ int main(int argc, char** argv) {
                             mediana(dokSek[b]) / std::max(mediana(dokSek[m]), 1e-9),
                             mediana(p95[m]) / std::max(mediana(p95[b]), 1e-9));
         }
+        if (!kluda.isEmpty()) throw core::Error(kluda);
     });
 }

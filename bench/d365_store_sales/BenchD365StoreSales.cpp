@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
         D365Vide v;
         v.c = &c;
         v.lietotajs.LietotajaVards = QStringLiteral("BENCH");
+        v.lietotajs.LietotajaTiesibas = benchRakstitajuTiesibas();
         RegistretPrecuAprekinus(v.lietotajs, FirmasIestatijumi{});
         RegistretPrecuSaites();
         rakstitaji::Pauze() = [](int) {};

@@ -264,6 +264,11 @@ public:
         // a department's first goods item only
         if (teksts.contains(QLatin1String(" Prece ")) && !teksts.contains(QLatin1String(" Prece 1/"))) return;
         const double t = m_t.nsecsElapsed() / 1e9;
+        if (m_kustibasNo < 0 && teksts.startsWith(QStringLiteral("Dzēšu noliktavas kustības")))
+            m_kustibasNo = t;
+        if (m_kustibasNo >= 0 && m_kustibasLidz < 0 &&
+            teksts.startsWith(QStringLiteral("Pārrēķinu noliktavas kustību summas")))
+            m_kustibasLidz = t;
         QString darbs;
         if (m_stats) {
             const std::vector<qint64> s = skaitli();
@@ -296,6 +301,10 @@ public:
             r << QStringLiteral("%1 s after \"%2\"").arg(t, 0, 'f', 2).arg(solis);
         return r.join(QStringLiteral(", "));
     }
+    // The ledger step (the opening rows written in place and the older rows deleted, a department a unit):
+    // its time and its longest wait between two signs of progress; a negative time when it did not end.
+    double kustibuSolis() const { return m_kustibasLidz < 0 ? -1 : m_kustibasLidz - m_kustibasNo; }
+    double kustibuKlusums() const { return m_kustibuKlusums; }
     // The line shown last before the longest wait: the step it was spent in.
     const QString& klusumaVieta() const { return m_klusumaVieta; }
 
@@ -327,6 +336,8 @@ private:
             m_klusums = t - m_pedejais;
             m_klusumaVieta = m_pedejaRinda;
         }
+        if (m_kustibasNo >= 0 && m_kustibasLidz < 0)
+            m_kustibuKlusums = std::max(m_kustibuKlusums, t - m_pedejais);
         // the longest waits of each step apart: the step named by the line shown before it, its numbers
         // left out
         if (t - m_pedejais > 1.0) {
@@ -341,6 +352,7 @@ private:
     bool m_stats;
     QElapsedTimer m_t;
     double m_pedejais = 0, m_iepr = 0, m_klusums = 0;
+    double m_kustibasNo = -1, m_kustibasLidz = -1, m_kustibuKlusums = 0;
     std::vector<qint64> m_skaitli;
     QString m_pedejaRinda, m_klusumaVieta, m_apturetPie;
     QMap<QString, double> m_garakie;
@@ -390,6 +402,9 @@ void NaVietas(int argc, char** argv, bool musu) {
             std::printf(
                 "data_reduction: the longest wait between two signs of progress %.2f s, after \"%s\"\n",
                 soli.ilgakaisKlusums(), qPrintable(soli.klusumaVieta()));
+        if (musu)
+            std::printf("data_reduction: the ledger step %.2f s, its longest wait %.2f s\n",
+                        soli.kustibuSolis(), soli.kustibuKlusums());
         if (musu)
             std::printf("data_reduction: waits over a second by step: %s\n",
                         qPrintable(soli.garakieKlusumi()));

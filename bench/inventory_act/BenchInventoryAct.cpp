@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int iaRindas = 20000;
+const int iaRindas = benchIzmers(20000, 500);
 
 void piepildit(db::Connection& c) {
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'Nod')"));
@@ -128,6 +128,31 @@ int main(int argc, char** argv) {
         double bare = bareRindas(0, puse);
         bare += bareRindas(puse, preces.size());
         rindas += saglabat(puse, preces.size());
+        // both acts hold a line of every goods item, and both departments' stock is what they counted
+        const auto akta = [&c](int nodala) {
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.PARD_CENA FROM O_PRATL_PRC L "
+                                              "JOIN O_PRATL_PAV H ON H.ISN = L.ISPRATLPAV WHERE H.ISNODALA = "
+                                              ":N ORDER BY 1"),
+                               {{"N", nodala}});
+        };
+        const auto krajums = [&c](int nodala) {
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT ISPRECE, NELEGALIZ, ATLIKUMS FROM O_TEKATLIK WHERE "
+                                              "ISNODALA = :N AND ATLIKUMS <> 0 ORDER BY 1, 2"),
+                               {{"N", nodala}});
+        };
+        const QStringList musuAkts = akta(101);
+        if (musuAkts.size() != iaRindas)
+            throw core::Error(QStringLiteral("inventory_act: the line save wrote %1 of %2 lines")
+                                  .arg(musuAkts.size())
+                                  .arg(iaRindas));
+        if (const std::string d = atskiriba(musuAkts, akta(102)); !d.empty())
+            throw core::Error(QStringLiteral("inventory_act: the acts differ at ") +
+                              QString::fromStdString(d));
+        if (const std::string d = atskiriba(krajums(101), krajums(102)); !d.empty())
+            throw core::Error(QStringLiteral("inventory_act: the counted stock differs at ") +
+                              QString::fromStdString(d));
 
         atlikumi::AktaGalva vecais;
         vecais.isn = a.isn;
@@ -161,6 +186,9 @@ int main(int argc, char** argv) {
                               {{"ISPRATLPAV", b.isn}, {"ISNODALA", 102}});
             save.commit();
         });
+        if (const std::string d = atskiriba(krajums(101), krajums(102)); !d.empty())
+            throw core::Error(QStringLiteral("inventory_act: the stock after the approval differs at ") +
+                              QString::fromStdString(d));
         std::printf("inventory_act: %d lines through the line save %.2f s, bare SQL %.2f s, ratio %.2f\n",
                     iaRindas, rindas, bare, rindas / bare);
         std::printf(

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int pasutijumi = 500, rinduPasutijuma = 20, klienti = 20, preces = 200, reizes = 3;
+constexpr int rinduPasutijuma = 20, klienti = 20, preces = 200;
+const int pasutijumi = benchIzmers(500, 50), reizes = benchReizes(3);
 
 void boiPiepildit(db::Connection& c) {
     izpildit(c, QStringLiteral(R"(EXECUTE BLOCK AS
@@ -81,14 +82,25 @@ int main(int argc, char** argv) {
                 .exec();
             s.commit();
         };
+        // each side's orders as they stand, a line of each: the order, goods item, quantity and price
+        const auto pasutijumuRindas = [&c] {
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT H.NR_PAVADZ, H.ISKLIENT, L.ISPRECE, L.DAUDZUMS, "
+                                              "ROUND(L.CENA, 4) FROM O_PASPRC L JOIN O_PASPAV H ON H.ISN = "
+                                              "L.ISPASPAV WHERE H.NR_PAVADZ STARTING WITH 'BENCH-' ORDER BY "
+                                              "1, 3, 4"));
+        };
         int ierakstitas = 0;
+        QStringList zinas, musuRindas, bareRindas;
         const auto [imports, bare] = medianas(
             reizes,
             [&] {
                 tirit();
+                zinas.clear();
                 ierakstitas = ImportsNoCSV(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), fails, nodala, agents,
-                                           [](const QString&) {})
+                                           [&zinas](const QString& z) { zinas << z; })
                                   .rindas;
+                musuRindas = pasutijumuRindas();
             },
             [&] {
                 tirit();
@@ -122,9 +134,22 @@ int main(int argc, char** argv) {
                     }
                     s.commit();
                 }
+                bareRindas = pasutijumuRindas();
             });
         tirit();
         const int rindas = pasutijumi * rinduPasutijuma;
+        // the import must have written every line of the file, as the bare did
+        if (ierakstitas != rindas || musuRindas.size() != rindas || bareRindas.size() != rindas)
+            throw std::runtime_error(
+                QStringLiteral("the import wrote %1 of %2 lines (%3 in the database, the bare "
+                               "%4): %5")
+                    .arg(ierakstitas)
+                    .arg(rindas)
+                    .arg(musuRindas.size())
+                    .arg(bareRindas.size())
+                    .arg(zinas.value(0, QStringLiteral("no message")))
+                    .toStdString());
+        salidzinatRindas("the imported orders", musuRindas, bareRindas);
         std::printf("orders: %d, lines: %d (lines written by the import: %d)\n", pasutijumi, rindas,
                     ierakstitas);
         std::printf("CSV import (file read included): %.0f ms, %.0f lines/s\n", imports,

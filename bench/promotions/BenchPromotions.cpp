@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int reizes = 3, preces = 10000, nodala = 100;
+const int reizes = benchReizes(3), preces = benchIzmers(10000, 500);
+constexpr int nodala = 100;
 int akcija = 0; // the promotion's key, which the database gives
 
 void piepildit(db::Connection& c) {

@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int precuSkaits = 10000, reizes = 3;
+constexpr int precuSkaits = 10000;
+const int reizes = benchReizes(3);
 
 void piepilditImportam(db::Connection& c) {
     // every goods item was received once before, at the price the files carry, so the records
@@ -189,7 +190,7 @@ QString skaitli(db::Connection& c, int galva) {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [argc, argv] {
-        const int ierakstu = argc > 2 ? QByteArray(argv[2]).toInt() : precuSkaits;
+        const int ierakstu = argc > 2 ? QByteArray(argv[2]).toInt() : benchIzmers(precuSkaits, 500);
         BenchDataModule dm(argc, argv, QStringLiteral("receiving_import.fdb"), piepilditImportam,
                            BenchDb::Fresh);
         db::Connection& c = dm.c();
@@ -292,6 +293,12 @@ int main(int argc, char** argv) {
                     ierakstu, gramatasRindas, qPrintable(skaitli(c, gMusu.back())), g.medA / 1000, reizes,
                     g.medB / 1000, g.medA / g.medB);
         std::printf("the two sides' waybills: %s\n", atskiras ? "DIFFER" : "equal");
+        if (mirdexRindas != ierakstu || gramatasRindas != ierakstu)
+            throw std::runtime_error(QStringLiteral("the imports wrote %1 and %2 lines of %3 records")
+                                         .arg(mirdexRindas)
+                                         .arg(gramatasRindas)
+                                         .arg(ierakstu)
+                                         .toStdString());
         if (atskiras) throw std::runtime_error("the two sides' waybills differ");
     });
 }

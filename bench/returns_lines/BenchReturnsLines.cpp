@@ -46,13 +46,17 @@ int main(int argc, char** argv) {
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
         // each round's document of each side is a new return, so neither writes into a longer one
         int kartas = 0;
+        QString musuNr, bareNr;
         const auto jaunaAtgriezsana = [&](const char* puse) {
+            const QString nr = QStringLiteral("%1-%2").arg(QLatin1String(puse)).arg(++kartas);
+            (qstrcmp(puse, "SAVE") == 0 ? musuNr : bareNr) = nr;
             return int(db::insertReturning(
                 c,
                 QStringLiteral("INSERT INTO O_ATGPAV (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, FROM_WHAT, "
                                "NELEGALIZ) VALUES (401, 101, '02.05.2024', :N, 1, 'F') RETURNING ISN"),
-                {{"N", QStringLiteral("%1-%2").arg(QLatin1String(puse)).arg(++kartas)}}));
+                {{"N", nr}}));
         };
+        const int brRindas = benchIzmers(::brRindas, 200);
         const auto saglabat = [&] {
             const AtgrRindasGalva g = AtgrRindasGalvaNo(c, jaunaAtgriezsana("SAVE"));
             for (int i = 0; i < brRindas; ++i) {
@@ -97,7 +101,23 @@ int main(int argc, char** argv) {
                 q.exec();
             }
         };
-        const AbuLaiki l = laiki(3, saglabat, bare);
+        const AbuLaiki l = laiki(benchReizes(3), saglabat, bare);
+        // the last return of each side holds every line entered, the same goods and quantities
+        const auto rindas = [&c](const QString& nr) {
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT L.ISPRECE, L.DAUDZUMS, L.NODOKLIS FROM O_ATGPRC L JOIN "
+                                              "O_ATGPAV H ON H.ISN = L.ISATGPAV WHERE H.NR_PAVADZ = :N ORDER "
+                                              "BY L.ISN"),
+                               {{"N", nr}});
+        };
+        const QStringList m = rindas(musuNr);
+        if (m.size() != brRindas)
+            throw core::Error(QStringLiteral("returns_lines: the line save wrote %1 of %2 lines")
+                                  .arg(m.size())
+                                  .arg(brRindas));
+        if (const std::string a = atskiriba(m, rindas(bareNr)); !a.empty())
+            throw core::Error(QStringLiteral("returns_lines: ours and the bare differ at ") +
+                              QString::fromStdString(a));
         std::printf("returns_lines: %d lines through the line save %.2f / %.2f s (min / median), bare SQL "
                     "%.2f / %.2f s, a commit per line and a log row on the log connection on both sides; "
                     "ratio of medians %.2f\n",

@@ -1,5 +1,5 @@
 // Current-stock rebuild against a bare statement writing the same rows from the same document lines
-// (checked equal), the two taken in turn.
+// (checked equal), the two taken in turn, each side on a copy of the data set of its own.
 // bench_stock [database [dati]]: a missing database is built and filled first (20,000 goods,
 // 50 departments, 2,000,000 lines; ZOVADE_STOCK_SCALE=0.1 a tenth of the documents); an existing one is
 // reused. "dati" builds the database and stops, so one data set serves several runs; "optimizacija" times
@@ -15,9 +15,12 @@
 #include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -122,9 +125,30 @@ void piepildit(db::Connection& c) {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("stock.fdb"), piepildit);
+        // the data set, built when missing; each side then works on a copy of its own, so neither side's
+        // first statements collect the old row versions the other left
+        QString avots;
+        {
+            BenchDataModule dati(argc, argv, QStringLiteral("stock.fdb"), piepildit);
+            avots = dati.path;
+            if (argc > 2 && QByteArray(argv[2]) == "dati") return;
+        }
+        QTemporaryDir kopijas;
+        const auto kopija = [&](const char* vards) {
+            const QString f = kopijas.filePath(QString::fromLatin1(vards));
+            if (!QFile::copy(avots, f))
+                throw std::runtime_error("cannot copy the data set to " + f.toStdString());
+            QByteArray cels = f.toLocal8Bit();
+            char* args[] = {argv[0], cels.data()};
+            return std::make_unique<BenchDataModule>(2, args, QString(), piepildit);
+        };
+        const auto musuDm = kopija("ours.fdb");
+        const auto bareDm = kopija("bare.fdb");
+        BenchDataModule& dm = *musuDm;
+        // the program's logs write through our side's session
+        ProgrammasLogi().UzstaditDatus([&dm] { return &dm.d; });
         db::Connection& c = dm.c();
-        if (argc > 2 && QByteArray(argv[2]) == "dati") return;
+        db::Connection& bc = bareDm->c();
         const int rindas =
             db::scalar<int>(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM O_PRECE) + (SELECT COUNT(*) "
                                               "FROM O_PRCOUT) + (SELECT COUNT(*) FROM O_PARPRC) + "
@@ -245,18 +269,18 @@ int main(int argc, char** argv) {
         // The rebuild's fair bare: the same ledger and its sums, then the same current stock, in one
         // transaction.
         const auto bareRebuild = [&] {
-            db::Transaction t(c);
+            db::Transaction t(bc);
             t.start();
             for (const QString& sql : bareVirsgrama) {
-                db::Query q(c, sql, &t);
+                db::Query q(bc, sql, &t);
                 q.exec();
             }
-            c.executeImmediate(QStringLiteral("DELETE FROM O_TEKATLIK"), &t);
-            c.executeImmediate(bareSql, &t);
+            bc.executeImmediate(QStringLiteral("DELETE FROM O_TEKATLIK"), &t);
+            bc.executeImmediate(bareSql, &t);
             t.commit();
         };
         // the ledger and its sums as a reader adds them, to check that both sides leave the same
-        const auto virsgrama = [&] {
+        const auto virsgrama = [&](db::Connection& c) {
             QStringList r;
             for (const char* sql :
                  {"SELECT VEIDS, NELEGALIZ, COUNT(*), ROUND(SUM(DAUDZUMS) * 1000), ROUND(SUM(IEP_SUMMA) * "
@@ -285,7 +309,7 @@ int main(int argc, char** argv) {
             return r;
         };
         // every row of the current stock, to check that both sides leave the same
-        const auto atlikumi = [&] {
+        const auto atlikumi = [&](db::Connection& c) {
             std::vector<std::tuple<int, int, QString, qint64>> r;
             db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ROUND(ATLIKUMS * 1000) FROM "
                                           "O_TEKATLIK WHERE ATLIKUMS <> 0 ORDER BY 1, 2, 3"));
@@ -295,11 +319,11 @@ int main(int argc, char** argv) {
             return r;
         };
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
-        const auto musu = atlikumi();
-        const QStringList musuVirsgrama = virsgrama();
+        const auto musu = atlikumi(c);
+        const QStringList musuVirsgrama = virsgrama(c);
         bareRebuild();
-        if (atlikumi() != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
-        const QStringList bareV = virsgrama();
+        if (atlikumi(bc) != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
+        const QStringList bareV = virsgrama(bc);
         for (qsizetype i = 0; i < std::max(musuVirsgrama.size(), bareV.size()); ++i)
             if (musuVirsgrama.value(i) != bareV.value(i))
                 throw std::runtime_error(

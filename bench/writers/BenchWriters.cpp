@@ -95,6 +95,24 @@ void tiesi(Vide& v, int rindas, bool izrakstisana) {
     save.commit();
 }
 
+// What a waybill numbered `nr` holds, as one text: its lines, their quantity and its stock ledger rows with
+// theirs; the two sides' waybills of one round must read alike, their lines as many as were written.
+QString dokuments(db::Connection& c, bool izrakstisana, const QString& nr) {
+    const QString sql =
+        izrakstisana
+            ? QStringLiteral(
+                  "SELECT COUNT(*), SUM(L.DAUDZUMS), (SELECT COUNT(*) FROM O_KUSTIBAS K WHERE K.ISDOK = "
+                  "H.ISN AND K.VEIDS = 2), (SELECT SUM(K.DAUDZUMS) FROM O_KUSTIBAS K WHERE K.ISDOK = "
+                  "H.ISN AND K.VEIDS = 2) FROM O_PAVOUT H JOIN O_PRCOUT L ON L.ISPAVOUT = H.ISN WHERE "
+                  "H.NR_PAVADZ = :NR GROUP BY H.ISN")
+            : QStringLiteral(
+                  "SELECT COUNT(*), SUM(L.DAUDZUMS), (SELECT COUNT(*) FROM O_KUSTIBAS K WHERE K.ISDOK = "
+                  "H.ISN AND K.VEIDS = 1), (SELECT SUM(K.DAUDZUMS) FROM O_KUSTIBAS K WHERE K.ISDOK = "
+                  "H.ISN AND K.VEIDS = 1) FROM O_PAVADZ H JOIN O_PRECE L ON L.ISPAVADZ = H.ISN WHERE "
+                  "H.NR_PAVADZ = :NR GROUP BY H.ISN");
+    return rinduTeksti(c, sql, {{"NR", nr}}).join(QLatin1Char(';'));
+}
+
 struct Merijums {
     std::vector<double> ms;
     void pievienot(double s) { ms.push_back(s * 1000); }
@@ -122,14 +140,19 @@ int main(int argc, char** argv) {
         std::printf("%-34s %9s %9s %9s %9s %7s\n", "", "ours min", "median", "bare min", "median", "ratio");
         std::map<QString, double> perRindu;
         for (const bool izr : {true, false})
-            for (const int rindas : {1000, 5000}) {
+            for (const int rindas : benchParbaude() ? std::vector<int>{1000} : std::vector<int>{1000, 5000}) {
                 Merijums mus, bare;
-                for (int k = 0; k < kartas; ++k) {
+                QString musuNr, bareNr;
+                for (int k = 0; k < benchReizes(kartas); ++k) {
                     auto musu = [&] {
+                        musuNr = QStringLiteral("B-%1").arg(v.numurs + 1);
                         mus.pievienot(
                             sekundes([&] { izr ? rakstitajsIzr(v, rindas) : rakstitajsSan(v, rindas); }));
                     };
-                    auto tiesa = [&] { bare.pievienot(sekundes([&] { tiesi(v, rindas, izr); })); };
+                    auto tiesa = [&] {
+                        bareNr = QStringLiteral("B-%1").arg(v.numurs + 1);
+                        bare.pievienot(sekundes([&] { tiesi(v, rindas, izr); }));
+                    };
                     if (k % 2 == 0) {
                         musu();
                         tiesa();
@@ -143,6 +166,14 @@ int main(int argc, char** argv) {
                                                        : QStringLiteral("receiving "
                                                                         "waybill"))
                                               .arg(rindas);
+                // each side wrote its waybill whole, the same lines and stock movements
+                const QString musuDok = dokuments(c, izr, musuNr), bareDok = dokuments(c, izr, bareNr);
+                if (musuDok.section(QLatin1Char('|'), 0, 0).toInt() != rindas || musuDok != bareDok)
+                    throw std::runtime_error(
+                        QStringLiteral("%1: the writers' waybill holds %2, the bare's %3 "
+                                       "(lines, quantity, ledger rows, their quantity)")
+                            .arg(nosaukums, musuDok.isEmpty() ? QStringLiteral("nothing") : musuDok, bareDok)
+                            .toStdString());
                 std::printf("%-34s %7.0f ms %6.0f ms %6.0f ms %6.0f ms %6.2f\n", qPrintable(nosaukums),
                             mus.min(), mus.mediana(), bare.min(), bare.mediana(),
                             mus.mediana() / bare.mediana());

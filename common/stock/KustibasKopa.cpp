@@ -84,8 +84,9 @@ int KustibasKopa::DzestPirms(int nodala, const QDateTime& datums, const QDateTim
     return dzesti;
 }
 
-void KustibasKopa::SanemtasRindasVecoVieta(int pavadzime) {
+void KustibasKopa::SanemtasRindasVecoVieta(int pavadzime, int no, int lidz) {
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", true);
-    Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS_VIETA(:H)"), {{"H", pavadzime}});
+    Izpildit(m_c, QStringLiteral("EXECUTE PROCEDURE ZV_KUSTIBAS_SANEMTAS_VIETA(:H, :NO, :LIDZ)"),
+             {{"H", pavadzime}, {"NO", no}, {"LIDZ", lidz}});
     iestatit("ZOVADE_KUSTIBAS_PARBUVE", false);
 }

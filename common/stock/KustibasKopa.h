@@ -37,8 +37,9 @@ public:
     // opening waybills in the unit that deletes their department's older ledger rows: each ledger row over
     // an older row of its goods item and department, each month sum over an older month's sum of its goods
     // item and department, each year sum over an older year's sum of its goods item (else added to its
-    // key's row the balance rows do not hold), a row inserted only where none is there to take.
-    void SanemtasRindasVecoVieta(int pavadzime);
+    // key's row the balance rows do not hold), a row inserted only where none is there to take. Only the
+    // lines of goods keys `no` to `lidz`: a caller goes a run of keys at a time, shown and stoppable.
+    void SanemtasRindasVecoVieta(int pavadzime, int no, int lidz);
     // Deletes the ledger rows of department `nodala` dated before `datums` without touching their sums
     // (ZV_KUSTIBAS_DZEST_PIRMS), for a job that makes the sums of those days itself; the rows deleted.
     // With `no`, only those dated from `no` on: a department's days a span at a time.

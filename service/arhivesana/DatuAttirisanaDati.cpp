@@ -400,10 +400,11 @@ private:
 
 // The ledger rows of department `n`'s opening waybills of day `d` that the ledger lacks yet, written
 // while `kopa` holds the lines' triggers aside. A run that deletes takes them in with the department's
-// older rows' deletion, in one unit, so the ledger never holds the stock twice (`vecoVieta`: written in the
-// older rows that unit deletes, before it deletes the rest); one that keeps the old documents, as it
+// older rows' deletion, in one unit, so the ledger never holds the stock twice (`progress` given: written
+// in the older rows that unit deletes, before it deletes the rest); one that keeps the old documents, as it
 // carries them.
-void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d, bool vecoVieta = false) {
+void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d,
+                    ui::IProgress* progress = nullptr) {
     std::vector<int> galvas;
     {
         db::Query q(c,
@@ -415,8 +416,37 @@ void SakumaKustibas(db::Connection& c, KustibasKopa& kopa, int n, const QDate& d
         for (q.open(); !q.eof(); q.next())
             galvas.push_back(q.field(0).asInt());
     }
-    for (int g : galvas)
-        vecoVieta ? kopa.SanemtasRindasVecoVieta(g) : kopa.SanemtasRindas(g);
+    for (int g : galvas) {
+        if (!progress) {
+            kopa.SanemtasRindas(g);
+            continue;
+        }
+        // a run of goods keys at a time, each shown and Stop heeded between two (the department's unit
+        // then undone): each opening row lands on another old page, so a department's rows in one call
+        // went 6-9 s at full size without a sign; the run's width follows the time each one took, aimed
+        // well under a second, and starts at the catalogue's next key so a gap between keys costs none
+        constexpr qint64 kMerkis = 400; // ms
+        qint64 no = std::numeric_limits<int>::min(), platums = 1000;
+        QElapsedTimer laiks;
+        for (;;) {
+            laiks.start();
+            const db::Value sakums = db::scalar<db::Value>(
+                c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN >= :NO"), {{"NO", no}});
+            const qint64 lidz = sakums.isNull() ? std::numeric_limits<int>::max()
+                                                : std::min<qint64>(sakums.toInt64() + platums - 1,
+                                                                   std::numeric_limits<int>::max());
+            kopa.SanemtasRindasVecoVieta(g, int(no), int(lidz));
+            if (lidz >= std::numeric_limits<int>::max()) break;
+            progress->line(zl("ZSakumaKustibasLidz", "Nodaļa %1: sākuma atlikumu kustības līdz precei %2",
+                              {QString::number(n), QString::number(lidz)}),
+                           true);
+            progress->check();
+            no = lidz + 1;
+            platums =
+                std::clamp<qint64>(platums * kMerkis / std::max<qint64>(laiks.elapsed(), 50),
+                                   std::max<qint64>(platums / 4, 1), std::max<qint64>(platums * 3 / 2, 2));
+        }
+    }
 }
 
 // The old versions the deleting units left in the ledger and its sums, collected before units that insert,
@@ -495,7 +525,7 @@ void DzestKustibas(db::Connection& c, Soli& soli, const QDate& d, Protokols& log
             KustibasKopa kopa(c);
             // the opening lines take the place of the rows deleted, written in those rows before the rest
             // go: a unit that inserted them left, killed, rows every index reached and the pages did not
-            SakumaKustibas(c, kopa, n.toInt(), d, true);
+            SakumaKustibas(c, kopa, n.toInt(), d, &progress);
             constexpr qint64 kMerkis = 400; // ms
             const QDateTime lidz = Diena(d);
             QDateTime no = db::scalar<QDateTime>(
