@@ -93,6 +93,23 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!")},
         {RakstitajaVeids::Lietotaji, QStringLiteral("34"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Projekti,
+         QStringLiteral("47"),
+         {},
+         mainitDatus,
+         t("ProjektuFinVadiba", "trProjektiEditing", "Jums projekta labošana nav atļauta !!!"),
+         mainitDatus},
+        // an exchange's run writes what its service sends as one change of the firm's data
+        {RakstitajaVeids::D365, QStringLiteral("90"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::KaseSvari, QStringLiteral("32"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::WWWVeikals, QStringLiteral("97"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::WooCommerce, QStringLiteral("!V"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::Shopify, QStringLiteral("!Y"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::Equinox, QStringLiteral("!="), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::ETop, QStringLiteral("54"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::Horizon, QStringLiteral("33"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::Rubex, QStringLiteral("!6"), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)},
+        {RakstitajaVeids::Iestatijumi, QStringLiteral("30"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -174,6 +191,11 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the start puts users without a group into the default one, before anyone works"),
             r("common/data/MainFormDati.cpp IeladetIestatijumus",
               "the start makes the settings rows a new database lacks, before anyone works"),
+            r("exchange/top/TopEksports.cpp EksportetTop",
+              "fills the TOP format's own database from what the firm holds: no row of the firm's"),
+            r("exchange/warehouse/VisionFaili.cpp AtzimetApstradatu",
+              "the record of a warehouse file read, so it is not read twice: written in the save of "
+              "the documents the file gave, whose writes ask their own rights"),
             r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
               "records which key the installation's secrets go under: no data of the firm"),
         };

@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Cenas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Datumi.h"
@@ -32,6 +33,7 @@ bool AtrastPreci(D365Vide& v, db::Query& prece, const QJsonObject& o) {
 } // namespace
 
 int GetPurchPrices(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     bool parrekinat = false;
     {
@@ -188,6 +190,7 @@ int D365CenasNumurs(const QString& zimols, const QString& limenis, int& kopija) 
 }
 
 int GetPrices(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     Parcenosana parcenosana(v);
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 * FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN"));
@@ -231,6 +234,7 @@ int GetPrices(D365Vide& v) {
 }
 
 int GetPromoPeriod(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     Parcenosana parcenosana(v);
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS, GNOS, PARDCENA3, PARDCENA4, PARDCENA6, PARDCENA7 FROM "
@@ -287,6 +291,7 @@ int GetPromoPeriod(D365Vide& v) {
 }
 
 int GetPromoPeriodA(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query top(c, QStringLiteral("UPDATE N_KLPREC SET AKCIJAS_VEIDS_1 = :T WHERE ARTIKULS5 = :K"));
     db::Query cita(c, QStringLiteral("UPDATE N_KLPREC SET AKCIJAS_VEIDS_2 = :T WHERE ARTIKULS5 = :K"));

@@ -172,7 +172,7 @@ void TDravexParametri::btSaveKlKasifClick() {
             atzimeti.push_back(m_partneri[size_t(n)]);
     }
     try {
-        DravexSaglabatKodus(*v.c, atzimeti);
+        DravexSaglabatKodus(*v.c, v.lietotajs, atzimeti);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

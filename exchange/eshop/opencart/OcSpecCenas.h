@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
+
 class OcSavienojums;
 namespace db {
 class Connection;
@@ -32,7 +34,7 @@ struct OcSpecCenuSaites {
 // maintenance mode (off again on every way out), the table is emptied and the rows go in packages.
 // The clients' shop groups (N_KLIENT.WEB_ID) are stored in one save once the rows are in the shop.
 // Returns the number of rows written.
-int SutitSpecCenasOc(db::Connection& c, OcSavienojums& s, const OcSpecCenuIestatijumi& i, const OcSpecCenuSaites& saites,
+int SutitSpecCenasOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcSpecCenuIestatijumi& i, const OcSpecCenuSaites& saites,
                      ui::IProgress& gaita);
 
 // The shop customer group of the client: the group of the shop customer with the e-mail of the
