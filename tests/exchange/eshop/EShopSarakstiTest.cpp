@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ TEST_F(EShopSaraksti, PlainPinCodesConvertedOnce) {
     db::Connection& c = db.conn();
     izpildit(c, {"UPDATE N_KLIENT SET PINKODS = 'slepens1 ' WHERE ISN = 9201",
                  "UPDATE N_KLIENT SET PINKODS = 'cits' WHERE ISN = 9202"});
-    EXPECT_EQ(ParolesUzHash(c), 1);
+    EXPECT_EQ(ParolesUzHash(c, testlib::administrators()), 1);
     const auto pin = [&](int isn) {
         db::Query q(c, QStringLiteral("SELECT PINKODS FROM N_KLIENT WHERE ISN = %1").arg(isn));
         q.open();
@@ -311,7 +312,7 @@ TEST_F(EShopSaraksti, PlainPinCodesConvertedOnce) {
     ParolesHash(QStringLiteral("slepens1"), sals, hash);
     EXPECT_EQ(glabats, hash + QLatin1Char(':') + sals);
     EXPECT_EQ(pin(9202), QStringLiteral("cits")); // not a shop client
-    EXPECT_EQ(ParolesUzHash(c), 0);
+    EXPECT_EQ(ParolesUzHash(c, testlib::administrators()), 0);
     EXPECT_EQ(pin(9201), glabats);
     const Iznakums r = saraksti(c, iestatijumi(false));
     for (const SarakstaFails& f : r.faili)
