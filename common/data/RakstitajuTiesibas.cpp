@@ -228,6 +228,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("TApmaksas", "STORNOuzCHDFdrobasnauda1", V::FiskalieCeki, D::Jauns),
             r("ExpPEPPOL_E_Rekini", "btSanemt", V::Sanemsana, D::Jauns),
             r("ExpVIA3L", "btImports", V::Izrakstisana, D::Labot),
+            r("ExpD365", "btGETDatuApmaina", V::D365, D::Labot),
+            r("ExpD365", "btPOSTDatuApmaina", V::D365, D::Labot),
         };
     }();
     return tabula;
