@@ -1,15 +1,15 @@
 #include "exchange/d365/D365Cenas.h"
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "exchange/d365/D365Apmaina.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "platform/core/Error.h"
 #include <QJsonObject>
 #include <cmath>
 #include <map>

@@ -182,21 +182,22 @@ struct D365ProduktuRakstitajs::Vaicajumi {
 
 // the right is asked once, before the statements of the whole list are prepared
 std::unique_ptr<D365ProduktuRakstitajs::Vaicajumi> D365ProduktuRakstitajs::vaicajumi(db::Connection& c,
-                                                                                   const Lietotajs& l) {
+                                                                                     const Lietotajs& l) {
     PrasitTiesibas(l, RakstitajaVeids::D365, Darbiba::Labot);
-    return std::make_unique<Vaicajumi>(c, QStringLiteral(
-                         "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
-                         "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
-                         "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
-                         "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
-                         "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
-                         "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
-                         ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
-                         ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
-                         ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
-                         ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
-                         ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
-                         "MATCHING (ARTIKULS5)"));
+    return std::make_unique<Vaicajumi>(
+        c, QStringLiteral(
+               "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
+               "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
+               "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
+               "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
+               "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
+               "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
+               ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
+               ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
+               ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
+               ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
+               ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
+               "MATCHING (ARTIKULS5)"));
 }
 
 D365ProduktuRakstitajs::D365ProduktuRakstitajs(db::Connection& c, const Lietotajs& l) : m(vaicajumi(c, l)) {}

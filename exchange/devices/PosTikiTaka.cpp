@@ -443,8 +443,9 @@ bool TikiTakaDarbs::sinhronizet() {
 
 } // namespace
 
-bool EksportetTikiTakaPay(db::Connection& c, const Lietotajs& l, const TikiTakaEksports& e, const std::vector<PosPass>& pasi,
-                          MervienibuTabula& vienibas, const TikiTakaSaite& s, const PosZina& zina) {
+bool EksportetTikiTakaPay(db::Connection& c, const Lietotajs& l, const TikiTakaEksports& e,
+                          const std::vector<PosPass>& pasi, MervienibuTabula& vienibas,
+                          const TikiTakaSaite& s, const PosZina& zina) {
     PrasitTiesibas(l, RakstitajaVeids::KaseSvari, Darbiba::Labot);
     TikiTakaDarbs d(c, e, s, zina);
     return d.pieteikties() && d.vienibas(vienibas) && d.preces(pasi, vienibas) && d.grupas() && d.sinhronizet();

@@ -488,7 +488,8 @@ void TWWWShopify::SendZovadeShopify() {
         if (ShopifyPienemts(r.status, r.body, QStringLiteral("smart_collection"))) {
             if (jauna) {
                 db::SaveScope s(c);
-                SaglabatGrupasKodu(c, m_vide.lietotajs, gr.isn, ShopifyJaunaisId(r.body, QStringLiteral("smart_collection")));
+                SaglabatGrupasKodu(c, m_vide.lietotajs, gr.isn,
+                                   ShopifyJaunaisId(r.body, QStringLiteral("smart_collection")));
                 s.commit();
             }
         } else {

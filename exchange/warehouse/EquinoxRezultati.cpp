@@ -1,8 +1,8 @@
 #include "exchange/warehouse/EquinoxRezultati.h"
 
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"

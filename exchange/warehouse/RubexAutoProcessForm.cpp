@@ -1,8 +1,8 @@
 #include "exchange/warehouse/RubexAutoProcessForm.h"
 
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"

@@ -1,6 +1,6 @@
 #include "exchange/warehouse/VisionFaili.h"
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/warehouse/VisionLasitaji.h"
 #include "platform/core/FileLimits.h"
 

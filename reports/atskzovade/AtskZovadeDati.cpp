@@ -1,8 +1,8 @@
 #include "reports/atskzovade/AtskZovadeDati.h"
 
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Atlase.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/NumberFormat.h"

@@ -1,7 +1,7 @@
 #include "reports/projekti/PiesaistesDati.h"
 #include "common/data/Lietotajs.h"
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -122,7 +122,8 @@ std::vector<Kandidats> Kandidati(db::Connection& c, const KandidatuAtlase& a) {
 }
 
 void PievienotProjektam(db::Connection& c, const Lietotajs& l, qint64 projekts,
-                        const std::vector<Kandidats>& dokumenti, double dala, int flag, const QString& nosaukums) {
+                        const std::vector<Kandidats>& dokumenti, double dala, int flag,
+                        const QString& nosaukums) {
     PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
@@ -215,7 +216,8 @@ void PievienotJauZinamos(db::Connection& c, const Lietotajs& l, const std::vecto
     save.commit();
 }
 
-void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes, qint64 projekts) {
+void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes,
+                             qint64 projekts) {
     PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_PROJ_IZM SET ISPROJEKTS = :P WHERE ISN = :I"));

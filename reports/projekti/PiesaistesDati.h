@@ -48,7 +48,8 @@ std::vector<Kandidats> Kandidati(db::Connection& c, const KandidatuAtlase& a);
 // Writes `dala` (a percentage with flag 0, an amount otherwise) of each document to the project,
 // each with its log row; one save.
 void PievienotProjektam(db::Connection& c, const Lietotajs& l, qint64 projekts,
-                        const std::vector<Kandidats>& dokumenti, double dala, int flag, const QString& nosaukums);
+                        const std::vector<Kandidats>& dokumenti, double dala, int flag,
+                        const QString& nosaukums);
 
 enum class SummasKluda { Nav, Nulle, Parsniedz };
 // Whether `summa` may be attached of a document whose unattached amount is `nepiesaistits`.
@@ -86,6 +87,8 @@ void PievienotJauZinamos(db::Connection& c, const Lietotajs& l, const std::vecto
                          const QString& nosaukums);
 
 // Moves the attachments (keys of O_PROJ_IZM) to the project; one save.
-void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes, qint64 projekts);
+void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes,
+                             qint64 projekts);
 // Sets the clients' standing projects (client, project), or clears them (project 0); one save.
-void IestatitPastavigosProjektus(db::Connection& c, const Lietotajs& l, const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti);
+void IestatitPastavigosProjektus(db::Connection& c, const Lietotajs& l,
+                                 const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti);

@@ -1,7 +1,7 @@
 #include "reports/projekti/ProjektiDati.h"
 #include "common/data/Lietotajs.h"
-#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -49,8 +49,8 @@ bool ProjektsParsaukt(db::Connection& c, const Lietotajs& l, qint64 isn, const Q
     PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     db::SaveScope save(c);
     if (!ProjektaNosaukums(c, isn)) return false;
-    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), nosaukums, QStringLiteral("N_PROJEKTS"), core::today(),
-                      int(isn), QStringLiteral("Maina nosaukumu"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), nosaukums, QStringLiteral("N_PROJEKTS"),
+                      core::today(), int(isn), QStringLiteral("Maina nosaukumu"));
     db::Query q(c, QStringLiteral("UPDATE N_PROJEKTS SET GNOS = :GNOS WHERE ISN = :ISN"));
     q.setParam(u"GNOS", nosaukums);
     q.setParam(u"ISN", isn);

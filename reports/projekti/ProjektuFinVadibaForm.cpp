@@ -1,7 +1,7 @@
 #include "reports/projekti/ProjektuFinVadibaForm.h"
-#include "common/data/RakstitajuTiesibas.h"
 #include "Klasifikatori/klasifikators/ProjektsForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"

@@ -20,8 +20,8 @@ QString nejausaParole() {
 
 } // namespace
 
-int SutitKlientusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const QDate& sodien, const OcKlientuSaites& saites,
-                    ui::IProgress& gaita) {
+int SutitKlientusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const QDate& sodien,
+                    const OcKlientuSaites& saites, ui::IProgress& gaita) {
     PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     struct Klients {
         int isn;

@@ -51,8 +51,8 @@ int KlientaWWWGrupa(db::Connection& c, OcSavienojums& s, int klients, const std:
     return 1;
 }
 
-int SutitSpecCenasOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcSpecCenuIestatijumi& i, const OcSpecCenuSaites& saites,
-                     ui::IProgress& gaita) {
+int SutitSpecCenasOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcSpecCenuIestatijumi& i,
+                     const OcSpecCenuSaites& saites, ui::IProgress& gaita) {
     PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     const auto statuss = [&](const QString& t) {
         if (saites.statuss) saites.statuss(t);

@@ -16,7 +16,7 @@ QString SaliktAdresi(const QString& iela, const QString& pilseta, const QString&
 
 struct OcWWWKlientuVide {
     db::Connection* zurnals = nullptr; // the operation log; none: not logged
-    Lietotajs lietotajs; // asked the shop exchange's right; its name on the log rows
+    Lietotajs lietotajs;               // asked the shop exchange's right; its name on the log rows
     QDate sodien;
     std::function<void(const QString&)> statuss;
 };

@@ -36,7 +36,8 @@ const bool pavadzimjuIevades = pievienotIevades({
     {QStringLiteral("PrAgentuAtskPiegadesVietas"), {periods, {}}},
     // the bonus reports make their own titles
     {QStringLiteral("PrAgentuAtskBonusi"), {periods, QStringLiteral("AĢENTU BONUSI NO PAVADZĪMJU SUMMĀM")}},
-    {QStringLiteral("PrAgentuAtskBonusiZovade"), {periods, QStringLiteral("AĢENTU BONUSA ATSKAITE NO PRECĒM")}},
+    {QStringLiteral("PrAgentuAtskBonusiZovade"),
+     {periods, QStringLiteral("AĢENTU BONUSA ATSKAITE NO PRECĒM")}},
     {QStringLiteral("PrRekinsNoPZ"), {rekiniNoPZ, QStringLiteral("SUMMA APMAKSAI")}},
     {QStringLiteral("PrIzrRekini"), {periods, {}}},
     {QStringLiteral("PrPavPrNorSanemts"), {periods, {}}},

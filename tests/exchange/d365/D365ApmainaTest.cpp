@@ -23,6 +23,7 @@
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,7 +36,6 @@
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
-#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 

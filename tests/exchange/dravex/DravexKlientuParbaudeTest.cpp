@@ -7,10 +7,10 @@
 #include "tests/peers/PyFtpServeris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // every file byte for byte against kept files in both encodings (the clock and today fixed), the
 // goods split into numbered files by item number, only new or changed goods, pictures counted and
 // handed on, promotions without a department, and plain PIN codes turned into the shop's form once.
+#include "exchange/eshop/EShopSaraksti.h"
 #include "common/helpers/Kodi.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
-#include "exchange/eshop/EShopSaraksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -14,10 +14,10 @@
 #include "platform/ui/Busy.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <cmath>
 #include <gtest/gtest.h>
-#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -241,7 +241,8 @@ TEST_F(LatakkoLasitajiTest, ProductStatuses) {
         v << q.field(0).asString() + u'|' + q.field(1).asString();
     EXPECT_EQ(v, (QStringList{"S1|Pieejams", "S2|Nav", "S3|Nav", "S4|"}));
     // no JSON array: refused, nothing changed
-    EXPECT_THROW(ImportetStatusus(c(), testlib::administrators(), "{\"sku\": \"DIVI\", \"status\": \"x\"}"), core::Error);
+    EXPECT_THROW(ImportetStatusus(c(), testlib::administrators(), "{\"sku\": \"DIVI\", \"status\": \"x\"}"),
+                 core::Error);
     db::Query p(c(), QStringLiteral("SELECT FIELD15 FROM N_KLPREC WHERE ARTIKULS5 = 'S2'"));
     p.open();
     EXPECT_EQ(p.field(0).asString(), QStringLiteral("Nav"));
@@ -343,7 +344,8 @@ TEST_F(LatakkoLasitajiTest, HostileStatusAnswersChangeNothing) {
     for (const QByteArray& b : {QByteArray("[{\"sku\": \"DIVI\", \"status\": \"x\"}"), QByteArray("["),
                                 QByteArray(), QByteArray("<html/>")}) {
         try {
-            ImportetStatusus(c(), testlib::administrators(), b, QStringLiteral("https://x/tarvik-product-statuses.json"));
+            ImportetStatusus(c(), testlib::administrators(), b,
+                             QStringLiteral("https://x/tarvik-product-statuses.json"));
             ADD_FAILURE() << b.toStdString();
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("tarvik-product-statuses.json")));

@@ -126,7 +126,8 @@ TEST_F(ApmainuRakstisana, AViewerIsRefusedEveryExchangeWriteAndNothingIsWritten)
         {"ImportetETopKlientus", V::ETop, D::Labot,
          [](T& t, const Lietotajs& l) {
              ui::RecordingProgress gaita;
-             ImportetETopKlientus(t.c, l, QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Jauns")}}},
+             ImportetETopKlientus(t.c, l,
+                                  QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("Jauns")}}},
                                   {}, gaita);
          }},
         {"EksportetUzHorizon", V::Horizon, D::Labot,
@@ -136,7 +137,9 @@ TEST_F(ApmainuRakstisana, AViewerIsRefusedEveryExchangeWriteAndNothingIsWritten)
              EksportetUzHorizon(t.c, l, HorizonDarbs{}, HorizonVeids::Sanemsana, z, gaita);
          }},
         {"AtzimetEquinoxNosutitus", V::Equinox, D::Labot,
-         [](T& t, const Lietotajs& l) { AtzimetEquinoxNosutitus(t.c, l, {1}, QDateTime(QDate(2026, 1, 5), {})); }},
+         [](T& t, const Lietotajs& l) {
+             AtzimetEquinoxNosutitus(t.c, l, {1}, QDateTime(QDate(2026, 1, 5), {}));
+         }},
     };
     const Lietotajs l = skatitajs();
     const Vide vide{c(), p, g, k};
@@ -162,10 +165,12 @@ TEST_F(ApmainuRakstisana, AdminWritesWhatTheExchangesBring) {
     WooSaglabatKategoriju(c(), a, 1, g, QStringLiteral("78"));
     EXPECT_EQ(ParolesUzHash(c(), a), 1);
     commit();
-    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = :I AND FTP_KLKODS = 'DX-1' AND "
-                                      "POSITION(':' IN PINKODS) > 0"),
-                       {{"I", k}}),
-              1);
-    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :I AND FIELD15 = 'X'"), {{"I", p}}),
+    EXPECT_EQ(
+        skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = :I AND FTP_KLKODS = 'DX-1' AND "
+                                "POSITION(':' IN PINKODS) > 0"),
+                 {{"I", k}}),
+        1);
+    EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :I AND FIELD15 = 'X'"),
+                       {{"I", p}}),
               1);
 }

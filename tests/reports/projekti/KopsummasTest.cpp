@@ -85,8 +85,8 @@ TEST_F(ProjektuTests, AddedCostRatios) {
     EXPECT_TRUE(
         StatusaTeksts(ProjektaStatusaDati(c(), sakne)).startsWith("Projekt statuss : Aktīvs, sākts:"));
     // a new project has no start yet: no day-zero date
-    EXPECT_EQ(
-        StatusaTeksts(ProjektaStatusaDati(c(), ProjektsJauns(c(), testlib::administrators(), 0, QStringLiteral("Jauns projekts")))),
-        "Projekt statuss : Aktīvs, sākts:");
+    EXPECT_EQ(StatusaTeksts(ProjektaStatusaDati(
+                  c(), ProjektsJauns(c(), testlib::administrators(), 0, QStringLiteral("Jauns projekts")))),
+              "Projekt statuss : Aktīvs, sākts:");
     EXPECT_EQ(PieskaitamoIzmaksuSaraksts(c()), QList<qint64>{piesk});
 }

@@ -37,7 +37,8 @@ TEST_F(ProjektuTests, WritesRefuseWhomTheProjectsRightDoesNotLetWrite) {
          [&](db::Connection& c, const Lietotajs& l) { ProjektsJauns(c, l, 0, QStringLiteral("Jauns")); }},
         {"ProjektsParsaukt", D::Labot,
          [&](db::Connection& c, const Lietotajs& l) { ProjektsParsaukt(c, l, p, QStringLiteral("Cits")); }},
-        {"ProjektsParvietot", D::Jauns, [&](db::Connection& c, const Lietotajs& l) { ProjektsParvietot(c, l, q, p); }},
+        {"ProjektsParvietot", D::Jauns,
+         [&](db::Connection& c, const Lietotajs& l) { ProjektsParvietot(c, l, q, p); }},
         {"ProjektsDzest", D::Dzest, [&](db::Connection& c, const Lietotajs& l) { ProjektsDzest(c, l, q); }},
         {"PievienotProjektam", D::Labot,
          [&](db::Connection& c, const Lietotajs& l) { PievienotProjektam(c, l, q, visi, 100, 0, {}); }},
@@ -50,7 +51,9 @@ TEST_F(ProjektuTests, WritesRefuseWhomTheProjectsRightDoesNotLetWrite) {
         {"MainitPiesaistuProjektu", D::Labot,
          [&](db::Connection& c, const Lietotajs& l) { MainitPiesaistuProjektu(c, l, {piesaiste}, q); }},
         {"IestatitPastavigosProjektus", D::Labot,
-         [&](db::Connection& c, const Lietotajs& l) { IestatitPastavigosProjektus(c, l, {{klients, q}}); }},
+         [&](db::Connection& c, const Lietotajs& l) {
+             IestatitPastavigosProjektus(c, l, {{klients, q}});
+         }},
     };
     for (const ProjektuRakstisana& r : rakstisanas) {
         SCOPED_TRACE(r.kas);
@@ -73,8 +76,11 @@ TEST_F(ProjektuTests, WritesRefuseWhomTheProjectsRightDoesNotLetWrite) {
     ASSERT_TRUE(ProjektsParsaukt(c(), ar("TTFF"), p, QStringLiteral("Cits")));
     ProjektsParvietot(c(), ar("TFTF"), q, p);
     Atvienot(c(), ar("TFFT"), p, true, piesaistitie);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PROJEKTS WHERE ISN = %1 AND GNOS = 'Cits'").arg(p)), 1);
-    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PROJEKTS WHERE ISN = %1 AND ISPARENT = %2").arg(q).arg(p)),
-              1);
+    EXPECT_EQ(
+        skaits(QStringLiteral("SELECT COUNT(*) FROM N_PROJEKTS WHERE ISN = %1 AND GNOS = 'Cits'").arg(p)), 1);
+    EXPECT_EQ(
+        skaits(
+            QStringLiteral("SELECT COUNT(*) FROM N_PROJEKTS WHERE ISN = %1 AND ISPARENT = %2").arg(q).arg(p)),
+        1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), 0);
 }

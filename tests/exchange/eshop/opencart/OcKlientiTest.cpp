@@ -3,12 +3,12 @@
 // the country by the trimmed code or 0; a long name cut to the shop's 32 in the address too; the password rule (a plain PIN stored as hash:salt first,
 // the shop form kept, an empty one a random password); a known e-mail or none skipped; a second run
 // creates nothing.
-#include "common/helpers/Kodi.h"
 #include "exchange/eshop/opencart/OcKlienti.h"
+#include "common/helpers/Kodi.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
-#include <gtest/gtest.h>
 #include "tests/testlib/VisasTiesibas.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
-#include <gtest/gtest.h>
 #include "tests/testlib/VisasTiesibas.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
-#include <gtest/gtest.h>
 #include "tests/testlib/VisasTiesibas.h"
+#include <gtest/gtest.h>
 
 namespace {
 
