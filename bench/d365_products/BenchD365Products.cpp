@@ -5,6 +5,7 @@
 // beforehand for both sides, the goods emptied before each side.
 // bench_d365_products [database]: a missing database is built first.
 #include "../BenchDataModule.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/d365/D365Klasifikatori.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -144,7 +145,9 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 tirit();
-                D365ProduktuRakstitajs r(c);
+                Lietotajs admin;
+                admin.LietotajaVards = QStringLiteral("ADMIN");
+                D365ProduktuRakstitajs r(c, admin);
                 for (const QJsonValue& v : a) r.Rakstit(v.toObject());
             },
             [&] {

@@ -28,6 +28,18 @@ enum class RakstitajaVeids {
     Valutas,           // the currencies' exchange rates
     FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
     Lietotaji,         // the users, their groups and their rights
+    // the exchanges and tools that write under their own window's right, by its edit letter
+    Projekti,    // the projects of the financial management and what is attached to them
+    D365,        // the D365 exchange: master data, prices and the sent marks of documents
+    KaseSvari,   // the cash registers' and scales' exchange settings
+    WWWVeikals,  // the OpenCart and XML web shop exchange
+    WooCommerce, // the WooCommerce shop exchange
+    Shopify,     // the Shopify shop exchange
+    Equinox,     // the Equinox warehouse exchange
+    ETop,        // the E-Top exchange
+    Rubex,       // the Rubex automatic processes
+    Horizon,     // the export to the finance system: the exported marks of the waybills
+    Iestatijumi, // the system's settings
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -1,14 +1,15 @@
 #include "exchange/d365/D365Cenas.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "exchange/d365/D365Apmaina.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
-#include "platform/core/Error.h"
 #include <QJsonObject>
 #include <cmath>
 #include <map>
@@ -32,6 +33,7 @@ bool AtrastPreci(D365Vide& v, db::Query& prece, const QJsonObject& o) {
 } // namespace
 
 int GetPurchPrices(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     bool parrekinat = false;
     {
@@ -188,6 +190,7 @@ int D365CenasNumurs(const QString& zimols, const QString& limenis, int& kopija) 
 }
 
 int GetPrices(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     Parcenosana parcenosana(v);
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 * FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN"));
@@ -231,6 +234,7 @@ int GetPrices(D365Vide& v) {
 }
 
 int GetPromoPeriod(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     Parcenosana parcenosana(v);
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS, GNOS, PARDCENA3, PARDCENA4, PARDCENA6, PARDCENA7 FROM "
@@ -287,6 +291,7 @@ int GetPromoPeriod(D365Vide& v) {
 }
 
 int GetPromoPeriodA(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query top(c, QStringLiteral("UPDATE N_KLPREC SET AKCIJAS_VEIDS_1 = :T WHERE ARTIKULS5 = :K"));
     db::Query cita(c, QStringLiteral("UPDATE N_KLPREC SET AKCIJAS_VEIDS_2 = :T WHERE ARTIKULS5 = :K"));

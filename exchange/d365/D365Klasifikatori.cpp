@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Klasifikatori.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Error.h"
@@ -106,14 +107,17 @@ int konti(D365Vide& v, bool piegadataji) {
 } // namespace
 
 int GetVirselVendors(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     return konti(v, true);
 }
 
 int GetVirselCustomers(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     return konti(v, false);
 }
 
 int GetCategories(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query grupa(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN"));
     db::Query labot(c, QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = :KODS, GNOS = :GNOS, ISPARENT = :ISPARENT "
@@ -168,27 +172,35 @@ D365Svitrkodi D365SadalitSvitrkodus(const QString& saraksts) {
 }
 
 struct D365ProduktuRakstitajs::Vaicajumi {
-    explicit Vaicajumi(db::Connection& c) : c(c) {}
+    Vaicajumi(db::Connection& c, const QString& rakstisana) : c(c), iev(c, rakstisana) {}
     db::Connection& c;
     db::Query grupa{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN")};
     db::Query klients{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :KODS ORDER BY ISN")};
     db::Query prece{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :KODS ORDER BY ISN")};
-    db::Query iev{c, QStringLiteral(
-                         "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
-                         "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
-                         "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
-                         "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
-                         "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
-                         "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
-                         ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
-                         ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
-                         ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
-                         ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
-                         ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
-                         "MATCHING (ARTIKULS5)")};
+    db::Query iev;
 };
 
-D365ProduktuRakstitajs::D365ProduktuRakstitajs(db::Connection& c) : m(std::make_unique<Vaicajumi>(c)) {}
+// the right is asked once, before the statements of the whole list are prepared
+std::unique_ptr<D365ProduktuRakstitajs::Vaicajumi> D365ProduktuRakstitajs::vaicajumi(db::Connection& c,
+                                                                                     const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::D365, Darbiba::Labot);
+    return std::make_unique<Vaicajumi>(
+        c, QStringLiteral(
+               "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
+               "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
+               "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
+               "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
+               "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
+               "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
+               ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
+               ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
+               ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
+               ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
+               ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
+               "MATCHING (ARTIKULS5)"));
+}
+
+D365ProduktuRakstitajs::D365ProduktuRakstitajs(db::Connection& c, const Lietotajs& l) : m(vaicajumi(c, l)) {}
 
 D365ProduktuRakstitajs::~D365ProduktuRakstitajs() = default;
 
@@ -262,7 +274,7 @@ void D365ProduktuRakstitajs::Rakstit(const QJsonObject& o) {
 }
 
 int GetVirselProducts(D365Vide& v) {
-    D365ProduktuRakstitajs rakstitajs(*v.c);
+    D365ProduktuRakstitajs rakstitajs(*v.c, v.lietotajs);
     D365GetDarbs d;
     d.operacija = QStringLiteral("GetVirselProducts");
     d.datums = "LastProductsDate";

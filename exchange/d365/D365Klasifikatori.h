@@ -9,6 +9,7 @@ class Connection;
 }
 
 struct D365Vide;
+struct Lietotajs;
 
 // The master data of the GET run, each record written and kept by itself, matched by the code the
 // service knows it by: vendors and customers by IDKODS, categories by GRUPKOD, products by ARTIKULS5.
@@ -30,7 +31,8 @@ D365Svitrkodi D365SadalitSvitrkodus(const QString& saraksts);
 // statements are prepared once for the whole list.
 class D365ProduktuRakstitajs {
 public:
-    explicit D365ProduktuRakstitajs(db::Connection& c);
+    // Refused (TiesibuAtteikums) unless the user may run the D365 exchange's writes.
+    D365ProduktuRakstitajs(db::Connection& c, const Lietotajs& l);
     ~D365ProduktuRakstitajs();
     D365ProduktuRakstitajs(const D365ProduktuRakstitajs&) = delete;
     D365ProduktuRakstitajs& operator=(const D365ProduktuRakstitajs&) = delete;
@@ -38,5 +40,6 @@ public:
 
 private:
     struct Vaicajumi;
+    static std::unique_ptr<Vaicajumi> vaicajumi(db::Connection& c, const Lietotajs& l);
     std::unique_ptr<Vaicajumi> m;
 };

@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Sortiments.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "exchange/d365/D365Apmaina.h"
 #include "platform/core/Clock.h"
@@ -64,6 +65,7 @@ D365GetDarbs sortimenti(D365Vide& v, const QString& operacija, const QString& sa
 } // namespace
 
 int GetSortiments(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     v.Status(QStringLiteral("Procesējam GetSortiments..."));
     db::Query grupa(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN"));
@@ -96,6 +98,7 @@ int D365Regularitate(const QString& teksts) {
 }
 
 int GetVENDGR(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query labot(c, QStringLiteral(
                            "UPDATE N_KLPASGRAF SET ISKLIENT = :ISKLIENT, TERMINS_FLAG = :TERMINS, DIENA_DATUMS = :DIENA, "

@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Sutisana.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "exchange/d365/D365Apmaina.h"
@@ -150,6 +151,7 @@ const QString kIzrAtzime =
 } // namespace
 
 int PostSAN(D365Vide& v, const D365SutisanasAtlase& a) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostSAN..."));
     const QString uznemums = v.uznemums;
     const Veids sanVeids{kSanRindas,
@@ -190,6 +192,7 @@ int PostSAN(D365Vide& v, const D365SutisanasAtlase& a) {
 }
 
 int PostIZR(D365Vide& v, const D365SutisanasAtlase& a) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostIZR..."));
     D365Vide* vide = &v;
     const Veids izrVeids{kIzrRindas,
@@ -224,6 +227,7 @@ int PostIZR(D365Vide& v, const D365SutisanasAtlase& a) {
 }
 
 int PostPAR(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostPAR..."));
     const QString uznemums = v.uznemums;
     const Veids parVeids{
@@ -279,6 +283,7 @@ QString D365PiegadesVeids(db::Connection& c, const QString& apmaksasNoteikumi) {
 }
 
 int PostPAS(D365Vide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostPAS..."));
     db::Connection& c = *v.c;
     const QString uznemums = v.uznemums;
@@ -331,6 +336,7 @@ int PostPAS(D365Vide& v) {
 }
 
 int PostATGR(D365Vide& v, const D365SutisanasAtlase& a) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostATGR..."));
     db::Connection& c = *v.c;
     // an e-shop client's returns go under the one client the service knows for them
@@ -384,6 +390,7 @@ int PostATGR(D365Vide& v, const D365SutisanasAtlase& a) {
 }
 
 int PostINV(D365Vide& v, const D365SutisanasAtlase& a) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     v.Status(QStringLiteral("Procesējam PostINV..."));
     db::Connection& c = *v.c;
     const QString uznemums = v.uznemums;

@@ -1,4 +1,5 @@
 #include "exchange/d365/ExpD365Form.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -128,6 +129,9 @@ TExpD365::TExpD365(QWidget* owner, SesijasVide vide)
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
 
     TranslateForm(this);
+    // both runs write what the service sends or the sent marks: grey for whom the exchange refuses
+    for (QPushButton* b : {btGETDatuApmaina, btPOSTDatuApmaina})
+        b->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::D365, Darbiba::Labot));
     // the lists are read once: clients added later appear after the program starts again
     aizpilditKlientus(cmbKlientiPircejs, *m_vide.c, "PIRCEJS");
     aizpilditKlientus(cmbKlientiPiegadat, *m_vide.c, "PIEGADAT");
@@ -265,6 +269,10 @@ void TExpD365::skrejiens(bool get) {
     // a run is not started inside another: both would share the one token and the documents chosen
     ui::JobGuard sargs(m_strada);
     if (!sargs.acquired()) return;
+    if (!VarRakstit(m_vide.lietotajs, RakstitajaVeids::D365, Darbiba::Labot)) {
+        AddStatus(AtteikumaZina(RakstitajaVeids::D365, Darbiba::Labot));
+        return;
+    }
     if (izvele(cmbKlientiPiegadat) == 0) {
         ui::msg().show(TranslateLine(QStringLiteral("ExpD365"), QStringLiteral("Skrejiens1"),
                                      QStringLiteral("Nav izvēlēts piegādātājs !!!")));

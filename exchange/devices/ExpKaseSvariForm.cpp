@@ -1,6 +1,7 @@
 #include "exchange/devices/ExpKaseSvariForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -761,7 +762,8 @@ void TExpKaseSvari::iespejotKomandas() {
     // the register kind without an export of its own has nothing to send
     BtExpKase->setEnabled(shKasesTips->itemIndex() >= 0 && shKasesTips->itemIndex() != 1);
     btSvariExport->setEnabled(shSvaruTips->itemIndex() >= 0);
-    btSave->setEnabled(m_n_isi2 > 0 || !m_s.c);
+    btSave->setEnabled((m_n_isi2 > 0 || !m_s.c) &&
+                       VarRakstit(m_s.lietotajs, RakstitajaVeids::KaseSvari, Darbiba::Labot));
     // each tab's button acts for the kinds its export sends
     const int pos = PosVeids();
     btPOSExport->setEnabled(kEkPosTabai.contains(pos));
@@ -1014,6 +1016,10 @@ void TExpKaseSvari::btSvaruStatistikaClick() {
 
 void TExpKaseSvari::btSaveClick() {
     if (!m_s.c || m_n_isi2 <= 0) return;
+    if (!VarRakstit(m_s.lietotajs, RakstitajaVeids::KaseSvari, Darbiba::Labot)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::KaseSvari, Darbiba::Labot));
+        return;
+    }
     QStringList kopas;
     for (const EkIestatijums& x : kEkN_ISI2)
         kopas << QLatin1String(x.kolonna) + QStringLiteral(" = :") + QLatin1String(x.kolonna);
@@ -1313,7 +1319,11 @@ void TExpKaseSvari::ExpTikiTakaPay() {
     std::vector<PosPass> pasi;
     for (size_t i = 0; i < saraksti.size(); ++i)
         pasi.push_back({&saraksti[i], numuri[i]});
-    EksportetTikiTakaPay(*m_s.c, e, pasi, Mervienibas, TikiTakaHttp(),
+    if (!VarRakstit(m_s.lietotajs, RakstitajaVeids::KaseSvari, Darbiba::Labot)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::KaseSvari, Darbiba::Labot));
+        return;
+    }
+    EksportetTikiTakaPay(*m_s.c, m_s.lietotajs, e, pasi, Mervienibas, TikiTakaHttp(),
                          [](const QString& t) { ui::msg().show(t); });
 }
 

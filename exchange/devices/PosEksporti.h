@@ -146,8 +146,12 @@ struct TikiTakaEksports {
     int decimales = 2;
 };
 struct TikiTakaSaite;
-bool EksportetTikiTakaPay(db::Connection& c, const TikiTakaEksports& e, const std::vector<PosPass>& pasi,
-                          MervienibuTabula& vienibas, const TikiTakaSaite& s, const PosZina& zina);
+struct Lietotajs;
+// Keeps the ids the service gives back on the goods and groups: refused (TiesibuAtteikums) before the
+// service is asked unless the user may write the devices' exchange.
+bool EksportetTikiTakaPay(db::Connection& c, const Lietotajs& l, const TikiTakaEksports& e,
+                          const std::vector<PosPass>& pasi, MervienibuTabula& vienibas,
+                          const TikiTakaSaite& s, const PosZina& zina);
 
 // The new UVS POS database fed table by table: clients on request, VAT groups, units (into the unit
 // table), goods, their barcodes (moved to or kept for this item alone) and deposit links, each row

@@ -1,3 +1,4 @@
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
@@ -442,8 +443,10 @@ bool TikiTakaDarbs::sinhronizet() {
 
 } // namespace
 
-bool EksportetTikiTakaPay(db::Connection& c, const TikiTakaEksports& e, const std::vector<PosPass>& pasi,
-                          MervienibuTabula& vienibas, const TikiTakaSaite& s, const PosZina& zina) {
+bool EksportetTikiTakaPay(db::Connection& c, const Lietotajs& l, const TikiTakaEksports& e,
+                          const std::vector<PosPass>& pasi, MervienibuTabula& vienibas,
+                          const TikiTakaSaite& s, const PosZina& zina) {
+    PrasitTiesibas(l, RakstitajaVeids::KaseSvari, Darbiba::Labot);
     TikiTakaDarbs d(c, e, s, zina);
     return d.pieteikties() && d.vienibas(vienibas) && d.preces(pasi, vienibas) && d.grupas() && d.sinhronizet();
 }

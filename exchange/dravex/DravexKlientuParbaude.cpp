@@ -1,4 +1,5 @@
 #include "exchange/dravex/DravexKlientuParbaude.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/XmlRindas.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
@@ -94,7 +95,8 @@ QStringList DravexKlientuAtbilde(const DravexKonts& k, const QString& pieprasiju
     return t.split(QLatin1Char('\n'));
 }
 
-void DravexSaglabatKodus(db::Connection& c, const std::vector<DravexPartneris>& rindas) {
+void DravexSaglabatKodus(db::Connection& c, const Lietotajs& l, const std::vector<DravexPartneris>& rindas) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     db::SaveScope vieniba(c);
     for (const DravexPartneris& p : rindas) {
         db::Query q(c,

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 // The client check of the exchange service: the service is asked for the trading partners it knows,
 // they are matched to the firm's clients (by registration number) and structural units (by the
 // delivery point's code), and the service's codes of the rows the user keeps are stored.
@@ -35,4 +37,4 @@ QStringList DravexKlientuAtbilde(const DravexKonts& k, const QString& pieprasiju
 
 // Stores each row's code: a unit's on the unit only, a client's on the client with the exchange
 // kind 1. One save unit.
-void DravexSaglabatKodus(db::Connection& c, const std::vector<DravexPartneris>& rindas);
+void DravexSaglabatKodus(db::Connection& c, const Lietotajs& l, const std::vector<DravexPartneris>& rindas);

@@ -1,4 +1,5 @@
 #include "exchange/dravex/DravexParametriForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -124,7 +125,9 @@ void TDravexParametri::atjaunotPogas() {
     for (int i = 0; i < chkKlienti->count() && !iezimets; ++i)
         iezimets = chkKlienti->item(i)->checkState() == Qt::Checked;
     btReverss->setEnabled(chkKlienti->count() > 0);
-    btSaveKlKasif->setEnabled(iezimets);
+    // the codes are the clients' own: grey for whom the clients' right refuses a change
+    btSaveKlKasif->setEnabled(iezimets &&
+                              VarRakstit(m_vide().lietotajs, RakstitajaVeids::Klienti, Darbiba::Labot));
 }
 
 void TDravexParametri::btKlientuParbaudeClick() {
@@ -172,7 +175,7 @@ void TDravexParametri::btSaveKlKasifClick() {
             atzimeti.push_back(m_partneri[size_t(n)]);
     }
     try {
-        DravexSaglabatKodus(*v.c, atzimeti);
+        DravexSaglabatKodus(*v.c, v.lietotajs, atzimeti);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

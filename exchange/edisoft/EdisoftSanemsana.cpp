@@ -456,7 +456,10 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
     }
 }
 
-EdisoftIznakums IelasitZinojumus(db::Connection& c, const QString& cels, const EdisoftZurnals& zurnals) {
+EdisoftIznakums IelasitZinojumus(db::Connection& c, const Lietotajs& l, const QString& cels,
+                                 const EdisoftZurnals& zurnals) {
+    // the messages mark the orders they answer as sent
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     zurnals(QStringLiteral("Pasūtījumu ziņojumu fails : ") + cels);
     try {
         const std::vector<EdisoftStatuss> bloki =
@@ -532,7 +535,7 @@ EdisoftRezultats ProcessEdisoft(db::Connection& c, const Lietotajs& l, const Fir
         soli.push_back({iest.zinojumuMape,
                         QStringLiteral("ORDER_OUT_*.xml"),
                         QStringLiteral("BackupMessage"),
-                        [&](const QString& p) { return IelasitZinojumus(c, p, zurnals); },
+                        [&](const QString& p) { return IelasitZinojumus(c, l, p, zurnals); },
                         {}});
     // every folder's writes are asked for before the lock's row or a file is touched: a pass that would
     // be refused halfway changes nothing

@@ -94,7 +94,8 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
                                  const EdisoftZurnals& zurnals);
 // An "ORDER_OUT_" status file: every order a block of type ORDER names (number and date) gets the
 // operator's status time in FTP_DATUMS; the stamps are committed with the file.
-EdisoftIznakums IelasitZinojumus(db::Connection& c, const QString& cels, const EdisoftZurnals& zurnals);
+EdisoftIznakums IelasitZinojumus(db::Connection& c, const Lietotajs& l, const QString& cels,
+                                 const EdisoftZurnals& zurnals);
 
 // Copies the file into the folder `kopijas` beside it (made when missing; an older copy of that name
 // replaced), then deletes it. core::Error when the copy or the delete fails; a file whose copy

@@ -1,4 +1,5 @@
 #include "exchange/eshop/EShopSaraksti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Kodi.h"
 #include "common/helpers/Teksti.h"
 #include "exchange/eshop/EShopAtlikumi.h"
@@ -301,7 +302,8 @@ QString AtkodetUtf8(const QString& teksts) {
     return core::through1257(r);
 }
 
-int ParolesUzHash(db::Connection& c) {
+int ParolesUzHash(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     struct Klients {
         qint64 isn;
         QString parole;

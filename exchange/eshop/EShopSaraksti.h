@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -57,7 +59,7 @@ void SarakstuFaili(db::Connection& c, const SarakstuIestatijumi& i, const Saraks
 // The shop never gets a plain password: a plain PIN code of an e-shop buyer is turned into the
 // shop's hash:salt form and stored so, in one save, before the client list is read. The number of
 // clients converted.
-int ParolesUzHash(db::Connection& c);
+int ParolesUzHash(db::Connection& c, const Lietotajs& l);
 
 // The Latvian description as the shop reads it in UTF-8: text held as the bytes of a UTF-8 text is
 // read back into its letters; any other text stays as it is.

@@ -2,6 +2,7 @@
 #include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -413,6 +414,8 @@ QStringList TWWWEksports::iestatijumuVertibas() const {
 
 void TWWWEksports::SaglabatIestatijumus() {
     if (!m_vienkarsaParole && iestatijumuVertibas() == m_nolasitas) return; // nothing to keep
+    // a user who may not change the exchange's settings runs with them as shown, unstored
+    if (!VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot)) return;
     QLineEdit* const edits[] = {edFTPVieta, edFTPDir,        edFTPUserName, edFTPParole,   edMySQL_IP,
                                 edMySQL_DB, edMySQLUserName, edMySQLParole, edMySQL_Prefix};
     QString sql = QStringLiteral("UPDATE N_ISI2 SET ");
@@ -784,11 +787,11 @@ void TWWWEksports::SendKlasifikatoriOc() {
         // the shop's own customers first: a client the shop already knows is then not sent again
         OcWWWKlientuVide v;
         v.zurnals = m_vide.zurnals;
-        v.lietotajs = m_vide.lietotajs.LietotajaVards;
+        v.lietotajs = m_vide.lietotajs;
         v.sodien = core::today();
         v.statuss = k.statuss;
         IevietotWWWKlientu(*m_vide.c, *m_oc, false, v);
-        SutitKlientusOc(*m_vide.c, *m_oc, core::today(), k, gaita);
+        SutitKlientusOc(*m_vide.c, m_vide.lietotajs, *m_oc, core::today(), k, gaita);
     }
     if (!chk("chkSpecCenas")->isChecked()) return;
     OcSpecCenuIestatijumi i;
@@ -802,7 +805,7 @@ void TWWWEksports::SendKlasifikatoriOc() {
         ui::pump();
     };
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
-    SutitSpecCenasOc(*m_vide.c, *m_oc, i, s, gaita);
+    SutitSpecCenasOc(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
     reg::RegKey r;
     if (r.openKey(Atslega(), true)) r.writeDateTime(QStringLiteral("LastSpecCenasOC_2"), core::now());
 }
@@ -942,7 +945,7 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     i.precesFaila = precesFaila;
     QStringList crc = ftp.SaktCrc(core::now());
     // the shop never gets a plain password: converted and stored before the lists are read
-    ParolesUzHash(*m_vide.c);
+    ParolesUzHash(*m_vide.c, m_vide.lietotajs);
     SarakstuSaites s;
     s.tagad = [] { return core::now(); };
     s.statuss = [this](const QString& t) {

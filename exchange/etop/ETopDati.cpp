@@ -2,6 +2,7 @@
 #include "common/aprekini/ApmaksuPiesaistes.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/WebImporti.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -74,8 +75,9 @@ QString ETopTokens(const QByteArray& atbilde) {
     return b < 0 ? QString() : QString::fromUtf8(atbilde.mid(sak, b - sak));
 }
 
-int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
+int ImportetETopKlientus(db::Connection& c, const Lietotajs& l, const QJsonArray& klienti,
                          const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::ETop, Darbiba::Labot);
     int n = 0;
     gaita.setRange(int(klienti.size()));
     for (const QJsonValue& v : klienti) {

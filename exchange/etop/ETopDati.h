@@ -25,7 +25,7 @@ QString ETopTokens(const QByteArray& atbilde);
 // Writes or updates every platform client under its id (IDKODS), each in a save of its own; a client
 // that cannot be written is told and the next goes on. Returns the clients written. A stop asked through
 // `gaita` falls between two clients.
-int ImportetETopKlientus(db::Connection& c, const QJsonArray& klienti,
+int ImportetETopKlientus(db::Connection& c, const Lietotajs& l, const QJsonArray& klienti,
                          const std::function<void(const QString&)>& zinojums, ui::IProgress& gaita);
 
 struct ETopIestatijumi {

@@ -195,7 +195,7 @@ bool TWWWE_Top::ReceiveKlientE_Top() {
         return false;
     }
     ImportetETopKlientus(
-        *m_vide.c, d.array(), [this](const QString& t) { ProcesaZinojums(t); }, gaita());
+        *m_vide.c, m_vide.lietotajs, d.array(), [this](const QString& t) { ProcesaZinojums(t); }, gaita());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
@@ -38,6 +39,13 @@
 #include <optional>
 
 namespace {
+
+// The feeds write goods and receiving waybills: both rights to add, or the first refusal's words.
+QString importaAtteikums(const Lietotajs& l) {
+    for (RakstitajaVeids v : {RakstitajaVeids::Preces, RakstitajaVeids::Sanemsana})
+        if (!VarRakstit(l, v, Darbiba::Jauns)) return AtteikumaZina(v, Darbiba::Jauns);
+    return {};
+}
 
 TLatakkoImports* LatakkoImports = nullptr;
 
@@ -270,8 +278,7 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     lasitIsi2();
     // the save rewrites goods and receiving waybills, the readers and the status import the
     // system-wide feed settings and every goods item's status: all need both rights to add
-    const bool drikst = IrTiesibas(m_vide.lietotajs, QStringLiteral("00"), 2) &&
-                        IrTiesibas(m_vide.lietotajs, QStringLiteral("11"), 2);
+    const bool drikst = importaAtteikums(m_vide.lietotajs).isEmpty();
     for (QPushButton* b :
          {btSave, btLatakkoImports, btRiepuZonaImports, btEgzotikaImports, btImportTarvikStatusi})
         b->setEnabled(drikst);
@@ -670,6 +677,10 @@ bool TLatakkoImports::lasit(
 }
 
 bool TLatakkoImports::btRiepuZonaImportsClick() {
+    if (const QString ne = importaAtteikums(m_vide.lietotajs); !ne.isEmpty()) {
+        ui::msg().show(ne);
+        return false;
+    }
     const QString lietotajs = edRiepuZonaUserName->text(), parole = edRiepuZonaParole->text();
     const int pz = pavadzimes().riepuZona;
     const char* trukst = lietotajs.isEmpty() ? "Nav ievadīts RiepuZona lietotāja vārds !!!"
@@ -719,6 +730,10 @@ bool TLatakkoImports::btRiepuZonaImportsClick() {
 }
 
 bool TLatakkoImports::btEgzotikaImportsClick() {
+    if (const QString ne = importaAtteikums(m_vide.lietotajs); !ne.isEmpty()) {
+        ui::msg().show(ne);
+        return false;
+    }
     const QString links = edEgzotikaHTTP->text();
     const int pz = pavadzimes().egzotika;
     const char* trukst = links.isEmpty() ? "Nav ievadīts Egzotika HTTP links !!!"
@@ -760,6 +775,10 @@ bool TLatakkoImports::btEgzotikaImportsClick() {
 }
 
 bool TLatakkoImports::btLatakkoImportsClick() {
+    if (const QString ne = importaAtteikums(m_vide.lietotajs); !ne.isEmpty()) {
+        ui::msg().show(ne);
+        return false;
+    }
     const QString lietotajs = edLatakkoUserName->text(), parole = edLatakkoParole->text();
     const int pz = pavadzimes().latakko;
     const auto tulkot = [](const char* k, const char* t) {
@@ -861,7 +880,7 @@ bool TLatakkoImports::btImportTarvikStatusiClick() {
         return false;
     }
     try {
-        const int n = ImportetStatusus(*m_vide.c, a.body, adrese);
+        const int n = ImportetStatusus(*m_vide.c, m_vide.lietotajs, a.body, adrese);
         ProcesaZinojums(QStringLiteral("Ielasīšna pabeigta (%1)").arg(n));
     } catch (const core::Error& e) {
         ProcesaZinojums(e.message());

@@ -1,4 +1,5 @@
 #include "exchange/feeds/LatakkoLasitaji.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "platform/core/Clock.h"
@@ -513,7 +514,8 @@ QList<QPair<QString, QString>> StatusuIeraksti(const QByteArray& json, const QSt
     return r;
 }
 
-int ImportetStatusus(db::Connection& c, const QByteArray& json, const QString& avots) {
+int ImportetStatusus(db::Connection& c, const Lietotajs& l, const QByteArray& json, const QString& avots) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     const QList<QPair<QString, QString>> ieraksti = StatusuIeraksti(json, avots);
     db::SaveScope s(c);
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET FIELD15 = :FIELD15 WHERE ARTIKULS = :ARTIKULS"));

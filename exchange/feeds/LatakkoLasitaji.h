@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -81,6 +83,7 @@ double PardosanasCena(double bazesCena, int piecenojumaVeids, const QString& pie
 // ImportetStatusus writes them. A body that is no JSON array of objects throws core::Error naming `avots`.
 QList<QPair<QString, QString>> StatusuIeraksti(const QByteArray& json, const QString& avots);
 // The product statuses into FIELD15 of the goods whose ARTIKULS is the code's first 25 characters, in one
-// save; the goods rows changed. A body that is no JSON array throws core::Error and changes nothing.
-int ImportetStatusus(db::Connection& c, const QByteArray& json,
+// save; the goods rows changed; refused (TiesibuAtteikums) unless the user may edit goods. A body that is no
+// JSON array throws core::Error and changes nothing.
+int ImportetStatusus(db::Connection& c, const Lietotajs& l, const QByteArray& json,
                      const QString& avots = QStringLiteral("tarvik-product-statuses.json"));

@@ -108,33 +108,6 @@ QString bildesAdrese(Barotne b, const QString& id, const QString& latakkoBildes)
     return id;
 }
 
-} // namespace
-
-QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QString& kluda) {
-    const QUrl u(adrese);
-    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) {
-        kluda = QStringLiteral("adrese nav http vai https");
-        return {};
-    }
-    net::HttpClient h = klients;
-    h.httpsOnly = false;
-    h.connectTimeoutSeconds = qMin(h.connectTimeoutSeconds, 10);
-    h.totalTimeoutSeconds = qMin(h.totalTimeoutSeconds, 30);
-    // a picture past its limit is not even taken in
-    h.maxBodyBytes = kBildesLimits;
-    const net::HttpResponse r = h.get(adrese);
-    if (!r.ok()) {
-        kluda = r.reason();
-        return {};
-    }
-    if (r.body.size() > kBildesLimits) {
-        kluda = QStringLiteral("attēls lielāks par %1 MB").arg(kBildesLimits / (1024 * 1024));
-        return {};
-    }
-    return r.body;
-}
-
-namespace {
 void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
               const std::vector<PiegadesIeraksts>& saraksts,
               const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita,
@@ -349,3 +322,27 @@ void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& i
 }
 
 } // namespace
+
+QByteArray IegutBildi(const net::HttpClient& klients, const QString& adrese, QString& kluda) {
+    const QUrl u(adrese);
+    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) {
+        kluda = QStringLiteral("adrese nav http vai https");
+        return {};
+    }
+    net::HttpClient h = klients;
+    h.httpsOnly = false;
+    h.connectTimeoutSeconds = qMin(h.connectTimeoutSeconds, 10);
+    h.totalTimeoutSeconds = qMin(h.totalTimeoutSeconds, 30);
+    // a picture past its limit is not even taken in
+    h.maxBodyBytes = kBildesLimits;
+    const net::HttpResponse r = h.get(adrese);
+    if (!r.ok()) {
+        kluda = r.reason();
+        return {};
+    }
+    if (r.body.size() > kBildesLimits) {
+        kluda = QStringLiteral("attēls lielāks par %1 MB").arg(kBildesLimits / (1024 * 1024));
+        return {};
+    }
+    return r.body;
+}

@@ -925,7 +925,7 @@ void TExpQuivo::ExpHorizon(int veids) {
     d.agenti = v == HorizonVeids::Sanemsana      ? atlase.agentiSanem
                : v == HorizonVeids::Izrakstisana ? atlase.agentiIzrakst
                                                  : atlase.agentiAtgr;
-    const auto darbs = [&](ui::IProgress& p) { EksportetUzHorizon(*s.c, d, v, z, p); };
+    const auto darbs = [&](ui::IProgress& p) { EksportetUzHorizon(*s.c, s.lietotajs, d, v, z, p); };
     try {
         if (m_horizonAutomatiski)
             darbs(ui::noProgress());

@@ -1,5 +1,6 @@
 #include "exchange/gramatvediba/HorizonEksports.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -552,8 +553,9 @@ QByteArray HorizonKlientaKarte(const HorizonRinda& r, int puse, const QString& o
     return JsonObjekts({{"entity", JsonObjekts(l)}}).toUtf8();
 }
 
-HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const HorizonDarbs& d, HorizonVeids v,
-                                            IHorizonZinas& z, ui::IProgress& p) {
+HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const Lietotajs& l, const HorizonDarbs& d,
+                                            HorizonVeids v, IHorizonZinas& z, ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     HorizonEksportaRezultats rez;
     const VeidaApraksts a = Apraksts(v);
     const std::vector<HorizonKonts> konti = LasitKontus(c, v);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -135,9 +137,10 @@ struct HorizonEksportaRezultats {
 };
 // Sends the waybills of the period that are ready and not exported, one document each, and marks
 // each one the service took with its key at once; the clients' keys got on the way are kept. A
-// stop (core::Cancelled) between two waybills keeps those sent before.
-HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const HorizonDarbs& d, HorizonVeids v,
-                                            IHorizonZinas& z, ui::IProgress& p);
+// stop (core::Cancelled) between two waybills keeps those sent before. Refused (TiesibuAtteikums)
+// before anything is sent unless the user may run the export.
+HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const Lietotajs& l, const HorizonDarbs& d,
+                                            HorizonVeids v, IHorizonZinas& z, ui::IProgress& p);
 
 // Deletes in the service the receiving and issued waybills of the period that hold its key, and
 // clears the mark and key of each one the service confirms deleted (204). Returns how many.

@@ -281,7 +281,8 @@ bool ShopifyPienemts(int statuss, const QByteArray& atbilde, const QString& obje
     return ShopifyId(teksts(o, objekts == QLatin1String("inventory_level") ? "inventory_item_id" : "id"));
 }
 
-void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods) {
+void SaglabatGrupasKodu(db::Connection& c, const Lietotajs& l, int grupa, const QString& kods) {
+    PrasitTiesibas(l, RakstitajaVeids::Shopify, Darbiba::Labot);
     db::Query q(c, QStringLiteral("UPDATE N_PRGRUP SET GRUPKOD = :K WHERE ISN = :ISN"), &c.shared());
     q.setParam(u"K", kods.left(30)).setParam(u"ISN", grupa);
     q.exec();
@@ -445,7 +446,9 @@ ShopifyProdukts ShopifyProduktaDati(db::Connection& c, const QString& atslega, i
     return p;
 }
 
-QString SaglabatShopifyID(db::Connection& c, const QByteArray& atbilde, const ShopifyProdukts& p) {
+QString SaglabatShopifyID(db::Connection& c, const Lietotajs& l, const QByteArray& atbilde,
+                          const ShopifyProdukts& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Shopify, Darbiba::Labot);
     const QJsonObject produkts =
         QJsonDocument::fromJson(atbilde).object().value(QStringLiteral("product")).toObject();
     const QString pid = JSONVertiba(produkts.value(QStringLiteral("id")));

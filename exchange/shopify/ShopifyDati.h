@@ -88,7 +88,7 @@ QString ShopifyJaunaisId(const QByteArray& atbilde, const QString& objekts);
 // answer is a write the shop did not take.
 bool ShopifyPienemts(int statuss, const QByteArray& atbilde, const QString& objekts);
 // Stores the collection id of a group, in the caller's save.
-void SaglabatGrupasKodu(db::Connection& c, int grupa, const QString& kods);
+void SaglabatGrupasKodu(db::Connection& c, const Lietotajs& l, int grupa, const QString& kods);
 
 // Goods --------------------------------------------------------------------------------------------
 
@@ -122,4 +122,5 @@ QString ShopifyAtributaVertibas(db::Connection& c, const QString& nosaukums);
 // Reads the product, variant and inventory item ids of the shop's answer with a JSON reader and
 // stores them in the product's goods matched by sku; a variant with an empty sku stores nothing.
 // In the caller's save. Returns the last variant id stored.
-QString SaglabatShopifyID(db::Connection& c, const QByteArray& atbilde, const ShopifyProdukts& p);
+QString SaglabatShopifyID(db::Connection& c, const Lietotajs& l, const QByteArray& atbilde,
+                          const ShopifyProdukts& p);

@@ -488,7 +488,8 @@ void TWWWShopify::SendZovadeShopify() {
         if (ShopifyPienemts(r.status, r.body, QStringLiteral("smart_collection"))) {
             if (jauna) {
                 db::SaveScope s(c);
-                SaglabatGrupasKodu(c, gr.isn, ShopifyJaunaisId(r.body, QStringLiteral("smart_collection")));
+                SaglabatGrupasKodu(c, m_vide.lietotajs, gr.isn,
+                                   ShopifyJaunaisId(r.body, QStringLiteral("smart_collection")));
                 s.commit();
             }
         } else {
@@ -564,7 +565,7 @@ bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
     if (pienemts) {
         if (p.trukstId) {
             db::SaveScope s(c);
-            SaglabatShopifyID(c, r.body, p);
+            SaglabatShopifyID(c, m_vide.lietotajs, r.body, p);
             s.commit();
         }
     } else if (r.status == 0) {

@@ -1,5 +1,6 @@
 #include "exchange/warehouse/EquinoxPasutijumi.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -93,8 +94,10 @@ EquinoxPasutijumuEksports EquinoxPasutijumuFaili(db::Connection& c, const QStrin
     return e;
 }
 
-void AtzimetEquinoxNosutitus(db::Connection& c, const QList<int>& pasutijumi, const QDateTime& laiks) {
+void AtzimetEquinoxNosutitus(db::Connection& c, const Lietotajs& l, const QList<int>& pasutijumi,
+                             const QDateTime& laiks) {
     if (pasutijumi.isEmpty()) return;
+    PrasitTiesibas(l, RakstitajaVeids::Equinox, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_PASPAV SET EQUINOX_STATUSS = 1, EQUINOX_DATUMS = :D WHERE ISN = :H"));
     for (int h : pasutijumi) {

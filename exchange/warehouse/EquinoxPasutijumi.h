@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -26,6 +28,7 @@ struct EquinoxPasutijumuEksports {
 EquinoxPasutijumuEksports EquinoxPasutijumuFaili(db::Connection& c, const QString& sakne, const QDate& no,
                                                  const QDate& lidz);
 // Marks the orders sent to VISION at `laiks`, as one save.
-void AtzimetEquinoxNosutitus(db::Connection& c, const QList<int>& pasutijumi, const QDateTime& laiks);
+void AtzimetEquinoxNosutitus(db::Connection& c, const Lietotajs& l, const QList<int>& pasutijumi,
+                             const QDateTime& laiks);
 // The order the comment says this one was merged into ("Apvienots uz …"), else empty.
 QString MergedIntoText(const QString& komentars);

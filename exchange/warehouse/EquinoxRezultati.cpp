@@ -2,6 +2,7 @@
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -516,14 +517,21 @@ bool ApstradatEquinoxRezultatu(db::Connection& c, const Lietotajs& l, const Firm
         if (statuss) statuss(t);
     };
     const Zinojums z = Nolasit(saturs);
+    // each result changes the lines of the documents it reports on
     switch (EquinoxRezultataVeids(saturs)) {
     case EquinoxRezultats::Stavoklis:
+        PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
         return Stavoklis(c, l, z, zinot);
     case EquinoxRezultats::Rezultats:
+        PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
+        PrasitTiesibas(l, RakstitajaVeids::Parvietosana, Darbiba::Labot);
         return Rezultats(c, l, z, v, zinot);
     case EquinoxRezultats::Nosutisana:
+        PrasitTiesibas(l, RakstitajaVeids::Parvietosana, Darbiba::Labot);
         return Nosutisana(c, l, z, v, zinot);
     case EquinoxRezultats::Inventarizacija:
+        PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
+        PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
         return Inventarizacija(c, l, f, z, v, zinot);
     case EquinoxRezultats::Nezinams:
         break;

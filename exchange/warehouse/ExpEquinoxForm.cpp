@@ -544,7 +544,7 @@ void TExpEquinox::ExportOrders() {
                                       laiks.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
                                       QStringLiteral(".xml");
                 if (SendVisionFile(f.rindas, vards).isEmpty())
-                    AtzimetEquinoxNosutitus(*v.c, f.pasutijumi, laiks);
+                    AtzimetEquinoxNosutitus(*v.c, v.lietotajs, f.pasutijumi, laiks);
             };
             sutit(e.ienakosie, "inboundorders");
             sutit(e.izejosie, "outboundorders");

@@ -2,6 +2,7 @@
 
 #include "common/data/EVeikalaIestatijumi.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -317,6 +318,8 @@ void TRubexAutoProcess::SaveDepartmentSetting() {
     if (!m_nodalaNolasita) return;
     const SesijasVide s = m_vide();
     if (!s.c) return;
+    // a user who may not change the processes' settings leaves the stored department as it was
+    if (!VarRakstit(s.lietotajs, RakstitajaVeids::Rubex, Darbiba::Labot)) return;
     db::SaveScope save(*s.c);
     db::Query q(*s.c, QStringLiteral("UPDATE N_ISI2 SET E_SHOP_ISNODALA_IN = :N"));
     q.setParam(u"N", NodalasAtslega());

@@ -1,5 +1,6 @@
 #include "exchange/warehouse/VisionFaili.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/warehouse/VisionLasitaji.h"
 #include "platform/core/FileLimits.h"
 
@@ -142,7 +143,8 @@ Atgriesana AtvertAtgriesanu(db::Connection& c, const QString& numurs) {
     return {q.field(0).asInt(), q.field(1).asInt()};
 }
 
-void AtzimetAtgriesanu(db::Connection& c, int atgriesana) {
+void AtzimetAtgriesanu(db::Connection& c, const Lietotajs& l, int atgriesana) {
+    PrasitTiesibas(l, RakstitajaVeids::Atgriezsana, Darbiba::Labot);
     db::Query q(c, QStringLiteral("UPDATE O_ATGPAV SET FTP_STATUSS = 2 WHERE ISN = :ISN"));
     q.setParam(u"ISN", atgriesana);
     q.exec();
@@ -151,7 +153,8 @@ void AtzimetAtgriesanu(db::Connection& c, int atgriesana) {
 // The newest handled quantity over the order line. Another workstation may hold the line for a
 // moment: its lock conflict goes up to the file's retry, which undoes the whole file before it pauses,
 // so nothing the file wrote waits here with it.
-void AtjaunotAtkrauto(db::Connection& c, int rinda, double daudzums) {
+void AtjaunotAtkrauto(db::Connection& c, const Lietotajs& l, int rinda, double daudzums) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     try {
         db::Query q(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
         q.setParam(u"D", daudzums).setParam(u"ISN", rinda);
@@ -349,7 +352,7 @@ void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
         const Pasutijums p = AtvertPasutijumu(m_c, numurs);
         const Atgriesana a = AtvertAtgriesanu(m_c, numurs);
         if (a.isn > 0 && a.klients == p.klients) {
-            AtzimetAtgriesanu(m_c, a.isn);
+            AtzimetAtgriesanu(m_c, m_l, a.isn);
             statuss(QStringLiteral("Atrasta atgriešana no pasūtījuma Nr ") + numurs +
                     QStringLiteral(", atjaunoju atgriešanas statusu"));
             continue;
@@ -367,7 +370,7 @@ void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
             const Pasutijums::Rinda* pr =
                 Parvietosana(p, numurs, sanemts, true, prece, artikuls, daudzums, true, v);
             if (!pr) continue;
-            AtjaunotAtkrauto(m_c, pr->isn, daudzums);
+            AtjaunotAtkrauto(m_c, m_l, pr->isn, daudzums);
         } else {
             TO_preceTable w(m_c, m_l, m_f);
             w.PASUT_NR = numurs;
@@ -397,7 +400,7 @@ void Lasitajs::FC(const std::vector<VisionSanemsana>& ieraksti, Vieta v) {
                 Parbaudit(w.RindasISN, v);
             }
             w.Saglabat();
-            AtjaunotAtkrauto(m_c, pr->isn, daudzums);
+            AtjaunotAtkrauto(m_c, m_l, pr->isn, daudzums);
         }
     }
 }
@@ -412,7 +415,7 @@ VisionPiegade Lasitajs::DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta 
             continue;
         }
         if (const Atgriesana a = AtvertAtgriesanu(m_c, numurs); a.isn > 0) {
-            AtzimetAtgriesanu(m_c, a.isn);
+            AtzimetAtgriesanu(m_c, m_l, a.isn);
             continue;
         }
         const Pasutijums p = AtvertPasutijumu(m_c, numurs);
@@ -468,7 +471,7 @@ VisionPiegade Lasitajs::DR(const std::vector<VisionIzsutisana>& ieraksti, Vieta 
             }
             w.Saglabat();
         }
-        AtjaunotAtkrauto(m_c, pr->isn, daudzums);
+        AtjaunotAtkrauto(m_c, m_l, pr->isn, daudzums);
     }
     return pedejais;
 }

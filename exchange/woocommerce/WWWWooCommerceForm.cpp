@@ -840,7 +840,7 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     };
     const auto id = [](const QByteArray& atbilde) { return WooAtbildesId(atbilde); };
     const auto saglabat = [&](const WooPrece& p, const QString& atsauce) {
-        WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, atsauce);
+        WooSaglabatAtsauci(*m_vide.c, m_vide.lietotajs, veikals, p.isn, atsauce);
     };
     int jaunas = 0, labotas = 0, kludainas = 0, bezVeikalaGrupas = 0, nepienemtas = 0, bezGrupasKoda = 0;
     // the pictures of a new goods item: the first missing ends them, a later one is only skipped
@@ -1070,7 +1070,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
     QSet<QString> veikala;
     const auto saglabat = [&](const WooGrupa& g, const QString& id) {
         try {
-            WooSaglabatKategoriju(*m_vide.c, veikals, g.isn, id);
+            WooSaglabatKategoriju(*m_vide.c, m_vide.lietotajs, veikals, g.isn, id);
             veikala.insert(id.trimmed());
             return true;
         } catch (const core::Error& e) {
@@ -1328,7 +1328,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
                 ++nepienemtas;
                 continue;
             }
-            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, id);
+            WooSaglabatAtsauci(*m_vide.c, m_vide.lietotajs, veikals, p.isn, id);
             ++jaunas;
         } else if (r.status == 400 || r.status == 401) {
             ProcesaZinojums(wt("LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
@@ -1338,7 +1338,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         } else if (const QString esosa = WooResursaId(r.body); r.status > 201 && !esosa.isEmpty()) {
             ProcesaZinojums(
                 wt("LogJauIesutita", "Prece %1 jau bija iesūtīta, iegūstu zovade kodu", {p.nosaukums}));
-            WooSaglabatAtsauci(*m_vide.c, veikals, p.isn, esosa);
+            WooSaglabatAtsauci(*m_vide.c, m_vide.lietotajs, veikals, p.isn, esosa);
             ++jaunas;
         } else {
             ProcesaZinojums(wt("LogKludasKods", "Precei %1 kļūdas kods %2 Paziņojums:%3",

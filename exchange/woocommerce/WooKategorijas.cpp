@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooKategorijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Teksti.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "platform/db/Query.h"
@@ -51,7 +52,8 @@ QString WooSlug(const QString& seo, const QString& nosaukums) {
     return s;
 }
 
-void WooSaglabatKategoriju(db::Connection& c, int veikals, int isn, const QString& id) {
+void WooSaglabatKategoriju(db::Connection& c, const Lietotajs& l, int veikals, int isn, const QString& id) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(
         c,

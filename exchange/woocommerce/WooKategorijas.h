@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -31,4 +33,4 @@ std::vector<WooGrupa> WooGrupas(db::Connection& c, int veikals);
 // The web text, or the name when there is none, transliterated, blanks as "-", no double quotes.
 QString WooSlug(const QString& seo, const QString& nosaukums);
 // Keeps the category id of a group in the shop's column, in a save of its own.
-void WooSaglabatKategoriju(db::Connection& c, int veikals, int isn, const QString& id);
+void WooSaglabatKategoriju(db::Connection& c, const Lietotajs& l, int veikals, int isn, const QString& id);

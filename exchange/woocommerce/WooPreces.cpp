@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooPreces.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/woocommerce/WooKategorijas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "platform/core/CodePage.h"
@@ -163,7 +164,8 @@ QByteArray WooVariacija(const WooPrece& p, const QDate& sodien) {
     return WooKermenis(o);
 }
 
-void WooSaglabatAtsauci(db::Connection& c, int veikals, int isn, const QString& atsauce) {
+void WooSaglabatAtsauci(db::Connection& c, const Lietotajs& l, int veikals, int isn, const QString& atsauce) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(
         c,

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -54,4 +56,4 @@ QByteArray WooPaka(const QList<QJsonObject>& elementi);
 // The only variation of a new variable product.
 QByteArray WooVariacija(const WooPrece& p, const QDate& sodien);
 // Keeps the shop's product reference of a goods item, in a save of its own.
-void WooSaglabatAtsauci(db::Connection& c, int veikals, int isn, const QString& atsauce);
+void WooSaglabatAtsauci(db::Connection& c, const Lietotajs& l, int veikals, int isn, const QString& atsauce);

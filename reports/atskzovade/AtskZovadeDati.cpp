@@ -2,6 +2,7 @@
 
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Atlase.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/output/UzlimjuDati.h"
 #include "platform/core/NumberFormat.h"
@@ -52,7 +53,7 @@ double IepakojumaLikme(const QString& teksts) {
 
 bool SaglabatIepakojumaLikmes(db::Connection& c, const Lietotajs& lietotajs, const IepakojumaLikmes& l) {
     // the settings window's save right
-    if (!IrTiesibas(lietotajs, QStringLiteral("30"), 1)) return false;
+    if (!VarRakstit(lietotajs, RakstitajaVeids::Iestatijumi, Darbiba::Labot)) return false;
     db::SaveScope save(c);
     db::Query q(c,
                 QStringLiteral("UPDATE N_ISI2 SET LIKME_STIKLS = :LIKME_STIKLS, LIKME_PLASTMASA = "

@@ -1,5 +1,7 @@
 #include "reports/projekti/PiesaistesDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -119,8 +121,11 @@ std::vector<Kandidats> Kandidati(db::Connection& c, const KandidatuAtlase& a) {
     return r;
 }
 
-void PievienotProjektam(db::Connection& c, const QString& lietotajs, qint64 projekts,
-                        const std::vector<Kandidats>& dokumenti, double dala, int flag, const QString& nosaukums) {
+void PievienotProjektam(db::Connection& c, const Lietotajs& l, qint64 projekts,
+                        const std::vector<Kandidats>& dokumenti, double dala, int flag,
+                        const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     for (const Kandidats& k : dokumenti)
         ierakstit(c, lietotajs, projekts, k.tabula, k.isn, k.numurs, k.datums, dala, flag, nosaukums);
@@ -166,8 +171,10 @@ SadalijumaKluda SadalijumaDalas(db::Connection& c, const DokumentaAtmina& atmina
     return SadalijumaKluda::Nav;
 }
 
-SadalijumaKluda Sadalit(db::Connection& c, const QString& lietotajs, const DokumentaAtmina& atmina,
+SadalijumaKluda Sadalit(db::Connection& c, const Lietotajs& l, const DokumentaAtmina& atmina,
                         const std::vector<Kandidats>& iezimetie, const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     std::vector<SadalijumaDala> dalas;
     const SadalijumaKluda k = SadalijumaDalas(c, atmina, iezimetie, dalas);
     if (k != SadalijumaKluda::Nav) return k;
@@ -178,8 +185,10 @@ SadalijumaKluda Sadalit(db::Connection& c, const QString& lietotajs, const Dokum
     return SadalijumaKluda::Nav;
 }
 
-void Atvienot(db::Connection& c, const QString& lietotajs, qint64 projekts, bool noVisiem,
+void Atvienot(db::Connection& c, const Lietotajs& l, qint64 projekts, bool noVisiem,
               const std::vector<Kandidats>& dokumenti) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     db::Query q(c, noVisiem ? QStringLiteral("DELETE FROM O_PROJ_IZM WHERE ISTABULA = :I AND TABULA = :T")
                             : QStringLiteral("DELETE FROM O_PROJ_IZM WHERE ISTABULA = :I AND ISPROJEKTS = :P AND "
@@ -196,8 +205,10 @@ void Atvienot(db::Connection& c, const QString& lietotajs, qint64 projekts, bool
     save.commit();
 }
 
-void PievienotJauZinamos(db::Connection& c, const QString& lietotajs, const std::vector<Kandidats>& dokumenti,
+void PievienotJauZinamos(db::Connection& c, const Lietotajs& l, const std::vector<Kandidats>& dokumenti,
                          const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     for (const Kandidats& k : dokumenti)
         if (k.pastavigais > 0)
@@ -205,7 +216,9 @@ void PievienotJauZinamos(db::Connection& c, const QString& lietotajs, const std:
     save.commit();
 }
 
-void MainitPiesaistuProjektu(db::Connection& c, const QList<qint64>& piesaistes, qint64 projekts) {
+void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes,
+                             qint64 projekts) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_PROJ_IZM SET ISPROJEKTS = :P WHERE ISN = :I"));
     for (qint64 isn : piesaistes) {
@@ -216,7 +229,9 @@ void MainitPiesaistuProjektu(db::Connection& c, const QList<qint64>& piesaistes,
     save.commit();
 }
 
-void IestatitPastavigosProjektus(db::Connection& c, const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti) {
+void IestatitPastavigosProjektus(db::Connection& c, const Lietotajs& l,
+                                 const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_KLIENT SET ISPROJFIN_CONST = :P WHERE ISN = :K"));
     for (const auto& [klients, projekts] : klientiUnProjekti) {

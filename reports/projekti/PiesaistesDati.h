@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+struct Lietotajs;
+
 // Payments and orders attached to projects (O_PROJ_IZM): the candidate list, attaching wholly, by an
 // amount or in the proportions of other documents' attachments, detaching, and the clients'
 // standing projects. Every action is one save: all its rows or none.
@@ -45,8 +47,9 @@ std::vector<Kandidats> Kandidati(db::Connection& c, const KandidatuAtlase& a);
 
 // Writes `dala` (a percentage with flag 0, an amount otherwise) of each document to the project,
 // each with its log row; one save.
-void PievienotProjektam(db::Connection& c, const QString& lietotajs, qint64 projekts,
-                        const std::vector<Kandidats>& dokumenti, double dala, int flag, const QString& nosaukums);
+void PievienotProjektam(db::Connection& c, const Lietotajs& l, qint64 projekts,
+                        const std::vector<Kandidats>& dokumenti, double dala, int flag,
+                        const QString& nosaukums);
 
 enum class SummasKluda { Nav, Nulle, Parsniedz };
 // Whether `summa` may be attached of a document whose unattached amount is `nepiesaistits`.
@@ -72,18 +75,20 @@ enum class SadalijumaKluda { Nav, TuksaAtmina, NullesBaze };
 SadalijumaKluda SadalijumaDalas(db::Connection& c, const DokumentaAtmina& atmina,
                                 const std::vector<Kandidats>& iezimetie, std::vector<SadalijumaDala>& dalas);
 // Writes those shares as amounts of the memorised document (its own table); one save.
-SadalijumaKluda Sadalit(db::Connection& c, const QString& lietotajs, const DokumentaAtmina& atmina,
+SadalijumaKluda Sadalit(db::Connection& c, const Lietotajs& l, const DokumentaAtmina& atmina,
                         const std::vector<Kandidats>& iezimetie, const QString& nosaukums);
 
 // Removes the documents' attachments to `projekts` (its own rows only), or to every project when
 // `noVisiem`; a "D" log row each naming `projekts`; one save.
-void Atvienot(db::Connection& c, const QString& lietotajs, qint64 projekts, bool noVisiem,
+void Atvienot(db::Connection& c, const Lietotajs& l, qint64 projekts, bool noVisiem,
               const std::vector<Kandidats>& dokumenti);
 // Attaches 100 % of each listed document whose client has a standing project to that project.
-void PievienotJauZinamos(db::Connection& c, const QString& lietotajs, const std::vector<Kandidats>& dokumenti,
+void PievienotJauZinamos(db::Connection& c, const Lietotajs& l, const std::vector<Kandidats>& dokumenti,
                          const QString& nosaukums);
 
 // Moves the attachments (keys of O_PROJ_IZM) to the project; one save.
-void MainitPiesaistuProjektu(db::Connection& c, const QList<qint64>& piesaistes, qint64 projekts);
+void MainitPiesaistuProjektu(db::Connection& c, const Lietotajs& l, const QList<qint64>& piesaistes,
+                             qint64 projekts);
 // Sets the clients' standing projects (client, project), or clears them (project 0); one save.
-void IestatitPastavigosProjektus(db::Connection& c, const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti);
+void IestatitPastavigosProjektus(db::Connection& c, const Lietotajs& l,
+                                 const std::vector<std::pair<qint64, qint64>>& klientiUnProjekti);

@@ -1,5 +1,7 @@
 #include "reports/projekti/ProjektiDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -23,7 +25,8 @@ std::vector<ProjektaMezgls> ProjektuKoks(db::Connection& c) {
     return r;
 }
 
-qint64 ProjektsJauns(db::Connection& c, qint64 vecaks, const QString& nosaukums) {
+qint64 ProjektsJauns(db::Connection& c, const Lietotajs& l, qint64 vecaks, const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Jauns);
     db::SaveScope save(c);
     const qint64 isn = db::insertReturning(
         c,
@@ -42,11 +45,12 @@ std::optional<QString> ProjektaNosaukums(db::Connection& c, qint64 isn) {
     return q.field(1).asString();
 }
 
-bool ProjektsParsaukt(db::Connection& c, const QString& lietotajs, qint64 isn, const QString& nosaukums) {
+bool ProjektsParsaukt(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Labot);
     db::SaveScope save(c);
     if (!ProjektaNosaukums(c, isn)) return false;
-    InsertOperacijaIB(c, lietotajs, QStringLiteral("J"), nosaukums, QStringLiteral("N_PROJEKTS"), core::today(),
-                      int(isn), QStringLiteral("Maina nosaukumu"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), nosaukums, QStringLiteral("N_PROJEKTS"),
+                      core::today(), int(isn), QStringLiteral("Maina nosaukumu"));
     db::Query q(c, QStringLiteral("UPDATE N_PROJEKTS SET GNOS = :GNOS WHERE ISN = :ISN"));
     q.setParam(u"GNOS", nosaukums);
     q.setParam(u"ISN", isn);
@@ -67,7 +71,8 @@ DzesanasSkerslis ProjektaDzesanasSkerslis(db::Connection& c, qint64 isn) {
     return DzesanasSkerslis::Nav;
 }
 
-void ProjektsDzest(db::Connection& c, qint64 isn) {
+void ProjektsDzest(db::Connection& c, const Lietotajs& l, qint64 isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Dzest);
     db::SaveScope save(c);
     // the schema keeps no foreign keys here: what would be left pointing at nothing refuses it
     if (ProjektaDzesanasSkerslis(c, isn) != DzesanasSkerslis::Nav)
@@ -95,7 +100,9 @@ bool ProjektsZemSava(db::Connection& c, qint64 merkis, qint64 velkamais) {
     return false;
 }
 
-void ProjektsParvietot(db::Connection& c, qint64 isn, qint64 vecaks) {
+void ProjektsParvietot(db::Connection& c, const Lietotajs& l, qint64 isn, qint64 vecaks) {
+    // the window lets a move to whom it lets add projects
+    PrasitTiesibas(l, RakstitajaVeids::Projekti, Darbiba::Jauns);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_PROJEKTS SET ISPARENT = :ISPARENT WHERE ISN = :ISN"));
     q.setParam(u"ISPARENT", vecaks);

@@ -1,6 +1,7 @@
 #include "reports/projekti/ProjektuFinVadibaForm.h"
 #include "Klasifikatori/klasifikators/ProjektsForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
@@ -310,7 +311,7 @@ TProjektuFinVadiba::TProjektuFinVadiba(QWidget* owner, TMainFormDati& dati)
     };
     trProjekti->renamed = [this](QTreeWidgetItem* m, const QString& teksts) {
         // the node keeps the typed text either way
-        if (!ProjektsParsaukt(c(), Sesija.LietotajaVards, ui::Tree::key(m), teksts))
+        if (!ProjektsParsaukt(c(), Sesija.LietotajaDati(), ui::Tree::key(m), teksts))
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     };
@@ -543,7 +544,7 @@ void TProjektuFinVadiba::raditKarti(qint64 isn, QTreeWidgetItem* mezgls) {
 void TProjektuFinVadiba::btNewClick() {
     if (!DrikstJaunu) return;
     const QString nos = QStringLiteral("Jauns projekts");
-    const qint64 isn = ProjektsJauns(c(), 0, nos);
+    const qint64 isn = ProjektsJauns(c(), Sesija.LietotajaDati(), 0, nos);
     QTreeWidgetItem* m = jaunsMezgls(isn, 0, nos, nullptr);
     trProjekti->setCurrentItem(m);
     IestatitPogas();
@@ -557,7 +558,7 @@ void TProjektuFinVadiba::btNewSubClick() {
     if (!DrikstJaunu || !vecaks) return;
     const QString nos = QStringLiteral("Jauns projekts/ierakts (Zem esošās)");
     const qint64 v = ui::Tree::key(vecaks);
-    const qint64 isn = ProjektsJauns(c(), v, nos);
+    const qint64 isn = ProjektsJauns(c(), Sesija.LietotajaDati(), v, nos);
     jaunsMezgls(isn, v, nos, vecaks);
     vecaks->setExpanded(true);
     QTreeWidgetItem* m = trProjekti->findKey(isn);
@@ -592,7 +593,7 @@ void TProjektuFinVadiba::btDeleteClick() {
                                              QStringLiteral("DZĒŠANAS PAZIŅOJUMS"));
     if (ui::msg().ask(jautajums, virsraksts, ui::Yes | ui::No, ui::No) != ui::Yes) return;
     try {
-        ProjektsDzest(c(), isn);
+        ProjektsDzest(c(), Sesija.LietotajaDati(), isn);
         delete m;
         IestatitPogas();
     } catch (const core::Error& e) {
@@ -637,7 +638,7 @@ void TProjektuFinVadiba::trProjektiEndDrag(QTreeWidgetItem* vilktais, QTreeWidge
                           QStringLiteral("zem")) +
             QLatin1Char(' ') + merkis->text(0).trimmed() + QStringLiteral(" ?");
         if (ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) == ui::Yes) {
-            ProjektsParvietot(c(), isn, merka);
+            ProjektsParvietot(c(), Sesija.LietotajaDati(), isn, merka);
             // a drop on the indentation stores the same parent; the tree shows it there once reloaded
             if (uzTeksta) {
                 trProjekti->moveNode(vilktais, merkis);
@@ -766,7 +767,7 @@ void TProjektuFinVadiba::btPievienotPostenim100Click() {
     if (!varLabot()) return;
     const auto d = iezimetieKandidati();
     if (d.empty()) return;
-    PievienotProjektam(c(), Sesija.LietotajaVards, TekosaisProjekts(), d, 100, 0, edPostenis->text());
+    PievienotProjektam(c(), Sesija.LietotajaDati(), TekosaisProjekts(), d, 100, 0, edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -799,7 +800,7 @@ void TProjektuFinVadiba::btPievienotArSummuClick() {
     case SummasKluda::Nav:
         break;
     }
-    PievienotProjektam(c(), Sesija.LietotajaVards, TekosaisProjekts(), {*k}, core::roundMoney(summa), 1,
+    PievienotProjektam(c(), Sesija.LietotajaDati(), TekosaisProjekts(), {*k}, core::roundMoney(summa), 1,
                        edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
@@ -826,7 +827,7 @@ void TProjektuFinVadiba::btSadalNoAtminasClick() {
         return;
     }
     if (!varLabot()) return;
-    switch (Sadalit(c(), Sesija.LietotajaVards, Atmina, iezimetieKandidati(), edPostenis->text())) {
+    switch (Sadalit(c(), Sesija.LietotajaDati(), Atmina, iezimetieKandidati(), edPostenis->text())) {
     case SadalijumaKluda::TuksaAtmina:
         ui::msg().show(TranslateLine(QStringLiteral("ProjektuFinVadiba"),
                                      QStringLiteral("btSadalNoAtminasClick2"),
@@ -860,12 +861,16 @@ void TProjektuFinVadiba::btAtvienotNoPostenaClick() {
         return;
     }
     if (!varLabot()) return;
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Projekti, Darbiba::Dzest)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::Projekti, Darbiba::Dzest));
+        return;
+    }
     if (ui::msg().ask(TranslateLine(QStringLiteral("TProjektuFinVadiba"),
                                     QStringLiteral("btAtvienotNoPostenaClickQ1"),
                                     QStringLiteral("Vai tiešām vēlaties atvienot no posteņa ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    Atvienot(c(), Sesija.LietotajaVards, TekosaisProjekts(), false, d);
+    Atvienot(c(), Sesija.LietotajaDati(), TekosaisProjekts(), false, d);
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -878,18 +883,22 @@ void TProjektuFinVadiba::btAtvienotNoVisiemClick() {
         return;
     }
     if (!varLabot()) return;
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Projekti, Darbiba::Dzest)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::Projekti, Darbiba::Dzest));
+        return;
+    }
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("TProjektuFinVadiba"), QStringLiteral("btAtvienotNoVisiemClickQ1"),
                           QStringLiteral("Vai tiešām vēlaties atvienot no visiem projektiem šo ierakstu ?")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    Atvienot(c(), Sesija.LietotajaVards, TekosaisProjekts(), true, d);
+    Atvienot(c(), Sesija.LietotajaDati(), TekosaisProjekts(), true, d);
     AtlasitApmaksasUnPasutijumus();
 }
 
 void TProjektuFinVadiba::btPievienotZinamosClick() {
     if (!varLabot()) return;
-    PievienotJauZinamos(c(), Sesija.LietotajaVards, m_kandidati, edPostenis->text());
+    PievienotJauZinamos(c(), Sesija.LietotajaDati(), m_kandidati, edPostenis->text());
     AtlasitApmaksasUnPasutijumus();
 }
 
@@ -917,7 +926,7 @@ void TProjektuFinVadiba::IezimetajiemMainitProjektu() {
                                     QStringLiteral("Vai tiešām vēlaties mainīt projektu iezīmētajiem ?")),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    MainitPiesaistuProjektu(c(), AtminasPiesaistes, TekosaisProjekts());
+    MainitPiesaistuProjektu(c(), Sesija.LietotajaDati(), AtminasPiesaistes, TekosaisProjekts());
     ParrekinatProjektu();
 }
 
@@ -926,7 +935,7 @@ void TProjektuFinVadiba::IezimetajiemIeliktPastavigo() {
     std::vector<std::pair<qint64, qint64>> r;
     for (int i : iezimetasPiesaistes())
         r.emplace_back(m_piesaistitie[size_t(i)].klientaIsn, m_piesaistitie[size_t(i)].projekts);
-    IestatitPastavigosProjektus(c(), r);
+    IestatitPastavigosProjektus(c(), Sesija.LietotajaDati(), r);
     ParrekinatProjektu();
 }
 
@@ -935,7 +944,7 @@ void TProjektuFinVadiba::IezimetajiemIznemtPastavigo() {
     std::vector<std::pair<qint64, qint64>> r;
     for (int i : iezimetasPiesaistes())
         r.emplace_back(m_piesaistitie[size_t(i)].klientaIsn, 0);
-    IestatitPastavigosProjektus(c(), r);
+    IestatitPastavigosProjektus(c(), Sesija.LietotajaDati(), r);
     ParrekinatProjektu();
 }
 

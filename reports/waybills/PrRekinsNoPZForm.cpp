@@ -190,7 +190,7 @@ void TPrRekinsNoPZ::Sagatavot() {
     }
     ReportSQL.first();
     try {
-        RekinuSkaits = RakstitRekinuIerakstus(Savienojums(), SakumaNr, v);
+        RekinuSkaits = RakstitRekinuIerakstus(Savienojums(), FormasLietotajs(*this), SakumaNr, v);
     } catch (const core::Error& e) {
         // nothing was written: nothing is printed either
         m_numuri.clear();

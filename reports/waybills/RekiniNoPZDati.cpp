@@ -1,5 +1,6 @@
 #include "reports/waybills/RekiniNoPZDati.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -8,7 +9,10 @@
 #include <QSet>
 #include <QString>
 
-int RakstitRekinuIerakstus(db::Connection& c, int sakumaNr, const std::vector<RekinaPavadzime>& pavadzimes) {
+int RakstitRekinuIerakstus(db::Connection& c, const Lietotajs& l, int sakumaNr,
+                           const std::vector<RekinaPavadzime>& pavadzimes) {
+    // the invoices are the sales waybills' records: refused before any number is looked at
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     QHash<qint64, int> numuri;
     QHash<int, QSet<qint64>> pavadzimjuNumuri;
     for (const RekinaPavadzime& p : pavadzimes) {

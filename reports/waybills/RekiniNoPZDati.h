@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -18,4 +20,6 @@ struct RekinaPavadzime {
 // `sakumaNr` in the order the clients first come, each waybill recorded under its client's number. The
 // records these numbers held are replaced, all in one save; a number that holds records of another
 // waybill stops the run before anything is written (core::Error naming it). Returns the invoices' count.
-int RakstitRekinuIerakstus(db::Connection& c, int sakumaNr, const std::vector<RekinaPavadzime>& pavadzimes);
+// Refused (TiesibuAtteikums) unless the user may edit sales waybills.
+int RakstitRekinuIerakstus(db::Connection& c, const Lietotajs& l, int sakumaNr,
+                           const std::vector<RekinaPavadzime>& pavadzimes);

@@ -30,4 +30,11 @@ inline void atteiktsUnNekasNeierakstits(db::Connection& c, Lietotajs& l, const Q
     l.LietotajaTiesibas.clear();
 }
 
+// ADMIN, whom every right lets write: the user of a test about what a write does, not who may.
+inline Lietotajs administrators() {
+    Lietotajs l;
+    l.LietotajaVards = QStringLiteral("ADMIN");
+    return l;
+}
+
 } // namespace testlib

@@ -1,4 +1,5 @@
 #include "exchange/eshop/opencart/OcKlienti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Kodi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/db/Query.h"
@@ -19,8 +20,9 @@ QString nejausaParole() {
 
 } // namespace
 
-int SutitKlientusOc(db::Connection& c, OcSavienojums& s, const QDate& sodien, const OcKlientuSaites& saites,
-                    ui::IProgress& gaita) {
+int SutitKlientusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const QDate& sodien,
+                    const OcKlientuSaites& saites, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     struct Klients {
         int isn;
         QString gnos, pinkods, adrese, adrese2, telefons, fakss, indekss, pilseta, valsts, custom;

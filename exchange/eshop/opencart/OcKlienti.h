@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+struct Lietotajs;
+
 class OcSavienojums;
 namespace db {
 class Connection;
@@ -22,5 +24,5 @@ struct OcKlientuSaites {
 // key order; a client the shop knows is left as the shop has it. The shop never gets a plain
 // password: a plain PIN code is stored as hash:salt first, an empty one becomes a random password
 // stored so. In maintenance mode, off again on every way out. Returns the customers created.
-int SutitKlientusOc(db::Connection& c, OcSavienojums& s, const QDate& sodien, const OcKlientuSaites& saites,
-                    ui::IProgress& gaita);
+int SutitKlientusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const QDate& sodien,
+                    const OcKlientuSaites& saites, ui::IProgress& gaita);

@@ -251,7 +251,7 @@ OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, 
     // the buyers of the waiting orders are clients before any order is read
     {
         OcWWWKlientuVide v;
-        v.lietotajs = l.LietotajaVards;
+        v.lietotajs = l;
         v.sodien = i.sodien;
         v.statuss = saites.statuss;
         IevietotWWWKlientu(c, s, true, v);

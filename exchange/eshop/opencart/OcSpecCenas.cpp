@@ -1,4 +1,5 @@
 #include "exchange/eshop/opencart/OcSpecCenas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -50,8 +51,9 @@ int KlientaWWWGrupa(db::Connection& c, OcSavienojums& s, int klients, const std:
     return 1;
 }
 
-int SutitSpecCenasOc(db::Connection& c, OcSavienojums& s, const OcSpecCenuIestatijumi& i, const OcSpecCenuSaites& saites,
-                     ui::IProgress& gaita) {
+int SutitSpecCenasOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcSpecCenuIestatijumi& i,
+                     const OcSpecCenuSaites& saites, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     const auto statuss = [&](const QString& t) {
         if (saites.statuss) saites.statuss(t);
     };

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
+
 class OcSavienojums;
 namespace db {
 class Connection;
@@ -32,8 +34,8 @@ struct OcSpecCenuSaites {
 // maintenance mode (off again on every way out), the table is emptied and the rows go in packages.
 // The clients' shop groups (N_KLIENT.WEB_ID) are stored in one save once the rows are in the shop.
 // Returns the number of rows written.
-int SutitSpecCenasOc(db::Connection& c, OcSavienojums& s, const OcSpecCenuIestatijumi& i, const OcSpecCenuSaites& saites,
-                     ui::IProgress& gaita);
+int SutitSpecCenasOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcSpecCenuIestatijumi& i,
+                     const OcSpecCenuSaites& saites, ui::IProgress& gaita);
 
 // The shop customer group of the client: the group of the shop customer with the e-mail of the
 // client's first structural unit; 1 when there is none (a client of an e-mail the shop does not know

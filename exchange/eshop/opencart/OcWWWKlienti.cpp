@@ -1,5 +1,6 @@
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
@@ -41,6 +42,7 @@ QString regNr(const QString& custom) {
 } // namespace
 
 int IevietotWWWKlientu(db::Connection& c, OcSavienojums& s, bool tikaiPasutijumi, const OcWWWKlientuVide& v) {
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     const auto statuss = [&](const QString& t) {
         if (v.statuss) v.statuss(t);
     };
@@ -207,8 +209,8 @@ int IevietotWWWKlientu(db::Connection& c, OcSavienojums& s, bool tikaiPasutijumi
     // logged once the clients are there
     if (v.zurnals)
         for (const Zurnalam& z : jauni)
-            InsertOperacija(*v.zurnals, v.lietotajs, QStringLiteral("J"), z.nosaukums, QStringLiteral("N_KLIENT"), v.sodien,
-                            z.isn, QStringLiteral("No E-veikala OC"));
+            InsertOperacija(*v.zurnals, v.lietotajs.LietotajaVards, QStringLiteral("J"), z.nosaukums,
+                            QStringLiteral("N_KLIENT"), v.sodien, z.isn, QStringLiteral("No E-veikala OC"));
     statuss(QStringLiteral("Klienti saņemti "));
     return int(jauni.size());
 }

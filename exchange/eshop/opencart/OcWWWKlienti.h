@@ -1,6 +1,7 @@
 #pragma once
 // The shop's buyers made clients of the system: a client per buyer, recognised again by e-mail, and a
 // structural unit per delivery address, recognised by its one-line address.
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -15,7 +16,7 @@ QString SaliktAdresi(const QString& iela, const QString& pilseta, const QString&
 
 struct OcWWWKlientuVide {
     db::Connection* zurnals = nullptr; // the operation log; none: not logged
-    QString lietotajs;
+    Lietotajs lietotajs;               // asked the shop exchange's right; its name on the log rows
     QDate sodien;
     std::function<void(const QString&)> statuss;
 };

@@ -1,5 +1,6 @@
 #include "common/output/AtskaitesForma.h"
 #include "tests/app/drukasformas/DrukasFormuIevades.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 // The inputs of the waybill registers: the demo firm's whole period with the title the hub gives, and a
 // name of the demo data each prints (the title for a form whose page shows no such name).
@@ -11,6 +12,12 @@ void periods(TDrukasForma& f, db::Connection&) {
     ASSERT_TRUE(a) << f.FormasVards().toStdString();
     a->UzstaditPeriodu(QDate(2025, 1, 1), QDate(2026, 12, 31));
     a->UzstaditVirsrakstu(QStringLiteral("DEMO ") + f.FormasVards().toUpper());
+}
+
+// the invoices' run records them on the sales waybills: a user who may edit those runs it
+void rekiniNoPZ(TDrukasForma& f, db::Connection& c) {
+    periods(f, c);
+    f.UzstaditParametru(QStringLiteral("Lietotajs"), QVariant::fromValue(testlib::administrators()));
 }
 
 const bool pavadzimjuIevades = pievienotIevades({
@@ -29,8 +36,9 @@ const bool pavadzimjuIevades = pievienotIevades({
     {QStringLiteral("PrAgentuAtskPiegadesVietas"), {periods, {}}},
     // the bonus reports make their own titles
     {QStringLiteral("PrAgentuAtskBonusi"), {periods, QStringLiteral("AĢENTU BONUSI NO PAVADZĪMJU SUMMĀM")}},
-    {QStringLiteral("PrAgentuAtskBonusiZovade"), {periods, QStringLiteral("AĢENTU BONUSA ATSKAITE NO PRECĒM")}},
-    {QStringLiteral("PrRekinsNoPZ"), {periods, QStringLiteral("SUMMA APMAKSAI")}},
+    {QStringLiteral("PrAgentuAtskBonusiZovade"),
+     {periods, QStringLiteral("AĢENTU BONUSA ATSKAITE NO PRECĒM")}},
+    {QStringLiteral("PrRekinsNoPZ"), {rekiniNoPZ, QStringLiteral("SUMMA APMAKSAI")}},
     {QStringLiteral("PrIzrRekini"), {periods, {}}},
     {QStringLiteral("PrPavPrNorSanemts"), {periods, {}}},
     {QStringLiteral("PrPavPrNorParvietots"), {periods, {}}},

@@ -23,6 +23,7 @@
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,6 +172,8 @@ protected:
         v.restAdrese = s.adrese();
         v.failuMape = tmp.path() + QLatin1Char('/');
         v.sodien = QDate(2024, 3, 5);
+        // a clerk who may run the exchange, whatever name a case gives
+        v.lietotajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
         v.status = [this](const QString& t) { logs << t; };
         ASSERT_EQ(D365GetAccessToken(v), 0) << logs.join(u'\n').toStdString();
         s.notirit();
@@ -1394,6 +1397,7 @@ TEST(D365Apmaina, ASecondWorkstationIsToldAndAsksNothing) {
     D365Vide v;
     v.c = otra.get();
     v.lietotajs.LietotajaVards = QStringLiteral("OTRAIS");
+    v.lietotajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
     v.restAdrese = QStringLiteral("https://127.0.0.1:1/nekur");
     QStringList zurnals;
     v.status = [&](const QString& t) { zurnals << t; };

@@ -7,6 +7,7 @@
 #include "tests/peers/PyFtpServeris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST_F(DravexKlientuParbaude, PartnersMatchedToClientsAndUnitsAndTheirCodesStore
                       }))
         << teksti.join(u'\n').toStdString();
 
-    DravexSaglabatKodus(db.conn(), r);
+    DravexSaglabatKodus(db.conn(), testlib::administrators(), r);
     db::Query q(db.conn(),
                 QStringLiteral("SELECT K.GNOS, COALESCE(K.FTP_TIPS, 0), COALESCE(K.FTP_KLKODS, ''), "
                                "COALESCE((SELECT LIST(S.FTP_KLKODS) FROM N_KL_STRV S WHERE S.ISKLIENT = K.ISN), '') "

@@ -2,10 +2,10 @@
 // every file byte for byte against kept files in both encodings (the clock and today fixed), the
 // goods split into numbered files by item number, only new or changed goods, pictures counted and
 // handed on, promotions without a department, and plain PIN codes turned into the shop's form once.
+#include "exchange/eshop/EShopSaraksti.h"
 #include "common/helpers/Kodi.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
-#include "exchange/eshop/EShopSaraksti.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/Busy.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -299,7 +300,7 @@ TEST_F(EShopSaraksti, PlainPinCodesConvertedOnce) {
     db::Connection& c = db.conn();
     izpildit(c, {"UPDATE N_KLIENT SET PINKODS = 'slepens1 ' WHERE ISN = 9201",
                  "UPDATE N_KLIENT SET PINKODS = 'cits' WHERE ISN = 9202"});
-    EXPECT_EQ(ParolesUzHash(c), 1);
+    EXPECT_EQ(ParolesUzHash(c, testlib::administrators()), 1);
     const auto pin = [&](int isn) {
         db::Query q(c, QStringLiteral("SELECT PINKODS FROM N_KLIENT WHERE ISN = %1").arg(isn));
         q.open();
@@ -311,7 +312,7 @@ TEST_F(EShopSaraksti, PlainPinCodesConvertedOnce) {
     ParolesHash(QStringLiteral("slepens1"), sals, hash);
     EXPECT_EQ(glabats, hash + QLatin1Char(':') + sals);
     EXPECT_EQ(pin(9202), QStringLiteral("cits")); // not a shop client
-    EXPECT_EQ(ParolesUzHash(c), 0);
+    EXPECT_EQ(ParolesUzHash(c, testlib::administrators()), 0);
     EXPECT_EQ(pin(9201), glabats);
     const Iznakums r = saraksti(c, iestatijumi(false));
     for (const SarakstaFails& f : r.faili)

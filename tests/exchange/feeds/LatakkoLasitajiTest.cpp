@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -230,7 +231,7 @@ TEST_F(LatakkoLasitajiTest, ProductStatuses) {
         {"sku": "NULL", "status": null}, {"sku": "CITS"}, {"sku": "NAV_TADAS", "status": "x"}])")
             .arg(QString(30, QLatin1Char('A')))
             .toUtf8();
-    EXPECT_EQ(ImportetStatusus(c(), json), 4);
+    EXPECT_EQ(ImportetStatusus(c(), testlib::administrators(), json), 4);
     db::Query q(
         c(),
         QStringLiteral("SELECT ARTIKULS5, FIELD15 FROM N_KLPREC WHERE ARTIKULS5 IN ('S1', 'S2', 'S3', 'S4') "
@@ -240,7 +241,8 @@ TEST_F(LatakkoLasitajiTest, ProductStatuses) {
         v << q.field(0).asString() + u'|' + q.field(1).asString();
     EXPECT_EQ(v, (QStringList{"S1|Pieejams", "S2|Nav", "S3|Nav", "S4|"}));
     // no JSON array: refused, nothing changed
-    EXPECT_THROW(ImportetStatusus(c(), "{\"sku\": \"DIVI\", \"status\": \"x\"}"), core::Error);
+    EXPECT_THROW(ImportetStatusus(c(), testlib::administrators(), "{\"sku\": \"DIVI\", \"status\": \"x\"}"),
+                 core::Error);
     db::Query p(c(), QStringLiteral("SELECT FIELD15 FROM N_KLPREC WHERE ARTIKULS5 = 'S2'"));
     p.open();
     EXPECT_EQ(p.field(0).asString(), QStringLiteral("Nav"));
@@ -342,7 +344,8 @@ TEST_F(LatakkoLasitajiTest, HostileStatusAnswersChangeNothing) {
     for (const QByteArray& b : {QByteArray("[{\"sku\": \"DIVI\", \"status\": \"x\"}"), QByteArray("["),
                                 QByteArray(), QByteArray("<html/>")}) {
         try {
-            ImportetStatusus(c(), b, QStringLiteral("https://x/tarvik-product-statuses.json"));
+            ImportetStatusus(c(), testlib::administrators(), b,
+                             QStringLiteral("https://x/tarvik-product-statuses.json"));
             ADD_FAILURE() << b.toStdString();
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("tarvik-product-statuses.json")));

@@ -4,6 +4,7 @@
 #include "platform/core/Cancelled.h"
 #include "tests/peers/HorizonServeris.h"
 
+#include "tests/testlib/VisasTiesibas.h"
 #include <QJsonDocument>
 
 // March 2026 sent to a stand-in of the Horizon service: the warehouse has its Horizon key, the shop
@@ -65,7 +66,7 @@ protected:
     }
     HorizonEksportaRezultats Eksportet(HorizonVeids v, const HorizonDarbs& d) {
         ui::RecordingProgress p;
-        return EksportetUzHorizon(c(), d, v, zinas, p);
+        return EksportetUzHorizon(c(), testlib::administrators(), d, v, zinas, p);
     }
     HorizonEksportaRezultats Eksportet(HorizonVeids v) { return Eksportet(v, Darbs()); }
     QString Atzime(const char* tabula, int isn) {
@@ -664,7 +665,9 @@ TEST_F(HorizonTests, StopMidwayKeepsWhatWasSent) {
     ui::RecordingProgress p;
     // three rows looked over, then the first waybill sent before the stop
     p.cancelAfter = 5;
-    EXPECT_THROW(EksportetUzHorizon(c(), Darbs(), HorizonVeids::Sanemsana, zinas, p), core::Cancelled);
+    EXPECT_THROW(
+        EksportetUzHorizon(c(), testlib::administrators(), Darbs(), HorizonVeids::Sanemsana, zinas, p),
+        core::Cancelled);
     EXPECT_EQ(Atzime("O_PAVADZ", s1), QStringLiteral("T/11"));
     EXPECT_EQ(Atzime("O_PAVADZ", s2), QStringLiteral("F/0"));
     EXPECT_EQ(Atzime("O_PAVADZ", s3), QStringLiteral("F/0"));

@@ -1,4 +1,5 @@
 #include "tests/reports/projekti/ProjektiFixture.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 const QDate No(2024, 3, 1), Lidz(2024, 3, 31);
@@ -84,8 +85,8 @@ TEST_F(ProjektuTests, AddedCostRatios) {
     EXPECT_TRUE(
         StatusaTeksts(ProjektaStatusaDati(c(), sakne)).startsWith("Projekt statuss : Aktīvs, sākts:"));
     // a new project has no start yet: no day-zero date
-    EXPECT_EQ(
-        StatusaTeksts(ProjektaStatusaDati(c(), ProjektsJauns(c(), 0, QStringLiteral("Jauns projekts")))),
-        "Projekt statuss : Aktīvs, sākts:");
+    EXPECT_EQ(StatusaTeksts(ProjektaStatusaDati(
+                  c(), ProjektsJauns(c(), testlib::administrators(), 0, QStringLiteral("Jauns projekts")))),
+              "Projekt statuss : Aktīvs, sākts:");
     EXPECT_EQ(PieskaitamoIzmaksuSaraksts(c()), QList<qint64>{piesk});
 }

@@ -1,6 +1,14 @@
 #include "tests/reports/projekti/ProjektiFixture.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
+// a clerk who may write every kind: the log rows carry her name
+Lietotajs anna() {
+    Lietotajs l;
+    l.LietotajaVards = QStringLiteral("ANNA");
+    l.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
+    return l;
+}
 QString proj(const Kandidats* k) {
     return k ? k->projekts : QStringLiteral("<nav>");
 }
@@ -51,7 +59,7 @@ TEST_F(ProjektuTests, AttachWhollyAndByAmount) {
     const qint64 a = apmaksa("05.03.2024", 2, 100, 0, "A-7");
     const qint64 o = pasutijums("06.03.2024", 2, 40, "P-9");
     const auto k = kandidati(false);
-    PievienotProjektam(c(), "ANNA", p, k, 100, 0, "Pamatne");
+    PievienotProjektam(c(), anna(), p, k, 100, 0, "Pamatne");
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PROJ_IZM WHERE ISPROJEKTS = %1 AND SUMMA_FLAG = 0 AND "
                                     "SUMMAS_DALA = 100 AND GNOS = 'Pamatne'")
                          .arg(p)),
@@ -92,7 +100,7 @@ TEST_F(ProjektuTests, DistributionInProportion) {
     const DokumentaAtmina atmina{DokTabula::Apmaksa, izm, brivais->nepiesaistits()};
     auto iezimetie = kandidati(true);
     ASSERT_EQ(iezimetie.size(), 2u);
-    EXPECT_EQ(Sadalit(c(), "ANNA", atmina, iezimetie, {}), SadalijumaKluda::Nav);
+    EXPECT_EQ(Sadalit(c(), anna(), atmina, iezimetie, {}), SadalijumaKluda::Nav);
     EXPECT_DOUBLE_EQ(summa(QStringLiteral("SELECT SUMMAS_DALA FROM O_PROJ_IZM WHERE ISTABULA = %1 AND ISPROJEKTS = %2")
                                .arg(izm)
                                .arg(p1)),
@@ -118,15 +126,15 @@ TEST_F(ProjektuTests, DistributionInProportion) {
     EXPECT_DOUBLE_EQ(dalas[0].summa, 33.33);
     EXPECT_DOUBLE_EQ(dalas[1].summa, 33.33);
     EXPECT_DOUBLE_EQ(dalas[2].summa, 33.34);
-    EXPECT_EQ(Sadalit(c(), "ANNA", pasAtmina, tris, {}), SadalijumaKluda::Nav);
+    EXPECT_EQ(Sadalit(c(), anna(), pasAtmina, tris, {}), SadalijumaKluda::Nav);
     EXPECT_DOUBLE_EQ(summa(QStringLiteral("SELECT SUM(SUMMAS_DALA) FROM O_PROJ_IZM WHERE TABULA = 'O_PASPAV' AND "
                                           "ISTABULA = %1 AND SUMMA_FLAG = 1")
                                .arg(pas)),
                      100);
 
     const int pirms = skaits("SELECT COUNT(*) FROM O_PROJ_IZM");
-    EXPECT_EQ(Sadalit(c(), "ANNA", DokumentaAtmina{}, tris, {}), SadalijumaKluda::TuksaAtmina);
-    EXPECT_EQ(Sadalit(c(), "ANNA", pasAtmina, {}, {}), SadalijumaKluda::NullesBaze);
+    EXPECT_EQ(Sadalit(c(), anna(), DokumentaAtmina{}, tris, {}), SadalijumaKluda::TuksaAtmina);
+    EXPECT_EQ(Sadalit(c(), anna(), pasAtmina, {}, {}), SadalijumaKluda::NullesBaze);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), pirms);
 }
 
@@ -138,28 +146,28 @@ TEST_F(ProjektuTests, DetachStandingProjectsAndMoves) {
     const qint64 a = apmaksa("05.03.2024", 2, 100);
     piesaistit(p, "O_APMAKS", a, 1, 10);
     piesaistit(apaks, "O_APMAKS", a, 1, 20);
-    Atvienot(c(), "ANNA", p, false, kandidati(true));
+    Atvienot(c(), anna(), p, false, kandidati(true));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PROJ_IZM WHERE ISPROJEKTS = %1").arg(apaks)), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'D' AND BAZE = 'O_PROJ_IZM'"), 1);
     piesaistit(cits, "O_APMAKS", a, 1, 5);
-    Atvienot(c(), "ANNA", p, true, kandidati(true));
+    Atvienot(c(), anna(), p, true, kandidati(true));
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), 0);
 
     const qint64 otrs = ins("INSERT INTO N_KLIENT (GNOS) VALUES ('SIA Otrs') RETURNING ISN");
     apmaksa("06.03.2024", 2, 30, 0, "B-1", otrs);
-    IestatitPastavigosProjektus(c(), {{klients, cits}});
-    PievienotJauZinamos(c(), "ANNA", kandidati(false), {});
+    IestatitPastavigosProjektus(c(), anna(), {{klients, cits}});
+    PievienotJauZinamos(c(), anna(), kandidati(false), {});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PROJ_IZM WHERE ISPROJEKTS = %1 AND ISTABULA = %2 AND "
                                     "SUMMAS_DALA = 100")
                          .arg(cits)
                          .arg(a)),
               1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), 1);
-    IestatitPastavigosProjektus(c(), {{klients, 0}});
+    IestatitPastavigosProjektus(c(), anna(), {{klients, 0}});
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE ISPROJFIN_CONST > 0"), 0);
 
     const QList<qint64> atslegas{qint64(skaits("SELECT ISN FROM O_PROJ_IZM"))};
-    MainitPiesaistuProjektu(c(), atslegas, p);
+    MainitPiesaistuProjektu(c(), anna(), atslegas, p);
     EXPECT_EQ(skaits("SELECT ISPROJEKTS FROM O_PROJ_IZM"), p);
 }

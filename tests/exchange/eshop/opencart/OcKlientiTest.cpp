@@ -3,10 +3,11 @@
 // the country by the trimmed code or 0; a long name cut to the shop's 32 in the address too; the password rule (a plain PIN stored as hash:salt first,
 // the shop form kept, an empty one a random password); a known e-mail or none skipped; a second run
 // creates nothing.
-#include "common/helpers/Kodi.h"
 #include "exchange/eshop/opencart/OcKlienti.h"
+#include "common/helpers/Kodi.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +51,7 @@ TEST(OcKlienti, NewCustomersWithOwnGroupsAndHashedPasswords) {
     OcKlientuSaites saites;
     saites.kluda = [&](const QString& t) { kludas << t; };
     Klusa g;
-    EXPECT_EQ(SutitKlientusOc(c, *s, QDate(2026, 12, 15), saites, g), 3);
+    EXPECT_EQ(SutitKlientusOc(c, testlib::administrators(), *s, QDate(2026, 12, 15), saites, g), 3);
     EXPECT_TRUE(kludas.isEmpty()) << kludas.join('\n').toStdString();
     EXPECT_EQ(serveris().sql(QStringLiteral(
                   "SELECT customer_id, customer_group_id, firstname, lastname, email, address_id, telephone, date_added, "
@@ -81,7 +82,7 @@ TEST(OcKlienti, NewCustomersWithOwnGroupsAndHashedPasswords) {
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT CONCAT(password, ':', salt) FROM oc_customer WHERE customer_id = 4")).trimmed(),
               janis);
     EXPECT_EQ(pinkods(c, 9704), QStringLiteral("x")); // its e-mail was known by then: not sent, not changed
-    EXPECT_EQ(SutitKlientusOc(c, *s, QDate(2026, 12, 16), saites, g), 0);
+    EXPECT_EQ(SutitKlientusOc(c, testlib::administrators(), *s, QDate(2026, 12, 16), saites, g), 0);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_customer")).trimmed(), "3");
 }
 

@@ -7,6 +7,7 @@
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,11 +61,11 @@ TEST(OcSpecCenas, EverySourceOnceAndTheRefusedRowsTold) {
     saites.zina = [&](const QString& t) { zinas << t; };
     saites.statuss = [&](const QString& t) { statusi << t; };
     Klusa g;
-    EXPECT_THROW(SutitSpecCenasOc(c, *s, i, saites, g), core::Error);
+    EXPECT_THROW(SutitSpecCenasOc(c, testlib::administrators(), *s, i, saites, g), core::Error);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_special")).trimmed(), "1");
     i.nodala = 9001;
     zinas.clear();
-    EXPECT_EQ(SutitSpecCenasOc(c, *s, i, saites, g), 10);
+    EXPECT_EQ(SutitSpecCenasOc(c, testlib::administrators(), *s, i, saites, g), 10);
     EXPECT_EQ(zinas, (QStringList{"Klienta 9350 speciālajai cenai precei 9404 nav derīga cenas numura, nesūtām",
                                   "Klienta 9350 speciālajai cenai precei 9405 nodaļas cena ir zemāka, nesūtām"}));
     EXPECT_TRUE(testlib::matchesGolden(serveris().dump({QStringLiteral("oc_product_special")}),
@@ -103,7 +104,7 @@ TEST(OcSpecCenas, TwoAndAHalfThousandRowsGoInThreePackages) {
         if (t.startsWith(QStringLiteral("Ieraksti"))) pakas << t;
     };
     Klusa g;
-    EXPECT_EQ(SutitSpecCenasOc(c, *s, i, saites, g), 2500);
+    EXPECT_EQ(SutitSpecCenasOc(c, testlib::administrators(), *s, i, saites, g), 2500);
     EXPECT_EQ(pakas, (QStringList{"Ieraksti: 2500; Paka: 1 no 3", "Ieraksti: 2500; Paka: 2 no 3",
                                   "Ieraksti: 2500; Paka: 3 no 3"}));
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT product_special_id), SUM(customer_group_id = 5) "

@@ -5,6 +5,7 @@
 #include "exchange/eshop/opencart/OcWWWKlienti.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +56,7 @@ TEST(OcWWWKlienti, BuyersBecomeClientsOnceWithTheirUnits) {
         "(51, 1, 'Ilze', 'Ozola', 'ilze@pirceji.lv', '', '', 'Ilze', 'Ozola', 'Cita 3', 'Rīga', 'LV-1', 117);\n"));
     auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
     OcWWWKlientuVide v;
+    v.lietotajs = testlib::administrators();
     v.sodien = QDate(2026, 12, 15);
     // the orders only: the guest and the registered buyer of a waiting order
     EXPECT_EQ(IevietotWWWKlientu(c, *s, true, v), 2);
