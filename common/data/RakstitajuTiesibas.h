@@ -28,6 +28,14 @@ enum class RakstitajaVeids {
     Valutas,           // the currencies' exchange rates
     FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
     Lietotaji,         // the users, their groups and their rights
+    // the service tools, each under its window's right, their writes given by its edit letter
+    SistemasIestatisana, // the system settings and the agents' service percentages
+    Pasizmaksa,          // the cost prices given to the documents' lines
+    AprekinuServiss,     // the calculation service's recomputations of prices, suppliers and payments
+    PerioduBlokesana,    // the blocked periods and the days let in them
+    Apvienosana,         // the merging of goods, clients, departments and banks, and their clean-up
+    DatuAttirisana,      // the copy of the data with a reduction of the old documents
+    Sinhronizacija,      // the online synchronisation's copy of documents and prices
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -405,7 +405,7 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
     i.apvienotArtikulus = v == ApvienosanasVeids::Prece && chkApvienArtikulus->isChecked();
     try {
         ui::Busy busy;
-        Apvienot(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), v, no, uz, i);
+        Apvienot(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, v, no, uz, i);
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TPreceKlientMaina.Mainit"), e);
         return;
@@ -487,7 +487,7 @@ void TPreceKlientMaina::btMainitZovadeClick() {
     ApvienosanasIestatijumi i{chkDzesPreci->isChecked(), chkApvienArtikulus->isChecked()};
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), preces, PreceUz, i,
+                ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, preces, PreceUz, i,
                                p);
             }))
             return;
@@ -509,7 +509,7 @@ void TPreceKlientMaina::Apvienotaarviendiem2artikuliem1Click() {
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
                 for (const std::vector<int>& g : VienadiOtrieArtikuli(*m_s.c))
-                    ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                    ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                    std::vector<int>(g.begin() + 1, g.end()), g.front(), i, p);
             }))
             return;
@@ -528,7 +528,7 @@ void TPreceKlientMaina::btDzestKlientusClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                  ApvienosanasVeids::Klients, chkAriNoSpecCenam->isChecked(), p);
             }))
             return;
@@ -549,7 +549,7 @@ void TPreceKlientMaina::btDzestZovadeClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                  ApvienosanasVeids::Prece, false, p);
             }))
             return;
@@ -573,7 +573,7 @@ void TPreceKlientMaina::btDzestNeaktivasZovadeClick() {
     int n = 0;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                n = DzestNeaktivasPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), p);
+                n = DzestNeaktivasPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -596,7 +596,8 @@ void TPreceKlientMaina::btDzestPasutijumusClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         ui::Busy busy;
-        DzestVecosPasutijumus(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), dtPasutDatNo->date());
+        DzestVecosPasutijumus(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
+                              dtPasutDatNo->date());
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TPreceKlientMaina.btDzestPasutijumusClick"), e);
         return;

@@ -383,8 +383,8 @@ void TDatuAttirisana::btProcessClick() {
                     }
                     bool cancelled() const override { return a.cancelled(); }
                 } abi(p, saraksts);
-                Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
-                        QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
+                Attirit(*m_s.c, m_s.lietotajs, ap, QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")),
+                        abi);
             })) {
             // the copy leaves nothing behind and the firm untouched: the clerk hears both
             if (kope)

@@ -85,7 +85,7 @@ int TPZIzveleApmaksai::btApmaksatClick() {
         const qint64 k = i->data(Qt::UserRole).toLongLong();
         if (k <= 0) continue;
         try {
-            ApmaksaPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, int(k));
+            ApmaksaPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), int(k));
             ++n;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
