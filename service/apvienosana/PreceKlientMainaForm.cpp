@@ -1,4 +1,5 @@
 #include "service/apvienosana/PreceKlientMainaForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/DarbaSledzene.h"
@@ -263,6 +264,20 @@ TPreceKlientMaina::~TPreceKlientMaina() {
 void TPreceKlientMaina::IestatitSesiju(const SesijasVide& s) {
     m_s = s;
     if (m_param) m_param->IestatitSesiju(s);
+    KomanduStavoklis();
+}
+
+void TPreceKlientMaina::KomanduStavoklis() {
+    // grey whatever the merge right refuses, so no question is asked before a refusal
+    const bool labot = VarRakstit(m_s.lietotajs, RakstitajaVeids::Apvienosana, Darbiba::Labot);
+    const bool dzest = VarRakstit(m_s.lietotajs, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btMainitZovade, btMainitKlientus, btNodalasMaina, btBankaMaina})
+        w->setEnabled(labot);
+    Apvienotaarviendiem2artikuliem1->setEnabled(labot);
+    for (QWidget* w : std::initializer_list<QWidget*>{btDzestKlientus, btDzestZovade, btDzestNeaktivasZovade,
+                                                      btDzestPasutijumus})
+        w->setEnabled(dzest);
 }
 
 QString TPreceKlientMaina::Lietotajs() const {
@@ -274,6 +289,7 @@ void TPreceKlientMaina::created() {
     if (r.openKey(Atslega(), false) && r.valueExists(QStringLiteral("chkApvienArtikulus")))
         chkApvienArtikulus->setChecked(r.readBool(QStringLiteral("chkApvienArtikulus")));
     Lappuses->setCurrentIndex(0);
+    KomanduStavoklis();
 }
 
 void TPreceKlientMaina::SaglabatIestatijumus() {

@@ -41,6 +41,7 @@ TEST(KopijaNogalinataisBerns, RunsTheWindowUntilKilled) {
     dati.PieslegtZOVADE_DB(db, {});
     dati.PieslegtFdc(db, {});
     dati.LietotajaVards = QStringLiteral("BERNS");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     {
         testlib::WindowDriver klerks;
         TDatuAttirisana w(nullptr, testlib::SesijaNo(dati));

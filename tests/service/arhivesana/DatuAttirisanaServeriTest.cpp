@@ -148,6 +148,7 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
     dati.PieslegtZOVADE_DB(sdb.params().database, sdb.params().password);
     dati.PieslegtFdc(sdb.params().database, sdb.params().password);
     dati.LietotajaVards = QStringLiteral("OTRA");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     const QString db = db::serverAddress(sdb.params().database).path;
     const QString zina =
         QStringLiteral(
@@ -221,6 +222,7 @@ TEST_F(AttirisanaServeri, ACopyOnAnotherWorkstationsDiskIsNamedWithItAndNeverMad
     dati.PieslegtZOVADE_DB(sdb.params().database, sdb.params().password);
     dati.PieslegtFdc(sdb.params().database, sdb.params().password);
     dati.LietotajaVards = QStringLiteral("OTRA");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     const QString pirms = attirisana::Nospiedums(*dati.ZOVADE_DB);
     {
         testlib::WindowDriver klerks;

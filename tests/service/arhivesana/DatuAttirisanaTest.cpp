@@ -790,6 +790,7 @@ TEST_F(DatuAttirisana_, AnotherWorkstationsWindowProposesTheUnfinishedRunsCopy) 
     SesijasVide s = testlib::SesijaNo(z->dati);
     s.c = s.zurnals = cita.get();
     s.lietotajs.LietotajaVards = QStringLiteral("CITA");
+    s.lietotajs.LietotajaTiesibas = QStringLiteral("69_TTTT");
     TDatuAttirisana w(nullptr, s);
     testlib::showAndSettle(&w);
     const QString kopija = QDir::toNativeSeparators(QFileInfo(arhivs).absoluteFilePath());

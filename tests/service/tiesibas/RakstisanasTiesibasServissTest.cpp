@@ -6,6 +6,7 @@
 #include "platform/ui/Busy.h"
 #include "service/aprekini/AprekinuServiss.h"
 #include "service/apvienosana/ApvienosanaDati.h"
+#include "service/apvienosana/PreceKlientMainaForm.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "service/pasizmaksa/IepCenSadDati.h"
 #include "service/periodi/AtlautasDienasDati.h"
@@ -13,6 +14,9 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/VisasTiesibas.h"
+#include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QPushButton>
 #include <functional>
 
 // The service tools' writes called as their windows call them: a user whose right of the tool's window
@@ -186,5 +190,27 @@ TEST_F(RakstisanasTiesibasServiss, TheToolsOwnRightLetsItsWritesThrough) {
         Apvienot(c(), c(), l(V::Apvienosana), A::Prece, a, b, {true, false});
         EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :I"), {{"I", a}}), 0);
         c().shared().rollbackRetaining();
+    }
+}
+
+// The merging window greys what the merge right refuses: a viewer may press none of its writes, a clerk
+// who may edit but not delete merges and deletes nothing.
+TEST_F(RakstisanasTiesibasServiss, TheMergingWindowGreysWhatItsRightRefuses) {
+    const struct {
+        const char* burti;
+        bool labot, dzest;
+    } gadijumi[] = {{"TFFF", false, false}, {"TTFF", true, false}, {"TFFT", false, true}};
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(g.burti);
+        SesijasVide s = testlib::SesijaNo(d);
+        s.lietotajs = lietotajs(QStringLiteral("LIETOTAJS"), QStringLiteral("52_") + QLatin1String(g.burti));
+        TPreceKlientMaina w(nullptr, s);
+        testlib::showAndSettle(&w);
+        for (QWidget* b :
+             {static_cast<QWidget*>(w.btMainitZovade), static_cast<QWidget*>(w.btMainitKlientus)})
+            EXPECT_EQ(b->isEnabled(), g.labot) << b->objectName().toStdString();
+        for (QWidget* b :
+             {static_cast<QWidget*>(w.btDzestZovade), static_cast<QWidget*>(w.btDzestPasutijumus)})
+            EXPECT_EQ(b->isEnabled(), g.dzest) << b->objectName().toStdString();
     }
 }
