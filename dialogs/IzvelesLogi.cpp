@@ -1,5 +1,6 @@
 #include "common/atlase/IzvelesSaraksti.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -7,6 +8,7 @@
 #include "dialogs/LietotajuAtlaseForm.h"
 #include "dialogs/NodaluAtlaseForm.h"
 #include "dialogs/SavienojumaPieeja.h"
+#include "platform/ui/Messages.h"
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +161,7 @@ void TLietotajuAtlase::IeladetSarakstu() {
     chkAtlasUsers->clear();
     for (const LietotajaAizliegums& l : GrupasLietotaji(*Savienojums, IsPrGrupa))
         izvelesRinda(chkAtlasUsers, l.isn, l.vards, l.aizliegta);
+    btSave->setEnabled(VarRakstit(LietotajaDati, RakstitajaVeids::Lietotaji, Darbiba::Labot));
 }
 
 int TLietotajuAtlase::Izvele(QWidget* popupParent) {
@@ -171,7 +174,12 @@ void TLietotajuAtlase::btSaveClick() {
     for (int i = 0; i < chkAtlasUsers->count(); ++i)
         if (chkAtlasUsers->item(i)->checkState() == Qt::Checked)
             aizliegtiem.insert(chkAtlasUsers->item(i)->data(Qt::UserRole).toLongLong());
-    SaglabatGrupasLietotajus(*Savienojums, IsPrGrupa, aizliegtiem);
+    try {
+        SaglabatGrupasLietotajus(*Savienojums, LietotajaDati, IsPrGrupa, aizliegtiem);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     done(QDialog::Accepted);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Form.h"
 
 namespace db {
@@ -17,6 +18,8 @@ public:
     void IeladetSarakstu();
 
     qint64 IsPrGrupa = 0;
+    // Who works it, set by the opener: "&Saglabāt" is grey unless the users' right lets them edit.
+    Lietotajs LietotajaDati;
     // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
     db::Connection* Savienojums = nullptr;
     QListWidget* chkAtlasUsers = nullptr;

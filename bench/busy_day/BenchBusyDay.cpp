@@ -18,6 +18,7 @@
 #include "../BenchDataModule.h"
 #include "../TiesaPavadzime.h"
 #include "app/PrecuSaites.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
@@ -99,7 +100,8 @@ std::vector<int> preces(const Dati& d) {
 // locked only while the save commits.
 void pardosanasNumurs(db::Connection& c, int galva) {
     int atbilde = 0;
-    PieskirtPZNumuruPedejo(c, galva, QString(), atbilde);
+    PieskirtPZNumuruPedejo(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, galva, QString(),
+                           atbilde);
 }
 
 int rakstitaji_(TMainFormDati& m, const Dati& d, bool izr, const std::vector<int>& p, const QString& nr,

@@ -10,6 +10,7 @@
 // twelve; ZOVADE_COST_RUNS="fifo,average": the runs; ZOVADE_COST_ROUNDS=3: the rounds a side, the checked
 // first one among them, 0 for the run alone once, unchecked.
 #include "../reportdata/ReportData.h"
+#include "common/data/Lietotajs.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
@@ -513,9 +514,9 @@ int main(int argc, char** argv) {
             const bool fifo = darbs == QLatin1String("fifo");
             const auto musu = [&](ui::IProgress& progress) {
                 if (fifo)
-                    PieskirtFIFO(c, p, progress);
+                    PieskirtFIFO(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, progress);
                 else
-                    PieskirtVidejo(c, p, progress);
+                    PieskirtVidejo(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, progress);
             };
             const auto bare = [&] { return fifo ? bareFifo(c, p.no, p.lidz) : bareAverage(c, p.no, p.lidz); };
             for (const QString& m : menesi) {

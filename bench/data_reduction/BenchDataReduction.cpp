@@ -9,6 +9,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/IndeksuPilnums.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Query.h"
@@ -375,7 +376,10 @@ void NaVietas(int argc, char** argv, bool musu) {
             c, QStringLiteral("UPDATE O_PRCOUT SET ISPRECE = %1 WHERE ISN <= %2").arg(no).arg(lidz));
         const double s = sekundes([&] {
             if (musu)
-                Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+                Apvienot(c, c,
+                         Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                   .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                         ApvienosanasVeids::Prece, no, uz, {});
             else
                 bareApvienot(c, no, uz);
         });
@@ -387,8 +391,10 @@ void NaVietas(int argc, char** argv, bool musu) {
         soli.apturetPie(qEnvironmentVariable("ZOVADE_DATA_REDUCTION_STOP_AT"));
         const double s = sekundes([&] {
             if (musu) try {
-                    Attirit(c, QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-                            soli);
+                    Attirit(c,
+                            Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                      .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                            AttirisanasParametri{kD, true, true, true, 0, 1}, {}, soli);
                 } catch (const core::Cancelled&) {
                     std::printf("data_reduction: stopped after \"%s\"\n", qPrintable(soli.klusumaVieta()));
                     return;
@@ -472,7 +478,9 @@ int main(int argc, char** argv) {
                     db::Connection& c = dm->c();
                     if (puse == 0) {
                         musu.push_back(sekundes([&] {
-                            Attirit(c, QStringLiteral("BENCH"),
+                            Attirit(c,
+                                    Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                              .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
                                     AttirisanasParametri{kD, true, true, true, 0, 1}, {}, ui::noProgress());
                         }));
                         musuSk = PecAttirisanas(c);
@@ -519,7 +527,10 @@ int main(int argc, char** argv) {
                     db::Connection& c = dm->c();
                     if (puse == 0) {
                         musu.push_back(sekundes([&] {
-                            Apvienot(c, c, QStringLiteral("BENCH"), ApvienosanasVeids::Prece, no, uz, {});
+                            Apvienot(c, c,
+                                     Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                               .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                                     ApvienosanasVeids::Prece, no, uz, {});
                         }));
                         musuSk = PecApvienosanas(c, no, uz);
                     } else {

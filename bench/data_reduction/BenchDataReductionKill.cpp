@@ -11,6 +11,7 @@
 // set is built without them); ZOVADE_KILL_CACHE=N gives the reduction's attachments a cache of N pages
 // instead of the engine's setting, as the tests run (more pages written while the run goes)
 #include "../reportdata/ReportData.h"
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Busy.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 
@@ -76,8 +77,10 @@ void Berns(const QString& db) {
     char arg0[] = "bench_data_reduction_kill";
     char* args[] = {arg0, cels.data()};
     auto dm = atskaisuDati::atvert(2, args);
-    Attirit(dm->c(), QStringLiteral("BENCH"), AttirisanasParametri{kD, true, true, true, 0, 1}, {},
-            ui::noProgress());
+    Attirit(dm->c(),
+            Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                      .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+            AttirisanasParametri{kD, true, true, true, 0, 1}, {}, ui::noProgress());
     std::printf("REDUCED\n");
 }
 

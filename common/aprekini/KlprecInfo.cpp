@@ -1,10 +1,10 @@
 #include "common/aprekini/KlprecInfo.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/KlprecCenuAvots.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
-#include "common/data/Tiesibas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Cenas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -142,7 +142,8 @@ TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const Firmas
 }
 
 TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
-                             const QString& artikuls1, const QString& artikuls2, int veids, db::Transaction* tr)
+                             const QString& artikuls1, const QString& artikuls2, int veids,
+                             db::Transaction* tr)
     : DATUMS(NullesDatums()), m_c(c), m_l(l), m_f(f), m_tr(tr), m_r(std::make_unique<Rinda>()) {
     if (veids != 1) {
         atrast(QStringLiteral("GNOS = :A"), artikuls1, {});
@@ -246,7 +247,9 @@ void TN_KlprecInfo::NolasitRindu() {
 }
 
 bool TN_KlprecInfo::IevietotPreci() {
-    if (TiesibasIevietot == -1) TiesibasIevietot = IrTiesibas(m_l, QStringLiteral("00"), 2) ? 1 : 0;
+    // without the new goods right the line takes the default goods item, as the windows do
+    if (TiesibasIevietot == -1)
+        TiesibasIevietot = VarRakstit(m_l, RakstitajaVeids::Preces, Darbiba::Jauns) ? 1 : 0;
     if (TiesibasIevietot == 0) {
         ISN = 1;
         return IeladetPecISN();

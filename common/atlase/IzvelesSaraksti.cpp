@@ -1,4 +1,5 @@
 #include "common/atlase/IzvelesSaraksti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Kodesana.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -62,7 +63,9 @@ std::vector<LietotajaAizliegums> GrupasLietotaji(db::Connection& c, qint64 grupa
     return r;
 }
 
-int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qint64>& aizliegtiem) {
+int SaglabatGrupasLietotajus(db::Connection& c, const Lietotajs& l, qint64 grupa,
+                             const std::set<qint64>& aizliegtiem) {
+    PrasitTiesibas(l, RakstitajaVeids::Lietotaji, Darbiba::Labot);
     struct Maina {
         qint64 isn;
         QString bus;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -33,7 +34,8 @@ struct LietotajaAizliegums {
 std::vector<LietotajaAizliegums> GrupasLietotaji(db::Connection& c, qint64 grupa);
 // Bars the group for exactly the users given by key; writes only the users whose list changes,
 // all or none, in the shared transaction without committing it. Returns the number written.
-int SaglabatGrupasLietotajus(db::Connection& c, qint64 grupa, const std::set<qint64>& aizliegtiem);
+int SaglabatGrupasLietotajus(db::Connection& c, const Lietotajs& l, qint64 grupa,
+                             const std::set<qint64>& aizliegtiem);
 
 // The certificate key of each non-empty line (the first row of that number), adding the numbers
 // not known yet; in the shared transaction, not committed.

@@ -7,6 +7,10 @@ AtteikumaTeksts t(const char* forma, const char* atslega, const char* teksts) {
     return {QString::fromLatin1(forma), QString::fromLatin1(atslega), QString::fromUtf8(teksts)};
 }
 const AtteikumaTeksts mainitDatus = t("o_parpav", "ZovadeSadal1", "Jums nav tiesību mainīt datus !!!");
+// a service tool: its right's edit letter lets all its writes, its delete letter its deletions
+RakstitajaTiesibas riks(RakstitajaVeids v, const char* kods) {
+    return {v, QString::fromLatin1(kods), {}, mainitDatus, mainitDatus, mainitDatus, int(Darbiba::Labot)};
+}
 } // namespace
 
 const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
@@ -163,7 +167,13 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          mainitDatus,
          mainitDatus,
          int(Darbiba::Labot)},
-        {RakstitajaVeids::Iestatijumi, QStringLiteral("30"), {}, mainitDatus, mainitDatus, mainitDatus},
+        riks(RakstitajaVeids::SistemasIestatisana, "30"),
+        riks(RakstitajaVeids::Pasizmaksa, "31"),
+        riks(RakstitajaVeids::AprekinuServiss, "35"),
+        riks(RakstitajaVeids::PerioduBlokesana, "42"),
+        riks(RakstitajaVeids::Apvienosana, "52"),
+        riks(RakstitajaVeids::DatuAttirisana, "69"),
+        riks(RakstitajaVeids::Sinhronizacija, "66"),
     };
     return tabula;
 }
@@ -252,6 +262,74 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the documents the file gave, whose writes ask their own rights"),
             r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
               "records which key the installation's secrets go under: no data of the firm"),
+            // the start's rows, before anyone works
+            r("common/data/Klasifikatori.cpp PievienoNav",
+              "the start makes the \"Nav noteikts\" row 1 a classifier lacks (KlasifikatoruTabulas)"),
+            r("common/data/MainFormDati.cpp IestatitCenasNosaukumu",
+              "names an unnamed price by its number; called only by IeladetIestatijumus at the start"),
+            r("common/numbering/Saraksti.cpp IzveidotApmaksasKontu",
+              "the start makes the fixed payment accounts a new database lacks (IzveidotApmaksasKontus)"),
+            // the windows' own choices
+            r("common/data/Atlase.cpp NodaluSablonuAtslegasSaglabat",
+              "a named choice of departments the filter windows offer again: no document or card"),
+            r("common/data/Atlase.cpp NodaluSablonsDzest",
+              "a named choice of departments the filter windows offer again: no document or card"),
+            r("common/data/Atlase.cpp KlGrupuSablonaAtslegasSaglabat",
+              "a named choice of client groups the filter windows offer again: no document or card"),
+            r("common/data/Atlase.cpp KlGrupuSablonsDzest",
+              "a named choice of client groups the filter windows offer again: no document or card"),
+            // counters, locks and marks beside a document its caller's writer writes under its right
+            r("common/numbering/Artikuli.cpp Get1AutoArtikuls",
+              "moves on the automatic goods code's counter, as a sequence does; the goods saved with the "
+              "code ask the goods right"),
+            r("common/numbering/Artikuli.cpp Get2AutoArtikuls",
+              "moves on the automatic second code's counter, as a sequence does; the goods saved with the "
+              "code ask the goods right"),
+            r("common/numbering/PavadzimjuNumuri.cpp SlegtNumuruDiapazonu",
+              "a number range's lock row, held for the writer about to take a number"),
+            r("common/numbering/PavadzimjuNumuri.cpp PZNumursIerakstit",
+              "the number of a header its caller's writer has just written under the writer's right: "
+              "documents/atlikumi/AktaDokumenti.cpp adRakstit, documents/pasutijumi/apstrade/IzrakstPZ.cpp "
+              "MakeIzrakstPZ"),
+            r("common/numbering/PavadzimjuNumuri.cpp IeliekNodalasKontejumus",
+              "the department's accounts into a sales header being saved; called by IzrakstRinduSaglabasana "
+              "and IzrakstPZNoPasutijuma after they ask the sales right"),
+            r("common/numbering/PavadzimjuNumuri.cpp IerakstitNeiegajusoRindu",
+              "a log row of a receipt's line the cash register did not take, beside the receipt"),
+            r("common/data/WebImporti.cpp IerakstitImportu",
+              "marks a web shop's order as read, beside the order its orders' writer saved under its right"),
+            r("common/data/Vaicajumi.cpp StrukturvienibaAtrastVaiIevietot",
+              "the client's delivery address a sales header names; called only by "
+              "TO_prcoutTable::O_PAVOUTInsert after its PrasitJaunu"),
+            r("common/rakstitaji/TO_parcpvTable.cpp mainitCenas",
+              "the prices a repricing line sets; called only by TO_parcpvTable::O_PARCPRInsert after its "
+              "PrasitJaunu"),
+            r("common/stock/Atlikumi.cpp PasutijumaAtkrausana",
+              "lowers an order line's unloaded quantity by the line just written or deleted; called by the "
+              "returns', sales' and transfers' line saves and deletes (AtgrGalva, AtgrRindas, "
+              "IzrakstDzesana, "
+              "IzrakstRinduSaglabasana, ParvRindas, ParvietosanasDati) after they ask their kind's right"),
+            // the stock ledger: recounted from the documents' lines, it holds no figure of its own
+            r("common/stock/TekAtlikumi.cpp PrarekinatKustibas",
+              "the stock ledger rebuilt from the documents' lines; called by PrarekinatTekAtlikumus"),
+            r("common/stock/KustibasKopa.cpp ParvietotPreci",
+              "moves a merged goods item's ledger rows; called only by service/apvienosana Apvienot, which "
+              "asks the merge right"),
+            r("common/stock/KustibasKopa.cpp SanemtasRindas",
+              "the ledger rows of receiving lines kept by a reduction; called only within Attirit, which "
+              "asks the reduction's right"),
+            r("common/stock/KustibasKopa.cpp SanemtasRindasVecoVieta",
+              "the ledger rows of receiving lines kept by a reduction; called only within Attirit, which "
+              "asks the reduction's right"),
+            r("common/stock/KustibasKopa.cpp DzestPirms",
+              "the ledger's days a reduction cuts; called only within Attirit, which asks the reduction's "
+              "delete right"),
+            r("service/periodi/AtlautasDienasDati.cpp IzveidotDienas",
+              "fills the calendar's missing days, each unblocked, as the periods' window opens: a day's "
+              "row without a block changes nothing a right guards; the blocks ask the periods' right"),
+            r("service/arhivesana/DatuAttirisanaDati.cpp ParbauditArhivu",
+              "only counts the documents of the copy against the firm's; the writes the scan reads into it "
+              "are the reduction's step marks below it, written by Attirit, which asks its right"),
         };
     }();
     return tabula;

@@ -39,7 +39,14 @@ enum class RakstitajaVeids {
     ETop,        // the E-Top exchange
     Rubex,       // the Rubex automatic processes
     Horizon,     // the export to the finance system: the exported marks of the waybills
-    Iestatijumi, // the system's settings
+    // the service tools, each under its window's right, their writes given by its edit letter
+    SistemasIestatisana, // the system settings and the agents' service percentages
+    Pasizmaksa,          // the cost prices given to the documents' lines
+    AprekinuServiss,     // the calculation service's recomputations of prices, suppliers and payments
+    PerioduBlokesana,    // the blocked periods and the days let in them
+    Apvienosana,         // the merging of goods, clients, departments and banks, and their clean-up
+    DatuAttirisana,      // the copy of the data with a reduction of the old documents
+    Sinhronizacija,      // the online synchronisation's copy of documents and prices
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -1,6 +1,8 @@
 #include "common/numbering/Apmaksa.h"
 #include "common/data/Kludas.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -11,7 +13,9 @@
 #include "platform/db/Sql.h"
 #include <algorithm>
 
-void ApmaksaPavadzimi(db::Connection& c, const QString& lietotajs, int pavadzime) {
+void ApmaksaPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime) {
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     db::Query h(
         c, QStringLiteral("SELECT ISKLIENT, ISNODALA, ISAGENTS, NR_PAVADZ, DATUMS, KOPSUMMA, APMAKS_SUM, "
                           "ISAPMAKSVEIDS, NELEGALIZ FROM O_PAVOUT WHERE ISN = :ISN"));

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -74,6 +75,6 @@ void ZurnaletMaksajumus(db::Connection& c, const QString& lietotajs,
 // Pays the unpaid rest of a sales waybill in one step: a payment, its allocation and the
 // waybill's paid sum, all committed together or (reported) none of them; logged and reported in the
 // name of `lietotajs`.
-void ApmaksaPavadzimi(db::Connection& c, const QString& lietotajs, int pavadzime);
+void ApmaksaPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime);
 // A client's prepayments against orders dated on or before the day.
 double PasutijumuApmaksuSumma(db::Connection& c, int klients, const QDate& datums);

@@ -1,7 +1,7 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Proceduras.h"
-#include "common/data/Tiesibas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/Cenas.h"
@@ -209,7 +209,9 @@ QString NakamaisPZNumurs(db::Connection& c, int diapazons, const QString& serija
     return numurs;
 }
 
-QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& serija, int& atbilde) {
+QString PieskirtPZNumuruPedejo(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& serija,
+                               int& atbilde) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     const QString numurs = NakamaisPZNumurs(c, 1, serija, atbilde);
     db::Query q(c, QStringLiteral("EXECUTE PROCEDURE PZ_NUMURS_IZRAKSTAM(:H, :NR)"));
     q.setParam(u"H", pavadzime);
@@ -468,7 +470,7 @@ void BloketPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime, bool 
                      bool savaTransakcija) {
     if (arIznemumu && LietotajaInfo(c, l.LietotajaVards, 2) == QLatin1String("T")) return;
     // a user who may only look at the sales waybills prints or pays through one without locking it
-    if (!IrTiesibas(l, QStringLiteral("18"), 1)) return;
+    if (!VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot)) return;
     std::optional<db::Transaction> sava;
     if (savaTransakcija) {
         sava.emplace(c);

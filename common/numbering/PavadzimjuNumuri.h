@@ -98,7 +98,8 @@ QString NakamaisPZNumurs(db::Connection& c, int diapazons, const QString& serija
 // as the last step of its save (after its lines, stock and totals, just before the commit): the range
 // stays locked only while the save commits, not while its lines are written. The number goes to the
 // header and to the document's log rows; it is returned, with `atbilde` as NakamaisPZNumurs gives it.
-QString PieskirtPZNumuruPedejo(db::Connection& c, int pavadzime, const QString& serija, int& atbilde);
+QString PieskirtPZNumuruPedejo(db::Connection& c, const Lietotajs& l, int pavadzime, const QString& serija,
+                               int& atbilde);
 // The greatest whole number among the sales waybills and returns of range 1 (of the series when
 // one is given), read without the range's lock; 0 when there is none.
 qint64 LielakaisPZNumurs(db::Connection& c, const QString& serija);

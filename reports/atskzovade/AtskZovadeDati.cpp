@@ -53,7 +53,7 @@ double IepakojumaLikme(const QString& teksts) {
 
 bool SaglabatIepakojumaLikmes(db::Connection& c, const Lietotajs& lietotajs, const IepakojumaLikmes& l) {
     // the settings window's save right
-    if (!VarRakstit(lietotajs, RakstitajaVeids::Iestatijumi, Darbiba::Labot)) return false;
+    if (!VarRakstit(lietotajs, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot)) return false;
     db::SaveScope save(c);
     db::Query q(c,
                 QStringLiteral("UPDATE N_ISI2 SET LIKME_STIKLS = :LIKME_STIKLS, LIKME_PLASTMASA = "

@@ -1,6 +1,8 @@
 #include "service/aprekini/AprekinuServiss.h"
 
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -30,12 +32,15 @@ QString Summa(double v) {
 } // namespace
 
 int ParnestCenasNoPavadzimem(db::Connection& c, db::Transaction& tr, const db::Condition& preces,
-                             ui::IProgress& p, const QString& lietotajs) {
+                             ui::IProgress& p, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::AprekinuServiss, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(tr);
     db::Query q(c,
                 QStringLiteral("SELECT O_PRECE.ISPRECE, O_PRECE.PARD_CENA FROM O_PRECE JOIN O_PAVADZ ON "
                                "O_PRECE.ISPAVADZ = O_PAVADZ.ISN WHERE 1 = 1") +
-                    preces.andSql(db::ColumnList().add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRECE.ISPRECE"))) +
+                    preces.andSql(
+                        db::ColumnList().add(QStringLiteral("ISPRECE"), QStringLiteral("O_PRECE.ISPRECE"))) +
                     QStringLiteral(" ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.ISN "
                                    "DESCENDING, O_PRECE.ISN DESCENDING"),
                 &tr);
@@ -60,17 +65,20 @@ int ParnestCenasNoPavadzimem(db::Connection& c, db::Transaction& tr, const db::C
 }
 
 int ParnestKlientusNoPavadzimem(db::Connection& c, db::Transaction& tr, bool visam, ui::IProgress& p,
-                                const QString& lietotajs) {
+                                const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::AprekinuServiss, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(tr);
     // the newest receiving waybill of each goods item comes first in its run of rows
-    db::Query q(c,
-                QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISKLIENT FROM O_PRECE JOIN O_PAVADZ ON "
-                               "O_PAVADZ.ISN = O_PRECE.ISPAVADZ JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE") +
-                    (visam ? QString()
-                           : QStringLiteral(" WHERE (N_KLPREC.ISPRKLIENT = 1 OR N_KLPREC.ISPRKLIENT IS NULL)")) +
-                    QStringLiteral(" ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.ISN "
-                                   "DESCENDING, O_PRECE.ISN DESCENDING"),
-                &tr);
+    db::Query q(
+        c,
+        QStringLiteral("SELECT O_PRECE.ISPRECE, O_PAVADZ.ISKLIENT FROM O_PRECE JOIN O_PAVADZ ON "
+                       "O_PAVADZ.ISN = O_PRECE.ISPAVADZ JOIN N_KLPREC ON N_KLPREC.ISN = O_PRECE.ISPRECE") +
+            (visam ? QString()
+                   : QStringLiteral(" WHERE (N_KLPREC.ISPRKLIENT = 1 OR N_KLPREC.ISPRKLIENT IS NULL)")) +
+            QStringLiteral(" ORDER BY O_PRECE.ISPRECE, O_PAVADZ.DAT_SANEM DESCENDING, O_PAVADZ.ISN "
+                           "DESCENDING, O_PRECE.ISN DESCENDING"),
+        &tr);
     std::vector<std::pair<qint64, qint64>> pedejie;
     qint64 iepriekseja = -1;
     for (q.open(); !q.eof(); q.next()) {
@@ -95,7 +103,9 @@ int ParnestKlientusNoPavadzimem(db::Connection& c, db::Transaction& tr, bool vis
 }
 
 ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const db::Condition& klienti,
-                                 ui::IProgress& p, const QString& lietotajs) {
+                                 ui::IProgress& p, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::AprekinuServiss, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     ApmaksuParlikums r;
     db::SaveScope save(tr);
     const QString apmaksuKlienti =
@@ -110,26 +120,29 @@ ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const d
     };
     std::vector<Saite> saites;
     {
-        db::Query q(c,
-                    QStringLiteral("SELECT O_APMPAV.ISN, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMPAV.NR_PAVADZ, "
-                                   "O_APMPAV.DAT_PAVADZ FROM O_APMAKS JOIN O_APMPAV ON O_APMAKS.ISN = "
-                                   "O_APMPAV.ISAPMAKS WHERE ") +
-                        kApmaksuRindas + QStringLiteral(" AND O_APMPAV.ISPAVADZ = 0") + apmaksuKlienti +
-                        QStringLiteral(" ORDER BY O_APMPAV.ISN"),
-                    &tr);
+        db::Query q(
+            c,
+            QStringLiteral("SELECT O_APMPAV.ISN, O_APMAKS.ISKLIENT, O_APMAKS.SANEM_IZR, O_APMPAV.NR_PAVADZ, "
+                           "O_APMPAV.DAT_PAVADZ FROM O_APMAKS JOIN O_APMPAV ON O_APMAKS.ISN = "
+                           "O_APMPAV.ISAPMAKS WHERE ") +
+                kApmaksuRindas + QStringLiteral(" AND O_APMPAV.ISPAVADZ = 0") + apmaksuKlienti +
+                QStringLiteral(" ORDER BY O_APMPAV.ISN"),
+            &tr);
         klienti.bind(q);
         for (q.open(); !q.eof(); q.next())
             saites.push_back({q.field(0).asInt64(), q.field(1).asInt64(), q.field(2).asInt() == 1,
                               q.field(3).asString(), q.field(4).asDateTime()});
     }
-    db::Query sanemsana(c,
-                        QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = "
-                                       ":NR_PAVADZ AND DAT_SANEM = :DATUMS ORDER BY ISN"),
-                        &tr);
-    db::Query pardosana(c,
-                        QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = "
-                                       ":NR_PAVADZ AND DATUMS = :DATUMS ORDER BY ISN"),
-                        &tr);
+    db::Query sanemsana(
+        c,
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVADZ WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = "
+                       ":NR_PAVADZ AND DAT_SANEM = :DATUMS ORDER BY ISN"),
+        &tr);
+    db::Query pardosana(
+        c,
+        QStringLiteral("SELECT FIRST 1 ISN FROM O_PAVOUT WHERE ISKLIENT = :ISKLIENT AND NR_PAVADZ = "
+                       ":NR_PAVADZ AND DATUMS = :DATUMS ORDER BY ISN"),
+        &tr);
     db::Query piesaistit(c, QStringLiteral("UPDATE O_APMPAV SET ISPAVADZ = :ISPAVADZ WHERE ISN = :ISN"), &tr);
     const int visas = int(saites.size());
     for (int i = 0; i < visas; ++i) {
@@ -151,13 +164,13 @@ ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const d
     p.rows(visas, visas);
 
     // the chosen clients' paid sums from nothing, then from their allocations
-    const QString klientuWhere = klienti.isEmpty()
-                                     ? QString()
-                                     : QStringLiteral(" WHERE ") +
-                                           klienti.sql(db::ColumnList{QStringLiteral("ISKLIENT")});
+    const QString klientuWhere =
+        klienti.isEmpty()
+            ? QString()
+            : QStringLiteral(" WHERE ") + klienti.sql(db::ColumnList{QStringLiteral("ISKLIENT")});
     for (const char* tabula : {"O_PAVOUT", "O_PAVADZ"}) {
-        db::Query z(c, QStringLiteral("UPDATE %1 SET APMAKS_SUM = 0").arg(QLatin1String(tabula)) + klientuWhere,
-                    &tr);
+        db::Query z(
+            c, QStringLiteral("UPDATE %1 SET APMAKS_SUM = 0").arg(QLatin1String(tabula)) + klientuWhere, &tr);
         klienti.bind(z);
         z.exec();
     }
@@ -177,18 +190,20 @@ ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const d
                     &tr);
         klienti.bind(q);
         for (q.open(); !q.eof(); q.next())
-            grupas.push_back({q.field(0).asInt64(), q.field(1).asInt64(), q.field(2).asInt() == 1,
-                              q.field(3).asDouble()});
+            grupas.push_back(
+                {q.field(0).asInt64(), q.field(1).asInt64(), q.field(2).asInt() == 1, q.field(3).asDouble()});
     }
     // one waybill may be paid by payments booked on either side's number: the sums of a waybill add up
-    db::Query sanSumma(c,
-                       QStringLiteral("UPDATE O_PAVADZ SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :APMAKS_SUM "
-                                      "WHERE ISN = :ISN AND ISKLIENT = :ISKLIENT"),
-                       &tr);
-    db::Query izrSumma(c,
-                       QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :APMAKS_SUM "
-                                      "WHERE ISN = :ISN AND ISKLIENT = :ISKLIENT"),
-                       &tr);
+    db::Query sanSumma(
+        c,
+        QStringLiteral("UPDATE O_PAVADZ SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :APMAKS_SUM "
+                       "WHERE ISN = :ISN AND ISKLIENT = :ISKLIENT"),
+        &tr);
+    db::Query izrSumma(
+        c,
+        QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = COALESCE(APMAKS_SUM, 0) + :APMAKS_SUM "
+                       "WHERE ISN = :ISN AND ISKLIENT = :ISKLIENT"),
+        &tr);
     const int visasGrupas = int(grupas.size());
     for (int i = 0; i < visasGrupas; ++i) {
         p.rows(i, visasGrupas);
@@ -207,28 +222,35 @@ ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const d
 }
 
 EurKorekcija ApmaksuEURKorekcija(db::Connection& c, db::Transaction& tr, ui::IProgress& p,
-                                 const QString& lietotajs) {
+                                 const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::AprekinuServiss, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     EurKorekcija r;
     {
         db::SaveScope save(tr);
         for (const char* sql :
              {"UPDATE O_PRECE SET VAL_KURSS = 1 WHERE VALUTA = 'EUR' OR VALUTA IS NULL OR VALUTA = ''",
-              "UPDATE O_PAVADZ SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM) WHERE APMAKS_SUM <> ROUND_MONEY(APMAKS_SUM)",
-              "UPDATE O_PAVOUT SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM) WHERE APMAKS_SUM <> ROUND_MONEY(APMAKS_SUM)",
+              "UPDATE O_PAVADZ SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM) WHERE APMAKS_SUM <> "
+              "ROUND_MONEY(APMAKS_SUM)",
+              "UPDATE O_PAVOUT SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM) WHERE APMAKS_SUM <> "
+              "ROUND_MONEY(APMAKS_SUM)",
               "UPDATE O_APMPAV SET SUMMA = ROUND_MONEY(SUMMA) WHERE SUMMA <> ROUND_MONEY(SUMMA)",
-              "UPDATE O_APMAKS SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM), PARPALIKUM = ROUND_MONEY(PARPALIKUM) "
+              "UPDATE O_APMAKS SET APMAKS_SUM = ROUND_MONEY(APMAKS_SUM), PARPALIKUM = "
+              "ROUND_MONEY(PARPALIKUM) "
               "WHERE APMAKS_SUM <> ROUND_MONEY(APMAKS_SUM) OR PARPALIKUM <> ROUND_MONEY(PARPALIKUM)"})
             db::Query(c, QString::fromLatin1(sql), &tr).exec();
         std::vector<std::pair<qint64, double>> maksajumi;
         {
-            db::Query q(c,
-                        QStringLiteral("SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_SUM, SUM(O_APMPAV.SUMMA) FROM O_APMAKS "
-                                       "JOIN O_APMPAV ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS GROUP BY O_APMAKS.ISN, "
-                                       "O_APMAKS.APMAKS_SUM"),
-                        &tr);
+            db::Query q(
+                c,
+                QStringLiteral("SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_SUM, SUM(O_APMPAV.SUMMA) FROM O_APMAKS "
+                               "JOIN O_APMPAV ON O_APMAKS.ISN = O_APMPAV.ISAPMAKS GROUP BY O_APMAKS.ISN, "
+                               "O_APMAKS.APMAKS_SUM"),
+                &tr);
             for (q.open(); !q.eof(); q.next()) {
                 const double starpiba = std::abs(q.field(2).asDouble() - q.field(1).asDouble());
-                if (starpiba > 0.005 && starpiba < 0.025) maksajumi.emplace_back(q.field(0).asInt64(), q.field(2).asDouble());
+                if (starpiba > 0.005 && starpiba < 0.025)
+                    maksajumi.emplace_back(q.field(0).asInt64(), q.field(2).asDouble());
             }
         }
         db::Query u(c, QStringLiteral("UPDATE O_APMAKS SET APMAKS_SUM = :SUMMA WHERE ISN = :ISN"), &tr);
@@ -252,19 +274,21 @@ EurKorekcija ApmaksuEURKorekcija(db::Connection& c, db::Transaction& tr, ui::IPr
         std::vector<Labojums> labojumi;
         {
             const QString t = QLatin1String(tabula);
-            db::Query q(c,
-                        QStringLiteral("SELECT ISN, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, CITAS_IZM FROM %1 WHERE "
-                                       "ABS(KOPSUMMA - APMAKS_SUM) > 0.005 AND ABS(KOPSUMMA - APMAKS_SUM) < 0.025 "
-                                       "ORDER BY ISN")
-                            .arg(t),
-                        &tr);
+            db::Query q(
+                c,
+                QStringLiteral("SELECT ISN, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, CITAS_IZM FROM %1 WHERE "
+                               "ABS(KOPSUMMA - APMAKS_SUM) > 0.005 AND ABS(KOPSUMMA - APMAKS_SUM) < 0.025 "
+                               "ORDER BY ISN")
+                    .arg(t),
+                &tr);
             for (q.open(); !q.eof(); q.next())
                 labojumi.push_back({q.field(0).asInt64(), q.field(1).asString(), q.field(4).asDouble(),
                                     core::roundMoney(core::roundMoney(q.field(3).asDouble()) -
                                                      core::roundMoney(q.field(2).asDouble()))});
         }
-        db::Query u(c, QStringLiteral("UPDATE %1 SET CITAS_IZM = :SUMMA WHERE ISN = :ISN").arg(QLatin1String(tabula)),
-                    &tr);
+        db::Query u(
+            c, QStringLiteral("UPDATE %1 SET CITAS_IZM = :SUMMA WHERE ISN = :ISN").arg(QLatin1String(tabula)),
+            &tr);
         db::Query summas(c, QStringLiteral("EXECUTE PROCEDURE %1(:ISN)").arg(QLatin1String(procedura)), &tr);
         const int visi = int(labojumi.size());
         for (int i = 0; i < visi; ++i) {

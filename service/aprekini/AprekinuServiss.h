@@ -3,6 +3,7 @@
 
 #include <QString>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 class Transaction;
@@ -20,13 +21,13 @@ struct IProgress;
 // its latest receiving line, rounded to the cent. All or nothing: a failure or stop keeps every price
 // as it was. Returns the number of goods items written.
 int ParnestCenasNoPavadzimem(db::Connection& c, db::Transaction& tr, const db::Condition& preces,
-                             ui::IProgress& p, const QString& lietotajs);
+                             ui::IProgress& p, const Lietotajs& l);
 
 // The supplier of each goods item from the client of its newest receiving waybill: of every goods
 // item with `visam`, else only of those whose supplier is empty or the default client. A goods item
 // without receiving lines, or whose newest waybill has no client, keeps its supplier. All or nothing.
 int ParnestKlientusNoPavadzimem(db::Connection& c, db::Transaction& tr, bool visam, ui::IProgress& p,
-                                const QString& lietotajs);
+                                const Lietotajs& l);
 
 // Links the payment allocations not linked yet to the waybill of their client, number and date
 // (receiving side for payments of side 1, sales side otherwise), then sets the paid sum of every
@@ -38,7 +39,7 @@ struct ApmaksuParlikums {
     int summas = 0;       // waybills given a paid sum
 };
 ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const db::Condition& klienti,
-                                 ui::IProgress& p, const QString& lietotajs);
+                                 ui::IProgress& p, const Lietotajs& l);
 
 // Euro rounding: every payment, allocation and paid sum to the cent, a payment that differs from its
 // allocations by one or two cents set to them, and each waybill whose total and paid sum differ by one
@@ -47,9 +48,9 @@ ApmaksuParlikums ParliktApmaksas(db::Connection& c, db::Transaction& tr, const d
 // second run finds only the waybills still outside the bounds; each changed other-costs value is
 // logged with its old and new value.
 struct EurKorekcija {
-    int maksajumi = 0;  // payments set to their allocations
-    int pardosana = 0;  // sales waybills corrected
-    int sanemsana = 0;  // receiving waybills corrected
+    int maksajumi = 0; // payments set to their allocations
+    int pardosana = 0; // sales waybills corrected
+    int sanemsana = 0; // receiving waybills corrected
 };
 EurKorekcija ApmaksuEURKorekcija(db::Connection& c, db::Transaction& tr, ui::IProgress& p,
-                                 const QString& lietotajs);
+                                 const Lietotajs& l);

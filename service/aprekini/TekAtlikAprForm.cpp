@@ -287,17 +287,17 @@ bool TTekAtlikApr::btAprekinsClick() {
                     veids == 8, chkSutitProcesa_mail->isChecked(), lietotajs);
                 break;
             case 1:
-                ParnestCenasNoPavadzimem(*m_s.c, *tr, a->PreceWhere, p, lietotajs);
+                ParnestCenasNoPavadzimem(*m_s.c, *tr, a->PreceWhere, p, m_s.lietotajs);
                 break;
             case 2:
             case 6:
-                ParnestKlientusNoPavadzimem(*m_s.c, *tr, veids == 6, p, lietotajs);
+                ParnestKlientusNoPavadzimem(*m_s.c, *tr, veids == 6, p, m_s.lietotajs);
                 break;
             case 7:
-                ParliktApmaksas(*m_s.c, *tr, a->KlientsWhere, p, lietotajs);
+                ParliktApmaksas(*m_s.c, *tr, a->KlientsWhere, p, m_s.lietotajs);
                 break;
             case 9:
-                ApmaksuEURKorekcija(*m_s.c, *tr, p, lietotajs);
+                ApmaksuEURKorekcija(*m_s.c, *tr, p, m_s.lietotajs);
                 break;
             }
         };

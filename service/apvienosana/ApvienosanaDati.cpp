@@ -2,7 +2,9 @@
 
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/KustibasKopa.h"
 #include "common/stock/TekAtlikumi.h"
@@ -311,8 +313,11 @@ QString ApvienotiArtikuli(const QString& merkaArtikuliN, const QStringList& avot
     return t;
 }
 
-void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietotajs, ApvienosanasVeids v,
-              int no, int uz, const ApvienosanasIestatijumi& i) {
+void Apvienot(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, ApvienosanasVeids v, int no,
+              int uz, const ApvienosanasIestatijumi& i) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Labot);
+    if (i.dzestAvotu) PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     if (no <= 0 || uz <= 0) throw core::Error(QStringLiteral("Nav izvēlēts, ko ar ko apvienot !!!"));
     if (no == 1) throw core::Error(QStringLiteral("Sistēmas ierakstu nedrīkst apvienot !!!"));
     if (no == uz) throw core::Error(QStringLiteral("Abiem ierakstiem jābūt dažādiem !!!"));
@@ -402,9 +407,12 @@ void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietota
         velak.salocit();
 }
 
-int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
+int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                    const std::vector<int>& preces, int uz, const ApvienosanasIestatijumi& i,
                    ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Labot);
+    if (i.dzestAvotu) PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::Apvienosana, DarbaNosaukums(ApvienosanasVeids::Prece),
                         true);
     KustibuSummasSalocitVelak velak(c);
@@ -413,7 +421,7 @@ int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& li
         progress.rows(int(k), int(preces.size()));
         const int p = preces[k];
         if (p == uz || p <= 1) continue;
-        Apvienot(c, zurnals, lietotajs, ApvienosanasVeids::Prece, p, uz, i);
+        Apvienot(c, zurnals, l, ApvienosanasVeids::Prece, p, uz, i);
         ++n;
     }
     progress.rows(int(preces.size()), int(preces.size()));
@@ -462,8 +470,10 @@ std::vector<int> Neatsauktie(db::Connection& c, ApvienosanasVeids v, bool ariSpe
     return r;
 }
 
-int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
-                     ApvienosanasVeids v, bool ariSpecCenas, ui::IProgress& progress) {
+int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, ApvienosanasVeids v,
+                     bool ariSpecCenas, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     InsertOperacija(zurnals, lietotajs, QStringLiteral("D"), QString(), MetaTabula(v), core::today(), 0,
                     QStringLiteral("Visi tukšie"));
     db::SaveScope save(c);
@@ -488,8 +498,10 @@ int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const QString& 
     return n;
 }
 
-int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
+int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                          ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     InsertOperacija(zurnals, lietotajs, QStringLiteral("D"), QString(), QStringLiteral("N_KLPREC"),
                     core::today(), 0, QStringLiteral("Dzēst neaktīvās zovade"));
     std::vector<std::pair<int, QString>> kandidati;
@@ -542,8 +554,9 @@ int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const QStri
     return n;
 }
 
-int DzestVecosPasutijumus(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
-                          const QDate& lidz) {
+int DzestVecosPasutijumus(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, const QDate& lidz) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     InsertOperacija(zurnals, lietotajs, QStringLiteral("D"), QString(), QStringLiteral("O_PASPAV"),
                     core::today(), 0,
                     QStringLiteral("Dzēst pasūtījumus no ") + lidz.toString(QStringLiteral("dd.MM.yyyy")));

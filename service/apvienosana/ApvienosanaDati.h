@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -57,8 +58,8 @@ struct ApvienosanasIestatijumi {
 // undone whole when a statement fails, the failure passed on. The operation-log row goes on `zurnals`
 // first, in a transaction of its own, so it stays whether the merge does or not. The system row (key
 // 1) is never a source; neither key may be 0 and they may not be equal (core::Error with the message).
-void Apvienot(db::Connection& c, db::Connection& zurnals, const QString& lietotajs, ApvienosanasVeids v,
-              int no, int uz, const ApvienosanasIestatijumi& i);
+void Apvienot(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, ApvienosanasVeids v, int no,
+              int uz, const ApvienosanasIestatijumi& i);
 
 // A client's opening balance (SAKATLSUM), for the question before a merge.
 double SakumaAtlikums(db::Connection& c, int klients);
@@ -74,7 +75,7 @@ QString ApvienotiArtikuli(const QString& merkaArtikuliN, const QStringList& avot
 // A bulk goods merge: each goods item of `preces` (the target and the system row passed over) merged
 // into `uz` in a transaction of its own, so a stopped or killed run keeps the items merged before and a
 // rerun goes on with the rest (a merged item refers to nothing). Returns how many were merged.
-int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
+int ApvienotPreces(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                    const std::vector<int>& preces, int uz, const ApvienosanasIestatijumi& i,
                    ui::IProgress& progress);
 // Goods groups by the same second article: each group with more than one goods item, its items with the
@@ -87,17 +88,16 @@ std::vector<std::vector<int>> VienadiOtrieArtikuli(db::Connection& c);
 std::vector<int> Neatsauktie(db::Connection& c, ApvienosanasVeids v, bool ariSpecCenas = false);
 // Deletes those rows (and with `ariSpecCenas` the client kind's special prices of the clients) in one
 // transaction; the rows found referred to by then stay. Returns how many went.
-int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
-                     ApvienosanasVeids v, bool ariSpecCenas, ui::IProgress& progress);
+int DzestNeatsauktos(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, ApvienosanasVeids v,
+                     bool ariSpecCenas, ui::IProgress& progress);
 // Inactive goods: those on a zero line of an 'AUTO' receiving waybill or a zero stock-taking line, and on
 // no return, transfer or sales line and no receiving line of another waybill. Each goes with its
 // leftovers (current-stock rows, minimums, zero stock-taking lines, receiving and order lines) as one
 // unit, undone when something else still refers to the item. Returns how many went.
-int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
+int DzestNeaktivasPreces(db::Connection& c, db::Connection& zurnals, const Lietotajs& l,
                          ui::IProgress& progress);
 // Orders dated before the day, with their lines, in one transaction; returns how many went.
-int DzestVecosPasutijumus(db::Connection& c, db::Connection& zurnals, const QString& lietotajs,
-                          const QDate& lidz);
+int DzestVecosPasutijumus(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, const QDate& lidz);
 
 // Goods items with no stock in sum (below 0.005 by absolute value) and no receipt, transfer, return or
 // sale in the period (both days counted); items without a current-stock row are left out.

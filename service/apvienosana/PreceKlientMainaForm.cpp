@@ -1,4 +1,5 @@
 #include "service/apvienosana/PreceKlientMainaForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/DarbaSledzene.h"
@@ -263,6 +264,20 @@ TPreceKlientMaina::~TPreceKlientMaina() {
 void TPreceKlientMaina::IestatitSesiju(const SesijasVide& s) {
     m_s = s;
     if (m_param) m_param->IestatitSesiju(s);
+    KomanduStavoklis();
+}
+
+void TPreceKlientMaina::KomanduStavoklis() {
+    // grey whatever the merge right refuses, so no question is asked before a refusal
+    const bool labot = VarRakstit(m_s.lietotajs, RakstitajaVeids::Apvienosana, Darbiba::Labot);
+    const bool dzest = VarRakstit(m_s.lietotajs, RakstitajaVeids::Apvienosana, Darbiba::Dzest);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btMainitZovade, btMainitKlientus, btNodalasMaina, btBankaMaina})
+        w->setEnabled(labot);
+    Apvienotaarviendiem2artikuliem1->setEnabled(labot);
+    for (QWidget* w : std::initializer_list<QWidget*>{btDzestKlientus, btDzestZovade, btDzestNeaktivasZovade,
+                                                      btDzestPasutijumus})
+        w->setEnabled(dzest);
 }
 
 QString TPreceKlientMaina::Lietotajs() const {
@@ -274,6 +289,7 @@ void TPreceKlientMaina::created() {
     if (r.openKey(Atslega(), false) && r.valueExists(QStringLiteral("chkApvienArtikulus")))
         chkApvienArtikulus->setChecked(r.readBool(QStringLiteral("chkApvienArtikulus")));
     Lappuses->setCurrentIndex(0);
+    KomanduStavoklis();
 }
 
 void TPreceKlientMaina::SaglabatIestatijumus() {
@@ -405,7 +421,7 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
     i.apvienotArtikulus = v == ApvienosanasVeids::Prece && chkApvienArtikulus->isChecked();
     try {
         ui::Busy busy;
-        Apvienot(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), v, no, uz, i);
+        Apvienot(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, v, no, uz, i);
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TPreceKlientMaina.Mainit"), e);
         return;
@@ -487,7 +503,7 @@ void TPreceKlientMaina::btMainitZovadeClick() {
     ApvienosanasIestatijumi i{chkDzesPreci->isChecked(), chkApvienArtikulus->isChecked()};
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), preces, PreceUz, i,
+                ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, preces, PreceUz, i,
                                p);
             }))
             return;
@@ -509,7 +525,7 @@ void TPreceKlientMaina::Apvienotaarviendiem2artikuliem1Click() {
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
                 for (const std::vector<int>& g : VienadiOtrieArtikuli(*m_s.c))
-                    ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                    ApvienotPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                    std::vector<int>(g.begin() + 1, g.end()), g.front(), i, p);
             }))
             return;
@@ -528,7 +544,7 @@ void TPreceKlientMaina::btDzestKlientusClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                  ApvienosanasVeids::Klients, chkAriNoSpecCenam->isChecked(), p);
             }))
             return;
@@ -549,7 +565,7 @@ void TPreceKlientMaina::btDzestZovadeClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(),
+                DzestNeatsauktos(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
                                  ApvienosanasVeids::Prece, false, p);
             }))
             return;
@@ -573,7 +589,7 @@ void TPreceKlientMaina::btDzestNeaktivasZovadeClick() {
     int n = 0;
     try {
         if (!ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-                n = DzestNeaktivasPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), p);
+                n = DzestNeaktivasPreces(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs, p);
             }))
             return;
     } catch (const std::exception& e) {
@@ -596,7 +612,8 @@ void TPreceKlientMaina::btDzestPasutijumusClick() {
     ui::JobGuard sargs(m_darbs);
     try {
         ui::Busy busy;
-        DzestVecosPasutijumus(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, Lietotajs(), dtPasutDatNo->date());
+        DzestVecosPasutijumus(*m_s.c, m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs,
+                              dtPasutDatNo->date());
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TPreceKlientMaina.btDzestPasutijumusClick"), e);
         return;

@@ -60,6 +60,8 @@ public:
 
 protected:
     void created() override;
+    // The commands' state from the merge right of the session's user.
+    void KomanduStavoklis();
     bool closing() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/IndeksuPilnums.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/SummasVelak.h"
 #include "common/stock/Cenas.h"
@@ -674,8 +676,11 @@ QString NepabeigtasKopijasNav(const QString& kopija, const QString& dators) {
         {KopijasVieta(kopija, dators)});
 }
 
-void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
+void Attirit(db::Connection& c, const Lietotajs& l, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::DatuAttirisana, Darbiba::Labot);
+    if (p.dzest) PrasitTiesibas(l, RakstitajaVeids::DatuAttirisana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     DarbaSledzene slegs(c, lietotajs, DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"), true);
     const QDate d = p.datums;
     // an unfinished run's units hold its day's stock: only a run of that day finishes it

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 struct ConnectParams;
@@ -93,5 +94,5 @@ QString NepabeigtasAttirisanasDators(db::Connection& c);
 // The run on `c` in the name of `lietotajs` (core::Error when another workstation runs a whole-firm
 // job, or while a run to another day is unfinished), each line of its log also appended (UTF-8) to
 // `zurnalaFails`.
-void Attirit(db::Connection& c, const QString& lietotajs, const AttirisanasParametri& p,
+void Attirit(db::Connection& c, const Lietotajs& l, const AttirisanasParametri& p,
              const QString& zurnalaFails, ui::IProgress& progress);

@@ -2,6 +2,7 @@
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/NepabeigtaDarbaPiezime.h"
@@ -264,6 +265,14 @@ void TDatuAttirisana::btGetKopijasFailsClick() {
 
 void TDatuAttirisana::btProcessClick() {
     if (!m_s.c || m_darbs) return;
+    // refused before anything is asked: the run's data code refuses the same
+    const bool dzest = chkDzestDatus->isChecked();
+    for (Darbiba d : {Darbiba::Labot, Darbiba::Dzest})
+        if ((d == Darbiba::Labot || dzest) &&
+            !VarRakstit(m_s.lietotajs, RakstitajaVeids::DatuAttirisana, d)) {
+            AttirisanasZina(AtteikumaZina(RakstitajaVeids::DatuAttirisana, d));
+            return;
+        }
     const QString arhivs = shFails->text().trimmed();
     if (arhivs.isEmpty()) {
         AttirisanasZina(TranslateLine(QStringLiteral("DatuAttirisana"), QStringLiteral("btProcessClick1"),
@@ -387,7 +396,7 @@ void TDatuAttirisana::btProcessClick() {
                 }
                 bool cancelled() const override { return a.cancelled(); }
             } abi(p, saraksts);
-            Attirit(*m_s.c, m_s.lietotajs.LietotajaVards, ap,
+            Attirit(*m_s.c, m_s.lietotajs, ap,
                     QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
         });
         beidzies();

@@ -1,3 +1,5 @@
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -32,6 +34,7 @@ double bezPardosanas(db::Connection& c, int prece, const QDate& datums) {
 } // namespace
 
 void AprekinatAtgriesanu(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu atgriešanu"));
     Zurnals(v, QStringLiteral("ATGR="), v.p.atgriesana, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtgriesana, Kopa::Pilna);

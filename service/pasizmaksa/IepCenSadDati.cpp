@@ -1,4 +1,6 @@
 #include "service/pasizmaksa/IepCenSadDati.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Atlase.h"
 #include "common/data/DarbaSledzene.h"
@@ -332,6 +334,7 @@ void SagatavotSarakstus(IepCenSadVide& v) {
 }
 
 void AtlikumiFIFO(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu atlikumiem..."));
     Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Pilna);
@@ -468,6 +471,7 @@ void lidzNemainas(IepCenSadVide& v, void (*soli)(IepCenSadVide&)) {
                                 std::vector<db::Value>(k.cbegin(), k.cend()));
         IepCenSadVide atkartoti{v.c, p, v.progress};
         atkartoti.atkartojums = true;
+        atkartoti.lietotajs = v.lietotajs;
         soli(atkartoti);
         preces = std::move(atkartoti.mainitasAtgriesanas);
     }
@@ -480,8 +484,9 @@ void lidzNemainas(IepCenSadVide& v, void (*soli)(IepCenSadVide&)) {
 
 namespace {
 
-IepCenSadSkaits Pieskirt(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress,
-                         void (*soli)(IepCenSadVide&)) {
+IepCenSadSkaits Pieskirt(db::Connection& c, const Lietotajs& l, const IepCenSadParametri& p,
+                         ui::IProgress& progress, void (*soli)(IepCenSadVide&)) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     DarbaSledzene slegs = pasizmaksasSledzene(c, p);
     // the batches are kept as they go: a run killed or stopped between them leaves some lines at their
     // new cost and others at their old one, so it is named to every workstation until a run ends, with
@@ -493,6 +498,7 @@ IepCenSadSkaits Pieskirt(db::Connection& c, const IepCenSadParametri& p, ui::IPr
     // a batch prices hundreds of lines of one goods item: their ledger sums are folded once at the end
     KustibuSummasSalocitVelak velak(c);
     IepCenSadVide v{c, p, progress, {}, {}, {}};
+    v.lietotajs = &l;
     lidzNemainas(v, soli);
     salocitPreces(v, velak);
     slegs.atzimetBeigas();
@@ -501,12 +507,19 @@ IepCenSadSkaits Pieskirt(db::Connection& c, const IepCenSadParametri& p, ui::IPr
 
 } // namespace
 
-IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
-    return Pieskirt(c, p, progress, fifoSoli);
+IepCenSadSkaits PieskirtFIFO(db::Connection& c, const Lietotajs& l, const IepCenSadParametri& p,
+                             ui::IProgress& progress) {
+    return Pieskirt(c, l, p, progress, fifoSoli);
 }
 
-IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress) {
-    return Pieskirt(c, p, progress, videjieSoli);
+IepCenSadSkaits PieskirtVidejo(db::Connection& c, const Lietotajs& l, const IepCenSadParametri& p,
+                               ui::IProgress& progress) {
+    return Pieskirt(c, l, p, progress, videjieSoli);
+}
+
+const Lietotajs& IepCenSadVide::lietotajaDati() const {
+    static const Lietotajs neviens;
+    return lietotajs ? *lietotajs : neviens;
 }
 
 QString NenoturetoPrecuTeksts(db::Connection& c, const QList<int>& preces) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -81,6 +82,9 @@ struct IepCenSadVide {
     QSet<int> mainitasAtgriesanas;
     // a pass again over those goods: the run's log rows are written once
     bool atkartojums = false;
+    // who runs it: each step asks the cost prices' right of this user (none set: a user of no rights)
+    const Lietotajs* lietotajs = nullptr;
+    const Lietotajs& lietotajaDati() const;
 };
 
 // Lookups. Balance at the close of a day: the run's list, else the stock procedure, with the day's
@@ -119,8 +123,11 @@ void AprekinatAtgriesanu(IepCenSadVide& v);
 
 // The two runs: every step of the parameters in order. Each marks its start with its job lock, so a run
 // killed or stopped half-way is named to every workstation (NepabeigtieDarbi) until a run reaches its end.
-IepCenSadSkaits PieskirtFIFO(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
-IepCenSadSkaits PieskirtVidejo(db::Connection& c, const IepCenSadParametri& p, ui::IProgress& progress);
+// A user whose cost prices' right lacks the edit letter is refused before anything is written.
+IepCenSadSkaits PieskirtFIFO(db::Connection& c, const Lietotajs& l, const IepCenSadParametri& p,
+                             ui::IProgress& progress);
+IepCenSadSkaits PieskirtVidejo(db::Connection& c, const Lietotajs& l, const IepCenSadParametri& p,
+                               ui::IProgress& progress);
 // What the clerk is told of the goods a run left moving (IepCenSadSkaits::nenoturetas), naming each;
 // nothing when none was left.
 QString NenoturetoPrecuTeksts(db::Connection& c, const QList<int>& preces);

@@ -1,4 +1,6 @@
 #include "service/pasizmaksa/IepCenSadForm.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
@@ -152,7 +154,7 @@ void TIepCenSad::activated() {
 }
 
 bool TIepCenSad::VarPieskirt() const {
-    return IrTiesibas(m_s.lietotajs, QStringLiteral("31"), 1);
+    return VarRakstit(m_s.lietotajs, RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
 }
 
 void TIepCenSad::created() {
@@ -332,7 +334,8 @@ bool TIepCenSad::btPieskirsClick(bool automatiski) {
     IepCenSadSkaits skaits;
     try {
         izdevas = ui::runJob(this, windowTitle(), [&](ui::IProgress& progress) {
-            skaits = fifo ? PieskirtFIFO(c, p, progress) : PieskirtVidejo(c, p, progress);
+            skaits = fifo ? PieskirtFIFO(c, m_s.lietotajs, p, progress)
+                          : PieskirtVidejo(c, m_s.lietotajs, p, progress);
         });
     } catch (const std::exception& e) {
         RaditNepabeigtu();

@@ -1,4 +1,6 @@
 #include "common/aprekini/VidSvGajiens.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -174,6 +176,7 @@ void AprekinatIzrakstisanuVideji(IepCenSadVide& v) {
 }
 
 void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu pārvietošanu un izrakstīšanu"));
     Zurnals(v, QStringLiteral("PARV.IZR="), v.p.parvietosana, QStringLiteral(" Preču grupu saraksts="));
     const Ierobezojumi ap = Atlase(v.p, kParvietosana, Kopa::Isa);

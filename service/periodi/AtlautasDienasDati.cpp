@@ -1,6 +1,8 @@
 #include "service/periodi/AtlautasDienasDati.h"
 
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -102,13 +104,17 @@ void RakstitKarogu(db::Connection& c, db::Transaction& t, const QString& lietota
 
 } // namespace
 
-void SaglabatDienasKarogu(db::Connection& c, const QString& lietotajs, const QDate& datums, bool bloketa) {
+void SaglabatDienasKarogu(db::Connection& c, const Lietotajs& l, const QDate& datums, bool bloketa) {
+    PrasitTiesibas(l, RakstitajaVeids::PerioduBlokesana, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     RakstitKarogu(c, save.transaction(), lietotajs, datums, bloketa);
     save.commit();
 }
 
-void SaglabatMenesaKarogu(db::Connection& c, const QString& lietotajs, int gads, int menesis, bool bloketa) {
+void SaglabatMenesaKarogu(db::Connection& c, const Lietotajs& l, int gads, int menesis, bool bloketa) {
+    PrasitTiesibas(l, RakstitajaVeids::PerioduBlokesana, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     const QDate pirma(gads, menesis, 1);
     if (!pirma.isValid()) return;
     db::SaveScope save(c);
@@ -129,7 +135,8 @@ BloketasIestatijumi LasitBloketasIestatijumus(db::Connection& c) {
     return i;
 }
 
-void SaglabatBloketasIestatijumus(db::Connection& c, const BloketasIestatijumi& i) {
+void SaglabatBloketasIestatijumus(db::Connection& c, const Lietotajs& l, const BloketasIestatijumi& i) {
+    PrasitTiesibas(l, RakstitajaVeids::PerioduBlokesana, Darbiba::Labot);
     const auto tf = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
     db::SaveScope save(c);
     db::Query d(c, QStringLiteral("UPDATE N_ISI SET ISIBLOKDIENAS = :DIENAS"), &save.transaction());

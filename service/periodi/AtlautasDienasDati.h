@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -26,9 +27,9 @@ std::vector<std::pair<int, bool>> MenesaDienas(db::Connection& c, int gads, int 
 std::array<bool, 12> BloketieMenesi(db::Connection& c, int gads);
 // Locks or opens one date, with its operation-log row (key "J", the new flag as the number), as one
 // save. Throws db::Error when the database refuses: nothing is then changed.
-void SaglabatDienasKarogu(db::Connection& c, const QString& lietotajs, const QDate& datums, bool bloketa);
+void SaglabatDienasKarogu(db::Connection& c, const Lietotajs& l, const QDate& datums, bool bloketa);
 // The same for every day of a month, as one save with one log row per day.
-void SaglabatMenesaKarogu(db::Connection& c, const QString& lietotajs, int gads, int menesis, bool bloketa);
+void SaglabatMenesaKarogu(db::Connection& c, const Lietotajs& l, int gads, int menesis, bool bloketa);
 
 // The lock's settings: how many last days stay open for correction (0: no automatic lock), and
 // whether waybills may be paid and orders changed in a locked period.
@@ -39,4 +40,4 @@ struct BloketasIestatijumi {
 };
 BloketasIestatijumi LasitBloketasIestatijumus(db::Connection& c);
 // As one save; throws db::Error when the database refuses.
-void SaglabatBloketasIestatijumus(db::Connection& c, const BloketasIestatijumi& i);
+void SaglabatBloketasIestatijumus(db::Connection& c, const Lietotajs& l, const BloketasIestatijumi& i);

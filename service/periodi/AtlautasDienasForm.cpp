@@ -1,6 +1,7 @@
 #include "service/periodi/AtlautasDienasForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
@@ -136,7 +137,7 @@ int TAtlautasDienas::Menesis() const {
 }
 
 bool TAtlautasDienas::DrikstLabot() const {
-    return IrTiesibas(m_s.lietotajs, QStringLiteral("42"), 1);
+    return VarRakstit(m_s.lietotajs, RakstitajaVeids::PerioduBlokesana, Darbiba::Labot);
 }
 
 void TAtlautasDienas::Kluda(const QString& tag, const std::exception& e) {
@@ -195,8 +196,7 @@ void TAtlautasDienas::AtzimetMenesus() {
 void TAtlautasDienas::MenesisAtzimets(QListWidgetItem* i) {
     const int menesis = Menesi->row(i) + 1;
     try {
-        SaglabatMenesaKarogu(*m_s.c, m_s.lietotajs.LietotajaVards, Gads(), menesis,
-                             i->checkState() == Qt::Checked);
+        SaglabatMenesaKarogu(*m_s.c, m_s.lietotajs, Gads(), menesis, i->checkState() == Qt::Checked);
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TAtlautasDienas.MenesiClickCheck"), e);
     }
@@ -213,7 +213,7 @@ void TAtlautasDienas::MenesisAtzimets(QListWidgetItem* i) {
 void TAtlautasDienas::DienaAtzimeta(QListWidgetItem* i) {
     const QDate d(Gads(), Menesis(), Dienas->row(i) + 1);
     try {
-        SaglabatDienasKarogu(*m_s.c, m_s.lietotajs.LietotajaVards, d, i->checkState() == Qt::Checked);
+        SaglabatDienasKarogu(*m_s.c, m_s.lietotajs, d, i->checkState() == Qt::Checked);
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TAtlautasDienas.DienasClickCheck"), e);
         // the list shows what is stored, once the item that asked is no longer in its own signal
@@ -250,7 +250,8 @@ bool TAtlautasDienas::closing() {
         return false;
     }
     try {
-        SaglabatBloketasIestatijumus(*m_s.c, {dienas, chkAriBloketa->isChecked(), chkLautPasut->isChecked()});
+        SaglabatBloketasIestatijumus(*m_s.c, m_s.lietotajs,
+                                     {dienas, chkAriBloketa->isChecked(), chkLautPasut->isChecked()});
     } catch (const std::exception& e) {
         Kluda(QStringLiteral("TAtlautasDienas.FormClose"), e);
     }

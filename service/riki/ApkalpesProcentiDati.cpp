@@ -1,5 +1,6 @@
 #include "service/riki/ApkalpesProcentiDati.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Datumi.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
@@ -47,7 +48,8 @@ AgentuProcenti LasitAgentuProcentus(db::Connection& c) {
     return p;
 }
 
-void SaglabatAgentuProcentus(db::Connection& c, const AgentuProcenti& p) {
+void SaglabatAgentuProcentus(db::Connection& c, const Lietotajs& l, const AgentuProcenti& p) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     // a transaction of its own: the shared one may hold another window's unsaved work
     const auto t = c.newTransaction();
     db::SaveScope save(*t);
@@ -85,8 +87,9 @@ ApkalpesPreces LasitApkalpesPreces() {
     ApkalpesPreces p;
     reg::RegKey r;
     if (!r.openKey(reg::root() + ApkalpesProcentuAtslega(), false)) return p;
-    for (auto [vards, saraksts] : {std::pair{"MenesaPreces", &p.menesa}, std::pair{"PeriodaPreces", &p.perioda},
-                                   std::pair{"PeriodaMenesaPreces", &p.periodaMenesa}}) {
+    for (auto [vards, saraksts] :
+         {std::pair{"MenesaPreces", &p.menesa}, std::pair{"PeriodaPreces", &p.perioda},
+          std::pair{"PeriodaMenesaPreces", &p.periodaMenesa}}) {
         const QString nosaukums = QString::fromLatin1(vards);
         if (!r.valueExists(nosaukums)) continue;
         const QList<qint64> k = PrecuAtslegas(r.readString(nosaukums));
@@ -105,20 +108,29 @@ void SaglabatApkalpesPreces(const ApkalpesPreces& p) {
 
 QString LicencesPeriods(int kods) {
     switch (kods) {
-    case 0: return QStringLiteral("Mēnesis");
-    case 1: return QStringLiteral("Ceturksnis");
-    case 2: return QStringLiteral("Pusgads");
-    case 3: return QStringLiteral("Gads");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Mēnesis");
+    case 1:
+        return QStringLiteral("Ceturksnis");
+    case 2:
+        return QStringLiteral("Pusgads");
+    case 3:
+        return QStringLiteral("Gads");
+    default:
+        return QString();
     }
 }
 
 int LicencesMenesi(int kods) {
     switch (kods) {
-    case 1: return 3;
-    case 2: return 6;
-    case 3: return 12;
-    default: return 1;
+    case 1:
+        return 3;
+    case 2:
+        return 6;
+    case 3:
+        return 12;
+    default:
+        return 1;
     }
 }
 
@@ -133,17 +145,17 @@ void IestatitApkalpesSarakstu(db::DataSet& ds, const ApkalpesAtlase& a) {
             g.emplace_back(k);
         cond.add(QStringLiteral("ISKLGRUPA"), db::Op::In, std::move(g));
     }
-    const db::ColumnList kol{QStringLiteral("ISKLAGENTS"), QStringLiteral("ISAGENTS2"), QStringLiteral("ISKLGRUPA")};
+    const db::ColumnList kol{QStringLiteral("ISKLAGENTS"), QStringLiteral("ISAGENTS2"),
+                             QStringLiteral("ISKLGRUPA")};
     ds.close();
     ds.clearParams();
-    ds.setSelectSql(
-        QStringLiteral("SELECT ISN, GNOS AS KLIENTS, "
-                       "COALESCE(APKALPE_SK, 0) * COALESCE(APKALPE_CENA, 0) AS APKALPE, "
-                       "COALESCE(UZTURESANA_SK, 0) * COALESCE(UZTURESANA_CENA, 0) AS UZTURESANA, "
-                       "COALESCE(POS_SK, 0) * COALESCE(POS_CENA, 0) AS POS, "
-                       "COALESCE(CITS_SK, 0) * COALESCE(CITS_CENA, 0) AS CITS, "
-                       "LICPERIODS, ISKLAGENTS, ISAGENTS2 FROM N_KLIENT WHERE ISN <> 1") +
-        cond.andSql(kol) + QStringLiteral(" ORDER BY GNOS, ISN"));
+    ds.setSelectSql(QStringLiteral("SELECT ISN, GNOS AS KLIENTS, "
+                                   "COALESCE(APKALPE_SK, 0) * COALESCE(APKALPE_CENA, 0) AS APKALPE, "
+                                   "COALESCE(UZTURESANA_SK, 0) * COALESCE(UZTURESANA_CENA, 0) AS UZTURESANA, "
+                                   "COALESCE(POS_SK, 0) * COALESCE(POS_CENA, 0) AS POS, "
+                                   "COALESCE(CITS_SK, 0) * COALESCE(CITS_CENA, 0) AS CITS, "
+                                   "LICPERIODS, ISKLAGENTS, ISAGENTS2 FROM N_KLIENT WHERE ISN <> 1") +
+                    cond.andSql(kol) + QStringLiteral(" ORDER BY GNOS, ISN"));
     const db::Params parametri = cond.params();
     for (const auto& [vards, vertiba] : parametri.items())
         ds.setParam(vards, vertiba);

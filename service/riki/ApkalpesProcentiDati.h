@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 class DataSet;
@@ -26,7 +27,7 @@ std::array<double*, 8> AgentuLikmes(AgentuProcenti& p);
 QString ApkalpesProcentuAtslega();
 // Stores the eight rates in a save of its own, so no other window's unsaved work goes with them.
 // Throws db::Error when the database refuses; nothing is stored then.
-void SaglabatAgentuProcentus(db::Connection& c, const AgentuProcenti& p);
+void SaglabatAgentuProcentus(db::Connection& c, const Lietotajs& l, const AgentuProcenti& p);
 
 // The firm's own fee goods whose sales show what a client was actually invoiced: those summed over
 // the last month, those summed over the client's licence period, and those of the period sum that

@@ -1,6 +1,7 @@
 #include "service/riki/ApkalpesProcentiForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -179,7 +180,7 @@ TApkalpesProcenti::TApkalpesProcenti(QWidget* owner, const SesijasVide& s)
     resize(980, 560);
 
     // the rates are system settings: only a user who may change them edits them here
-    if (!IrTiesibas(m_s.lietotajs, QStringLiteral("30"), 1))
+    if (!VarRakstit(m_s.lietotajs, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot))
         for (QLineEdit* e : Likmes)
             e->setReadOnly(true);
 
@@ -298,7 +299,7 @@ bool TApkalpesProcenti::btSaveProcClick() {
         *l[size_t(i)] = *v;
     }
     try {
-        SaglabatAgentuProcentus(*m_s.c, jauni);
+        SaglabatAgentuProcentus(*m_s.c, m_s.lietotajs, jauni);
     } catch (const std::exception& e) {
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,
                       QStringLiteral("TApkalpesProcenti.btSaveProcClick"), e);

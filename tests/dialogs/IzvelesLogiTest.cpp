@@ -126,6 +126,7 @@ TEST_F(IzvelesLogiTest, AgentuAtlase) {
 TEST_F(IzvelesLogiTest, LietotajuAtlase) {
     TLietotajuAtlase* l = GetLietotajuAtlase(&ipasnieks, db.conn());
     l->IsPrGrupa = 2;
+    l->LietotajaDati.LietotajaVards = QStringLiteral("ADMIN");
     modal.answers.push_back([](QDialog& d) {
         auto& f = static_cast<TLietotajuAtlase&>(d);
         // "|12|" does not hold 2
@@ -143,8 +144,11 @@ TEST_F(IzvelesLogiTest, LietotajuAtlase) {
     const qint64 janis =
         db::scalar<qint64>(db.conn(), QStringLiteral("SELECT ISN FROM O_USERS WHERE GNOS = :G"),
                            {{"G", KodetTekstu(QStringLiteral("JANIS"))}});
-    EXPECT_EQ(SaglabatGrupasLietotajus(db.conn(), 2, {janis}), 0);
-    EXPECT_EQ(SaglabatGrupasLietotajus(db.conn(), 2, {}), 1);
+    EXPECT_EQ(
+        SaglabatGrupasLietotajus(db.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, 2, {janis}),
+        0);
+    EXPECT_EQ(
+        SaglabatGrupasLietotajus(db.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, 2, {}), 1);
     EXPECT_EQ(prGrupas("JANIS"), QStringLiteral("|12|"));
 }
 
@@ -168,7 +172,9 @@ TEST_F(IzvelesLogiTest, LietotajuAtlaseRefusedRowUndoesOnlyItsOwnRows) {
         q.exec();
     }
     // ANNA loses 2 and JANIS gets it, whichever order they are written in, PETERIS is refused
-    EXPECT_THROW(SaglabatGrupasLietotajus(db.conn(), 2, {atslega("JANIS"), atslega("PETERIS")}), core::Error);
+    EXPECT_THROW(SaglabatGrupasLietotajus(db.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, 2,
+                                          {atslega("JANIS"), atslega("PETERIS")}),
+                 core::Error);
     EXPECT_EQ(prGrupas("ANNA"), QStringLiteral("|12||2||5|"));
     EXPECT_EQ(prGrupas("JANIS"), QStringLiteral("|12|"));
     EXPECT_EQ(prGrupas("PETERIS"), QStringLiteral("|12|"));

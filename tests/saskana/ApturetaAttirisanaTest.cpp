@@ -3,6 +3,7 @@
 // the firm has and as its ledger stands, the run is named with its day, and finished from there it leaves
 // the tables of an uninterrupted run.
 #include "tests/service/arhivesana/ApturetaAttirisana.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
 #include "tests/saskana/SaskanasFirma.h"
@@ -35,7 +36,7 @@ TEST_F(ApturetaAttirisana, AGeneratedFirmsRunStoppedAfterEachUnitEndsAsAnUninter
     attirisana::Aptur u;
     u.pec = 1 << 30;
     u.c = &z->conn();
-    Attirit(z->conn(), QStringLiteral("ADMIN"), p, {}, u);
+    Attirit(z->conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, u);
     testlib::atlaistApturet(z->conn());
     const QString pilns = attirisana::Nospiedums(z->conn());
     std::vector<int> punkti = attirisana::Punkti(u);

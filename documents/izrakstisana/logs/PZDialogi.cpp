@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/logs/PZDialogi.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -66,7 +67,9 @@ void TPZIzveleApmaksai::pogas() {
     bool ir = false;
     for (int r = 0; r < Saraksts->count() && !ir; ++r)
         ir = Saraksts->item(r)->checkState() == Qt::Checked;
-    btApmaksat->setEnabled(ir);
+    // grey for whom the payment it writes would refuse
+    btApmaksat->setEnabled(ir &&
+                           VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns));
 }
 
 void TPZIzveleApmaksai::Pievienot(const QString& klients, qint64 pavadzime, bool atzimet) {
@@ -85,7 +88,7 @@ int TPZIzveleApmaksai::btApmaksatClick() {
         const qint64 k = i->data(Qt::UserRole).toLongLong();
         if (k <= 0) continue;
         try {
-            ApmaksaPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, int(k));
+            ApmaksaPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), int(k));
             ++n;
         } catch (const core::Error& e) {
             ui::msg().show(e.message());

@@ -1,3 +1,4 @@
+#include "common/data/Lietotajs.h"
 #include "common/helpers/Kodi.h"
 #include "common/numbering/Apmaksa.h"
 #include "common/numbering/Artikuli.h"
@@ -20,7 +21,7 @@ protected:
 TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
     const int pz = pavadzime(100, 40);
     commit();
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pz);
     auto cits = tdb.connect(); // committed
     db::Query a(*cits, QStringLiteral("SELECT * FROM O_APMAKS"));
     a.open();
@@ -49,7 +50,7 @@ TEST_F(ApmaksaTest, PaysTheRestInOneStep) {
                               {{"A", apm}}),
               1);
     // paid: a second call writes nothing
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pz);
     EXPECT_EQ(skaits("O_APMAKS"), 1);
 }
 
@@ -57,15 +58,15 @@ TEST_F(ApmaksaTest, TheRestIsPaidInWholeCents) {
     // 0.3 - 0.1 is not 0.2 in binary: the payment and its link must carry the rounded rest
     const int pz = pavadzime(0.3, 0.1);
     commit();
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pz);
     auto cits = tdb.connect();
     EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT APMAKS_SUM FROM O_APMAKS")), 0.2);
     EXPECT_EQ(db::scalar<double>(*cits, QStringLiteral("SELECT SUMMA FROM O_APMPAV")), 0.2);
 }
 
 TEST_F(ApmaksaTest, NothingForSmallRestsOrCreditNotes) {
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pavadzime(100.004, 100));
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pavadzime(-50, 0));
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pavadzime(100.004, 100));
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pavadzime(-50, 0));
     EXPECT_EQ(skaits("O_APMAKS"), 0);
     EXPECT_EQ(skaits("O_APMPAV"), 0);
 }
@@ -76,7 +77,7 @@ TEST_F(ApmaksaTest, AFailedStepLeavesNothing) {
     c().executeImmediate(QStringLiteral(
         "CREATE TRIGGER ZV_APM_TRIG FOR O_APMPAV BEFORE INSERT AS BEGIN EXCEPTION ZV_APM_KLUDA; END"));
     commit();
-    ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
+    ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pz);
     EXPECT_EQ(skaits("O_APMAKS"), 0);
     EXPECT_EQ(skaits("O_APMPAV"), 0);
     EXPECT_DOUBLE_EQ(skaitlis(QStringLiteral("SELECT APMAKS_SUM FROM O_PAVOUT WHERE ISN = :I"), {{"I", pz}}),

@@ -1,5 +1,6 @@
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
 #include "common/helpers/Kodesana.h"
@@ -388,7 +389,9 @@ TEST_F(PZNumuriTest, ANumberTakenLastLocksTheRangeOnlyUntilTheCommit) {
     InsertOperacijaIB(d, QStringLiteral("J"), QString(), QStringLiteral("O_PRCOUT"), diena, l, QString());
     citsNumure("42");
     int atbilde = -1;
-    EXPECT_EQ(PieskirtPZNumuruPedejo(c(), h, QString(), atbilde), QStringLiteral("43"));
+    EXPECT_EQ(PieskirtPZNumuruPedejo(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, h, QString(),
+                                     atbilde),
+              QStringLiteral("43"));
     EXPECT_EQ(atbilde, 0);
     try {
         citsNumure("44");

@@ -1,5 +1,6 @@
 // Multi-row writers keep all of their rows or none: an error half-way, or a workstation killed
 // half-way, leaves the database as it was.
+#include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/numbering/Apmaksa.h"
@@ -8,8 +9,8 @@
 #include "platform/db/SaveScope.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
-#include "tests/testlib/Validacija.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/Validacija.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -107,7 +108,7 @@ TEST_F(SaglabasanaTest, PaymentFailingAtItsLink) {
     commit();
     saglKludainaRinda(c(), QStringLiteral("O_APMPAV"), 1);
     neviensNoRakstitajiem({"O_APMAKS", "O_APMPAV", "O_PAVOUT"}, [&] {
-        ApmaksaPavadzimi(c(), QStringLiteral("ADMIN"), pz);
+        ApmaksaPavadzimi(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, pz);
         EXPECT_EQ(zinas.shown.filter(QStringLiteral("Apmaksu izdarīt neizdevās")).size(), 1);
     });
 }
@@ -210,7 +211,8 @@ protected:
         testlib::NogalinamsBerns berns(QStringLiteral("SaglabasanasBerns.*"),
                                        {{QString::fromLatin1(saglBernaDb), tdb.path()},
                                         {QString::fromLatin1(saglBernaDarbs), QString::fromLatin1(darbs)}});
-        ASSERT_TRUE(berns.nogalinatKad([&] { return saglRindasRakstitas(*cits) >= rinda; })) << berns.izvade();
+        ASSERT_TRUE(berns.nogalinatKad([&] { return saglRindasRakstitas(*cits) >= rinda; }))
+            << berns.izvade();
 
         auto jauns = tdb.connect();
         EXPECT_EQ(redz(*jauns, tabulas), pirms);

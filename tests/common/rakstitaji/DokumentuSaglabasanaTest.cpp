@@ -1,3 +1,4 @@
+#include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -233,7 +234,8 @@ TEST_F(DokumentuSaglabasana, AHeldNumberRangeWritesTheWholeDocumentAgainWithNoth
             ++meginajumi;
             isn = pardot({{p1, 1, 1, 0}});
             int atbilde = 0;
-            numurs = PieskirtPZNumuruPedejo(c(), isn, QString(), atbilde);
+            numurs = PieskirtPZNumuruPedejo(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, isn,
+                                            QString(), atbilde);
         };
         if (dokuments)
             rakstitaji::SaglabatAtkartojot(c(), rakstit);

@@ -1,9 +1,10 @@
+#include "common/data/Lietotajs.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
 #include "service/aprekini/AprekinuServiss.h"
 #include "tests/testlib/BibliotekasVide.h"
-#include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -100,7 +101,7 @@ QString Stavoklis(db::Connection& c) {
 
 void Izpildit(db::Connection& c, int veids) {
     const auto tr = c.newTransaction();
-    const QString lietotajs = QStringLiteral("ADMIN");
+    const Lietotajs lietotajs{.LietotajaVards = QStringLiteral("ADMIN")};
     switch (veids) {
     case 1:
         ParnestCenasNoPavadzimem(c, *tr, {}, ui::noProgress(), lietotajs);
@@ -149,11 +150,13 @@ TEST_P(AprekinuNogalinasana, AKilledRunRunAgainEndsAsAnUninterruptedOne) {
     const QString gaidits = Stavoklis(pilna.conn());
     ASSERT_NE(gaidits, sakuma);
 
-    testlib::apturetRakstot(c, veids == 7 ? QStringLiteral("O_APMPAV") : QStringLiteral("O_PAVOUT"), "UPDATE", 150,
+    testlib::apturetRakstot(c, veids == 7 ? QStringLiteral("O_APMPAV") : QStringLiteral("O_PAVOUT"), "UPDATE",
+                            150,
                             veids == 7 ? QStringLiteral("NEW.ISPAVADZ IS DISTINCT FROM OLD.ISPAVADZ")
                                        : QStringLiteral("NEW.CITAS_IZM IS DISTINCT FROM OLD.CITAS_IZM"));
-    testlib::NogalinamsBerns berns(QStringLiteral("AprekinuBerns.*"), {{QString::fromLatin1(kBernaDb), nogalinata.path()},
-                                                                       {QString::fromLatin1(kBernaVeids), QString::number(veids)}});
+    testlib::NogalinamsBerns berns(QStringLiteral("AprekinuBerns.*"),
+                                   {{QString::fromLatin1(kBernaDb), nogalinata.path()},
+                                    {QString::fromLatin1(kBernaVeids), QString::number(veids)}});
     ASSERT_TRUE(berns.nogalinatKad([&] { return testlib::apturetasRindas(c) >= 150; })) << berns.izvade();
     c.executeImmediate(QStringLiteral("DROP TRIGGER ZV_APTURET"));
     c.shared().commit();

@@ -1,6 +1,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Epasts.h"
+#include "common/data/Lietotajs.h"
 #include "dialogs/AtlaseAtskForm.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Busy.h"
@@ -17,6 +18,10 @@
 #include <QSysInfo>
 
 namespace {
+
+Lietotajs admin() {
+    return Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")};
+}
 
 const QStringList kAprekinuIzvelne{QStringLiteral("Serviss"), QStringLiteral("Aprēķinu serviss")};
 
@@ -145,8 +150,7 @@ TEST_F(TekAtlikAprTest, AKindFailedHalfWayLeavesTheDatabaseAsBefore) {
                        "EXCEPTION ZV_ATTEIKTS; END"));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
-    EXPECT_THROW(ParnestCenasNoPavadzimem(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN")),
-                 db::Error);
+    EXPECT_THROW(ParnestCenasNoPavadzimem(c(), *tr, {}, ui::noProgress(), admin()), db::Error);
     EXPECT_EQ(Preces(QStringLiteral("PARDCENA1")), cenas);
 }
 
@@ -177,7 +181,7 @@ TEST_F(TekAtlikAprTest, PaymentsAreRelinkedAndWaybillsPaidByTheirAllocations) {
     auto tr = c().newTransaction();
     const ApmaksuParlikums r =
         ParliktApmaksas(c(), *tr, db::Condition().add(QStringLiteral("ISKLIENT"), db::Op::Equal, {3}),
-                        ui::noProgress(), QStringLiteral("ADMIN"));
+                        ui::noProgress(), admin());
     EXPECT_EQ(r.piesaistitas, 2);
     auto otra = z->tdb.connect();
     EXPECT_EQ(
@@ -186,7 +190,7 @@ TEST_F(TekAtlikAprTest, PaymentsAreRelinkedAndWaybillsPaidByTheirAllocations) {
     EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_APMPAV WHERE ISPAVADZ = 0")), 1);
     EXPECT_GT(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM = 12")),
               0);
-    ParliktApmaksas(c(), *tr, {}, ui::noProgress(), QStringLiteral("ADMIN"));
+    ParliktApmaksas(c(), *tr, {}, ui::noProgress(), admin());
     EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE APMAKS_SUM <> 0")),
               0);
     EXPECT_EQ(
@@ -218,7 +222,7 @@ TEST_F(TekAtlikAprTest, EuroCorrectionMendsCentsOnceAndLogsTheOtherCosts) {
         QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = %1 WHERE ISN = %2").arg(kopa + 0.02).arg(pavadzime));
     c().shared().commitRetaining();
     auto tr = c().newTransaction();
-    const EurKorekcija r = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), QStringLiteral("ADMIN"));
+    const EurKorekcija r = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), admin());
     EXPECT_EQ(r.pardosana, 1);
     auto otra = z->tdb.connect();
     const auto summa = [&](qint64 a) {
@@ -236,7 +240,7 @@ TEST_F(TekAtlikAprTest, EuroCorrectionMendsCentsOnceAndLogsTheOtherCosts) {
                                         "BAZE = 'O_PAVOUT' AND ISN_BAZE = %1")
                              .arg(pavadzime)),
               QStringLiteral("CITAS_IZM:0.00->0.02 | "));
-    const EurKorekcija otrais = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), QStringLiteral("ADMIN"));
+    const EurKorekcija otrais = ApmaksuEURKorekcija(c(), *tr, ui::noProgress(), admin());
     EXPECT_EQ(otrais.pardosana + otrais.sanemsana, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -160,7 +161,8 @@ TEST_F(Apvienosana, AGoodsMergeMovesEveryReference) {
     const auto bijaS = atsauces(V::Prece, s), bijaT = atsauces(V::Prece, t);
     const int zurnals0 =
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'PRC.APV.'"));
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, true});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece, s, t,
+             {true, true});
     const auto pecS = atsauces(V::Prece, s), pecT = atsauces(V::Prece, t);
     for (const auto& [k, n] : bijaS) {
         EXPECT_EQ(pecS.at(k), 0) << k.toStdString();
@@ -196,7 +198,7 @@ TEST_F(Apvienosana, AGoodsMergeMovesEveryReference) {
     // the demo firm's busiest goods item into another, its document totals as they were
     const double summa = db::scalar<double>(c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT"));
     const int lines = skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1").arg(demo));
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, demo, t, {});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece, demo, t, {});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1").arg(demo)), 0);
     EXPECT_GE(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1").arg(t)), lines);
     EXPECT_NEAR(db::scalar<double>(c(), QStringLiteral("SELECT SUM(KOPSUMMA) FROM O_PAVOUT")), summa, 0.001);
@@ -220,7 +222,8 @@ TEST_F(Apvienosana, ARefusedStatementUndoesTheMergeAndOptionalTablesMoveWhereThe
     ASSERT_GT(bija.at(QStringLiteral("O_PRECE.ISPRECE")), 0);
     const int zurnals0 =
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'PRC.APV.'"));
-    EXPECT_ANY_THROW(Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false}));
+    EXPECT_ANY_THROW(Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece,
+                              s, t, {true, false}));
     EXPECT_EQ(atsauces(V::Prece, s), bija);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_DETALAS WHERE ISPRECE = %1").arg(s)), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(s)), 1);
@@ -246,12 +249,14 @@ TEST_F(Apvienosana, ARefusedStatementUndoesTheMergeAndOptionalTablesMoveWhereThe
             "INSERT INTO O_KUSTIBAS (ISPRECE, ISNODALA, DATUMS, VEIDS, ISRINDA, DAUDZUMS, NELEGALIZ, "
             "ISSERTIF) VALUES (%1, 1, '01.01.2026', 2, -1, -1, 'F', 0)")
             .arg(s));
-    EXPECT_ANY_THROW(Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false}));
+    EXPECT_ANY_THROW(Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece,
+                              s, t, {true, false}));
     EXPECT_EQ(atsauces(V::Prece, s), bija);
     EXPECT_EQ(stav(), QString());
 
     sql(QStringLiteral("DROP TRIGGER TEST_ATTEIKT"));
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece, s, t,
+             {true, false});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_DETALAS WHERE ISPRECE = %1").arg(t)), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(s)), 0);
 }
@@ -265,7 +270,8 @@ TEST_F(Apvienosana, ClientsDepartmentsAndBanksMoveTheirReferences) {
         const int s = jauns(v), t = jauns(v);
         atsaucesVisur(v, s);
         const auto bijaS = atsauces(v, s), bijaT = atsauces(v, t);
-        Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), v, s, t, {false, false});
+        Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, v, s, t,
+                 {false, false});
         const auto pecS = atsauces(v, s), pecT = atsauces(v, t);
         for (const auto& [k, n] : bijaS) {
             EXPECT_EQ(pecS.at(k), 0) << k.toStdString();
@@ -273,14 +279,18 @@ TEST_F(Apvienosana, ClientsDepartmentsAndBanksMoveTheirReferences) {
         }
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISN = %2").arg(MetaTabula(v)).arg(s)),
                   1);
-        EXPECT_THROW(Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), v, 1, t, {}), core::Error);
-        EXPECT_THROW(Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), v, t, t, {}), core::Error);
+        EXPECT_THROW(
+            Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, v, 1, t, {}),
+            core::Error);
+        EXPECT_THROW(
+            Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, v, t, t, {}),
+            core::Error);
     }
     // the kinds of special price: a client's and a department's of the same key
     const int k = jauns(V::Klients), k2 = jauns(V::Klients);
     sql(QStringLiteral("INSERT INTO O_SPECCENAS (ISKLIENT, KLIENTNODALAFLAG) VALUES (%1, 2)").arg(k));
     sql(QStringLiteral("INSERT INTO O_SPECCENAS (ISKLIENT, KLIENTNODALAFLAG) VALUES (%1, 1)").arg(k));
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Klients, k, k2, {});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Klients, k, k2, {});
     EXPECT_EQ(
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISKLIENT = %1 AND KLIENTNODALAFLAG = 2")
                    .arg(k)),
@@ -293,7 +303,8 @@ TEST_F(Apvienosana, ClientsDepartmentsAndBanksMoveTheirReferences) {
     sql(QStringLiteral("INSERT INTO O_PARPAV (ISNODALANO, ISNODALAUZ, DATUMS) VALUES (%1, %2, '01.01.2026')")
             .arg(n1)
             .arg(n2));
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Nodala, n1, n2, {true, false});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Nodala, n1, n2,
+             {true, false});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARPAV WHERE ISNODALANO = %1 AND ISNODALAUZ = %1")
                          .arg(n2)),
               1);
@@ -320,7 +331,8 @@ TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
     const int s = preces[0], t = preces[1];
     const double kopa = daudzums(QStringLiteral("ISPRECE IN (%1, %2)").arg(s).arg(t));
     ASSERT_NE(kopa, 0);
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Prece, s, t, {true, false});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Prece, s, t,
+             {true, false});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISPRECE = %1").arg(s)), 0);
     EXPECT_NEAR(daudzums(QStringLiteral("ISPRECE = %1").arg(t)), kopa, 1e-6);
     EXPECT_GT(
@@ -340,7 +352,8 @@ TEST_F(Apvienosana, AMergeKeepsOneStockRowPerGoodsAndDepartment) {
     ASSERT_EQ(nodalas.size(), 2u);
     // a stock-taking act of the target now counts for the source's earlier movements too: the stock
     // is the rebuild's, not the two added
-    Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Nodala, nodalas[0], nodalas[1], {false, false});
+    Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Nodala, nodalas[0],
+             nodalas[1], {false, false});
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_TEKATLIK WHERE ISNODALA = %1").arg(nodalas[0])),
               0);
     testlib::atlikumiKaParbuve(c());
@@ -381,7 +394,8 @@ TEST_F(Apvienosana, AMergedClientsOpeningBalanceGoesWithIt) {
         };
         const double kopa = bilance(s) + bilance(t);
         EXPECT_DOUBLE_EQ(SakumaAtlikums(c(), s), 55.98);
-        Apvienot(c(), zurnals(), QStringLiteral("ADMIN"), V::Klients, s, t, {false, false});
+        Apvienot(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Klients, s, t,
+                 {false, false});
         EXPECT_NEAR(bilance(t), kopa, 0.005);
         EXPECT_NEAR(bilance(s), 0, 0.005);
         EXPECT_DOUBLE_EQ(SakumaAtlikums(c(), s), 0);
@@ -431,7 +445,7 @@ TEST_F(Apvienosana, OnlyRowsNothingRefersToAreDeleted) {
                     .arg(brivs)); // no reference
         ASSERT_GT(turetie.size(), 10u);
         ui::RecordingProgress p;
-        DzestNeatsauktos(c(), zurnals(), QStringLiteral("ADMIN"), v, false, p);
+        DzestNeatsauktos(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, v, false, p);
         for (const auto& [k, kur] : turetie)
             EXPECT_EQ(
                 skaits(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISN = %2").arg(MetaTabula(v)).arg(k)), 1)
@@ -447,7 +461,8 @@ TEST_F(Apvienosana, OnlyRowsNothingRefersToAreDeleted) {
     const int k = jauns(V::Klients);
     sql(QStringLiteral("INSERT INTO O_SPECCENAS (ISKLIENT) VALUES (%1)").arg(k));
     ui::RecordingProgress p;
-    DzestNeatsauktos(c(), zurnals(), QStringLiteral("ADMIN"), V::Klients, true, p);
+    DzestNeatsauktos(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, V::Klients, true,
+                     p);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = %1").arg(k)), 0);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISKLIENT = %1").arg(k)), 0);
 }
@@ -576,7 +591,7 @@ TEST_F(Apvienosana, InactiveGoodsAndSecondArticleGroups) {
         s.commit();
     }
     ui::RecordingProgress p;
-    DzestNeaktivasPreces(c(), zurnals(), QStringLiteral("ADMIN"), p);
+    DzestNeaktivasPreces(c(), zurnals(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p);
     const auto ir = [&](int k) {
         return skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = %1").arg(k)) > 0;
     };

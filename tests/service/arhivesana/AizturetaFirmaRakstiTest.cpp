@@ -1,6 +1,7 @@
 #include "app/PrecuSaites.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
+#include "common/data/Lietotajs.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "platform/core/Cancelled.h"
@@ -149,7 +150,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
         auto k = db::Connection::attach(testlib::FailaParametri(kopija));
         // the fold's inserts of month sums, counted (its scratch rows are there only then)
         testlib::apturetRakstot(*k, QStringLiteral("O_KUSTIBU_MENESI"), "INSERT", -1, kSalokot);
-        Attirit(*k, QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        Attirit(*k, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
         k->shared().commitRetaining();
         salokiti = testlib::apturetasRindas(*k);
         testlib::atlaistApturet(*k);
@@ -229,7 +230,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
     // the rerun: as the uninterrupted run, or refused naming the index its check finds short
     Atkal([] {});
     try {
-        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains(QLatin1String("Indekss"))) << e.message().toStdString();
         std::printf("rerun refused: %s\n", qPrintable(e.message()));
@@ -344,7 +345,8 @@ TEST_F(AizturetaRakstisana, ASecondDatabaseUserIsHeldAndToldWhy) {
 TEST_F(AizturetaRakstisana, ARefusedRerunKeepsTheRunsDay) {
     // a run of that day begun, then its holder gone as a killed one goes: its row as it left it
     attirisana::ApturPieRindas aptur(QStringLiteral("************** SĀKU PROCESU"));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, aptur), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, aptur),
+                 core::Cancelled);
     c().shared().commitRetaining();
     c().executeImmediate(
         QStringLiteral("UPDATE O_DARBU_TURETAJI SET AIZTURE = 1, SAVIENOJUMS = -1 WHERE VEIDS = "
@@ -353,7 +355,9 @@ TEST_F(AizturetaRakstisana, ARefusedRerunKeepsTheRunsDay) {
     ASSERT_EQ(AizturetaFirma(c()), kRakstuVards);
     AttirisanasParametri cita = Parametri();
     cita.datums = QDate(2026, 2, 1);
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), cita, {}, ui::noProgress()), core::Error);
+    EXPECT_THROW(
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, cita, {}, ui::noProgress()),
+        core::Error);
     c().shared().commitRetaining();
     EXPECT_EQ(AizturetaFirma(c()), kRakstuVards);
     EXPECT_EQ(AizturetasFirmasZina(c()), AizturetaFirmaTeksts(kRakstuVards));

@@ -2,6 +2,7 @@
 // The data reduction stopped after each of its units, on whatever firm a test builds: where it is stopped,
 // and what the firm must read after each stop and once the run is finished from there.
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/SesijasVide.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
@@ -127,7 +128,7 @@ inline void ApturetUnPabeigt(db::Connection& c, const SesijasVide& sesija, const
     const QString diena = p.datums.toString(QStringLiteral("dd.MM.yyyy"));
     Aptur a;
     a.pec = punkts;
-    EXPECT_THROW(Attirit(c, QStringLiteral("ADMIN"), p, {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, a), core::Cancelled);
     c.shared().commitRetaining();
     EXPECT_EQ(Tekosais(c), sakums) << "the current stock is not what the firm has";
     testlib::atlikumiKaKustibas(c);
@@ -143,13 +144,13 @@ inline void ApturetUnPabeigt(db::Connection& c, const SesijasVide& sesija, const
     AttirisanasParametri cita = p;
     cita.datums = p.datums.addMonths(1);
     try {
-        Attirit(c, QStringLiteral("ADMIN"), cita, {}, ui::noProgress());
+        Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, cita, {}, ui::noProgress());
         ADD_FAILURE() << "a run to another day went on";
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), CitaAttirisanasDiena(p.datums));
     }
     ui::RecordingProgress b;
-    Attirit(c, QStringLiteral("ADMIN"), p, {}, b);
+    Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, b);
     c.shared().commitRetaining();
     EXPECT_EQ(Nospiedums(c), pilns);
     EXPECT_EQ(NepabeigtieDarbi(c), QStringList());

@@ -1,4 +1,5 @@
 #include "common/data/IndeksuPilnums.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -44,7 +45,9 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
         schema::fillDemo(*c);
         c->shared().commit();
         attirisana::ApturPieRindas a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
-        EXPECT_THROW(Attirit(*c, QStringLiteral("ADMIN"), indeksuParametri(), {}, a), core::Cancelled);
+        EXPECT_THROW(
+            Attirit(*c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, indeksuParametri(), {}, a),
+            core::Cancelled);
         c->shared().commit();
         nodala = db::scalar<int>(*c, QStringLiteral("SELECT MIN(ISN) FROM N_DEPART"));
     }
@@ -65,7 +68,8 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
         const QString pirms = attirisana::Nospiedums(*c), pirmsSoli = indeksuSoli(*c);
         ASSERT_TRUE(pirmsSoli.contains(QLatin1String("DZEST O_PASPAV"))) << pirmsSoli.toStdString();
         try {
-            Attirit(*c, QStringLiteral("ADMIN"), indeksuParametri(), {}, ui::noProgress());
+            Attirit(*c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, indeksuParametri(), {},
+                    ui::noProgress());
             ADD_FAILURE() << "the run went over the short index";
         } catch (const IndeksiNepilni& e) {
             for (const char* vards : {"Datu attīrīšana", "O_TEKATLIK", "gbak -b -g", "After a crash"})
@@ -80,7 +84,8 @@ TEST(DatuAttirisanaIndeksi, ARunAfterAnUnfinishedOneRefusesOverAnIndexAtOddsWith
     ASSERT_TRUE(testlib::Gbak({QStringLiteral("-b"), QStringLiteral("-g"), cels, kopija}));
     ASSERT_TRUE(testlib::Gbak({QStringLiteral("-c"), kopija, jauns}));
     auto c = db::Connection::attach(testlib::FailaParametri(jauns));
-    Attirit(*c, QStringLiteral("ADMIN"), indeksuParametri(), {}, ui::noProgress());
+    Attirit(*c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, indeksuParametri(), {},
+            ui::noProgress());
     c->shared().commit();
     EXPECT_EQ(
         db::scalar<int>(*c, QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")),

@@ -1,4 +1,5 @@
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
@@ -57,7 +58,10 @@ void Darbs(db::Connection& c, const QString& darbs) {
     if (darbs == QLatin1String("attirit")) {
         AttirisanasParametri a;
         a.datums = kDiena;
-        Attirit(c, QStringLiteral("BERNS"), a, {}, p);
+        Attirit(c,
+                Lietotajs{.LietotajaVards = QStringLiteral("BERNS"),
+                          .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                a, {}, p);
         return;
     }
     // the goods still there: a merged item is gone with its references
@@ -66,9 +70,15 @@ void Darbs(db::Connection& c, const QString& darbs) {
         if (db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :K"), {{"K", k}}))
             preces.push_back(k);
     if (darbs == QLatin1String("apvienot"))
-        ApvienotPreces(c, c, QStringLiteral("BERNS"), preces, kUz, {true, false}, p);
+        ApvienotPreces(c, c,
+                       Lietotajs{.LietotajaVards = QStringLiteral("BERNS"),
+                                 .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                       preces, kUz, {true, false}, p);
     else if (!preces.empty() && preces.front() == Preces(c).front())
-        Apvienot(c, c, QStringLiteral("BERNS"), ApvienosanasVeids::Prece, preces.front(), kUz, {true, false});
+        Apvienot(c, c,
+                 Lietotajs{.LietotajaVards = QStringLiteral("BERNS"),
+                           .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+                 ApvienosanasVeids::Prece, preces.front(), kUz, {true, false});
 }
 
 db::ConnectParams BernaParametri() {
@@ -317,7 +327,10 @@ TEST_F(Nogalinats, AReductionKilledAtEachStepOfItsLogIsFinishedAtItsDayAsAnUnint
     testlib::apturetRakstot(c(), raksta, -1);
     AttirisanasParametri a;
     a.datums = kDiena;
-    Attirit(c(), QStringLiteral("BERNS"), a, {}, rindas);
+    Attirit(c(),
+            Lietotajs{.LietotajaVards = QStringLiteral("BERNS"),
+                      .LietotajaTiesibas = QStringLiteral("52_TTTT69_TTTT")},
+            a, {}, rindas);
     c().shared().commitRetaining();
     const int visi = testlib::apturetasRindas(c());
     testlib::atlaistApturet(c());

@@ -1,4 +1,5 @@
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -40,6 +41,7 @@ TEST(KopijaNogalinataisBerns, RunsTheWindowUntilKilled) {
     dati.PieslegtZOVADE_DB(db, {});
     dati.PieslegtFdc(db, {});
     dati.LietotajaVards = QStringLiteral("BERNS");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     {
         testlib::WindowDriver klerks;
         TDatuAttirisana w(nullptr, testlib::SesijaNo(dati));
@@ -93,7 +95,7 @@ TEST_F(AttirisanaNogalinata, TheArchiveCopyNamedAfterAKillBringsTheFirmBackWhole
         testlib::apturetRakstot(c(), QStringLiteral("O_KUSTIBAS"), "INSERT OR DELETE", -1);
         AttirisanasParametri p;
         p.datums = kKopijasDiena;
-        Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, ui::noProgress());
         c().shared().commitRetaining();
         visi = testlib::apturetasRindas(c());
         ASSERT_GT(visi, 10);
@@ -147,7 +149,7 @@ TEST_F(AttirisanaNogalinata, TheArchiveCopyNamedAfterAKillBringsTheFirmBackWhole
     AttirisanasParametri p;
     p.datums = kKopijasDiena;
     p.kopija = arhivs;
-    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());

@@ -1,5 +1,6 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Klasifikatori.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/MainFormDati.h"
 #include "common/output/Excelexport.h"
@@ -93,8 +94,7 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
         AttirisanasKopija nepareiza = k;
         nepareiza.parole = QStringLiteral("nav-ta-parole");
         const QString kluda = VeidotAttirisanasKopiju(nepareiza, ui::noProgress());
-        EXPECT_TRUE(
-            kluda.startsWith(QStringLiteral("Serveris %1 kopiju neizveidoja: ").arg(serveris)))
+        EXPECT_TRUE(kluda.startsWith(QStringLiteral("Serveris %1 kopiju neizveidoja: ").arg(serveris)))
             << kluda.toStdString();
         EXPECT_FALSE(kluda.contains(nepareiza.parole)) << kluda.toStdString();
         EXPECT_FALSE(QFileInfo::exists(kopija));
@@ -133,7 +133,11 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
         AttirisanasParametri p;
         p.datums = kServeraDiena;
         p.kopija = vieta;
-        EXPECT_THROW(Attirit(*pirma, QStringLiteral("PIRMA"), p, {}, a), core::Cancelled);
+        EXPECT_THROW(Attirit(*pirma,
+                             Lietotajs{.LietotajaVards = QStringLiteral("PIRMA"),
+                                       .LietotajaTiesibas = QStringLiteral("69_TTTT")},
+                             p, {}, a),
+                     core::Cancelled);
         pirma->shared().rollback();
     }
 
@@ -144,6 +148,7 @@ TEST_F(AttirisanaServeri, TheCopyIsTheServersAndASecondWorkstationFindsItAndEnds
     dati.PieslegtZOVADE_DB(sdb.params().database, sdb.params().password);
     dati.PieslegtFdc(sdb.params().database, sdb.params().password);
     dati.LietotajaVards = QStringLiteral("OTRA");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     const QString db = db::serverAddress(sdb.params().database).path;
     const QString zina =
         QStringLiteral(
@@ -195,7 +200,11 @@ TEST_F(AttirisanaServeri, ACopyOnAnotherWorkstationsDiskIsNamedWithItAndNeverMad
         AttirisanasParametri p;
         p.datums = kServeraDiena;
         p.kopija = QStringLiteral("/home/anna/ARH2026.FDB");
-        EXPECT_THROW(Attirit(*pirma, QStringLiteral("PIRMA"), p, {}, a), core::Cancelled);
+        EXPECT_THROW(Attirit(*pirma,
+                             Lietotajs{.LietotajaVards = QStringLiteral("PIRMA"),
+                                       .LietotajaTiesibas = QStringLiteral("69_TTTT")},
+                             p, {}, a),
+                     core::Cancelled);
         pirma->shared().rollback();
         auto tr = pirma->newTransaction(db::Transaction::Kind::AutoCommit);
         db::Query q(
@@ -213,6 +222,7 @@ TEST_F(AttirisanaServeri, ACopyOnAnotherWorkstationsDiskIsNamedWithItAndNeverMad
     dati.PieslegtZOVADE_DB(sdb.params().database, sdb.params().password);
     dati.PieslegtFdc(sdb.params().database, sdb.params().password);
     dati.LietotajaVards = QStringLiteral("OTRA");
+    dati.LietotajaTiesibas = QStringLiteral("69_TTTT");
     const QString pirms = attirisana::Nospiedums(*dati.ZOVADE_DB);
     {
         testlib::WindowDriver klerks;

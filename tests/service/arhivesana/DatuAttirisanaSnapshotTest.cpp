@@ -1,6 +1,7 @@
 // The data reduction on the demonstration firm holds its lock for the whole run, and neither the lock
 // nor the run's own units keep the engine's oldest snapshot where the run began.
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
@@ -23,7 +24,7 @@ TEST_F(DatuAttirisanasMomentuznemums, TheRunKeepsNoOldSnapshot) {
     testlib::MomentuznemumaProgress soli(*otra);
     AttirisanasParametri p;
     p.datums = QDate(2026, 1, 1);
-    Attirit(c(), QStringLiteral("ADMIN"), p, {}, soli);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, soli);
     DarbaSledzene::atjaunosanasMs() = atjaunot;
     EXPECT_GT(soli.lines.size(), 3);
     EXPECT_GT(soli.vecakais, soli.sakums) << "at " << soli.pedejais.toStdString();

@@ -1,3 +1,4 @@
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -26,11 +27,11 @@ TEST(DatuAttirisanaTekstaAtslega, AWaybillNumberStartingWithATabDoesNotHoldTheRe
     AttirisanasParametri p;
     p.datums = QDate(2026, 1, 1);
     attirisana::ApturPieRindas a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
-    EXPECT_THROW(Attirit(c, QStringLiteral("ADMIN"), p, {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, a), core::Cancelled);
     c.shared().commit();
     ui::RecordingProgress atkal;
     try {
-        Attirit(c, QStringLiteral("ADMIN"), p, {}, atkal);
+        Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, atkal);
     } catch (const core::Error& e) {
         FAIL() << "the rerun refused: " << e.message().toStdString();
     }

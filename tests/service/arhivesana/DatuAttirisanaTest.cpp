@@ -1,5 +1,6 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Condition.h"
@@ -23,8 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QScopeGuard>
+#include <QSet>
 #include <map>
 #include <sys/stat.h>
 
@@ -100,7 +101,7 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
 
     ui::RecordingProgress p;
     const QString log = tmp.file(QStringLiteral("ATTIRISANA.LOG"));
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), log, p);
 
     for (const auto& g : kGalvas)
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < '01.01.2026'")
@@ -177,7 +178,7 @@ TEST_F(DatuAttirisana_, CarriesTheBalancesAndDeletesTheOlderDocuments) {
 
     // again with the same day: every department already holds its waybill, nothing changes
     const QString bija = Nospiedums();
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), log, p);
     EXPECT_EQ(Nospiedums(), bija);
 }
 
@@ -202,7 +203,7 @@ TEST_F(DatuAttirisana_, LeavesTheLedgerAndItsSumsAsTheirRebuildAndTheTriggersAsT
                   0);
         AttirisanasParametri a = Parametri();
         a.datums = d;
-        Attirit(c(), QStringLiteral("ADMIN"), a, {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, a, {}, ui::noProgress());
         c().shared().commitRetaining();
         EXPECT_EQ(db::scalar<int>(c(), vecas, pirms), 0);
         testlib::atlikumiKaParbuve(c());
@@ -240,7 +241,7 @@ TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUnin
     attirisana::Aptur p;
     p.pec = 1 << 30;
     p.c = &c();
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, p);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, p);
     testlib::atlaistApturet(c());
     const QString pilns = Nospiedums();
     const std::vector<int> punkti = attirisana::Punkti(p);
@@ -263,7 +264,8 @@ TEST_F(DatuAttirisana_, ARunStoppedAfterEachUnitIsNamedWithItsDayAndEndsAsAnUnin
 // rebuild.
 TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsTheLedgerOfWhatIsLeft) {
     attirisana::ApturPieRindas a(QStringLiteral("Dzēšu izrakstītās zovade"));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     const QString bezRindas = QStringLiteral(
         "SELECT COUNT(*) FROM ZV_KUSTIBU_AVOTS A WHERE A.DATUMS < '01.01.2026' AND NOT EXISTS (SELECT 1 FROM "
@@ -271,10 +273,10 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileDeletingAndRunAgainWithoutDeletingKeepsT
     ASSERT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE DATUMS < '01.01.2026'")), 0);
     AttirisanasParametri p = Parametri();
     p.dzest = false;
-    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(bezRindas), 0);
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
@@ -310,20 +312,21 @@ TEST_F(DatuAttirisana_, ARunStoppedWhileCollectingOldRowVersionsEndsWhenRunAgain
         db::Query(c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, GNOS) VALUES (%1, 'TĀLĀ PRECE')").arg(talu))
             .exec();
         c().shared().commitRetaining();
-        Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece,
+        Apvienot(c(), c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, ApvienosanasVeids::Prece,
                  skaits(QStringLiteral("SELECT MAX(ISPRECE) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")),
                  talu, {});
         c().shared().commitRetaining();
         ApturVaksana a;
         a.solis = QString::fromUtf8(solis);
-        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                     core::Cancelled);
         c().shared().commitRetaining();
         ASSERT_TRUE(a.stop);
         // stopped at the first check after the run shown: nothing further collected or begun
         EXPECT_EQ(a.pec, 0) << a.lines.last().toStdString();
         EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{NepabeigtasAttirisanasVards(kD)});
         EXPECT_EQ(NepabeigtasAttirisanasDiena(c()), kD);
-        Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
         c().shared().commitRetaining();
         EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
         EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
@@ -342,18 +345,20 @@ TEST_F(DatuAttirisana_, TheSumsOfTheDeletedDaysGoARunOfGoodsKeysAtATime) {
     c().shared().commitRetaining();
     const int prece =
         skaits(QStringLiteral("SELECT MAX(ISPRECE) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'"));
-    Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, prece, talu, {});
+    Apvienot(c(), c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, ApvienosanasVeids::Prece, prece,
+             talu, {});
     c().shared().commitRetaining();
     const QString vecas =
         QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE ISPRECE %1 AND GADS < 2026");
     ASSERT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0);
     attirisana::ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas: līdz precei "));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(vecas.arg(QStringLiteral("< %1").arg(talu))), 0);
     EXPECT_GT(skaits(vecas.arg(QStringLiteral("= %1").arg(talu))), 0)
         << "the far item's sums went in the first run";
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(vecas.arg(QStringLiteral("IS NOT NULL"))), 0);
     testlib::atlikumiKaParbuve(c());
@@ -401,7 +406,7 @@ TEST_F(DatuAttirisana_, TheSumsUnitsCollectNoOldRowVersions) {
     // a cut inside a month of a later month than January: the step inserts month and year sums
     AttirisanasParametri p = Parametri();
     p.datums = QDate(2025, 12, 15);
-    Attirit(c(), QStringLiteral("ADMIN"), p, {}, solis);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, solis);
     c().shared().commitRetaining();
     ASSERT_GE(solis.pirms, 0);
     QStringList savaca;
@@ -463,7 +468,8 @@ TEST_F(DatuAttirisana_, TheLedgerOfTheDeletedDaysGoesASpanOfDaysAtATime) {
             pirms[q.field(0).asInt()] = q.field(1).asInt();
     }
     ApturPieDienam a;
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     // "Nodaļa N: K kustības līdz dd.MM.yyyy"
     ASSERT_FALSE(a.rinda.isEmpty());
@@ -472,7 +478,7 @@ TEST_F(DatuAttirisana_, TheLedgerOfTheDeletedDaysGoesASpanOfDaysAtATime) {
     ASSERT_TRUE(pirms.count(nodala)) << a.rinda.toStdString();
     EXPECT_LT(lidz, kD) << "the department's days went in one span: " << a.rinda.toStdString();
     EXPECT_EQ(skaits(vecas.arg(nodala)), pirms[nodala]);
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
@@ -502,7 +508,7 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
     // mid-December: the year sums keep two years, so the older one has balance rows
     AttirisanasParametri p = Parametri();
     p.datums = QDate(2025, 12, 16);
-    Attirit(c(), QStringLiteral("ADMIN"), p, {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, {}, ui::noProgress());
     c().shared().commitRetaining();
     const QStringList vienaReize = lidz();
     ASSERT_FALSE(vienaReize.isEmpty());
@@ -524,23 +530,25 @@ TEST_F(DatuAttirisana_, ARunThatOnlyDeletesMakesTheBalanceRowsAsOneThatAlsoCarri
         nest.dzest = false;
         if (apturets == 2) {
             attirisana::ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
-            EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), nest, {}, a), core::Cancelled);
+            EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, nest, {}, a),
+                         core::Cancelled);
             c().shared().commitRetaining();
         }
-        Attirit(c(), QStringLiteral("ADMIN"), nest, {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, nest, {}, ui::noProgress());
         c().shared().commitRetaining();
         EXPECT_EQ(neieklauti(), 0) << "the carried stock's year sums left out of the balance rows";
         AttirisanasParametri dzest = p;
         dzest.preces = dzest.klienti = false;
         if (apturets == 1) {
             attirisana::ApturPieRindas a(QStringLiteral("Salieku noliktavas kustību summas ..."));
-            EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, a), core::Cancelled);
+            EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, dzest, {}, a),
+                         core::Cancelled);
             c().shared().commitRetaining();
             ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '16.12.2025'")),
                       0);
             ASSERT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_LIDZ")), 0);
         }
-        Attirit(c(), QStringLiteral("ADMIN"), dzest, {}, ui::noProgress());
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, dzest, {}, ui::noProgress());
         c().shared().commitRetaining();
         EXPECT_EQ(lidz(), vienaReize);
         EXPECT_EQ(neieklauti(), 0) << "year sums left out of the balance rows";
@@ -562,13 +570,15 @@ TEST_F(DatuAttirisana_, ARefusedLedgerDeletionLeavesNoTriggerStandingAside) {
                        "(RDB$GET_CONTEXT('USER_TRANSACTION', 'ZOVADE_KUSTIBAS_PARBUVE') IS NOT NULL) THEN "
                        "EXCEPTION ZV_TESTA_KLUDA; END"));
     c().shared().commitRetaining();
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress()), db::Error);
+    EXPECT_THROW(
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress()),
+        db::Error);
     EXPECT_EQ(stav("ZOVADE_KUSTIBAS_PARBUVE"), QString());
     EXPECT_EQ(stav("ZOVADE_KUSTIBAS_KOPA"), QString());
     c().shared().commitRetaining();
     c().executeImmediate(QStringLiteral("DROP TRIGGER ZV_TESTA_ATTEIKT"));
     c().shared().commitRetaining();
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
@@ -780,6 +790,7 @@ TEST_F(DatuAttirisana_, AnotherWorkstationsWindowProposesTheUnfinishedRunsCopy) 
     SesijasVide s = testlib::SesijaNo(z->dati);
     s.c = s.zurnals = cita.get();
     s.lietotajs.LietotajaVards = QStringLiteral("CITA");
+    s.lietotajs.LietotajaTiesibas = QStringLiteral("69_TTTT");
     TDatuAttirisana w(nullptr, s);
     testlib::showAndSettle(&w);
     const QString kopija = QDir::toNativeSeparators(QFileInfo(arhivs).absoluteFilePath());
@@ -906,7 +917,8 @@ TEST_F(DatuAttirisana_, TheLedgerStepWritesTheOpeningRowsInRowsThatWereThere) {
         bija[QLatin1String(t)] = vietas(t);
     ASSERT_GT(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     attirisana::ApturPieRindas a(QStringLiteral("Pārrēķinu noliktavas kustību summas"));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     ASSERT_GT(
         skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS K JOIN O_PAVADZ H ON H.ISN = K.ISDOK AND "
@@ -916,7 +928,7 @@ TEST_F(DatuAttirisana_, TheLedgerStepWritesTheOpeningRowsInRowsThatWereThere) {
         const QSet<QString> jaunas = vietas(t) - bija[QLatin1String(t)];
         EXPECT_TRUE(jaunas.isEmpty()) << t << ": " << jaunas.size() << " records made anew";
     }
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBAS WHERE DATUMS < '01.01.2026'")), 0);
     testlib::atlikumiKaParbuve(c());
@@ -941,7 +953,7 @@ TEST_F(DatuAttirisana_, InARussianSessionTheRunsLogIsRussian) {
         }
     } p;
     const QString log = tmp.file(QStringLiteral("ATTIRISANA.LOG"));
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), log, p);
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), log, p);
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList faila;

@@ -1,6 +1,7 @@
 // The stock sums a data reduction and a goods merge leave, folded by set, against the database's fold of
 // one key at a time on the same rows: the same rows to the bit, and the stock still its rebuild.
 #include "common/stock/KustibuSalocisana.h"
+#include "common/data/Lietotajs.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
@@ -197,7 +198,7 @@ TEST_F(KustibuSalocisana, AfterAReductionMidYearTheFoldBySetLeavesTheRowsOfTheFo
     {
         // the run's own fold is left to the test's hold
         KustibuSummasSalocitVelak velak(c());
-        Attirit(c(), QStringLiteral("ADMIN"),
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
                 AttirisanasParametri{QDate(2024, 7, 1), true, true, false, 0, 1}, {}, ui::noProgress());
     }
     salidzinat(std::nullopt);
@@ -211,8 +212,8 @@ TEST_F(KustibuSalocisana, AfterAGoodsMergeTheFoldOfItsTwoItemsLeavesTheRowsOfThe
     const int no = m_preces[0], uz = m_preces[1];
     {
         KustibuSummasSalocitVelak velak(c());
-        Apvienot(c(), z->dati.AutoSavienojums(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, no, uz,
-                 {});
+        Apvienot(c(), z->dati.AutoSavienojums(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
+                 ApvienosanasVeids::Prece, no, uz, {});
     }
     salidzinat(std::vector<int>{no, uz});
 }
@@ -354,8 +355,8 @@ TEST(KustibuSalocisanaGads, TheYearsLeftAfterAReductionAreAskedARunOfGoodsAtATim
     {
         // the reduction deletes 2023; its opening lines' sums are left to the test's hold unfolded
         KustibuSummasSalocitVelak velak(c);
-        Attirit(c, QStringLiteral("ADMIN"), AttirisanasParametri{QDate(2024, 1, 1), true, false, true, 0, 1},
-                {}, ui::noProgress());
+        Attirit(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
+                AttirisanasParametri{QDate(2024, 1, 1), true, false, true, 0, 1}, {}, ui::noProgress());
     }
     c.shared().commitRetaining();
     ASSERT_EQ(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_KUSTIBU_GADI WHERE GADS < 2024")), 0);

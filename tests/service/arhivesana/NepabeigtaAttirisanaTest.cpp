@@ -1,6 +1,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/MainForm.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "common/stock/TekAtlikumi.h"
 #include "exchange/feeds/LatakkoSaglabasana.h"
 #include "platform/core/Cancelled.h"
@@ -59,7 +60,8 @@ protected:
         KlerkaDiena::SetUp();
         core::setTodayForTests(QDate(2027, 3, 15));
         ApturetKlientuAtlikumos a;
-        EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+        EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                     core::Cancelled);
         c().shared().commitRetaining();
         ASSERT_EQ(NepabeigtieDarbi(c()), QStringList{kVards});
         // the carried opening lines are there beside the documents they were carried from
@@ -133,18 +135,32 @@ TEST_F(NepabeigtaAttirisana_, EveryRecountIsRefusedInItsDataCodeNamingTheRunAndW
     } darbi[] = {
         {"the stock rebuild (as the end of a synchronisation runs it)", [&] { parbuve(false); }},
         {"the optimised stock rebuild", [&] { parbuve(true); }},
-        {"a FIFO cost run", [&] { PieskirtFIFO(c(), cenas, ui::noProgress()); }},
-        {"an average cost run", [&] { PieskirtVidejo(c(), cenas, ui::noProgress()); }},
+        {"a FIFO cost run",
+         [&] {
+             PieskirtFIFO(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, cenas, ui::noProgress());
+         }},
+        {"an average cost run",
+         [&] {
+             PieskirtVidejo(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, cenas,
+                            ui::noProgress());
+         }},
         {"levelling from a stock-taking act",
          [&] { Izlidzinat(c(), z->dati, z->dati, akts, 2, 2, ui::noProgress()); }},
         {"a goods merge",
-         [&] { Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Prece, 2, 3, {}); }},
+         [&] {
+             Apvienot(c(), c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
+                      ApvienosanasVeids::Prece, 2, 3, {});
+         }},
         {"a merge of many goods",
          [&] {
-             ApvienotPreces(c(), c(), QStringLiteral("ADMIN"), {2, 4}, 3, {}, ui::noProgress());
+             ApvienotPreces(c(), c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, {2, 4}, 3, {},
+                            ui::noProgress());
          }},
         {"a client merge",
-         [&] { Apvienot(c(), c(), QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, 2, 3, {}); }},
+         [&] {
+             Apvienot(c(), c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
+                      ApvienosanasVeids::Klients, 2, 3, {});
+         }},
         {"a synchronisation into the firm",
          [&] {
              auto no = z->tdb.connect();
@@ -170,7 +186,7 @@ TEST_F(NepabeigtaAttirisana_, EveryRecountIsRefusedInItsDataCodeNamingTheRunAndW
     EXPECT_TRUE(NepabeigtaAttirisanaTeksts(kVards).startsWith(kVards + QStringLiteral(" netika pabeigta")));
 
     // the reduction's own rerun is the way out, and the recounts go on after it
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(NepabeigtieDarbi(c()), QStringList());
     const auto pecAttirisanas = attirisana::Tekosais(c());

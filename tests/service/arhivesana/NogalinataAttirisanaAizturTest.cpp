@@ -1,6 +1,7 @@
 #include "app/PrecuSaites.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
+#include "common/data/Lietotajs.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/core/Cancelled.h"
@@ -127,7 +128,7 @@ TEST_F(AizturetaFirma_, AReductionKilledDeletingTheLedgerHoldsEverySaleUntilItsR
         const QString kopija = tmp.file(QStringLiteral("pilns.fdb"));
         Atkal([&] { ASSERT_TRUE(QFile::copy(z->tdb.path(), kopija)); });
         auto k = db::Connection::attach(testlib::FailaParametri(kopija));
-        Attirit(*k, QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+        Attirit(*k, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
         k->shared().commitRetaining();
         pilns = attirisana::Nospiedums(*k);
     }
@@ -213,14 +214,15 @@ TEST_F(AizturetaFirma_, AReductionKilledDeletingTheLedgerHoldsEverySaleUntilItsR
 
     // a rerun stopped by its Stop before its end keeps the hold: only a run to its end lifts it
     attirisana::ApturPieRindas aptur(QStringLiteral("************** SĀKU PROCESU"));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, aptur), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, aptur),
+                 core::Cancelled);
     c().shared().commitRetaining();
     EXPECT_EQ(AizturetaFirma(c()), kAizturesVards);
     EXPECT_EQ(Pardot(QStringLiteral("K-1")), AizturetaFirmaTeksts(kAizturesVards));
 
     // the file is whole, and its rerun ends as the uninterrupted run
     Atkal([&] { EXPECT_EQ(testlib::PecNogalinasanasTikaiAtlautais(z->tdb.path()), ""); });
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(attirisana::Nospiedums(c()), pilns);
     EXPECT_EQ(DivreizAtslegas(), 0);
@@ -235,7 +237,8 @@ TEST_F(AizturetaFirma_, AReductionKilledDeletingTheLedgerHoldsEverySaleUntilItsR
 // a synchronisation from the firm is refused naming the run, the target left as it was.
 TEST_F(AizturetaFirma_, AStoppedReductionHoldsNoSaleButSendsNothing) {
     attirisana::ApturPieRindas a(QStringLiteral("Dzēšu noliktavas kustības līdz"));
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     ASSERT_EQ(NepabeigtieDarbi(c()), QStringList{kAizturesVards});
     EXPECT_EQ(AizturetaFirma(c()), QString());

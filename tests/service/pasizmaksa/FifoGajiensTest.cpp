@@ -1,3 +1,4 @@
+#include "common/data/Lietotajs.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -79,7 +80,7 @@ TEST_F(FifoGajiens, WalkGivesTheLineByLineCosts) {
         const std::map<qint64, double> bez = izmaksas();
         {
             db::SaveScope s(z.conn());
-            PieskirtFIFO(z.conn(), p, ui::noProgress());
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, ui::noProgress());
             const std::map<qint64, double> tagad = izmaksas();
             ASSERT_EQ(tagad.size(), agrak.size());
             int mainitas = 0;

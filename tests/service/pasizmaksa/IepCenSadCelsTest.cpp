@@ -1,6 +1,7 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/MainForm.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
@@ -133,7 +134,8 @@ TEST_F(IepCenSadCels, AnUnfinishedRunIsNamedInTheWindowUntilARunEnds) {
     w->move(w->x(), ekrans.bottom() - w->frameGeometry().height() + 1);
     {
         auto otra = z->tdb.connect();
-        EXPECT_THROW(PieskirtFIFO(*otra, p, apturets), core::Cancelled);
+        EXPECT_THROW(PieskirtFIFO(*otra, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p, apturets),
+                     core::Cancelled);
     }
     w->hide();
     w->show();

@@ -1,5 +1,6 @@
 #include "common/aprekini/VidSvPasizm.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/SaveScope.h"
@@ -299,7 +300,7 @@ TEST_P(IepCenSadFifoTests, GivesEachKindItsCostByModeAndOption) {
         iestatit(nos.c_str(), cena);
     IepCenSadParametri x = p;
     c.iestatit(x);
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     const auto m = izmaksas();
     for (const auto& [nos, cena] : c.gaidits)
         EXPECT_NEAR(m.at(nos), cena, 1e-6) << nos;
@@ -377,7 +378,7 @@ TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
     x.parvietosana = x.izrakstisana = 1;
     x.atlase.PrecuNosacijumi(AtlasesIzvele{{g}, false, QStringLiteral("Rupjmaize")});
     const int zurnals = zurnalaRindas();
-    PieskirtVidejo(z.conn(), x, progress);
+    PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     EXPECT_EQ(galvuSummas(), galvuSummasNoRindam());
     auto m = izmaksas();
     const double sakums = videja(8, false);
@@ -393,7 +394,7 @@ TEST_F(IepCenSadTests, AverageRunPricesSpansUntilTheNextReceipt) {
     // the transfers alone: their own date's average, that day's transfers in left out
     x.parvietosana = 2;
     x.izrakstisana = 0;
-    PieskirtVidejo(z.conn(), x, progress);
+    PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     m = izmaksas();
     EXPECT_NEAR(m["T1"], videja(10, true), 1e-9);
     EXPECT_NEAR(m["S3"], videja(20, false), 1e-9); // sales left alone
@@ -432,7 +433,7 @@ TEST_F(IepCenSadTests, ReturnsTakeTheBuyersSaleTheCountOrThePurchasePrice) {
                  .arg(c.aktaCena)
                  .arg(linijas["I1"]));
         save.commit();
-        PieskirtFIFO(z.conn(), x, progress);
+        PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         const auto m = izmaksas();
         EXPECT_NEAR(m.at("AP"), c.gaidits, 1e-9);
         EXPECT_NEAR(m.at("AS"), 0.77, 1e-9); // a return to the supplier keeps its cost
@@ -531,7 +532,8 @@ TEST_F(IepCenSadTests, OneRunAfterACorrectionGivesWhatASecondWould) {
             exec(QStringLiteral("UPDATE O_PRECE SET CENA = %1 WHERE ISN = %2").arg(c).arg(isn));
         s.commit();
     };
-    using Run = IepCenSadSkaits (*)(db::Connection&, const IepCenSadParametri&, ui::IProgress&);
+    using Run =
+        IepCenSadSkaits (*)(db::Connection&, const Lietotajs&, const IepCenSadParametri&, ui::IProgress&);
     // the warehouse's ten now at 2.00: the sale, the return of its two and the eight moved (the return's
     // two and six of the ten) all 2.00, butter's alike; the shop sells 10 of its 12, valued FIFO below the 2
     // left as six moved at 2.00 and its own four at 3.00, on average the whole 12 at (4 * 3.00 + 8 * 2.00) /
@@ -548,9 +550,9 @@ TEST_F(IepCenSadTests, OneRunAfterACorrectionGivesWhatASecondWould) {
     for (const auto& m : metodes) {
         SCOPED_TRACE(m.nos);
         cena(1.00);
-        m.run(z.conn(), x, progress);
+        m.run(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         cena(2.00);
-        m.run(z.conn(), x, progress);
+        m.run(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         const auto pirma = izmaksas();
         for (const char* nos :
              {"S-siers", "A-siers", "T-siers", "S-sviests", "S-sviests atpakaļ", "T-sviests"})
@@ -558,7 +560,7 @@ TEST_F(IepCenSadTests, OneRunAfterACorrectionGivesWhatASecondWould) {
         EXPECT_NEAR(pirma.at("S-siers veikalā"), m.veikala, 1e-9);
         EXPECT_NEAR(pirma.at("A-siers veikalā"), m.veikala, 1e-9);
         EXPECT_NEAR(pirma.at("S-siers atkal"), m.atkal, 1e-9);
-        m.run(z.conn(), x, progress);
+        m.run(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         for (const auto& [nos, c] : izmaksas())
             EXPECT_NEAR(c, pirma.at(nos), 1e-9)
                 << nos << ": " << pirma.at(nos) << " after one run, " << c << " after a second";
@@ -608,9 +610,9 @@ TEST_F(IepCenSadTests, PeriodOfSeveralMonthsPricesItsLinesAsMonthByMonth) {
             x.lidz = lidz;
             x.izrakstisana = x.parvietosana = 2;
             if (fifo)
-                PieskirtFIFO(z.conn(), x, progress);
+                PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
             else
-                PieskirtVidejo(z.conn(), x, progress);
+                PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         };
         pieskirt(QDate(2024, 2, 1), QDate(2024, 2, 29));
         pieskirt(QDate(2024, 3, 1), QDate(2024, 3, 31));
@@ -638,9 +640,9 @@ TEST_F(IepCenSadTests, SecondWorkstationIsToldAndChangesNothing) {
     for (bool fifo : {true, false}) {
         try {
             if (fifo)
-                PieskirtFIFO(z.conn(), x, progress);
+                PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
             else
-                PieskirtVidejo(z.conn(), x, progress);
+                PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
             ADD_FAILURE() << "the run went on beside another workstation's";
         } catch (const core::Error& e) {
             EXPECT_TRUE(
@@ -680,9 +682,9 @@ TEST_F(IepCenSadTests, StopBeforeTheLinesLeavesEveryCost) {
         x.izrakstisana = 2;
         x.pardCena1 = pardCena1;
         if (fifo)
-            PieskirtFIFO(z.conn(), x, pr);
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, pr);
         else
-            PieskirtVidejo(z.conn(), x, pr);
+            PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, pr);
     };
     const int bloks = int(iepcensad::kTirisanasBloks);
     // the run, with the first sale price, where it stops, the steps and bar then, and the steps' log
@@ -732,7 +734,7 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
     daudzasRindas();
     {
         const auto pieskirt = [&](const IepCenSadParametri& x, ui::IProgress& pr) {
-            PieskirtFIFO(z.conn(), x, pr);
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, pr);
         };
         IepCenSadParametri x = p;
         x.izrakstisana = 1;
@@ -783,7 +785,8 @@ TEST_F(IepCenSadTests, StoppedRunKeepsItsBatchesAndARerunFinishesIt) {
         bool cancelled() const override { return apturet; }
         bool apturet = false;
     } lasot;
-    EXPECT_THROW(PieskirtVidejo(z.conn(), x, lasot), core::Cancelled);
+    EXPECT_THROW(PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, lasot),
+                 core::Cancelled);
     EXPECT_TRUE(lasot.apturet);
     EXPECT_EQ(izmaksuSaraksts(), pirms);
 }
@@ -801,9 +804,9 @@ TEST_P(IepCenSadVisuAtkal, StoppedRunLeavesEachLineItsOldOrNewCost) {
     const bool fifo = GetParam();
     const auto pieskirt = [&](const IepCenSadParametri& x, ui::IProgress& pr) {
         if (fifo)
-            PieskirtFIFO(z.conn(), x, pr);
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, pr);
         else
-            PieskirtVidejo(z.conn(), x, pr);
+            PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, pr);
     };
     daudzasRindas();
     {
@@ -908,7 +911,7 @@ TEST_F(IepCenSadTests, StoppedReturnsRunLeavesEachReturnItsOldOrNewCost) {
     IepCenSadParametri x = p;
     x.izrakstisana = x.parvietosana = x.atlikumi = 0;
     x.atgriesana = 2;
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     const auto atgriezumi = [&] {
         std::map<std::string, double> m;
         for (const auto& [nos, cena] : izmaksas())
@@ -934,13 +937,14 @@ TEST_F(IepCenSadTests, StoppedReturnsRunLeavesEachReturnItsOldOrNewCost) {
                    position >= 1 && position < maximum;
         }
     } aptureta;
-    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_THROW(PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, aptureta),
+                 core::Cancelled);
     EXPECT_EQ(aptureta.position, 1);
     for (const auto& [nos, cena] : atgriezumi())
         EXPECT_TRUE(cena == pilna.at(nos) || cena == vecas.at(nos))
             << nos << ": " << cena << ", neither its old cost " << vecas.at(nos) << " nor its new one "
             << pilna.at(nos);
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     EXPECT_EQ(atgriezumi(), pilna);
 }
 
@@ -957,9 +961,9 @@ TEST_P(IepCenSadVisuAtkal, RunKeepsNoOldSnapshot) {
     IepCenSadParametri x = p;
     x.izrakstisana = x.parvietosana = x.atlikumi = 2;
     if (GetParam())
-        PieskirtFIFO(z.conn(), x, soli);
+        PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, soli);
     else
-        PieskirtVidejo(z.conn(), x, soli);
+        PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, soli);
     DarbaSledzene::atjaunosanasMs() = atjaunot;
     EXPECT_GT(soli.vecakais, soli.sakums) << "at " << soli.pedejais.toStdString();
 }
@@ -1010,9 +1014,9 @@ TEST_F(IepCenSadTests, ClosingFoldLeavesTheRunsGoodsAsTheirRebuild) {
     for (const bool fifo : {false, true}) {
         SCOPED_TRACE(fifo ? "FIFO" : "average");
         if (fifo)
-            PieskirtFIFO(z.conn(), x, progress);
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         else
-            PieskirtVidejo(z.conn(), x, progress);
+            PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         EXPECT_EQ(nesalocitas(), 0);
         kaParbuve();
     }
@@ -1033,13 +1037,14 @@ TEST_F(IepCenSadTests, ClosingFoldLeavesTheRunsGoodsAsTheirRebuild) {
     }
     x.parvietosana = 0;
     x.izrakstisana = 1;
-    EXPECT_THROW(PieskirtFIFO(z.conn(), x, aptureta), core::Cancelled);
+    EXPECT_THROW(PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, aptureta),
+                 core::Cancelled);
     EXPECT_EQ(aptureta.bloki, 2);
     EXPECT_TRUE(izmaksuSaraksts() == pilna);
     const int atstatas = nesalocitas();
     EXPECT_GT(atstatas, 0);
     EXPECT_LT(atstatas, 300);
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     EXPECT_TRUE(izmaksuSaraksts() == pilna);
     EXPECT_EQ(nesalocitas(), 0);
     kaParbuve();
@@ -1067,9 +1072,11 @@ protected:
         p.izrakstisana = Izrakstisana;
         p.lietotajs = QStringLiteral("ADMIN");
         if (Fifo)
-            PieskirtFIFO(*d.ZOVADE_DB, p, ui::noProgress());
+            PieskirtFIFO(*d.ZOVADE_DB, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p,
+                         ui::noProgress());
         else
-            PieskirtVidejo(*d.ZOVADE_DB, p, ui::noProgress());
+            PieskirtVidejo(*d.ZOVADE_DB, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p,
+                           ui::noProgress());
     }
 };
 
@@ -1090,7 +1097,7 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
     daudzasRindas();
     IepCenSadParametri x = p;
     x.izrakstisana = 2;
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     const QString pilna = izmaksuSaraksts();
     {
         db::SaveScope s(z.conn());
@@ -1119,7 +1126,7 @@ TEST_P(IepCenSadNogalinasana, KilledRunIsFinishedByARerun) {
               QStringList{periodaDarbs(x) + QStringLiteral(" netika pabeigta: palaidiet to vēlreiz")});
     // the killed run's lock went with its connection: the rerun is not refused
     x.izrakstisana = 1;
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     EXPECT_EQ(izmaksuSaraksts(), pilna);
     EXPECT_EQ(NepabeigtieDarbi(z.conn()), QStringList());
 }
@@ -1137,9 +1144,9 @@ TEST_P(IepCenSadVisuNogalinasana, KilledRunLeavesEachLineItsOldOrNewCost) {
     x.izrakstisana = 2;
     const auto pieskirt = [&] {
         if (fifo)
-            PieskirtFIFO(z.conn(), x, progress);
+            PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
         else
-            PieskirtVidejo(z.conn(), x, progress);
+            PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     };
     pieskirt();
     const QStringList pilna = izmaksuSaraksts().split(QLatin1Char(' '));
@@ -1234,13 +1241,14 @@ TEST_F(IepCenSadTests, TheGoodsThePassBoundLeftMovingAreNamed) {
     x.lidz = QDate(2024, 5, 31);
     x.izrakstisana = 2;
     x.atgriesana = 2;
-    PieskirtFIFO(z.conn(), x, progress);
+    PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     {
         db::SaveScope s(z.conn());
         exec(QStringLiteral("UPDATE O_PRECE SET CENA = 2 WHERE ISN = %1").arg(sanemts));
         s.commit();
     }
-    const IepCenSadSkaits skaits = PieskirtFIFO(z.conn(), x, progress);
+    const IepCenSadSkaits skaits =
+        PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress);
     const int veca = db::scalar<int>(
         z.conn(),
         QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = %1 AND ABS(IEP_CENA - 2) > 0.005")
@@ -1253,6 +1261,8 @@ TEST_F(IepCenSadTests, TheGoodsThePassBoundLeftMovingAreNamed) {
     // the bread's lines settled within the bound: only the chain is named
     x.lidz = p.lidz;
     x.atlase.PreceWhere.add(QStringLiteral("ISPRECE"), db::Op::Equal, {db::Value(g)});
-    EXPECT_EQ(PieskirtFIFO(z.conn(), x, progress).nenoturetas, QList<int>());
+    EXPECT_EQ(
+        PieskirtFIFO(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, x, progress).nenoturetas,
+        QList<int>());
     EXPECT_EQ(NenoturetoPrecuTeksts(z.conn(), {}), QString());
 }

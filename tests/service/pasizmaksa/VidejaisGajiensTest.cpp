@@ -1,4 +1,5 @@
 #include "common/aprekini/VidSvPasizm.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
@@ -201,7 +202,8 @@ TEST_F(VidejaisGajiens, WalkGivesTheLineByLineCosts) {
         }
         db::SaveScope s(z.conn());
         for (const IepCenSadParametri& p : soli)
-            PieskirtVidejo(z.conn(), p, ui::noProgress());
+            PieskirtVidejo(z.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, p,
+                           ui::noProgress());
         const std::map<qint64, double> tagad = visas();
         ASSERT_EQ(tagad.size(), agrak.size());
         int mainitas = 0, atskiras = 0;

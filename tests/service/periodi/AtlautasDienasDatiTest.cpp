@@ -1,10 +1,15 @@
 #include "service/periodi/AtlautasDienasDati.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/DbError.h"
 #include "tests/testlib/BibliotekasVide.h"
 
 #include <thread>
 
 namespace {
+
+Lietotajs admin() {
+    return Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")};
+}
 
 const std::array<bool, 12> Nekas{};
 
@@ -32,7 +37,7 @@ TEST_F(AtlautasDienasDati, MonthsAndDays) {
     EXPECT_EQ(BloketieMenesi(c(), 2024), Nekas);
     EXPECT_EQ(BloketieMenesi(c(), 2031), Nekas); // a year without rows
 
-    SaglabatMenesaKarogu(c(), QStringLiteral("ADMIN"), 2024, 2, true);
+    SaglabatMenesaKarogu(c(), admin(), 2024, 2, true);
     EXPECT_EQ(zurnalaRindas("T"), 29);
     const auto februaris = MenesaDienas(c(), 2024, 2);
     EXPECT_TRUE(std::all_of(februaris.begin(), februaris.end(), [](const auto& d) { return d.second; }));
@@ -41,7 +46,7 @@ TEST_F(AtlautasDienasDati, MonthsAndDays) {
     EXPECT_EQ(BloketieMenesi(c(), 2024), tikaiFebruaris);
 
     // one open day leaves the month unticked
-    SaglabatDienasKarogu(c(), QStringLiteral("ADMIN"), QDate(2024, 2, 29), false);
+    SaglabatDienasKarogu(c(), admin(), QDate(2024, 2, 29), false);
     EXPECT_EQ(zurnalaRindas("F"), 1);
     EXPECT_EQ(BloketieMenesi(c(), 2024), Nekas);
     const auto dienas = MenesaDienas(c(), 2024, 2);
@@ -49,14 +54,14 @@ TEST_F(AtlautasDienasDati, MonthsAndDays) {
     EXPECT_FALSE(dienas[28].second);
 
     // a day of a month never listed gets its row by the write itself
-    SaglabatDienasKarogu(c(), QStringLiteral("ADMIN"), QDate(2030, 5, 5), true);
+    SaglabatDienasKarogu(c(), admin(), QDate(2030, 5, 5), true);
     EXPECT_EQ(rindas(QStringLiteral("DATUMS = '05.05.2030' AND FLAG = 'T'")), 1);
 }
 
 // The calendar: made once over the years asked for, with rows that were there keeping their flag.
 TEST_F(AtlautasDienasDati, TheCalendarIsMadeOnce) {
     EXPECT_FALSE(KalendarsIzveidots(c()));
-    SaglabatDienasKarogu(c(), QStringLiteral("ADMIN"), QDate(1996, 3, 1), true);
+    SaglabatDienasKarogu(c(), admin(), QDate(1996, 3, 1), true);
     IzveidotDienas(c(), QDate(1995, 1, 1), QDate(2020, 12, 31));
     EXPECT_TRUE(KalendarsIzveidots(c()));
     const int visas = int(QDate(1995, 1, 1).daysTo(QDate(2020, 12, 31))) + 1;
@@ -100,7 +105,8 @@ TEST_F(AtlautasDienasDati, AFillWaitsForTheOtherWorkstationsRows) {
     commit();
     std::unique_ptr<db::Connection> viena = tdb.connect(), otra = tdb.connect();
     db::Transaction tur(*viena);
-    viena->executeImmediate(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('05.01.2011', 'F')"), &tur);
+    viena->executeImmediate(QStringLiteral("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('05.01.2011', 'F')"),
+                            &tur);
     std::string kluda;
     std::thread b([&] {
         try {
@@ -126,18 +132,18 @@ TEST_F(AtlautasDienasDati, ARefusedMonthTickChangesNothing) {
     izpildit(QStringLiteral("CREATE TRIGGER ZV_DIENA_ATTEIKT FOR O_DIENAS BEFORE UPDATE AS BEGIN IF "
                             "(NEW.DATUMS = '20.03.2024') THEN EXCEPTION ZV_DIENA_ATTEIKTA; END"));
     commit();
-    EXPECT_THROW(SaglabatMenesaKarogu(c(), QStringLiteral("ADMIN"), 2024, 3, true), db::Error);
+    EXPECT_THROW(SaglabatMenesaKarogu(c(), admin(), 2024, 3, true), db::Error);
     EXPECT_EQ(rindas(QStringLiteral("FLAG = 'T'")), 0);
     EXPECT_EQ(zurnalaRindas("T"), 0);
-    EXPECT_THROW(SaglabatDienasKarogu(c(), QStringLiteral("ADMIN"), QDate(2024, 3, 20), true), db::Error);
-    SaglabatDienasKarogu(c(), QStringLiteral("ADMIN"), QDate(2024, 3, 19), true);
+    EXPECT_THROW(SaglabatDienasKarogu(c(), admin(), QDate(2024, 3, 20), true), db::Error);
+    SaglabatDienasKarogu(c(), admin(), QDate(2024, 3, 19), true);
     EXPECT_EQ(rindas(QStringLiteral("FLAG = 'T'")), 1);
 }
 
 TEST_F(AtlautasDienasDati, SettingsRoundTrip) {
     for (const BloketasIestatijumi i :
          {BloketasIestatijumi{7, true, false}, BloketasIestatijumi{0, false, true}}) {
-        SaglabatBloketasIestatijumus(c(), i);
+        SaglabatBloketasIestatijumus(c(), admin(), i);
         const BloketasIestatijumi l = LasitBloketasIestatijumus(c());
         EXPECT_EQ(l.dienas, i.dienas);
         EXPECT_EQ(l.apmaksat, i.apmaksat);

@@ -1,4 +1,5 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "schema/tool/Schema.h"
@@ -901,7 +902,8 @@ void ApvienotKlientus(db::Connection& c) {
     ASSERT_GT(
         db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISKLIENT = %1").arg(skola)),
         0);
-    Apvienot(c, c, QStringLiteral("ADMIN"), ApvienosanasVeids::Klients, skola, kafejnica, {});
+    Apvienot(c, c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, ApvienosanasVeids::Klients, skola,
+             kafejnica, {});
     c.shared().commit();
 }
 

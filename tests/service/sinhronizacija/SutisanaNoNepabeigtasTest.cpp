@@ -1,4 +1,5 @@
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Lietotajs.h"
 #include "platform/core/Cancelled.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -117,7 +118,10 @@ TEST(SutisanasBerns, ReducesUntilKilled) {
     if (qEnvironmentVariable("ZOVADE_SUTIT_DB").isEmpty())
         GTEST_SKIP() << "run by the send tests as the workstation that is killed";
     auto c = db::Connection::attach(testlib::FailaParametri(qEnvironmentVariable("ZOVADE_SUTIT_DB")));
-    Attirit(*c, QStringLiteral("BERNS"), SutisanasParametri(), {}, ui::noProgress());
+    Attirit(
+        *c,
+        Lietotajs{.LietotajaVards = QStringLiteral("BERNS"), .LietotajaTiesibas = QStringLiteral("69_TTTT")},
+        SutisanasParametri(), {}, ui::noProgress());
     ADD_FAILURE() << "the run ended before it was killed";
 }
 
@@ -139,7 +143,9 @@ TEST_F(SutisanaNoNepabeigtas, AKilledReductionsFirmSendsNothing) {
 
 TEST_F(SutisanaNoNepabeigtas, AStoppedReductionsFirmSendsNothing) {
     ApturPecAtvertnem a;
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), SutisanasParametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(
+        Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, SutisanasParametri(), {}, a),
+        core::Cancelled);
     c().shared().commitRetaining();
     ASSERT_EQ(NepabeigtieDarbi(c()), QStringList{kSutisanasRun});
     Atteikts();
