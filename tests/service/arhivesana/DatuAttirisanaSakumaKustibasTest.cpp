@@ -74,7 +74,8 @@ TEST_F(SakumaKustibas_, GoARunOfGoodsKeysAtATimeAndAStopUndoesTheDepartmentsUnit
     ASSERT_GT(bija, 0);
 
     ApturPieSakuma a;
-    EXPECT_THROW(Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, a), core::Cancelled);
+    EXPECT_THROW(Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, a),
+                 core::Cancelled);
     c().shared().commitRetaining();
     // "Nodaļa N: sākuma atlikumu kustības līdz precei K"
     ASSERT_FALSE(a.rinda.isEmpty()) << "the opening rows went without a line";
@@ -83,7 +84,7 @@ TEST_F(SakumaKustibas_, GoARunOfGoodsKeysAtATimeAndAStopUndoesTheDepartmentsUnit
     EXPECT_EQ(skaits(vecas, n), bija);
     EXPECT_EQ(skaits(sakuma, n), 0);
 
-    Attirit(c(), QStringLiteral("ADMIN"), Parametri(), {}, ui::noProgress());
+    Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, Parametri(), {}, ui::noProgress());
     c().shared().commitRetaining();
     EXPECT_EQ(skaits(vecas, n), 0);
     for (int p : preces)
