@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
@@ -49,11 +50,7 @@ protected:
         auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        klerks.pick(QStringLiteral("SIA Skola Plus"));
-        w.press(QStringLiteral("Pircējs"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("Nodaļa/Noliktava"));
+        klerkasoli::IzrakstisanasGalva(klerks, w);
         w.press(QStringLiteral("BtSave"));
         w.type(QStringLiteral("Artikuls"), piens, false);
         w.enter(QStringLiteral("Artikuls"));
@@ -66,13 +63,8 @@ protected:
         auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-0201"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("BtNodala"));
-        w.press(QStringLiteral("BtSave"));
-        w.type(QStringLiteral("EdArtikuls"), piens, false).enter(QStringLiteral("EdArtikuls"));
-        w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("200"), false).enter(QStringLiteral("DAUDZUMS"));
+        klerkasoli::SkaititRindu(klerks, w, QStringLiteral("INV-0201"), QStringLiteral("Centrālā noliktava"),
+                                 piens, QStringLiteral("200"));
         EXPECT_EQ(klerks.shown(), QStringList());
         r->close();
     }
@@ -80,15 +72,7 @@ protected:
         auto* a = Atvert<QWidget>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
         ASSERT_TRUE(a);
         testlib::Window aw = klerks.on(a);
-        aw.press(QStringLiteral("BtNew"));
-        aw.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        aw.press(QStringLiteral("BtNodala"));
-        klerks.pick(QStringLiteral("Anna Kalniņa"));
-        aw.press(QStringLiteral("btAgents"));
-        klerks.pick(QStringLiteral("Piegādes busiņš"));
-        aw.press(QStringLiteral("btSoferis"));
-        aw.press(QStringLiteral("BtSave"));
+        klerkasoli::AtgriezsanasGalva(klerks, aw, QStringLiteral("Centrālā noliktava"));
         if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
         aw.type(QStringLiteral("EdArtikuls"), piens);
         aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
@@ -102,18 +86,7 @@ protected:
             {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
         EXPECT_TRUE(p);
         if (!p) return nullptr;
-        klerks.inDialog([&](testlib::Window& d) {
-            d.tickItem(QStringLiteral("Centrālā noliktava"), true);
-            d.press(QStringLiteral("Aizvērt"));
-        });
-        klerks.on(p).press(QStringLiteral("Atlikuma nodaļas"));
-        QTreeWidgetItem* grupa = p->TreeView1->findKey(3);
-        EXPECT_TRUE(grupa);
-        if (!grupa) return p;
-        p->TreeView1->scrollToItem(grupa);
-        QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
-                          p->TreeView1->visualItemRect(grupa).center());
-        QCoreApplication::processEvents();
+        klerkasoli::PienaGrupaArAtlikumiem(klerks, p, {"Centrālā noliktava"});
         return p;
     }
 };
