@@ -9,6 +9,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -48,28 +49,16 @@ TEST(ERekinaRobezas, GarsTekstsAtteiktsPielikumsIzlaists) {
          false},
     };
     for (const Gadijums& g : gadijumi) {
-        QFile f(cels);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dati.left(g.kur) + g.pirms);
-        const QByteArray gabals(1 << 20, 'A');
-        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
-            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
-        f.write(g.pec + dati.mid(g.kur + g.aizstat));
-        f.close();
-        ASSERT_LT(f.size(), core::outerFileLimit(core::OuterFile::EInvoice).maxBytes) << g.kas;
-        const testlib::ChildRead r = testlib::readInChild(
+        ASSERT_TRUE(testlib::writeLongRun(cels, dati.left(g.kur) + g.pirms, g.baiti, 'A',
+                                          g.pec + dati.mid(g.kur + g.aizstat)));
+        ASSERT_LT(QFileInfo(cels).size(), core::outerFileLimit(core::OuterFile::EInvoice).maxBytes) << g.kas;
+        const testlib::ChildRead r = testlib::readLongRunInChild(
             [&] {
-                try {
-                    const auto n = LasitERekinu(core::readOuterFile(cels, core::OuterFile::EInvoice), cels);
-                    return n ? QStringLiteral("nolasītas %1 rindas").arg(n->rindas.size())
-                             : QStringLiteral("nav rēķins");
-                } catch (const core::Error& e) {
-                    return e.message();
-                }
+                const auto n = LasitERekinu(core::readOuterFile(cels, core::OuterFile::EInvoice), cels);
+                return n ? QStringLiteral("nolasītas %1 rindas").arg(n->rindas.size())
+                         : QStringLiteral("nav rēķins");
             },
-            200);
-        EXPECT_TRUE(r.exited) << g.kas;
-        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+            g.kas);
         if (g.atteikts)
             EXPECT_EQ(r.message, QStringLiteral("Failā %1 %2. rindā: teksts starp XML birkām ir garāks par "
                                                 "65536 baitiem. Nekas nav ielasīts; izlabojiet failu un "
