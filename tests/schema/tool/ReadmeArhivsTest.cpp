@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "tests/schema/tool/ReadmeAizstajeji.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QFile>
@@ -154,18 +155,8 @@ TEST(ReadmeArhivs, TheArchiveRestoreLinesLeaveNoFirmFileUnlessTheRestoreIsWhole)
         }
         const QString riki = majas.filePath(QStringLiteral("riki"));
         ASSERT_TRUE(QDir().mkpath(riki));
-        {
-            QFile f(riki + QStringLiteral("/gbak"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(
-                QStringLiteral("#!/bin/bash\nfor a; do [ \"$a\" = -c ] && { %1; }; done\nexec %2 \"$@\"\n")
-                    .arg(g.gbakC.isEmpty() ? QStringLiteral("break") : g.gbakC, istaisGbak)
-                    .toUtf8());
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        QString skripts = bloks;
-        skripts.replace(QStringLiteral("localhost/3050:"), QString())
-            .replace(QStringLiteral("/srv/zovade"), vieta.path());
+        ASSERT_TRUE(readme::gbakAizstajejs(riki, g.gbakC, istaisGbak));
+        const QString skripts = readme::uzVietas(bloks, vieta.path());
         QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
         vide.insert(QStringLiteral("HOME"), majas.path());
         vide.insert(QStringLiteral("PATH"), riki + QLatin1Char(':') +

@@ -2,6 +2,7 @@
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
+#include "tests/schema/tool/ReadmeAizstajeji.h"
 #include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
@@ -530,18 +531,8 @@ TEST(ReadmeServeris, TheIndexRestoreLinesReplaceTheFirmsFileOnlyWithAWholeRestor
         const FailaVieta bija = failaVieta(firma);
         const QString aizst = vieta.filePath(QStringLiteral("riki"));
         ASSERT_TRUE(QDir().mkpath(aizst));
-        {
-            QFile f(aizst + QStringLiteral("/gbak"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(
-                QStringLiteral("#!/bin/bash\nfor a; do [ \"$a\" = -c ] && { %1; }; done\nexec %2 \"$@\"\n")
-                    .arg(g.aizstajejs.isEmpty() ? QStringLiteral("break") : g.aizstajejs, gbak)
-                    .toUtf8());
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        QString skripts = bloks;
-        skripts.replace(QStringLiteral("localhost/3050:"), QString())
-            .replace(QStringLiteral("/srv/zovade"), vieta.path());
+        ASSERT_TRUE(readme::gbakAizstajejs(aizst, g.aizstajejs, gbak));
+        const QString skripts = readme::uzVietas(bloks, vieta.path());
         QProcessEnvironment vide;
         vide.insert(QStringLiteral("ZOVADE_PAROLE"), QStringLiteral("x"));
         const Palaists r = palaist(QStringLiteral("PATH='%1':\"$PATH\"\n").arg(aizst) + skripts, {}, vide);
