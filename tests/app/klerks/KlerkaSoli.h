@@ -1,9 +1,17 @@
 #pragma once
 // Steps a clerk takes the same way in many paths on the demonstration firm, typed into an open window.
 #include "Klasifikatori/preces/PrecesForm.h"
+#include "common/output/Dizainers.h"
+#include "documents/apmaksas/ApmaksasForm.h"
+#include "documents/apmaksas/BankasImportsForm.h"
 #include "platform/ui/Tree.h"
+#include "tests/testlib/StandIn.h"
+#include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <initializer_list>
 
@@ -60,6 +68,36 @@ inline void PienaGrupaArAtlikumiem(testlib::WindowDriver& klerks, Tn_klprec* p,
     QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
                       p->TreeView1->visualItemRect(grupa).center());
     QCoreApplication::processEvents();
+}
+
+// The bank statements' import opened from the payments register's menu, shown: null (and the test told)
+// when the menu holds no import the clerk can choose or it opened no window.
+inline QWidget* BankasImports(TApmaksas* r) {
+    auto* imports = r->findChild<QAction*>(QStringLiteral("Apmaksuimportsnobankudatiem1"));
+    EXPECT_TRUE(imports);
+    if (!imports) return nullptr;
+    EXPECT_TRUE(imports->isEnabled());
+    if (!imports->isEnabled()) return nullptr;
+    imports->trigger();
+    QWidget* logs = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<TApmaksasNoBankuFailiem*>(w) && w->isVisible()) logs = w;
+    EXPECT_TRUE(logs);
+    if (logs) testlib::showAndSettle(logs);
+    return logs;
+}
+
+// The process at work in a folder of its own in `tmp`, and the designer the program starts there a
+// stand-in that records its arguments to `argi`, as a print through the designer finds them. Returns the
+// folder the process was in.
+inline QString DizainersIeraksta(testlib::TempDir& tmp, const QString& argi) {
+    const QString iepriekseja = QDir::currentPath();
+    const QString mape = tmp.file(QStringLiteral("darbs"));
+    QDir().mkpath(mape);
+    QDir::setCurrent(mape);
+    // the designer's place is read in the new folder
+    testlib::recordingProgram(KorvelaFails(), argi);
+    return iepriekseja;
 }
 
 } // namespace klerkasoli
