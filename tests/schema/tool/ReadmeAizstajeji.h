@@ -1,8 +1,9 @@
 #pragma once
-// README's shell blocks run on a test's machine: a stand-in for a tool they call, and the block pointed
-// at the test's own folder and the engine's files.
+// README's shell blocks run on a test's machine: the block itself, a stand-in for a tool they call, and the
+// block pointed at the test's own folder and the engine's files.
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 namespace readme {
 
@@ -22,6 +23,23 @@ inline bool gbakAizstajejs(const QString& mape, const QString& arC, const QStrin
 inline QString uzVietas(QString bloks, const QString& vieta) {
     bloks.replace(QStringLiteral("localhost/3050:"), QString()).replace(QStringLiteral("/srv/zovade"), vieta);
     return bloks;
+}
+
+// The one shell block of the README's section `virsraksts` that holds `saturs`; empty when none.
+inline QString sadalasBloks(const QString& virsraksts, const QString& saturs) {
+    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString teksts = QString::fromUtf8(f.readAll());
+    const qsizetype no = teksts.indexOf(virsraksts);
+    if (no < 0) return {};
+    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
+    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
+         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
+        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
+        const QString bloks = sadala.mid(sakums, beigas - sakums);
+        if (bloks.contains(saturs)) return bloks;
+    }
+    return {};
 }
 
 } // namespace readme

@@ -14,19 +14,7 @@ namespace readme_arhivs {
 
 // The shell block of the README's backups section that restores an archive.
 QString atjaunosanasBloks() {
-    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString teksts = QString::fromUtf8(f.readAll());
-    const qsizetype no = teksts.indexOf(QStringLiteral("## Backups"));
-    if (no < 0) return {};
-    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
-    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
-         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
-        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
-        const QString bloks = sadala.mid(sakums, beigas - sakums);
-        if (bloks.contains(QStringLiteral("unzip"))) return bloks;
-    }
-    return {};
+    return readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("unzip"));
 }
 
 struct Iznakums {

@@ -42,23 +42,6 @@ QString sadala(const QString& virsraksts = QStringLiteral("## Several workstatio
     return skripts;
 }
 
-// The one shell block of a section that holds `saturs`.
-QString sadalasBloks(const QString& virsraksts, const QString& saturs) {
-    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString teksts = QString::fromUtf8(f.readAll());
-    const qsizetype no = teksts.indexOf(virsraksts);
-    if (no < 0) return {};
-    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
-    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
-         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
-        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
-        const QString bloks = sadala.mid(sakums, beigas - sakums);
-        if (bloks.contains(saturs)) return bloks;
-    }
-    return {};
-}
-
 struct Palaists {
     int kods = -1;
     QString izvade;
@@ -289,7 +272,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         k.write(atslegasBaiti);
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString kopesana = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
+    QString kopesana = readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(kopesana.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << kopesana.toStdString();
     kopesana.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape)
@@ -365,7 +348,7 @@ TEST(ReadmeServeris, TheBackupLinesWriteABackupOnlyItsOwnerReads) {
         k.write("atslega");
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString skripts = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
+    QString skripts = readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(skripts.contains(QStringLiteral("gbak -b"))) << skripts.toStdString();
     ASSERT_TRUE(skripts.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << skripts.toStdString();
     const QString kopijas = vieta.filePath(QStringLiteral("kopijas"));
@@ -484,7 +467,7 @@ QString firmasKrajums(const QString& cels) {
 // where and as it was, open to the workstations; a restore that holds every row takes the firm's place with
 // the firm's file's owner, group and mode, the old file kept beside it.
 TEST(ReadmeServeris, TheIndexRestoreLinesReplaceTheFirmsFileOnlyWithAWholeRestore) {
-    const QString bloks = sadalasBloks(QStringLiteral("## After a crash"), QStringLiteral("gbak -c"));
+    const QString bloks = readme::sadalasBloks(QStringLiteral("## After a crash"), QStringLiteral("gbak -c"));
     ASSERT_TRUE(bloks.contains(QStringLiteral("/srv/zovade/FIRMA.FDB"))) << bloks.toStdString();
     const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
     ASSERT_FALSE(gbak.isEmpty());
