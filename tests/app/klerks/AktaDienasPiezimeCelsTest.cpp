@@ -29,12 +29,7 @@ protected:
             Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("PC-0201"));
-        klerks.pick(QStringLiteral("SIA Piena Ceļš"));
-        w.press(QStringLiteral("Piegādātājs"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("Nodaļa/Nolikt."));
+        klerkasoli::SanemsanasGalva(klerks, w, QStringLiteral("PC-0201"));
         klerks.pick(QStringLiteral("Anna Kalniņa"));
         w.press(QStringLiteral("Aģents"));
         w.press(QStringLiteral("BtSave"));
@@ -73,10 +68,7 @@ protected:
         ASSERT_TRUE(a);
         testlib::Window aw = klerks.on(a);
         klerkasoli::AtgriezsanasGalva(klerks, aw, QStringLiteral("Centrālā noliktava"));
-        if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
-        aw.type(QStringLiteral("EdArtikuls"), piens);
-        aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
-        aw.press(QStringLiteral("BtSavePR"));
+        klerkasoli::AtgriezsanasRinda(aw, piens, QStringLiteral("2"));
         EXPECT_EQ(klerks.shown(), QStringList());
         a->close();
     }

@@ -39,6 +39,25 @@ inline void AtgriezsanasGalva(testlib::WindowDriver& klerks, testlib::Window& w,
     w.press(QStringLiteral("BtSave"));
 }
 
+// A new receipt's head in the receiving register: waybill `numurs` from SIA Piena Ceļš to Centrālā
+// noliktava, no agent yet.
+inline void SanemsanasGalva(testlib::WindowDriver& klerks, testlib::Window& w, const QString& numurs) {
+    w.press(QStringLiteral("BtNew"));
+    w.type(QStringLiteral("EditNR_PAVADZ"), numurs);
+    klerks.pick(QStringLiteral("SIA Piena Ceļš"));
+    w.press(QStringLiteral("Piegādātājs"));
+    klerks.pick(QStringLiteral("Centrālā noliktava"));
+    w.press(QStringLiteral("Nodaļa/Nolikt."));
+}
+
+// A line of `daudzums` of `artikuls` on the return open in the returns register, saved.
+inline void AtgriezsanasRinda(testlib::Window& w, const QString& artikuls, const QString& daudzums) {
+    if (!w.field(QStringLiteral("EdArtikuls"))->isEnabled()) w.press(QStringLiteral("BtNewPR"));
+    w.type(QStringLiteral("EdArtikuls"), artikuls);
+    w.type(QStringLiteral("DAUDZUMS"), daudzums);
+    w.press(QStringLiteral("BtSavePR"));
+}
+
 // A new stock-taking act `numurs` of `nodala` in its register, saved, with one counted line of `artikuls`.
 inline void SkaititRindu(testlib::WindowDriver& klerks, testlib::Window& w, const QString& numurs,
                          const QString& nodala, const QString& artikuls, const QString& daudzums) {

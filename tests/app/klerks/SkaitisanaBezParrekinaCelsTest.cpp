@@ -233,10 +233,7 @@ TEST_F(SkaitisanaBezParrekina, ReturnOnTheCountsDayIsSaidUnderTheGoodsList) {
     testlib::Window aw = klerks.on(a);
     klerkasoli::AtgriezsanasGalva(klerks, aw, QStringLiteral("Veikals Centrs"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
-    aw.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"));
-    aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
-    aw.press(QStringLiteral("BtSavePR"));
+    klerkasoli::AtgriezsanasRinda(aw, QStringLiteral("4750000000017"), QStringLiteral("2"));
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = "
                                       "L.ISATGPAV WHERE H.ISNODALA = 3 AND H.DATUMS = '05.01.2027' AND "
