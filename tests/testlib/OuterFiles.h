@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Error.h"
+#include "tests/testlib/Golden.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -86,6 +87,23 @@ inline ChildRead readInChild(const std::function<QString()>& read, long limitMb 
     r.cpuSeconds =
         double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
     return r;
+}
+
+// A sample file of the source tree (`path` relative to it) and where `marker` first stands in it: its
+// offset (-1 when the file or the marker is not there) and its line, counted from 1.
+struct SampleAt {
+    QByteArray bytes;
+    qsizetype at = -1;
+    int line = 0;
+};
+inline SampleAt sampleAt(const QString& path, const QByteArray& marker) {
+    QFile f(sourceDir() + path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    SampleAt s;
+    s.bytes = f.readAll();
+    s.at = s.bytes.indexOf(marker);
+    if (s.at >= 0) s.line = int(s.bytes.left(s.at).count('\n')) + 1;
+    return s;
 }
 
 // Writes `head`, then `bytes` bytes of `fill` a megabyte at a time, then `tail` to `path`: a file with one

@@ -53,13 +53,10 @@ TEST(IzrakstaFailaLielums, CamtNaidigiFailiAtteikti) {
 // line where it starts, soon and within a child's 200 MB, as a 100 MB line of the line formats is; one a byte
 // inside the bound is still read.
 TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
-    QFile labs(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_banka.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray ustrd = "<Ustrd>Rēķins PZ-1001</Ustrd>";
-    const qsizetype kur = dati.indexOf(ustrd);
+    const auto [dati, kur, rinda] =
+        testlib::sampleAt(QStringLiteral("/tests/documents/apmaksas/izraksti/camt053_banka.xml"), ustrd);
     ASSERT_GE(kur, 0);
-    const int rinda = int(dati.left(kur).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("garš.xml");
     struct Gadijums {

@@ -14,13 +14,10 @@
 namespace {
 
 TEST(EdisoftRobeza, GarsTekstsAtteikts) {
-    QFile labs(testlib::sourceDir() + "/tests/exchange/edisoft/mapes/sanem/INVOICE_INV-77.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray piezime = "<Remarks>Piegāde rītā &amp; vakarā</Remarks>";
-    const qsizetype kur = dati.indexOf(piezime);
+    const auto [dati, kur, rinda] =
+        testlib::sampleAt(QStringLiteral("/tests/exchange/edisoft/mapes/sanem/INVOICE_INV-77.xml"), piezime);
     ASSERT_GE(kur, 0);
-    const int rinda = int(dati.left(kur).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("INVOICE_GARS.xml");
     const struct {

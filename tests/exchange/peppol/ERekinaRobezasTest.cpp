@@ -16,16 +16,13 @@
 namespace {
 
 TEST(ERekinaRobezas, GarsTekstsAtteiktsPielikumsIzlaists) {
-    QFile labs(testlib::sourceDir() + "/tests/fixtures/peppol/base-example.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray piezime = "<cbc:Note>Payment within 10 days, 2% discount</cbc:Note>";
-    const qsizetype kurPiezime = dati.indexOf(piezime);
+    const auto [dati, kurPiezime, piezimesRinda] =
+        testlib::sampleAt(QStringLiteral("/tests/fixtures/peppol/base-example.xml"), piezime);
     const qsizetype kurPiegadatajs = dati.indexOf("<cac:AccountingSupplierParty>");
     ASSERT_GE(kurPiezime, 0);
     ASSERT_GE(kurPiegadatajs, 0);
     ASSERT_LT(kurPiegadatajs, kurPiezime);
-    const int piezimesRinda = int(dati.left(kurPiezime).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("garš.xml");
     const qint64 mb60 = qint64(60) << 20;
