@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -53,25 +54,30 @@ private:
     }
     // The text's height wrapped to `width`; laid out into `into` when given.
     static double layOut(const QString& text, const QFont& font, int width, QTextLayout* into) {
-        QTextLayout own(text, font);
-        QTextLayout& lay = into ? *into : own;
-        QTextOption opt;
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        lay.setTextOption(opt);
-        lay.beginLayout();
-        double y = 0;
-        for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
-            l.setLineWidth(width);
-            l.setPosition(QPointF(0, y));
-            y += l.height();
-        }
-        lay.endLayout();
-        return y;
+        return wrappedSize(text, font, width, into).height();
     }
     QListView* m_list;
 };
 
 } // namespace
+
+QSizeF wrappedSize(const QString& text, const QFont& font, int width, QTextLayout* into) {
+    QTextLayout own(text, font);
+    QTextLayout& lay = into ? *into : own;
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lay.setTextOption(opt);
+    lay.beginLayout();
+    double y = 0, widest = 0;
+    for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
+        l.setLineWidth(width);
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+        widest = std::max(widest, double(l.naturalTextWidth()));
+    }
+    lay.endLayout();
+    return {widest, y};
+}
 
 void wrapRows(QListView* list) {
     list->setWordWrap(true);

@@ -1,16 +1,18 @@
 #pragma once
+#include "platform/ui/WrappedRows.h"
+
 #include <QAbstractItemModel>
 #include <QListView>
 #include <QStringList>
 #include <QStyle>
-#include <QTextLayout>
 #include <cmath>
 
 namespace testlib {
 
 // The rows of a list that do not show whole: a row wider than the list's room, or one whose text, wrapped
 // as the list wraps it (at words, else anywhere), needs more lines than its row has. Each as "row N: text
-// (needs W×H, has W×H)". Call with the list shown at its window's size, as clippedTexts.
+// (needs W×H, has W×H)"; a wrapped row's need is its widest line and its lines' height. Call with the list
+// shown at its window's size, as clippedTexts.
 inline QStringList clippedListRows(QListView* list) {
     QStringList out;
     if (!list || !list->model()) return out;
@@ -24,19 +26,9 @@ inline QStringList clippedListRows(QListView* list) {
         const int width = vr.width() - 2 * margin;
         int needW = list->fontMetrics().horizontalAdvance(text), needH = list->fontMetrics().height();
         if (list->wordWrap()) {
-            QTextLayout lay(text, list->font());
-            QTextOption o;
-            o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            lay.setTextOption(o);
-            lay.beginLayout();
-            qreal h = 0;
-            for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
-                l.setLineWidth(width);
-                h += l.height();
-            }
-            lay.endLayout();
-            needW = std::min(needW, width);
-            needH = int(std::ceil(h));
+            const QSizeF s = ui::wrappedSize(text, list->font(), width);
+            needW = int(std::ceil(s.width()));
+            needH = int(std::ceil(s.height()));
         }
         const bool wide = vr.left() < 0 || vr.left() + 2 * margin + needW > room;
         if (wide || needH > vr.height())

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/core/Error.h"
+#include "tests/testlib/Golden.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -83,6 +86,53 @@ inline ChildRead readInChild(const std::function<QString()>& read, long limitMb 
     r.peakMb = ru.ru_maxrss / 1024;
     r.cpuSeconds =
         double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+    return r;
+}
+
+// A sample file of the source tree (`path` relative to it) and where `marker` first stands in it: its
+// offset (-1 when the file or the marker is not there) and its line, counted from 1.
+struct SampleAt {
+    QByteArray bytes;
+    qsizetype at = -1;
+    int line = 0;
+};
+inline SampleAt sampleAt(const QString& path, const QByteArray& marker) {
+    QFile f(sourceDir() + path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    SampleAt s;
+    s.bytes = f.readAll();
+    s.at = s.bytes.indexOf(marker);
+    if (s.at >= 0) s.line = int(s.bytes.left(s.at).count('\n')) + 1;
+    return s;
+}
+
+// Writes `head`, then `bytes` bytes of `fill` a megabyte at a time, then `tail` to `path`: a file with one
+// run as long as a test needs, never held whole in the test's memory.
+inline bool writeLongRun(const QString& path, const QByteArray& head, qint64 bytes, char fill,
+                         const QByteArray& tail) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(head) != head.size()) return false;
+    const QByteArray piece(1 << 20, fill);
+    for (qint64 left = bytes; left > 0; left -= piece.size())
+        if (f.write(piece.left(qsizetype(std::min<qint64>(left, piece.size())))) < 0) return false;
+    return f.write(tail) == tail.size();
+}
+
+// Runs `read` as a reader of one long run must manage it: in a child that may take no more than
+// 200 MB, ending within 5 s of processor time (`what` names the case when it does not). The message is
+// what `read` returned, or the text of the error it threw.
+inline ChildRead readLongRunInChild(const std::function<QString()>& read, const char* what) {
+    const ChildRead r = readInChild(
+        [&] {
+            try {
+                return read();
+            } catch (const core::Error& e) {
+                return e.message();
+            }
+        },
+        200);
+    EXPECT_TRUE(r.exited) << what;
+    EXPECT_LT(r.cpuSeconds, 5.0) << what;
     return r;
 }
 

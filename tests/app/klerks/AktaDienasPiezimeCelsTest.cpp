@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
@@ -28,12 +29,7 @@ protected:
             Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("PC-0201"));
-        klerks.pick(QStringLiteral("SIA Piena Ceļš"));
-        w.press(QStringLiteral("Piegādātājs"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("Nodaļa/Nolikt."));
+        klerkasoli::SanemsanasGalva(klerks, w, QStringLiteral("PC-0201"));
         klerks.pick(QStringLiteral("Anna Kalniņa"));
         w.press(QStringLiteral("Aģents"));
         w.press(QStringLiteral("BtSave"));
@@ -49,11 +45,7 @@ protected:
         auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        klerks.pick(QStringLiteral("SIA Skola Plus"));
-        w.press(QStringLiteral("Pircējs"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("Nodaļa/Noliktava"));
+        klerkasoli::IzrakstisanasGalva(klerks, w);
         w.press(QStringLiteral("BtSave"));
         w.type(QStringLiteral("Artikuls"), piens, false);
         w.enter(QStringLiteral("Artikuls"));
@@ -66,13 +58,8 @@ protected:
         auto* r = Atvert<TAtlikumi>({QStringLiteral("Dati"), QStringLiteral("Inventarizācijas dati")});
         ASSERT_TRUE(r);
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-0201"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        w.press(QStringLiteral("BtNodala"));
-        w.press(QStringLiteral("BtSave"));
-        w.type(QStringLiteral("EdArtikuls"), piens, false).enter(QStringLiteral("EdArtikuls"));
-        w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("200"), false).enter(QStringLiteral("DAUDZUMS"));
+        klerkasoli::SkaititRindu(klerks, w, QStringLiteral("INV-0201"), QStringLiteral("Centrālā noliktava"),
+                                 piens, QStringLiteral("200"));
         EXPECT_EQ(klerks.shown(), QStringList());
         r->close();
     }
@@ -80,19 +67,8 @@ protected:
         auto* a = Atvert<QWidget>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
         ASSERT_TRUE(a);
         testlib::Window aw = klerks.on(a);
-        aw.press(QStringLiteral("BtNew"));
-        aw.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
-        klerks.pick(QStringLiteral("Centrālā noliktava"));
-        aw.press(QStringLiteral("BtNodala"));
-        klerks.pick(QStringLiteral("Anna Kalniņa"));
-        aw.press(QStringLiteral("btAgents"));
-        klerks.pick(QStringLiteral("Piegādes busiņš"));
-        aw.press(QStringLiteral("btSoferis"));
-        aw.press(QStringLiteral("BtSave"));
-        if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
-        aw.type(QStringLiteral("EdArtikuls"), piens);
-        aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
-        aw.press(QStringLiteral("BtSavePR"));
+        klerkasoli::AtgriezsanasGalva(klerks, aw, QStringLiteral("Centrālā noliktava"));
+        klerkasoli::AtgriezsanasRinda(aw, piens, QStringLiteral("2"));
         EXPECT_EQ(klerks.shown(), QStringList());
         a->close();
     }
@@ -102,18 +78,7 @@ protected:
             {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
         EXPECT_TRUE(p);
         if (!p) return nullptr;
-        klerks.inDialog([&](testlib::Window& d) {
-            d.tickItem(QStringLiteral("Centrālā noliktava"), true);
-            d.press(QStringLiteral("Aizvērt"));
-        });
-        klerks.on(p).press(QStringLiteral("Atlikuma nodaļas"));
-        QTreeWidgetItem* grupa = p->TreeView1->findKey(3);
-        EXPECT_TRUE(grupa);
-        if (!grupa) return p;
-        p->TreeView1->scrollToItem(grupa);
-        QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
-                          p->TreeView1->visualItemRect(grupa).center());
-        QCoreApplication::processEvents();
+        klerkasoli::PienaGrupaArAtlikumiem(klerks, p, {"Centrālā noliktava"});
         return p;
     }
 };

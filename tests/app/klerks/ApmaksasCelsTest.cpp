@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/data/MainFormDati.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/ApmaksuDati.h"
@@ -169,15 +170,8 @@ TEST_F(KlerkaDiena, BankStatementImportedAndBooked) {
     }
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
-    auto* imports = r->findChild<QAction*>(QStringLiteral("Apmaksuimportsnobankudatiem1"));
-    ASSERT_TRUE(imports);
-    ASSERT_TRUE(imports->isEnabled());
-    imports->trigger();
-    QWidget* logs = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<TApmaksasNoBankuFailiem*>(w) && w->isVisible()) logs = w;
+    QWidget* logs = klerkasoli::BankasImports(r);
     ASSERT_TRUE(logs);
-    testlib::showAndSettle(logs);
     testlib::Window b = klerks.on(logs);
     klerks.chooseFile(fails);
     b.press(QStringLiteral("ISO - XML"));

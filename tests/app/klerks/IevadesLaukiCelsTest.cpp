@@ -1,5 +1,6 @@
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/output/Excelexport.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/atlikumi/AtlikumiForm.h"
@@ -78,11 +79,7 @@ TEST_F(KlerkaDiena, TypedDatesReadTheSameInEveryRegister) {
     auto* izr = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(izr);
     testlib::Window w = klerks.on(izr);
-    w.press(QStringLiteral("BtNew"));
-    klerks.pick(QStringLiteral("SIA Skola Plus"));
-    w.press(QStringLiteral("Pircējs"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    klerkasoli::IzrakstisanasGalva(klerks, w);
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.teksts);
         klerks.clearShown();
@@ -216,11 +213,7 @@ TEST_F(KlerkaDiena, QuantityReachedByEnterIsTypedOver) {
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.press(QStringLiteral("BtNew"));
-    klerks.pick(QStringLiteral("SIA Skola Plus"));
-    w.press(QStringLiteral("Pircējs"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    klerkasoli::IzrakstisanasGalva(klerks, w);
     w.press(QStringLiteral("BtSave"));
     r->activateWindow();
     (void)QTest::qWaitForWindowActive(r, 2000);

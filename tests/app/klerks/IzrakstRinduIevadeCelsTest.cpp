@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/Valoda.h"
@@ -9,11 +10,7 @@ namespace {
 
 // A new waybill to SIA Skola Plus from Centrālā noliktava, saved; the register is at its first line.
 qint64 riJaunaPavadzime(testlib::WindowDriver& klerks, testlib::Window& w, TIzrakstisana* r) {
-    w.press(QStringLiteral("BtNew"));
-    klerks.pick(QStringLiteral("SIA Skola Plus"));
-    w.press(QStringLiteral("Pircējs"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("Nodaļa/Noliktava"));
+    klerkasoli::IzrakstisanasGalva(klerks, w);
     w.press(QStringLiteral("BtSave"));
     // the pickers have closed: the register is the active window again before the line is typed, so
     // leaving a field runs its exit

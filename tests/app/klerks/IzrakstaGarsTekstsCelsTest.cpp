@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/BankasImportsForm.h"
 #include "platform/db/Sql.h"
@@ -28,14 +29,8 @@ TEST_F(KlerkaDiena, BankStatementWithAHugePaymentDetailRefused) {
     const int apmaksas = db::scalar<int>(c(), "SELECT COUNT(*) FROM O_APMAKS");
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
-    auto* imports = r->findChild<QAction*>(QStringLiteral("Apmaksuimportsnobankudatiem1"));
-    ASSERT_TRUE(imports && imports->isEnabled());
-    imports->trigger();
-    QWidget* logs = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<TApmaksasNoBankuFailiem*>(w) && w->isVisible()) logs = w;
+    QWidget* logs = klerkasoli::BankasImports(r);
     ASSERT_TRUE(logs);
-    testlib::showAndSettle(logs);
     testlib::Window b = klerks.on(logs);
     klerks.chooseFile(fails);
     b.press(QStringLiteral("ISO - XML"));

@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/output/Dizainers.h"
 #include "designer/Redaktors.h"
 #include "platform/report/Preview.h"
@@ -16,12 +17,8 @@
 // The goods window's labels hand their rows to the designer; on that data file the clerk designs a
 // new sheet of labels, saves and previews it, and the same layout then goes to a PDF.
 TEST_F(KlerkaDiena, LabelsOfTheGoodsWindowDesignedSavedPreviewedAndWrittenToPdf) {
-    const QString iepriekseja = QDir::currentPath();
-    const QString mape = tmp.file(QStringLiteral("darbs"));
-    QDir().mkpath(mape);
-    QDir::setCurrent(mape);
     const QString argi = tmp.file(QStringLiteral("korvela.txt"));
-    testlib::recordingProgram(KorvelaFails(), argi);
+    const QString iepriekseja = klerkasoli::DizainersIeraksta(tmp, argi);
     auto* logs = Atvert<Tn_klprec>(
         {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
     ASSERT_TRUE(logs);

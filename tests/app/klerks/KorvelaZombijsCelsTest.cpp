@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "Klasifikatori/preces/PrecesUzlimjuLogi.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/output/Dizainers.h"
 #include "tests/testlib/StandIn.h"
 #include "tests/testlib/Zombiji.h"
@@ -11,12 +12,8 @@
 // first process of a container): once the designer has closed, no zombie of it stays beside the program.
 TEST_F(KlerkaDiena, TheClosedDesignerLeavesNoZombie) {
     const testlib::OrphansTakenOver parnem;
-    const QString iepriekseja = QDir::currentPath();
-    const QString mape = tmp.file(QStringLiteral("darbs"));
-    QDir().mkpath(mape);
-    QDir::setCurrent(mape);
     const QString argi = tmp.file(QStringLiteral("korvela.txt"));
-    testlib::recordingProgram(KorvelaFails(), argi);
+    const QString iepriekseja = klerkasoli::DizainersIeraksta(tmp, argi);
     auto* logs = Atvert<Tn_klprec>(
         {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
     ASSERT_TRUE(logs);

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Vaicajumi.h"
 #include "common/stock/TekAtlikumi.h"
@@ -23,12 +24,7 @@ TEST_F(KlerkaDiena, ReceivingWaybillFromNewToTotals) {
         Atvert<To_pavadz>({QStringLiteral("Dati"), QStringLiteral("Saņemšana-Pavadzīmju reģistrācija")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    w.press(QStringLiteral("BtNew"));
-    w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("PC-2001"));
-    klerks.pick(QStringLiteral("SIA Piena Ceļš"));
-    w.press(QStringLiteral("Piegādātājs"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("Nodaļa/Nolikt."));
+    klerkasoli::SanemsanasGalva(klerks, w, QStringLiteral("PC-2001"));
     EXPECT_EQ(w.text(QStringLiteral("shPiegadatajs")), QStringLiteral("SIA Piena Ceļš"));
     // the save needs an agent: its field is marked so before the save says it
     auto* agents = r->findChild<QLineEdit*>(QStringLiteral("shAgents"));

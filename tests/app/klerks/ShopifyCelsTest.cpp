@@ -43,6 +43,19 @@ protected:
         IestatitInstalacijasAtslegasFailu({});
     }
     void sql(const char* s) { db::Query(c(), QString::fromUtf8(s)).exec(); }
+    // Two more groups to send, Cepumi and Tēja, and eight goods items Cepums 1..8 (93141..93148) in Cepumi.
+    void CepumiUnTeja() {
+        sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (933, 'Cepumi', 'F')");
+        sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (934, 'Tēja', 'F')");
+        for (int i = 1; i <= 8; ++i)
+            db::Query(
+                c(), QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES "
+                                    "(%1, 933, 'Cepums %2', 'CP%2', 1.5)")
+                         .arg(93140 + i)
+                         .arg(i))
+                .exec();
+        c().shared().commitRetaining();
+    }
     int skaits(const QString& s) {
         db::Query q(c(), s);
         q.open();
@@ -629,16 +642,7 @@ TEST_F(ShopifyCels, GroupsAndGoodsAreCreatedThenUpdatedWithTheirIds) {
 // item's name and never in a modal box; the run goes on with every other group and goods item, counts
 // each the shop did not take in its closing line and leaves no run mark, and the next run sends them.
 TEST_F(ShopifyCels, ACutConnectionFailsThatRequestAndTheRunGoesOn) {
-    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (933, 'Cepumi', 'F')");
-    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (934, 'Tēja', 'F')");
-    for (int i = 1; i <= 8; ++i)
-        db::Query(c(),
-                  QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES "
-                                 "(%1, 933, 'Cepums %2', 'CP%2', 1.5)")
-                      .arg(93140 + i)
-                      .arg(i))
-            .exec();
-    c().shared().commitRetaining();
+    CepumiUnTeja();
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
@@ -703,16 +707,7 @@ TEST_F(ShopifyCels, ACutConnectionFailsThatRequestAndTheRunGoesOn) {
 // a box; the run goes on with every other group and goods item, counts what was not taken in its
 // closing line as a cut connection does and leaves no run mark, and the next run sends what is left.
 TEST_F(ShopifyCels, AnAnswerThatIsNotTheShopsFailsThatRequestAndTheRunGoesOn) {
-    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (933, 'Cepumi', 'F')");
-    sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (934, 'Tēja', 'F')");
-    for (int i = 1; i <= 8; ++i)
-        db::Query(c(),
-                  QStringLiteral("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, PARDCENA1) VALUES "
-                                 "(%1, 933, 'Cepums %2', 'CP%2', 1.5)")
-                      .arg(93140 + i)
-                      .arg(i))
-            .exec();
-    c().shared().commitRetaining();
+    CepumiUnTeja();
     TWWWShopify* w = Gatavs();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);

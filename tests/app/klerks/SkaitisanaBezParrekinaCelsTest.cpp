@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/N_klprecSarakstsForm.h"
 #include "Klasifikatori/preces/PrecesForm.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/stock/Atlikumi.h"
 #include "documents/atlikumi/AtlikumiForm.h"
 #include "documents/parvietosana/ParvietosanaForm.h"
@@ -50,14 +51,8 @@ protected:
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->ParrekinatAtlikumus->isChecked());
         testlib::Window w = klerks.on(r);
-        w.press(QStringLiteral("BtNew"));
-        w.type(QStringLiteral("EditNR_PAVADZ"), QStringLiteral("INV-5"));
-        klerks.pick(QStringLiteral("Veikals Centrs"));
-        w.press(QStringLiteral("BtNodala"));
-        w.press(QStringLiteral("BtSave"));
-        w.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"), false)
-            .enter(QStringLiteral("EdArtikuls"));
-        w.type(QStringLiteral("DAUDZUMS"), QStringLiteral("5"), false).enter(QStringLiteral("DAUDZUMS"));
+        klerkasoli::SkaititRindu(klerks, w, QStringLiteral("INV-5"), QStringLiteral("Veikals Centrs"),
+                                 QStringLiteral("4750000000017"), QStringLiteral("5"));
         EXPECT_EQ(klerks.shown(), QStringList());
         ASSERT_EQ(
             db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_PRATL_PRC L JOIN O_PRATL_PAV A ON A.ISN = "
@@ -73,19 +68,8 @@ protected:
             {QStringLiteral("Dati"), QStringLiteral("Saraksti"), QStringLiteral("Zovade un preču grupas")});
         EXPECT_TRUE(p);
         if (!p) return nullptr;
-        klerks.inDialog([&](testlib::Window& d) {
-            for (const char* n : {"Centrālā noliktava", "Veikals Centrs", "Veikals Jelgava"})
-                d.tickItem(QString::fromUtf8(n), true);
-            d.press(QStringLiteral("Aizvērt"));
-        });
-        klerks.on(p).press(QStringLiteral("Atlikuma nodaļas"));
-        QTreeWidgetItem* grupa = p->TreeView1->findKey(3);
-        EXPECT_TRUE(grupa);
-        if (!grupa) return p;
-        p->TreeView1->scrollToItem(grupa);
-        QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {},
-                          p->TreeView1->visualItemRect(grupa).center());
-        QCoreApplication::processEvents();
+        klerkasoli::PienaGrupaArAtlikumiem(klerks, p,
+                                           {"Centrālā noliktava", "Veikals Centrs", "Veikals Jelgava"});
         return p;
     }
     // The goods card of milk for the current month over every department, as the hub's card tab
@@ -247,20 +231,9 @@ TEST_F(SkaitisanaBezParrekina, ReturnOnTheCountsDayIsSaidUnderTheGoodsList) {
     auto* a = Atvert<QWidget>({QStringLiteral("Dati"), QStringLiteral("Atgriešana")});
     ASSERT_TRUE(a);
     testlib::Window aw = klerks.on(a);
-    aw.press(QStringLiteral("BtNew"));
-    aw.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
-    klerks.pick(QStringLiteral("Veikals Centrs"));
-    aw.press(QStringLiteral("BtNodala"));
-    klerks.pick(QStringLiteral("Anna Kalniņa"));
-    aw.press(QStringLiteral("btAgents"));
-    klerks.pick(QStringLiteral("Piegādes busiņš"));
-    aw.press(QStringLiteral("btSoferis"));
-    aw.press(QStringLiteral("BtSave"));
+    klerkasoli::AtgriezsanasGalva(klerks, aw, QStringLiteral("Veikals Centrs"));
     EXPECT_EQ(klerks.shown(), QStringList());
-    if (!aw.field(QStringLiteral("EdArtikuls"))->isEnabled()) aw.press(QStringLiteral("BtNewPR"));
-    aw.type(QStringLiteral("EdArtikuls"), QStringLiteral("4750000000017"));
-    aw.type(QStringLiteral("DAUDZUMS"), QStringLiteral("2"));
-    aw.press(QStringLiteral("BtSavePR"));
+    klerkasoli::AtgriezsanasRinda(aw, QStringLiteral("4750000000017"), QStringLiteral("2"));
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(db::scalar<double>(c(), "SELECT SUM(L.DAUDZUMS) FROM O_ATGPRC L JOIN O_ATGPAV H ON H.ISN = "
                                       "L.ISATGPAV WHERE H.ISNODALA = 3 AND H.DATUMS = '05.01.2027' AND "

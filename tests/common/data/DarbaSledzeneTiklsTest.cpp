@@ -2,6 +2,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/Palaists.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -17,18 +18,10 @@
 
 namespace {
 
-struct Izvade {
-    int kods = -1;
-    QString teksts;
-};
-
-Izvade bash(const QString& skripts) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral("-euo"), QStringLiteral("pipefail"), QStringLiteral("-c"), skripts});
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+testlib::Palaists bash(const QString& skripts) {
+    return testlib::palaistProgrammu(
+        QStringLiteral("bash"),
+        {QStringLiteral("-euo"), QStringLiteral("pipefail"), QStringLiteral("-c"), skripts}, 120000);
 }
 
 QString readme() {
@@ -81,7 +74,7 @@ struct TiklaVide {
             kludas = QStringLiteral("the README sets no keepalive");
             return;
         }
-        const Izvade r = bash(
+        const testlib::Palaists r = bash(
             QStringLiteral("cp /etc/firebird/3.0/firebird.conf '%1'\n%2 '%1'\n"
                            "ip netns add %3\nip netns add %4\n"
                            "ip -n %3 link set lo up\nip -n %4 link set lo up\n"
@@ -95,7 +88,7 @@ struct TiklaVide {
                            "ip netns exec %3 env %7 start\n")
                 .arg(conf, m.captured(1), serveris, darbstacija, id, dzivs.join(QLatin1Char('\n')), vide())
                 .arg(tikls));
-        kludas = r.teksts;
+        kludas = r.izvade;
         gatava = r.kods == 0;
     }
     ~TiklaVide() {

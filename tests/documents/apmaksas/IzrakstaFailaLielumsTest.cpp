@@ -53,13 +53,10 @@ TEST(IzrakstaFailaLielums, CamtNaidigiFailiAtteikti) {
 // line where it starts, soon and within a child's 200 MB, as a 100 MB line of the line formats is; one a byte
 // inside the bound is still read.
 TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
-    QFile labs(testlib::sourceDir() + "/tests/documents/apmaksas/izraksti/camt053_banka.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray ustrd = "<Ustrd>Rēķins PZ-1001</Ustrd>";
-    const qsizetype kur = dati.indexOf(ustrd);
+    const auto [dati, kur, rinda] =
+        testlib::sampleAt(QStringLiteral("/tests/documents/apmaksas/izraksti/camt053_banka.xml"), ustrd);
     ASSERT_GE(kur, 0);
-    const int rinda = int(dati.left(kur).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("garš.xml");
     struct Gadijums {
@@ -75,15 +72,9 @@ TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
         {"robežā", "<Ustrd>", "</Ustrd>", 64 * 1024 - 7, false},
     };
     for (const Gadijums& g : gadijumi) {
-        QFile f(cels);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dati.left(kur) + g.pirms);
-        const QByteArray gabals(1 << 20, 'a');
-        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
-            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
-        f.write(g.pec + dati.mid(kur + ustrd.size()));
-        f.close();
-        const testlib::ChildRead r = testlib::readInChild(
+        ASSERT_TRUE(testlib::writeLongRun(cels, dati.left(kur) + g.pirms, g.baiti, 'a',
+                                          g.pec + dati.mid(kur + ustrd.size())));
+        const testlib::ChildRead r = testlib::readLongRunInChild(
             [&] {
                 IzrakstaIzvele iz;
                 iz.atlase = 2;
@@ -91,9 +82,7 @@ TEST(IzrakstaFailaLielums, CamtGarsTekstsAtteikts) {
                 return n.rindas.isEmpty() ? n.kluda
                                           : QStringLiteral("nolasītas %1 rindas").arg(n.rindas.size());
             },
-            200);
-        EXPECT_TRUE(r.exited) << g.kas;
-        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+            g.kas);
         EXPECT_LT(r.peakMb, 200) << g.kas;
         if (g.atteikts)
             EXPECT_EQ(r.message,

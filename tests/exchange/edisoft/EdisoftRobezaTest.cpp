@@ -14,13 +14,10 @@
 namespace {
 
 TEST(EdisoftRobeza, GarsTekstsAtteikts) {
-    QFile labs(testlib::sourceDir() + "/tests/exchange/edisoft/mapes/sanem/INVOICE_INV-77.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray piezime = "<Remarks>Piegāde rītā &amp; vakarā</Remarks>";
-    const qsizetype kur = dati.indexOf(piezime);
+    const auto [dati, kur, rinda] =
+        testlib::sampleAt(QStringLiteral("/tests/exchange/edisoft/mapes/sanem/INVOICE_INV-77.xml"), piezime);
     ASSERT_GE(kur, 0);
-    const int rinda = int(dati.left(kur).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("INVOICE_GARS.xml");
     const struct {
@@ -33,27 +30,15 @@ TEST(EdisoftRobeza, GarsTekstsAtteikts) {
         {"robežā", 64 * 1024 - 9, false},
     };
     for (const auto& g : gadijumi) {
-        QFile f(cels);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dati.left(kur) + "<Remarks>");
-        const QByteArray gabals(1 << 20, 'r');
-        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
-            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
-        f.write("</Remarks>" + dati.mid(kur + piezime.size()));
-        f.close();
-        const testlib::ChildRead r = testlib::readInChild(
+        ASSERT_TRUE(testlib::writeLongRun(cels, dati.left(kur) + "<Remarks>", g.baiti, 'r',
+                                          "</Remarks>" + dati.mid(kur + piezime.size())));
+        const testlib::ChildRead r = testlib::readLongRunInChild(
             [&] {
-                try {
-                    const EdisoftRekins k =
-                        LasitEdisoftRekinu(EdisoftRindas(cels), QStringLiteral("INVOICE_GARS.xml"));
-                    return QStringLiteral("nolasīts %1").arg(k.numurs);
-                } catch (const core::Error& e) {
-                    return e.message();
-                }
+                const EdisoftRekins k =
+                    LasitEdisoftRekinu(EdisoftRindas(cels), QStringLiteral("INVOICE_GARS.xml"));
+                return QStringLiteral("nolasīts %1").arg(k.numurs);
             },
-            200);
-        EXPECT_TRUE(r.exited) << g.kas;
-        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+            g.kas);
         if (g.atteikts)
             EXPECT_EQ(r.message,
                       QStringLiteral("Failā INVOICE_GARS.xml %1. rindā: teksts starp XML birkām ir "

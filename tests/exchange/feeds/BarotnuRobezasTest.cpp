@@ -8,6 +8,7 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -43,34 +44,22 @@ TEST(BarotnuRobezas, GarsTekstsAtteikts) {
         const QByteArray beigas = QByteArray("</") + g.tags + '>';
         const qsizetype no = dati.indexOf(sakums), lidz = dati.indexOf(beigas);
         ASSERT_GT(lidz, no) << g.kas;
-        QFile f(cels);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dati.left(no + sakums.size()));
-        const QByteArray gabals(1 << 20, 'R');
-        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
-            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
-        f.write(dati.mid(lidz));
-        f.close();
-        ASSERT_LT(f.size(), core::outerFileLimit(core::OuterFile::SupplierFeed).maxBytes) << g.kas;
-        const testlib::ChildRead r = testlib::readInChild(
+        ASSERT_TRUE(testlib::writeLongRun(cels, dati.left(no + sakums.size()), g.baiti, 'R', dati.mid(lidz)));
+        ASSERT_LT(QFileInfo(cels).size(), core::outerFileLimit(core::OuterFile::SupplierFeed).maxBytes)
+            << g.kas;
+        const testlib::ChildRead r = testlib::readLongRunInChild(
             [&] {
                 BarotnesKatalogs k;
                 k.esosa = [](const QString&, int) { return EsosaPrece{}; };
                 LasisanasVide v;
                 v.fails = QStringLiteral("Feed_02.01.2027.xml");
                 const ProcesaZina zinot = [](const QString&, bool) {};
-                try {
-                    const QByteArray d = core::readOuterFile(cels, core::OuterFile::SupplierFeed);
-                    const LasisanasRezultats l =
-                        g.egzotika ? LasitEgzotika(k, d, v, zinot) : LasitRiepuZona(k, d, v, zinot);
-                    return QStringLiteral("nolasīti %1 ieraksti").arg(l.ieraksti.size());
-                } catch (const core::Error& e) {
-                    return e.message();
-                }
+                const QByteArray d = core::readOuterFile(cels, core::OuterFile::SupplierFeed);
+                const LasisanasRezultats l =
+                    g.egzotika ? LasitEgzotika(k, d, v, zinot) : LasitRiepuZona(k, d, v, zinot);
+                return QStringLiteral("nolasīti %1 ieraksti").arg(l.ieraksti.size());
             },
-            200);
-        EXPECT_TRUE(r.exited) << g.kas;
-        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+            g.kas);
         if (g.atteikts)
             EXPECT_EQ(r.message,
                       QStringLiteral("Failā Feed_02.01.2027.xml 3. rindā: teksts starp XML birkām ir "

@@ -9,22 +9,20 @@
 #include "tests/testlib/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ERekinaRobezas, GarsTekstsAtteiktsPielikumsIzlaists) {
-    QFile labs(testlib::sourceDir() + "/tests/fixtures/peppol/base-example.xml");
-    ASSERT_TRUE(labs.open(QIODevice::ReadOnly));
-    const QByteArray dati = labs.readAll();
     const QByteArray piezime = "<cbc:Note>Payment within 10 days, 2% discount</cbc:Note>";
-    const qsizetype kurPiezime = dati.indexOf(piezime);
+    const auto [dati, kurPiezime, piezimesRinda] =
+        testlib::sampleAt(QStringLiteral("/tests/fixtures/peppol/base-example.xml"), piezime);
     const qsizetype kurPiegadatajs = dati.indexOf("<cac:AccountingSupplierParty>");
     ASSERT_GE(kurPiezime, 0);
     ASSERT_GE(kurPiegadatajs, 0);
     ASSERT_LT(kurPiegadatajs, kurPiezime);
-    const int piezimesRinda = int(dati.left(kurPiezime).count('\n')) + 1;
     testlib::TempDir dir;
     const QString cels = dir.file("garš.xml");
     const qint64 mb60 = qint64(60) << 20;
@@ -48,28 +46,16 @@ TEST(ERekinaRobezas, GarsTekstsAtteiktsPielikumsIzlaists) {
          false},
     };
     for (const Gadijums& g : gadijumi) {
-        QFile f(cels);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(dati.left(g.kur) + g.pirms);
-        const QByteArray gabals(1 << 20, 'A');
-        for (qint64 atlicis = g.baiti; atlicis > 0; atlicis -= gabals.size())
-            f.write(gabals.left(qsizetype(std::min<qint64>(atlicis, gabals.size()))));
-        f.write(g.pec + dati.mid(g.kur + g.aizstat));
-        f.close();
-        ASSERT_LT(f.size(), core::outerFileLimit(core::OuterFile::EInvoice).maxBytes) << g.kas;
-        const testlib::ChildRead r = testlib::readInChild(
+        ASSERT_TRUE(testlib::writeLongRun(cels, dati.left(g.kur) + g.pirms, g.baiti, 'A',
+                                          g.pec + dati.mid(g.kur + g.aizstat)));
+        ASSERT_LT(QFileInfo(cels).size(), core::outerFileLimit(core::OuterFile::EInvoice).maxBytes) << g.kas;
+        const testlib::ChildRead r = testlib::readLongRunInChild(
             [&] {
-                try {
-                    const auto n = LasitERekinu(core::readOuterFile(cels, core::OuterFile::EInvoice), cels);
-                    return n ? QStringLiteral("nolasītas %1 rindas").arg(n->rindas.size())
-                             : QStringLiteral("nav rēķins");
-                } catch (const core::Error& e) {
-                    return e.message();
-                }
+                const auto n = LasitERekinu(core::readOuterFile(cels, core::OuterFile::EInvoice), cels);
+                return n ? QStringLiteral("nolasītas %1 rindas").arg(n->rindas.size())
+                         : QStringLiteral("nav rēķins");
             },
-            200);
-        EXPECT_TRUE(r.exited) << g.kas;
-        EXPECT_LT(r.cpuSeconds, 5.0) << g.kas;
+            g.kas);
         if (g.atteikts)
             EXPECT_EQ(r.message, QStringLiteral("Failā %1 %2. rindā: teksts starp XML birkām ir garāks par "
                                                 "65536 baitiem. Nekas nav ielasīts; izlabojiet failu un "

@@ -1,6 +1,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/IsaisIndekss.h"
+#include "tests/testlib/Palaists.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,17 +10,10 @@
 
 namespace teksta_atslegas {
 
-struct Iznakums {
-    int kods = -1;
-    QString izvade;
-};
+using Iznakums = testlib::Palaists;
 
 Iznakums zovadeDb(const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(ZOVADE_DB_TOOL), args);
-    p.waitForFinished(600000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+    return testlib::palaistProgrammu(QStringLiteral(ZOVADE_DB_TOOL), args, 600000);
 }
 
 // translations whose text starts below a blank, at a blank, or is empty

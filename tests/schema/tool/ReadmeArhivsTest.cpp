@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "tests/schema/tool/ReadmeAizstajeji.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,7 @@ namespace readme_arhivs {
 
 // The shell block of the README's backups section that restores an archive.
 QString atjaunosanasBloks() {
-    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString teksts = QString::fromUtf8(f.readAll());
-    const qsizetype no = teksts.indexOf(QStringLiteral("## Backups"));
-    if (no < 0) return {};
-    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
-    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
-         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
-        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
-        const QString bloks = sadala.mid(sakums, beigas - sakums);
-        if (bloks.contains(QStringLiteral("unzip"))) return bloks;
-    }
-    return {};
+    return readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("unzip"));
 }
 
 struct Iznakums {
@@ -154,18 +143,8 @@ TEST(ReadmeArhivs, TheArchiveRestoreLinesLeaveNoFirmFileUnlessTheRestoreIsWhole)
         }
         const QString riki = majas.filePath(QStringLiteral("riki"));
         ASSERT_TRUE(QDir().mkpath(riki));
-        {
-            QFile f(riki + QStringLiteral("/gbak"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(
-                QStringLiteral("#!/bin/bash\nfor a; do [ \"$a\" = -c ] && { %1; }; done\nexec %2 \"$@\"\n")
-                    .arg(g.gbakC.isEmpty() ? QStringLiteral("break") : g.gbakC, istaisGbak)
-                    .toUtf8());
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        QString skripts = bloks;
-        skripts.replace(QStringLiteral("localhost/3050:"), QString())
-            .replace(QStringLiteral("/srv/zovade"), vieta.path());
+        ASSERT_TRUE(readme::gbakAizstajejs(riki, g.gbakC, istaisGbak));
+        const QString skripts = readme::uzVietas(bloks, vieta.path());
         QProcessEnvironment vide = QProcessEnvironment::systemEnvironment();
         vide.insert(QStringLiteral("HOME"), majas.path());
         vide.insert(QStringLiteral("PATH"), riki + QLatin1Char(':') +

@@ -2,6 +2,7 @@
 #include "platform/db/Sql.h"
 #include "schema/tool/Schema.h"
 #include "schema/tool/Vardnica.h"
+#include "tests/schema/tool/ReadmeAizstajeji.h"
 #include "tests/testlib/SavsServeris.h"
 #include "tests/testlib/TestDatabase.h"
 #include <QCoreApplication>
@@ -39,23 +40,6 @@ QString sadala(const QString& virsraksts = QStringLiteral("## Several workstatio
         if (bloka) skripts += r + QLatin1Char('\n');
     }
     return skripts;
-}
-
-// The one shell block of a section that holds `saturs`.
-QString sadalasBloks(const QString& virsraksts, const QString& saturs) {
-    QFile f(qEnvironmentVariable("ZOVADE_SOURCE_DIR") + QStringLiteral("/README.md"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString teksts = QString::fromUtf8(f.readAll());
-    const qsizetype no = teksts.indexOf(virsraksts);
-    if (no < 0) return {};
-    const QString sadala = teksts.mid(no, teksts.indexOf(QStringLiteral("\n## "), no + 1) - no);
-    for (qsizetype i = sadala.indexOf(QStringLiteral("```sh\n")); i >= 0;
-         i = sadala.indexOf(QStringLiteral("```sh\n"), i + 1)) {
-        const qsizetype sakums = i + 6, beigas = sadala.indexOf(QStringLiteral("```"), sakums);
-        const QString bloks = sadala.mid(sakums, beigas - sakums);
-        if (bloks.contains(saturs)) return bloks;
-    }
-    return {};
 }
 
 struct Palaists {
@@ -288,7 +272,7 @@ TEST(ReadmeServeris, TheServerSectionRunsAsWrittenAndWorkstationsReachIt) {
         k.write(atslegasBaiti);
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString kopesana = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
+    QString kopesana = readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(kopesana.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << kopesana.toStdString();
     kopesana.replace(QStringLiteral("localhost/3050:"), uzServera)
         .replace(QStringLiteral("/srv/zovade"), mape)
@@ -364,7 +348,7 @@ TEST(ReadmeServeris, TheBackupLinesWriteABackupOnlyItsOwnerReads) {
         k.write("atslega");
         k.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QString skripts = sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
+    QString skripts = readme::sadalasBloks(QStringLiteral("## Backups"), QStringLiteral("gbak -b"));
     ASSERT_TRUE(skripts.contains(QStringLiteral("gbak -b"))) << skripts.toStdString();
     ASSERT_TRUE(skripts.contains(QStringLiteral("Kalnavo.instalacija.atslega"))) << skripts.toStdString();
     const QString kopijas = vieta.filePath(QStringLiteral("kopijas"));
@@ -483,7 +467,7 @@ QString firmasKrajums(const QString& cels) {
 // where and as it was, open to the workstations; a restore that holds every row takes the firm's place with
 // the firm's file's owner, group and mode, the old file kept beside it.
 TEST(ReadmeServeris, TheIndexRestoreLinesReplaceTheFirmsFileOnlyWithAWholeRestore) {
-    const QString bloks = sadalasBloks(QStringLiteral("## After a crash"), QStringLiteral("gbak -c"));
+    const QString bloks = readme::sadalasBloks(QStringLiteral("## After a crash"), QStringLiteral("gbak -c"));
     ASSERT_TRUE(bloks.contains(QStringLiteral("/srv/zovade/FIRMA.FDB"))) << bloks.toStdString();
     const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
     ASSERT_FALSE(gbak.isEmpty());
@@ -530,18 +514,8 @@ TEST(ReadmeServeris, TheIndexRestoreLinesReplaceTheFirmsFileOnlyWithAWholeRestor
         const FailaVieta bija = failaVieta(firma);
         const QString aizst = vieta.filePath(QStringLiteral("riki"));
         ASSERT_TRUE(QDir().mkpath(aizst));
-        {
-            QFile f(aizst + QStringLiteral("/gbak"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(
-                QStringLiteral("#!/bin/bash\nfor a; do [ \"$a\" = -c ] && { %1; }; done\nexec %2 \"$@\"\n")
-                    .arg(g.aizstajejs.isEmpty() ? QStringLiteral("break") : g.aizstajejs, gbak)
-                    .toUtf8());
-            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        QString skripts = bloks;
-        skripts.replace(QStringLiteral("localhost/3050:"), QString())
-            .replace(QStringLiteral("/srv/zovade"), vieta.path());
+        ASSERT_TRUE(readme::gbakAizstajejs(aizst, g.aizstajejs, gbak));
+        const QString skripts = readme::uzVietas(bloks, vieta.path());
         QProcessEnvironment vide;
         vide.insert(QStringLiteral("ZOVADE_PAROLE"), QStringLiteral("x"));
         const Palaists r = palaist(QStringLiteral("PATH='%1':\"$PATH\"\n").arg(aizst) + skripts, {}, vide);

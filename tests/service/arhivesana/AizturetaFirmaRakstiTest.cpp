@@ -13,6 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/service/arhivesana/AizturetaFirmaDiena.h"
 #include "tests/service/arhivesana/ApturetaAttirisana.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/IsaisIndekss.h"
@@ -30,56 +31,13 @@
 
 namespace {
 
-const QDate kRakstuDiena(2026, 1, 1);
-const QString kRakstuVards = QStringLiteral("Datu attīrīšana uz 01.01.2026");
-
-class AizturetaRakstisana : public KlerkaDiena {
+class AizturetaRakstisana : public AizturetaFirmaDiena {
 protected:
-    void SetUp() override {
-        KlerkaDiena::SetUp();
-        core::setTodayForTests(QDate(2027, 3, 15));
-        RegistretPrecuSaites();
-        Atkal([] {});
-    }
-    // With every connection closed: `darbs` on the file, then attached again with forced writes on, as
-    // the schema tool leaves a firm's file.
-    void Atkal(const std::function<void()>& darbs) {
-        z->dati.Atvienot();
-        darbs();
-        {
-            db::ConnectParams p = testlib::FailaParametri(z->tdb.path());
-            p.forcedWrites = 1;
-            db::Connection::attach(p);
-        }
-        z->dati.PieslegtZOVADE_DB(z->tdb.path(), {});
-    }
-    static AttirisanasParametri Parametri() {
-        AttirisanasParametri p;
-        p.datums = kRakstuDiena;
-        return p;
-    }
-    // A one-line sale as the sales window's save writes it: what refused it, or empty.
+    // A sale as the base writes it, its refused transaction rolled back.
     QString Pardot(const QString& numurs) {
-        try {
-            TO_prcoutTable w(c(), z->dati.LietotajaDati());
-            w.ISKLIENT = db::scalar<int>(
-                c(), QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE ISN > 1 ORDER BY ISN"), {}, 0);
-            w.ISNODALA = 2;
-            w.DATUMS = QDate(2027, 3, 15);
-            w.NR_PAVADZ = numurs;
-            w.KustetAtlikumu = true;
-            w.O_PAVOUTInsert();
-            w.ISPRECE = 2;
-            w.DAUDZUMS = 1;
-            w.CENA = 2;
-            w.O_PRCOUTInsert();
-            w.Saglabat();
-            c().shared().commitRetaining();
-            return {};
-        } catch (const core::Error& e) {
-            c().shared().rollbackRetaining();
-            return e.message();
-        }
+        const QString r = AizturetaFirmaDiena::Pardot(numurs);
+        if (!r.isEmpty()) c().shared().rollbackRetaining();
+        return r;
     }
     // A counted line on the newest stock-taking act, as its window saves it with "recount at once"
     // unchecked: what refused it, or empty.
@@ -183,7 +141,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
     // read as a restarted workstation reads it, then swept
     testlib::atlikumiKaKustibas(c());
     Atkal([&] { testlib::gfix({QStringLiteral("-sweep")}, z->tdb.path()); });
-    ASSERT_EQ(AizturetaFirma(c()), kRakstuVards);
+    ASSERT_EQ(AizturetaFirma(c()), kAizturesVards);
     const std::pair<int, int> pirms = MenesuRindas();
     const QString krajums = testlib::tekAtlikumi(c()).join(QLatin1Char('\n'));
     const int rindas = db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_PRATL_PRC"));
@@ -199,8 +157,8 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
     const QString skaititajiPirms = skaititaji();
     for (int reize = 0; reize < 2; ++reize) {
         SCOPED_TRACE(reize);
-        EXPECT_EQ(Pardot(QStringLiteral("K-%1").arg(reize)), AizturetaFirmaTeksts(kRakstuVards));
-        EXPECT_EQ(Saskaitit(), AizturetaFirmaTeksts(kRakstuVards));
+        EXPECT_EQ(Pardot(QStringLiteral("K-%1").arg(reize)), AizturetaFirmaTeksts(kAizturesVards));
+        EXPECT_EQ(Saskaitit(), AizturetaFirmaTeksts(kAizturesVards));
         // the month sums' own table, written by hand, is refused the same way before its row
         try {
             c().executeImmediate(
@@ -209,7 +167,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
                                "(1, 103, '01.07.2025', 'F', 1, 1, 1, 1)"));
             ADD_FAILURE() << "a month sum was written over the killed run";
         } catch (const db::Error& e) {
-            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kRakstuVards));
+            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kAizturesVards));
         }
         c().shared().rollbackRetaining();
     }
@@ -248,7 +206,7 @@ void NogalinatsTuretajs(db::Connection& c, const std::function<void()>& kamerTur
     DarbaSledzene s(c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana, QStringLiteral("Datu attīrīšana"),
                     true);
     s.aizturetNogalinot();
-    s.atzimetSakumu({}, kRakstuVards);
+    s.atzimetSakumu({}, kAizturesVards);
     kamerTur();
 }
 
@@ -287,17 +245,17 @@ TEST_F(AizturetaRakstisana, ARestoredFilesAttachmentOfTheDeadHoldersNumberIsHeld
             citi.push_back(std::move(k));
     }
     ASSERT_TRUE(tas);
-    EXPECT_EQ(AizturetaFirma(*tas), kRakstuVards);
-    EXPECT_EQ(AizturetasFirmasZina(*tas), AizturetaFirmaTeksts(kRakstuVards));
-    EXPECT_EQ(NepabeigtieDarbi(*tas, DarbaVeidi::DatuAttirisana), QStringList{kRakstuVards});
+    EXPECT_EQ(AizturetaFirma(*tas), kAizturesVards);
+    EXPECT_EQ(AizturetasFirmasZina(*tas), AizturetaFirmaTeksts(kAizturesVards));
+    EXPECT_EQ(NepabeigtieDarbi(*tas, DarbaVeidi::DatuAttirisana), QStringList{kAizturesVards});
     try {
         tas->executeImmediate(QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(2, 2, 1, 'F', 1)"));
         ADD_FAILURE() << "the restored file's workstation moved stock over the killed run";
     } catch (const db::Error& e) {
-        EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kRakstuVards));
+        EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kAizturesVards));
     }
     // and so is any other workstation of the restored file
-    EXPECT_EQ(AizturetaFirma(*db::Connection::attach(testlib::FailaParametri(atjaunota))), kRakstuVards);
+    EXPECT_EQ(AizturetaFirma(*db::Connection::attach(testlib::FailaParametri(atjaunota))), kAizturesVards);
 }
 
 namespace {
@@ -328,12 +286,12 @@ TEST_F(AizturetaRakstisana, ASecondDatabaseUserIsHeldAndToldWhy) {
     auto h = z->tdb.connect();
     NogalinatsTuretajs(*h, [&] {
         EXPECT_EQ(AizturetaFirma(c()), QString()) << "a live run held its own user's workstation";
-        EXPECT_EQ(AizturetasFirmasZina(*otrs), AizturetaNeredzotTeksts(kRakstuVards));
+        EXPECT_EQ(AizturetasFirmasZina(*otrs), AizturetaNeredzotTeksts(kAizturesVards));
         try {
             otrs->executeImmediate(QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(2, 2, 1, 'F', 1)"));
             ADD_FAILURE() << "the second user moved stock while it could not tell the run lives";
         } catch (const db::Error& e) {
-            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaNeredzotTeksts(kRakstuVards))
+            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaNeredzotTeksts(kAizturesVards))
                 << e.detail().toStdString();
         }
         otrs->shared().rollbackRetaining();
@@ -352,22 +310,22 @@ TEST_F(AizturetaRakstisana, ARefusedRerunKeepsTheRunsDay) {
         QStringLiteral("UPDATE O_DARBU_TURETAJI SET AIZTURE = 1, SAVIENOJUMS = -1 WHERE VEIDS = "
                        "'DATU_ATTIRISANA'"));
     c().shared().commitRetaining();
-    ASSERT_EQ(AizturetaFirma(c()), kRakstuVards);
+    ASSERT_EQ(AizturetaFirma(c()), kAizturesVards);
     AttirisanasParametri cita = Parametri();
     cita.datums = QDate(2026, 2, 1);
     EXPECT_THROW(
         Attirit(c(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, cita, {}, ui::noProgress()),
         core::Error);
     c().shared().commitRetaining();
-    EXPECT_EQ(AizturetaFirma(c()), kRakstuVards);
-    EXPECT_EQ(AizturetasFirmasZina(c()), AizturetaFirmaTeksts(kRakstuVards));
-    EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{kRakstuVards});
-    EXPECT_EQ(Pardot(QStringLiteral("D-1")), AizturetaFirmaTeksts(kRakstuVards));
+    EXPECT_EQ(AizturetaFirma(c()), kAizturesVards);
+    EXPECT_EQ(AizturetasFirmasZina(c()), AizturetaFirmaTeksts(kAizturesVards));
+    EXPECT_EQ(NepabeigtieDarbi(c()), QStringList{kAizturesVards});
+    EXPECT_EQ(Pardot(QStringLiteral("D-1")), AizturetaFirmaTeksts(kAizturesVards));
     // the file restored from its backup says the same
     const QString bk = tmp.file(QStringLiteral("d.fbk")), atjaunota = tmp.file(QStringLiteral("d.fdb"));
     z->dati.Atvienot();
     ASSERT_TRUE(testlib::Gbak({QStringLiteral("-b"), z->tdb.path(), bk}));
     ASSERT_TRUE(testlib::Gbak({QStringLiteral("-c"), bk, atjaunota}));
     EXPECT_EQ(AizturetasFirmasZina(*db::Connection::attach(testlib::FailaParametri(atjaunota))),
-              AizturetaFirmaTeksts(kRakstuVards));
+              AizturetaFirmaTeksts(kAizturesVards));
 }
