@@ -174,7 +174,7 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
     const qint64 grupa = grdSortiments->item(AktivaRinda, 1)->text().toLongLong();
     try {
         const ui::Busy gaidi;
-        ::SaglabatSunu(*Sesija.ZOVADE_DB, nodala, grupa, vertiba);
+        ::SaglabatSunu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), nodala, grupa, vertiba);
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
         AizpilditRezgi();

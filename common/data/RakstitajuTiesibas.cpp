@@ -93,6 +93,16 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!"),
          t("TApmaksasNoBankuFailiem", "ApmaksatTiesibas", "Jums nav tiesību veidot apmaksas !!!")},
         {RakstitajaVeids::Lietotaji, QStringLiteral("34"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // the client card's units tab greys its commands without words of its own
+        {RakstitajaVeids::Strukturvienibas, QStringLiteral("72"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // the classifiers below grey their commands without words of their own
+        {RakstitajaVeids::SpecCenas, QStringLiteral("57"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Agenti, QStringLiteral("10"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Nodalas, QStringLiteral("03"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Sertifikati, QStringLiteral("04"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::PapildGrupas3, QStringLiteral("38"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Masinas, QStringLiteral("45"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::Iestatijumi, QStringLiteral("30"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -172,6 +182,25 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
                                                     "user of an empty database"),
             r("app/MainFormSakums.cpp FormCreate",
               "the start puts users without a group into the default one, before anyone works"),
+            r("app/MainFormSakums.cpp BloketVecasDienas",
+              "the start closes the days older than the firm's own setting allows, before anyone works"),
+            r("Klasifikatori/klienti/KlientiDati.cpp SaglabatPapildDatuNosaukumus",
+              "a part of the client card's save (Tn_klientDati::Saglabat), which asked the clients' right "
+              "first"),
+            r("Klasifikatori/preces/MemoryZovadeDati.cpp DzestAtminasPreces",
+              "empties the department's list a hand terminal collected, once taken into a document: a "
+              "scratch list, no data of the firm a right guards"),
+            r("Klasifikatori/preces/N_klprecSarakstsDati.cpp SarakstaVaicajumsVeidot",
+              "builds the goods list's statements and runs none; SaglabatSarakstaRindu runs them after "
+              "asking"),
+            r("Klasifikatori/preces/PrecesKartesSkats.cpp SaglabatKartesSkatu",
+              "the goods card's layout of columns, a display setting: no data of the firm"),
+            r("Klasifikatori/preces/PrecesKomandas.cpp SaglabatIekrasotLimitu",
+              "whether the goods list colours the items under their minimum, a display setting"),
+            r("Klasifikatori/preces/PrecesUzlimes.cpp SaglabatUzlimjuGarumus",
+              "how many letters of a name the labels print on a line, a print setting"),
+            r("settings/LietotajaIzvelne.cpp btSaveClick",
+              "the arrangement of the program's own shortcut menu: no data of the firm"),
             r("common/data/MainFormDati.cpp IeladetIestatijumus",
               "the start makes the settings rows a new database lacks, before anyone works"),
             r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",

@@ -28,6 +28,14 @@ enum class RakstitajaVeids {
     Valutas,           // the currencies' exchange rates
     FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
     Lietotaji,         // the users, their groups and their rights
+    Strukturvienibas,  // a client's structural units
+    SpecCenas,         // the clients' special prices of goods
+    Agenti,            // the agents
+    Nodalas,           // the departments and warehouses
+    Sertifikati,       // the goods' certificates
+    PapildGrupas3,     // the goods' third extra groups (the makers)
+    Masinas,           // the vehicles, drivers and parcel lockers
+    Iestatijumi,       // the system settings' tools that change the firm's data
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.
