@@ -235,6 +235,11 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("TApmaksas", "STORNOuzCHDFdrobasnauda1", V::FiskalieCeki, D::Jauns),
             r("ExpPEPPOL_E_Rekini", "btSanemt", V::Sanemsana, D::Jauns),
             r("ExpVIA3L", "btImports", V::Izrakstisana, D::Labot),
+            r("n_klprec", "PiecPec1JaunCenai", V::Preces, D::Labot),
+            r("n_klprec", "PiecPecNetCenai", V::Preces, D::Labot),
+            r("n_klprec", "ParrekinatNo1JaunasCenas", V::Preces, D::Labot),
+            r("n_klprec", "ParrekinatJaunoCenu", V::Preces, D::Labot),
+            r("Klasifikators", "Omnivapakomtuimports1", V::Masinas, D::Jauns),
         };
     }();
     return tabula;
