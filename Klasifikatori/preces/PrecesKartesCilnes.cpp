@@ -15,6 +15,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
@@ -124,8 +125,9 @@ TPrecesKartesCilnes::TPrecesKartesCilnes(Tn_klprec* logs) : QObject(logs), w(log
 }
 
 void TPrecesKartesCilnes::IestatitTiesibas() {
-    for (QPushButton* b : {btPievienot, btDelSpecCenu})
-        b->setEnabled(w->TiesSpecCenas);
+    btPievienot->setEnabled(w->TiesSpecCenas);
+    btDelSpecCenu->setEnabled(
+        VarRakstit(w->Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Dzest));
     PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
     KopetMinimumus->setEnabled(w->TiesLabotZovade);
     DzestMinimumusIzv->setEnabled(w->TiesDzestZovade);
@@ -366,7 +368,7 @@ void TPrecesKartesCilnes::btPievienotClick() {
 }
 
 void TPrecesKartesCilnes::btDelSpecCenuClick() {
-    if (!w->TiesSpecCenas) return;
+    if (!VarRakstit(w->Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Dzest)) return;
     std::vector<qint64> v;
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)

@@ -96,7 +96,14 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         // the client card's units tab greys its commands without words of its own
         {RakstitajaVeids::Strukturvienibas, QStringLiteral("72"), {}, mainitDatus, mainitDatus, mainitDatus},
         // the classifiers below grey their commands without words of their own
-        {RakstitajaVeids::SpecCenas, QStringLiteral("57"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // the goods card's special prices tab adds prices by the right's edit letter
+        {RakstitajaVeids::SpecCenas,
+         QStringLiteral("57"),
+         {},
+         mainitDatus,
+         mainitDatus,
+         mainitDatus,
+         int(Darbiba::Labot)},
         {RakstitajaVeids::Agenti, QStringLiteral("10"), {}, mainitDatus, mainitDatus, mainitDatus},
         {RakstitajaVeids::Nodalas, QStringLiteral("03"), {}, mainitDatus, mainitDatus, mainitDatus},
         {RakstitajaVeids::Sertifikati, QStringLiteral("04"), {}, mainitDatus, mainitDatus, mainitDatus},
@@ -240,6 +247,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_klprec", "ParrekinatNo1JaunasCenas", V::Preces, D::Labot),
             r("n_klprec", "ParrekinatJaunoCenu", V::Preces, D::Labot),
             r("Klasifikators", "Omnivapakomtuimports1", V::Masinas, D::Jauns),
+            r("n_klprec", "btDelSpecCenu", V::SpecCenas, D::Dzest),
         };
     }();
     return tabula;

@@ -19,10 +19,10 @@ struct RakstisanasGadijums {
     std::function<void(const Lietotajs&)> raksta;
 };
 
-// Every letter but the one `d` needs.
-inline QString burtiBez(Darbiba d) {
+// Every letter but the one `d` of kind `v` reads (a new row of some kinds reads the edit letter).
+inline QString burtiBez(RakstitajaVeids v, Darbiba d) {
     QString b = QStringLiteral("TTTT");
-    b[int(d)] = QLatin1Char('F');
+    b[d == Darbiba::Jauns ? RakstitajaTiesibasPec(v).jaunaBurts : int(d)] = QLatin1Char('F');
     return b;
 }
 
@@ -41,7 +41,7 @@ inline void atteiktasRakstisanas(db::Connection& c, const Lietotajs& paraugs,
                                  const std::vector<RakstisanasGadijums>& gadijumi) {
     for (const RakstisanasGadijums& g : gadijumi) {
         SCOPED_TRACE(g.kas);
-        for (const QString& burti : {QStringLiteral("TFFF"), burtiBez(g.darbiba)}) {
+        for (const QString& burti : {QStringLiteral("TFFF"), burtiBez(g.veids, g.darbiba)}) {
             const Lietotajs l = arTiesibam(paraugs, visasRakstitajuTiesibas(burti));
             const TabuluNospiedums bija = nospiedums(c);
             try {
