@@ -4,6 +4,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
@@ -162,6 +163,11 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
     s->PievienotKomandu(
          m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
          [s] {
+             // the accounts go onto clients there are: refused before a file is asked for
+             if (!VarRakstit(s->Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Labot)) {
+                 ui::msg().show(AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
+                 return;
+             }
              kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientuBankasNoXLS",
                         QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
                         QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),

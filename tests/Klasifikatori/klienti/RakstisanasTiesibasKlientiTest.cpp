@@ -1,15 +1,20 @@
 #include "Klasifikatori/klienti/KlientaDarbibas.h"
 #include "Klasifikatori/klienti/KlientuImports.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/klienti/StrukturvDati.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QAction>
 
 // The clients' writes the card's tabs and the list's imports call: refused for whom the rights do not
 // let write, before anything is written or a file is read.
-class RakstisanasTiesibasKlienti : public BibliotekasVide {
+class RakstisanasTiesibasKlienti : public KlientuVide {
 protected:
     void SetUp() override {
-        BibliotekasVide::SetUp();
+        KlientuVide::SetUp();
         k = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Klients', 'K1')"));
         s = ievietot(QStringLiteral("INSERT INTO N_KL_STRV (GNOS, ISKLIENT) VALUES ('Veikals', :K)"),
                      {{"K", k}});
@@ -56,4 +61,23 @@ TEST_F(RakstisanasTiesibasKlienti, AdminWrites) {
         QStringLiteral("Cits"));
     DzestStrukturvienibu(c(), d.LietotajaDati(), s);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KL_STRV WHERE ISN = :I"), {{"I", s}}), 0);
+}
+
+// The list's bank accounts import writes onto clients there are: a clerk who may add clients but not
+// edit them is refused before a file is asked for.
+TEST_F(RakstisanasTiesibasKlienti, BankAccountsImportRefusesBeforeAskingForAFile) {
+    ui::ScriptedMessages zinas;
+    ui::ScriptedFiles faili;
+    auto* saraksts = dynamic_cast<Tn_klientSaraksts*>(Getn_klientSaraksts(nullptr, d));
+    ASSERT_NE(saraksts, nullptr);
+    QAction* a = saraksts->findChild<QAction*>(QStringLiteral("miKlientuBankasNoXLS"));
+    ASSERT_NE(a, nullptr);
+    d.LietotajaVards = QStringLiteral("JANIS");
+    d.LietotajaTiesibas = QStringLiteral("01_TFTF");
+    a->trigger();
+    EXPECT_EQ(zinas.shown, QStringList({AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot)}));
+    EXPECT_TRUE(faili.asked.empty());
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    d.LietotajaTiesibas.clear();
+    delete saraksts;
 }
