@@ -11,8 +11,10 @@
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "Klasifikatori/preces/SertifEditForm.h"
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
+#include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include <QComboBox>
 
 // The goods' writes that the cards, lists and imports call: refused for whom the rights do not let
 // write, before anything is written.
@@ -103,4 +105,21 @@ TEST_F(RakstisanasTiesibasPreces, AdminWrites) {
               QStringLiteral("jauns"));
     SaglabatCenuSledzi(c(), d.LietotajaDati(), QStringLiteral("PARREK_JAUNCENA"), QStringLiteral("T"));
     EXPECT_EQ(CenuSledzis(c(), QStringLiteral("PARREK_JAUNCENA")), QStringLiteral("T"));
+}
+
+// The assortment grid's cell choice writes: a viewer finds it grey, ADMIN enabled.
+TEST_F(RakstisanasTiesibasPreces, AssortmentGridChoiceIsGreyForAViewer) {
+    for (const bool skatitajs : {true, false}) {
+        SCOPED_TRACE(skatitajs ? "viewer" : "ADMIN");
+        const Lietotajs l =
+            skatitajs ? testlib::arTiesibam(d.LietotajaDati(),
+                                            testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")))
+                      : d.LietotajaDati();
+        kaSesija(l, [&] {
+            TSortimentaRezgis w(nullptr, d);
+            auto* izvele = w.findChild<QComboBox*>(QStringLiteral("cmbDati"));
+            ASSERT_NE(izvele, nullptr);
+            EXPECT_EQ(izvele->isEnabled(), !skatitajs);
+        });
+    }
 }
