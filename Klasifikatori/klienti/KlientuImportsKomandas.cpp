@@ -164,6 +164,7 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
          m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
          [s] {
              // the accounts go onto clients there are: refused before a file is asked for
+             if (!kkVarImportet(s->Sesija)) return;
              if (!VarRakstit(s->Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Labot)) {
                  ui::msg().show(AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
                  return;
