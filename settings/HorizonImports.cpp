@@ -1,4 +1,5 @@
 #include "settings/HorizonImports.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -31,8 +32,10 @@ int horizonSkaitlis(const QVariant& v) {
 }
 } // namespace
 
-int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QString& lietotajs,
+int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const Lietotajs& l,
                             const std::function<void(const QString&)>& zinot, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, QString(), lapa, &kluda)) throw core::Error(kluda);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -14,6 +16,6 @@ class Connection;
 // row with a message through `zinot`. Commits every 500 rows and at the end. Returns the rows written.
 // `progress` steps per row; a stop before a row undoes the running 500, tells through `zinot` how many
 // rows stay and returns that number.
-int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const QString& lietotajs,
+int ImportetHorizonSagatavi(db::Connection& c, const QString& fails, const Lietotajs& l,
                             const std::function<void(const QString&)>& zinot,
                             ui::IProgress& progress = ui::noProgress());

@@ -1,4 +1,5 @@
 #include "settings/KontesanasKartesForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -22,7 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, const QString& lietotajs,
+TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs,
                                            const KontesanasKarte& karte)
     : ui::Form(owner, QString::fromLatin1(karte.logs)), m_c(c), m_lietotajs(lietotajs), m_karte(karte) {
     setWindowTitle(QString::fromUtf8(karte.virsraksts));
@@ -107,6 +108,7 @@ TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, co
     if (karte.arApmaksuVeidu) {
         btHorizon = new QPushButton(QStringLiteral("VISMA-HORIZON sagataves imports   "));
         connect(btHorizon, &QPushButton::clicked, this, [this] { ImportetHorizon(); });
+        btHorizon->setEnabled(VarRakstit(m_lietotajs, RakstitajaVeids::SistemasIestatisana, Darbiba::Jauns));
         pogas->addWidget(btHorizon);
     }
     pogas->addStretch();
@@ -250,7 +252,7 @@ void TKontesanasKarteForm::Saglabat() {
     nolasitVadiklas();
     KartesRinda rinda = m_rinda;
     try {
-        SaglabatKartesRindu(m_c, m_karte, rinda, m_lietotajs);
+        SaglabatKartesRindu(m_c, m_karte, rinda, m_lietotajs.LietotajaVards);
     } catch (const core::Error& e) {
         // the row stays in edit with what was typed
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -271,7 +273,7 @@ void TKontesanasKarteForm::Dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     m_labo = false;
-    DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()], m_lietotajs);
+    DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()], m_lietotajs.LietotajaVards);
     lasitSarakstu(0);
 }
 
@@ -280,7 +282,7 @@ void TKontesanasKarteForm::ImportetHorizon() {
         ui::files().openFile(QStringLiteral("Kur atrodas HORIZON VISMA sagataves EXCEL fails ?"),
                              QStringLiteral("XLSX faili|*.XLSX"));
     if (fails.isEmpty()) return;
-    const QString lietotajs = m_lietotajs;
+    const Lietotajs lietotajs = m_lietotajs;
     ui::runJob(this, QFileInfo(fails).fileName(), [&](ui::IProgress& p) {
         ImportetHorizonSagatavi(
             m_c, fails, lietotajs, [](const QString& t) { ui::msg().show(t); }, p);

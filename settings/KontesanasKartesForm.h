@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/ui/Form.h"
 #include "settings/KontesanasKartes.h"
 #include "settings/RinduRedaktors.h"
@@ -19,7 +20,7 @@ class Connection;
 class TKontesanasKarteForm : public ui::Form, public TRinduRedaktors {
 public:
     // `lietotajs`: the signed-in user, whose name the saved rows carry
-    TKontesanasKarteForm(QWidget* owner, db::Connection& c, const QString& lietotajs,
+    TKontesanasKarteForm(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs,
                          const KontesanasKarte& karte);
 
     void Atvert();
@@ -54,7 +55,7 @@ private:
     QString vards() const;
 
     db::Connection& m_c;
-    QString m_lietotajs;
+    Lietotajs m_lietotajs;
     const KontesanasKarte& m_karte;
     KartesRinda m_rinda;
     bool m_rada = false;

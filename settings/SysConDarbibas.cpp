@@ -1,5 +1,6 @@
 #include "settings/SysConDarbibas.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -9,7 +10,9 @@
 #include <QDateTime>
 #include <QVector>
 
-int MainitPVNLikmi(db::Connection& c, const QString& lietotajs, int no, int uz) {
+int MainitPVNLikmi(db::Connection& c, const Lietotajs& l, int no, int uz) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QStringLiteral("%1->%2").arg(no).arg(uz),
                       QStringLiteral("N_KLPREC"), core::today(), 0, QString());
@@ -71,7 +74,9 @@ QString SaglabatKomisiju(const QString& teksts, const QString& nosaukums, const 
     return t + ieraksts.join(QLatin1Char('|')) + komLF;
 }
 
-int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs, ui::IProgress& progress) {
+int KopetCenasUzSarakstu(db::Connection& c, const Lietotajs& l, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     struct CenuNodala {
         int isn, cena;
     };

@@ -4,13 +4,15 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
 
 // Changes the VAT rate of every goods item at rate `no` to `uz`, with its log row ("22->21" and
 // the like) in the name of `lietotajs`, all or nothing; returns the goods changed.
-int MainitPVNLikmi(db::Connection& c, const QString& lietotajs, int no, int uz);
+int MainitPVNLikmi(db::Connection& c, const Lietotajs& l, int no, int uz);
 
 // Commission compositions of the write-off act, kept as "name|member|...|member" records each
 // ended by a line feed.
@@ -27,5 +29,4 @@ QString SaglabatKomisiju(const QString& teksts, const QString& nosaukums, const 
 // 1000 goods in key order, all in one unit. `progress` ticks per goods item and may stop the copy,
 // which then leaves no row. Throws core::Error when no department has a price number. Returns the
 // rows written.
-int KopetCenasUzSarakstu(db::Connection& c, const QString& lietotajs,
-                         ui::IProgress& progress = ui::noProgress());
+int KopetCenasUzSarakstu(db::Connection& c, const Lietotajs& l, ui::IProgress& progress = ui::noProgress());

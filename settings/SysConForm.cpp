@@ -5,6 +5,7 @@
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
@@ -283,6 +284,11 @@ void TSysCon::izveidotLapas() {
     btCom2 = new QPushButton(QStringLiteral("COM 2 Katal."));
     connect(bt18_21, &QPushButton::clicked, this, [this] { MainitPVN(22, 21); });
     connect(bt5_10, &QPushButton::clicked, this, [this] { MainitPVN(10, 12); });
+    // the tools that rewrite the goods list are grey for whom their write would refuse
+    const bool varMainitPreces =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
+    bt18_21->setEnabled(varMainitPreces);
+    bt5_10->setEnabled(varMainitPreces);
     connect(btCom1, &QPushButton::clicked, this, [this] {
         izveleFailu(QStringLiteral("OMRON2810COM1PATH"),
                     QStringLiteral("Kur atrodas fails RS2810S.EXE priekš COM 1 ?"));
@@ -329,6 +335,7 @@ void TSysCon::izveidotLapas() {
     });
     btCenasUzSarakstu = new QPushButton(QStringLiteral("Cenas kopēt uz sarakstu"));
     connect(btCenasUzSarakstu, &QPushButton::clicked, this, [this] { KopetCenasUzSarakstu(); });
+    btCenasUzSarakstu->setEnabled(varMainitPreces);
     pogas(QStringLiteral("Parametri 2"), {btWWW_Atributi, btIeksLogists, btCenasUzSarakstu});
 
     btAlternatPath = new QPushButton(QStringLiteral("Katalogs"));
@@ -396,24 +403,24 @@ void TSysCon::izveidotLapas() {
     });
     connect(btIzrakstKonti, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_izrKonti, [this] {
-            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, IzrakstisanasKarte());
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaDati(), IzrakstisanasKarte());
         });
     });
     connect(btSanemKonti, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_sanKonti, [this] {
-            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, SanemsanasKarte());
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaDati(), SanemsanasKarte());
         });
     });
     connect(btParvKonti, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_parvKonti, [this] {
-            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, ParvietosanasKarte());
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaDati(), ParvietosanasKarte());
         });
     });
     connect(btAtgrKonti, &QPushButton::clicked, this,
-            [this] { AtvertAtgriesanasKontus(this, m_c, Sesija.LietotajaVards); });
+            [this] { AtvertAtgriesanasKontus(this, m_c, Sesija.LietotajaDati()); });
     connect(btReverssPVN, &QPushButton::clicked, this, [this] {
         atvertDialogu(m_reversaKonti, [this] {
-            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaVards, ReversaPVNKarte());
+            return new TKontesanasKarteForm(this, m_c, Sesija.LietotajaDati(), ReversaPVNKarte());
         });
     });
     connect(lapas, &QTabWidget::currentChanged, this, [this](int i) {
@@ -676,7 +683,7 @@ void TSysCon::MainitPVN(int no, int uz) {
         atslega,
         QStringLiteral("Vai tiešām vēlaties preču sarakstā mainīt PVN likmi no %1 uz %2 ?").arg(no).arg(uz));
     if (ui::msg().ask(jautajums, QString(), ui::Yes | ui::No, ui::No) != ui::Yes) return;
-    ::MainitPVNLikmi(m_c, Sesija.LietotajaVards, no, uz);
+    ::MainitPVNLikmi(m_c, Sesija.LietotajaDati(), no, uz);
     ui::msg().show(
         sysConTeksts(QStringLiteral("MainaPVNLikmi1"), QStringLiteral("Likmes maiņa pabeigta !!!")));
 }
@@ -690,7 +697,7 @@ void TSysCon::KopetCenasUzSarakstu() {
     const QString sakotnejais = btCenasUzSarakstu->text();
     try {
         if (!ui::runJob(this, sakotnejais,
-                        [this](ui::IProgress& p) { ::KopetCenasUzSarakstu(m_c, Sesija.LietotajaVards, p); }))
+                        [this](ui::IProgress& p) { ::KopetCenasUzSarakstu(m_c, Sesija.LietotajaDati(), p); }))
             return; // stopped: nothing was copied
     } catch (const db::Error&) {
         btCenasUzSarakstu->setText(sakotnejais);

@@ -1,4 +1,5 @@
 #include "Klasifikatori/agenti/AgentiDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -150,7 +151,9 @@ QString NestradaDzestDienu(const QString& teksts, const QString& rinda) {
     return nestradaDzest(teksts, kods, rinda.section(QLatin1Char('|'), 1).trimmed());
 }
 
-void AgentaNestradaSaglabat(db::Connection& c, qint64 isn, const QString& kolonna, const QString& teksts) {
+void AgentaNestradaSaglabat(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& kolonna,
+                            const QString& teksts) {
+    PrasitTiesibas(l, RakstitajaVeids::Agenti, Darbiba::Labot);
     static const QSet<QString> atlautas = {"NESTRADA_DATUMS", "NESTRADA_DIENAS"};
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_AGENTS SET %1 = :T WHERE ISN = :ISN")

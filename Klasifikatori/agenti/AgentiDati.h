@@ -2,6 +2,8 @@
 #include "Klasifikatori/koki/KokaDati.h"
 #include <QList>
 
+struct Lietotajs;
+
 // The agent whose name is the text, else whose code is; 0 when none.
 qint64 MekletAgentu(db::Connection& c, const QString& teksts);
 
@@ -29,7 +31,8 @@ QStringList NestradaDienuRindas(const QString& teksts);
 QString NestradaDzestDatumu(const QString& teksts, const QString& rinda);
 QString NestradaDzestDienu(const QString& teksts, const QString& rinda);
 // Stores one busy-time column (NESTRADA_DATUMS or NESTRADA_DIENAS) of a stored agent, kept at once.
-void AgentaNestradaSaglabat(db::Connection& c, qint64 isn, const QString& kolonna, const QString& teksts);
+void AgentaNestradaSaglabat(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& kolonna,
+                            const QString& teksts);
 
 // Equipment and works: goods keys as "|12||40|"; keys that are not numbers are left out.
 QList<qint64> PrecuSarakstaAtslegas(const QString& teksts);

@@ -273,7 +273,7 @@ void Tn_agentsEdit::btDelDarbsClick() {
 
 void Tn_agentsEdit::nestradaMainit(const QString& kolonna, const QString& teksts) {
     if (AgentaISN <= 0 || !IrTiesibas(Sesija, QStringLiteral("10"), 1)) return;
-    AgentaNestradaSaglabat(*Sesija.ZOVADE_DB, AgentaISN, kolonna, teksts);
+    AgentaNestradaSaglabat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), AgentaISN, kolonna, teksts);
     m_rinda.insert(kolonna, teksts);
     if (kolonna == QLatin1String("NESTRADA_DATUMS"))
         IeladetNestradaDatumus();

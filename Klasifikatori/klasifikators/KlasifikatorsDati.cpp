@@ -1,5 +1,6 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
@@ -242,8 +243,10 @@ std::vector<Pakomats> PakomatuRindas(const QByteArray& saturs, int& izlaisti) {
     return pakomati;
 }
 
-PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs,
+PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const Lietotajs& l,
                                 ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Masinas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     PakomatuRezultats r;
     const std::vector<Pakomats> pakomati = PakomatuRindas(saturs, r.izlaisti);
     const QDateTime tagad = core::now();

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/db/Connection.h"
-#include "platform/ui/Busy.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Busy.h"
 #include <QByteArray>
 #include <QStringList>
 #include <vector>
+
+struct Lietotajs;
 
 // One extra grid column of a kind: field, title and width (0 keeps the width it has).
 struct KlasifikatoraKolonna {
@@ -66,7 +68,7 @@ struct PakomatuRezultats {
 // A file whose header is not the list's own ("ZIP;NAME;TYPE;A0_NAME…"), or with a value longer than
 // its column, throws core::Error naming the line and writes nothing. `progress` ticks per terminal;
 // a stop (core::Cancelled) writes nothing either.
-PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const QString& lietotajs,
+PakomatuRezultats PakomatiNoCSV(db::Connection& c, const QByteArray& saturs, const Lietotajs& l,
                                 ui::IProgress& progress = ui::noProgress());
 struct Pakomats {
     QString kods, nosaukums, valsts; // the name without its enclosing quotes

@@ -468,7 +468,7 @@ void TKlasifikators::PakomatiNoCSV() {
     }
     try {
         if (!ui::runJob(this, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                ::PakomatiNoCSV(*Sesija.ZOVADE_DB, saturs, Sesija.LietotajaVards, p);
+                ::PakomatiNoCSV(*Sesija.ZOVADE_DB, saturs, Sesija.LietotajaDati(), p);
             }))
             return;
     } catch (const std::exception& e) {

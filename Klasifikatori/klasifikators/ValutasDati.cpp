@@ -96,7 +96,9 @@ qint64 TValutasDati::Saglabat(const ValutasKurss& k, const Lietotajs& l) {
     return k.isn;
 }
 
-void TValutasDati::Dzest(db::Connection& pasapstiprinosa, db::Connection& kopiga, qint64 isn) {
+void TValutasDati::Dzest(db::Connection& pasapstiprinosa, db::Connection& kopiga, const Lietotajs& l,
+                         qint64 isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Valutas, Darbiba::Dzest);
     db::Query q(pasapstiprinosa, QStringLiteral("DELETE FROM N_VALUTA WHERE ISN=:ISN"));
     q.setParam(u"ISN", isn);
     q.exec();
@@ -133,9 +135,11 @@ std::optional<double> KurssNoAtbildes(const QStringList& rindas, const QString& 
     return std::nullopt;
 }
 
-KursuImportaRezultats ImporteKursus(db::Connection& c, const QString& lietotajs, const net::HttpClient& http,
+KursuImportaRezultats ImporteKursus(db::Connection& c, const Lietotajs& l, const net::HttpClient& http,
                                     const QString& adrese, const QDate& no, const QDate& lidz,
                                     ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Valutas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     KursuImportaRezultats r;
     QStringList kodi;
     {

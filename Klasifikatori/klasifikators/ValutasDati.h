@@ -30,7 +30,8 @@ public:
     // changed columns) in one save; returns the row's key.
     qint64 Saglabat(const ValutasKurss& k, const Lietotajs& l);
     // Deletes on the self-committing connection, then the shared one commits what it holds.
-    static void Dzest(db::Connection& pasapstiprinosa, db::Connection& kopiga, qint64 isn);
+    static void Dzest(db::Connection& pasapstiprinosa, db::Connection& kopiga, const Lietotajs& l,
+                      qint64 isn);
 
 private:
     db::Connection& m_c;
@@ -54,6 +55,6 @@ struct KursuImportaRezultats {
 // stored together. core::Error naming the day when the service does not answer with success; the
 // days before it stay stored. `progress` ticks and names each day; a stop ends the import before
 // the next day, the days before it stored.
-KursuImportaRezultats ImporteKursus(db::Connection& c, const QString& lietotajs, const net::HttpClient& http,
+KursuImportaRezultats ImporteKursus(db::Connection& c, const Lietotajs& l, const net::HttpClient& http,
                                     const QString& adrese, const QDate& no, const QDate& lidz,
                                     ui::IProgress& progress = ui::noProgress());

@@ -257,7 +257,8 @@ void TValutas::DeleteClick() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        TValutasDati::Dzest(*Sesija.fdcZOVADE, *Sesija.ZOVADE_DB, m_kursi[size_t(r)].isn);
+        TValutasDati::Dzest(*Sesija.fdcZOVADE, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(),
+                            m_kursi[size_t(r)].isn);
     } catch (const std::exception& e) {
         ui::msg().show(vlTeksts("Parcenosana", "BtDeleteClick3", "Dzēšana netiks izdarīta !!!") +
                        QString::fromUtf8(e.what()));
@@ -279,7 +280,7 @@ void TValutas::btImportsClick() {
     try {
         // refused while another job runs: nothing was fetched
         if (!ui::runJob(this, QStringLiteral("Valūtu kursu imports"), [&](ui::IProgress& p) {
-                r = ImporteKursus(c, Sesija.LietotajaVards, *Http, KursuServisaAdrese(), dtDatNo->date(),
+                r = ImporteKursus(c, Sesija.LietotajaDati(), *Http, KursuServisaAdrese(), dtDatNo->date(),
                                   core::today(), p);
             }))
             return;

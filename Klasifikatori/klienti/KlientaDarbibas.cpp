@@ -161,7 +161,9 @@ void DzestGrafiku(db::Connection& c, const Lietotajs& l, int isn) {
     save.commit();
 }
 
-void DzestAutoRekinu(db::Connection& c, int isn) {
+void DzestAutoRekinu(db::Connection& c, const Lietotajs& l, int isn) {
+    // a mark on the client card's row: the card's edit right
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_AUTOREKINI SET DEL_FLAG=1 WHERE ISN=:I"));
     q.setParam(u"I", isn);

@@ -26,7 +26,7 @@ QString KlientsNoEpastaTeksta(db::DataSet& klients, const QString& teksts);
 void DzestGrafiku(db::Connection& c, const Lietotajs& l, int isn);
 
 // Marks an automatic-invoice line deleted (it stays in the table).
-void DzestAutoRekinu(db::Connection& c, int isn);
+void DzestAutoRekinu(db::Connection& c, const Lietotajs& l, int isn);
 // The client's lines in use counted per contract number (the unit's, else the client's), in order.
 struct LigumaSkaits {
     QString ligums;

@@ -1257,7 +1257,7 @@ void Tn_klientEdit::btDzestRekClick() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestAutoRekinu(n_klientDati->savienojums(), a.field(u"ISN").asInt());
+        DzestAutoRekinu(n_klientDati->savienojums(), Sesija.LietotajaDati(), a.field(u"ISN").asInt());
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btDzestRekClick"), QString::fromUtf8(e.what()));
     }

@@ -3,6 +3,7 @@
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/KokaDati.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -111,9 +112,11 @@ office::SheetTable kiLapa(const QString& fails) {
 
 } // namespace
 
-KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const QString& lietotajs,
-                                         const office::SheetTable& t, int rezims,
-                                         const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
+                                         int rezims, const ImportaRindasKluda& kluda,
+                                         ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KLIENT"));
     db::Transaction tr(c);
     tr.start();
@@ -220,13 +223,17 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const QString& lieto
     return partijas.beigas(nepievienoti);
 }
 
-KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& lietotajs, const QString& fails,
-                                     int rezims, const ImportaRindasKluda& kluda, ui::IProgress& progress) {
-    return KlientiNoTabulas(c, lietotajs, kiLapa(fails), rezims, kluda, progress);
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails, int rezims,
+                                     const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    // refused before the file is read
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    return KlientiNoTabulas(c, l, kiLapa(fails), rezims, kluda, progress);
 }
 
-KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const Lietotajs& l,
+                                                  const office::SheetTable& t, int rezims,
                                                   const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Jauns);
     const db::ColumnList kolonnas = db::ColumnList::ofTable(c, QStringLiteral("N_KL_STRV"));
     static const QStringList neraksta = {"ISN", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
     db::Transaction tr(c);
@@ -328,12 +335,15 @@ KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const offic
     return partijas.beigas(nepievienoti);
 }
 
-KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
-                                              const ImportaRindasKluda& kluda, ui::IProgress& progress) {
-    return StrukturvienibasNoTabulas(c, kiLapa(fails), rezims, kluda, progress);
+KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
+                                              int rezims, const ImportaRindasKluda& kluda,
+                                              ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Jauns);
+    return StrukturvienibasNoTabulas(c, l, kiLapa(fails), rezims, kluda, progress);
 }
 
-void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& progress) {
+void KlientuKontiNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     const office::SheetTable t = kiLapa(fails);
     const int iKods = t.fieldIndex(QStringLiteral("IDKODS")), iKonts = t.fieldIndex(QStringLiteral("KONTS")),
               iBKods = t.fieldIndex(QStringLiteral("ISBANKA_KODS")),
@@ -433,8 +443,10 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs) {
     return klienti;
 }
 
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& lietotajs, const QString& fails,
+void KlientiNoOmnivaCSV(db::Connection& c, const Lietotajs& l, const QString& fails,
                         ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     // every line is checked before anything is written: a refused file leaves no client behind
     const std::vector<OmnivaKlients> klienti =
         OmnivaKlientuRindas(core::readOuterFile(fails, core::OuterFile::OmnivaClients));

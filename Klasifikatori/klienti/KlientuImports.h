@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace office {
 struct SheetTable;
 }
@@ -26,32 +28,33 @@ struct KlientuImportaRezultats {
 
 // Clients from a sheet whose header names N_KLIENT columns; mode 1 matches rows by REGNR, mode 2
 // by ISN. ISN and the save stamps never come from the sheet.
-KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const QString& lietotajs,
-                                         const office::SheetTable& t, int rezims,
-                                         const ImportaRindasKluda& kluda,
+KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
+                                         int rezims, const ImportaRindasKluda& kluda,
                                          ui::IProgress& progress = ui::noProgress());
-KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const QString& lietotajs, const QString& fails,
-                                     int rezims, const ImportaRindasKluda& kluda,
+KlientuImportaRezultats KlientiNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails, int rezims,
+                                     const ImportaRindasKluda& kluda,
                                      ui::IProgress& progress = ui::noProgress());
 
 // Structural units from a sheet whose header names N_KL_STRV columns (REGNR names the client);
 // mode 1 matches by client and name, mode 2 by ISN.
-KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const office::SheetTable& t, int rezims,
+KlientuImportaRezultats StrukturvienibasNoTabulas(db::Connection& c, const Lietotajs& l,
+                                                  const office::SheetTable& t, int rezims,
                                                   const ImportaRindasKluda& kluda,
                                                   ui::IProgress& progress = ui::noProgress());
-KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const QString& fails, int rezims,
-                                              const ImportaRindasKluda& kluda,
+KlientuImportaRezultats StrukturvienibasNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
+                                              int rezims, const ImportaRindasKluda& kluda,
                                               ui::IProgress& progress = ui::noProgress());
 
 // Bank accounts by client code (IDKODS, KONTS, ISBANKA_KODS, ISBANKA): the main account when the
 // client has none, else an extra account; an account the client already has changes nothing.
-void KlientuKontiNoXLS(db::Connection& c, const QString& fails, ui::IProgress& progress = ui::noProgress());
+void KlientuKontiNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
+                       ui::IProgress& progress = ui::noProgress());
 
 // Clients of the parcel service's CSV file (UTF-8, a header line), by name, each linked to its
 // parcel terminal when the address ends in a terminal code. A file without the list's header (name,
 // address and phone columns), a line whose quote is not closed, or a value longer than its column
 // throws core::Error naming the line, and nothing is written.
-void KlientiNoOmnivaCSV(db::Connection& c, const QString& lietotajs, const QString& fails,
+void KlientiNoOmnivaCSV(db::Connection& c, const Lietotajs& l, const QString& fails,
                         ui::IProgress& progress = ui::noProgress());
 struct OmnivaKlients {
     QString vards, telefons, adrese;

@@ -4,6 +4,7 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Fword.h"
@@ -67,7 +68,7 @@ void kkKlienti(TMainFormDati& sesija, int rezims) {
     if (!kkSkaititImportu(
             sesija, QStringLiteral("Tn_klientSaraksts::KlientiNoXLS"),
             [&](const ImportaRindasKluda& k, ui::IProgress& p) {
-                return KlientiNoXLS(*sesija.ZOVADE_DB, sesija.LietotajaVards, f, rezims, k, p);
+                return KlientiNoXLS(*sesija.ZOVADE_DB, sesija.LietotajaDati(), f, rezims, k, p);
             },
             QFileInfo(f).fileName()))
         return;
@@ -159,22 +160,28 @@ void PievienotKlientuImportus(Tn_klientSaraksts* s) {
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc iekšējā koda (ISN)"),
                         [s] { kkKlienti(s->Sesija, 2); })
         ->setObjectName(QStringLiteral("miKlientiNoXLSIsn"));
-    s->PievienotKomandu(m,
-                        QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
-                        [s] {
-                            kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientuBankasNoXLS",
-                                       QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
-                                       QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
-                                       [s](const QString& f, ui::IProgress& p) {
-                                           KlientuKontiNoXLS(*s->Sesija.ZOVADE_DB, f, p);
-                                       });
-                        })
+    s->PievienotKomandu(
+         m, QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
+         [s] {
+             // the accounts go onto clients there are: refused before a file is asked for
+             if (!kkVarImportet(s->Sesija)) return;
+             if (!VarRakstit(s->Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Labot)) {
+                 ui::msg().show(AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
+                 return;
+             }
+             kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientuBankasNoXLS",
+                        QStringLiteral("Kur atrodas Klientu EXCEL fails ?"),
+                        QStringLiteral("XLSX faili (*.XLSX *.xlsx)"),
+                        [s](const QString& f, ui::IProgress& p) {
+                            KlientuKontiNoXLS(*s->Sesija.ZOVADE_DB, s->Sesija.LietotajaDati(), f, p);
+                        });
+         })
         ->setObjectName(QStringLiteral("miKlientuBankasNoXLS"));
     s->PievienotKomandu(m, QStringLiteral("Klientu imports no Omniva CSV faila"), [s] {
          kkIzpildit(s->Sesija, "Tn_klientSaraksts::KlientiNoOmnivaCSV",
                     QStringLiteral("Kur novietots CSV fails ?"), QStringLiteral("CSV faili (*.CSV *.csv)"),
                     [s](const QString& f, ui::IProgress& p) {
-                        KlientiNoOmnivaCSV(*s->Sesija.ZOVADE_DB, s->Sesija.LietotajaVards, f, p);
+                        KlientiNoOmnivaCSV(*s->Sesija.ZOVADE_DB, s->Sesija.LietotajaDati(), f, p);
                     });
      })->setObjectName(QStringLiteral("miKlientiNoOmnivaCSV"));
     s->PievienotKomandu(m, QStringLiteral("Klientu eksports XLS failā"), [s] {

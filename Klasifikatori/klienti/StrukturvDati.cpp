@@ -1,4 +1,5 @@
 #include "Klasifikatori/klienti/StrukturvDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -35,7 +36,9 @@ std::vector<StrukturvMezgls> StrukturvKoks(db::Connection& c, qint64 klients) {
     return r;
 }
 
-int JaunaStrukturvieniba(db::Connection& c, qint64 klients, qint64 vecaks, const QString& nosaukums) {
+int JaunaStrukturvieniba(db::Connection& c, const Lietotajs& l, qint64 klients, qint64 vecaks,
+                         const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Jauns);
     db::SaveScope save(c);
     const int isn = int(db::insertReturning(
         c,
@@ -58,15 +61,18 @@ bool stMainit(db::Connection& c, const QString& sql, qint64 isn, const db::Value
 }
 } // namespace
 
-bool PardevetStrukturvienibu(db::Connection& c, qint64 isn, const QString& nosaukums) {
+bool PardevetStrukturvienibu(db::Connection& c, const Lietotajs& l, qint64 isn, const QString& nosaukums) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Labot);
     return stMainit(c, QStringLiteral("UPDATE N_KL_STRV SET GNOS=:V WHERE ISN=:I"), isn, nosaukums);
 }
 
-bool ParvietotStrukturvienibu(db::Connection& c, qint64 isn, qint64 vecaks) {
+bool ParvietotStrukturvienibu(db::Connection& c, const Lietotajs& l, qint64 isn, qint64 vecaks) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Labot);
     return stMainit(c, QStringLiteral("UPDATE N_KL_STRV SET ISPARENT=:V WHERE ISN=:I"), isn, vecaks);
 }
 
-void DzestStrukturvienibu(db::Connection& c, qint64 isn) {
+void DzestStrukturvienibu(db::Connection& c, const Lietotajs& l, qint64 isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM N_KL_STRV WHERE ISN=:I"));
     q.setParam(u"I", isn);
@@ -83,7 +89,8 @@ qint64 MekletStrukturvienibu(db::Connection& c, qint64 klients, const QString& t
         {{"K", klients}, {"T", teksts}}, 0);
 }
 
-void MainitZonasPasutNodalu(db::Connection& c, int zona, int nodala) {
+void MainitZonasPasutNodalu(db::Connection& c, const Lietotajs& l, int zona, int nodala) {
+    PrasitTiesibas(l, RakstitajaVeids::Strukturvienibas, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_KL_STRV SET ISNODALA_WWW=:N WHERE WEB_ZONE_ID=:Z"));
     q.setParam(u"N", nodala);

@@ -308,7 +308,7 @@ void TN_kl_strvEdit::btMainitPasutNodaluClick() {
         return;
     }
     try {
-        MainitZonasPasutNodalu(*Sesija.ZOVADE_DB, z, nodala);
+        MainitZonasPasutNodalu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), z, nodala);
     } catch (const std::exception& e) {
         ui::msg().show(QString::fromUtf8(e.what()), QString(), ui::Icon::Error);
     }

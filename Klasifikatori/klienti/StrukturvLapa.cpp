@@ -97,7 +97,8 @@ void Tn_klientEdit::strukturvLapa(QWidget* lapa) {
     TreeView1->mayDrag = [this] { return IrTiesibas(Sesija, QStringLiteral("72"), 1); };
     TreeView1->renamed = [this](QTreeWidgetItem* it, const QString& t) {
         try {
-            if (!PardevetStrukturvienibu(n_klientDati->savienojums(), ui::Tree::key(it), t))
+            if (!PardevetStrukturvienibu(n_klientDati->savienojums(), Sesija.LietotajaDati(),
+                                         ui::Tree::key(it), t))
                 ui::msg().show(stNeatrasts());
         } catch (const std::exception& e) {
             MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::TreeView1Edited"),
@@ -172,7 +173,7 @@ void Tn_klientEdit::btJaunsStruktClick() {
     if (klients <= 0) return;
     int isn = 0;
     try {
-        isn = JaunaStrukturvieniba(n_klientDati->savienojums(), klients, 0,
+        isn = JaunaStrukturvieniba(n_klientDati->savienojums(), Sesija.LietotajaDati(), klients, 0,
                                    QStringLiteral("Jauna struktūrvienība"));
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btJaunsStruktClick"),
@@ -195,7 +196,7 @@ void Tn_klientEdit::btJaunsZemTekStruktClick() {
     int isn = 0;
     try {
         // stored under the current unit whatever its key, as the tree shows it
-        isn = JaunaStrukturvieniba(n_klientDati->savienojums(), klients, vecaks, nos);
+        isn = JaunaStrukturvieniba(n_klientDati->savienojums(), Sesija.LietotajaDati(), klients, vecaks, nos);
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btJaunsZemTekStruktClick"),
                       QString::fromUtf8(e.what()));
@@ -228,7 +229,7 @@ void Tn_klientEdit::btDzestStruktClick() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestStrukturvienibu(n_klientDati->savienojums(), ui::Tree::key(it));
+        DzestStrukturvienibu(n_klientDati->savienojums(), Sesija.LietotajaDati(), ui::Tree::key(it));
     } catch (const db::Error& e) {
         ui::msg().show(SaistitoDatuZina(QString::fromUtf8(e.what())));
         return;
@@ -278,7 +279,7 @@ void Tn_klientEdit::nomestStrukturv(QTreeWidgetItem* velk, QTreeWidgetItem* merk
     QTreeWidgetItem* jaunsVecaks = uzAtkapi ? merkis->parent() : merkis;
     const qint64 vecaks = jaunsVecaks ? ui::Tree::key(jaunsVecaks) : 0;
     try {
-        if (!ParvietotStrukturvienibu(c, isn, vecaks)) {
+        if (!ParvietotStrukturvienibu(c, Sesija.LietotajaDati(), isn, vecaks)) {
             ui::msg().show(stNeatrasts());
             return;
         }

@@ -1,6 +1,7 @@
 #include "Klasifikatori/nodalas/NodaluIzveide3DDati.h"
-#include "platform/core/Clock.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include <QDate>
@@ -44,7 +45,9 @@ Vietas3DAss vietas3DAss(const QString& no, const QString& lidz) {
 } // namespace
 
 int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, const Vietas3DDiapazoni& d,
-                     const QString& lietotajs) {
+                     const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Nodalas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     const Vietas3DAss rindas = vietas3DAss(d.rindaNo, d.rindaLidz),
                       sekcijas = vietas3DAss(d.sekcijaNo, d.sekcijaLidz),
                       stavi = vietas3DAss(d.stavsNo, d.stavsLidz);

@@ -2,6 +2,8 @@
 #include "platform/db/Connection.h"
 #include <QString>
 
+struct Lietotajs;
+
 // One end of a place range: a Latin letter stands for its character code, anything else for
 // its integer value (0 when it is none).
 struct Vietas3DGals {
@@ -21,4 +23,4 @@ int Vietas3DParbaude(const QString& gnos, const Vietas3DDiapazoni& d);
 // Creates every place of the ranges that its parent does not hold yet, each coded "D" and its own
 // key in six digits at least, with its log row; all of them or none. Returns how many were made.
 int Vietas3DIzveidot(db::Connection& c, const QString& gnos, qint64 isparent, const Vietas3DDiapazoni& d,
-                     const QString& lietotajs);
+                     const Lietotajs& l);

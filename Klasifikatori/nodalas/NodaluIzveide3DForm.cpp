@@ -62,7 +62,7 @@ void TNodaluIzveide3D::btVeidotClick() {
         if (kluda >= 2 && lauki[kluda - 2]->isEnabled()) lauki[kluda - 2]->setFocus();
         return;
     }
-    Vietas3DIzveidot(*Sesija.ZOVADE_DB, NodalasGNOS, NodalasISPARENT, d, Sesija.LietotajaVards);
+    Vietas3DIzveidot(*Sesija.ZOVADE_DB, NodalasGNOS, NodalasISPARENT, d, Sesija.LietotajaDati());
     if (TNodalasSar* s = NodalasSar()) s->chkAri3DClick();
     accept();
 }

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/MinimumaAprekins.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
@@ -83,16 +84,18 @@ void maPrecei(db::Connection& c, qint64 prece, const MinimumaParametri& p, const
 
 } // namespace
 
-void AprekinatMinimumu(db::Connection& c, qint64 prece, const MinimumaParametri& p,
+void AprekinatMinimumu(db::Connection& c, const Lietotajs& l, qint64 prece, const MinimumaParametri& p,
                        const MinimumaStatuss& statuss) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     maParbauditPeriodu(p);
     db::SaveScope save(c, db::SaveScope::Part);
     maPrecei(c, prece, p, statuss);
     save.commit();
 }
 
-void AprekinatMinimumuGrupai(db::Connection& c, qint64 grupa, const MinimumaParametri& p,
+void AprekinatMinimumuGrupai(db::Connection& c, const Lietotajs& l, qint64 grupa, const MinimumaParametri& p,
                              const MinimumaStatuss& statuss) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     maParbauditPeriodu(p);
     std::vector<qint64> preces;
     {
@@ -172,9 +175,9 @@ void TMinimumaAprekins::rekinat(bool grupai) {
     auto statuss = [this](const QString& r) { lstStatuss->addItem(r); };
     try {
         if (grupai)
-            AprekinatMinimumuGrupai(*Sesija.ZOVADE_DB, Grupa, p, statuss);
+            AprekinatMinimumuGrupai(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Grupa, p, statuss);
         else
-            AprekinatMinimumu(*Sesija.ZOVADE_DB, Prece, p, statuss);
+            AprekinatMinimumu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Prece, p, statuss);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 namespace db {
@@ -25,10 +27,10 @@ using MinimumaStatuss = std::function<void(const QString& rinda)>;
 // month and shared among the month's deliveries (PIEGSK, 0 = 1), rounded up. A department without
 // sales keeps its minimum. Written as a savepoint in the shared transaction; the commit is the
 // caller's. A period ending before it starts is refused (core::Error) before anything is written.
-void AprekinatMinimumu(db::Connection& c, qint64 prece, const MinimumaParametri& p,
+void AprekinatMinimumu(db::Connection& c, const Lietotajs& l, qint64 prece, const MinimumaParametri& p,
                        const MinimumaStatuss& statuss = {});
 // The same for every goods item of the group (not its sub-groups), whole or not at all.
-void AprekinatMinimumuGrupai(db::Connection& c, qint64 grupa, const MinimumaParametri& p,
+void AprekinatMinimumuGrupai(db::Connection& c, const Lietotajs& l, qint64 grupa, const MinimumaParametri& p,
                              const MinimumaStatuss& statuss = {});
 
 // "Minimuma aprēķins": the minimums of the goods item open in the goods window, or of its group.

@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/N_klprecSarakstsDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
@@ -256,8 +257,10 @@ QStringList LietotajuLaukuNosaukumi(db::Connection& c) {
     return r;
 }
 
-void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& lietotajs) {
+void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const Lietotajs& l) {
     if (!ds.editing()) return;
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     try {
         db::SaveScope save(c);
         const qint64 prece = ds.field(u"ISN").value().toInt64();

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 class DataSet;
@@ -96,4 +98,4 @@ QStringList LietotajuLaukuNosaukumi(db::Connection& c);
 // Saves the row the data set is editing as one unit: the change logged "L" in the shared
 // transaction before the post, the row written by the data set's update text, then stamped with
 // the time and the user. On any failure nothing stays and the data set's edit is cancelled.
-void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const QString& lietotajs);
+void SaglabatSarakstaRindu(db::Connection& c, db::DataSet& ds, const Lietotajs& l);

@@ -505,7 +505,7 @@ bool Tn_klprecSaraksts::saglabatSunu(int rinda, int kolonna, const QVariant& ver
         qSaraksts.setRow(rinda);
         qSaraksts.edit();
         qSaraksts.field(fi).setValue(v);
-        SaglabatSarakstaRindu(sarakstaDb(Sesija), qSaraksts, Sesija.LietotajaVards);
+        SaglabatSarakstaRindu(sarakstaDb(Sesija), qSaraksts, Sesija.LietotajaDati());
         m_mainits = true;
     } catch (const std::exception& e) {
         const auto* k = dynamic_cast<const core::Error*>(&e);

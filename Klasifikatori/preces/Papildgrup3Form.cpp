@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/Papildgrup3Form.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/ObligatieLauki.h"
 #include "common/output/Excelexport.h"
 
@@ -31,7 +32,8 @@ Tn_papildgrup3* GetN_papildgrup3(QWidget* owner, TMainFormDati& dati) {
     return ui::getOrCreate(n_papildgrup3, owner, dati);
 }
 
-qint64 KopetRazotaju(db::Connection& c, qint64 avots) {
+qint64 KopetRazotaju(db::Connection& c, const Lietotajs& l, qint64 avots) {
+    PrasitTiesibas(l, RakstitajaVeids::PapildGrupas3, Darbiba::Jauns);
     db::SaveScope save(c);
     const qint64 isn = db::insertReturning(
         c,
@@ -88,7 +90,7 @@ void Tn_papildgrup3::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     db::Connection& c = *Sesija.ZOVADE_DB;
     // a copy exists from the moment the card opens, saved or not
-    if (IerakstaISN < 0) IerakstaISN = KopetRazotaju(c, -IerakstaISN);
+    if (IerakstaISN < 0) IerakstaISN = KopetRazotaju(c, Sesija.LietotajaDati(), -IerakstaISN);
     m_isn = IerakstaISN;
     const KokaRinda r = m_isn > 0 ? KokaRindaNolasit(c, QStringLiteral("N_PAPILDGRUP3"), m_isn) : KokaRinda();
     if (r.isEmpty()) m_isn = 0;

@@ -2,6 +2,8 @@
 #include "platform/ui/Form.h"
 #include <QByteArray>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 class QLabel;
@@ -13,7 +15,7 @@ class Connection;
 
 // A copy of manufacturer `avots` (every column but the key, the picture and audit columns
 // included), stored and committed at once; its new key.
-qint64 KopetRazotaju(db::Connection& c, qint64 avots);
+qint64 KopetRazotaju(db::Connection& c, const Lietotajs& l, qint64 avots);
 
 // "3. Papildgrupa / Ražotājs (WWW)": a manufacturer's name and picture. IerakstaISN: 0 a new row,
 // negative a copy of that row (stored at opening), positive the row to edit; a saved new row

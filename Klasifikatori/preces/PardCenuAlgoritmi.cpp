@@ -304,7 +304,7 @@ void TPardCenuAlgoritmi::KopetAlgoritmus(int rezims) {
     for (const QString& k : CenuAlgoritmuKolonnas())
         formulas.insert(k, Karte->t(k));
     try {
-        ::KopetAlgoritmus(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, Karte->isn(), rezims,
+        ::KopetAlgoritmus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Karte->isn(), rezims,
                           kartesAtslega("ISPRGRUPA"), kartesAtslega("ISPRKLIENT"), formulas);
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("TPardCenuAlgoritmi::KopetAlgoritmus"),

@@ -1,7 +1,8 @@
 #include "Klasifikatori/preces/PardCenuAlgoritmiDati.h"
-#include "platform/core/Clock.h"
 #include "common/aprekini/CenuAlgoritmi.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -88,8 +89,10 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, Algori
     return int(preces.size());
 }
 
-int KopetAlgoritmus(db::Connection& c, const QString& lietotajs, qint64 prece, int rezims, qint64 grupa,
+int KopetAlgoritmus(db::Connection& c, const Lietotajs& l, qint64 prece, int rezims, qint64 grupa,
                     qint64 piegadatajs, const QHash<QString, QString>& formulas) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     std::vector<std::pair<qint64, QString>> preces;
     if (rezims == 1)
         preces = pcaPreces(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLPREC WHERE ISPRGRUPA=:G AND ISN<>:I"),

@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/ui/Busy.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include "platform/ui/Busy.h"
 #include <functional>
+
+struct Lietotajs;
 
 namespace db {
 class Connection;
@@ -31,5 +33,5 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, Algori
 // the other goods of its group (1), to every other goods item (2) or to the other goods of its
 // supplier (3), each with a "KOPĒ CENU ALG." log row; whole or not at all, committed at the end
 // when no outer save is open. Prices are not recalculated. Returns the goods count.
-int KopetAlgoritmus(db::Connection& c, const QString& lietotajs, qint64 prece, int rezims, qint64 grupa,
+int KopetAlgoritmus(db::Connection& c, const Lietotajs& l, qint64 prece, int rezims, qint64 grupa,
                     qint64 piegadatajs, const QHash<QString, QString>& formulas);

@@ -111,7 +111,9 @@ AtributaParbaude ParbauditAtributu(qint64 prece, const AtributaRinda& r, bool ja
 }
 
 qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r, bool jauns,
-                        const QString& lietotajs) {
+                        const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     const AtributaParbaude p = ParbauditAtributu(prece, r, jauns);
     if (!p.zina.isEmpty()) throw core::Error(p.zina);
     const QDateTime tagad = core::now();
@@ -159,7 +161,9 @@ qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r,
     return isn;
 }
 
-void DzestAtributu(db::Connection& c, qint64 atributs, const QString& lietotajs) {
+void DzestAtributu(db::Connection& c, qint64 atributs, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     db::Query r(c, QStringLiteral("SELECT GNOS, VERTIBA FROM O_ATRIBUTI WHERE ISN = :K"));
     r.setParam(u"K", atributs);
     r.open();

@@ -49,9 +49,9 @@ AtributaParbaude ParbauditAtributu(qint64 prece, const AtributaRinda& r, bool ja
 // Writes the editor's row for the goods item: a new row (jauns) or the row r.isn; the write and its
 // log row as one unit. Returns the row's key; core::Error when a check refuses it.
 qint64 SaglabatAtributu(db::Connection& c, qint64 prece, const AtributaRinda& r, bool jauns,
-                        const QString& lietotajs);
+                        const Lietotajs& l);
 // Deletes the row with its log row in the name of `lietotajs`, as one unit.
-void DzestAtributu(db::Connection& c, qint64 atributs, const QString& lietotajs);
+void DzestAtributu(db::Connection& c, qint64 atributs, const Lietotajs& l);
 
 // The attribute memory text of the keys: " 5, 7".
 QString AtributuAtmina(const std::vector<qint64>& atributi);

@@ -200,6 +200,7 @@ std::vector<SpecCenasImportaRinda> SpecCenuRindas(const office::SheetTable& lapa
 PrecesImportaRezultats ImportetSpecCenasKlientiem(TMainFormDati& sesija, db::Connection& c,
                                                   const office::SheetTable& lapa, const QString& fails,
                                                   const PrecesImportaZinas& z, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     const std::vector<SpecCenasImportaRinda> rindas = SpecCenuRindas(lapa, fails);
     InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Spec cenu imports no XLSX faila"));
@@ -291,7 +292,9 @@ QString WebKomentaruZina(const QString& cels, int rindas, int mainitas) {
         .arg(mainitas);
 }
 
-int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas, ui::IProgress& progress) {
+int ImportetWebKomentarus(db::Connection& c, const Lietotajs& l, const QStringList& rindas,
+                          ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET WWW_COMENT = :K WHERE ARTIKULS = :A"));
     int mainitas = 0;
     db::SaveScope save(c);
@@ -311,9 +314,10 @@ int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas, ui::IPro
     return mainitas;
 }
 
-int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
+int ImportetBildes(db::Connection& c, const Lietotajs& l, const QString& mape, int bilde, bool tikai7,
                    const std::function<void(const QString& fails, const QString& kluda)>& kluda,
                    ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     const QString kolonna = AttelaKolonna(std::clamp(bilde, 1, 3));
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET %1 = :BILDE WHERE ").arg(kolonna) +
                        (tikai7 ? QStringLiteral("ARTIKULS7 = :ARTIKULS7")

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 namespace db {
@@ -77,7 +79,7 @@ PrecesImportaRezultats ImportetSpecCenasKlientiem(TMainFormDati& sesija, db::Con
 // The web comment of the goods of each line's article ("article|comment", one pair of enclosing
 // double quotes dropped, cut at a second "|"); lines without an article or a comment are passed
 // over. All in one unit; returns the goods rows changed.
-int ImportetWebKomentarus(db::Connection& c, const QStringList& rindas,
+int ImportetWebKomentarus(db::Connection& c, const Lietotajs& l, const QStringList& rindas,
                           ui::IProgress& progress = ui::noProgress());
 // The lines of the comment file `fails`: a byte-order mark chooses the encoding, else code page 1257.
 // Text that is no comment file (no line with "|", a zero byte, bytes its encoding cannot hold) or a
@@ -93,6 +95,6 @@ QString WebKomentaruZina(const QString& cels, int rindas, int mainitas);
 // picture `bilde` (1, 2 or 3) of the goods whose 1st or 7th article (`tikai7` : the 7th only) is the
 // file name without its extension (cut to 25 and 50 characters). A file that cannot be read as a
 // picture is told through `kluda` and passed over. All in one unit; returns the files stored.
-int ImportetBildes(db::Connection& c, const QString& mape, int bilde, bool tikai7,
+int ImportetBildes(db::Connection& c, const Lietotajs& l, const QString& mape, int bilde, bool tikai7,
                    const std::function<void(const QString& fails, const QString& kluda)>& kluda,
                    ui::IProgress& progress = ui::noProgress());

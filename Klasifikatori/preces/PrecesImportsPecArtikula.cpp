@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesImportsPecArtikula.h"
 #include "Klasifikatori/preces/ApmainasRindas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "sesija/Tiesibas.h"
 
@@ -296,6 +297,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
                                             const Lietotajs& lietotajs, const office::SheetTable& lapa,
                                             const QString& gramata, const net::HttpClient& http,
                                             const ApmainasZinas& z, ui::IProgress& progress) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
     const PrecesKolonnas kolonnas = PrecesTabulasKolonnas(c);
     // every value of the sheet checked before a row is written
     const std::vector<PrecesImportaRinda> rindas = PrecesImportaRindas(lapa, gramata, kolonnas);
@@ -306,7 +308,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
         atlautas.insert(i.key());
     const bool irParent = galvas.contains(QStringLiteral("ISPARENT"));
     const bool irPapild1 = galvas.contains(QStringLiteral("ISPAPILDGRUP1"));
-    const bool jaunas = IrTiesibas(lietotajs, QStringLiteral("00"), 2);
+    const bool jaunas = VarRakstit(lietotajs, RakstitajaVeids::Preces, Darbiba::Jauns);
     const bool nodalasCenas = firma.PARDCENASAR;
     const QDate sodien = core::today();
 

@@ -101,7 +101,8 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             const QStringList rindas = LasitWebKomentarus(f);
             int mainitas = 0;
             if (ui::runJob(w, QFileInfo(f).fileName(), [&](ui::IProgress& p) {
-                    mainitas = ImportetWebKomentarus(*w->Sesija.ZOVADE_DB, rindas, p);
+                    mainitas =
+                        ImportetWebKomentarus(*w->Sesija.ZOVADE_DB, w->Sesija.LietotajaDati(), rindas, p);
                 }))
                 ui::msg().show(WebKomentaruZina(f, int(rindas.size()), mainitas));
         });
@@ -130,7 +131,8 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             PrecesKomandasDarbs(w->Sesija, "Tn_klprec::ImportBilde", [&] {
                 ui::runJob(w, QString::fromUtf8(b.teksts), [&](ui::IProgress& p) {
                     ImportetBildes(
-                        *w->Sesija.ZOVADE_DB, QFileInfo(f).absolutePath(), b.bilde, b.tikai7,
+                        *w->Sesija.ZOVADE_DB, w->Sesija.LietotajaDati(), QFileInfo(f).absolutePath(), b.bilde,
+                        b.tikai7,
                         [w](const QString& fails, const QString& kluda) {
                             MyErrorHandle(
                                 w->Sesija, QStringLiteral("Tn_klprec::ImportBilde"),

@@ -531,7 +531,9 @@ QString CenuSledzis(db::Connection& c, const QString& kolonna) {
         c, QStringLiteral("SELECT FIRST 1 %1 FROM N_ISI2").arg(cenuSledzaKolonna(kolonna)));
 }
 
-void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba) {
+void SaglabatCenuSledzi(db::Connection& c, const Lietotajs& l, const QString& kolonna,
+                        const QString& vertiba) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1 = :V").arg(cenuSledzaKolonna(kolonna)));
     q.setParam(u"V", vertiba);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 namespace db {
@@ -117,7 +119,8 @@ QString SaglabatPardCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
 // The price switches of N_ISI2 ("PIEC_1_JAUNCENA", "RECALC_PIEC_1_2", "PARREK_JAUNCENA"): read and
 // stored at once.
 QString CenuSledzis(db::Connection& c, const QString& kolonna);
-void SaglabatCenuSledzi(db::Connection& c, const QString& kolonna, const QString& vertiba);
+void SaglabatCenuSledzi(db::Connection& c, const Lietotajs& l, const QString& kolonna,
+                        const QString& vertiba);
 
 // The caption of the switch RECALC_PIEC_1_2, also the note of the log rows it writes.
 QString JaunasIepCenasParrekinsTeksts();

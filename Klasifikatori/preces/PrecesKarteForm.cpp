@@ -8,6 +8,7 @@
 #include "Klasifikatori/preces/PrecesPiecenojumi.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -338,11 +339,15 @@ void Tn_klprec::veidotKarti() {
     PiecPecNetCenai->setObjectName(QStringLiteral("PiecPecNetCenai"));
     ParrekinatNo1JaunasCenas->setObjectName(QStringLiteral("ParrekinatNo1JaunasCenas"));
     ParrekinatJaunoCenu->setObjectName(QStringLiteral("ParrekinatJaunoCenu"));
-    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatNo1JaunasCenas, ParrekinatJaunoCenu})
+    // the switches steer every later recount of the goods' prices: who may not edit goods cannot turn them
+    const bool varLabot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
+    for (QAction* a : {PiecPec1JaunCenai, PiecPecNetCenai, ParrekinatNo1JaunasCenas, ParrekinatJaunoCenu}) {
         a->setCheckable(true);
+        a->setEnabled(varLabot);
+    }
     const auto glabat = [this](const QString& kolonna, const QString& vertiba) {
         try {
-            SaglabatCenuSledzi(kartesDb(Sesija), kolonna, vertiba);
+            SaglabatCenuSledzi(kartesDb(Sesija), Sesija.LietotajaDati(), kolonna, vertiba);
         } catch (const std::exception&) {
             ui::msg().show(
                 TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("IekrasotZovade1"),

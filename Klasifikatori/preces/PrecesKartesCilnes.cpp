@@ -15,6 +15,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
@@ -124,8 +125,9 @@ TPrecesKartesCilnes::TPrecesKartesCilnes(Tn_klprec* logs) : QObject(logs), w(log
 }
 
 void TPrecesKartesCilnes::IestatitTiesibas() {
-    for (QPushButton* b : {btPievienot, btDelSpecCenu})
-        b->setEnabled(w->TiesSpecCenas);
+    btPievienot->setEnabled(w->TiesSpecCenas);
+    btDelSpecCenu->setEnabled(
+        VarRakstit(w->Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Dzest));
     PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
     KopetMinimumus->setEnabled(w->TiesLabotZovade);
     DzestMinimumusIzv->setEnabled(w->TiesDzestZovade);
@@ -356,7 +358,7 @@ void TPrecesKartesCilnes::btPievienotClick() {
         p.valuta = shValuta->text();
         p.no = dtSpecCenaNO->date();
         p.lidz = dtSpecCenaLIDZ->date();
-        const QString kluda = PievienotPrecesSpecCenas(cilnuDb(w->Sesija), w->Sesija.LietotajaVards, p);
+        const QString kluda = PievienotPrecesSpecCenas(cilnuDb(w->Sesija), w->Sesija.LietotajaDati(), p);
         if (!kluda.isEmpty()) {
             ui::msg().show(kluda);
             return;
@@ -366,13 +368,13 @@ void TPrecesKartesCilnes::btPievienotClick() {
 }
 
 void TPrecesKartesCilnes::btDelSpecCenuClick() {
-    if (!w->TiesSpecCenas) return;
+    if (!VarRakstit(w->Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Dzest)) return;
     std::vector<qint64> v;
     const auto rindas = grdSpecCenas->selectionModel()->selectedRows();
     for (const QModelIndex& i : rindas)
         if (i.row() < int(SpecCenuAtslegas.size())) v.push_back(SpecCenuAtslegas[size_t(i.row())]);
     PrecesKomandasDarbs(w->Sesija, "btDelSpecCenuClick", [&] {
-        DzestPrecesSpecCenas(cilnuDb(w->Sesija), v);
+        DzestPrecesSpecCenas(cilnuDb(w->Sesija), w->Sesija.LietotajaDati(), v);
         AtjaunotSpecCenuSarakstu();
     });
 }
@@ -413,8 +415,8 @@ void TPrecesKartesCilnes::PievienotAtminasSpecCenasClick() {
     std::vector<qint64> merki = w->grdN_KLPREC->markedKeys();
     if (merki.empty() && ds.active() && !ds.isEmpty()) merki.push_back(ds.field(u"ISN").asInt64());
     PrecesKomandasDarbs(w->Sesija, "PievienotAtminasSpecCenasClick", [&] {
-        const QString zina =
-            KopetSpecCenasNoAtminas(cilnuDb(w->Sesija), SpecCenuAtminasPrece, merki, [](const QString& t) {
+        const QString zina = KopetSpecCenasNoAtminas(
+            cilnuDb(w->Sesija), w->Sesija.LietotajaDati(), SpecCenuAtminasPrece, merki, [](const QString& t) {
                 return ui::msg().ask(t, QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) == ui::Yes;
             });
         if (zina.isEmpty()) return;
@@ -652,8 +654,9 @@ void TPrecesKartesCilnes::veidotMinimumus() {
         }
         if (!w->TiesLabotZovade || MinimumuPrece <= 0) return;
         (it->column() == 1 ? r.daudzums : r.maksimums) = v;
-        PrecesKomandasDarbs(w->Sesija, "grdMinimumi",
-                            [&] { SaglabatMinimumu(cilnuDb(w->Sesija), MinimumuPrece, r); });
+        PrecesKomandasDarbs(w->Sesija, "grdMinimumi", [&] {
+            SaglabatMinimumu(cilnuDb(w->Sesija), w->Sesija.LietotajaDati(), MinimumuPrece, r);
+        });
     });
     tabMinimumi->setContextMenuPolicy(Qt::ActionsContextMenu);
     IeliktMinimumus = cilnuDarbiba(tabMinimumi, nullptr, "IeliktatmizovadeMinumumusunMaksimumus1",
@@ -1015,7 +1018,7 @@ void TPrecesKartesCilnes::btSaveSortimentsClick() {
             Sortiments.nodalas[size_t(i)].I = atzimets(chkSortimNodalasI, i);
             Sortiments.nodalas[size_t(i)].P = atzimets(chkSortimNodalasP, i);
         }
-        SaglabatSortimentu(cilnuDb(w->Sesija), w->Karte.isn(),
+        SaglabatSortimentu(cilnuDb(w->Sesija), w->Sesija.LietotajaDati(), w->Karte.isn(),
                            w->Karte.v(QStringLiteral("ISPRGRUPA")).toInt64(), Sortiments);
         w->SaveInN_KLPREC();
     });
@@ -1024,7 +1027,8 @@ void TPrecesKartesCilnes::btSaveSortimentsClick() {
 void TPrecesKartesCilnes::SortimentsJaunaiGrupai(qint64 grupa) {
     if (!w->KarteAtverta || w->Karte.jauna || grupa <= 0 || grupa == w->SakotnejaGrupa) return;
     db::Connection& c = cilnuDb(w->Sesija);
-    SaglabatSortimentu(c, w->Karte.isn(), grupa, ::IeladetSortimentu(c, w->Karte.isn(), grupa));
+    SaglabatSortimentu(c, w->Sesija.LietotajaDati(), w->Karte.isn(), grupa,
+                       ::IeladetSortimentu(c, w->Karte.isn(), grupa));
 }
 
 // ---- small commands

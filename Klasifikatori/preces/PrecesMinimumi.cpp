@@ -75,7 +75,8 @@ std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
     return v;
 }
 
-void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r) {
+void SaglabatMinimumu(db::Connection& c, const Lietotajs& l, qint64 prece, MinimumaRinda& r) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     db::SaveScope save(c);
     qint64 isn = r.isn;
     if (isn > 0) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 namespace db {
@@ -36,7 +38,7 @@ std::vector<MinimumaRinda> AtvertMinimumus(db::Connection& c, qint64 prece,
                                            const std::vector<qint64>& nodalas);
 // Stores a row's minimum and maximum as edited in the grid; an empty row (key 0) is stored then
 // for its department, and `r` takes its key.
-void SaglabatMinimumu(db::Connection& c, qint64 prece, MinimumaRinda& r);
+void SaglabatMinimumu(db::Connection& c, const Lietotajs& l, qint64 prece, MinimumaRinda& r);
 // Copies the remembered item's rows onto the goods item (a department's row is overwritten or
 // added; its other rows stay), with the log row. Returns the refusal's message, empty when done.
 QString KopetMinimumusNoAtminas(TMainFormDati& sesija, db::Connection& c, qint64 atmina, qint64 prece);

@@ -102,7 +102,8 @@ int parrekinatPreci(db::Connection& c, PiecenojumaBazes& b, qint64 prece, int no
 
 } // namespace
 
-bool ParrekinatPiecenojumu(db::Connection& c, qint64 prece, int n) {
+bool ParrekinatPiecenojumu(db::Connection& c, const Lietotajs& l, qint64 prece, int n) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     if (n < 1 || n > 16) return false;
     PiecenojumaBazes b(c);
     return parrekinatPreci(c, b, prece, n, n) == 1;

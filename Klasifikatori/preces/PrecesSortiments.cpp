@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesSortiments.h"
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -118,7 +119,9 @@ SortimentaStavoklis IeladetSortimentu(db::Connection& c, qint64 prece, qint64 gr
     return s;
 }
 
-void SaglabatSortimentu(db::Connection& c, qint64 prece, qint64 grupa, const SortimentaStavoklis& s) {
+void SaglabatSortimentu(db::Connection& c, const Lietotajs& l, qint64 prece, qint64 grupa,
+                        const SortimentaStavoklis& s) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     db::SaveScope save(c);
     for (const auto& k : s.veidi.kastes) {
         if (k.veids.isEmpty()) continue;

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -49,4 +51,5 @@ SortimentaStavoklis IeladetSortimentu(db::Connection& c, qint64 prece, qint64 gr
 // Writes the item's rows as the boxes and the two lists say (the state as the user left it), as one
 // unit: a checked group kind is written in each of its group's departments, an unchecked one removed
 // there; "I" and "P" per department of the lists.
-void SaglabatSortimentu(db::Connection& c, qint64 prece, qint64 grupa, const SortimentaStavoklis& s);
+void SaglabatSortimentu(db::Connection& c, const Lietotajs& l, qint64 prece, qint64 grupa,
+                        const SortimentaStavoklis& s);

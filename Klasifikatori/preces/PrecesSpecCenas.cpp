@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesSpecCenas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Clock.h"
@@ -80,8 +81,10 @@ std::vector<PrecesSpecCena> PrecesSpecCenas(db::Connection& c, qint64 prece,
     return v;
 }
 
-QString PievienotPrecesSpecCenas(db::Connection& c, const QString& lietotajs, const SpecCenasPievienosana& p,
+QString PievienotPrecesSpecCenas(db::Connection& c, const Lietotajs& l, const SpecCenasPievienosana& p,
                                  int* pievienotas) {
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     if (pievienotas) *pievienotas = 0;
     if (p.precesJauna) return specZina("btPievienotClick1", "Sākumā jāievada dati par preci !!!");
     // nothing chosen since the window opened: nothing to add to
@@ -135,7 +138,8 @@ QString PievienotPrecesSpecCenas(db::Connection& c, const QString& lietotajs, co
     return {};
 }
 
-void DzestPrecesSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas) {
+void DzestPrecesSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Dzest);
     if (atslegas.empty()) return;
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_SPECCENAS WHERE ISN = :ISN"));
@@ -146,8 +150,10 @@ void DzestPrecesSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas
     save.commit();
 }
 
-QString KopetSpecCenasNoAtminas(db::Connection& c, qint64 avots, const std::vector<qint64>& merki,
+QString KopetSpecCenasNoAtminas(db::Connection& c, const Lietotajs& l, qint64 avots,
+                                const std::vector<qint64>& merki,
                                 const std::function<bool(const QString&)>& jautat) {
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     if (avots == 0) return specZina("Ieliktatmispecilscenas1", "Nebija ieliktas atmiņā speciālās cenas !!!");
     if (merki.empty()) return specZina("Ieliktatmispecilscenas2", "Nav zināms uz kuru preci kopēt !!!");
     if (!jautat ||
@@ -230,6 +236,7 @@ QDate importaDatums(const QVariant& v, const QDate& nav) {
 
 QString ImportetSpecCenas(TMainFormDati& sesija, db::Connection& c, const office::SheetTable& lapa,
                           const SpecCenuImports& s, ui::IProgress& progress) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     InsertOperacija(sesija, QStringLiteral("L"), QString(), QStringLiteral("N_KLPREC"), core::today(), 0,
                     QStringLiteral("Speciālo cenu imports no XLSX faila ar nodaļām kolonnās"));
     // the department columns, checked before any price is written

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 namespace db {
@@ -47,15 +49,16 @@ struct SpecCenasPievienosana {
 };
 // Adds the rows, all or none. Returns the refusal's message (empty when added); `pievienotas` gets
 // the number of rows.
-QString PievienotPrecesSpecCenas(db::Connection& c, const QString& lietotajs, const SpecCenasPievienosana& p,
+QString PievienotPrecesSpecCenas(db::Connection& c, const Lietotajs& l, const SpecCenasPievienosana& p,
                                  int* pievienotas = nullptr);
 // Deletes the rows by key, all or none.
-void DzestPrecesSpecCenas(db::Connection& c, const std::vector<qint64>& atslegas);
+void DzestPrecesSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas);
 // Copies every special price of `avots` onto the goods items of `merki` (keys that are no goods item
 // are passed over). A row of the same goods item, holder, holder kind and period is overwritten,
 // any other is added, so pasting twice equals pasting once. `jautat` asks before anything is written;
 // returns the message to show (empty when the question was declined).
-QString KopetSpecCenasNoAtminas(db::Connection& c, qint64 avots, const std::vector<qint64>& merki,
+QString KopetSpecCenasNoAtminas(db::Connection& c, const Lietotajs& l, qint64 avots,
+                                const std::vector<qint64>& merki,
                                 const std::function<bool(const QString&)>& jautat);
 
 // ---- the special-price import with department columns ----

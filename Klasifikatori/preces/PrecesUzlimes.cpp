@@ -2,6 +2,7 @@
 #include "Klasifikatori/preces/PrecesUzlimes.h"
 #include "common/data/Atlase.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/Excelexport.h"
 #include "platform/core/Error.h"
@@ -96,7 +97,8 @@ QStringList NosaukumaRindas(const QString& nosaukums, int maks) {
     return {pirma, otra};
 }
 
-int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, qint64 grupa) {
+int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, const Lietotajs& l, qint64 grupa) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     const UzlimjuGarumi g = LasitUzlimjuGarumus(c);
     struct Maina {
         qint64 isn;

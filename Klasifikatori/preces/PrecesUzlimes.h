@@ -37,7 +37,7 @@ QStringList NosaukumaRindas(const QString& nosaukums, int maks);
 // Goods of the group (its sub-groups not) whose label lines, or shelf-label lines, are both empty
 // get them split from the full name by the stored maxima, written as one unit. Returns how many
 // goods changed.
-int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, qint64 grupa);
+int PieskirtGrupasUzlimjuNosaukumus(db::Connection& c, const Lietotajs& l, qint64 grupa);
 
 // ---- labels of marked goods
 

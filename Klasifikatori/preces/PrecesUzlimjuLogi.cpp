@@ -404,7 +404,7 @@ void TPrecesUzlimjuDarbi::PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click() 
     PrecesKomandasDarbs(w->Sesija, "PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1Click", [this] {
         const qint64 grupa = w->GrupasAtslega();
         if (grupa <= 0) throw core::Error(QStringLiteral("Nav izvēlēta preču grupa !!!"));
-        PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(w->Sesija), grupa);
+        PieskirtGrupasUzlimjuNosaukumus(uzlimjuDb(w->Sesija), w->Sesija.LietotajaDati(), grupa);
         ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("PrecuGrupaPieUzlimes1"),
                                      QStringLiteral("Process veikts !!!")));
     });

@@ -301,7 +301,7 @@ void TPrecesWebAtributi::rakstit(bool jauns) {
         return;
     }
     try {
-        const qint64 isn = SaglabatAtributu(atrDb(w->Sesija), prece(), r, jauns, w->Sesija.LietotajaVards);
+        const qint64 isn = SaglabatAtributu(atrDb(w->Sesija), prece(), r, jauns, w->Sesija.LietotajaDati());
         AtjaunotAtributus();
         qAtributi.locate(u"ISN", isn);
     } catch (const core::Error& e) {
@@ -328,7 +328,7 @@ void TPrecesWebAtributi::btDelAtributsClick() {
             ui::Icon::Question) != ui::Yes)
         return;
     try {
-        DzestAtributu(atrDb(w->Sesija), qAtributi.field(u"ISN").asInt64(), w->Sesija.LietotajaVards);
+        DzestAtributu(atrDb(w->Sesija), qAtributi.field(u"ISN").asInt64(), w->Sesija.LietotajaDati());
         AtjaunotAtributus();
     } catch (const std::exception& e) {
         MyErrorHandle(w->Sesija, QStringLiteral("btDelAtributsClick"), QString::fromUtf8(e.what()));

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/SertifEditForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "Klasifikatori/preces/LopbMikroelemForm.h"
 #include "common/data/MainFormDati.h"
@@ -146,7 +147,8 @@ QString sertTeksts(const char* atslega, const char* teksts) {
 
 } // namespace
 
-qint64 KopetSertifikatu(db::Connection& c, qint64 avots) {
+qint64 KopetSertifikatu(db::Connection& c, const Lietotajs& l, qint64 avots) {
+    PrasitTiesibas(l, RakstitajaVeids::Sertifikati, Darbiba::Jauns);
     // the columns as the database has them, so a column added later is copied too
     QStringList kolonnas = KokaRindaNolasit(c, QStringLiteral("N_SERTIF"), avots).keys();
     kolonnas.removeAll(QStringLiteral("ISN"));
@@ -215,7 +217,7 @@ void Tn_sertifEdit::FormShow() {
     garumiNoTabulas(QStringLiteral("N_SERTIF"));
     db::Connection& c = *Sesija.ZOVADE_DB;
     // a copy exists from the moment the card opens, saved or not
-    if (SertifIsn < 0) SertifIsn = KopetSertifikatu(c, -SertifIsn);
+    if (SertifIsn < 0) SertifIsn = KopetSertifikatu(c, Sesija.LietotajaDati(), -SertifIsn);
     m_rinda = SertifIsn > 0 ? KokaRindaNolasit(c, QStringLiteral("N_SERTIF"), SertifIsn) : KokaRinda();
     if (m_rinda.isEmpty()) SertifIsn = 0;
     raditLaukus();

@@ -1,6 +1,8 @@
 #pragma once
 #include "Klasifikatori/koki/KlasifikatoraKarte.h"
 
+struct Lietotajs;
+
 class TMainFormDati;
 
 class QTabWidget;
@@ -11,7 +13,7 @@ class Connection;
 
 // A copy of certificate `avots` (every column but the key, the audit columns included), stored and
 // committed at once; its new key.
-qint64 KopetSertifikatu(db::Connection& c, qint64 avots);
+qint64 KopetSertifikatu(db::Connection& c, const Lietotajs& l, qint64 avots);
 // Whether another certificate (key 1 or more, not `isn`) has this name in any letter case.
 bool SertifikatsAtkartojas(db::Connection& c, const QString& nosaukums, qint64 isn);
 

@@ -1,4 +1,5 @@
 #include "Klasifikatori/preces/SortimentaRezgisDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -80,7 +81,9 @@ SortimentaRezgis AizpilditRezgi(db::Connection& c, QString& grupuSaraksts, QStri
     return r;
 }
 
-void SaglabatSunu(db::Connection& c, qint64 nodala, qint64 grupa, const QString& vertiba) {
+void SaglabatSunu(db::Connection& c, const Lietotajs& l, qint64 nodala, qint64 grupa,
+                  const QString& vertiba) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     const db::Params dg{{"D", nodala}, {"G", grupa}};
     auto dzestPreces = [&] {
         db::Query d(c, QStringLiteral("DELETE FROM O_SORTIMENTS WHERE FLAG=2 AND ISNODALA=:D AND "

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -30,7 +32,7 @@ SortimentaRezgis AizpilditRezgi(db::Connection& c, QString& grupuSaraksts, QStri
 // Stores the kind of a group in a department and brings the department's goods rows of that group
 // into line: an emptied or changed kind removes them (kind "I" stays), a given kind copies in the
 // goods rows of that kind from other departments. One save, whole or not at all.
-void SaglabatSunu(db::Connection& c, qint64 nodala, qint64 grupa, const QString& vertiba);
+void SaglabatSunu(db::Connection& c, const Lietotajs& l, qint64 nodala, qint64 grupa, const QString& vertiba);
 
 // The grid with its three header rows into a workbook; the path, or empty when the writer failed
 // (it has said why).

@@ -3,6 +3,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/output/EksportaVieta.h"
@@ -80,6 +81,8 @@ TSortimentaRezgis::TSortimentaRezgis(QWidget* owner, TMainFormDati& dati)
     cmbDati = new QComboBox(grdSortiments->viewport());
     cmbDati->setObjectName(QStringLiteral("cmbDati"));
     cmbDati->hide();
+    // a cell's choice writes the assortment: who may not edit goods only looks
+    cmbDati->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot));
     connect(grdSortiments, &QTableWidget::currentCellChanged, this,
             [this](int r, int k) { sunaIzveleta(r, k); });
     connect(cmbDati, &QComboBox::activated, this, [this] {
@@ -174,7 +177,7 @@ void TSortimentaRezgis::SaglabatSunu(const QString& vertiba) {
     const qint64 grupa = grdSortiments->item(AktivaRinda, 1)->text().toLongLong();
     try {
         const ui::Busy gaidi;
-        ::SaglabatSunu(*Sesija.ZOVADE_DB, nodala, grupa, vertiba);
+        ::SaglabatSunu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), nodala, grupa, vertiba);
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("TSortimentaRezgis::SaglabatSunu"), QString::fromUtf8(e.what()));
         AizpilditRezgi();

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             [&] {
                 tirit();
                 nepievienoti +=
-                    KlientiNoXLS(c, dm.d.LietotajaVards, fails, 1, [](const QString&) {}).nepievienoti;
+                    KlientiNoXLS(c, dm.d, fails, 1, [](const QString&) {}).nepievienoti;
             },
             [&] {
                 tirit();

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
             reizes,
             [&] {
                 izveidotas =
-                    Vietas3DIzveidot(b.c(), QStringLiteral("Bench"), ++vecaks, d, QStringLiteral("BENCH"));
+                    Vietas3DIzveidot(b.c(), QStringLiteral("Bench"), ++vecaks, d, b.d.LietotajaDati());
             },
             [&] { bareGeneration(b.c(), ++vecaks); });
         std::printf(

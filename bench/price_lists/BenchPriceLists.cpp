@@ -4,6 +4,7 @@
 // wrote is checked equal to the other's before timing.
 // bench_price_lists [database]: a missing database is built and filled first; an existing one is reused.
 #include "../reportdata/ReportData.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
             atskaisuDati::izpilditSaglabajot(c, QStringLiteral("DELETE FROM O_SPECCENAS"));
         };
         int rindas = 0, bare = 0;
-        const auto musu = [&] { rindas = KopetCenasUzSarakstu(c, QStringLiteral("BENCH")); };
+        const auto musu = [&] {
+            rindas = KopetCenasUzSarakstu(c, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")});
+        };
         const auto tiesi = [&] { bare = bareSql(c); };
         // each side once into empty lists, untimed: the rows written and every value of them compared
         notirit();

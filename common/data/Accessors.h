@@ -94,7 +94,7 @@ inline bool AtvertUzDisketes(QWidget* owner, const UzDisketesIevade& ievade) {
 // accounting export owns and the settings window opens with its button: shown modally over `owner`
 // on the connection given, its saved rows in the user's name. The accounting export's library sets the
 // opener when it registers its windows.
-using AtgriesanasKontuAtvertajs = void (*)(QWidget* owner, db::Connection& c, const QString& lietotajs);
+using AtgriesanasKontuAtvertajs = void (*)(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
 
 inline AtgriesanasKontuAtvertajs& AtgriesanasKontuAtvertajsSlot() {
     static AtgriesanasKontuAtvertajs f = nullptr;
@@ -106,7 +106,7 @@ inline void SetAtgriesanasKontuAtvertajs(AtgriesanasKontuAtvertajs f) {
 }
 
 // False while no opener is set.
-inline bool AtvertAtgriesanasKontus(QWidget* owner, db::Connection& c, const QString& lietotajs) {
+inline bool AtvertAtgriesanasKontus(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs) {
     const AtgriesanasKontuAtvertajs f = AtgriesanasKontuAtvertajsSlot();
     if (f) f(owner, c, lietotajs);
     return f != nullptr;

@@ -28,6 +28,13 @@ enum class RakstitajaVeids {
     Valutas,           // the currencies' exchange rates
     FiskalieCeki,      // a payment's fiscal receipt: a sale or return the cash register records
     Lietotaji,         // the users, their groups and their rights
+    Strukturvienibas,  // a client's structural units
+    SpecCenas,         // the clients' special prices of goods
+    Agenti,            // the agents
+    Nodalas,           // the departments and warehouses
+    Sertifikati,       // the goods' certificates
+    PapildGrupas3,     // the goods' third extra groups (the makers)
+    Masinas,           // the vehicles, drivers and parcel lockers
     // the exchanges and tools that write under their own window's right, by its edit letter
     Projekti,    // the projects of the financial management and what is attached to them
     D365,        // the D365 exchange: master data, prices and the sent marks of documents

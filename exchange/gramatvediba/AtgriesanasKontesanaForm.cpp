@@ -54,10 +54,11 @@ const KontesanasKarte& AtgriesanasKarte() {
     return k;
 }
 
-TAtgriesanasKontesana::TAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs)
+TAtgriesanasKontesana::TAtgriesanasKontesana(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs)
     : TKontesanasKarteForm(owner, c, lietotajs, AtgriesanasKarte()) {}
 
-TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs) {
+TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c,
+                                               const Lietotajs& lietotajs) {
     if (!AtgriesanasKontesana) {
         AtgriesanasKontesana = new TAtgriesanasKontesana(owner, c, lietotajs);
         QObject::connect(AtgriesanasKontesana, &QObject::destroyed, [] { AtgriesanasKontesana = nullptr; });
@@ -66,7 +67,7 @@ TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c
     return AtgriesanasKontesana;
 }
 
-void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c, const QString& lietotajs) {
+void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs) {
     // a window kept from before reads its rows again: others may have changed them since
     if (AtgriesanasKontesana) AtgriesanasKontesana->Atvert();
     GetAtgriesanasKontesana(owner, c, lietotajs)->showModal(owner);

@@ -9,11 +9,11 @@ const KontesanasKarte& AtgriesanasKarte();
 // "Atgriezto pavadzīmju kontēšana": the editor of that map, opened from the settings window.
 class TAtgriesanasKontesana : public TKontesanasKarteForm {
 public:
-    TAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs);
+    TAtgriesanasKontesana(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
 };
 
 extern TAtgriesanasKontesana* AtgriesanasKontesana;
 // Gets or creates the window over `c` (kept until the program ends), its rows read (not shown).
-TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c, const QString& lietotajs);
+TAtgriesanasKontesana* GetAtgriesanasKontesana(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);
 // The same, shown modally with its rows read again.
-void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c, const QString& lietotajs);
+void RaditAtgriesanasKontesanu(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs);

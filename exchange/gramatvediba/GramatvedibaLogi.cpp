@@ -19,7 +19,7 @@ void RegistretGramatvedibasLogus(LoguRegistrs& r, QuivoSesijasAvots sesija) {
         "AtgriesanasKontesana", [] { return AtgriesanasKontesana != nullptr; },
         [sesija](QWidget* o) -> QWidget* {
             const SesijasVide s = sesija ? sesija() : SesijasVide{};
-            return s.c ? GetAtgriesanasKontesana(o, *s.c, s.lietotajs.LietotajaVards) : nullptr;
+            return s.c ? GetAtgriesanasKontesana(o, *s.c, s.lietotajs) : nullptr;
         });
     SetAtgriesanasKontuAtvertajs(&RaditAtgriesanasKontesanu);
 

@@ -25,7 +25,7 @@ TEST_F(KontesanasKartesTest, NewEditDeleteWithStampsLogAndCursorOnTheSavedRow) {
         SCOPED_TRACE(k->tabula);
         const QString t = QString::fromLatin1(k->tabula);
         const int n = nodala();
-        TKontesanasKarteForm f(nullptr, c(), QStringLiteral("ADMIN"), *k);
+        TKontesanasKarteForm f(nullptr, c(), d.LietotajaDati(), *k);
         f.btJauns->click();
         f.edNosaukums->setText(QStringLiteral("Zeta"));
         f.cbNodala->setCurrentIndex(f.cbNodala->findData(n));
@@ -91,9 +91,9 @@ TEST_F(KontesanasKartesTest, NewEditDeleteWithStampsLogAndCursorOnTheSavedRow) {
 TEST_F(KontesanasKartesTest, TypingStartsAnEditOnlyWhereTheMapAllowsIt) {
     ievietot(QStringLiteral("INSERT INTO O_IZRKONTI (GNOS, ISNODALA) VALUES ('A', 1)"));
     ievietot(QStringLiteral("INSERT INTO O_PARVKONTI (GNOS, ISNODALA) VALUES ('A', 1)"));
-    TKontesanasKarteForm izr(nullptr, c(), QStringLiteral("ADMIN"), IzrakstisanasKarte());
+    TKontesanasKarteForm izr(nullptr, c(), d.LietotajaDati(), IzrakstisanasKarte());
     EXPECT_FALSE(izr.edNosaukums->isEnabled());
-    TKontesanasKarteForm parv(nullptr, c(), QStringLiteral("ADMIN"), ParvietosanasKarte());
+    TKontesanasKarteForm parv(nullptr, c(), d.LietotajaDati(), ParvietosanasKarte());
     ASSERT_TRUE(parv.edNosaukums->isEnabled());
     parv.edNosaukums->selectAll();
     parv.edNosaukums->insert(QStringLiteral("B"));
@@ -143,12 +143,15 @@ TEST_F(HorizonTest, ImportReportsSkipsAndASecondRunAddsNoRow) {
     // stopped at its second row, the running batch is undone and the clerk told that nothing stays
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_EQ(ImportetHorizonSagatavi(c(), darbgramata("Sagatave", lauki, rindas), "ADMIN", zinot, stop), 0);
+    EXPECT_EQ(
+        ImportetHorizonSagatavi(c(), darbgramata("Sagatave", lauki, rindas), d.LietotajaDati(), zinot, stop),
+        0);
     EXPECT_EQ(zinojumi, QStringList{QStringLiteral("Pārtraukts: saglabātas 0 rindas")});
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_QUIVOKONTI")), 0);
     for (const QString& lapa : {QStringLiteral("Sagatave"), QStringLiteral("Sagatave$")}) {
         zinojumi.clear();
-        const int rakstitas = ImportetHorizonSagatavi(c(), darbgramata(lapa, lauki, rindas), "ADMIN", zinot);
+        const int rakstitas =
+            ImportetHorizonSagatavi(c(), darbgramata(lapa, lauki, rindas), d.LietotajaDati(), zinot);
         EXPECT_EQ(rakstitas, 1) << lapa.toStdString();
         EXPECT_EQ(zinojumi, (QStringList{QStringLiteral("Nav atrasta nodaļa pēc ISNODALA=999"),
                                          QStringLiteral("Nav atrasts sarasktā nosaukums Nezināms"),
@@ -179,7 +182,8 @@ TEST_F(HorizonTest, EachMissingColumnEndsTheImportWithItsMessage) {
         for (int i = 0; i < lauki.size(); ++i)
             rinda << QStringLiteral("x");
         zinojumi.clear();
-        EXPECT_EQ(ImportetHorizonSagatavi(c(), darbgramata("S", lauki, {rinda}), "ADMIN", zinot), 0);
+        EXPECT_EQ(ImportetHorizonSagatavi(c(), darbgramata("S", lauki, {rinda}), d.LietotajaDati(), zinot),
+                  0);
         EXPECT_EQ(zinojumi, QStringList{zina});
     }
 }

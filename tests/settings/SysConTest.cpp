@@ -324,7 +324,7 @@ TEST_F(SysConTest, PricesToPriceListsGiveTheRowsAndASecondRunAddsNone) {
              {{"I", ar}, {"D", QDate(2030, 1, 1)}});
     (void)nulle;
     commit();
-    const int rindas = KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN"));
+    const int rindas = KopetCenasUzSarakstu(c(), d.LietotajaDati());
     EXPECT_EQ(rindas, 2 + 2);
     auto skaits = [this] { return skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")); };
     EXPECT_EQ(skaits(), 4);
@@ -347,11 +347,11 @@ TEST_F(SysConTest, PricesToPriceListsGiveTheRowsAndASecondRunAddsNone) {
                                 "AND DAT_LIDZ = '31.12.3000' AND CENASALGORITMS = 'J1'"),
                  {{"P", ar}}),
         8);
-    KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN"));
+    KopetCenasUzSarakstu(c(), d.LietotajaDati());
     EXPECT_EQ(skaits(), 4);
 
     izpildit(QStringLiteral("UPDATE N_DEPART SET CENKODS = 0"));
-    EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN")), core::Error);
+    EXPECT_THROW(KopetCenasUzSarakstu(c(), d.LietotajaDati()), core::Error);
 }
 
 // A failure on the second page of goods leaves the first page unwritten too.
@@ -367,7 +367,7 @@ TEST_F(SysConTest, PricesToPriceListsAreOneUnitAcrossPages) {
     c().executeImmediate(QStringLiteral("CREATE TRIGGER ZV_SPEC_BI FOR O_SPECCENAS BEFORE INSERT AS BEGIN "
                                         "IF (NEW.CENA_1 = 99) THEN EXCEPTION ZV_SPEC; END"));
     commit();
-    EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN")), db::Error);
+    EXPECT_THROW(KopetCenasUzSarakstu(c(), d.LietotajaDati()), db::Error);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);
 }
 
@@ -381,7 +381,7 @@ TEST_F(SysConTest, PricesToPriceListsStoppedMidwayLeaveNoRow) {
     commit();
     ui::RecordingProgress stop;
     stop.cancelAfter = 1005;
-    EXPECT_THROW(KopetCenasUzSarakstu(c(), QStringLiteral("ADMIN"), stop), core::Cancelled);
+    EXPECT_THROW(KopetCenasUzSarakstu(c(), d.LietotajaDati(), stop), core::Cancelled);
     EXPECT_EQ(stop.steps, 1005);
     EXPECT_GE(stop.maximum, 1010);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")), 0);

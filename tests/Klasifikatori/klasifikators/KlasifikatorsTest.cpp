@@ -415,10 +415,10 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     // stopped at its second terminal, the import writes nothing
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    EXPECT_THROW(PakomatiNoCSV(c(), saturs, "ADMIN", stop), core::Cancelled);
+    EXPECT_THROW(PakomatiNoCSV(c(), saturs, d.LietotajaDati(), stop), core::Cancelled);
     EXPECT_EQ(db::scalar<QDate>(c(), "SELECT MAX(EDITDAT) FROM N_MASINA WHERE KODS='9001'"),
               QDate(2020, 1, 1));
-    const PakomatuRezultats r = PakomatiNoCSV(c(), saturs, "ADMIN");
+    const PakomatuRezultats r = PakomatiNoCSV(c(), saturs, d.LietotajaDati());
     EXPECT_EQ(r.atjaunoti, 2);
     EXPECT_EQ(r.ievietoti, 0);
     EXPECT_EQ(r.izlaisti, 1);
@@ -429,7 +429,7 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
 
     // code page 1257 without a mark; a failing line leaves nothing written
     QByteArray cp = "ZIP;NAME;TYPE;A0_NAME\n9003;\"R\xEEga\";0;LV\n";
-    PakomatiNoCSV(c(), cp, "ADMIN");
+    PakomatiNoCSV(c(), cp, d.LietotajaDati());
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_MASINA WHERE KODS='9003'"), "Rīga");
     EXPECT_EQ(TekstsNoFaila(QByteArray("\xFF\xFE"
                                        "A\0;\0",
@@ -445,8 +445,8 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
         &c().shared());
     commit();
     const double pirms = skaitlis("SELECT COUNT(*) FROM N_MASINA");
-    EXPECT_ANY_THROW(
-        PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n9100;\"Jauns\";0;LV\n9999;\"Slikts\";0;LV\n", "ADMIN"));
+    EXPECT_ANY_THROW(PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n9100;\"Jauns\";0;LV\n9999;\"Slikts\";0;LV\n",
+                                   d.LietotajaDati()));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_MASINA"), pirms);
 
     // another CSV file, or a value longer than its column, is refused naming why and writes nothing
@@ -462,7 +462,7 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     // blanks around a line or a field are no part of the value: a code of 30 characters with blanks
     // before it is stored whole, as it was checked
     const QByteArray kods30(30, '7');
-    PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n  " + kods30 + " ;\"Malas\";0; LV  \r\n", "ADMIN");
+    PakomatiNoCSV(c(), "ZIP;NAME;TYPE;A0_NAME\n  " + kods30 + " ;\"Malas\";0; LV  \r\n", d.LietotajaDati());
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT UZNEMUMA_VALSTS FROM N_MASINA WHERE KODS=:K",
                                   {{"K", QString::fromLatin1(kods30)}}),
               "LV");
@@ -470,7 +470,7 @@ TEST_F(Klasifikators, OmnivaPakomatuImports) {
     commit();
     for (const auto& [saturs, zina] : atteikumi) {
         try {
-            PakomatiNoCSV(c(), saturs, "ADMIN");
+            PakomatiNoCSV(c(), saturs, d.LietotajaDati());
             ADD_FAILURE() << zina;
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(zina))) << e.message().toStdString();

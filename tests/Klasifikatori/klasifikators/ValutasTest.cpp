@@ -103,7 +103,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     s.marsruts("/vk/ecb.xml?date=20250103", 200, atbilde("USD", "0"));
     net::HttpClient h;
     KursuImportaRezultats r =
-        ImporteKursus(c(), d.LietotajaVards, h, s.adrese() + "/", QDate(2025, 1, 2), QDate(2025, 1, 3));
+        ImporteKursus(c(), d.LietotajaDati(), h, s.adrese() + "/", QDate(2025, 1, 2), QDate(2025, 1, 3));
     EXPECT_EQ(r.dienas, 2);
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.8); // the reciprocal
     EXPECT_DOUBLE_EQ(kurss("GBP", QDate(2025, 1, 2)), 1.25);
@@ -112,7 +112,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     EXPECT_EQ(s.pieprasijumi(), QStringList({"/vk/ecb.xml?date=20250102", "/vk/ecb.xml?date=20250103"}));
     // a day imported twice is updated, not added
     s.marsruts("/vk/ecb.xml?date=20250102", 200, atbilde("USD", "2"));
-    ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 2));
+    ImporteKursus(c(), d.LietotajaDati(), h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 2));
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.5);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_VALUTA WHERE DATUMS='02.01.2025'"), 2);
     // stopped before its second day, the import keeps the first and asks no more
@@ -120,7 +120,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     s.marsruts("/vk/ecb.xml?date=20250103", 200, atbilde("USD", "4"));
     ui::RecordingProgress stop;
     stop.cancelAfter = 2;
-    r = ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 3), stop);
+    r = ImporteKursus(c(), d.LietotajaDati(), h, s.adrese(), QDate(2025, 1, 2), QDate(2025, 1, 3), stop);
     EXPECT_TRUE(r.partraukts);
     EXPECT_EQ(r.dienas, 1);
     EXPECT_DOUBLE_EQ(kurss("USD", QDate(2025, 1, 2)), 0.25);
@@ -129,7 +129,7 @@ TEST_F(Valutas, ImportsNoVietejaServera) {
     // an error answer names its day; the days before it stay stored
     s.marsruts("/vk/ecb.xml?date=20250104", 500, "kļūda");
     try {
-        ImporteKursus(c(), d.LietotajaVards, h, s.adrese(), QDate(2025, 1, 3), QDate(2025, 1, 5));
+        ImporteKursus(c(), d.LietotajaDati(), h, s.adrese(), QDate(2025, 1, 3), QDate(2025, 1, 5));
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), "Valūtu kursu imports 04.01.2025: HTTP 500");

@@ -40,7 +40,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
               {"Jauns \"A\"", "LV9", "0", QVariant(), "Nav", QVariant(), QVariant(), QVariant()},
               {QVariant(), "LV7", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
               {"Aiz tukšās", "LV8", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda).nepievienoti, 0);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaDati(), f, 1, kluda).nepievienoti, 0);
     EXPECT_EQ(kludas, QStringList());
     const int grupa =
         db::scalar<int>(c(), "SELECT ISN FROM N_KLGRUP WHERE GNOS='Jauna grupa' AND ISPARENT=0");
@@ -64,7 +64,7 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
                              {k1, "Pēc atslēgas", QVariant()},
                              {k2, "Nē", "x"},
                              {QVariant(), "Bez atslēgas", QVariant()}});
-    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f2, 2, kluda).nepievienoti, 1);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaDati(), f2, 2, kluda).nepievienoti, 1);
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k1}}), "Pēc atslēgas");
     EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", k2}}), "O Brien");
     ASSERT_EQ(kludas.size(), 1);
@@ -72,13 +72,13 @@ TEST_F(KlientuImports, PecRegNrAtjaunoUnPievieno) {
     // a row refused for an unknown column adds no agent behind it
     const QString f4 =
         lapa({{"GNOS", "REGNR", "ISKLAGENTS", "NAVKOLONNA"}, {"Atteikts", "LV5", "Jauns aģents", "x"}});
-    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaVards, f4, 1, kluda).nepievienoti, 1);
+    EXPECT_EQ(KlientiNoXLS(c(), d.LietotajaDati(), f4, 1, kluda).nepievienoti, 1);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_AGENTS WHERE GNOS='Jauns aģents'"), 0);
     kludas.clear();
     // a row whose first cell is empty ends the sheet
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 0);
     const QString f3 = lapa({{"GNOS", "ISN"}, {"Bez atslēgas", QVariant()}});
-    KlientiNoXLS(c(), d.LietotajaVards, f3, 2, kluda);
+    KlientiNoXLS(c(), d.LietotajaDati(), f3, 2, kluda);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='Bez atslēgas'"), 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
         r.push_back({QStringLiteral("K%1").arg(i), QStringLiteral("R%1").arg(i),
                      i == 700 ? "Kļūda" : (i == 600 ? "Pazudīs" : QVariant())});
     const QString f = lapa(r);
-    EXPECT_THROW(KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda), core::Error);
+    EXPECT_THROW(KlientiNoXLS(c(), d.LietotajaDati(), f, 1, kluda), core::Error);
     c().shared().rollbackRetaining();
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT") - pirms, 498);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS='K499'"), 0);
@@ -107,7 +107,7 @@ TEST_F(KlientuImports, PartrauktsImportsAtstajTikaiApstiprinatas) {
     commit();
     ui::RecordingProgress stop;
     stop.cancelAfter = 700;
-    const KlientuImportaRezultats s = KlientiNoXLS(c(), d.LietotajaVards, f, 1, kluda, stop);
+    const KlientuImportaRezultats s = KlientiNoXLS(c(), d.LietotajaDati(), f, 1, kluda, stop);
     EXPECT_TRUE(s.partraukts);
     EXPECT_EQ(s.saglabatas, 498);
     c().shared().rollbackRetaining();
@@ -130,11 +130,11 @@ TEST_F(KlientuImports, BankuKontiPecKoda) {
     // stopped midway, the import leaves neither an account nor a bank
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(KlientuKontiNoXLS(c(), f, stop), core::Cancelled);
+    EXPECT_THROW(KlientuKontiNoXLS(c(), d.LietotajaDati(), f, stop), core::Cancelled);
     EXPECT_EQ(kol("SELECT COALESCE(KONTS, '-') FROM N_KLIENT WHERE ISN=:I", {{"I", bez}}), "-");
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_BANKA WHERE KODS IN ('HABALV22', 'PARXLV22')"), 0);
-    KlientuKontiNoXLS(c(), f);
-    KlientuKontiNoXLS(c(), f);
+    KlientuKontiNoXLS(c(), d.LietotajaDati(), f);
+    KlientuKontiNoXLS(c(), d.LietotajaDati(), f);
     EXPECT_EQ(kol("SELECT KONTS FROM N_KLIENT WHERE ISN=:I", {{"I", bez}}), "LV55");
     EXPECT_EQ(
         kol("SELECT B.GNOS FROM N_KLIENT K JOIN N_BANKA B ON B.ISN=K.ISBANKA WHERE K.ISN=:I", {{"I", bez}}),
@@ -144,7 +144,8 @@ TEST_F(KlientuImports, BankuKontiPecKoda) {
     EXPECT_EQ(kol("SELECT PAPILDKONTI FROM N_KLIENT WHERE ISN=:I", {{"I", ar}}),
               QStringLiteral("|1:LV12345||%1:LV123|").arg(citadele));
     EXPECT_EQ(kol("SELECT KONTS FROM N_KLIENT WHERE ISN=:I", {{"I", ar}}), "LV00");
-    EXPECT_THROW(KlientuKontiNoXLS(c(), lapa({{"IDKODS", "KONTS"}, {"A1", "LV1"}})), core::Error);
+    EXPECT_THROW(KlientuKontiNoXLS(c(), d.LietotajaDati(), lapa({{"IDKODS", "KONTS"}, {"A1", "LV1"}})),
+                 core::Error);
 }
 
 TEST_F(KlientuImports, OmnivaCsv) {
@@ -165,7 +166,7 @@ TEST_F(KlientuImports, OmnivaCsv) {
                              "Viens,\"Rīga\",LV,2\r\n")
                   .toUtf8());
     csv.close();
-    KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
+    KlientiNoOmnivaCSV(c(), d.LietotajaDati(), f);
     EXPECT_EQ(
         kol("SELECT ADRESE || '|' || PASTINDEKS || '|' || ISMASINA || '|' || MOBTELEFONS || '|' || PIRCEJS "
             "FROM N_KLIENT WHERE GNOS='Jānis'"),
@@ -207,7 +208,7 @@ TEST_F(KlientuImports, OmnivaCsvRefusesWhatIsNotTheList) {
         csv.write(g.saturs.toUtf8());
         csv.close();
         try {
-            KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
+            KlientiNoOmnivaCSV(c(), d.LietotajaDati(), f);
             ADD_FAILURE() << "the file was taken";
         } catch (const core::Error& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(g.zina))) << e.message().toStdString();
@@ -217,7 +218,7 @@ TEST_F(KlientuImports, OmnivaCsvRefusesWhatIsNotTheList) {
     ASSERT_TRUE(testlib::sparseFile(f, core::outerFileLimit(core::OuterFile::OmnivaClients).maxBytes + 1,
                                     galva.toUtf8()));
     try {
-        KlientiNoOmnivaCSV(c(), d.LietotajaVards, f);
+        KlientiNoOmnivaCSV(c(), d.LietotajaDati(), f);
         ADD_FAILURE() << "the file was taken";
     } catch (const core::Error& e) {
         EXPECT_EQ(
@@ -321,7 +322,7 @@ TEST_F(KlientuImports, Strukturvienibas) {
                             {"LV1", "Veikals", "Jaunā", 777},
                             {"LV1", "O'Brien veikals", "Iela", QVariant()},
                             {"LV404", "Svešs", "X", QVariant()}});
-    EXPECT_EQ(StrukturvienibasNoXLS(c(), f, 1, kluda).nepievienoti, 0);
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), d.LietotajaDati(), f, 1, kluda).nepievienoti, 0);
     EXPECT_EQ(kol("SELECT ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}), "Jaunā");
     EXPECT_EQ(
         skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE ISKLIENT=:K AND GNOS='O\"Brien veikals'", {{"K", k}}),
@@ -329,7 +330,7 @@ TEST_F(KlientuImports, Strukturvienibas) {
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KL_STRV WHERE GNOS='Svešs' OR ISN=777"), 0);
     // by key: an unknown registration number does not move the unit to the default client
     const QString f2 = lapa({{"ISN", "REGNR", "ADRESE"}, {s1, "LV404", "Pēc atslēgas"}});
-    EXPECT_EQ(StrukturvienibasNoXLS(c(), f2, 2, kluda).nepievienoti, 0);
+    EXPECT_EQ(StrukturvienibasNoXLS(c(), d.LietotajaDati(), f2, 2, kluda).nepievienoti, 0);
     EXPECT_EQ(kol("SELECT ISKLIENT || '/' || ADRESE FROM N_KL_STRV WHERE ISN=:I", {{"I", s1}}),
               QStringLiteral("%1/Pēc atslēgas").arg(k));
     EXPECT_EQ(kludas, QStringList());

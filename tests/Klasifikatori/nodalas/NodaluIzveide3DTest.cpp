@@ -39,7 +39,7 @@ TEST_F(NodaluIzveide3DTest, RangesOfLettersAndNumbers) {
     int vecaks = 100;
     for (const auto& g : gadijumi) {
         ++vecaks;
-        EXPECT_EQ(Vietas3DIzveidot(c(), "B1", vecaks, g.d, "ADMIN"), g.gaidits.size());
+        EXPECT_EQ(Vietas3DIzveidot(c(), "B1", vecaks, g.d, d.LietotajaDati()), g.gaidits.size());
         EXPECT_EQ(vietas(vecaks), g.gaidits) << vietas(vecaks).join('|').toStdString();
     }
 }
@@ -48,10 +48,10 @@ TEST_F(NodaluIzveide3DTest, ARerunAndAWiderRangeCreateOnlyNewPlaces) {
     ievietot(
         "INSERT INTO N_DEPART (GNOS, ISPARENT, RINDA, SEKCIJA, STAVS) VALUES ('Cits', 7, 'A', '2', '1')");
     izpildit("SET GENERATOR N_DEPARTGEN TO 1234567");
-    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "1", "1", "1"}, "ADMIN"), 1);
-    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "1", "1", "1"}, "ADMIN"), 0);
+    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "1", "1", "1"}, d.LietotajaDati()), 1);
+    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "1", "1", "1"}, d.LietotajaDati()), 0);
     // the same place under another parent does not stop creation under this one
-    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "2", "1", "1"}, "ADMIN"), 1);
+    EXPECT_EQ(Vietas3DIzveidot(c(), "V", 5, {"A", "A", "1", "2", "1", "1"}, d.LietotajaDati()), 1);
     EXPECT_EQ(vietas(5), QStringList({"V A-1-1", "V A-2-1"})); // seven-digit keys keep every digit
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'J' AND PIEZIMES = '3D automātiskā "
@@ -73,7 +73,7 @@ TEST_F(NodaluIzveide3DTest, MissingEndsAndAFailedRunLeaveNothing) {
         EXPECT_EQ(Vietas3DParbaude(g.gnos, g.d), g.kluda) << g.kluda;
     // a name over the column's length fails on the second place: the first goes too
     const QString gars(54, QLatin1Char('N'));
-    EXPECT_ANY_THROW(Vietas3DIzveidot(c(), gars, 9, {"1", "1", "1", "1", "1", "10"}, "ADMIN"));
+    EXPECT_ANY_THROW(Vietas3DIzveidot(c(), gars, 9, {"1", "1", "1", "1", "1", "10"}, d.LietotajaDati()));
     EXPECT_EQ(vietas(9), QStringList());
 }
 

@@ -45,7 +45,7 @@ protected:
 // total 80 over 4 days, average 20; the day of 50 left out: 30 / 32 days × 30 / 2 deliveries = 14.06 -> 15
 TEST_F(MinimumaAprekinsTest, NoDienasPardosanam) {
     QStringList statuss;
-    AprekinatMinimumu(c(), p, marts, [&](const QString& r) { statuss << r; });
+    AprekinatMinimumu(c(), d.LietotajaDati(), p, marts, [&](const QString& r) { statuss << r; });
     EXPECT_EQ(minimums(p, n1), 15);
     // a department without sales keeps its minimum and says so
     EXPECT_EQ(minimums(p, n2), 7);
@@ -59,7 +59,7 @@ TEST_F(MinimumaAprekinsTest, NoDienasPardosanam) {
     izpildit("UPDATE N_KLPREC SET PIEGSK=0 WHERE ISN=:P", {{"P", p}});
     pardot(p, n1, -4, QDate(2026, 3, 2));
     const int pirms = rindas();
-    AprekinatMinimumu(c(), p, {marts.no, marts.lidz, 2});
+    AprekinatMinimumu(c(), d.LietotajaDati(), p, {marts.no, marts.lidz, 2});
     EXPECT_EQ(rindas(), pirms);
     // days 6, 12, 50, 8: total 76, average 19, base 26: 2 × 26 / 32 × 30 = 48.75 -> 49
     EXPECT_EQ(minimums(p, n1), 49);
@@ -68,14 +68,17 @@ TEST_F(MinimumaAprekinsTest, NoDienasPardosanam) {
     const int p2 =
         ievietot("INSERT INTO N_KLPREC (GNOS, ISPRGRUPA, PIEGSK) VALUES ('Q', :G, 1)", {{"G", grupa}});
     pardot(p2, n2, 9, QDate(2026, 3, 10));
-    AprekinatMinimumu(c(), p2, {QDate(2026, 3, 1), QDate(2026, 3, 30), 1});
+    AprekinatMinimumu(c(), d.LietotajaDati(), p2, {QDate(2026, 3, 1), QDate(2026, 3, 30), 1});
     EXPECT_EQ(minimums(p2, n2), 9);
 }
 
 TEST_F(MinimumaAprekinsTest, ApgrieztsPeriodsUnGrupaVisuVaiNeko) {
     const int pirms = rindas();
-    EXPECT_THROW(AprekinatMinimumu(c(), p, {QDate(2026, 4, 1), QDate(2026, 3, 1), 1}), core::Error);
-    EXPECT_THROW(AprekinatMinimumuGrupai(c(), grupa, {QDate(2026, 4, 1), QDate(2026, 3, 1), 1}), core::Error);
+    EXPECT_THROW(AprekinatMinimumu(c(), d.LietotajaDati(), p, {QDate(2026, 4, 1), QDate(2026, 3, 1), 1}),
+                 core::Error);
+    EXPECT_THROW(
+        AprekinatMinimumuGrupai(c(), d.LietotajaDati(), grupa, {QDate(2026, 4, 1), QDate(2026, 3, 1), 1}),
+        core::Error);
     EXPECT_EQ(rindas(), pirms);
 
     // the second goods item of the group fails: the first keeps no minimum either
@@ -89,12 +92,12 @@ TEST_F(MinimumaAprekinsTest, ApgrieztsPeriodsUnGrupaVisuVaiNeko) {
                        "THEN EXCEPTION TEST_MIN; END")
             .arg(p2));
     commit();
-    EXPECT_ANY_THROW(AprekinatMinimumuGrupai(c(), grupa, marts));
+    EXPECT_ANY_THROW(AprekinatMinimumuGrupai(c(), d.LietotajaDati(), grupa, marts));
     EXPECT_EQ(rindas(), pirms);
     EXPECT_EQ(minimums(p, n1), 0);
     izpildit("DROP TRIGGER TEST_MIN_TR");
     commit();
-    AprekinatMinimumuGrupai(c(), grupa, marts);
+    AprekinatMinimumuGrupai(c(), d.LietotajaDati(), grupa, marts);
     EXPECT_EQ(minimums(p, n1), 15);
     EXPECT_EQ(minimums(p2, n1), 3);
 }

@@ -3,11 +3,19 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
 class SarakstsDatiTest : public BibliotekasVide {
 protected:
+    // a clerk other than ADMIN who may write every kind, so the stamps show whose write it was
+    Lietotajs lietotajs(const char* vards) const {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QString::fromUtf8(vards);
+        l.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
+        return l;
+    }
     void SetUp() override {
         BibliotekasVide::SetUp();
         g1 = ievietot("INSERT INTO N_PRGRUP (ISPARENT, GNOS) VALUES (0, 'Augša')");
@@ -248,7 +256,7 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     ds.edit();
     ds.field(u"GNOS").setValue(QStringLiteral("Skrūve M8"));
     ds.field(u"PARDCENA5").setValue(5.25);
-    SaglabatSarakstaRindu(c(), ds, "KASIERIS");
+    SaglabatSarakstaRindu(c(), ds, lietotajs("KASIERIS"));
     EXPECT_FALSE(ds.editing());
     c().shared().rollback(); // what was committed stays
     db::Query q(c(), "SELECT GNOS, PARDCENA5, EDITKODS, EDITDAT FROM N_KLPREC WHERE ISN=:P");
@@ -280,7 +288,7 @@ TEST_F(SarakstsDatiTest, EditedRowIsLoggedThenStamped) {
     ASSERT_TRUE(ds.locate(u"ISN", b));
     ds.edit();
     ds.field(u"ARTIKULS").setValue(QString(200, QLatin1Char('X')));
-    EXPECT_ANY_THROW(SaglabatSarakstaRindu(c(), ds, "KASIERIS"));
+    EXPECT_ANY_THROW(SaglabatSarakstaRindu(c(), ds, lietotajs("KASIERIS")));
     EXPECT_FALSE(ds.editing());
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_KLPREC'"), 1);
     EXPECT_EQ(

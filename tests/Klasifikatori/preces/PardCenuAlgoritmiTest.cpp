@@ -138,7 +138,7 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
         return db::scalar<QString>(
             c(), QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN=:P").arg(QLatin1String(k)), {{"P", p}});
     };
-    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 1, g1, k1, f), 1);
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaDati(), a, 1, g1, k1, f), 1);
     EXPECT_EQ(teksts(b, "CENA1ALGORITM"), "<JIC>*3");
     EXPECT_EQ(teksts(b, "CENA1ALGORAPAL"), "11");
     EXPECT_EQ(teksts(b, "NEWCENA3ALGORITM"), "<PCENA1>+1");
@@ -148,9 +148,9 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
     // copying does not recalculate
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("KOPĒ CENU "), 1);
-    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 3, g1, k1, f), 1);
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaDati(), a, 3, g1, k1, f), 1);
     EXPECT_EQ(teksts(cc, "CENA1ALGORITM"), "<JIC>*3");
-    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaVards, a, 2, g1, k1, {}),
+    EXPECT_EQ(KopetAlgoritmus(c(), d.LietotajaDati(), a, 2, g1, k1, {}),
               int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")) - 1);
     EXPECT_EQ(teksts(cc, "CENA1ALGORITM"), "");
     EXPECT_EQ(teksts(a, "CENA1ALGORITM"), "<JIC>*2");
@@ -163,7 +163,7 @@ TEST_F(PardCenuAlgoritmiTest, KopetAlgoritmus) {
                        "EXCEPTION TEST_KOP; END")
             .arg(cc));
     commit();
-    EXPECT_ANY_THROW(KopetAlgoritmus(c(), d.LietotajaVards, a, 2, g1, k1, f));
+    EXPECT_ANY_THROW(KopetAlgoritmus(c(), d.LietotajaDati(), a, 2, g1, k1, f));
     EXPECT_EQ(teksts(b, "CENA1ALGORITM"), "");
 }
 

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ TEST(AtributuGrupas, ListEntriesChooserTextsAndNames) {
 
 class PrecesAtributiTest : public BibliotekasVide {
 protected:
+    // a clerk other than ADMIN who may write every kind, so the stamps show whose write it was
+    Lietotajs lietotajs(const char* vards) const {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QString::fromUtf8(vards);
+        l.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
+        return l;
+    }
     void SetUp() override {
         BibliotekasVide::SetUp();
         for (int* p : {&a, &b, &t1, &t2, &t3})
@@ -49,7 +57,7 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
     r.vertibas[2] = "44";
     r.atributsOpcija = 1;
     r.obligats = true;
-    const qint64 k = SaglabatAtributu(c(), a, r, true, "ZANE");
+    const qint64 k = SaglabatAtributu(c(), a, r, true, lietotajs("ZANE"));
     c().shared().rollback(); // committed
     auto rindas = PrecesAtributi(c(), a);
     ASSERT_EQ(rindas.size(), 1u);
@@ -62,7 +70,7 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
                        "AND PIEZIMES = 'Izmērs->XL'",
                        {{"K", k}}),
               1);
-    SaglabatAtributu(c(), b, rinda("2", "Izmērs", "M"), true, "ZANE");
+    SaglabatAtributu(c(), b, rinda("2", "Izmērs", "M"), true, lietotajs("ZANE"));
     EXPECT_EQ(AtributaVertibas(c(), "Izmērs", 1), (QStringList{"M", "XL"}));
     EXPECT_EQ(AtributaVertibas(c(), "Izmērs", 3), QStringList{"44"});
     EXPECT_EQ(AtributuNosaukumi(c()), QStringList{"Izmērs"});
@@ -70,7 +78,7 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
     r = rindas[0];
     r.vertibas[0] = "L";
     r.obligats = false;
-    EXPECT_EQ(SaglabatAtributu(c(), a, r, false, "ZANE"), k);
+    EXPECT_EQ(SaglabatAtributu(c(), a, r, false, lietotajs("ZANE")), k);
     rindas = PrecesAtributi(c(), a);
     EXPECT_EQ(rindas[0].vertibas[0], "L");
     EXPECT_FALSE(rindas[0].obligats);
@@ -94,10 +102,10 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
         const AtributaParbaude p = ParbauditAtributu(x.prece, x.r, x.jauns);
         EXPECT_EQ(p.zina, QString::fromUtf8(x.zina));
         EXPECT_EQ(p.fokuss, x.fokuss);
-        EXPECT_THROW(SaglabatAtributu(c(), x.prece, x.r, x.jauns, "ZANE"), core::Error);
+        EXPECT_THROW(SaglabatAtributu(c(), x.prece, x.r, x.jauns, lietotajs("ZANE")), core::Error);
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATRIBUTI"), 2);
-    DzestAtributu(c(), k, d.LietotajaVards);
+    DzestAtributu(c(), k, d.LietotajaDati());
     c().shared().rollback();
     EXPECT_TRUE(PrecesAtributi(c(), a).empty());
     EXPECT_EQ(
@@ -105,8 +113,8 @@ TEST_F(PrecesAtributiTest, WriteChangeDeleteWithTheirChecksAndLogRows) {
 }
 
 TEST_F(PrecesAtributiTest, CopyOfRememberedRowsToMarkedGoods) {
-    const qint64 x = SaglabatAtributu(c(), a, rinda("1", "Krāsa", "Zila"), true, "ADMIN");
-    const qint64 y = SaglabatAtributu(c(), a, rinda("2", "Izmērs", "M"), true, "ADMIN");
+    const qint64 x = SaglabatAtributu(c(), a, rinda("1", "Krāsa", "Zila"), true, d.LietotajaDati());
+    const qint64 y = SaglabatAtributu(c(), a, rinda("2", "Izmērs", "M"), true, d.LietotajaDati());
     const QString atmina = AtributuAtmina({x, y});
     EXPECT_EQ(atmina, QString(" %1, %2").arg(x).arg(y));
     EXPECT_EQ(KopetAtributus(c(), atmina, {t1, t2, t3}, d.LietotajaDati()), 6);
@@ -117,7 +125,7 @@ TEST_F(PrecesAtributiTest, CopyOfRememberedRowsToMarkedGoods) {
               6);
     EXPECT_EQ(PrecesAtributi(c(), t2)[0].vertibas[0], "Zila"); // group 1 before group 2
     // copying twice gives the rows twice; a row deleted since is skipped; text in memory is no key
-    DzestAtributu(c(), y, d.LietotajaVards);
+    DzestAtributu(c(), y, d.LietotajaDati());
     EXPECT_EQ(KopetAtributus(c(), atmina + ", 0);DROP", {t1}, d.LietotajaDati()), 1);
     EXPECT_EQ(PrecesAtributi(c(), t1).size(), 3u);
     // the goods edit right is needed

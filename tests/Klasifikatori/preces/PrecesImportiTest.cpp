@@ -106,7 +106,8 @@ TEST_F(PrecesImportiTest, StoppedImportsLeaveTheTablesUnchanged) {
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_MINIMUMI"), 0);
     ui::RecordingProgress komentari;
     komentari.cancelAfter = 2;
-    EXPECT_THROW(ImportetWebKomentarus(c(), {"A1|jauns", "B2|jauns"}, komentari), core::Cancelled);
+    EXPECT_THROW(ImportetWebKomentarus(c(), d.LietotajaDati(), {"A1|jauns", "B2|jauns"}, komentari),
+                 core::Cancelled);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC WHERE WWW_COMENT = 'jauns'"), 0);
 }
 
@@ -152,9 +153,10 @@ TEST_F(PrecesImportiTest, WebCommentsFromAFileInEitherEncoding) {
     EXPECT_EQ(WebKomentaruRindas(cp1257, "k.csv"), QStringList({"A1|\"Ļoti labs\"", "B2|daļa|cits"}));
     EXPECT_EQ(WebKomentaruRindas("\xEF\xBB\xBF" + QStringLiteral("A1|Ē").toUtf8(), "k.csv"),
               QStringList({"A1|Ē"}));
-    EXPECT_EQ(ImportetWebKomentarus(c(), WebKomentaruRindas(cp1257, "k.csv") +
-                                             QStringList{"|x", "A1|", "NAV|y", ""}),
-              2);
+    EXPECT_EQ(
+        ImportetWebKomentarus(c(), d.LietotajaDati(),
+                              WebKomentaruRindas(cp1257, "k.csv") + QStringList{"|x", "A1|", "NAV|y", ""}),
+        2);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", a}}),
               "Ļoti labs");
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT WWW_COMENT FROM N_KLPREC WHERE ISN = :P", {{"P", b}}), "daļa");
@@ -232,7 +234,7 @@ TEST_F(PrecesImportiTest, PicturesFromAFolderByArticle) {
     nav.close();
     QStringList kludas;
     const auto kluda = [&](const QString& f, const QString&) { kludas << f; };
-    EXPECT_EQ(ImportetBildes(c(), mape.path(), 1, false, kluda), 2);
+    EXPECT_EQ(ImportetBildes(c(), d.LietotajaDati(), mape.path(), 1, false, kluda), 2);
     EXPECT_EQ(kludas, QStringList{"nav.jpg"});
     const auto bilde = [this](const char* kol, int p) {
         return db::scalar<db::Value>(c(), QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :P").arg(kol),
@@ -243,7 +245,7 @@ TEST_F(PrecesImportiTest, PicturesFromAFolderByArticle) {
         EXPECT_TRUE(bilde("BILDE", p).startsWith("\xFF\xD8")) << p;
     EXPECT_TRUE(bilde("BILDE", b).isEmpty()); // its file is read-only
     // the 7th article alone, into picture 2: the first article no longer matches
-    EXPECT_EQ(ImportetBildes(c(), mape.path(), 2, true, kluda), 2);
+    EXPECT_EQ(ImportetBildes(c(), d.LietotajaDati(), mape.path(), 2, true, kluda), 2);
     EXPECT_TRUE(bilde("BILDE2", septitais).startsWith("\xFF\xD8"));
     EXPECT_TRUE(bilde("BILDE2", a).isEmpty());
     EXPECT_TRUE(bilde("BILDE", a).startsWith("\xFF\xD8"));

@@ -65,12 +65,12 @@ TEST_F(PrecesMinimumiTest, OpeningWritesNothingAndCopyAndDeleteWork) {
     // typing into an empty row stores it for its department; the next save changes that row
     r = AtvertMinimumus(c(), p, {a, b});
     r[0].daudzums = 2;
-    SaglabatMinimumu(c(), p, r[0]);
+    SaglabatMinimumu(c(), d.LietotajaDati(), p, r[0]);
     EXPECT_GT(r[0].isn, 0);
     r[0].maksimums = 10;
-    SaglabatMinimumu(c(), p, r[0]);
+    SaglabatMinimumu(c(), d.LietotajaDati(), p, r[0]);
     r[1].daudzums = 3;
-    SaglabatMinimumu(c(), p, r[1]);
+    SaglabatMinimumu(c(), d.LietotajaDati(), p, r[1]);
     EXPECT_EQ(minRindas(p), 2);
     r = AtvertMinimumus(c(), p, {a, b, g});
     ASSERT_EQ(r.size(), 3u);
@@ -79,7 +79,7 @@ TEST_F(PrecesMinimumiTest, OpeningWritesNothingAndCopyAndDeleteWork) {
     EXPECT_EQ(r[2].isn, 0);
     for (int n : {b, g}) {
         MinimumaRinda m{0, n, {}, 7, 8};
-        SaglabatMinimumu(c(), cita, m);
+        SaglabatMinimumu(c(), d.LietotajaDati(), cita, m);
     }
 
     EXPECT_EQ(KopetMinimumusNoAtminas(d, c(), 0, cita),
@@ -121,7 +121,7 @@ TEST_F(PrecesMinimumiTest, CopyOrDeleteThatFailsLeavesNoLogRow) {
     const int p = prece(), cita = prece();
     for (int k : {p, cita}) {
         MinimumaRinda m{0, a, {}, 1, {}};
-        SaglabatMinimumu(c(), k, m);
+        SaglabatMinimumu(c(), d.LietotajaDati(), k, m);
     }
     commit();
     c().executeImmediate("CREATE EXCEPTION ZV_MIN_KLUDA 'injected'");

@@ -62,11 +62,11 @@ TEST_F(PrecesPiecenojumi, GroupMarkupsFromTheLatestPurchasePrice) {
     // a department selling at price 3 without a purchase price keeps the markup though another has one
     ievietot("INSERT INTO N_DEPART (GNOS, CENKODS) VALUES ('Trešā', 3)");
     izpildit("UPDATE N_KLPREC SET PIECEN3 = 1 WHERE ISN = :K", {{"K", p}});
-    EXPECT_FALSE(ParrekinatPiecenojumu(c(), p, 3));
+    EXPECT_FALSE(ParrekinatPiecenojumu(c(), d.LietotajaDati(), p, 3));
     EXPECT_DOUBLE_EQ(piecen(p, 3), 1);
     // rounded to three decimals
     izpildit("UPDATE N_KLPREC SET PARDCENA1 = 10 WHERE ISN = :K", {{"K", p}});
-    EXPECT_TRUE(ParrekinatPiecenojumu(c(), p, 1));
+    EXPECT_TRUE(ParrekinatPiecenojumu(c(), d.LietotajaDati(), p, 1));
     EXPECT_DOUBLE_EQ(piecen(p, 1), 3.306);
 }
 

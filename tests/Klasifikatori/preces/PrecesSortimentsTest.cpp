@@ -86,11 +86,11 @@ TEST_F(PrecesSortimentsTest, LoadsKindsAndOptionalDepartmentsAndSavesPerBox) {
     s.veidi.kastes[4].atzimeta = true;
     s.nodalas[0].I = true;
     s.nodalas[2].P = false;
-    SaglabatSortimentu(c(), p, g, s);
+    SaglabatSortimentu(c(), d.LietotajaDati(), p, g, s);
     // B written in its departments; I in Cēsis replaces it there (one kind per department, the later box)
     const QStringList gaidits = {"I@" + QString::number(c1), "B@" + QString::number(nn)};
     EXPECT_EQ(precesRindas(p), gaidits);
-    SaglabatSortimentu(c(), p, g, s);
+    SaglabatSortimentu(c(), d.LietotajaDati(), p, g, s);
     EXPECT_EQ(precesRindas(p), gaidits);
 }
 
@@ -109,7 +109,7 @@ TEST_F(PrecesSortimentsTest, KindsPastTheFifteenthBoxCannotBeChanged) {
     ASSERT_EQ(s.nodalas.size(), 1u);
     EXPECT_TRUE(s.nodalas[0].P);
     s.nodalas[0].P = false;
-    SaglabatSortimentu(c(), p, g, s);
+    SaglabatSortimentu(c(), d.LietotajaDati(), p, g, s);
     EXPECT_EQ(precesRindas(p), QStringList{"P@" + QString::number(n)});
 }
 

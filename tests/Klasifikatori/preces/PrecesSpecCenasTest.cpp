@@ -40,7 +40,7 @@ TEST_F(PrecesSpecCenasTest, AddsForAClientAndForDepartmentsWithTheKindsInTheirCo
     iev.apalosana = "2.5";
     iev.valuta = "EURO";
     int n = 0;
-    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaVards, iev, &n), "");
+    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaDati(), iev, &n), "");
     EXPECT_EQ(n, 1);
     db::Query q(c(),
                 "SELECT ISKLIENT, KLIENTNODALAFLAG, FLAG, CENA_1, ATLAIDE, CENAS_NR, PIECENOJUMS, "
@@ -73,7 +73,7 @@ TEST_F(PrecesSpecCenasTest, AddsForAClientAndForDepartmentsWithTheKindsInTheirCo
         auto i2 = iev;
         i2.prece = p2;
         i2.veids = v.veids;
-        EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaVards, i2), "");
+        EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaDati(), i2), "");
         EXPECT_EQ(rindas("ISPRECE = :P AND FLAG = :F AND CENA_1 = :C AND ATLAIDE = :A",
                          {{"P", p2}, {"F", v.flag}, {"C", v.cena}, {"A", v.atlaide}}),
                   1)
@@ -85,13 +85,13 @@ TEST_F(PrecesSpecCenasTest, AddsForAClientAndForDepartmentsWithTheKindsInTheirCo
     auto iN = ievade(p);
     iN.klientsNodala = 2;
     iN.nodalas = {n1, n2, 0, n1};
-    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaVards, iN, &n), "");
+    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaDati(), iN, &n), "");
     EXPECT_EQ(n, 2);
     EXPECT_EQ(rindas("ISPRECE = :P AND KLIENTNODALAFLAG = 2", {{"P", p}}), 2);
     // fifty at most
     std::vector<qint64> daudz(60, n1);
     iN.nodalas = daudz;
-    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaVards, iN, &n), "");
+    EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaDati(), iN, &n), "");
     EXPECT_EQ(n, 50);
 }
 
@@ -122,7 +122,7 @@ TEST_F(PrecesSpecCenasTest, AddRefusalsInTheirOrder) {
         i.klients = klients("K");
         g.mainit(i);
         int n = -1;
-        EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaVards, i, &n), g.zina) << g.kas;
+        EXPECT_EQ(PievienotPrecesSpecCenas(c(), d.LietotajaDati(), i, &n), g.zina) << g.kas;
         EXPECT_EQ(n, 0) << g.kas;
     }
     EXPECT_EQ(rindas("1 = 1"), 0);
@@ -135,14 +135,14 @@ TEST_F(PrecesSpecCenasTest, ListShowsDepartmentRowsOnlyOfTheUsersDepartmentsAndD
     auto i = ievade(p);
     i.klientsNodala = 1;
     i.klients = k;
-    PievienotPrecesSpecCenas(c(), d.LietotajaVards, i);
+    PievienotPrecesSpecCenas(c(), d.LietotajaDati(), i);
     i.veids = 4;
     i.klients = n2; // a purchase price keeps whatever holder
-    PievienotPrecesSpecCenas(c(), d.LietotajaVards, i);
+    PievienotPrecesSpecCenas(c(), d.LietotajaDati(), i);
     i.veids = 1;
     i.klientsNodala = 2;
     i.nodalas = {n1, n2};
-    PievienotPrecesSpecCenas(c(), d.LietotajaVards, i);
+    PievienotPrecesSpecCenas(c(), d.LietotajaDati(), i);
 
     const auto visi = PrecesSpecCenas(c(), p, "");
     ASSERT_EQ(visi.size(), 4u);
@@ -158,9 +158,9 @@ TEST_F(PrecesSpecCenasTest, ListShowsDepartmentRowsOnlyOfTheUsersDepartmentsAndD
     EXPECT_EQ(savi[1].klients, "Beta");
     EXPECT_THROW(PrecesSpecCenas(c(), p, "5) OR (1=1"), std::exception);
 
-    DzestPrecesSpecCenas(c(), {});
+    DzestPrecesSpecCenas(c(), d.LietotajaDati(), {});
     EXPECT_EQ(rindas("ISPRECE = :P", {{"P", p}}), 4);
-    DzestPrecesSpecCenas(c(), {visi[1].isn, visi[3].isn});
+    DzestPrecesSpecCenas(c(), d.LietotajaDati(), {visi[1].isn, visi[3].isn});
     EXPECT_EQ(rindas("ISPRECE = :P", {{"P", p}}), 2);
     EXPECT_EQ(rindas("ISN IN (:A, :B)", {{"A", visi[0].isn}, {"B", visi[2].isn}}), 2);
 }
@@ -187,14 +187,19 @@ TEST_F(PrecesSpecCenasTest, PasteKeepsHoldersAndPeriodsApartAndRepeats) {
         jautats << t;
         return true;
     };
-    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), 0, {merkis}, ja), "Nebija ieliktas atmiņā speciālās cenas !!!");
-    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), avots, {}, ja), "Nav zināms uz kuru preci kopēt !!!");
-    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), avots, {merkis}, [](const QString&) { return false; }), "");
+    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), d.LietotajaDati(), 0, {merkis}, ja),
+              "Nebija ieliktas atmiņā speciālās cenas !!!");
+    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), d.LietotajaDati(), avots, {}, ja),
+              "Nav zināms uz kuru preci kopēt !!!");
+    EXPECT_EQ(KopetSpecCenasNoAtminas(c(), d.LietotajaDati(), avots, {merkis},
+                                      [](const QString&) { return false; }),
+              "");
     EXPECT_TRUE(jautats.isEmpty());
     EXPECT_EQ(rindas("ISPRECE = :P", {{"P", merkis}}), 2);
 
     for (int reize = 0; reize < 2; ++reize) {
-        EXPECT_EQ(KopetSpecCenasNoAtminas(c(), avots, {merkis, 999999, avots}, ja), "Cenas pārkopētas");
+        EXPECT_EQ(KopetSpecCenasNoAtminas(c(), d.LietotajaDati(), avots, {merkis, 999999, avots}, ja),
+                  "Cenas pārkopētas");
         EXPECT_EQ(rindas("ISPRECE = :P", {{"P", merkis}}), 4) << reize;
         EXPECT_EQ(rindas("ISPRECE = :P AND COALESCE(KLIENTNODALAFLAG, 1) = 1 AND DAT_NO = '01.01.2026' AND "
                          "CENA_1 = 1 AND CENA_5 = 9",

@@ -119,20 +119,20 @@ TEST_F(SortimentaRezgisTest, SaglabatSunu) {
     rinda(2, d2, pCits, "B");
     commit();
     // a first kind keeps the department's goods rows and copies in those of that kind, once each
-    SaglabatSunu(c(), d1, gPiens, "B");
+    SaglabatSunu(c(), d.LietotajaDati(), d1, gPiens, "B");
     EXPECT_EQ(grupa(d1, gPiens), "B");
     EXPECT_EQ(preces(d1), pv({{p1, "A"}, {p2, "I"}, {p3, "B"}}));
     // the same value twice changes nothing
-    SaglabatSunu(c(), d1, gPiens, "B");
+    SaglabatSunu(c(), d.LietotajaDati(), d1, gPiens, "B");
     EXPECT_EQ(preces(d1), pv({{p1, "A"}, {p2, "I"}, {p3, "B"}}));
     // another kind: the goods rows go (not "I"), those of the new kind come from elsewhere
     rinda(2, d2, p1, "A");
     commit();
-    SaglabatSunu(c(), d1, gPiens, "A");
+    SaglabatSunu(c(), d.LietotajaDati(), d1, gPiens, "A");
     EXPECT_EQ(grupa(d1, gPiens), "A");
     EXPECT_EQ(preces(d1), pv({{p1, "A"}, {p2, "I"}}));
     // emptied: the group row and the goods rows but "I"
-    SaglabatSunu(c(), d1, gPiens, "");
+    SaglabatSunu(c(), d.LietotajaDati(), d1, gPiens, "");
     EXPECT_EQ(grupa(d1, gPiens), "");
     EXPECT_EQ(preces(d1), pv({{p2, "I"}}));
     // other groups and departments untouched
@@ -145,7 +145,7 @@ TEST_F(SortimentaRezgisTest, SaglabatSunu) {
         "CREATE TRIGGER TEST_SORT_TR FOR O_SORTIMENTS BEFORE INSERT AS BEGIN IF (NEW.FLAG=2) THEN "
         "EXCEPTION TEST_SORT; END"));
     commit();
-    EXPECT_ANY_THROW(SaglabatSunu(c(), d1, gPiens, "B"));
+    EXPECT_ANY_THROW(SaglabatSunu(c(), d.LietotajaDati(), d1, gPiens, "B"));
     EXPECT_EQ(grupa(d1, gPiens), "");
 }
 
