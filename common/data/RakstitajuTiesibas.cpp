@@ -176,6 +176,10 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the start makes the settings rows a new database lacks, before anyone works"),
             r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
               "records which key the installation's secrets go under: no data of the firm"),
+            r("documents/apmaksas/ApmaksuDati.cpp AtceltPiesaistes",
+              "undoes a payment's links for DzestApmaksu, which asks the delete right before it"),
+            r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
+              "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
         };
     }();
     return tabula;
