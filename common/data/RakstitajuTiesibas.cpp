@@ -178,6 +178,10 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "records which key the installation's secrets go under: no data of the firm"),
             r("documents/apmaksas/ApmaksuDati.cpp AtceltPiesaistes",
               "undoes a payment's links for DzestApmaksu, which asks the delete right before it"),
+            r("documents/parvietosana/druka/PrParvietPZForm.cpp ParvBloketPecDrukas",
+              "the print's lock of the transfer just printed, taken for whoever may print it"),
+            r("documents/pasutijumi/druka/PasutDrukasForma.cpp BloketPasutijumu",
+              "the print's lock of the order just printed, taken for whoever may print it"),
             r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
               "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
         };
