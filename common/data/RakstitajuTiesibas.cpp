@@ -182,6 +182,10 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the print's lock of the transfer just printed, taken for whoever may print it"),
             r("documents/pasutijumi/druka/PasutDrukasForma.cpp BloketPasutijumu",
               "the print's lock of the order just printed, taken for whoever may print it"),
+            r("documents/sanemsana/PrIenakForma.cpp PrIenakTabula",
+              "the print's lock of the receiving waybills just printed, taken for whoever may print them"),
+            r("documents/sanemsana/PavadzUzlimes.cpp DrukatPavadzUzlimes",
+              "marks the lines whose labels were printed: a print journal of the lines"),
             r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
               "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
         };
