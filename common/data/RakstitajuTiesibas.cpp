@@ -186,6 +186,8 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the print's lock of the receiving waybills just printed, taken for whoever may print them"),
             r("documents/sanemsana/PavadzUzlimes.cpp DrukatPavadzUzlimes",
               "marks the lines whose labels were printed: a print journal of the lines"),
+            r("documents/atgriezsana/AtgrKontejumi.cpp AtgrIeliekNodalasKontejumus",
+              "sets the accounts of the return whose line AtgrSaglabatRindu saves under the right it asked"),
             r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
               "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
         };
