@@ -188,6 +188,10 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "marks the lines whose labels were printed: a print journal of the lines"),
             r("documents/atgriezsana/AtgrKontejumi.cpp AtgrIeliekNodalasKontejumus",
               "sets the accounts of the return whose line AtgrSaglabatRindu saves under the right it asked"),
+            r("documents/pasutijumi/PavadzimesNoPasutijuma.cpp AtzimetPasutijumaRindu",
+              "marks the order line shipped by the waybill its caller writes under the waybill's right"),
+            r("documents/pasutijumi/PavadzimesNoPasutijuma.cpp AtzimetPasutijumuStatusu",
+              "recounts the orders' shipped status from their lines after the waybills are written"),
             r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
               "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
         };

@@ -1,4 +1,5 @@
 #include "common/data/RakstitajuTiesibas.h"
+#include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuApvienosana.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
@@ -36,6 +37,16 @@ TEST_F(PasutijumuTiesibas, AViewerCopiesAndMovesNothing) {
              return QString();
          },
          Darbiba::Jauns},
+        {"quantity kind setting",
+         [&] {
+             try {
+                 SaglabatVeidsDaudzums(c(), d.LietotajaDati(), true);
+             } catch (const TiesibuAtteikums& e) {
+                 return e.message();
+             }
+             return QString();
+         },
+         Darbiba::Labot},
         {"move lines", [&] { return ParvietotRindas(d, c(), {r}, cits); }, Darbiba::Labot},
     };
     skatitajs();
