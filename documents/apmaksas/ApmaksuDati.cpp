@@ -700,9 +700,8 @@ QString PartvietotPiesaisti(db::Connection& c, const Lietotajs& l, int saite, in
     if (pasut || nr == QLatin1String(SakumaAtlikumaNr))
         return tulkot("MainaIsPavadz", "btMainitClick2",
                       QStringLiteral("Pasūtījuma vai sākuma atlikuma piesaisti pārvietot nevar !!!"));
-    if (!IrTiesibas(l, QString::fromLatin1(ApmaksuTiesibas), 1))
-        return tulkot("MainaIsPavadz", "btMainitClick3",
-                      QStringLiteral("Jums nav tiesību labot apmaksas !!!"));
+    if (!VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Labot))
+        return AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Labot);
     const std::optional<Apmaksa> a = LasitApmaksu(c, apm);
     if (!a) return QStringLiteral("Apmaksa nav atrasta !!!");
     if (a->datums.isValid() && !DienaNavBloketa(c, a->datums))

@@ -590,10 +590,8 @@ std::optional<QList<int>> gramatotVienreiz(db::Connection& c, const IzrakstaRind
 GramatosanasRezultats GramatotIzrakstu(db::Connection& c, TMainFormDati& sesija,
                                        const QList<IzrakstaRinda>& rindas, const GramatosanasVide& v) {
     GramatosanasRezultats rez;
-    if (!IrTiesibas(sesija, QString::fromLatin1(ApmaksuTiesibas), 2)) {
-        rez.atteikums =
-            TranslateLine(QStringLiteral("TApmaksasNoBankuFailiem"), QStringLiteral("ApmaksatTiesibas"),
-                          QStringLiteral("Jums nav tiesību veidot apmaksas !!!"));
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns)) {
+        rez.atteikums = AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Jauns);
         return rez;
     }
     // Payments booked in this pass are no duplicates: equal lines of one statement are all booked.

@@ -531,8 +531,8 @@ void TApmaksasNoBankuFailiem::btKlientsClick() {
 
 void TApmaksasNoBankuFailiem::btPievienotKodejumuClick() {
     if (!btPievienotKodejumu->isEnabled()) return;
-    const QString kluda =
-        PievienotKodejumu(m_c, edKods->text(), KodejumaKlients, cmbN_PROJEKTS->currentData().toInt());
+    const QString kluda = PievienotKodejumu(m_c, Sesija.LietotajaDati(), edKods->text(), KodejumaKlients,
+                                            cmbN_PROJEKTS->currentData().toInt());
     if (!kluda.isEmpty()) {
         ui::msg().show(kluda);
         (KodejumaKlients > 0 ? static_cast<QWidget*>(edKods) : btKlients)->setFocus();
@@ -545,7 +545,7 @@ void TApmaksasNoBankuFailiem::btDelKodejumuClick() {
     if (!btDelKodejumu->isEnabled()) return;
     QListWidgetItem* it = lstKoduSaraksts->currentItem();
     if (!it || it->text().trimmed().isEmpty()) return;
-    const QString kluda = DzestKodejumu(m_c, KodsNoRindas(it->text()));
+    const QString kluda = DzestKodejumu(m_c, Sesija.LietotajaDati(), KodsNoRindas(it->text()));
     if (!kluda.isEmpty()) ui::msg().show(kluda);
     RaditKodejumus();
 }

@@ -1,5 +1,6 @@
 #include "documents/apmaksas/BankasKodejumi.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -65,7 +66,10 @@ QString KodsNoRindas(const QString& rinda) {
     return t.left(t.indexOf(QLatin1Char(' ')));
 }
 
-QString PievienotKodejumu(db::Connection& c, const QString& kods, int klients, int projekts) {
+QString PievienotKodejumu(db::Connection& c, const Lietotajs& l, const QString& kods, int klients,
+                          int projekts) {
+    if (!VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns))
+        return AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     if (kods.isEmpty())
         return TranslateLine(QStringLiteral("AtributiOpcijas"), QStringLiteral("btPievienotAdresiClick1"),
                              QStringLiteral("Nav ievadīts kods !!!"));
@@ -81,7 +85,9 @@ QString PievienotKodejumu(db::Connection& c, const QString& kods, int klients, i
     return mainitKodejumus(c, [&](const QString& t) { return t + ieraksts; });
 }
 
-QString DzestKodejumu(db::Connection& c, const QString& kods) {
+QString DzestKodejumu(db::Connection& c, const Lietotajs& l, const QString& kods) {
+    if (!VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns))
+        return AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     if (kods.isEmpty()) return QString();
     return mainitKodejumus(c, [&](const QString& t) {
         QStringList l = t.split(QLatin1Char('\n'));

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 
 #include <QList>
@@ -22,5 +23,7 @@ QString KodsNoRindas(const QString& rinda);
 
 // Each reads the column under lock and writes it back in one unit; a refusal comes back as a message
 // (empty when done).
-QString PievienotKodejumu(db::Connection& c, const QString& kods, int klients, int projekts);
-QString DzestKodejumu(db::Connection& c, const QString& kods);
+// Keeping the codes is part of booking payments: both refused (the refusal's words) unless `l` may make them.
+QString PievienotKodejumu(db::Connection& c, const Lietotajs& l, const QString& kods, int klients,
+                          int projekts);
+QString DzestKodejumu(db::Connection& c, const Lietotajs& l, const QString& kods);

@@ -5,6 +5,7 @@
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/TulkotLogu.h"
@@ -46,7 +47,10 @@ QString naudaKio(double x) {
 
 } // namespace
 
-int NakosaisKasesOrderaNumurs(db::Connection& c) {
+int NakosaisKasesOrderaNumurs(db::Connection& c, const Lietotajs& l) {
+    if (!VarRakstit(l, RakstitajaVeids::Apmaksas, Darbiba::Labot) &&
+        !VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot))
+        throw TiesibuAtteikums(AtteikumaZina(RakstitajaVeids::Apmaksas, Darbiba::Labot));
     db::SaveScope save(c);
     db::Query q(
         c, QStringLiteral("UPDATE N_ISI2 SET ISIKASIENORDNR = COALESCE(NULLIF(ISIKASIENORDNR, 0), 1) + 1 "
@@ -191,7 +195,7 @@ int TKasesIenOrderis::Radit() {
 
 void TKasesIenOrderis::NakosaisNumurs() {
     if (BezAutonumura || !varNumuret(Sesija)) return;
-    shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*Sesija.ZOVADE_DB)));
+    shNumurs->setText(QString::number(NakosaisKasesOrderaNumurs(*Sesija.ZOVADE_DB, Sesija.LietotajaDati())));
 }
 
 void TKasesIenOrderis::sanemejsFirma() {

@@ -17,7 +17,8 @@ struct Apmaksa;
 
 // The next cash receipt order number: the counter is raised by one statement that gives back the
 // number it held (0 or none counts as 1), committed at once, so two workstations never share one.
-int NakosaisKasesOrderaNumurs(db::Connection& c);
+// Refused (TiesibuAtteikums) unless `l` may edit payments or sales waybills.
+int NakosaisKasesOrderaNumurs(db::Connection& c, const Lietotajs& l);
 
 // The order's total and VAT split: each line that reads as a number is added and rounded in turn.
 struct KasesOrderaSumma {

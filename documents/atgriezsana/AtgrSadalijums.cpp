@@ -1,4 +1,5 @@
 #include "documents/atgriezsana/AtgrSadalijums.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "platform/core/Error.h"
@@ -67,7 +68,9 @@ double AtgrNesadalitaSumma(db::Connection& c, int atgriezsana) {
                .toDouble();
 }
 
-int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pavadzimes, bool lautAr0) {
+int AtgrSadalit(db::Connection& c, const Lietotajs& l, int atgriezsana, const std::vector<int>& pavadzimes,
+                bool lautAr0) {
+    PrasitTiesibas(l, RakstitajaVeids::Atgriezsana, Darbiba::Labot);
     const AsGalva g = asGalva(c, atgriezsana);
     if (!DienaNavBloketa(c, g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));
@@ -116,7 +119,9 @@ int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pava
     return rindas;
 }
 
-void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<int>& rindas) {
+void AtgrDzestSadalijumu(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                         const std::vector<int>& rindas) {
+    PrasitTiesibas(l, RakstitajaVeids::Atgriezsana, Darbiba::Dzest);
     const AsGalva g = asGalva(c, atgriezsana);
     if (!DienaNavBloketa(c, g.datums))
         throw core::Error(QStringLiteral("Datums ir bloķēts, sadalīšanu izdarīt nedrīkst !!!"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QString>
@@ -29,10 +30,12 @@ double AtgrNesadalitaSumma(db::Connection& c, int atgriezsana);
 // remainder in cents (the whole remainder on the first waybill with `lautAr0`, which also takes
 // waybills with nothing open), the waybill's ATGPRECSUM grows by it and ATGRPRDAT becomes the return's
 // date. Returns the rows written; core::Error with the Latvian message on a locked date.
-int AtgrSadalit(db::Connection& c, int atgriezsana, const std::vector<int>& pavadzimes, bool lautAr0);
+int AtgrSadalit(db::Connection& c, const Lietotajs& l, int atgriezsana, const std::vector<int>& pavadzimes,
+                bool lautAr0);
 
 // Removes the split rows as one unit, each share taken off its waybill's ATGPRECSUM.
-void AtgrDzestSadalijumu(db::Connection& c, int atgriezsana, const std::vector<int>& rindas);
+void AtgrDzestSadalijumu(db::Connection& c, const Lietotajs& l, int atgriezsana,
+                         const std::vector<int>& rindas);
 
 // Takes a removed share off its waybill's ATGPRECSUM (the waybill table by the return's direction).
 void AtgrNonemtDalu(db::Connection& c, int virziens, int pavadzime, double summa);

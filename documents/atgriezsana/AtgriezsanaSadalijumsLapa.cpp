@@ -115,7 +115,8 @@ void TAtgriezsana::btSadalitClick() {
         return;
     }
     try {
-        AtgrSadalit(m_dati->conn(), AktivaAtgriezsana, pz, chkLautAr0Atlik->isChecked());
+        AtgrSadalit(m_dati->conn(), Sesija.LietotajaDati(), AktivaAtgriezsana, pz,
+                    chkLautAr0Atlik->isChecked());
     } catch (const core::Error& e) {
         paradit(QStringLiteral("Atgriezsana"), QStringLiteral("btSadalitClick1"), e.message());
     }
@@ -127,7 +128,7 @@ void TAtgriezsana::btDzestSadalClick() {
     for (const qint64 k : grdAtgrSadalits->markedKeys())
         rindas.push_back(int(k));
     try {
-        AtgrDzestSadalijumu(m_dati->conn(), AktivaAtgriezsana, rindas);
+        AtgrDzestSadalijumu(m_dati->conn(), Sesija.LietotajaDati(), AktivaAtgriezsana, rindas);
     } catch (const core::Error& e) {
         paradit(QStringLiteral("Atgriezsana"), QStringLiteral("btSadalitClick1"), e.message());
     }

@@ -392,8 +392,10 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
     return rez;
 }
 
-void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a, const QList<int>& rindas,
+void DzestRindas(db::Connection& c, const Lietotajs& l, const AktaInfo& a, const QList<int>& rindas,
                  bool parrekinat) {
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
         std::set<int> preces;
@@ -417,7 +419,7 @@ void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a,
 }
 
 std::optional<AktaAtteikums> NonemtAutoPazimi(db::Connection& c, const Lietotajs& l, int akts) {
-    if (!IrTiesibas(l, QStringLiteral("15"), 1))
+    if (!VarRakstit(l, RakstitajaVeids::Inventarizacija, Darbiba::Labot))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("AutoIevadeT1"),
                              QStringLiteral("Jums nav tiesību labot inventarizācijas aktus !!!"),
                              AktaLauks::Nekas};

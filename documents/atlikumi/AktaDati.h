@@ -111,7 +111,7 @@ RindasRezultats SaglabatRindu(db::Connection& c, const Lietotajs& l, const Firma
 
 // Deletes the lines (in the order given) with their log rows, marks the act not complete and, with
 // `parrekinat`, sets the current stock of their goods; one unit. Throws with nothing deleted.
-void DzestRindas(db::Connection& c, const QString& lietotajs, const AktaInfo& a, const QList<int>& rindas,
+void DzestRindas(db::Connection& c, const Lietotajs& l, const AktaInfo& a, const QList<int>& rindas,
                  bool parrekinat);
 
 // Clears the automatic-entry mark of every line of the act with one "L" row and commits; refused

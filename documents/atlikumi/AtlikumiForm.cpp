@@ -1200,7 +1200,7 @@ void TAtlikumi::BtDeletePRClick() {
     for (const qint64 k : grdO_PRATL_PRC->markedOrCurrentKeys())
         rindas << int(k);
     try {
-        DzestRindas(m_dati->conn(), Sesija.LietotajaVards, a, rindas, ParrekinatAtlikumus->isChecked());
+        DzestRindas(m_dati->conn(), Sesija.LietotajaDati(), a, rindas, ParrekinatAtlikumus->isChecked());
     } catch (const core::Error& e) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                      QStringLiteral("Dzēšana netiks izdarīta !!!")) +

@@ -1,5 +1,6 @@
 #include "documents/parcenosana/AkcijuParcenosana.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/TO_parcpvTable.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
@@ -156,6 +157,7 @@ void AkcijuParcenosana::ParbauditIepirkumaCenas() {
 }
 
 bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
+    PrasitTiesibas(m_lietotajs, RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns);
     const apRezims& r = apRezimsPec(rezims);
     struct Linija {
         QString nr;
@@ -284,6 +286,7 @@ bool AkcijuParcenosana::ParcenotAkciju(int akcija, int rezims) {
 void AkcijuParcenosana::MainitNedotAtlaidi(int prece, int cenasNr, const QString& vertiba) {
     if (!MainitNedotAtladi) return;
     if (cenasNr > 16) return; // no such flag
+    PrasitTiesibas(m_lietotajs, RakstitajaVeids::AkcijuParcenosana, Darbiba::Labot);
     const QString kolonna =
         cenasNr <= 1 ? QStringLiteral("PRCNEDOTATL") : QStringLiteral("PRCNEDOTATL%1").arg(cenasNr);
     db::Query q(m_c, QStringLiteral("UPDATE N_KLPREC SET %1 = :V WHERE ISN = :P").arg(kolonna));
@@ -303,6 +306,7 @@ void AkcijuParcenosana::ParbauditSpecCenas() {
 }
 
 void AkcijuParcenosana::VeidotAkcijuNoSpecCenas(int specCena) {
+    PrasitTiesibas(m_lietotajs, RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns);
     db::Query q(m_c,
                 QStringLiteral("SELECT S.ISKLIENT, S.ISPRECE, D.CENKODS, S.DAT_NO, S.DAT_LIDZ, S.CENA_1 FROM "
                                "O_SPECCENAS S JOIN N_DEPART D ON D.ISN = S.ISKLIENT WHERE S.ISN = :I"));
@@ -378,6 +382,7 @@ void AkcijuParcenosana::ParbauditSpecCenuIepCenas() {
 }
 
 void AkcijuParcenosana::ParcenotIepCenuMainai(int specCena) {
+    PrasitTiesibas(m_lietotajs, RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns);
     struct Nodala {
         int isn = 0, cenkods = 0;
     };

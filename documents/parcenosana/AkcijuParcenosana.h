@@ -25,7 +25,8 @@ QString AkcijuNodaluFiltraTeksts(const AkcijuNodaluFiltrs& f);
 // Puts promotions into force and takes them out through repricing acts, and turns department and
 // purchase-price special prices into acts. Each promotion's start or end is one unit: it is
 // claimed by its mark first, so a run of another workstation passes over it; a failure rolls that
-// promotion back and reaches the caller, ending the run.
+// promotion back and reaches the caller, ending the run. Each write is refused (TiesibuAtteikums)
+// before it starts unless `lietotajs` may run the automatic repricing.
 class AkcijuParcenosana {
 public:
     // The acts are written in the name of `lietotajs`, with the settings of `firma`.

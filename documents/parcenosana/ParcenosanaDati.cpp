@@ -470,6 +470,11 @@ int InsertInParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIesta
         return atteikt("BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!", -4);
 
     const bool jauna = r.ISN == 0;
+    const Darbiba darbiba = jauna ? Darbiba::Jauns : Darbiba::Labot;
+    if (!VarRakstit(l, RakstitajaVeids::Parcenosana, darbiba)) {
+        if (kluda) *kluda = AtteikumaZina(RakstitajaVeids::Parcenosana, darbiba);
+        return -5;
+    }
     // The goods' price changes only at the first save of a repricing line, and not for a user barred
     // from promoted goods while a promotion covers them.
     std::optional<double> jaunaCena;
@@ -562,7 +567,9 @@ int InsertInParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIesta
     return 1;
 }
 
-bool DzestRindas(db::Connection& c, const QString& lietotajs, int akts, const std::vector<qint64>& rindas) {
+bool DzestRindas(db::Connection& c, const Lietotajs& l, int akts, const std::vector<qint64>& rindas) {
+    PrasitTiesibas(l, RakstitajaVeids::Parcenosana, Darbiba::Dzest);
+    const QString& lietotajs = l.LietotajaVards;
     const pcAkts a = pcLasitAktu(c, akts);
     for (qint64 isn : rindas) {
         try {

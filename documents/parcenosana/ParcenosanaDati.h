@@ -103,7 +103,7 @@ using CenasJautajums = std::function<bool(const QString& jautajums)>;
 int InsertInParcenosana(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, ParcenRinda& r,
                         int akts, bool klusi, const CenasJautajums& jautat, QString* kluda = nullptr);
 // Deletes lines one by one, each with its "D" row; stops at the first that fails (false).
-bool DzestRindas(db::Connection& c, const QString& lietotajs, int akts, const std::vector<qint64>& rindas);
+bool DzestRindas(db::Connection& c, const Lietotajs& l, int akts, const std::vector<qint64>& rindas);
 
 // The data module of the register: the act list and the lines of the current act, on the shared
 // transaction.

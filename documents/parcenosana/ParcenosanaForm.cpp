@@ -917,9 +917,13 @@ void TParcenosana::BtDeletePRClick() {
                       {}, ui::Yes | ui::No, ui::No) == ui::Yes) {
         std::vector<qint64> rindas = grdO_PARCPR->markedKeys();
         if (rindas.empty()) rindas.push_back(Dati->O_PARCPR.field(u"ISN").asInt64());
-        if (!DzestRindas(Dati->conn(), Sesija.LietotajaVards, TekAkts, rindas))
-            ui::msg().show(
-                pfTulkot(QStringLiteral("BtDeleteClick3"), QStringLiteral("Dzēšana netiks izdarīta !!!")));
+        try {
+            if (!DzestRindas(Dati->conn(), Sesija.LietotajaDati(), TekAkts, rindas))
+                ui::msg().show(pfTulkot(QStringLiteral("BtDeleteClick3"),
+                                        QStringLiteral("Dzēšana netiks izdarīta !!!")));
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+        }
         grdO_PARCPR->clearMarks();
         MakeO_PARCPRSQL();
         MakeO_PAVADZSQL(TekAkts, false);

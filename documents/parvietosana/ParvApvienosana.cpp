@@ -40,7 +40,7 @@ QString ParvLabosanasAizliegums(TMainFormDati& sesija, int isn) {
     const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     if (isn == 0 || g.Isn == 0)
         return paTl("o_parpav", "ApvienotIzemetos1", "Nav izvēlēta pavadzīme, kurā ievietot zovade !!!");
-    if (!IrTiesibas(sesija, QStringLiteral("13"), 1))
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot))
         return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     if (!DienaNavBloketa(sesija, g.Datums))
         return paTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!");
@@ -64,7 +64,9 @@ bool ParvIrAlkohols(TMainFormDati& sesija, int isn) {
 }
 
 int ApvienotAtkartotosArtikulus(TMainFormDati& sesija, int isn) {
-    if (!ParvDrikstLabot(sesija, isn)) return 0;
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot) ||
+        !ParvDrikstLabot(sesija, isn))
+        return 0;
     db::Connection& c = GalvenaisSavienojums(sesija);
     int apvienotas = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -142,6 +144,9 @@ QString ParvApvienot(TMainFormDati& sesija, int merkis, const std::vector<int>& 
                    g.Numurs + QLatin1Char('\n') + iemesls;
         avoti.push_back(g);
     }
+    // the merged transfers are deleted
+    if (!avoti.empty() && !VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Dzest))
+        return AtteikumaZina(RakstitajaVeids::Parvietosana, Darbiba::Dzest);
     db::Connection& c = GalvenaisSavienojums(sesija);
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
@@ -176,6 +181,8 @@ QString ParvApvienot(TMainFormDati& sesija, int merkis, const std::vector<int>& 
 }
 
 QString ParvCenasNoIepirkuma(TMainFormDati& sesija, int isn, bool pardCenas, TVidSvPasizm& vid) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot))
+        return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     if (const QString a = ParvLabosanasAizliegums(sesija, isn); !a.isEmpty()) return a;
     const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     db::Connection& c = GalvenaisSavienojums(sesija);
@@ -216,6 +223,8 @@ QString ParvCenasNoIepirkuma(TMainFormDati& sesija, int isn, bool pardCenas, TVi
 }
 
 QString ParvAtlaide(TMainFormDati& sesija, int isn, double procenti) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot))
+        return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     if (!DienaNavBloketa(sesija, g.Datums))
         return paTl("o_parpav", "btAtlaideClick1", "Datums ir bloķēts, atlaidi piešķirt nedrīkst !!!");
@@ -238,6 +247,8 @@ QString ParvAtlaide(TMainFormDati& sesija, int isn, double procenti) {
 }
 
 QString ParvMainitMasinu(TMainFormDati& sesija, int isn, int masina) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot))
+        return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     if (const QString a = ParvLabosanasAizliegums(sesija, isn); !a.isEmpty()) return a;
     const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(sesija), isn);
     if (g.Masina == masina) return {};
@@ -257,7 +268,7 @@ QString ParvMainitMasinu(TMainFormDati& sesija, int isn, int masina) {
 QString ParvAttiritParbaudi(TMainFormDati& sesija, const std::vector<int>& parvietosanas) {
     if (parvietosanas.empty())
         return paTl("o_parpav", "AttiritParbDaudzumu1", "Nav atzīmētas pavadzīmes, kurām attīrīt !!!");
-    if (!IrTiesibas(sesija, QStringLiteral("13"), 1))
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Labot))
         return paTl("o_parpav", "AttiritParbDaudzumu2", "Jums nav tiesības labot !!!");
     db::Connection& c = GalvenaisSavienojums(sesija);
     rakstitaji::AtkartotPecKonflikta(c, [&] {

@@ -1,5 +1,6 @@
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -52,6 +53,7 @@ std::vector<ParvCenuNesakritiba> ParvCenuNesakritibas(TMainFormDati& sesija, int
 
 int GetParcenAkts(TMainFormDati& sesija, int nodala, const QDate& datums, const QString& lietotajs,
                   QString* zinojums) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     db::Connection& c = GalvenaisSavienojums(sesija);
     const auto atrast = [&] {
         return db::scalar<int>(
@@ -97,6 +99,7 @@ int GetParcenAkts(TMainFormDati& sesija, int nodala, const QDate& datums, const 
 void ParcenotPreci(TMainFormDati& sesija, int prece, int nodalaUz, double daudzums, double p,
                    const QDate& datums, const QString& lietotajs,
                    const std::function<bool(const QString&)>& jautat) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     db::Connection& c = GalvenaisSavienojums(sesija);
     std::vector<std::pair<int, QString>> nodalas;
     {

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "common/data/Kartiba.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Operacijas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -545,7 +546,9 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums) {
     f.chkWebPasutijumi = false;
 }
 
-void SaglabatVeidsDaudzums(db::Connection& c, const QString& lietotajs, bool ieslegts) {
+void SaglabatVeidsDaudzums(db::Connection& c, const Lietotajs& l, bool ieslegts) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     const QString v = ieslegts ? QStringLiteral("T") : QStringLiteral("F");
     // its own transaction: the setting is for every user at once, not with whatever the shared one
     // holds; another workstation flipping it at the same moment only delays it

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "documents/ramis/DokumentaLogs.h"
 #include "platform/db/Condition.h"
 #include "platform/db/DataSet.h"
@@ -119,7 +120,7 @@ void PaplasinatFiltru(PasutijumuFiltrs& f, const QDate& datums);
 using ramis::IrNodotsD365;
 
 // "Daudzums logs = Veids + daudzums veidā" for all users: written and committed at once with a log row.
-void SaglabatVeidsDaudzums(db::Connection& c, const QString& lietotajs, bool ieslegts);
+void SaglabatVeidsDaudzums(db::Connection& c, const Lietotajs& l, bool ieslegts);
 bool LasitVeidsDaudzums(db::Connection& c);
 // Whether the settings switch of unapproved-article lines is on (its value trimmed is "1").
 bool LasitZornetAtsifr(db::Connection& c);

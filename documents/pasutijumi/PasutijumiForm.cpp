@@ -1508,7 +1508,7 @@ void TPasutijumi::OpcijaClick(int nr) {
             return;
         }
         try {
-            SaglabatVeidsDaudzums(PasutijumiDati->conn(), Sesija.LietotajaVards, ieslegts);
+            SaglabatVeidsDaudzums(PasutijumiDati->conn(), Sesija.LietotajaDati(), ieslegts);
         } catch (const core::Error& e) {
             a->setChecked(!ieslegts);
             MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::DaudzumsVeidsClick"), e.message(), e.detail());

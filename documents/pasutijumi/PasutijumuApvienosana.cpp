@@ -145,6 +145,7 @@ QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis
 }
 
 int KopetPasutijumu(TMainFormDati& sesija, db::Connection& c, int avots) {
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     static const char* const kolonnas =
         "ISNODALA, ISNODALAUZ, ISKLIENT, ISAGENTS, ISMASINA, ISKLSTRV, ISAPMAKSVEIDS, ISKLIENT_OTRS, DATUMS, "
         "PZ_SERIJA, DAT_PIEGADE, DAT_PIEGADE0, PIECENOJ, KOMENTARS, APM_LIDZ, PIEGADPIRCEJS, NELEGALIZ, "
@@ -201,6 +202,8 @@ int KopetPasutijumu(TMainFormDati& sesija, db::Connection& c, int avots) {
 
 QString ParvietotRindas(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& rindas,
                         int merkis) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot))
+        return AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     if (rindas.empty())
         return apvZina("IezimetasParvietot2", "Nav atlasītas zovade, kuras pārvietot uz šo pasūtījumu !!!");
     const ApvGalva m = apvGalva(c, merkis);

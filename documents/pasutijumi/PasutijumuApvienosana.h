@@ -23,11 +23,13 @@ class Connection;
 QString ApvienotPasutijumus(TMainFormDati& sesija, db::Connection& c, int merkis,
                             const std::vector<qint64>& iezimetie);
 
-// A copy of the order (its number with "-KOPIJA") and its lines as they are; the new key.
+// A copy of the order (its number with "-KOPIJA") and its lines as they are; the new key. Refused
+// (TiesibuAtteikums) unless the session's user may add orders.
 int KopetPasutijumu(TMainFormDati& sesija, db::Connection& c, int avots);
 
 // Moves the order lines into `merkis`; the refusal text, or empty when moved. Both orders must be
-// open to change: not locked, not on a locked day, not handed to Dynamics 365.
+// open to change: not locked, not on a locked day, not handed to Dynamics 365; refused first unless the
+// session's user may edit orders.
 QString ParvietotRindas(TMainFormDati& sesija, db::Connection& c, const std::vector<qint64>& rindas,
                         int merkis);
 

@@ -3,6 +3,7 @@
 #include "documents/pasutijumi/ParvVisuPasutForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "documents/pasutijumi/PasutijumuApvienosana.h"
+#include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Grid.h"
@@ -90,9 +91,13 @@ void TPasutijumi::ParvietotClick() {
 void TPasutijumi::btKopetClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (!apvJautat("btKopetClickQ1", "Vai tiešām vēlaties kopēt šo pasūtījumu ?")) return;
-    const int jauns = g.active() && !g.isEmpty()
-                          ? KopetPasutijumu(Sesija, PasutijumiDati->conn(), g.field(u"ISN").asInt())
-                          : 0;
+    int jauns = 0;
+    try {
+        if (g.active() && !g.isEmpty())
+            jauns = KopetPasutijumu(Sesija, PasutijumiDati->conn(), g.field(u"ISN").asInt());
+    } catch (const core::Error& e) {
+        return ui::msg().show(e.message());
+    }
     if (jauns == 0) return ui::msg().show(apvTeksts("btKopetClick1", "Nav datu, ko kopēt !!!"));
     PasutijumiDati->O_PRECE.cancelPending();
     MakeO_PAVADZSQL(jauns, false);

@@ -74,7 +74,8 @@ PavadzApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connec
                                                const std::vector<int>& atzimetas,
                                                const std::function<bool()>& jautat) {
     PavadzApvienosanasRezultats rez;
-    if (!IrTiesibas(sesija, QStringLiteral("11"), 1) || !IrTiesibas(sesija, QStringLiteral("11"), 3)) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot) ||
+        !VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Dzest)) {
         rez.kluda = {1,
                      QStringLiteral("o_pavadz"),
                      QStringLiteral("ApvienotTiesibas"),
@@ -164,7 +165,8 @@ PavadzApvienosanasRezultats ApvienotPavadzimes(TMainFormDati& sesija, db::Connec
 SadalisanasRezultats SadalitPaGabaliem(TMainFormDati& sesija, db::Connection& c,
                                        const QString& lietotajaVards, int rinda) {
     SadalisanasRezultats rez;
-    if (!IrTiesibas(sesija, QStringLiteral("11"), 2) || !IrTiesibas(sesija, QStringLiteral("00"), 2)) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Jauns) ||
+        !VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Jauns)) {
         rez.kluda = {2,
                      QStringLiteral("o_pavadz"),
                      QStringLiteral("SadalitTiesibas"),

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/AtgrNoStarpibam.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Rounding.h"
@@ -28,6 +29,9 @@ struct AnRinda {
 
 AtgrStarpibuRezultats AtgriesanaNoStarpibam(TMainFormDati& sesija, db::Connection& c, int pavadzime,
                                             const std::function<bool()>& jautat) {
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Jauns))
+        return anAtteikt("o_pavadz", "IzveidotAtgrTiesibas",
+                         "Jums nav tiesību veidot atgriešanas pavadzīmes !!!");
     db::Query g(c, QStringLiteral("SELECT ISNODALA, ISAGENTS, ISKLIENT, NR_PAVADZ, DAT_SANEM, NELEGALIZ "
                                   "FROM O_PAVADZ WHERE ISN = :H"));
     g.setParam(u"H", pavadzime);

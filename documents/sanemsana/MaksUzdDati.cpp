@@ -1,4 +1,5 @@
 #include "documents/sanemsana/MaksUzdDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/output/Faili.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -156,8 +157,10 @@ bool MaksUzdNumursAiznemts(db::Connection& c, const QString& numurs, const QDate
                0) > 0;
 }
 
-std::optional<int> MaksUzdSaglabat(db::Connection& c, const MaksUzdGalva& g,
+std::optional<int> MaksUzdSaglabat(db::Connection& c, const Lietotajs& l, const MaksUzdGalva& g,
                                    const QList<MaksUzdRinda>& rindas, const QString& summa) {
+    // a payment order is printed to be paid: who may make payments writes it
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     const std::optional<double> s0 = core::parseNumber(summa.trimmed());
     if (!s0) return std::nullopt;
     qint64 atlikums = core::moneyCents(*s0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include <QDate>
@@ -63,5 +64,5 @@ struct MaksUzdGalva {
 // Writes the order's rows: the amount goes to the marked waybills in the order of the marks (each
 // takes at most its debt, each written one flagged as printed), or one row without waybills. One unit.
 // nullopt (nothing written) when the amount is not a number.
-std::optional<int> MaksUzdSaglabat(db::Connection& c, const MaksUzdGalva& g,
+std::optional<int> MaksUzdSaglabat(db::Connection& c, const Lietotajs& l, const MaksUzdGalva& g,
                                    const QList<MaksUzdRinda>& rindas, const QString& summa);

@@ -367,7 +367,7 @@ bool TMaksUzd::btDrukatClick() {
     MaksUzdGalva g{Numurs->text(), Datums->date(),   PAMATS->text(),
                    Filtrs.klients, shValuta->text(), Rekviziti2};
     try {
-        MaksUzdSaglabat(*Sesija.ZOVADE_DB, g, Atzimetas(), KOP_SUMMA->text());
+        MaksUzdSaglabat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), g, Atzimetas(), KOP_SUMMA->text());
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija, QStringLiteral("TMaksUzd::btDrukatClick"), e.message(), e.detail());
         return false;

@@ -84,7 +84,7 @@ PardotVisuRezultats PardotVisuPavadzimi(db::Connection& c, const Lietotajs& l, c
         return r;
     }
     if (pircejs == 0) return pvAtteikt("btIzrakstitClick1", "Nav izvēlēts klients !!!");
-    if (!IrTiesibas(l, QStringLiteral("18"), 2))
+    if (!VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns))
         return pvAtteikt("PardotVisuTiesibas", "Jums nav tiesību izrakstīt pavadzīmes !!!");
     if (!IrSaraksta(lietotajaNodalas, nodala))
         return pvAtteikt("PardotVisuNodala", "Jums ir aizliegts strādāt ar šo nodaļu !!!");

@@ -51,7 +51,7 @@ QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
 
 ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                               int pavadzime, const ParvietotVisuIzvele& iz) {
-    if (!IrTiesibas(sesija, QStringLiteral("13"), 2))
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Jauns))
         return pvvAtteikt("o_pavadz", "ParvietotVisuTiesibas",
                           QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"));
     const QString atteikums = ParvietotVisuAtteikums(c, pavadzime);

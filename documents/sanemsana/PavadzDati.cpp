@@ -582,7 +582,9 @@ QString PavadzRezervesSql(const PavadzLietotajs& l, db::Params& p) {
 
 // ---- header values
 
-QString NakamaisIeksejaisNr(db::Connection& c, int nodala, bool& noNodalas) {
+QString NakamaisIeksejaisNr(db::Connection& c, const Lietotajs& l, int nodala, bool& noNodalas) {
+    // the number is taken only for a new waybill
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     noNodalas = false;
     // another workstation may hold the department row for a moment: it commits at once too
     for (int meginajums = 0;; ++meginajums) {

@@ -105,7 +105,7 @@ QString PavadzRezervesSql(const PavadzLietotajs& l, db::Params& p);
 // The internal number of a new waybill: the department's counter (taken and advanced in one
 // statement and committed at once; `noNodalas` set) or, without a counter, the greatest stored number
 // plus one.
-QString NakamaisIeksejaisNr(db::Connection& c, int nodala, bool& noNodalas);
+QString NakamaisIeksejaisNr(db::Connection& c, const Lietotajs& l, int nodala, bool& noNodalas);
 // A typed internal number as stored: its first 10 characters right-aligned to 10 by blanks.
 QString NormalizetIeksejoNr(const QString& nr);
 // Another waybill with the same stored internal number (of the department when `tikaiNodala`);

@@ -1345,7 +1345,7 @@ void To_pavadz::BtNewClick() {
     InterNrNoNodalas = false;
     QString nr;
     try {
-        nr = NakamaisIeksejaisNr(m_dati->conn(), PedejaNodala, InterNrNoNodalas);
+        nr = NakamaisIeksejaisNr(m_dati->conn(), Sesija.LietotajaDati(), PedejaNodala, InterNrNoNodalas);
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtNewClick"), e.message(), e.detail());
         return;
@@ -1669,7 +1669,7 @@ void To_pavadz::iezimetajam(bool tekosaJaNav, const QString& tags,
 void To_pavadz::BloketIezimetasClick() {
     iezimetajam(
         true, QStringLiteral("To_pavadz::BloketIezimetasClick"),
-        [this](const QList<int>& l) { BloketPavadzimes(m_dati->conn(), l); }, true);
+        [this](const QList<int>& l) { BloketPavadzimes(m_dati->conn(), Sesija.LietotajaDati(), l); }, true);
 }
 
 void To_pavadz::NonemtNeapstiprinatuClick() {

@@ -184,7 +184,7 @@ void PavadzAttiritParbaudesKomanda(To_pavadz* f) {
                   QStringLiteral("Vai tīešām vēlaties dzēst pārbaudes daudzumu ?")))
         return;
     try {
-        AttiritParbaudesDaudzumu(o_pavadzDati->conn(), atzimetas);
+        AttiritParbaudesDaudzumu(o_pavadzDati->conn(), f->Sesija.LietotajaDati(), atzimetas);
     } catch (const core::Error& e) {
         MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::Attrtprbaudesdaudzumu1Click"), e.message(),
                       e.detail());

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Error.h"
@@ -111,7 +112,8 @@ SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& r, in
     return rez;
 }
 
-void AttiritParbaudesDaudzumu(db::Connection& c, const QList<int>& pavadzimes) {
+void AttiritParbaudesDaudzumu(db::Connection& c, const Lietotajs& l, const QList<int>& pavadzimes) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query r(c, QStringLiteral("UPDATE O_PRECE SET DAUDZUMS_PARB = 0 WHERE ISPAVADZ = :ISPAVADZ"));
     db::Query g(c, QStringLiteral("UPDATE O_PAVADZ SET DUNO_NEATRASTIE = '' WHERE ISN = :ISN"));

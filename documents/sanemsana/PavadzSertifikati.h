@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "documents/sanemsana/RindasKontrole.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/db/DataSet.h"
@@ -46,4 +47,4 @@ SertifRinduRezultats SertifikatuRindas(TMainFormDati& sesija, db::DataSet& rinda
                                        const std::function<void(const PavadzRindasGalva&)>& cenas = {});
 
 // Clears the checked quantities of the waybills' lines and their list of codes not found, in one unit.
-void AttiritParbaudesDaudzumu(db::Connection& c, const QList<int>& pavadzimes);
+void AttiritParbaudesDaudzumu(db::Connection& c, const Lietotajs& l, const QList<int>& pavadzimes);

@@ -8,7 +8,8 @@
 #include "sesija/Operacijas.h"
 #include <QDate>
 
-void BloketPavadzimes(db::Connection& c, const QList<int>& pavadzimes) {
+void BloketPavadzimes(db::Connection& c, const Lietotajs& l, const QList<int>& pavadzimes) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
     db::SaveScope save(c);
     for (const int isn : pavadzimes) {
         db::Query q(c, QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK = 'T' WHERE ISN = :ISN"));

@@ -114,10 +114,11 @@ QStringList CitoIzmaksuNosaukumi(db::Connection& c) {
     return l;
 }
 
-void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const QStringList& nosaukumi) {
+void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const Lietotajs& l, const QStringList& nosaukumi) {
     if (std::all_of(nosaukumi.begin(), nosaukumi.end(),
                     [](const QString& s) { return s.trimmed().isEmpty(); }))
         return;
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET ISISANEMCITIZMTXT = :T1, SANEMCITIZMTXT2 = :T2, "
                                   "SANEMCITIZMTXT3 = :T3"));

@@ -36,7 +36,7 @@ std::optional<double> TransportsNoProcentiem(db::Connection& c, int pavadzime, c
 // The names of other costs 1 to 3, shared by all users; empty: the standard name.
 QStringList CitoIzmaksuNosaukumi(db::Connection& c);
 // Stores the three names when at least one is given, and commits.
-void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const QStringList& nosaukumi);
+void SaglabatCitoIzmaksuNosaukumus(db::Connection& c, const Lietotajs& l, const QStringList& nosaukumi);
 
 // Stores the costs on the header and spreads their change against the stored costs over the given
 // lines, in proportion to each line's purchase sum with VAT and discount: the line's price and its

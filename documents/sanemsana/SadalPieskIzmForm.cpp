@@ -194,7 +194,7 @@ bool To_pavadzSadalPieskIzm::kluda(const PavadzKluda& k) {
 
 bool To_pavadzSadalPieskIzm::btSaveClick() {
     try {
-        SaglabatCitoIzmaksuNosaukumus(*Sesija.ZOVADE_DB,
+        SaglabatCitoIzmaksuNosaukumus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(),
                                       {shCitIzmTXT->text(), shCitIzmTXT2->text(), shCitIzmTXT3->text()});
         return !kluda(SaglabatUnSadalitIzmaksas(Sesija, *Sesija.ZOVADE_DB, m_pavadzime, Izmaksas(), m_rindas,
                                                 Sesija.FILL2IEPCENA));

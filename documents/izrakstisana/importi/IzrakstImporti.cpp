@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/importi/IzrakstImporti.h"
 #include "common/aprekini/KlprecInfo.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_prcoutTable.h"
@@ -473,8 +474,10 @@ int PievienotSertifikatuSarakstu(db::Connection& c, TMainFormDati& sesija, const
     return int(sertifikati.size());
 }
 
-int PieskirtSertifikatus(db::Connection& c, qint64 pavadzime, qint64 noRindas, bool arAtlikumu, bool fifo) {
+int PieskirtSertifikatus(db::Connection& c, const Lietotajs& l, qint64 pavadzime, qint64 noRindas,
+                         bool arAtlikumu, bool fifo) {
     if (pavadzime <= 0) return 0;
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditBloku(
         c, pavadzime,
         {TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("PasutNoSar1"),

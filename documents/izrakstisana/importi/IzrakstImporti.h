@@ -113,4 +113,5 @@ int PievienotSertifikatuSarakstu(db::Connection& c, TMainFormDati& sesija, const
                                  bool kasesParrekins);
 // Gives the lines from `noRindas` (a line key; 0: all) to the last, in entry order, the certificate
 // of the department's batches that covers their quantity, as one unit. Returns the lines changed.
-int PieskirtSertifikatus(db::Connection& c, qint64 pavadzime, qint64 noRindas, bool arAtlikumu, bool fifo);
+int PieskirtSertifikatus(db::Connection& c, const Lietotajs& l, qint64 pavadzime, qint64 noRindas,
+                         bool arAtlikumu, bool fifo);

@@ -341,7 +341,8 @@ void TIzrakstisana::veidotImportus() {
         ds.cancelPending();
         const qint64 no = ds.active() && ds.row() >= 0 ? ds.field(u"ISN").asInt64() : 0;
         try {
-            PieskirtSertifikatus(c, AtvertasPavadzimesISN, no, Sesija.SHOWSERTATLIK, Sesija.SERTIF_FIFO);
+            PieskirtSertifikatus(c, Sesija.LietotajaDati(), AtvertasPavadzimesISN, no, Sesija.SHOWSERTATLIK,
+                                 Sesija.SERTIF_FIFO);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;

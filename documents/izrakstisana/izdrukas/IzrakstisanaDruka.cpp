@@ -1,6 +1,7 @@
 #include "common/aprekini/KlientaBilance.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
 #include "common/logi/IzkartojumaFails.h"
@@ -66,7 +67,8 @@ void izdZinot(const QString& t) {
 void izdApvienot(const TIzrakstisana& r, db::Connection& c, qint64 pavadzime) {
     if (!izdIespeja(r, "PirmsDrukasApvienot")) return;
     if (!PavadzimesBloks(c, pavadzime, LabosanasBlokaTeksti()).isEmpty()) return;
-    ApvienotAtkartojososArtikulus(c, pavadzime);
+    if (!VarRakstit(r.Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot)) return;
+    ApvienotAtkartojososArtikulus(c, r.Sesija.LietotajaDati(), pavadzime);
 }
 
 } // namespace

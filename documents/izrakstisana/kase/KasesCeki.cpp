@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
@@ -226,6 +227,8 @@ QString CekaMape(db::Connection& c, int nodala) {
 }
 
 bool CeksCHD3010(db::Connection& c, qint64 pavadzime, int dialekts, int veids, const CekaVide& v) {
+    // the register records a sale: refused before its file and its payments
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
     const auto zina = [&](const char* forma, const char* atslega, const char* teksts) {
         if (v.zina)
             v.zina(TranslateLine(QLatin1String(forma), QLatin1String(atslega), QString::fromUtf8(teksts)));

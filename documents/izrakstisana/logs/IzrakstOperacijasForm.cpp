@@ -265,7 +265,7 @@ void ioPavadzimesAtlaide(TIzrakstisana& f, bool kopa) {
                        0.0) -
                        *ievadits
                  : *ievadits;
-        IestatitPavadzimesAtlaidi(*f.Sesija.ZOVADE_DB, p, summa);
+        IestatitPavadzimesAtlaidi(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), p, summa);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
     }
@@ -305,7 +305,7 @@ void ioDrukatIezimetas(TIzrakstisana& f) {
     const QAction* apvienot = f.Darbiba(QStringLiteral("PirmsDrukasApvienot"));
     if (apvienot && apvienot->isChecked() && tekosa != 0) {
         try {
-            ApvienotAtkartojososArtikulus(*f.Sesija.ZOVADE_DB, tekosa);
+            ApvienotAtkartojososArtikulus(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), tekosa);
         } catch (const core::Error& e) {
             ui::msg().show(e.message());
             return;

@@ -105,7 +105,8 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
     });
     rkPieslegt(f, "Bloķēt iezīmētās pavadzīmes labošanai", [&f] {
         const qint64 p = f.Dati->TekosaPavadzime();
-        BloketIezimetasPavadzimes(*f.Sesija.ZOVADE_DB, f.grdO_PAVOUT->markedKeys(), p);
+        BloketIezimetasPavadzimes(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(), f.grdO_PAVOUT->markedKeys(),
+                                  p);
         f.MakeO_PAVADZSQL(p, false);
     });
     rkPieslegt(f, "Attīrīt pārbaudes daudzumu", [&f] {

@@ -879,8 +879,8 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
         return;
     }
     try {
-        const PZNumurs n = PieskirtPZNumuru(*Sesija.ZOVADE_DB, avots, g.Nodala, Iestatijumi.TekPZNr,
-                                            Iestatijumi.Serija, Iestatijumi.SerijaSava);
+        const PZNumurs n = PieskirtPZNumuru(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), avots, g.Nodala,
+                                            Iestatijumi.TekPZNr, Iestatijumi.Serija, Iestatijumi.SerijaSava);
         g.Numurs = n.Numurs;
         g.Serija = n.Serija;
         g.NumursPiedavats = true;

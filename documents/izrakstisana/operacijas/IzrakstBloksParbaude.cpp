@@ -1,9 +1,12 @@
 #include "documents/izrakstisana/operacijas/IzrakstBloksParbaude.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
-void BloketIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& iezimetas, qint64 tekosa) {
+void BloketIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& iezimetas,
+                               qint64 tekosa) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     std::vector<qint64> k = iezimetas;
     if (k.empty() && tekosa != 0) k.push_back(tekosa);
     if (k.empty()) return;

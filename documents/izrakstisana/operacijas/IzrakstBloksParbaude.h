@@ -1,4 +1,5 @@
 #pragma once
+struct Lietotajs;
 #include <QString>
 #include <functional>
 #include <vector>
@@ -9,7 +10,8 @@ class Connection;
 
 // Locks the marked waybills against changes (PZ_BLOK), or the current one when none is marked; one
 // unit. Asks nothing and shows nothing.
-void BloketIezimetasPavadzimes(db::Connection& c, const std::vector<qint64>& iezimetas, qint64 tekosa);
+void BloketIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& iezimetas,
+                               qint64 tekosa);
 
 // Clears the quantities counted when the goods of the marked waybills were checked, and their lists
 // of codes the check did not find, after `apstiprinat` says yes; one unit. Returns the message that

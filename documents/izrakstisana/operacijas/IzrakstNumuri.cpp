@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/operacijas/IzrakstNumuri.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/numbering/PavadzimjuNumuri.h"
 #include "platform/core/Error.h"
 #include "platform/db/DbError.h"
@@ -61,8 +62,10 @@ std::optional<std::optional<PZNumurs>> nodalasNumurs(db::Connection& c, int skai
 
 } // namespace
 
-PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija,
-                          bool savaSerija) {
+PZNumurs PieskirtPZNumuru(db::Connection& c, const Lietotajs& l, int avots, int nodala, int& tekPZNr,
+                          const QString& serija, bool savaSerija) {
+    // a number is taken only for a new sales waybill
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     PZNumurs n;
     if (avots >= 2 && avots <= 4) {
         for (int meginajums = 0;; ++meginajums) {

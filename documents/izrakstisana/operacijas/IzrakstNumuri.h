@@ -1,4 +1,5 @@
 #pragma once
+struct Lietotajs;
 #include "common/numbering/PavadzimjuNumuri.h" // PZNumurs, PZNumursArSeriju
 #include "platform/db/Connection.h"
 #include <QDate>
@@ -18,8 +19,8 @@ std::optional<int> TekPZNrNoNumura(const QString& numurs);
 // The plain counter numbers as PZSkaititajaNumurs gives it, continuing the series of the newest
 // waybill for a workstation without a series of its own (`savaSerija` false, or a counter never used)
 // and an empty `serija`.
-PZNumurs PieskirtPZNumuru(db::Connection& c, int avots, int nodala, int& tekPZNr, const QString& serija,
-                          bool savaSerija = true);
+PZNumurs PieskirtPZNumuru(db::Connection& c, const Lietotajs& l, int avots, int nodala, int& tekPZNr,
+                          const QString& serija, bool savaSerija = true);
 
 // The text of the client-agent code window: the client's ID code before the first "-", the
 // agent's code after it (the whole text when there is no "-").

@@ -224,7 +224,8 @@ int SadalitRindasPaGabalam(db::Connection& c, TMainFormDati& sesija, const Lieto
     return int(rindas.size());
 }
 
-int ApvienotAtkartojososArtikulus(db::Connection& c, qint64 pavadzime) {
+int ApvienotAtkartojososArtikulus(db::Connection& c, const Lietotajs& l, qint64 pavadzime) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     struct Rinda {
         qint64 Isn = 0;
         int Prece = 0, Sertifikats = 0;

@@ -30,7 +30,7 @@ int SadalitRindasPaGabalam(db::Connection& c, TMainFormDati& sesija, const Lieto
 
 // Joins lines of the waybill with the same goods, certificate (none counted as 1), price to 6
 // decimals, discount and VAT rate into the first of them. One unit. Returns how many lines went.
-int ApvienotAtkartojososArtikulus(db::Connection& c, qint64 pavadzime);
+int ApvienotAtkartojososArtikulus(db::Connection& c, const Lietotajs& l, qint64 pavadzime);
 
 // KOPSUMMA of the marked waybills added up; core::Error when none is marked.
 double SummetIezimetas(db::Connection& c, const std::vector<qint64>& iezimetas);

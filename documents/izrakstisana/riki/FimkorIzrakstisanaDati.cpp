@@ -552,7 +552,8 @@ std::vector<std::pair<int, QString>> FimkorPreces(db::Connection& c) {
     return fkNosaukumi(c, QStringLiteral("N_KLPREC"));
 }
 
-void FimkorRakstitIestatijumu(db::Connection& c, FimkorIestatijums kurs, int vertiba) {
+void FimkorRakstitIestatijumu(db::Connection& c, const Lietotajs& l, FimkorIestatijums kurs, int vertiba) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     const QString kolonna = kurs == FimkorIestatijums::Transp1   ? QStringLiteral("ISPREC_KOKMATTRANSP")
                             : kurs == FimkorIestatijums::Transp2 ? QStringLiteral("ISPREC_KOKMATTRANSP2")
                                                                  : QStringLiteral("ISKOKMATPRECGRUP1");
@@ -576,7 +577,7 @@ int FimkorPrecesGrupa(db::Connection& c, int prece) {
                            {{"P", prece}});
 }
 
-double FimkorTransportaParrekins(db::Connection& c, const FimkorIestatijumi& iest,
+double FimkorTransportaParrekins(db::Connection& c, const Lietotajs& l, const FimkorIestatijumi& iest,
                                  const FimkorPasutijums* pasut, double kopaM3, double kopaM3ArCenu,
                                  std::vector<FimkorRinda>& rindas) {
     if (iest.Transp1 == 0)
@@ -590,6 +591,7 @@ double FimkorTransportaParrekins(db::Connection& c, const FimkorIestatijumi& ies
     if (pasut && pasut->TranspVeids == 1)
         throw core::Error(QStringLiteral("Pasūtījumiem ar PPR transporta veidu transportu ņerēķina !!!"));
     if (!pasut) throw core::Error(QStringLiteral("Nav izvēlēts pasūtījums no kura rēķināt transportu !!!"));
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
 
     db::SaveScope save(c);
     db::Query u(

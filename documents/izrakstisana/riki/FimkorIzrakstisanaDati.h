@@ -155,8 +155,9 @@ std::vector<std::pair<int, QString>> FimkorPreces(db::Connection& c);
 // ---- transport
 
 enum class FimkorIestatijums { Transp1, Transp2, IzmaksuGrupa };
-// Writes one setting at once (it holds for every user from the next opening).
-void FimkorRakstitIestatijumu(db::Connection& c, FimkorIestatijums kurs, int vertiba);
+// Writes one setting at once (it holds for every user from the next opening); refused
+// (TiesibuAtteikums) unless `l` may edit sales waybills.
+void FimkorRakstitIestatijumu(db::Connection& c, const Lietotajs& l, FimkorIestatijums kurs, int vertiba);
 QString FimkorPrecesNosaukums(db::Connection& c, int prece);
 QString FimkorGrupasNosaukums(db::Connection& c, int grupa);
 // The goods group of a goods item, 0 when none.
@@ -165,7 +166,7 @@ int FimkorPrecesGrupa(db::Connection& c, int prece);
 // Puts the total m3 into the order's two transport lines and spreads the order's costs (its lines of
 // the cost group, price times quantity) over the m3 of the lines priced above 1: their transport per
 // m3 is the costs over those m3, the others' 0. The checks come first, in their order, as core::Error;
-// nothing is written then. Returns the costs.
-double FimkorTransportaParrekins(db::Connection& c, const FimkorIestatijumi& iest,
+// nothing is written then, nor when `l` may not edit orders (TiesibuAtteikums). Returns the costs.
+double FimkorTransportaParrekins(db::Connection& c, const Lietotajs& l, const FimkorIestatijumi& iest,
                                  const FimkorPasutijums* pasut, double kopaM3, double kopaM3ArCenu,
                                  std::vector<FimkorRinda>& rindas);

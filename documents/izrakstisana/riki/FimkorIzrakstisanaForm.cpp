@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/riki/FimkorIzrakstisanaForm.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
@@ -284,6 +285,12 @@ void TFimkorIzrakstisana::Atvert() {
     const bool var = FimkorVarSaglabat(Sesija.LietotajaDati());
     btSave->setEnabled(var);
     btNextNumber->setEnabled(var);
+    const bool varIestatit =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
+    for (QAction* a : {Transportaparm3prece1, Transportaparm3prece2, PieskIzmaksuGrupa})
+        a->setEnabled(varIestatit);
+    btTranspParrekins->setEnabled(
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot));
     shSanemPZNr->clear();
     shKlients->clear();
     SanemDatums->setDate(core::today());
@@ -557,7 +564,7 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
         const int jauna =
             kurs == FimkorIestatijums::IzmaksuGrupa && prece != 0 ? FimkorPrecesGrupa(c, prece) : prece;
         // shown only once it stands: a refused write leaves the window showing what is stored
-        FimkorRakstitIestatijumu(c, kurs, jauna);
+        FimkorRakstitIestatijumu(c, Sesija.LietotajaDati(), kurs, jauna);
         vertiba = jauna;
         RaditParametrus();
     } catch (const core::Error& e) {
@@ -567,8 +574,9 @@ void TFimkorIzrakstisana::IzveletiesIestatijumu(FimkorIestatijums kurs) {
 
 void TFimkorIzrakstisana::btTranspParrekinsClick() {
     try {
-        FimkorTransportaParrekins((*Sesija.ZOVADE_DB), {IsTransp1, IsTransp2, IsIzmaksuGrupa},
-                                  IzveletaisPasutijums(), Kopsummas.KopaM3, Kopsummas.KopaM3ArCenu, Rindas);
+        FimkorTransportaParrekins((*Sesija.ZOVADE_DB), Sesija.LietotajaDati(),
+                                  {IsTransp1, IsTransp2, IsIzmaksuGrupa}, IzveletaisPasutijums(),
+                                  Kopsummas.KopaM3, Kopsummas.KopaM3ArCenu, Rindas);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -155,7 +155,8 @@ void ApalotPardCenas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime)
     crZurnalet(sesija, g, zurnals, QStringLiteral("CENAS APAĻOŠANA"));
 }
 
-double IestatitPavadzimesAtlaidi(db::Connection& c, qint64 pavadzime, double summa) {
+double IestatitPavadzimesAtlaidi(db::Connection& c, const Lietotajs& lt, qint64 pavadzime, double summa) {
+    PrasitTiesibas(lt, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ParbauditBloku(c, pavadzime, LabosanasBlokaTeksti());
     const double kopa =
         db::scalar<double>(c, QStringLiteral("SELECT COALESCE(KOPSUMMA, 0) FROM O_PAVOUT WHERE ISN=:P"),

@@ -1,4 +1,5 @@
 #pragma once
+struct Lietotajs;
 #include <QtGlobal>
 
 class TMainFormDati;
@@ -32,4 +33,4 @@ void ApalotPardCenas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime)
 // Sets the header's and every line's discount so that the waybill's total falls by `summa`
 // (a negative amount raises it). core::Error with nothing changed for a total of 0 and for an
 // amount that reaches the total.
-double IestatitPavadzimesAtlaidi(db::Connection& c, qint64 pavadzime, double summa);
+double IestatitPavadzimesAtlaidi(db::Connection& c, const Lietotajs& l, qint64 pavadzime, double summa);

@@ -125,8 +125,8 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                         // of the same waybill goes on with the number it took
                         if (!nodalasNumurs) {
                             int tek = 0;
-                            nodalasNumurs =
-                                PieskirtPZNumuru(c, numuri.avots == 3 ? 2 : 3, r->isnodala, tek, serija);
+                            nodalasNumurs = PieskirtPZNumuru(c, lietotajs, numuri.avots == 3 ? 2 : 3,
+                                                             r->isnodala, tek, serija);
                         }
                         numurs = nodalasNumurs->Numurs;
                         pzSerija = nodalasNumurs->Serija;

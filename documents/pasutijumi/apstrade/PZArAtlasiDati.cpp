@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
 #include "documents/pasutijumi/apstrade/PasutApstiprinDati.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -274,7 +275,8 @@ std::vector<LidzigaPrece> LidzigasPreces(db::Connection& c, int rinda, int nodal
     return r;
 }
 
-void MainitRindasPreci(db::Connection& c, int rinda, int prece) {
+void MainitRindasPreci(db::Connection& c, const Lietotajs& l, int rinda, int prece) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ISPRECE = :P WHERE ISN = :ISN"));
     u.setParam(u"P", prece).setParam(u"ISN", rinda);
@@ -282,7 +284,9 @@ void MainitRindasPreci(db::Connection& c, int rinda, int prece) {
     s.commit();
 }
 
-int MainitPecTresaArtikula(db::Connection& c, const std::vector<int>& rindas, const QString& artikuls3) {
+int MainitPecTresaArtikula(db::Connection& c, const Lietotajs& l, const std::vector<int>& rindas,
+                           const QString& artikuls3) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     int mainitas = 0;
     db::SaveScope s(c);
     for (int rinda : rindas) {

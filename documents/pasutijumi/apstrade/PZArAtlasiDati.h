@@ -52,8 +52,10 @@ struct LidzigaPrece {
     QString teksts; // "%13s (%7d) Atl=%6.2f %30s" of the third article, key, stock and name
 };
 std::vector<LidzigaPrece> LidzigasPreces(db::Connection& c, int rinda, int nodala);
-// Gives an order line other goods; committed at once.
-void MainitRindasPreci(db::Connection& c, int rinda, int prece);
+// Gives an order line other goods; committed at once. Both refused (TiesibuAtteikums) unless `l` may
+// edit orders.
+void MainitRindasPreci(db::Connection& c, const Lietotajs& l, int rinda, int prece);
 // The chosen lines take the goods of the same second article with the given third one, where there
 // is such goods; the number of lines changed.
-int MainitPecTresaArtikula(db::Connection& c, const std::vector<int>& rindas, const QString& artikuls3);
+int MainitPecTresaArtikula(db::Connection& c, const Lietotajs& l, const std::vector<int>& rindas,
+                           const QString& artikuls3);

@@ -8,6 +8,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -270,7 +271,9 @@ void TPZArAtlasi::cmbArtikSarIzvele() {
     if (i < 0 || i >= int(m_rindas.size()) || prece <= 0) return;
     const int rinda = m_rindas[size_t(i)].isn;
     try {
-        MainitRindasPreci(*Sesija.ZOVADE_DB, rinda, prece);
+        MainitRindasPreci(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), rinda, prece);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija, QStringLiteral("TPZArAtlasi::cmbArtikSarKeyPress"), e.message(), e.detail());
     }
@@ -286,7 +289,13 @@ void TPZArAtlasi::btMainitZovadeClick() {
                                      QStringLiteral("Nav ievadīts 3. artikuls !!!")));
         return;
     }
-    MainitPecTresaArtikula(*Sesija.ZOVADE_DB, iezimetas(), sh3Artikuls->text().trimmed());
+    try {
+        MainitPecTresaArtikula(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), iezimetas(),
+                               sh3Artikuls->text().trimmed());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     AtjaunotSarakstu();
 }
 

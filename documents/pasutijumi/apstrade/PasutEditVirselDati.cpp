@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/apstrade/PasutEditVirselDati.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "platform/core/Error.h"
 #include "platform/core/Rounding.h"
@@ -265,10 +266,11 @@ std::vector<VirselRinda> VirselNodalasPreces(db::Connection& c, const VirselAtla
     return r;
 }
 
-bool VirselSaglabatRindu(db::Connection& c, const VirselAtlase& a, const VirselPrece& pr,
+bool VirselSaglabatRindu(db::Connection& c, const Lietotajs& l, const VirselAtlase& a, const VirselPrece& pr,
                          const VirselRinda& r, double apstiprinats) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     if (r.ISN != 0) {
-        VirselSaglabatDaudzumus(c, r.ISN, r.DAUDZUMS, apstiprinats);
+        VirselSaglabatDaudzumus(c, l, r.ISN, r.DAUDZUMS, apstiprinats);
         return true;
     }
     // only an order to the chosen supplier of the row's department takes a new line; not a web order,
@@ -298,7 +300,9 @@ bool VirselSaglabatRindu(db::Connection& c, const VirselAtlase& a, const VirselP
     return true;
 }
 
-void VirselSaglabatDaudzumus(db::Connection& c, int rinda, double daudzums, double apstiprinats) {
+void VirselSaglabatDaudzumus(db::Connection& c, const Lietotajs& l, int rinda, double daudzums,
+                             double apstiprinats) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(c,
                 QStringLiteral("UPDATE O_PASPRC SET DAUDZUMS = :D, APSTIPRIN_DAUDZ = :A WHERE ISN = :ISN"));
@@ -309,8 +313,9 @@ void VirselSaglabatDaudzumus(db::Connection& c, int rinda, double daudzums, doub
     s.commit();
 }
 
-void VirselDzestApstiprinato(db::Connection& c, const std::vector<VirselRinda>& rindas,
+void VirselDzestApstiprinato(db::Connection& c, const Lietotajs& l, const std::vector<VirselRinda>& rindas,
                              const VirselPrece* pr) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query nulle(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = 0 WHERE ISN = :ISN"));
     for (const VirselRinda& r : rindas) {
@@ -342,7 +347,8 @@ void VirselDzestApstiprinato(db::Connection& c, const std::vector<VirselRinda>& 
     s.commit();
 }
 
-void VirselSaglabatKasti(db::Connection& c, int prece, double skKaste) {
+void VirselSaglabatKasti(db::Connection& c, const Lietotajs& l, int prece, double skKaste) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET SKKASTE = :S WHERE ISN = :ISN"));
     q.setParam(u"S", skKaste);

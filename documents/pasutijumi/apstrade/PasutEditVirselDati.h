@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -72,17 +73,19 @@ std::vector<VirselRinda> VirselNodalasPreces(db::Connection& c, const VirselAtla
 
 // Saves a goods-tab row, committed at once. A row without a line gets one in the newest order to the
 // chosen supplier of its department dated in the period; false when there is none (nothing is written).
-bool VirselSaglabatRindu(db::Connection& c, const VirselAtlase& a, const VirselPrece& p, const VirselRinda& r,
-                         double apstiprinats);
+// These writes are refused (TiesibuAtteikums) unless `l` may edit orders (the box count: goods).
+bool VirselSaglabatRindu(db::Connection& c, const Lietotajs& l, const VirselAtlase& a, const VirselPrece& p,
+                         const VirselRinda& r, double apstiprinats);
 // Saves a departments-tab row's quantities, committed at once.
-void VirselSaglabatDaudzumus(db::Connection& c, int rinda, double daudzums, double apstiprinats);
+void VirselSaglabatDaudzumus(db::Connection& c, const Lietotajs& l, int rinda, double daudzums,
+                             double apstiprinats);
 // Zeroes the approved quantity of the rows, and of the goods' deposit packaging on the same orders in
 // proportion; one unit.
-void VirselDzestApstiprinato(db::Connection& c, const std::vector<VirselRinda>& rindas,
+void VirselDzestApstiprinato(db::Connection& c, const Lietotajs& l, const std::vector<VirselRinda>& rindas,
                              const VirselPrece* prece);
 
 // Stores the goods' pieces in a small box.
-void VirselSaglabatKasti(db::Connection& c, int prece, double skKaste);
+void VirselSaglabatKasti(db::Connection& c, const Lietotajs& l, int prece, double skKaste);
 // Client groups and a group's suppliers as (key, name), by name then key.
 std::vector<std::pair<int, QString>> VirselKlientuGrupas(db::Connection& c);
 std::vector<std::pair<int, QString>> VirselPiegadataji(db::Connection& c, int grupa);

@@ -398,7 +398,12 @@ void TPasutEditVirsel::saglabatKasti() {
     VirselPrece& p = m_preces[size_t(m_prece)];
     const auto sk = core::parseNumber(edSkKaste->text());
     if (!sk || *sk == p.SKKASTE) return;
-    VirselSaglabatKasti(*Sesija.ZOVADE_DB, p.ISPRECE, *sk);
+    try {
+        VirselSaglabatKasti(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), p.ISPRECE, *sk);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     p.SKKASTE = *sk;
 }
 
@@ -489,8 +494,8 @@ void TPasutEditVirsel::precesRindaMainita(int r, int k) {
         return;
     }
     try {
-        if (!VirselSaglabatRindu(*Sesija.ZOVADE_DB, Atlase(), m_preces[size_t(m_prece)],
-                                 m_precesRindas[size_t(r)], *v)) {
+        if (!VirselSaglabatRindu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), Atlase(),
+                                 m_preces[size_t(m_prece)], m_precesRindas[size_t(r)], *v)) {
             ui::msg().show(evTeksts(QStringLiteral("qNodalasBeforePost1"),
                                     QStringLiteral("Pasūtījuma galva jāizveido patstāvīgi !!!")));
             return;
@@ -514,7 +519,8 @@ void TPasutEditVirsel::nodalasRindaMainita(int r, int k) {
         return;
     }
     try {
-        VirselSaglabatDaudzumus(*Sesija.ZOVADE_DB, m_nodalasRindas[size_t(r)].ISN, *d, *a);
+        VirselSaglabatDaudzumus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_nodalasRindas[size_t(r)].ISN, *d,
+                                *a);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;
@@ -530,10 +536,11 @@ void TPasutEditVirsel::btDelApstiprinClick() {
     try {
         if (pgDati->currentIndex() == 0) {
             if (m_prece < 0) return;
-            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, m_precesRindas, &m_preces[size_t(m_prece)]);
+            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_precesRindas,
+                                    &m_preces[size_t(m_prece)]);
             RaditPreci(m_prece);
         } else {
-            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, m_nodalasRindas, nullptr);
+            VirselDzestApstiprinato(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_nodalasRindas, nullptr);
             RaditNodalu(m_nodala);
         }
     } catch (const core::Error& e) {

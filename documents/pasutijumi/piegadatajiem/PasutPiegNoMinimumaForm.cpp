@@ -606,7 +606,7 @@ bool TPasutPiegNoMinimuma::PievienotPasutijumam() {
     r.nodoklis = qSaraksts.field(u"NODOKLIS").asDouble();
     r.valuta = edValuta->text().trimmed();
     r.artikulaNr = qSaraksts.field(u"ArtikulaNr").asInt();
-    PiegPievienotRindu(*Sesija.ZOVADE_DB, r);
+    PiegPievienotRindu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r);
     return true;
 }
 

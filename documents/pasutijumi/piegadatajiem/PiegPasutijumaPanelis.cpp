@@ -21,7 +21,7 @@
 PiegPasutijumaPanelis::PiegPasutijumaPanelis(TMainFormDati& dati)
     : Sesija(dati), varJauns(IrTiesibas(dati, QStringLiteral("17"), 2)),
       varLabot(IrTiesibas(dati, QStringLiteral("17"), 1)),
-      varDzest(IrTiesibas(dati, QStringLiteral("17"), 3)), rindas(*dati.ZOVADE_DB) {}
+      varDzest(IrTiesibas(dati, QStringLiteral("17"), 3)), rindas(*dati.ZOVADE_DB, dati.LietotajaDati()) {}
 
 void PiegPasutijumaPanelis::veidot(QWidget* p, QVBoxLayout* lay, const QString& rezgis,
                                    const QString& dzestTeksts, bool arArtikulaNr) {

@@ -128,7 +128,8 @@ void PiegPievienotArRakstitaju(db::Connection& c, const Lietotajs& lietotajs, in
     w.Saglabat();
 }
 
-int PiegPievienotRindu(db::Connection& c, const PiegRinda& r) {
+int PiegPievienotRindu(db::Connection& c, const Lietotajs& l, const PiegRinda& r) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     db::SaveScope save(c);
     const int isn = int(db::insertReturning(
         c,
@@ -148,7 +149,9 @@ int PiegPievienotRindu(db::Connection& c, const PiegRinda& r) {
     return isn;
 }
 
-void PiegSaglabatRindu(db::Connection& c, int isn, double apstiprinDaudz, double cena, int artikulaNr) {
+void PiegSaglabatRindu(db::Connection& c, const Lietotajs& l, int isn, double apstiprinDaudz, double cena,
+                       int artikulaNr) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = :Q, DAUDZUMS = :Q, CENA = :C, "
                                   "ARTIKULA_NR = :A WHERE ISN = :ISN"));
@@ -157,7 +160,8 @@ void PiegSaglabatRindu(db::Connection& c, int isn, double apstiprinDaudz, double
     save.commit();
 }
 
-void PiegDzestRindu(db::Connection& c, int isn) {
+void PiegDzestRindu(db::Connection& c, const Lietotajs& l, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM O_PASPRC WHERE ISN = :ISN"));
     q.setParam(u"ISN", isn);
@@ -195,11 +199,11 @@ void PiegPasutijumaRindas::write(Record& rec, const Record& old, bool inserting)
     // lines come only from the goods list: a typed new row has no goods
     if (inserting) throw core::Error(QStringLiteral("Rindas pievieno no preču saraksta !!!"));
     auto v = [&](const char* lauks) { return rec[size_t(fieldIndex(QString::fromLatin1(lauks)))]; };
-    PiegSaglabatRindu(*connection(), v("ISN").toInt(), v("APSTIPRIN_DAUDZ").toDouble(), v("CENA").toDouble(),
-                      v("ARTIKULA_NR").toInt());
+    PiegSaglabatRindu(*connection(), m_lietotajs, v("ISN").toInt(), v("APSTIPRIN_DAUDZ").toDouble(),
+                      v("CENA").toDouble(), v("ARTIKULA_NR").toInt());
     rec[size_t(fieldIndex(u"DAUDZUMS"))] = v("APSTIPRIN_DAUDZ");
 }
 
 void PiegPasutijumaRindas::erase(const Record& rec) {
-    PiegDzestRindu(*connection(), rec[size_t(fieldIndex(u"ISN"))].toInt());
+    PiegDzestRindu(*connection(), m_lietotajs, rec[size_t(fieldIndex(u"ISN"))].toInt());
 }

@@ -63,11 +63,13 @@ struct PiegRinda {
     double cenaArPVN = 0, daudzums = 0, nodoklis = 0;
     QString valuta;
 };
-int PiegPievienotRindu(db::Connection& c, const PiegRinda& r);
+// Each of the three refused (TiesibuAtteikums) unless `l` may add, edit or delete order lines.
+int PiegPievienotRindu(db::Connection& c, const Lietotajs& l, const PiegRinda& r);
 
 // An edited line: the approved quantity is also the ordered one; committed at once.
-void PiegSaglabatRindu(db::Connection& c, int isn, double apstiprinDaudz, double cena, int artikulaNr);
-void PiegDzestRindu(db::Connection& c, int isn);
+void PiegSaglabatRindu(db::Connection& c, const Lietotajs& l, int isn, double apstiprinDaudz, double cena,
+                       int artikulaNr);
+void PiegDzestRindu(db::Connection& c, const Lietotajs& l, int isn);
 // The order's stored total as "%10.2f".
 QString PiegPasutijumaSumma(db::Connection& c, int pasutijums);
 // The statement of an order's lines (parameter ISPASPAV), ordered by line key.
@@ -76,11 +78,15 @@ QString PiegRinduSql();
 QString PiegRindasArtikuls(db::Connection& c, int prece, int artikulaNr);
 
 // The lines of one order; a changed line is written and committed at once, a deleted one likewise.
+// The writes are the user's: refused as the functions above refuse them.
 class PiegPasutijumaRindas : public db::DataSet {
 public:
-    using db::DataSet::DataSet;
+    PiegPasutijumaRindas(db::Connection& c, Lietotajs l) : db::DataSet(c), m_lietotajs(std::move(l)) {}
 
 protected:
     void write(Record& rec, const Record& old, bool inserting) override;
     void erase(const Record& rec) override;
+
+private:
+    Lietotajs m_lietotajs;
 };

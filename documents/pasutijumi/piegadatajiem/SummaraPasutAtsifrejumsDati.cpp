@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/piegadatajiem/SummaraPasutAtsifrejumsDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -100,7 +101,9 @@ std::vector<SummarasDetala> SummarasDetalas(db::Connection& c, int summarasRinda
     return r;
 }
 
-void SummaraIzkliedet(db::Connection& c, const QString& lietotajs, int summarasRinda, double daudzums) {
+void SummaraIzkliedet(db::Connection& c, const Lietotajs& l, int summarasRinda, double daudzums) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     const SummarasGalva g = summarasGalva(c, summarasRinda);
     std::vector<Zurnals> z;
     db::SaveScope save(c);
@@ -109,7 +112,9 @@ void SummaraIzkliedet(db::Connection& c, const QString& lietotajs, int summarasR
     ierakstitZurnalu(c, lietotajs, z, g.artikuls);
 }
 
-void SummaraPircejaDaudzums(db::Connection& c, const QString& lietotajs, int pircejaRinda, double daudzums) {
+void SummaraPircejaDaudzums(db::Connection& c, const Lietotajs& lt, int pircejaRinda, double daudzums) {
+    PrasitTiesibas(lt, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    const QString& lietotajs = lt.LietotajaVards;
     db::Query l(
         c, QStringLiteral("SELECT L.ISPASPRC_SAIST, H.NR_PAVADZ, H.DATUMS, L.ISPRECE FROM O_PASPRC L JOIN "
                           "O_PASPAV H ON H.ISN = L.ISPASPAV WHERE L.ISN = :ISN"));

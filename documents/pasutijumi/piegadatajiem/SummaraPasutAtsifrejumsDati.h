@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -24,11 +25,12 @@ int JaunakaisSummaraisPasutijums(db::Connection& c);
 // listed buyers' lines in proportion to their approved quantities, whole numbers with halves to the
 // even neighbour; when the ratio is not exactly 1 the last line takes what makes them add up. One
 // unit with its "L" rows after the commit. Buyers' lines whose approved quantities add up to 0
-// cannot share a quantity: core::Error with the message, nothing changed.
-void SummaraIzkliedet(db::Connection& c, const QString& lietotajs, int summarasRinda, double daudzums);
+// cannot share a quantity: core::Error with the message, nothing changed. Both refused
+// (TiesibuAtteikums) unless `l` may edit orders.
+void SummaraIzkliedet(db::Connection& c, const Lietotajs& l, int summarasRinda, double daudzums);
 // A buyer's line takes an approved quantity; its summary line becomes the new total of the buyers'
 // lines and that total is spread again (ratio 1). One unit, log rows after the commit.
-void SummaraPircejaDaudzums(db::Connection& c, const QString& lietotajs, int pircejaRinda, double daudzums);
+void SummaraPircejaDaudzums(db::Connection& c, const Lietotajs& l, int pircejaRinda, double daudzums);
 // Whether a pallet entry changes the approved quantity by more than 30 % (always asked about a line
 // approved at 0).
 bool SummaraJautatParPaletem(double jaunais, double apstiprinats);

@@ -280,7 +280,7 @@ void TSummaraPasutAtsifrejums::summarasDaudzums(int veids) {
                 {}, ui::Yes | ui::No, ui::No) != ui::Yes) {
             talak = false;
         } else {
-            izpildit([&] { SummaraIzkliedet(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, rinda, q); });
+            izpildit([&] { SummaraIzkliedet(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), rinda, q); });
             atvert(rinda, 0);
         }
     }
@@ -296,7 +296,7 @@ void TSummaraPasutAtsifrejums::detalasDaudzums(int veids) {
     const std::optional<double> n = core::parseNumber(e->text().trimmed());
     if (n && (*n > 0 || veids == 0)) {
         const double q = veids == 0 ? *n : *n * qPasutDetalas.field(u"SKKASTE").asDouble();
-        izpildit([&] { SummaraPircejaDaudzums(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, rinda, q); });
+        izpildit([&] { SummaraPircejaDaudzums(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), rinda, q); });
         atvert(summara, rinda);
     }
     if (qPasutDetalas.active()) qPasutDetalas.next();

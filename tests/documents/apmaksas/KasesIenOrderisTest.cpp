@@ -51,10 +51,10 @@ protected:
 // Two connections taking numbers get different ones; 0 counts as 1.
 TEST_F(KasesIenOrderisTests, Numuri) {
     exec("UPDATE N_ISI2 SET ISIKASIENORDNR = 0");
-    EXPECT_EQ(NakosaisKasesOrderaNumurs(z.conn()), 1);
+    EXPECT_EQ(NakosaisKasesOrderaNumurs(z.conn(), z.dati.LietotajaDati()), 1);
     auto otrs = db::Connection::attach(z.conn().params());
-    EXPECT_EQ(NakosaisKasesOrderaNumurs(*otrs), 2);
-    EXPECT_EQ(NakosaisKasesOrderaNumurs(z.conn()), 3);
+    EXPECT_EQ(NakosaisKasesOrderaNumurs(*otrs, z.dati.LietotajaDati()), 2);
+    EXPECT_EQ(NakosaisKasesOrderaNumurs(z.conn(), z.dati.LietotajaDati()), 3);
     EXPECT_EQ(db::scalar<int>(z.conn(), "SELECT ISIKASIENORDNR FROM N_ISI2", {}, 0), 4);
 
     // Shown auto-numbered: one number; a return to the window takes none; the button one more.

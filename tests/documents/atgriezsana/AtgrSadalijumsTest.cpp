@@ -82,7 +82,7 @@ TEST_F(AtgrSadalijums, SharesOverMarkedWaybills) {
             ++n;
             pz.push_back(pavadzime(1, QString::number(n), QDate(2026, 1, 1).addDays(n), 100, 100 - a));
         }
-        AtgrSadalit(c(), h, pz, g.lautAr0);
+        AtgrSadalit(c(), d.LietotajaDati(), h, pz, g.lautAr0);
         EXPECT_EQ(atgriezts(1, pz), g.sagaida);
         EXPECT_LE(skaitlis("SELECT COALESCE(SUM(SUMMA), 0) FROM O_ATGSADAL WHERE ISATGPAV = :H", {{"H", h}}),
                   g.kopsumma + 0.005);
@@ -93,21 +93,21 @@ TEST_F(AtgrSadalijums, SplitTwiceThenUnsplitAndTheDateLock) {
     const int v = 2;
     const int h = atgriezsana(50, v);
     const int pz = pavadzime(v, "P1", QDate(2026, 2, 1), 100);
-    EXPECT_EQ(AtgrSadalit(c(), h, {pz}, false), 1);
+    EXPECT_EQ(AtgrSadalit(c(), d.LietotajaDati(), h, {pz}, false), 1);
     izpildit("UPDATE O_ATGPAV SET KOPSUMMA = 80 WHERE ISN = :H", {{"H", h}});
-    EXPECT_EQ(AtgrSadalit(c(), h, {pz}, false), 1);
+    EXPECT_EQ(AtgrSadalit(c(), d.LietotajaDati(), h, {pz}, false), 1);
     EXPECT_EQ(atgriezts(v, {pz}), "80");
     EXPECT_EQ(skaitlis("SELECT EXTRACT(DAY FROM ATGRPRDAT) FROM O_PAVOUT WHERE ISN = :P", {{"P", pz}}), 5);
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_ATGSADAL WHERE ISATGPAV = :H AND NR_PAVADZ = 'P1'", {{"H", h}}), 2);
     const int otra = int(skaitlis("SELECT MAX(ISN) FROM O_ATGSADAL WHERE ISATGPAV = :H", {{"H", h}}));
-    AtgrDzestSadalijumu(c(), h, {otra});
+    AtgrDzestSadalijumu(c(), d.LietotajaDati(), h, {otra});
     EXPECT_EQ(atgriezts(v, {pz}), "50");
     EXPECT_NEAR(AtgrNesadalitaSumma(c(), h), 30, 1e-9);
 
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('05.03.2026', 'T')");
-    EXPECT_THROW(AtgrSadalit(c(), h, {pz}, false), core::Error);
-    EXPECT_THROW(AtgrDzestSadalijumu(c(), h, {otra - 1}), core::Error);
+    EXPECT_THROW(AtgrSadalit(c(), d.LietotajaDati(), h, {pz}, false), core::Error);
+    EXPECT_THROW(AtgrDzestSadalijumu(c(), d.LietotajaDati(), h, {otra - 1}), core::Error);
     EXPECT_EQ(atgriezts(v, {pz}), "50");
 }
 
@@ -119,7 +119,7 @@ TEST_F(AtgrSadalijums, AFailureMidwayChangesNothing) {
     definet({"CREATE EXCEPTION E_ATGR_SAD 'atteikts'",
              "CREATE TRIGGER ATGR_SAD FOR O_PAVADZ ACTIVE BEFORE UPDATE POSITION 99 AS BEGIN "
              "IF (NEW.NR_PAVADZ = 'B') THEN EXCEPTION E_ATGR_SAD; END"});
-    EXPECT_ANY_THROW(AtgrSadalit(c(), h, {a, b}, false));
+    EXPECT_ANY_THROW(AtgrSadalit(c(), d.LietotajaDati(), h, {a, b}, false));
     commit();
     EXPECT_EQ(atgriezts(1, {a, b}), "0 0");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_ATGSADAL"), 0);

@@ -421,7 +421,7 @@ TEST_F(AktaDatiTest, TekosieAtlikumiSekoRindam) {
         sakrit("nodaļa un datums");
 
         info = LasitAktu(c(), a);
-        DzestRindas(c(), d.LietotajaVards, info, {j.isn, j.depozitaIsn}, parrekinat);
+        DzestRindas(c(), d.LietotajaDati(), info, {j.isn, j.depozitaIsn}, parrekinat);
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC"), 0);
         EXPECT_EQ(db::scalar<QString>(c(), "SELECT OPTIMIZETS FROM O_PRATL_PAV WHERE ISN = :A", {{"A", a}}),
                   "F");

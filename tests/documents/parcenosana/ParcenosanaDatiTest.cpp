@@ -306,6 +306,7 @@ protected:
         jautajumi.clear();
         Lietotajs anna = z.dati.LietotajaDati();
         anna.LietotajaVards = QStringLiteral("ANNA");
+        anna.LietotajaTiesibas = QStringLiteral("14_TTTT");
         return InsertInParcenosana(
             z.conn(), anna, z.dati.FirmasDati(), r, akts, klusi,
             [&](const QString& j) {
@@ -458,7 +459,7 @@ TEST_F(ParcenosanaRindasTests, MarkedLinesDeletedEachWithItsLogRow) {
     const qint64 a = rinda(parcen, udens, 3, 1, 2), b = rinda(parcen, maize, 3, 1, 2),
                  c = rinda(parcen, koks, 3, 1, 2);
     commit();
-    EXPECT_TRUE(DzestRindas(z.conn(), z.dati.LietotajaVards, parcen, {a, c}));
+    EXPECT_TRUE(DzestRindas(z.conn(), z.dati.LietotajaDati(), parcen, {a, c}));
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PARCPR")), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT ISN FROM O_PARCPR")), int(b));
     EXPECT_EQ(operacijas(QStringLiteral("O_PARCPR")),

@@ -239,6 +239,7 @@ TEST_F(ParcenosanaOperacijasTests, LineMemoryRepricesIntoTheActOrMovesThere) {
 
     Lietotajs anna = z.dati.LietotajaDati();
     anna.LietotajaVards = QStringLiteral("Anna");
+    anna.LietotajaTiesibas = QStringLiteral("14_TTTT");
     EXPECT_EQ(ParcenotNoAtminas(z.conn(), anna, z.dati.FirmasDati(), otrs, atmina), 2);
     EXPECT_EQ(rindas(otrs), (QStringList{"udens:4:1.1>1.17:1", "maize:2:2.1>2.5:1"}));
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.17); // recorded without asking, the price with it

@@ -568,13 +568,13 @@ TEST_F(PasutijumiDatiTests, KindAndQuantityOptionCommittedAtOnceForEveryone) {
     EXPECT_FALSE(LasitVeidsDaudzums(c()));
     // something uncommitted in the shared transaction stays uncommitted
     const int h = pasutijums("nesaglabāts", QDate(2024, 3, 1));
-    SaglabatVeidsDaudzums(c(), d.LietotajaVards, true);
+    SaglabatVeidsDaudzums(c(), d.LietotajaDati(), true);
     EXPECT_TRUE(LasitVeidsDaudzums(*otra));
     EXPECT_EQ(db::scalar<int>(*otra, "SELECT COUNT(*) FROM O_PASPAV WHERE ISN = :H", {{"H", h}}), 0);
     EXPECT_EQ(db::scalar<int>(*otra, "SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS = 'L' AND PIEZIMES = "
                                      "'PAS_VEIDS_DAUDZ=T'"),
               1);
-    SaglabatVeidsDaudzums(c(), d.LietotajaVards, false);
+    SaglabatVeidsDaudzums(c(), d.LietotajaDati(), false);
     EXPECT_FALSE(LasitVeidsDaudzums(*otra));
     EXPECT_EQ(db::scalar<int>(*otra, "SELECT COUNT(*) FROM N_ISI2"), 1);
 }

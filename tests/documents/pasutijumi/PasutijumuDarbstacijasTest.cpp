@@ -28,7 +28,7 @@ protected:
         dati.O_PAVADZ.open();
         ASSERT_EQ(dati.O_PAVADZ.count(), 1);
         for (int i = 0; i < pdReizes; ++i)
-            SaglabatVeidsDaudzums(*d.ZOVADE_DB, d.LietotajaVards, i % 2 == 0);
+            SaglabatVeidsDaudzums(*d.ZOVADE_DB, d.LietotajaDati(), i % 2 == 0);
     }
 };
 

@@ -58,7 +58,7 @@ TEST_F(MaksUzdDatiT, AmountSplitInTheOrderOfTheMarksOrOneRowWithout) {
     commit();
     MaksUzdGalva g{"12", QDate(2024, 4, 2), "Par PPR : x", piegadatajs, "", 1};
     const auto n = MaksUzdSaglabat(
-        c(), g,
+        c(), d.LietotajaDati(), g,
         {muRinda(b, nodA, "A", "B", 100), muRinda(a, nodA, "A", "A", 50), muRinda(cc, nodB, "B", "C", 30)},
         "120.00");
     ASSERT_EQ(n.value_or(-1), 2);
@@ -74,8 +74,8 @@ TEST_F(MaksUzdDatiT, AmountSplitInTheOrderOfTheMarksOrOneRowWithout) {
                  "'F' AND ISNODALA = :N",
                  {{"N", nodA}}),
         2);
-    EXPECT_FALSE(MaksUzdSaglabat(c(), g, {}, "7x"));
-    ASSERT_EQ(MaksUzdSaglabat(c(), g, {}, "75").value_or(-1), 1);
+    EXPECT_FALSE(MaksUzdSaglabat(c(), d.LietotajaDati(), g, {}, "7x"));
+    ASSERT_EQ(MaksUzdSaglabat(c(), d.LietotajaDati(), g, {}, "75").value_or(-1), 1);
     EXPECT_EQ(skaitlis("SELECT SUMMA FROM O_MAKSDOK WHERE ISPAVADZ = 0 AND ISNODALA = 0"), 75);
     EXPECT_TRUE(MaksUzdNumursAiznemts(c(), " 12", QDate(2024, 12, 31)));
     EXPECT_FALSE(MaksUzdNumursAiznemts(c(), "12", QDate(2025, 1, 1)));
@@ -86,12 +86,12 @@ TEST_F(MaksUzdDatiT, NumbersFromTheSharedFileAcrossTwoConnectionsOrTheYearsMaxim
     const QDate sodien(2024, 6, 1);
     EXPECT_EQ(MaksUzdNakamaisNumurs(c(), sodien), "1");
     MaksUzdGalva g{"9", QDate(2024, 2, 1), "", piegadatajs, "", 0};
-    MaksUzdSaglabat(c(), g, {}, "1");
+    MaksUzdSaglabat(c(), d.LietotajaDati(), g, {}, "1");
     g.numurs = "10";
-    MaksUzdSaglabat(c(), g, {}, "1");
+    MaksUzdSaglabat(c(), d.LietotajaDati(), g, {}, "1");
     g.numurs = "77";
     g.datums = QDate(2023, 12, 31);
-    MaksUzdSaglabat(c(), g, {}, "1");
+    MaksUzdSaglabat(c(), d.LietotajaDati(), g, {}, "1");
     izpildit("INSERT INTO O_MAKSDOK (NUMURS, FLAG, DATUMS) VALUES ('99', 'MU', :D)",
              {{"D", QDate(2024, 3, 1)}});
     EXPECT_EQ(MaksUzdNakamaisNumurs(c(), sodien), "11");

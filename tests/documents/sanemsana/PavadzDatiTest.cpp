@@ -31,18 +31,18 @@ protected:
 
 TEST_F(PavadzDati, IeksejieNumuriArSkaititajuUnBez) {
     bool noNodalas = false;
-    EXPECT_EQ(NakamaisIeksejaisNr(c(), nodA, noNodalas), "7");
+    EXPECT_EQ(NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodA, noNodalas), "7");
     EXPECT_TRUE(noNodalas);
     EXPECT_EQ(
         db::scalar<QString>(c(), "SELECT SANPZ_INTERNR FROM N_DEPART WHERE ISN=:I", {{"I", nodA}}).trimmed(),
         "8");
     // without a counter: the greatest stored number plus one, "1" when none is stored
-    EXPECT_EQ(NakamaisIeksejaisNr(c(), nodB, noNodalas), "1");
+    EXPECT_EQ(NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodB, noNodalas), "1");
     EXPECT_FALSE(noNodalas);
     galva("A", QDate(2024, 3, 1), nodB, 0, "INTERPAVNR=:N", {{"N", NormalizetIeksejoNr("9")}});
     galva("B", QDate(2024, 3, 1), nodB, 0, "INTERPAVNR=:N", {{"N", NormalizetIeksejoNr("10")}});
     galva("C", QDate(2024, 3, 1), nodB, 0, "INTERPAVNR='abc'");
-    EXPECT_EQ(NakamaisIeksejaisNr(c(), nodB, noNodalas), "11");
+    EXPECT_EQ(NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodB, noNodalas), "11");
     EXPECT_EQ(NormalizetIeksejoNr("7"), "         7");
     EXPECT_EQ(NormalizetIeksejoNr("12345678901"), "1234567890");
     EXPECT_EQ(NormalizetIeksejoNr(""), "");
@@ -50,9 +50,9 @@ TEST_F(PavadzDati, IeksejieNumuriArSkaititajuUnBez) {
     // a second workstation on the same department never gets the same number
     commit();
     std::unique_ptr<db::Connection> otra = db::Connection::attach(c().params());
-    const QString a = NakamaisIeksejaisNr(c(), nodA, noNodalas);
-    const QString b = NakamaisIeksejaisNr(*otra, nodA, noNodalas);
-    const QString a2 = NakamaisIeksejaisNr(c(), nodA, noNodalas);
+    const QString a = NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodA, noNodalas);
+    const QString b = NakamaisIeksejaisNr(*otra, d.LietotajaDati(), nodA, noNodalas);
+    const QString a2 = NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodA, noNodalas);
     EXPECT_EQ(QStringList({a, b, a2}), QStringList({"8", "9", "10"}));
 }
 

@@ -117,7 +117,7 @@ TEST_F(PavadzSertifikatiT, CheckQuantitiesClearedOnMarkedWaybillsOnly) {
     izpildit("UPDATE O_PRECE SET DAUDZUMS_PARB = 4 WHERE ISN = :I", {{"I", rinda(a, preceX, 4)}});
     izpildit("UPDATE O_PRECE SET DAUDZUMS_PARB = 3 WHERE ISN = :I", {{"I", rinda(b, preceX, 4)}});
     commit();
-    AttiritParbaudesDaudzumu(c(), {a});
+    AttiritParbaudesDaudzumu(c(), d.LietotajaDati(), {a});
     EXPECT_EQ(skaitlis("SELECT SUM(DAUDZUMS_PARB) FROM O_PRECE"), 3);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT DUNO_NEATRASTIE FROM O_PAVADZ WHERE ISN = :I", {{"I", a}}),
               "");

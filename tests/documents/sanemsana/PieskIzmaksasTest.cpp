@@ -102,9 +102,9 @@ TEST_F(PieskIzmaksasT, CurrencyAmountsPercentageAndCostNames) {
     EXPECT_EQ(TransportsNoProcentiem(c(), h, "5").value_or(-1), 60.5);
     EXPECT_FALSE(TransportsNoProcentiem(c(), h, "x"));
 
-    SaglabatCitoIzmaksuNosaukumus(c(), {"", "", ""});
+    SaglabatCitoIzmaksuNosaukumus(c(), this->d.LietotajaDati(), {"", "", ""});
     EXPECT_EQ(CitoIzmaksuNosaukumi(c()).join('|'), "||");
-    SaglabatCitoIzmaksuNosaukumus(c(), {"Apdrošināšana", "", "Muita 2"});
+    SaglabatCitoIzmaksuNosaukumus(c(), this->d.LietotajaDati(), {"Apdrošināšana", "", "Muita 2"});
     EXPECT_EQ(CitoIzmaksuNosaukumi(c()).join('|'), "Apdrošināšana||Muita 2");
 }
 

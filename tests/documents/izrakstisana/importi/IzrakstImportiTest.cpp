@@ -360,7 +360,7 @@ TEST_F(IzrakstImporti, CashSaleCertificatesFromTheCurrentLine) {
     const int r2 = rinda(jauna, gab, 1, 2);
     const int r3 = rinda(jauna, kg, 1, 2);
     commit();
-    EXPECT_EQ(PieskirtSertifikatus(c(), jauna, r2, false, false), 1);
+    EXPECT_EQ(PieskirtSertifikatus(c(), d.LietotajaDati(), jauna, r2, false, false), 1);
     commit();
     const auto sertifikats = [&](int r) {
         return int(skaitlis("SELECT ISSERTIF FROM O_PRCOUT WHERE ISN = :I", {{"I", r}}));
@@ -371,7 +371,7 @@ TEST_F(IzrakstImporti, CashSaleCertificatesFromTheCurrentLine) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-05-02', 'T')");
     commit();
     try {
-        PieskirtSertifikatus(c(), jauna, 0, false, false);
+        PieskirtSertifikatus(c(), d.LietotajaDati(), jauna, 0, false, false);
         ADD_FAILURE();
     } catch (const core::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Datums ir bloķēts, izrakstīt nedrīkst !!!"));

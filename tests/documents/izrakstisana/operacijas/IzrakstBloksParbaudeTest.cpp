@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(IzrakstBloksParbaudeTests, LockTheMarkedOrElseTheCurrentWaybill) {
-    BloketIezimetasPavadzimes(c(), {}, l3);
+    BloketIezimetasPavadzimes(c(), d.LietotajaDati(), {}, l3);
     EXPECT_EQ(bloki(), (QStringList{"L1:-", "L2:-", "L3:T"}));
-    BloketIezimetasPavadzimes(c(), {pav, l2}, l3);
+    BloketIezimetasPavadzimes(c(), d.LietotajaDati(), {pav, l2}, l3);
     EXPECT_EQ(bloki(), (QStringList{"L1:T", "L2:T", "L3:T"}));
 }
 

@@ -57,7 +57,9 @@ protected:
         TIzrakstisanaDati dati(*d.ZOVADE_DB);
         for (int i = 0; i < dsSkaits; ++i) {
             int tek = 0;
-            ASSERT_GT(dsSaglabat(d, dati, PieskirtPZNumuru(*d.ZOVADE_DB, 2, 101, tek, {}), false, {}), 0);
+            ASSERT_GT(dsSaglabat(d, dati, PieskirtPZNumuru(*d.ZOVADE_DB, d.LietotajaDati(), 2, 101, tek, {}),
+                                 false, {}),
+                      0);
         }
     }
 };
@@ -126,7 +128,9 @@ protected:
             return PZNumuraIzvele::NeSaglabat;
         };
         for (int i = 0; i < dsSkaits; ++i)
-            ASSERT_GT(dsSaglabat(d, dati, PieskirtPZNumuru(*d.ZOVADE_DB, 1, 101, tek, QStringLiteral("ZV")),
+            ASSERT_GT(dsSaglabat(d, dati,
+                                 PieskirtPZNumuru(*d.ZOVADE_DB, d.LietotajaDati(), 1, 101, tek,
+                                                  QStringLiteral("ZV")),
                                  true, jautat),
                       0);
         EXPECT_EQ(jautats, 0);

@@ -60,7 +60,8 @@ TEST_F(IzrakstNumuriTests, EverySourceAndCounterShape) {
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(testing::Message() << g.avots << " " << g.nodala);
         int tek = 5;
-        const PZNumurs n = PieskirtPZNumuru(c(), g.avots, g.nodala, tek, QStringLiteral("S"));
+        const PZNumurs n =
+            PieskirtPZNumuru(c(), d.LietotajaDati(), g.avots, g.nodala, tek, QStringLiteral("S"));
         EXPECT_EQ(n.Numurs, QLatin1String(g.numurs));
         EXPECT_EQ(n.Serija, QLatin1String(g.serija));
         EXPECT_EQ(tek, g.tekPec);
@@ -70,7 +71,7 @@ TEST_F(IzrakstNumuriTests, EverySourceAndCounterShape) {
     }
     // plain numbering without a series: no padding, a long number with a series stays whole
     int tek = 12;
-    EXPECT_EQ(PieskirtPZNumuru(c(), 1, 101, tek, {}).Numurs, QStringLiteral("12"));
+    EXPECT_EQ(PieskirtPZNumuru(c(), d.LietotajaDati(), 1, 101, tek, {}).Numurs, QStringLiteral("12"));
     EXPECT_EQ(PZNumursArSeriju(QStringLiteral("1234567"), QStringLiteral("A")), QStringLiteral("1234567"));
     EXPECT_EQ(PZNumursArSeriju(QStringLiteral("123456"), QStringLiteral("A")), QStringLiteral("123456"));
 }
@@ -100,7 +101,7 @@ TEST_F(IzrakstNumuriTests, PlainCounterNeverProposesANumberInUse) {
     for (const Gadijums& g : tabula) {
         SCOPED_TRACE(g.tek);
         int tek = g.tek;
-        const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, QLatin1String(g.serija));
+        const PZNumurs n = PieskirtPZNumuru(c(), d.LietotajaDati(), 1, 103, tek, QLatin1String(g.serija));
         EXPECT_EQ(n.Numurs, QLatin1String(g.numurs));
         EXPECT_EQ(n.Serija, QLatin1String(g.serijaPec));
         EXPECT_EQ(tek, g.tekPec);
@@ -109,7 +110,7 @@ TEST_F(IzrakstNumuriTests, PlainCounterNeverProposesANumberInUse) {
     // at its first proposal (a proposal given up, the program started again with its counter kept)
     int tek = 0;
     for (const char* numurs : {"31", "32"}) {
-        const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, {}, false);
+        const PZNumurs n = PieskirtPZNumuru(c(), d.LietotajaDati(), 1, 103, tek, {}, false);
         EXPECT_EQ(n.Numurs, QLatin1String(numurs));
         EXPECT_EQ(n.Serija, QStringLiteral("Q"));
     }
@@ -131,7 +132,7 @@ TEST_F(IzrakstNumuriTests, ANumberIsWrittenAsItsSeriesWritesThem) {
     EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("1"), QStringLiteral("JAUNA")), QStringLiteral("000001"));
     EXPECT_EQ(PZNumursKaSerija(c(), QStringLiteral("7"), QString()), QStringLiteral("7"));
     int tek = 0;
-    const PZNumurs n = PieskirtPZNumuru(c(), 1, 103, tek, {}, false);
+    const PZNumurs n = PieskirtPZNumuru(c(), d.LietotajaDati(), 1, 103, tek, {}, false);
     EXPECT_EQ(n.Serija, QStringLiteral("AB")); // the newest waybill's
     EXPECT_EQ(n.Numurs, QStringLiteral("000100"));
 }
@@ -139,13 +140,13 @@ TEST_F(IzrakstNumuriTests, ANumberIsWrittenAsItsSeriesWritesThem) {
 TEST_F(IzrakstNumuriTests, CounterIsCommittedAtOnceAndANonNumberIsRefused) {
     int tek = 1;
     // the shared transaction is rolled back (a cancelled waybill): the number stays used
-    PieskirtPZNumuru(c(), 2, 101, tek, {});
+    PieskirtPZNumuru(c(), d.LietotajaDati(), 2, 101, tek, {});
     c().shared().rollbackRetaining();
     EXPECT_EQ(skaititajs(101), QStringLiteral("42"));
-    EXPECT_EQ(PieskirtPZNumuru(c(), 2, 101, tek, {}).Numurs, QStringLiteral("000042"));
+    EXPECT_EQ(PieskirtPZNumuru(c(), d.LietotajaDati(), 2, 101, tek, {}).Numurs, QStringLiteral("000042"));
 
     try {
-        PieskirtPZNumuru(c(), 2, 104, tek, {});
+        PieskirtPZNumuru(c(), d.LietotajaDati(), 2, 104, tek, {});
         ADD_FAILURE() << "a counter 12A numbered";
     } catch (const core::Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("12A"))) << e.message().toStdString();
@@ -160,11 +161,11 @@ TEST_F(IzrakstNumuriTests, CounterHeldByAnotherWorkstationIsNeverGivenTwice) {
     db::Query u(c(), QStringLiteral("UPDATE N_DEPART SET OUTPZNR_1='50' WHERE ISN=101"), &cits);
     u.exec();
     int tek = 1;
-    EXPECT_THROW(PieskirtPZNumuru(c(), 2, 101, tek, {}), core::Error);
+    EXPECT_THROW(PieskirtPZNumuru(c(), d.LietotajaDati(), 2, 101, tek, {}), core::Error);
     EXPECT_EQ(tek, 1);
     // after its commit the number follows what it stored
     cits.commit();
-    EXPECT_EQ(PieskirtPZNumuru(c(), 2, 101, tek, {}).Numurs, QStringLiteral("000050"));
+    EXPECT_EQ(PieskirtPZNumuru(c(), d.LietotajaDati(), 2, 101, tek, {}).Numurs, QStringLiteral("000050"));
     EXPECT_EQ(skaititajs(101), QStringLiteral("51"));
 }
 

@@ -178,7 +178,7 @@ TEST_F(IzrakstApvienosanaTests, JoinKeepsDifferentCertificatesDiscountsAndZeroTo
     commit();
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
-    EXPECT_EQ(ApvienotAtkartojososArtikulus(c(), w), 1);
+    EXPECT_EQ(ApvienotAtkartojososArtikulus(c(), d.LietotajaDati(), w), 1);
     EXPECT_EQ(rindas(w), (QStringList{"GABx5", "GABx1", "GABx4", "KGx2", "KGx-2"}));
     vienotiba();
 }

@@ -49,7 +49,8 @@ protected:
     }
     double parrekinat(const FimkorPasutijums* p = nullptr) {
         const FimkorKopsummas k = FimkorAprekinat(rindas, 21, false);
-        return FimkorTransportaParrekins(c(), iest, p ? p : &pasutijums, k.KopaM3, k.KopaM3ArCenu, rindas);
+        return FimkorTransportaParrekins(c(), d.LietotajaDati(), iest, p ? p : &pasutijums, k.KopaM3,
+                                         k.KopaM3ArCenu, rindas);
     }
     std::vector<double> transports() const {
         std::vector<double> r;
@@ -109,7 +110,7 @@ TEST_F(FimkorTransportsTests, ChecksInTheirOrder) {
         std::vector<FimkorRinda> r = {rinda(40, cs.bezM3 ? 0 : 20)};
         const FimkorKopsummas k = FimkorAprekinat(r, 21, false);
         try {
-            FimkorTransportaParrekins(c(), cs.iest, cs.pasut, k.KopaM3, k.KopaM3ArCenu, r);
+            FimkorTransportaParrekins(c(), d.LietotajaDati(), cs.iest, cs.pasut, k.KopaM3, k.KopaM3ArCenu, r);
             ADD_FAILURE() << cs.teksts;
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(cs.teksts));

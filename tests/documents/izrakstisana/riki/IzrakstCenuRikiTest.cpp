@@ -95,13 +95,13 @@ TEST_F(IzrakstCenuRikiTests, WholeWaybillDiscountFromAnAmountOrAWantedTotal) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     commit();
     // the total is 210: an amount of 21 is -10 %, replacing the lines' own
-    EXPECT_DOUBLE_EQ(IestatitPavadzimesAtlaidi(c(), p, 21), -10);
+    EXPECT_DOUBLE_EQ(IestatitPavadzimesAtlaidi(c(), d.LietotajaDati(), p, 21), -10);
     EXPECT_EQ(cenas(p), (QStringList{"150|-10", "75|-10"}));
     EXPECT_DOUBLE_EQ(galvasAtlaide(p), -10);
     // now 202.5; a wanted total of 243 is a mark-up of 20 %
     const double k = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", p}});
     EXPECT_DOUBLE_EQ(k, 202.5);
-    EXPECT_NEAR(IestatitPavadzimesAtlaidi(c(), p, k - 243), 20, 1e-9);
+    EXPECT_NEAR(IestatitPavadzimesAtlaidi(c(), d.LietotajaDati(), p, k - 243), 20, 1e-9);
     EXPECT_NEAR(
         skaitlis("SELECT PIECENOJ FROM O_PRCOUT WHERE ISPAVOUT=:P AND ISPRECE=:K", {{"P", p}, {"K", kg}}), 20,
         1e-9);
@@ -111,13 +111,13 @@ TEST_F(IzrakstCenuRikiTests, WholeWaybillDiscountFromAnAmountOrAWantedTotal) {
     const int tuksa = pavadzime("D2");
     commit();
     const QStringList pirms = stavoklis();
-    EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), tuksa, 5), core::Error);
+    EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), d.LietotajaDati(), tuksa, 5), core::Error);
     EXPECT_EQ(stavoklis(), pirms);
     // an amount that reaches the total would leave the waybill at nothing: refused the same way
     const double tagad = skaitlis("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN=:P", {{"P", p}});
     const QStringList pirmsVisas = stavoklis();
     for (const double x : {tagad, tagad + 1})
-        EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), p, x), core::Error) << x;
+        EXPECT_THROW(IestatitPavadzimesAtlaidi(c(), d.LietotajaDati(), p, x), core::Error) << x;
     EXPECT_EQ(stavoklis(), pirmsVisas);
 }
 
@@ -180,7 +180,7 @@ TEST_F(IzrakstCenuRikiTests, LocksAndAFailureChangeNothing) {
         EXPECT_EQ(zina([&] { DotAtlaidiNoSaraksta(c(), d, pav); }), x.atlaide);
         EXPECT_EQ(zina([&] { PardCenasUzIepirkuma(c(), d, pav, vid); }), x.labosana);
         EXPECT_EQ(zina([&] { ApalotPardCenas(c(), d, pav); }), x.labosana);
-        EXPECT_EQ(zina([&] { IestatitPavadzimesAtlaidi(c(), pav, 5); }), x.labosana);
+        EXPECT_EQ(zina([&] { IestatitPavadzimesAtlaidi(c(), d.LietotajaDati(), pav, 5); }), x.labosana);
         EXPECT_EQ(stavoklis(), pirms);
     }
     izpildit("DELETE FROM O_DIENAS");

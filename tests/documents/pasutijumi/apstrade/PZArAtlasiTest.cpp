@@ -159,9 +159,9 @@ TEST_F(PZArAtlasi, PriceAndGoodsReplacements) {
     EXPECT_EQ(l[0].teksts,
               QStringLiteral("          NEW (%1) Atl=  0.00                          Jaunā").arg(jauna, 7));
     EXPECT_TRUE(LidzigasPreces(c(), tuksa, nodA).empty()); // empty articles match nothing
-    EXPECT_EQ(MainitPecTresaArtikula(c(), {r, tuksa}, "NEW"), 1);
+    EXPECT_EQ(MainitPecTresaArtikula(c(), d.LietotajaDati(), {r, tuksa}, "NEW"), 1);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT ISPRECE FROM O_PASPRC WHERE ISN=:I", {{"I", r}}), jauna);
-    MainitRindasPreci(c(), r, pa);
+    MainitRindasPreci(c(), d.LietotajaDati(), r, pa);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT ISPRECE FROM O_PASPRC WHERE ISN=:I", {{"I", r}}), pa);
 }
 

@@ -126,16 +126,16 @@ TEST_F(PasutEditVirselTests, RowSavesNewLineOnlyInTheSuppliersOrderAndZeroingWit
     auto preces = VirselPreces(c(), a);
     VirselPrece p = preces[0].ISPRECE == pa ? preces[0] : preces[1];
     auto r = VirselNodalasRindas(c(), a, p);
-    ASSERT_TRUE(VirselSaglabatRindu(c(), a, p, r[0], 9));
+    ASSERT_TRUE(VirselSaglabatRindu(c(), d.LietotajaDati(), a, p, r[0], 9));
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", lA}}), 9);
     // a row without a line: department B has no order to this supplier
     VirselRinda jauna;
     jauna.ISNODALA = nodB;
     const int bija = int(skaitlis("SELECT COUNT(*) FROM O_PASPRC"));
-    EXPECT_FALSE(VirselSaglabatRindu(c(), a, p, jauna, 5));
+    EXPECT_FALSE(VirselSaglabatRindu(c(), d.LietotajaDati(), a, p, jauna, 5));
     EXPECT_EQ(int(skaitlis("SELECT COUNT(*) FROM O_PASPRC")), bija);
     jauna.ISNODALA = nodA;
-    ASSERT_TRUE(VirselSaglabatRindu(c(), a, p, jauna, 5));
+    ASSERT_TRUE(VirselSaglabatRindu(c(), d.LietotajaDati(), a, p, jauna, 5));
     EXPECT_DOUBLE_EQ(
         skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISPASPAV=:H AND DAUDZUMS=0", {{"H", oA}}), 5);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PASPRC WHERE ISPASPAV=:H AND DAUDZUMS=0", {{"H", oA}}),
@@ -162,12 +162,12 @@ TEST_F(PasutEditVirselTests, RowSavesNewLineOnlyInTheSuppliersOrderAndZeroingWit
                        "AND NEW.APSTIPRIN_DAUDZ = 3) THEN EXCEPTION VIRSEL_TESTS; END")
             .arg(t2));
     commit();
-    EXPECT_THROW(VirselDzestApstiprinato(c(), r, &p), core::Error);
+    EXPECT_THROW(VirselDzestApstiprinato(c(), d.LietotajaDati(), r, &p), core::Error);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", lA}}), 2);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", t1}}), 5);
     izpildit("DROP TRIGGER VIRSEL_TESTS_BU");
     commit();
-    VirselDzestApstiprinato(c(), r, &p);
+    VirselDzestApstiprinato(c(), d.LietotajaDati(), r, &p);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", lA}}), 0);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", t1}}), 0);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", t2}}), 3);
@@ -176,7 +176,7 @@ TEST_F(PasutEditVirselTests, RowSavesNewLineOnlyInTheSuppliersOrderAndZeroingWit
     izpildit("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = 2 WHERE ISN = :I", {{"I", lA}});
     p.DEPOZITATARADAUDZUMS = 0.5;
     r[0].APSTIPRIN_DAUDZ = 2;
-    VirselDzestApstiprinato(c(), r, &p);
+    VirselDzestApstiprinato(c(), d.LietotajaDati(), r, &p);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", t2}}), 1);
 }
 

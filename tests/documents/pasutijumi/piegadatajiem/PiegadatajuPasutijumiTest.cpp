@@ -182,7 +182,7 @@ TEST_F(PiegadatajuPasutijumi, LinesWrittenEditedAndDeletedAtOnce) {
     commit();
     PiegPievienotArRakstitaju(c(), d.LietotajaDati(), h, px, 4.5, 3);
     PiegPievienotArRakstitaju(c(), d.LietotajaDati(), h, px, 4.5, 0);
-    const int own = PiegPievienotRindu(c(), {h, py, 3, 12.1, 6, 21, "USD"});
+    const int own = PiegPievienotRindu(c(), d.LietotajaDati(), {h, py, 3, 12.1, 6, 21, "USD"});
 
     db::ConnectParams p;
     p.database = tdb.path();
@@ -215,7 +215,7 @@ TEST_F(PiegadatajuPasutijumi, LinesWrittenEditedAndDeletedAtOnce) {
     EXPECT_EQ(PiegRindasArtikuls(c(), px, 1), "X-1");
     EXPECT_EQ(PiegRindasArtikuls(c(), px, 9), "X-1");
 
-    PiegSaglabatRindu(c(), own, 8, 2.5, 2);
+    PiegSaglabatRindu(c(), d.LietotajaDati(), own, 8, 2.5, 2);
     otra->shared().commitRetaining();
     o.open();
     EXPECT_DOUBLE_EQ(o.field(0).asDouble(), 2.5);
@@ -223,7 +223,7 @@ TEST_F(PiegadatajuPasutijumi, LinesWrittenEditedAndDeletedAtOnce) {
     EXPECT_DOUBLE_EQ(o.field(3).asDouble(), 8);
     EXPECT_DOUBLE_EQ(o.field(4).asDouble(), 8);
     o.close();
-    PiegDzestRindu(c(), own);
+    PiegDzestRindu(c(), d.LietotajaDati(), own);
     otra->shared().commitRetaining();
     o.open();
     EXPECT_TRUE(o.eof());

@@ -48,7 +48,7 @@ TEST_F(Summara, SpreadingAndItsRounding) {
         for (size_t i = 0; i < g.pirms.size(); ++i)
             l.push_back(pircejs("B" + QString::number(i), 20 - int(i), g.pirms[i]));
         commit();
-        SummaraIzkliedet(c(), d.LietotajaVards, summara, g.jauns);
+        SummaraIzkliedet(c(), d.LietotajaDati(), summara, g.jauns);
         for (size_t i = 0; i < l.size(); ++i)
             EXPECT_DOUBLE_EQ(apstipr(l[i]), g.pec[i]) << i;
         EXPECT_DOUBLE_EQ(apstipr(summara), g.jauns);
@@ -61,7 +61,7 @@ TEST_F(Summara, UnlistedLinesCountAndZeroTotalsAreRefused) {
     const int bezVienibas = pircejs("C", 18, 40, false);
     commit();
     EXPECT_EQ(SummarasDetalas(c(), summara).size(), 2u);
-    SummaraIzkliedet(c(), d.LietotajaVards, summara, 110);
+    SummaraIzkliedet(c(), d.LietotajaDati(), summara, 110);
     // k = 110 / 100: the unlisted line counts in the total but is not changed
     EXPECT_DOUBLE_EQ(apstipr(a), 33);
     EXPECT_DOUBLE_EQ(apstipr(b), 110 - 33);
@@ -69,7 +69,7 @@ TEST_F(Summara, UnlistedLinesCountAndZeroTotalsAreRefused) {
 
     izpildit("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ=0 WHERE ISPASPRC_SAIST=:S", {{"S", summara}});
     commit();
-    EXPECT_THROW(SummaraIzkliedet(c(), d.LietotajaVards, summara, 50), core::Error);
+    EXPECT_THROW(SummaraIzkliedet(c(), d.LietotajaDati(), summara, 50), core::Error);
     EXPECT_DOUBLE_EQ(apstipr(summara), 110);
 }
 
@@ -79,7 +79,7 @@ TEST_F(Summara, BuyersQuantityRetotalsAndIsSeenAtOnce) {
     const int viens = pircejs("A", 20, 3);
     commit();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE TAUSTINS='L'");
-    SummaraPircejaDaudzums(c(), d.LietotajaVards, viens, 2.5);
+    SummaraPircejaDaudzums(c(), d.LietotajaDati(), viens, 2.5);
     db::ConnectParams p;
     p.database = tdb.path();
     auto otra = db::Connection::attach(p);
