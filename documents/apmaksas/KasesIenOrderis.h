@@ -14,6 +14,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 struct Apmaksa;
+struct Lietotajs;
 
 // The next cash receipt order number: the counter is raised by one statement that gives back the
 // number it held (0 or none counts as 1), committed at once, so two workstations never share one.

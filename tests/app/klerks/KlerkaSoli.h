@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace klerkasoli {
