@@ -3,74 +3,82 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/parcenosana/AkcijuParcenosana.h"
 #include "documents/parcenosana/ParcenosanaDati.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
 
 namespace {
 
-// The promotions' automatic repricing as a user who may only look at it: each of its writes is
-// refused with its words before it claims a promotion, a special price or a goods flag.
-class AkcijuTiesibas : public ParcenosanaTests {};
+// The promotions' automatic repricing and a repricing act's lines as a user who may not write them:
+// each write is refused with its words before it claims a promotion, a special price, a goods flag
+// or a line; ADMIN goes through.
+class AkcijuTiesibas : public ParcenosanaTests {
+protected:
+    qint64 akcija() {
+        const qint64 a =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS, AKCIJA_NO) "
+                               "VALUES (%1, '01.03.2026', 'A1', 1, '01.03.2026') RETURNING ISN")
+                    .arg(nodala));
+        exec(QStringLiteral(
+                 "INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ) VALUES (%1, %2, 1, "
+                 "1.10, 0.90)")
+                 .arg(a)
+                 .arg(udens));
+        commit();
+        return a;
+    }
+    void akts() {
+        aktaIsn =
+            ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS) VALUES (%1, "
+                               "'05.03.2024', 'P1', 0) RETURNING ISN")
+                    .arg(nodala));
+        rinda = ins(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ, "
+                                   "DAUDZUMS) VALUES (%1, %2, 3, 1.30, 1.50, 1) RETURNING ISN")
+                        .arg(aktaIsn)
+                        .arg(udens));
+        commit();
+    }
+    qint64 aktaIsn = 0, rinda = 0;
+};
 
 TEST_F(AkcijuTiesibas, AViewerPutsNoPromotionInForce) {
-    const qint64 akcija =
-        ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS, AKCIJA_NO) "
-                           "VALUES (%1, '01.03.2026', 'A1', 1, '01.03.2026') RETURNING ISN")
-                .arg(nodala));
-    exec(QStringLiteral(
-             "INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ) VALUES (%1, %2, 1, "
-             "1.10, 0.90)")
-             .arg(akcija)
-             .arg(udens));
-    commit();
-    Lietotajs skatitajs = z.dati.LietotajaDati();
-    skatitajs.LietotajaVards = QStringLiteral("SKATITAJS");
-    skatitajs.LietotajaTiesibas = QStringLiteral("14_TTTT76_TFFF");
-    AkcijuParcenosana a(z.conn(), skatitajs, z.dati.FirmasDati(), QDate(2026, 3, 2), {});
-    a.MainitNedotAtladi = true;
-    const std::vector<std::pair<const char*, std::function<void()>>> gadijumi = {
-        {"start", [&] { a.ParcenotAkciju(int(akcija), 1); }},
-        {"special price", [&] { a.VeidotAkcijuNoSpecCenas(1); }},
-        {"purchase price change", [&] { a.ParcenotIepCenuMainai(1); }},
-        {"no-discount flag", [&] { a.MainitNedotAtlaidi(int(udens), 1, QStringLiteral("T")); }},
-        {"the whole check", [&] { a.ParbauditPardosanasCenas(); }},
+    const qint64 a = akcija();
+    const auto ar = [&](const Lietotajs& l, const std::function<void(AkcijuParcenosana&)>& f) {
+        AkcijuParcenosana p(z.conn(), l, z.dati.FirmasDati(), QDate(2026, 3, 2), {});
+        p.MainitNedotAtladi = true;
+        f(p);
     };
-    for (const auto& [kas, rakstit] : gadijumi) {
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(z.conn());
-        try {
-            rakstit();
-            ADD_FAILURE() << kas << " went through";
-        } catch (const TiesibuAtteikums& e) {
-            EXPECT_EQ(e.message(), AtteikumaZina(RakstitajaVeids::AkcijuParcenosana, Darbiba::Jauns)) << kas;
-        }
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(z.conn())), QStringList()) << kas;
-    }
-    // ADMIN puts it in force
+    const RakstitajaVeids V = RakstitajaVeids::AkcijuParcenosana;
+    const Darbiba J = Darbiba::Jauns;
+    testlib::atteiktasRakstisanas(
+        z.conn(), z.dati.LietotajaDati(),
+        {// first, while the promotion waits: once in force the check has nothing to write
+         {"the whole check", V, J,
+          [&](const Lietotajs& l) { ar(l, [](AkcijuParcenosana& p) { p.ParbauditPardosanasCenas(); }); }},
+         {"start", V, J,
+          [&](const Lietotajs& l) { ar(l, [&](AkcijuParcenosana& p) { p.ParcenotAkciju(int(a), 1); }); }},
+         {"special price", V, J,
+          [&](const Lietotajs& l) { ar(l, [](AkcijuParcenosana& p) { p.VeidotAkcijuNoSpecCenas(1); }); }},
+         {"purchase price change", V, J,
+          [&](const Lietotajs& l) { ar(l, [](AkcijuParcenosana& p) { p.ParcenotIepCenuMainai(1); }); }},
+         {"no-discount flag", V, J, [&](const Lietotajs& l) {
+              ar(l, [&](AkcijuParcenosana& p) { p.MainitNedotAtlaidi(int(udens), 1, QStringLiteral("T")); });
+          }}});
+}
+
+TEST_F(AkcijuTiesibas, AdminPutsThePromotionInForce) {
+    const qint64 a = akcija();
     EXPECT_TRUE(
         AkcijuParcenosana(z.conn(), z.dati.LietotajaDati(), z.dati.FirmasDati(), QDate(2026, 3, 2), {})
-            .ParcenotAkciju(int(akcija), 1));
+            .ParcenotAkciju(int(a), 1));
     EXPECT_GT(db::scalar<int>(z.conn(), QStringLiteral("SELECT AKCIJA_SAKUMS FROM O_PARCPV WHERE ISN = :I"),
-                              {{"I", akcija}}),
+                              {{"I", a}}),
               0);
 }
 
-// A repricing act's lines as a user who may only look at repricing: no line added, changed or deleted.
 TEST_F(AkcijuTiesibas, AViewerChangesNoRepricingLine) {
-    const qint64 akts =
-        ins(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS, NR_PAVADZ, PZ_VEIDS) VALUES (%1, "
-                           "'05.03.2024', 'P1', 0) RETURNING ISN")
-                .arg(nodala));
-    const qint64 rinda =
-        ins(QStringLiteral("INSERT INTO O_PARCPR (ISPARCPV, ISPRECE, KADA_CENA, CENA_NO, CENA_UZ, "
-                           "DAUDZUMS) VALUES (%1, %2, 3, 1.30, 1.50, 1) RETURNING ISN")
-                .arg(akts)
-                .arg(udens));
-    commit();
-    Lietotajs skatitajs = z.dati.LietotajaDati();
-    skatitajs.LietotajaVards = QStringLiteral("SKATITAJS");
-    skatitajs.LietotajaTiesibas = QStringLiteral("14_TFFF");
-    const testlib::TabuluNospiedums bija = testlib::nospiedums(z.conn());
-    for (const int isn : {0, int(rinda)}) {
+    akts();
+    const auto ierakstit = [&](const Lietotajs& l, int isn) {
         ParcenRinda r;
         r.ISN = isn;
         r.ISPRECE = int(udens);
@@ -78,18 +86,21 @@ TEST_F(AkcijuTiesibas, AViewerChangesNoRepricingLine) {
         r.DAUDZUMS = 2;
         r.CENA_UZ = 1.7;
         QString kluda;
-        EXPECT_LT(
-            InsertInParcenosana(z.conn(), skatitajs, z.dati.FirmasDati(), r, int(akts), true, {}, &kluda), 0);
-        EXPECT_EQ(kluda, AtteikumaZina(RakstitajaVeids::Parcenosana, isn ? Darbiba::Labot : Darbiba::Jauns));
-    }
-    try {
-        DzestRindas(z.conn(), skatitajs, int(akts), {rinda});
-        ADD_FAILURE() << "deleted";
-    } catch (const TiesibuAtteikums& e) {
-        EXPECT_EQ(e.message(), AtteikumaZina(RakstitajaVeids::Parcenosana, Darbiba::Dzest));
-    }
-    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(z.conn())), QStringList());
-    EXPECT_TRUE(DzestRindas(z.conn(), z.dati.LietotajaDati(), int(akts), {rinda}));
+        if (InsertInParcenosana(z.conn(), l, z.dati.FirmasDati(), r, int(aktaIsn), true, {}, &kluda) < 0)
+            throw TiesibuAtteikums(kluda);
+    };
+    const RakstitajaVeids V = RakstitajaVeids::Parcenosana;
+    testlib::atteiktasRakstisanas(
+        z.conn(), z.dati.LietotajaDati(),
+        {{"add line", V, Darbiba::Jauns, [&](const Lietotajs& l) { ierakstit(l, 0); }},
+         {"edit line", V, Darbiba::Labot, [&](const Lietotajs& l) { ierakstit(l, int(rinda)); }},
+         {"delete line", V, Darbiba::Dzest,
+          [&](const Lietotajs& l) { DzestRindas(z.conn(), l, int(aktaIsn), {rinda}); }}});
+}
+
+TEST_F(AkcijuTiesibas, AdminDeletesTheRepricingLine) {
+    akts();
+    EXPECT_TRUE(DzestRindas(z.conn(), z.dati.LietotajaDati(), int(aktaIsn), {rinda}));
 }
 
 } // namespace
