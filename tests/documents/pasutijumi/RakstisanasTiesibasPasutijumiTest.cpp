@@ -2,60 +2,50 @@
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "documents/pasutijumi/PasutijumuApvienosana.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
 
 namespace {
 
-// The orders' own writes as a user who may only look at orders: each refused with the orders' words
+// The orders' own writes as a user who may not write orders: each refused with the orders' words
 // before anything is written; as ADMIN each goes through.
 class PasutijumuTiesibas : public PZNoPasutijumaVide {
 protected:
-    void skatitajs() {
-        d.LietotajaVards = QStringLiteral("SKATITAJS");
-        d.LietotajaTiesibas = QStringLiteral("17_TFFF");
+    void SetUp() override {
+        PZNoPasutijumaVide::SetUp();
+        h = veids(2, "A");
+        cits = veids(2, "B");
+        r = rinda(h, pa, 3, 2);
+        commit();
     }
+    void ka(const Lietotajs& l) {
+        d.LietotajaVards = l.LietotajaVards;
+        d.LietotajaTiesibas = l.LietotajaTiesibas;
+    }
+    int h = 0, cits = 0, r = 0;
 };
 
 TEST_F(PasutijumuTiesibas, AViewerCopiesAndMovesNothing) {
-    const int h = veids(2, "A"), cits = veids(2, "B");
-    const int r = rinda(h, pa, 3, 2);
-    commit();
-    struct Gadijums {
-        const char* kas;
-        std::function<QString()> rakstit;
-        Darbiba darbiba;
-    };
-    const std::vector<Gadijums> gadijumi = {
-        {"copy",
-         [&] {
-             try {
-                 KopetPasutijumu(d, c(), h);
-             } catch (const TiesibuAtteikums& e) {
-                 return e.message();
-             }
-             return QString();
-         },
-         Darbiba::Jauns},
-        {"quantity kind setting",
-         [&] {
-             try {
-                 SaglabatVeidsDaudzums(c(), d.LietotajaDati(), true);
-             } catch (const TiesibuAtteikums& e) {
-                 return e.message();
-             }
-             return QString();
-         },
-         Darbiba::Labot},
-        {"move lines", [&] { return ParvietotRindas(d, c(), {r}, cits); }, Darbiba::Labot},
-    };
-    skatitajs();
-    for (const Gadijums& g : gadijumi) {
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_EQ(g.rakstit(), AtteikumaZina(RakstitajaVeids::Pasutijumi, g.darbiba)) << g.kas;
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList()) << g.kas;
-    }
-    d.LietotajaVards = QStringLiteral("ADMIN");
+    const RakstitajaVeids V = RakstitajaVeids::Pasutijumi;
+    testlib::atteiktasRakstisanas(c(), d.LietotajaDati(),
+                                  {{"copy", V, Darbiba::Jauns,
+                                    [&](const Lietotajs& l) {
+                                        ka(l);
+                                        KopetPasutijumu(d, c(), h);
+                                    }},
+                                   {"quantity kind setting", V, Darbiba::Labot,
+                                    [&](const Lietotajs& l) { SaglabatVeidsDaudzums(c(), l, true); }},
+                                   {"move lines", V, Darbiba::Labot, [&](const Lietotajs& l) {
+                                        ka(l);
+                                        const QString atteikums = ParvietotRindas(d, c(), {r}, cits);
+                                        if (atteikums == AtteikumaZina(V, Darbiba::Labot))
+                                            throw TiesibuAtteikums(atteikums);
+                                        if (!atteikums.isEmpty()) throw core::Error(atteikums);
+                                    }}});
+}
+
+TEST_F(PasutijumuTiesibas, AdminCopiesAndMoves) {
     EXPECT_GT(KopetPasutijumu(d, c(), h), h);
     EXPECT_EQ(ParvietotRindas(d, c(), {r}, cits), QString());
     EXPECT_EQ(skaitlis("SELECT ISPASPAV FROM O_PASPRC WHERE ISN=:R", {{"R", r}}), cits);
