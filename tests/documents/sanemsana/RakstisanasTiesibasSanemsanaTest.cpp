@@ -7,89 +7,83 @@
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
 
 namespace {
 
-// The receiving register's tools as a user who may only look at every document: each refused with
-// its kind's words and nothing written; as ADMIN they go through.
-class SanemsanasTiesibas : public SanemsanaVide {};
+// The receiving register's tools as a user who may not write them: each refused with its kind's
+// words and nothing written; as ADMIN they go through.
+class SanemsanasTiesibas : public SanemsanaVide {
+protected:
+    void SetUp() override {
+        SanemsanaVide::SetUp();
+        h = galva("S1", QDate(2024, 3, 5));
+        otra = galva("S2", QDate(2024, 3, 5));
+        r = rinda(h, prece("A"), 3);
+        rinda(otra, prece("B"), 1);
+        commit();
+    }
+    int h = 0, otra = 0, r = 0;
+};
 
 TEST_F(SanemsanasTiesibas, AViewerChangesNoReceivingWaybill) {
-    const int h = galva("S1", QDate(2024, 3, 5)), otra = galva("S2", QDate(2024, 3, 5));
-    const int r = rinda(h, prece("A"), 3);
-    rinda(otra, prece("B"), 1);
-    commit();
     using V = RakstitajaVeids;
     using D = Darbiba;
-    const auto atteikums = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const TiesibuAtteikums& e) {
-            return e.message();
-        }
-        return QString();
+    // the tool runs as `l`; those that answer with words answer a refusal with the kind's
+    const auto ka = [&](const Lietotajs& l, V veids, D darbiba, const std::function<QString()>& f) {
+        d.LietotajaVards = l.LietotajaVards;
+        d.LietotajaTiesibas = l.LietotajaTiesibas;
+        const QString atteikums = f();
+        if (atteikums == AtteikumaZina(veids, darbiba)) throw TiesibuAtteikums(atteikums);
+        if (!atteikums.isEmpty()) throw core::Error(atteikums);
     };
-    struct Gadijums {
-        const char* kas;
-        std::function<QString()> rakstit;
-        V veids;
-        D darbiba;
-    };
-    const std::vector<Gadijums> gadijumi = {
-        {"internal number",
-         [&] {
-             return atteikums([&] {
-                 bool noNodalas = false;
-                 NakamaisIeksejaisNr(c(), d.LietotajaDati(), nodA, noNodalas);
-             });
-         },
-         V::Sanemsana, D::Jauns},
-        {"lock", [&] { return atteikums([&] { BloketPavadzimes(c(), d.LietotajaDati(), {h}); }); },
-         V::Sanemsana, D::Labot},
-        {"check quantities",
-         [&] { return atteikums([&] { AttiritParbaudesDaudzumu(c(), d.LietotajaDati(), {h}); }); },
-         V::Sanemsana, D::Labot},
-        {"cost names",
-         [&] {
-             return atteikums([&] { SaglabatCitoIzmaksuNosaukumus(c(), d.LietotajaDati(), {"X", "", ""}); });
-         },
-         V::Sanemsana, D::Labot},
-        {"payment order",
-         [&] {
-             return atteikums([&] {
-                 MaksUzdSaglabat(c(), d.LietotajaDati(), {"1", QDate(2024, 3, 5), "P", 0, "", 1}, {}, "5");
-             });
-         },
-         V::Apmaksas, D::Jauns},
-        {"merge",
-         [&] {
-             return ApvienotPavadzimes(d, c(), h, {h, otra}, [] { return true; }).kluda.teksts;
-         },
-         V::Sanemsana, D::Labot},
-        {"return of differences",
-         [&] { return AtgriesanaNoStarpibam(d, c(), h, [] { return true; }).kluda.teksts; }, V::Atgriezsana,
-         D::Jauns},
-        {"transfer all",
-         [&] {
-             ParvietotVisuIzvele iz;
-             iz.nodalaUz = nodB;
-             return ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts;
-         },
-         V::Parvietosana, D::Jauns},
-    };
+    testlib::atteiktasRakstisanas(
+        c(), d.LietotajaDati(),
+        {{"internal number", V::Sanemsana, D::Jauns,
+          [&](const Lietotajs& l) {
+              bool noNodalas = false;
+              NakamaisIeksejaisNr(c(), l, nodA, noNodalas);
+          }},
+         {"lock", V::Sanemsana, D::Labot, [&](const Lietotajs& l) { BloketPavadzimes(c(), l, {h}); }},
+         {"check quantities", V::Sanemsana, D::Labot,
+          [&](const Lietotajs& l) { AttiritParbaudesDaudzumu(c(), l, {h}); }},
+         {"cost names", V::Sanemsana, D::Labot,
+          [&](const Lietotajs& l) {
+              SaglabatCitoIzmaksuNosaukumus(c(), l, {"X", "", ""});
+          }},
+         {"payment order", V::Apmaksas, D::Jauns,
+          [&](const Lietotajs& l) {
+              MaksUzdSaglabat(c(), l, {"1", QDate(2024, 3, 5), "P", 0, "", 1}, {}, "5");
+          }},
+         {"return of differences", V::Atgriezsana, D::Jauns,
+          [&](const Lietotajs& l) {
+              ka(l, V::Atgriezsana, D::Jauns,
+                 [&] { return AtgriesanaNoStarpibam(d, c(), h, [] { return true; }).kluda.teksts; });
+          }},
+         {"transfer all", V::Parvietosana, D::Jauns,
+          [&](const Lietotajs& l) {
+              ka(l, V::Parvietosana, D::Jauns, [&] {
+                  ParvietotVisuIzvele iz;
+                  iz.nodalaUz = nodB;
+                  return ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts;
+              });
+          }},
+         // last: it joins the second waybill into the first
+         {"merge", V::Sanemsana, D::Labot, [&](const Lietotajs& l) {
+              ka(l, V::Sanemsana, D::Labot, [&] {
+                  return ApvienotPavadzimes(d, c(), h, {h, otra}, [] { return true; }).kluda.teksts;
+              });
+          }}});
+    // splitting adds goods cards and lines: its own words name both, so no one kind's check fits it
     d.LietotajaVards = QStringLiteral("SKATITAJS");
     d.LietotajaTiesibas = QStringLiteral("00_TFFF11_TFFF12_TFFF13_TFFF16_TFFF");
-    for (const Gadijums& g : gadijumi) {
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_EQ(g.rakstit(), AtteikumaZina(g.veids, g.darbiba)) << g.kas;
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList()) << g.kas;
-    }
-    // splitting adds goods cards and lines: its own words name both
     EXPECT_EQ(SadalitPaGabaliem(d, c(), d.LietotajaVards, r).kluda.teksts,
               "Jums nav tiesību veidot jaunas preces un pavadzīmes rindas !!!");
-    d.LietotajaVards = QStringLiteral("ADMIN");
+}
+
+TEST_F(SanemsanasTiesibas, AdminLocksTheWaybill) {
     BloketPavadzimes(c(), d.LietotajaDati(), {h});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISN=:H AND PZ_BLOK='T'", {{"H", h}}), 1);
 }
