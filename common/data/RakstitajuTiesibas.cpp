@@ -275,8 +275,6 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "the print's lock of the transfer just printed, taken for whoever may print it"),
             r("documents/pasutijumi/druka/PasutDrukasForma.cpp BloketPasutijumu",
               "the print's lock of the order just printed, taken for whoever may print it"),
-            r("documents/sanemsana/PrIenakForma.cpp PrIenakTabula",
-              "the print's lock of the receiving waybills just printed, taken for whoever may print them"),
             r("documents/sanemsana/PavadzUzlimes.cpp DrukatPavadzUzlimes",
               "marks the lines whose labels were printed: a print journal of the lines"),
             r("documents/atgriezsana/AtgrKontejumi.cpp AtgrIeliekNodalasKontejumus",
@@ -380,9 +378,6 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("service/periodi/AtlautasDienasDati.cpp IzveidotDienas",
               "fills the calendar's missing days, each unblocked, as the periods' window opens: a day's "
               "row without a block changes nothing a right guards; the blocks ask the periods' right"),
-            r("service/arhivesana/DatuAttirisanaDati.cpp ParbauditArhivu",
-              "only counts the documents of the copy against the firm's; the writes the scan reads into it "
-              "are the reduction's step marks below it, written by Attirit, which asks its right"),
         };
     }();
     return tabula;

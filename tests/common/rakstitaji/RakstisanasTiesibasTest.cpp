@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -63,6 +64,28 @@ QString argumenti(const QString& t, qsizetype no) {
     return t.mid(no);
 }
 
+// Where the body opened just before `no` closes: braces counted outside literals, so code after the
+// function (a constructor the definition pattern does not take, say) is not read as its own.
+qsizetype kermenaBeigas(const QString& t, qsizetype no) {
+    int dzilums = 1;
+    for (qsizetype i = no; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('R') && t.mid(i, 3) == QLatin1String("R\"(")) {
+            const qsizetype b = t.indexOf(QLatin1String(")\""), i + 3);
+            if (b < 0) return t.size();
+            i = b + 1;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            for (++i; i < t.size() && t[i] != c; ++i)
+                if (t[i] == QLatin1Char('\\')) ++i;
+        } else if (c == QLatin1Char('{')) {
+            ++dzilums;
+        } else if (c == QLatin1Char('}') && --dzilums == 0) {
+            return i;
+        }
+    }
+    return t.size();
+}
+
 std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts,
                                      const QSet<QString>& brivas) {
     static const QRegularExpression definicija(QStringLiteral(
@@ -84,7 +107,8 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
         f.fails = fails;
         f.vards = def[i].captured(2);
         const qsizetype no = def[i].capturedEnd();
-        const qsizetype lidz = i + 1 < def.size() ? def[i + 1].capturedStart() : teksts.size();
+        const qsizetype lidz = std::min(i + 1 < def.size() ? def[i + 1].capturedStart() : teksts.size(),
+                                        kermenaBeigas(teksts, no));
         f.kermenis = teksts.mid(no, lidz - no);
         for (const auto& [a, b] : anon)
             if (def[i].capturedStart() >= a && def[i].capturedStart() < b) f.lokala = true;
@@ -230,6 +254,11 @@ void TikaiZurnals(db::Connection& c) {
     // UPDATE N_KLPREC SET X = 1 in a comment is no write
 }
 void Procedura(db::Connection& c) { db::execProcedure(c, QStringLiteral("ATLIKUMI_PARREKINAT"), {}); }
+namespace {
+const QString& vards() { static const QString v = QStringLiteral("{"); return v; }
+} // namespace
+Rakstitajs::Rakstitajs(db::Connection& c) : m_q(c, "INSERT INTO N_PRGRUP (NOS) VALUES (:N)") {}
+QString TikaiLasa() { return vards(); }
 )src");
     std::map<QString, Funkcija> f;
     for (Funkcija& x : failaFunkcijas(QStringLiteral("x.cpp"), bezKomentariem(avots), brivas))
@@ -248,6 +277,8 @@ void Procedura(db::Connection& c) { db::execProcedure(c, QStringLiteral("ATLIKUM
     EXPECT_TRUE(nepareizaDarbiba(f.at(QStringLiteral("ParbauditaPirms"))).isEmpty());
     EXPECT_EQ(f.at(QStringLiteral("TikaiZurnals")).rakstisana, -1);
     EXPECT_TRUE(neprasa(f.at(QStringLiteral("Procedura"))));
+    // a helper's body ends at its closing brace: the constructor after it is not its write
+    EXPECT_EQ(f.at(QStringLiteral("TikaiLasa")).rakstisana, -1);
 }
 
 // Every function that writes the firm's data asks the right of the kind it writes before its first
