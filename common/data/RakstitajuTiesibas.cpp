@@ -428,6 +428,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWE_Top", "btSanemt", V::ETop, D::Labot),
             r("WWWPrestaShop", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWFacepalm", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
         };
     }();
     return tabula;
