@@ -429,6 +429,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWPrestaShop", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWFacepalm", "btSanemt", V::Pasutijumi, D::Jauns),
             r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
+            r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
+            r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
         };
     }();
     return tabula;
