@@ -431,6 +431,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
             r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
         };
     }();
     return tabula;
