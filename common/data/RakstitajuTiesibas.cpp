@@ -432,6 +432,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
+            r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
         };
     }();
     return tabula;
