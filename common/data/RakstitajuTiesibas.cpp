@@ -416,6 +416,18 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_klprec", "btDelSpecCenu", V::SpecCenas, D::Dzest),
             r("ExpD365", "btGETDatuApmaina", V::D365, D::Labot),
             r("ExpD365", "btPOSTDatuApmaina", V::D365, D::Labot),
+            r("WWWWooCommerce", "btExportZovade", V::WooCommerce, D::Labot),
+            r("WWWWooCommerce", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("WWWShopify", "btExportZovade", V::Shopify, D::Labot),
+            r("WWWShopify", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("WWWE_Top", "btSanemt", V::ETop, D::Labot),
+            r("WWWPrestaShop", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("WWWFacepalm", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
+            r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
+            r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
+            r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
         };
     }();
     return tabula;

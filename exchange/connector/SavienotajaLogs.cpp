@@ -312,10 +312,25 @@ QHBoxLayout* TSavienotajaLogs::ieejuPogas(std::initializer_list<IeejasPoga> poga
         });
         rinda->addWidget(b);
         *p.poga = b;
+        if (!p.tiesibas.empty()) m_poguTiesibas.push_back({b, p.tiesibas});
     }
     rinda->addStretch();
     rinda->addWidget(btClose);
+    pogamTiesibas();
     return rinda;
+}
+
+void TSavienotajaLogs::pogamTiesibas() {
+    for (const PogasTiesibas& p : m_poguTiesibas) {
+        bool var = true;
+        for (const auto& [veids, darbiba] : p.tiesibas)
+            var = var && VarRakstit(m_vide.lietotajs, veids, darbiba);
+        p.poga->setEnabled(var);
+    }
+}
+
+void TSavienotajaLogs::activated() {
+    pogamTiesibas();
 }
 
 QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts,

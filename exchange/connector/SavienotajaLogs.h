@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SesijasVide.h"
 #include "platform/ui/Form.h"
 #include <QDateTime>
@@ -42,6 +43,7 @@ public:
     TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
                      const QString& registraAtslega, SesijasVide vide, int statusaPlatums);
     ~TSavienotajaLogs() override;
+    void activated() override;
 
     // A line of the log: stamped with the day and time, cut after 200 characters (the rest a line of
     // its own), at most about 3000 lines kept. Waiting events are handled after each line.
@@ -110,12 +112,14 @@ protected:
     // grid, and its chosen key; 0 when none.
     void nodaluRinda(QGridLayout* g, const QString& uzraksts, int rinda, int kolonna = 0);
     // The row of the window's entry buttons with the close button at its end: each button saves the
-    // settings, then runs its entry.
+    // settings, then runs its entry. A button whose entry writes is grey whenever one of the rights its
+    // writes ask is refused to the user, from the window's start and on each activation.
     struct IeejasPoga {
         QPushButton** poga;
         const char* vards;
         QString teksts;
         std::function<void()> ieeja;
+        std::vector<std::pair<RakstitajaVeids, Darbiba>> tiesibas;
     };
     QHBoxLayout* ieejuPogas(std::initializer_list<IeejasPoga> pogas);
     // A field of a settings grid with its label before it, masked when it holds a secret.
@@ -160,6 +164,12 @@ private:
         const char *rezims, *minutesV, *laiksV;
     };
     std::vector<Grafiks> m_grafiki;
+    struct PogasTiesibas {
+        QPushButton* poga;
+        std::vector<std::pair<RakstitajaVeids, Darbiba>> tiesibas;
+    };
+    std::vector<PogasTiesibas> m_poguTiesibas;
+    void pogamTiesibas();
     QStringList iestatijumuVertibas() const;
     std::vector<IestatijumuKolonna> m_iestatijumi;
     QStringList m_nolasitas;   // the settings row as read or last written

@@ -766,8 +766,11 @@ void TExpKaseSvari::iespejotKomandas() {
                        VarRakstit(m_s.lietotajs, RakstitajaVeids::KaseSvari, Darbiba::Labot));
     // each tab's button acts for the kinds its export sends
     const int pos = PosVeids();
+    // the TikiTaka export writes the registers' exchange marks: grey for whom that right refuses them
     btPOSExport->setEnabled(kEkPosTabai.contains(pos));
-    btPosMK95_96->setEnabled(kEkPos95_96.contains(pos));
+    btPosMK95_96->setEnabled(
+        kEkPos95_96.contains(pos) &&
+        (pos != 9 || VarRakstit(m_s.lietotajs, RakstitajaVeids::KaseSvari, Darbiba::Labot)));
 }
 
 bool TExpKaseSvari::eventFilter(QObject* o, QEvent* e) {

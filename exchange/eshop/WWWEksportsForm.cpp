@@ -264,6 +264,7 @@ TWWWEksports::TWWWEksports(QWidget* owner, SesijasVide vide)
     connect(btSendFilterAtribOC_2_FD, &QPushButton::clicked, this,
             [this] { btSendFilterAtribOC_2_FDClick(); });
     connect(btPartraukt, &QPushButton::clicked, this, [this] { m_partraukt = true; });
+    iespejotRakstisanu();
     rdExpTips->clicked = [this](int) { rdExpTipsClick(); };
     const auto nodalas = [this](QString& saraksts) {
         TNodaluAtlase* a = RaditNodaluAtlase(this, *m_vide.c, m_vide.lietotajs);
@@ -460,6 +461,16 @@ void TWWWEksports::rdExpTipsClick() {
     if (k != 1)
         for (const char* c : {"chkPrInos", "chkPrGrupaTrimKods"})
             chk(c)->setEnabled(k == 2);
+    iespejotRakstisanu();
+}
+
+void TWWWEksports::iespejotRakstisanu() {
+    btSutitKlasif->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
+    btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns));
+}
+
+void TWWWEksports::activated() {
+    iespejotRakstisanu();
 }
 
 void TWWWEksports::ProcesaZinojums(const QString& teksts, bool aizstatPedejo) {

@@ -38,6 +38,7 @@ public:
     static QDateTime PedejieSaraksti();
     void ProcesaZinojums(const QString& teksts, bool aizstatPedejo = false);
     void rdExpTipsClick();
+    void activated() override;
     // Where the TLS authorities of the FTP server are (tests; empty: the system's own).
     QString caFails;
     // The same for the shop's MySQL server.
@@ -77,6 +78,8 @@ public:
     QString AtlikumuNodalas, AkcijuNodalas;
 
 private:
+    // the lists run writes the shop's marks, the receipt makes orders: grey for whom that is refused
+    void iespejotRakstisanu();
     void lasitIestatijumus();
     void rakstitRegistru();
     EShopParametri parametri() const;

@@ -282,6 +282,9 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     for (QPushButton* b :
          {btSave, btLatakkoImports, btRiepuZonaImports, btEgzotikaImports, btImportTarvikStatusi})
         b->setEnabled(drikst);
+    // the status import rewrites the goods' statuses: it also needs the goods' edit right
+    btImportTarvikStatusi->setEnabled(drikst &&
+                                      VarRakstit(m_vide.lietotajs, RakstitajaVeids::Preces, Darbiba::Labot));
     UzstaditFontu(this);
     for (QLineEdit* e : {edHomulgacijas, edHomulgacijasEgzotika})
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(e->text()) + 24);

@@ -2,6 +2,7 @@
 
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -528,8 +529,11 @@ void TExpQuivo::iespejot() {
     btQUIVO->setEnabled(dokumenti || v.klienti);
     btdzestExpPazimi->setEnabled(dokumenti);
     // the Horizon run sends the ticked kinds; the withdrawal knows receiving and issued waybills only
-    btHorizonExports->setEnabled(chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked() ||
-                                 chkHorizonAtgr->isChecked());
+    // and writes the exported marks: grey for whom the finance system's export refuses them
+    const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
+    btHorizonExports->setEnabled(
+        (chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked() || chkHorizonAtgr->isChecked()) &&
+        VarRakstit(s.lietotajs, RakstitajaVeids::Horizon, Darbiba::Labot));
     btDelHorizonExport->setEnabled(chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked());
 }
 

@@ -147,12 +147,21 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 8, 0, 1, 3);
 
-    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
-                              [this] { SendZovade(); }},
-                             {&btExportAtlikumi, "btExportAtlikumi",
-                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
-                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu saņemšana"),
-                              [this] { ReceivePasutijumi(); }}}),
+    g->addLayout(ieejuPogas({{&btExportZovade,
+                              "btExportZovade",
+                              QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); },
+                              {{RakstitajaVeids::Shopify, Darbiba::Labot}}},
+                             {&btExportAtlikumi,
+                              "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"),
+                              [this] { SendAtlikumi(); },
+                              {}},
+                             {&btSanemt,
+                              "btSanemt",
+                              QStringLiteral("Pasūtījumu saņemšana"),
+                              [this] { ReceivePasutijumi(); },
+                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
                  9, 0, 1, 3);
     g->setRowStretch(10, 1);
 

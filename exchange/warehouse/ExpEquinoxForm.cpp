@@ -1,4 +1,5 @@
 #include "exchange/warehouse/ExpEquinoxForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/DarbaSledzene.h"
 #include "common/data/LietotajaAizsardziba.h"
@@ -125,6 +126,7 @@ TExpEquinox::TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide)
     connect(btKlienti, &QPushButton::clicked, this, [this] { ExportPartners(); });
     connect(btZovade, &QPushButton::clicked, this, [this] { ExportArticles(); });
     connect(btSanemsana, &QPushButton::clicked, this, [this] { ExportOrders(); });
+    activated();
 
     if (const SesijasVide s = m_vide(); s.c) {
         Aizpildit(cmbInventarizPircejs, *s.c,
@@ -524,6 +526,11 @@ void TExpEquinox::ExportArticles() {
             AddStatus(e.message());
         }
     });
+}
+
+void TExpEquinox::activated() {
+    const SesijasVide v = m_vide ? m_vide() : SesijasVide{};
+    btSanemsana->setEnabled(VarRakstit(v.lietotajs, RakstitajaVeids::Equinox, Darbiba::Labot));
 }
 
 void TExpEquinox::ExportOrders() {

@@ -24,6 +24,8 @@ class TExpEquinox : public ui::Form {
 public:
     TExpEquinox(QWidget* owner, std::function<SesijasVide()> vide);
     ~TExpEquinox() override;
+    // the orders' export writes their sent marks: grey for whom the exchange refuses them
+    void activated() override;
 
     // Departments (stores, then the warehouses VISION runs) and clients as three partner files.
     void ExportPartners();

@@ -297,12 +297,21 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 9, 0, 1, 6);
 
-    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
-                              [this] { SendZovade(); }},
-                             {&btExportAtlikumi, "btExportAtlikumi",
-                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
-                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
-                              [this] { ReceivePasutijumi(); }}}),
+    g->addLayout(ieejuPogas({{&btExportZovade,
+                              "btExportZovade",
+                              QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); },
+                              {{RakstitajaVeids::WooCommerce, Darbiba::Labot}}},
+                             {&btExportAtlikumi,
+                              "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"),
+                              [this] { SendAtlikumi(); },
+                              {}},
+                             {&btSanemt,
+                              "btSanemt",
+                              QStringLiteral("Pasūtījumu datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); },
+                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
                  10, 0, 1, 6);
 
     // the second shop's page

@@ -1,0 +1,35 @@
+// The feeds window's status import rewrites the goods' statuses: grey for a clerk who may add goods
+// and receiving waybills but not edit goods, and for a viewer; enabled for ADMIN.
+#include "exchange/feeds/LatakkoImportsForm.h"
+#include "platform/registry/RegKey.h"
+#include "tests/testlib/TempDir.h"
+#include "tests/testlib/WindowDriver.h"
+#include "tests/testlib/ZovadeDb.h"
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(LatakkoTiesibas, TheStatusImportNeedsTheGoodsEditRight) {
+    testlib::TempDir tmp;
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    testlib::ZovadeDb db;
+    struct Gadijums {
+        const char* vards;
+        const char* tiesibas;
+        bool var;
+    };
+    for (const Gadijums g : {Gadijums{"PIEVIENOTAJS", "00_TFTF11_TTTT", false},
+                             Gadijums{"SKATITAJS", "00_TFFF11_TFFF", false}, Gadijums{"ADMIN", "", true}}) {
+        SCOPED_TRACE(std::string(g.vards) + " '" + g.tiesibas + "'");
+        SesijasVide v;
+        v.c = &db.conn();
+        v.lietotajs.LietotajaVards = QString::fromLatin1(g.vards);
+        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
+        v.izvadesMape = tmp.path() + QLatin1Char('/');
+        TLatakkoImports w(nullptr, v);
+        testlib::showAndSettle(&w);
+        auto* b = w.findChild<QPushButton*>(QStringLiteral("btImportTarvikStatusi"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->isEnabled(), g.var);
+        w.close();
+    }
+}
