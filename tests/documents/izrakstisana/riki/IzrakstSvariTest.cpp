@@ -8,7 +8,9 @@
 namespace {
 
 // Two stand-in scales programs in a folder of their own: each run takes the next line of its
-// readings file into V.TXT ("-" writes nothing), as a scale's program would leave its weight.
+// readings file into V.TXT ("-" writes nothing), as a scale's program would leave its weight. It takes a
+// moment as a scale does, so two runs in a row never leave V.TXT with one time stamp (the file system
+// stamps a write to a few milliseconds, and an unchanged stamp is how an earlier weighing is told).
 class IzrakstSvariTests : public BibliotekasVide {
 protected:
     void SetUp() override {
@@ -23,7 +25,7 @@ protected:
             f.open(QIODevice::WriteOnly);
             f.write(QStringLiteral(
                         "#!/bin/sh\nr=$(head -n 1 rad%1.txt)\ntail -n +2 rad%1.txt > rad.tmp\nmv rad.tmp "
-                        "rad%1.txt\n[ \"$r\" = \"-\" ] || echo \"$r\" > V.TXT\n")
+                        "rad%1.txt\nsleep 0.02\n[ \"$r\" = \"-\" ] || echo \"$r\" > V.TXT\n")
                         .arg(i + 1)
                         .toUtf8());
             f.close();
