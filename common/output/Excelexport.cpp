@@ -246,7 +246,19 @@ QString DokumentuIzvade::PilnsCels(const QString& faila) {
 QString DokumentuIzvade::PaliekosaisCels(const QString& faila) {
     if (faila.contains(QLatin1Char('\\')) || faila.contains(QLatin1Char('/'))) return PilnsCels(faila);
     const QString katalogs = xlsLietotajaKatalogs();
-    return QDir(katalogs.isEmpty() ? QDir::tempPath() : katalogs).filePath(faila);
+    if (!katalogs.isEmpty()) return QDir(katalogs).filePath(faila);
+    const QString mape = PaliekosaMape();
+    // no folder of the user's own to be had: a working copy, which the message still names
+    return mape.isEmpty() ? PilnsCels(faila) : QDir(mape).filePath(faila);
+}
+
+QString DokumentuIzvade::PaliekosaMape() {
+    // the user's own data folder, never the shared temporary one, where another user could have put a
+    // file of that name first; it outlasts the program and the session
+    const QString mape = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/zovade-faili");
+    core::makePrivatePath(mape);
+    return xlsPrivata(mape) ? mape : QString();
 }
 
 QString DokumentuIzvade::DarbaKopija(const QString& f) {

@@ -32,9 +32,12 @@ struct DokumentuIzvade {
     // other run takes (the same for that name all through this run), removed when the program ends.
     static QString PilnsCels(const QString& faila);
     // A file the user takes elsewhere after the program (a declaration for an authority's system): a
-    // bare name goes into the report folder, else into the system's temporary folder, where it outlasts
-    // the program under the name given; a name with a folder stays as given.
+    // bare name goes into the report folder, else into the user's own kept folder (PaliekosaMape), where
+    // it outlasts the program under the name given; a name with a folder stays as given.
     static QString PaliekosaisCels(const QString& faila);
+    // The user's own folder (0700) of the files that outlast the program when no report folder is set;
+    // empty when it cannot be made the user's alone.
+    static QString PaliekosaMape();
 
     // The folder of working copies, only the user's (0700, owned by the user): under XDG_RUNTIME_DIR,
     // else the user's cache folder, and where another user holds that name, a fresh folder of this

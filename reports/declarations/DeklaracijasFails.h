@@ -6,7 +6,7 @@
 #include <QFile>
 
 // Where a declaration's file goes: the user takes it to the authority's system after the program, so it
-// stays in the report folder, else in the system's temporary folder, under the name the declaration has.
+// stays in the report folder, else in the user's own kept folder, under the name the declaration has.
 inline QString DeklaracijasCels(const QString& vards) {
     return DokumentuIzvade::PaliekosaisCels(vards);
 }

@@ -1,5 +1,5 @@
 // The files for the authorities' systems that the accountant makes on the demonstration firm without a
-// report folder of her own: each goes into the system's temporary folder under its own name, the clerk
+// report folder of her own: each goes into the user's own kept folder under its own name, the clerk
 // is told where, and it is still there once the program has ended and removed its working copies.
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
@@ -55,12 +55,12 @@ protected:
     }
 };
 
-// The VAT appendix's first part: no folder asked for, the file in the system's temporary folder as the
+// The VAT appendix's first part: no folder asked for, the file in the user's own kept folder as the
 // message names it, the firm's address in it; a link someone left there under its name is replaced,
 // never written through.
 TEST_F(DeklaracijuFaili, TheVatAppendixFileOutlastsTheProgram) {
     ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
-    const QString fails = QDir(QDir::tempPath()).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
+    const QString fails = QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
     const QString cits = tmp.file(QStringLiteral("cits.txt"));
     {
         QFile f(cits);
@@ -94,7 +94,7 @@ TEST_F(DeklaracijuFaili, TheVatAppendixFileOutlastsTheProgram) {
 // The Intrastat arrivals declaration of the same hub, whose file went the same way.
 TEST_F(DeklaracijuFaili, TheIntrastatFileOutlastsTheProgram) {
     ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
-    const QString fails = QDir(QDir::tempPath()).filePath(QStringLiteral("Intrastat1AIeved.xml"));
+    const QString fails = QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("Intrastat1AIeved.xml"));
     QFile::remove(fails);
     auto* h = Atskaites();
     ASSERT_TRUE(h);

@@ -202,11 +202,11 @@ TEST_F(AlkoholaTests, CirculationFile) {
 // The rule for the firm whose receipts from two client cards are transfers in: on when the firm's
 // registration number is the setting's; those receipts then lower what went to own retail and are no
 // purchases. Off with the setting empty.
-// Without a report folder the file goes into the system's temporary folder under its own name, and is
+// Without a report folder the file goes into the user's own kept folder under its own name, and is
 // still there once the program's working copies are gone.
 TEST_F(AlkoholaTests, WithoutAReportFolderTheFileOutlastsTheProgram) {
     DokumentuIzvade::AtskaisuKatalogs.clear();
-    const QString gaidits = QDir(QDir::tempPath()).filePath(QStringLiteral("DOKAVV2.XML"));
+    const QString gaidits = QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("DOKAVV2.XML"));
     QFile::remove(gaidits);
     auto f = forma();
     testlib::arSesiju(*f).prepare();
