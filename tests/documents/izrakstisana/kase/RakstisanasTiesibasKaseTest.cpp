@@ -1,5 +1,6 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "platform/core/Clock.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
@@ -18,7 +19,9 @@ protected:
         const QString mape = dir.file(QStringLiteral("kase"));
         QDir().mkpath(mape);
         izpildit("UPDATE N_DEPART SET KASE_DIR = :D WHERE ISN = 101", {{"D", mape}});
-        pav = pavadzime("K1", 401, QDate::currentDate());
+        // the receipt and its payment are dated today: a day and hour of the test's own
+        core::setNowForTests(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+        pav = pavadzime("K1", 401, core::today());
         rinda(pav, gab, 1, 10);
         PavadzimesSummuProc(c(), pav);
         commit();
@@ -28,6 +31,10 @@ protected:
             return std::optional<std::array<CekaSlots, 3>>({CekaSlots{s, k, 1}, CekaSlots{}, CekaSlots{}});
         };
         fails = QDir(mape).filePath(QStringLiteral("s3010.txt"));
+    }
+    void TearDown() override {
+        core::setNowForTests({});
+        IzrakstOperacijuVide::TearDown();
     }
     int pav = 0;
     CekaVide v;
