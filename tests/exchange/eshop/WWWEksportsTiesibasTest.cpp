@@ -3,6 +3,7 @@
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -13,19 +14,7 @@ TEST(WWWEksportsTiesibas, TheWritingRunsAreGreyForAViewerAndEnabledForAdmin) {
     testlib::TempDir tmp;
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::ZovadeDb db;
-    struct Gadijums {
-        const char* vards;
-        const char* tiesibas;
-        bool var;
-    };
-    for (const Gadijums g : {Gadijums{"SKATITAJS", "97_TFFF17_TFFF", false}, Gadijums{"SKATITAJS", "", false},
-                             Gadijums{"ADMIN", "", true}}) {
-        SCOPED_TRACE(std::string(g.vards) + " '" + g.tiesibas + "'");
-        SesijasVide v;
-        v.c = &db.conn();
-        v.lietotajs.LietotajaVards = QString::fromLatin1(g.vards);
-        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-        v.izvadesMape = tmp.path() + QLatin1Char('/');
+    testlib::katramLietotajam(db.conn(), tmp.path(), "97_TFFF17_TFFF", [&](const SesijasVide& v, bool var) {
         TWWWEksports w(nullptr, v);
         testlib::showAndSettle(&w);
         for (int veids : {-1, 1, 2}) {
@@ -36,9 +25,9 @@ TEST(WWWEksportsTiesibas, TheWritingRunsAreGreyForAViewerAndEnabledForAdmin) {
             for (const char* vards : {"btSutitKlasif", "btSanemt"}) {
                 auto* b = w.findChild<QPushButton*>(QLatin1String(vards));
                 ASSERT_NE(b, nullptr) << vards;
-                EXPECT_EQ(b->isEnabled(), g.var) << vards << " kind " << veids;
+                EXPECT_EQ(b->isEnabled(), var) << vards << " kind " << veids;
             }
         }
         w.close();
-    }
+    });
 }
