@@ -378,6 +378,9 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("service/periodi/AtlautasDienasDati.cpp IzveidotDienas",
               "fills the calendar's missing days, each unblocked, as the periods' window opens: a day's "
               "row without a block changes nothing a right guards; the blocks ask the periods' right"),
+            r("documents/pasutijumi/SendSMSDati.cpp SutitSMS",
+              "records on the order which status text was sent to its client by SMS and when, once the "
+              "service took it: a journal of the sending, as a print's lock; the order's own data stay"),
         };
     }();
     return tabula;
@@ -428,6 +431,16 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
+            r("Pasutijumi", "JaunsArNodNr", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "EksportsVision", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "EksportsEquinox", V::Equinox, D::Labot),
+            r("Pasutijumi", "Apvienot", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "Parvietot", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "Parvietot", V::Parvietosana, D::Jauns),
+            r("PasutApstiprinPirc", "btPavadzime", V::Izrakstisana, D::Jauns),
+            r("PasutApstiprinPirc", "btPavadzime", V::Pasutijumi, D::Labot),
+            r("PZArAtlasi", "btVeidotPZ", V::Izrakstisana, D::Jauns),
+            r("PZArAtlasi", "btVeidotPZ", V::Pasutijumi, D::Labot),
         };
     }();
     return tabula;

@@ -2,13 +2,13 @@
 #include "platform/core/Clock.h"
 
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
-#include "sesija/Tiesibas.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -104,7 +104,8 @@ std::vector<PasutEditListRinda> PasutEditListRindas(db::Connection& c, const Pas
     return r;
 }
 
-void SaglabatApstiprinato(db::Connection& c, int rinda, const db::Value& daudzums) {
+void SaglabatApstiprinato(db::Connection& c, const Lietotajs& l, int rinda, const db::Value& daudzums) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::SaveScope save(c);
     db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET APSTIPRIN_DAUDZ = :D WHERE ISN = :ISN"));
     u.setParams({{"D", daudzums}, {"ISN", rinda}});
@@ -242,7 +243,7 @@ void TPasutEditList::AtjaunotSarakstu() {
     a.nosaukums = shZovadeNos->text();
     m_rindas = PasutEditListRindas(*Sesija.ZOVADE_DB, a, Kartiba);
     m_ielade = true;
-    const bool labot = IrTiesibas(Sesija, QStringLiteral("17"), 1);
+    const bool labot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     t->setCurrentCell(-1, -1);
     t->setRowCount(int(m_rindas.size()));
     for (int i = 0; i < int(m_rindas.size()); ++i) {
@@ -265,7 +266,7 @@ void TPasutEditList::AtjaunotSarakstu() {
 
 void TPasutEditList::SaglabatRindu(int rinda) {
     if (m_ielade || rinda < 0 || rinda >= int(m_rindas.size()) ||
-        !IrTiesibas(Sesija, QStringLiteral("17"), 1))
+        !VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot))
         return;
     QTableWidgetItem* s = grdPasutLabosanaSaraksts->item(rinda, kEditListApst);
     if (!s) return;
@@ -284,7 +285,7 @@ void TPasutEditList::SaglabatRindu(int rinda) {
     if (jauna.isNull() == r.apstiprinats.isNull() &&
         (jauna.isNull() || jauna.toDouble() == r.apstiprinats.toDouble()))
         return;
-    SaglabatApstiprinato(*Sesija.ZOVADE_DB, r.isn, jauna);
+    SaglabatApstiprinato(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r.isn, jauna);
     r.apstiprinats = jauna;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TMainFormDati;
+struct Lietotajs;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -37,8 +38,8 @@ QString PasutEditListSakumaKartiba();
 // the first one ascending. An unknown column keeps the current order.
 QString PasutEditListKartiba(const QString& tagadeja, const QString& kolonna);
 // Stores one line's approved quantity (an empty value clears it) and commits it, so other
-// workstations see it once the row is left.
-void SaglabatApstiprinato(db::Connection& c, int rinda, const db::Value& daudzums);
+// workstations see it once the row is left; refused for a user who may not edit orders.
+void SaglabatApstiprinato(db::Connection& c, const Lietotajs& l, int rinda, const db::Value& daudzums);
 
 // "Pasūtījumu labošana": order lines of a period in one list, their approved quantities typed in place.
 class TPasutEditList : public ui::Form {

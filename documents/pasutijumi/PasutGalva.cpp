@@ -83,7 +83,8 @@ int PasutNakamaisNumurs(const QString& numurs, int tagadejais) {
     return ok && n < std::numeric_limits<int>::max() ? n + 1 : tagadejais;
 }
 
-PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, int nodala) {
+PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, const Lietotajs& l, int nodala) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     PasutNodalasNumurs r;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
@@ -122,7 +123,7 @@ void PasutIestatitPVNReverss(db::DataSet& g) {
                                       {{"ISN", nodala}}));
 }
 
-bool PasutJaunaGalva(db::DataSet& g, PasutAtmina& a, int rezims) {
+bool PasutJaunaGalva(db::DataSet& g, const Lietotajs& l, PasutAtmina& a, int rezims) {
     db::Connection& c = *g.connection();
     g.append();
     g.field(u"PIEGADPIRCEJS").setValue(1);
@@ -144,7 +145,7 @@ bool PasutJaunaGalva(db::DataSet& g, PasutAtmina& a, int rezims) {
 
     bool kluda = false;
     PasutNodalasNumurs n;
-    if (rezims == 2) n = PasutNemtNodalasNumuru(c, a.LastIsNodala);
+    if (rezims == 2) n = PasutNemtNodalasNumuru(c, l, a.LastIsNodala);
     if (n.kluda) {
         // a counter that is not a whole number gives no number: the save asks for one
         kluda = true;

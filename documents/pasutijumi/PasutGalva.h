@@ -8,6 +8,7 @@
 #include <optional>
 
 class TMainFormDati;
+struct Lietotajs;
 
 // One failed header check: its number in the order of checks, the message (translation form, key, Latvian
 // text) and the control that takes the focus (empty: the focus stays).
@@ -47,17 +48,18 @@ int PasutNakamaisNumurs(const QString& numurs, int tagadejais);
 
 // The department's own next order number, taken and advanced by one statement and committed at
 // once, so two workstations never get the same one. `numurs` is empty when the department has no
-// numbering; `kluda` is set when its counter is not a whole number (then nothing is advanced).
+// numbering; `kluda` is set when its counter is not a whole number (then nothing is advanced). The
+// number is for a new order: refused for a user who may not add orders.
 struct PasutNodalasNumurs {
     QString numurs, serija;
     bool kluda = false;
 };
-PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, int nodala);
+PasutNodalasNumurs PasutNemtNodalasNumuru(db::Connection& c, const Lietotajs& l, int nodala);
 
 // Appends a new header to `galva` with the remembered choices. Mode 1 numbers it from the running
 // number, mode 2 from the department `nodala` (the running number when it has none). Returns the
 // department's counter problem, if any, for the caller to tell.
-bool PasutJaunaGalva(db::DataSet& galva, PasutAtmina& a, int rezims);
+bool PasutJaunaGalva(db::DataSet& galva, const Lietotajs& l, PasutAtmina& a, int rezims);
 // The department's reverse-charge mark into a header being inserted for a department above 1.
 void PasutIestatitPVNReverss(db::DataSet& galva);
 

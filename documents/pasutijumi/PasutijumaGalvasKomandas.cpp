@@ -188,7 +188,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
         if (n > 0) LastIsNodala = n;
     }
     PasutAtmina a = atmina();
-    const bool kluda = PasutJaunaGalva(g, a, rezims);
+    const bool kluda = PasutJaunaGalva(g, Sesija.LietotajaDati(), a, rezims);
     atcereties(a);
     VecaGalva = {};
     m_atlaideIevadita = false;

@@ -1208,13 +1208,19 @@ void TPasutijumi::IestatitPasutijumaPogas() {
                 pzVar && IrTiesibas(Sesija, PavadzimesRegistrs(g.field(u"PIEGADPIRCEJS").asInt()), 2));
     for (const char* v : {"VeidotIzrGalvu", "VeidotPZArAtlasi"})
         ieslegt(Komanda(QString::fromLatin1(v)), pzVar && IrTiesibas(Sesija, QStringLiteral("18"), 2));
-    for (const char* v : {"EMailMenedzeriem", "PiegadesApliecinajums", "SMS", "NepasutitasZovade",
-                          "NesamaksatasPZ", "EksportsVision", "EksportsEquinox"})
+    for (const char* v :
+         {"EMailMenedzeriem", "PiegadesApliecinajums", "SMS", "NepasutitasZovade", "NesamaksatasPZ"})
         ieslegt(Komanda(QString::fromLatin1(v)), !g.editing() && g.active() && !g.isEmpty());
     // merging changes the target and deletes the others; moving makes each order a transfer and
     // changes it: grey, before any question, for whom the rights table refuses that
     const Lietotajs& l = Sesija.LietotajaDati();
     const bool irPasutijums = !g.editing() && g.active() && !g.isEmpty();
+    // the exports mark the order sent: the orders' own under their edit right, the warehouse
+    // exchange's under its own
+    ieslegt(Komanda(QStringLiteral("EksportsVision")),
+            irPasutijums && VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot));
+    ieslegt(Komanda(QStringLiteral("EksportsEquinox")),
+            irPasutijums && VarRakstit(l, RakstitajaVeids::Equinox, Darbiba::Labot));
     const bool labotPasutijumus = VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     ieslegt(Komanda(QStringLiteral("Apvienot")), irPasutijums && labotPasutijumus);
     ieslegt(Komanda(QStringLiteral("Parvietot")),

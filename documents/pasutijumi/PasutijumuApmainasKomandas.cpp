@@ -2,6 +2,7 @@
 // the clients' order files from their FTP folders, the Fimkor transport orders, the Virsel department
 // matrix and the Pemblor e-shop orders from workbooks.
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/Excelexport.h"
 #include "documents/pasutijumi/PasutijumiFiltrsForm.h"
@@ -183,9 +184,13 @@ void TPasutijumi::PastjumueksportsuzVISION1Click() {
     const int isn = TekosaisPasutijums();
     if (!isn) return;
     PasutijumsVISIONIznakums r;
-    {
+    try {
         ui::Busy busy;
-        r = PasutijumsUzVISION(PasutijumiDati->conn(), isn, VisionSakne(), VisionNoliktava());
+        r = PasutijumsUzVISION(PasutijumiDati->conn(), Sesija.LietotajaDati(), isn, VisionSakne(),
+                               VisionNoliktava());
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
     }
     for (const QString& b : r.bridinajumi)
         ui::msg().show(b);
@@ -201,7 +206,7 @@ void TPasutijumi::PasutijumaeksportsuzEquinoxClick() {
     QString kluda;
     try {
         ui::Busy busy;
-        kluda = PasutijumsUzEquinox(PasutijumiDati->conn(), isn, *s, s->Xmlns());
+        kluda = PasutijumsUzEquinox(PasutijumiDati->conn(), Sesija.LietotajaDati(), isn, *s, s->Xmlns());
     } catch (const core::Error& e) {
         kluda = e.message();
     }

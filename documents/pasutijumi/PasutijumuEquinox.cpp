@@ -28,8 +28,9 @@ struct EqRinda {
 
 } // namespace
 
-QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& saskarne,
+QString PasutijumsUzEquinox(db::Connection& c, const Lietotajs& l, int pasutijums, EquinoxSaskarne& saskarne,
                             const QString& xmlns, const QDateTime& laiks) {
+    PrasitTiesibas(l, RakstitajaVeids::Equinox, Darbiba::Labot);
     db::Query q(c, QStringLiteral("SELECT H.NR_PAVADZ, H.ISKLIENT, H.ISNODALAUZ, H.DATUMS, H.ISNODALA, "
                                   "H.PIEGADPIRCEJS, L.ISPRECE, L.DAUDZUMS FROM O_PASPAV H JOIN O_PASPRC L ON "
                                   "L.ISPASPAV = H.ISN WHERE H.ISN = :H ORDER BY L.ISN"));
@@ -120,7 +121,7 @@ QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& 
                                            QLatin1Char('_') + QString::number(pasutijums) +
                                            QStringLiteral(".xml"));
     if (!kluda.isEmpty()) return kluda;
-    AtzimetPasutijumuNosutitu(c, pasutijums, laiks);
+    AtzimetPasutijumuNosutitu(c, l, RakstitajaVeids::Equinox, pasutijums, laiks);
     return {};
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-#include <QDateTime>
 #include "platform/core/Clock.h"
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // What the Equinox export needs of the warehouse exchange and of the e-mail and exchange library: the
 // partner and article elements and the sending of one document (saved, then put by FTP). The program
@@ -34,5 +35,6 @@ EquinoxSaskarne* IestatitaEquinoxSaskarne();
 // `xmlns`, one element a line indented by tabs, texts escaped. The order is marked sent (FTP_STATUSS 1,
 // FTP_DATUMS `laiks`) in one committed unit only when every file went out. An order without lines sends
 // nothing. Returns empty when sent, else the message for the user.
-QString PasutijumsUzEquinox(db::Connection& c, int pasutijums, EquinoxSaskarne& saskarne,
+// The sent mark is the warehouse exchange's: a user it refuses is refused before anything is sent.
+QString PasutijumsUzEquinox(db::Connection& c, const Lietotajs& l, int pasutijums, EquinoxSaskarne& saskarne,
                             const QString& xmlns, const QDateTime& laiks = core::now());

@@ -136,7 +136,9 @@ QString pvKreditaKontrole(db::Connection& c, const PvKlients& k, double kopsumma
 
 } // namespace
 
-void AtzimetPasutijumuNosutitu(db::Connection& c, int pasutijums, const QDateTime& laiks) {
+void AtzimetPasutijumuNosutitu(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, int pasutijums,
+                               const QDateTime& laiks) {
+    PrasitTiesibas(l, veids, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :H"));
     u.setParam(u"D", laiks);
@@ -155,8 +157,10 @@ int VisionNoliktava() {
     return ok && n > 0 ? n : 102;
 }
 
-PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, const QString& sakne,
-                                            int noliktava) {
+PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, const Lietotajs& l, int pasutijums,
+                                            const QString& sakne, int noliktava) {
+    // the run ends in the order's sent mark: refused before any file is written
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     PasutijumsVISIONIznakums r;
     if (sakne.trimmed().isEmpty()) {
         r.kluda = pvTeksts("PastjumueksportsuzVISION1ClickM1",
@@ -293,7 +297,7 @@ PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, c
         r.kluda = e.message();
         return r;
     }
-    AtzimetPasutijumuNosutitu(c, pasutijums, core::now());
+    AtzimetPasutijumuNosutitu(c, l, RakstitajaVeids::Pasutijumi, pasutijums, core::now());
     r.atzimets = true;
     return r;
 }

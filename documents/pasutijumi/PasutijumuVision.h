@@ -1,17 +1,22 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Busy.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+struct Lietotajs;
+
 // The VISION root and the warehouse department from the user's settings (RubexAutoProcess
 // VisionPath and VisionNodala); the warehouse is department 102 unless the setting names another.
 QString VisionSakne();
 int VisionNoliktava();
 
-// Marks the order sent electronically (FTP_STATUSS 1, FTP_DATUMS `laiks`) in one committed unit.
-void AtzimetPasutijumuNosutitu(db::Connection& c, int pasutijums, const QDateTime& laiks);
+// Marks the order sent electronically (FTP_STATUSS 1, FTP_DATUMS `laiks`) in one committed unit, under
+// the edit right of the kind whose run sends it (the orders' own export, or the warehouse exchange's).
+void AtzimetPasutijumuNosutitu(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, int pasutijums,
+                               const QDateTime& laiks);
 
 struct PasutijumsVISIONIznakums {
     QString kluda;           // not empty: the run stopped with this message
@@ -28,8 +33,9 @@ struct PasutijumsVISIONIznakums {
 // unit once its order file is written; a return order writes no order file and is not marked. An
 // empty root, an order without lines or a quantity VISION cannot read (negative, or a whole part
 // over nine characters) is refused before any file is written.
-PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, int pasutijums, const QString& sakne,
-                                            int noliktava);
+// Refused (TiesibuAtteikums) before anything is written for a user who may not edit orders.
+PasutijumsVISIONIznakums PasutijumsUzVISION(db::Connection& c, const Lietotajs& l, int pasutijums,
+                                            const QString& sakne, int noliktava);
 
 // Every client's delivery partners in one file `sakne`/DATA/IN/SP000001, by client name: each
 // structural unit with a code under its own code and address, and each client with a code of its own

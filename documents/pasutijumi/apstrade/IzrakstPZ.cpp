@@ -200,7 +200,7 @@ IzrakstPZRezultats MakeIzrakstPZ(db::Connection& c, const Lietotajs& lietotajs,
                 w->O_PRCOUTInsert();
                 if (w->RindasISN <= 0) continue; // a refused line ships nothing
                 pieejamie.panemt({r->isprece, r->isnodala}, daudz);
-                UzstaditAtkrauto(c, r->isn, r->atkrDaudz + daudz);
+                UzstaditAtkrauto(c, lietotajs, RakstitajaVeids::Izrakstisana, r->isn, r->atkrDaudz + daudz);
                 daudzumi.iestatit(r->isklient, r->isprece, 0);
             }
             if (w && galva > 0) {

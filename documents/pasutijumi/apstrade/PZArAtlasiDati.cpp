@@ -153,7 +153,7 @@ int izrakstit(db::Connection& c, const Lietotajs& l, const PZArAtlasiGalva& g,
         w.O_PRCOUTInsert();
         if (w.RindasISN <= 0) continue;
         pieejamie.panemt({r.isprece}, daudz);
-        UzstaditAtkrauto(c, r.isn, r.atkr + daudz);
+        UzstaditAtkrauto(c, l, RakstitajaVeids::Izrakstisana, r.isn, r.atkr + daudz);
     }
     w.Saglabat();
     return galva;
@@ -198,7 +198,7 @@ int sanemt(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f, co
         w.NODOKLIS = r.nodoklis;
         w.ATLAIDE = r.atlaide;
         w.O_PRECEInsert();
-        if (w.RindasISN > 0) UzstaditAtkrauto(c, r.isn, r.apstipr);
+        if (w.RindasISN > 0) UzstaditAtkrauto(c, l, RakstitajaVeids::Sanemsana, r.isn, r.apstipr);
     }
     w.Saglabat();
     return galva;
@@ -239,8 +239,8 @@ int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatij
     return galva;
 }
 
-void MainitRindasCenu(db::Connection& c, int rinda, const QString& teksts) {
-    SaglabatRindasSkaitli(c, rinda, QStringLiteral("CENA"), teksts);
+void MainitRindasCenu(db::Connection& c, const Lietotajs& l, int rinda, const QString& teksts) {
+    SaglabatRindasSkaitli(c, l, rinda, QStringLiteral("CENA"), teksts);
 }
 
 std::vector<LidzigaPrece> LidzigasPreces(db::Connection& c, int rinda, int nodala) {

@@ -44,7 +44,7 @@ int VeidotPZArAtlasi(db::Connection& c, const Lietotajs& l, const FirmasIestatij
 
 // A typed price of an order line, committed at once; text that is not a number is refused with
 // core::Error and nothing is stored.
-void MainitRindasCenu(db::Connection& c, int rinda, const QString& teksts);
+void MainitRindasCenu(db::Connection& c, const Lietotajs& l, int rinda, const QString& teksts);
 
 // Other goods sharing the line's first or second article, with their stock in the department.
 struct LidzigaPrece {

@@ -183,6 +183,7 @@ void TPZArAtlasi::AtjaunotSarakstu() {
 
 void TPZArAtlasi::aizpildit() {
     m_pildu = true;
+    const bool labot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     grdPasutAtlase->clearSelection();
     grdPasutAtlase->setRowCount(int(m_rindas.size()));
     for (int i = 0; i < int(m_rindas.size()); ++i) {
@@ -198,7 +199,8 @@ void TPZArAtlasi::aizpildit() {
                             r.artikuls3};
         for (int k = 0; k < t.size(); ++k) {
             auto* it = new QTableWidgetItem(t[k]);
-            if (k != CenasKolonna) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            // the price is the order line's: typed in only by one who may edit orders
+            if (k != CenasKolonna || !labot) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             if (k >= 3 && k <= 7) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdPasutAtlase->setItem(i, k, it);
         }
@@ -312,7 +314,7 @@ void TPZArAtlasi::btZovadeIzveleClick() {
 void TPZArAtlasi::cenaMainita(int rinda, int kolonna) {
     if (m_pildu || kolonna != CenasKolonna || rinda < 0 || rinda >= int(m_rindas.size())) return;
     try {
-        MainitRindasCenu(*Sesija.ZOVADE_DB, m_rindas[size_t(rinda)].isn,
+        MainitRindasCenu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_rindas[size_t(rinda)].isn,
                          grdPasutAtlase->item(rinda, kolonna)->text());
     } catch (const core::Error& e) {
         ui::msg().show(e.message());

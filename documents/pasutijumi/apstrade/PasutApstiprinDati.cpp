@@ -114,7 +114,9 @@ std::vector<ApstiprinasanasRinda> ApstiprinasanasSaraksts(db::Connection& c, con
     return r;
 }
 
-void SaglabatRindasSkaitli(db::Connection& c, int isn, const QString& kolonna, const QString& teksts) {
+void SaglabatRindasSkaitli(db::Connection& c, const Lietotajs& l, int isn, const QString& kolonna,
+                           const QString& teksts) {
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     const QString k =
         db::checkedIdentifier(kolonna, {QStringLiteral("APSTIPRIN_DAUDZ"), QStringLiteral("CENA")});
     const std::optional<double> d = core::parseNumber(teksts.trimmed());
@@ -126,11 +128,13 @@ void SaglabatRindasSkaitli(db::Connection& c, int isn, const QString& kolonna, c
     save.commit();
 }
 
-void SaglabatApstiprinDaudz(db::Connection& c, int isn, const QString& teksts) {
-    SaglabatRindasSkaitli(c, isn, QStringLiteral("APSTIPRIN_DAUDZ"), teksts);
+void SaglabatApstiprinDaudz(db::Connection& c, const Lietotajs& l, int isn, const QString& teksts) {
+    SaglabatRindasSkaitli(c, l, isn, QStringLiteral("APSTIPRIN_DAUDZ"), teksts);
 }
 
-void UzstaditAtkrauto(db::Connection& c, int isn, double daudzums) {
+void UzstaditAtkrauto(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, int isn,
+                      double daudzums) {
+    PrasitTiesibas(l, veids, Darbiba::Jauns);
     db::SaveScope s(c);
     db::Query u(c, QStringLiteral("UPDATE O_PASPRC SET ATKR_DAUDZ = :D WHERE ISN = :ISN"));
     u.setParam(u"D", daudzums).setParam(u"ISN", isn);

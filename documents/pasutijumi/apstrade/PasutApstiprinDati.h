@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -9,6 +10,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The free stock of goods in a department: the approved current stock less what buyers' orders of
 // the department have approved and not yet shipped (a line with either quantity empty adds
@@ -50,14 +52,17 @@ std::vector<ApstiprinasanasRinda> ApstiprinasanasSaraksts(db::Connection& c, con
 
 // Stores a typed approved quantity of a line at once, committed; text that is not a number is
 // refused with core::Error and nothing is stored.
-void SaglabatApstiprinDaudz(db::Connection& c, int isn, const QString& teksts);
+void SaglabatApstiprinDaudz(db::Connection& c, const Lietotajs& l, int isn, const QString& teksts);
 
 // A typed number into one column of an order line ("APSTIPRIN_DAUDZ" or "CENA"), committed at once;
-// text that is not a number is refused with core::Error and nothing is stored.
-void SaglabatRindasSkaitli(db::Connection& c, int isn, const QString& kolonna, const QString& teksts);
+// text that is not a number is refused with core::Error and nothing is stored, and so is a user who
+// may not edit orders (TiesibuAtteikums).
+void SaglabatRindasSkaitli(db::Connection& c, const Lietotajs& l, int isn, const QString& kolonna,
+                           const QString& teksts);
 // The shipped quantity of an order line written with its waybill: inside the caller's save, kept or
-// undone with it.
-void UzstaditAtkrauto(db::Connection& c, int isn, double daudzums);
+// undone with it. It asks the new right of the waybill's kind `veids` (sales or receiving) the caller
+// writes, so whoever may write that waybill ships the line.
+void UzstaditAtkrauto(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, int isn, double daudzums);
 
 // The waybill quantities the clerk gathers, one per buyer and goods pair: two lines of one buyer for
 // the same goods share one.

@@ -335,7 +335,7 @@ void TPasutApstiprinPirc::edApstiprinDaudzExit() {
     const ApstiprinasanasRinda* r = tekosa();
     if (!r || edApstiprinDaudz->text().trimmed() == skaitlis(r->apstiprinDaudz)) return;
     try {
-        SaglabatApstiprinDaudz(*Sesija.ZOVADE_DB, r->isn, edApstiprinDaudz->text());
+        SaglabatApstiprinDaudz(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r->isn, edApstiprinDaudz->text());
     } catch (const core::Error& e) {
         ui::msg().show(zina("edApstiprinDaudzExit1", "Nav pareizi ievadīts daudzums !!!") + QLatin1Char(' ') +
                        e.message());

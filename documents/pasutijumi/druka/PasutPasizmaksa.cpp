@@ -1,7 +1,9 @@
 #include "documents/pasutijumi/druka/PasutPasizmaksa.h"
 #include "platform/core/Clock.h"
 
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Atlikumi.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Rounding.h"
@@ -119,8 +121,12 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
     return a;
 }
 
-int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
+int MainitPasizmaksasCenas(db::Connection& c, const Lietotajs& l, const PasizmaksasAprekins& a,
                            const QString& numurs, const QDate& datums) {
+    // the goods' third price and the order's line prices: each kind's edit right
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     db::Query prece(c, QStringLiteral("UPDATE N_KLPREC SET PARDCENA3=:PARDCENA WHERE ISN=:ISN"));
     db::Query rinda(c, QStringLiteral("UPDATE O_PASPRC SET CENA=:CENA WHERE ISN=:ISN"));

@@ -10,6 +10,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The cost price of every line of an order: its amount plus its share of the packaging tax of the five
 // materials, its excise and its share of the transport, over its quantity. Mode 1 prices the lines by
@@ -42,6 +43,7 @@ PasizmaksasAprekins AprekinatPasizmaksu(db::Connection& c, int pasutijums, int r
 // Writes the costs back: the goods' third sale price (cost with VAT) and the line price (cost to 4
 // decimals), each logged, for the lines with a cost above 0; all in one unit, none when any fails.
 // `numurs` and `datums` are the order's as the orders window shows it; the log rows are in the name of
-// `lietotajs`, in the same unit as the prices. Returns the lines changed.
-int MainitPasizmaksasCenas(db::Connection& c, const QString& lietotajs, const PasizmaksasAprekins& a,
+// `l`, in the same unit as the prices. A user who may not edit both goods and orders is refused before
+// anything is written. Returns the lines changed.
+int MainitPasizmaksasCenas(db::Connection& c, const Lietotajs& l, const PasizmaksasAprekins& a,
                            const QString& numurs, const QDate& datums);

@@ -2,6 +2,7 @@
 
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/DrukasFormas.h"
@@ -106,6 +107,13 @@ bool irRindas(db::Connection& c, int pasutijums) {
 
 void PiedavatPasizmaksasCenas(TPrPasutPasizmDRNAkcize& f) {
     if (f.Rezims != 2) return;
+    // a user whose rights refuse the rewrite is told so instead of being asked
+    const Lietotajs l = FormasLietotajs(f);
+    for (RakstitajaVeids v : {RakstitajaVeids::Preces, RakstitajaVeids::Pasutijumi})
+        if (!VarRakstit(l, v, Darbiba::Labot)) {
+            ui::msg().show(AtteikumaZina(v, Darbiba::Labot));
+            return;
+        }
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("PrPasutPasizmDRNAkcize"), QStringLiteral("QuickRep1AfterPreviewQ1"),
                           QStringLiteral("Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma "
@@ -120,8 +128,7 @@ void PiedavatPasizmaksasCenas(TPrPasutPasizmDRNAkcize& f) {
         datums = PasutijumiDati->O_PAVADZ.field(u"DATUMS").asDate();
     }
     try {
-        MainitPasizmaksasCenas(f.Savienojums(), FormasLietotajs(f).LietotajaVards, f.Aprekins, numurs,
-                               datums);
+        MainitPasizmaksasCenas(f.Savienojums(), l, f.Aprekins, numurs, datums);
     } catch (const core::Error& e) {
         // nothing of the rewrite was kept
         FormasKluda(f, QStringLiteral("TPrPasutPasizmDRNAkcize::QuickRep1AfterPreview"), e.message(),

@@ -1,12 +1,14 @@
 #include "documents/pasutijumi/druka/PrPasutSarakstsForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/output/DrukasSesija.h"
 #include "documents/pasutijumi/PasutijumiDati.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Messages.h"
 
 namespace {
 
@@ -22,8 +24,10 @@ db::Condition pasutijumuNosacijums(const std::vector<qint64>& pasutijumi) {
 
 } // namespace
 
-void AtzimetAtkrautusPasutijumus(db::Connection& c, const std::vector<qint64>& pasutijumi) {
+void AtzimetAtkrautusPasutijumus(db::Connection& c, const Lietotajs& l,
+                                 const std::vector<qint64>& pasutijumi) {
     if (pasutijumi.empty()) return;
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     db::Transaction sava(c);
     sava.start();
     db::SaveScope save(sava);
@@ -84,7 +88,10 @@ TPrPasutSaraksts::TPrPasutSaraksts(db::Connection& db)
         if (!AtzimetAtkrautus) return;
         // the paper is out: a mark that fails is told, and the orders stay as they were
         try {
-            AtzimetAtkrautusPasutijumus(Savienojums(), Pasutijumi);
+            AtzimetAtkrautusPasutijumus(Savienojums(), FormasLietotajs(*this), Pasutijumi);
+        } catch (const TiesibuAtteikums& e) {
+            // printed, but the user may not mark the orders: told, and no error row
+            ui::msg().show(e.message());
         } catch (const core::Error& e) {
             FormasKluda(*this, QStringLiteral("AtzimetAtkrautus"), e.message(), e.detail());
         }

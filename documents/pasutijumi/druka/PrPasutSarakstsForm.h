@@ -3,6 +3,8 @@
 
 #include <vector>
 
+struct Lietotajs;
+
 // The lines of the listed orders by receiver: one group per client with its quantity total. The orders
 // come as keys (the marked ones) or as the orders window's structured condition (one day), never as SQL
 // text. With AtzimetAtkrautus the listed orders are marked as shipped after a run to a printer, in a
@@ -18,5 +20,6 @@ public:
     void QuickRep1BeforePrint() override;
 };
 
-// Marks the orders as shipped (ATKR_FLAG 1), all or none.
-void AtzimetAtkrautusPasutijumus(db::Connection& c, const std::vector<qint64>& pasutijumi);
+// Marks the orders as shipped (ATKR_FLAG 1), all or none; refused for a user who may not edit orders.
+void AtzimetAtkrautusPasutijumus(db::Connection& c, const Lietotajs& l,
+                                 const std::vector<qint64>& pasutijumi);

@@ -106,7 +106,7 @@ TEST_F(PasutGalvaTests, NewHeaderDefaultsAndBothNumberings) {
     atmina.LastDatums = QDateTime(QDate(2024, 5, 3), QTime(0, 0));
     izpildit("UPDATE N_DEPART SET PVN_REVERSS = 'T' WHERE ISN = :N", {{"N", nodB}});
     commit();
-    EXPECT_FALSE(PasutJaunaGalva(g(), atmina, 1));
+    EXPECT_FALSE(PasutJaunaGalva(g(), d.LietotajaDati(), atmina, 1));
     EXPECT_EQ(g().field(u"NR_PAVADZ").asString(), QStringLiteral("7"));
     EXPECT_EQ(g().field(u"PZ_SERIJA").asString(), QStringLiteral("S"));
     EXPECT_EQ(atmina.TekPZNr, 8);
@@ -136,7 +136,7 @@ TEST_F(PasutGalvaTests, NewHeaderDefaultsAndBothNumberings) {
         izpildit("UPDATE N_DEPART SET PASUTPZNR_1 = :NR, PASUTPZSERIJA_1 = 'RG' WHERE ISN = :N",
                  {{"NR", QString::fromUtf8(k.skaitītājs)}, {"N", nodA}});
         commit();
-        EXPECT_EQ(PasutJaunaGalva(g(), atmina, 2), k.kluda);
+        EXPECT_EQ(PasutJaunaGalva(g(), d.LietotajaDati(), atmina, 2), k.kluda);
         EXPECT_EQ(g().field(u"NR_PAVADZ").asString(), k.numurs);
         EXPECT_EQ(g().field(u"PZ_SERIJA").asString(), k.serija);
         EXPECT_EQ(g().field(u"PVN_REVERSS").asString(), QString()); // department A has none

@@ -20,7 +20,7 @@ public:
 protected:
     void darbs(TMainFormDati& d) override {
         for (int i = 0; i < pnReizes; ++i) {
-            const PasutNodalasNumurs n = PasutNemtNodalasNumuru(*d.ZOVADE_DB, 101);
+            const PasutNodalasNumurs n = PasutNemtNodalasNumuru(*d.ZOVADE_DB, d.LietotajaDati(), 101);
             ASSERT_FALSE(n.kluda);
             std::printf("NR:%s\n", qPrintable(n.numurs));
         }

@@ -49,7 +49,7 @@ TEST_F(PasutijumuEquinox, DocumentsOfTheThreeKinds) {
     commit();
     IerakstosaSaskarne s;
     for (int h : {pieg, pirc, parv}) {
-        EXPECT_EQ(PasutijumsUzEquinox(c(), h, s, "urn:equinox:vision&1", laiks), "");
+        EXPECT_EQ(PasutijumsUzEquinox(c(), d.LietotajaDati(), h, s, "urn:equinox:vision&1", laiks), "");
         EXPECT_EQ(statuss(h), 1);
     }
     const QByteArray ir = (s.nosutits.join("\r\n") + "\r\n").toUtf8();
@@ -75,16 +75,17 @@ TEST_F(PasutijumuEquinox, FailuresAndKindsWithoutAnOrderFile) {
     commit();
     IerakstosaSaskarne s;
     s.neiziet = "articles.XML";
-    EXPECT_EQ(PasutijumsUzEquinox(c(), h, s, "urn:x", laiks), "Pievienoties pie Equinox FTP neizdevās !!!");
+    EXPECT_EQ(PasutijumsUzEquinox(c(), d.LietotajaDati(), h, s, "urn:x", laiks),
+              "Pievienoties pie Equinox FTP neizdevās !!!");
     EXPECT_EQ(s.nosutits.value(0), "== partners.XML");
     EXPECT_FALSE(s.nosutits.join('\n').contains("inboundorders"));
     EXPECT_EQ(statuss(h), 0);
     s.nosutits.clear();
-    EXPECT_EQ(PasutijumsUzEquinox(c(), tuks, s, "urn:x", laiks),
+    EXPECT_EQ(PasutijumsUzEquinox(c(), d.LietotajaDati(), tuks, s, "urn:x", laiks),
               "Pasūtījumam nav rindu, uz Equinox nav ko sūtīt !!!");
     EXPECT_TRUE(s.nosutits.isEmpty());
     s.neiziet.clear();
-    EXPECT_EQ(PasutijumsUzEquinox(c(), atgr, s, "urn:x", laiks), "");
+    EXPECT_EQ(PasutijumsUzEquinox(c(), d.LietotajaDati(), atgr, s, "urn:x", laiks), "");
     EXPECT_EQ(s.nosutits.filter("== ").join(' '), "== partners.XML == articles.XML");
     EXPECT_EQ(statuss(atgr), 0);
 }

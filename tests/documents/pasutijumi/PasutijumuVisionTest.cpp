@@ -48,7 +48,7 @@ protected:
         return pasutijums(nr, d, "PIEGADPIRCEJS = 2" + (kol.isEmpty() ? QString() : ", " + kol));
     }
     PasutijumsVISIONIznakums eksports(int h, const QString& s = {}) {
-        return PasutijumsUzVISION(c(), h, s.isNull() ? sakne : s, nodA);
+        return PasutijumsUzVISION(c(), d.LietotajaDati(), h, s.isNull() ? sakne : s, nodA);
     }
     // Seen from another workstation, so only what was committed.
     int atzime(int h) {

@@ -150,9 +150,9 @@ TEST_F(PZArAtlasi, PriceAndGoodsReplacements) {
     const int r = rinda(pasutijums("A1", QDate(2026, 12, 3)), pa, 5, 2, 0, 21, 5);
     const int tuksa = rinda(pasutijums("A2", QDate(2026, 12, 3)), prece(""), 1, 2, 0, 21, 1);
     commit();
-    MainitRindasCenu(c(), r, "3,25");
+    MainitRindasCenu(c(), d.LietotajaDati(), r, "3,25");
     EXPECT_DOUBLE_EQ(skaitlis("SELECT CENA FROM O_PASPRC WHERE ISN=:I", {{"I", r}}), 3.25);
-    EXPECT_THROW(MainitRindasCenu(c(), r, "abc"), core::Error);
+    EXPECT_THROW(MainitRindasCenu(c(), d.LietotajaDati(), r, "abc"), core::Error);
     const auto l = LidzigasPreces(c(), r, nodA);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].isn, jauna);

@@ -125,13 +125,13 @@ TEST_F(PasutApstiprinDati, FreeStockByPeriodCountsEarlierLinesOfTheList) {
 TEST_F(PasutApstiprinDati, ApprovedQuantityIsCommittedAtOnceAndTextRefused) {
     const int r = rinda(pirkums("1", k1), pa, 5);
     commit();
-    SaglabatApstiprinDaudz(c(), r, " 4,5 ");
+    SaglabatApstiprinDaudz(c(), d.LietotajaDati(), r, " 4,5 ");
     db::ConnectParams p;
     p.database = tdb.path();
     auto otra = db::Connection::attach(p);
     EXPECT_DOUBLE_EQ(
         db::scalar<double>(*otra, "SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r}}), 4.5);
-    EXPECT_THROW(SaglabatApstiprinDaudz(c(), r, "4x"), core::Error);
+    EXPECT_THROW(SaglabatApstiprinDaudz(c(), d.LietotajaDati(), r, "4x"), core::Error);
     EXPECT_DOUBLE_EQ(skaitlis("SELECT APSTIPRIN_DAUDZ FROM O_PASPRC WHERE ISN=:I", {{"I", r}}), 4.5);
 }
 
