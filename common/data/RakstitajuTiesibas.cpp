@@ -253,6 +253,8 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
             r("MON", ierice),
             r("TOLVERN_ZOVADE", ierice),
             r("ZOVADE", ierice),
+            r("O_DARBU_SLEDZENES", "a job's lock, taken and given back around the job's own writes"),
+            r("O_DARBU_SLEDZENES_OTRA", "a job's lock, taken and given back around the job's own writes"),
         };
     }();
     return tabula;
