@@ -271,6 +271,8 @@ std::vector<Pazinojums> pazinojumi(const QString& t, const QSet<QString>& brivas
                 if (!literali.isEmpty()) {
                     tabulas = literali;
                     ko = literali.join(QLatin1Char('/'));
+                } else {
+                    ko = QStringLiteral("%1 = ") + pirmais.simplified().left(40);
                 }
             }
         }
@@ -466,6 +468,26 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
     return r;
 }
 
+// A function named Prasit… whose body asks the rights table and writes nothing (the writers' save
+// unit's PrasitJaunu, say) is a question wherever it is called, for the actions it asks.
+void jautajumuIetinumi(std::vector<Funkcija>& visas) {
+    QHash<QString, QSet<QString>> ietinumi;
+    for (const Funkcija& f : visas)
+        if (f.vards.startsWith(QLatin1String("Prasit")) && f.vards != QLatin1String("PrasitTiesibas") &&
+            f.prasa >= 0 && f.rakstisana < 0)
+            ietinumi[f.vards].unite(f.darbibas);
+    if (ietinumi.isEmpty()) return;
+    QStringList vardi = ietinumi.keys();
+    vardi.sort();
+    const QRegularExpression izsaukums(QStringLiteral(R"(\b(%1)\s*\()").arg(vardi.join(QLatin1Char('|'))));
+    for (Funkcija& f : visas) {
+        const auto m = izsaukums.match(f.kermenis);
+        if (!m.hasMatch() || (f.prasa >= 0 && f.prasa < m.capturedStart())) continue;
+        f.prasa = m.capturedStart();
+        f.darbibas.unite(ietinumi.value(m.captured(1)));
+    }
+}
+
 // A free function that writes and asks nothing, defined once in the sources and not let write
 // without a right, writes for the functions of any file that call it: each such caller writes at its
 // call (one step up: a caller of the caller is read through the caller's own question).
@@ -519,6 +541,7 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
                 if (!x.lokala) visas.push_back(std::move(x));
         }
     }
+    jautajumuIetinumi(visas);
     palidzuRakstisanas(visas, atlauti);
     std::multimap<QString, Funkcija> r;
     for (Funkcija& x : visas)
@@ -709,12 +732,12 @@ private:
              {"Forma::dzest", "O_WEBUSERS through ds", true},
              {"Sagatavot", nullptr},
              {"Uzreiz", "N_KLIENT through u"},
-             {"DzestRindu", "%1", true},
+             {"DzestRindu", "%1 = t", true},
              {"Nosutits", "O_ATGPAV/O_PAVOUT"},
              {"Zurnals", nullptr},
              {"Zurnali", nullptr},
              {"Bloketajs::Bloketajs", nullptr},
-             {"Bloketajs::operator()", "%1 through m_q"},
+             {"Bloketajs::operator()", "%1 = QLatin1String(t) through m_q"},
              {"Bloketajs::skaits", nullptr},
          }) {
         SCOPED_TRACE(g.vards);
@@ -747,10 +770,16 @@ int ParbauditaKarte(db::Connection& c, const Lietotajs& l) {
 }
 void DzestKarti(db::Connection& c, const Lietotajs& l) { DzestTabulasRindu(c, QStringLiteral("O_KARTES"), l); }
 int CitsObjekts(Rakstitajs& r) { return r.SaglabatTabulasRindu(); }
+void Saglabasana::PrasitJaunu() const { PrasitTiesibas(m_l, m_veids, Darbiba::Jauns); }
+void IerakstitRindas(Saglabasana& d, const QString& t) {
+    d.PrasitJaunu();
+    db::Query q(d.savienojums(), QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(t));
+}
 )src");
     std::vector<Funkcija> visas = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
     for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
         visas.push_back(std::move(x));
+    jautajumuIetinumi(visas);
     palidzuRakstisanas(visas, {});
     std::map<QString, Funkcija> v;
     for (Funkcija& x : visas)
@@ -761,6 +790,9 @@ int CitsObjekts(Rakstitajs& r) { return r.SaglabatTabulasRindu(); }
     EXPECT_EQ(v.at(QStringLiteral("DzestKarti")).rakstisana, -1) << "the helper asks for it";
     EXPECT_EQ(v.at(QStringLiteral("CitsObjekts")).rakstisana, -1)
         << "a method of another object is not the helper";
+    EXPECT_LT(v.at(QStringLiteral("IerakstitRindas")).prasa,
+              v.at(QStringLiteral("IerakstitRindas")).rakstisana)
+        << "a Prasit… of the save unit asks for it";
     // a helper the rights table lets write without a right lends no write
     std::vector<Funkcija> atlauts = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
     for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
