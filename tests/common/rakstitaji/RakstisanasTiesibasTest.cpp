@@ -299,14 +299,17 @@ QString turetajaKo(const std::vector<Pazinojums>& p, bool dzes) {
     return {};
 }
 
-std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts,
-                                     const QSet<QString>& brivas) {
+// `galvene`: the file's header, where its classes declare their data sets.
+std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts, const QSet<QString>& brivas,
+                                     const QString& galvene = {}) {
     static const QRegularExpression jautajums(QStringLiteral(R"(\b(?:PrasitTiesibas|VarRakstit)\s*\()"));
     static const QRegularExpression darbiba(QStringLiteral(R"(\bDarbiba::(\w+))"));
     static const QRegularExpression sagatave(QStringLiteral(
         R"(\b(\w+)\s*(?:\.|->)\s*(setSql|setUpdateSql)\s*\(|\b(\w+)\s*=\s*(?:db::Query\s*[({]|std::make_unique<db::Query>\s*\())"
         R"(|\b(\w+)\s*(?:\.|->)\s*reset\(\s*new\s+db::Query\s*\()"));
     static const QRegularExpression inicializetajs(QStringLiteral(R"(^\s*(\w+)\s*[({])"));
+    static const QRegularExpression postet(
+        QStringLiteral(R"(\b(\w+)\s*(?:\.|->)\s*(post|remove)\s*\(\s*\))"));
     const auto anon = anonimas(teksts);
     const std::vector<Definicija> def = definicijas(teksts);
     const Konstantes konstantes = failaKonstantes(teksts);
@@ -336,7 +339,8 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
              }()) {
             const auto p = pazinojumi(v, brivas, konstantes);
             const auto n = inicializetajs.match(v);
-            if (!p.empty() && n.hasMatch())
+            // a statement of a table free of rights is prepared all the same: its runs write nothing
+            if (n.hasMatch() && !pazinojumi(v, {}, konstantes).empty())
                 turetaji.push_back(
                     {n.captured(1), d.klase, turetajaKo(p, false), turetajaKo(p, true), false});
         }
@@ -345,7 +349,7 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             const auto x = m.next();
             const QString a = argumenti(kermenis, x.capturedEnd() - 1);
             const auto p = pazinojumi(a, brivas, konstantes);
-            if (p.empty()) continue;
+            if (pazinojumi(a, {}, konstantes).empty()) continue;
             sagataves[i].emplace_back(x.capturedStart(), x.capturedEnd() - 1 + a.size());
             QString v;
             for (int g : {1, 3, 4})
@@ -370,8 +374,9 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             }))
             continue;
         const qsizetype b = kermenaBeigas(teksts, x.capturedEnd());
-        const auto p = pazinojumi(teksts.mid(x.capturedEnd(), b - x.capturedEnd()), brivas, konstantes);
-        if (p.empty()) continue;
+        const QString a = teksts.mid(x.capturedEnd(), b - x.capturedEnd());
+        const auto p = pazinojumi(a, brivas, konstantes);
+        if (pazinojumi(a, {}, konstantes).empty()) continue;
         QString kl;
         static const QRegularExpression klase(
             QStringLiteral(R"(\n[ \t]*(?:class|struct)\s+(\w+)[^;{()]*\{)"));
@@ -415,6 +420,26 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
                 raksta.push_back({x.capturedStart(), QStringLiteral("%1 through %2").arg(ko, t.vards), dzes});
             }
         }
+        // a data set of the database (no list in memory) posted or removed, its statements set where the
+        // scan does not follow (another file's class, a helper given it): the post writes all the same
+        for (auto m = postet.globalMatch(f.kermenis); m.hasNext();) {
+            const auto x = m.next();
+            const QString v = x.captured(1);
+            if (QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(v)).match(d.parametri).hasMatch())
+                continue;
+            if (std::any_of(turetaji.begin(), turetaji.end(), [&](const Turetajs& t) {
+                    return t.vards == v && (t.klase.isEmpty() || t.klase == d.klase);
+                }))
+                continue;
+            const QRegularExpression deklareta(
+                QStringLiteral(R"(\bdb::DataSet\s*(?:&\s*)?(?:\w+\s*,\s*)*%1\b)").arg(v));
+            if (!deklareta.match(f.kermenis.left(x.capturedStart())).hasMatch() &&
+                !(!d.klase.isEmpty() &&
+                  (deklareta.match(galvene).hasMatch() || deklareta.match(teksts).hasMatch())))
+                continue;
+            raksta.push_back({x.capturedStart(), QStringLiteral("the data set %1").arg(v),
+                              x.captured(2) == QLatin1String("remove")});
+        }
         std::sort(raksta.begin(), raksta.end(), [](const auto& a, const auto& b) { return a.no < b.no; });
         if (!raksta.empty()) {
             f.rakstisana = raksta.front().no;
@@ -435,13 +460,20 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
         }
         r.push_back(std::move(f));
     }
-    // a file's own helpers lend their writes and their questions to the functions that call them
+    // a file's own helpers lend their writes and their questions to the functions that call them; a
+    // method's call of a name its own class has is its class's
+    QSet<QString> metodes;
+    for (const Funkcija& f : r)
+        if (!f.klase.isEmpty()) metodes.insert(f.klase + QStringLiteral("::") + f.vards);
     for (bool mainijas = true; mainijas;) {
         mainijas = false;
         for (Funkcija& f : r)
             for (const Funkcija& p : r) {
                 if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
                     p.vards.startsWith(QLatin1String("operator")))
+                    continue;
+                if (!f.klase.isEmpty() && p.klase != f.klase &&
+                    metodes.contains(f.klase + QStringLiteral("::") + p.vards))
                     continue;
                 // a local class's constructor is called where the class is made
                 const QRegularExpression izsaukums((p.vards == p.klase
@@ -537,7 +569,11 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
             QFile f(cels);
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QString fails = cels.mid(sakne.size() + 1);
-            for (Funkcija& x : failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas))
+            QFile h(cels.chopped(4) + QStringLiteral(".h"));
+            const QString galvene =
+                h.open(QIODevice::ReadOnly) ? bezKomentariem(QString::fromUtf8(h.readAll())) : QString();
+            for (Funkcija& x :
+                 failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas, galvene))
                 if (!x.lokala) visas.push_back(std::move(x));
         }
     }
@@ -673,6 +709,18 @@ Forma::Forma(db::Connection& c) {
 void Forma::atvert() { ds.open(); }
 void Forma::saglabat() { db::SaveScope s(c); ds.post(); }
 void Forma::dzest() { ds.remove(); }
+void Kopet(db::Connection& c) {
+    To_pavadzDati dati(c);
+    db::DataSet& g = dati.O_PAVADZ;
+    g.append();
+    g.post();
+}
+void Saraksts(db::MemTable& t) { t.append(); t.post(); }
+void Dalit(db::DataSet& ds) { ds.post(); }
+Zurnals::Zurnals(db::Connection& c) {
+    O_OPERACIJAS.setUpdateSql(QStringLiteral("INSERT INTO O_OPERACIJAS (N) VALUES (:N)"), {}, {}, {});
+}
+void Zurnals::saglabat() { O_OPERACIJAS.post(); }
 void Sagatavot(db::DataSet& ds) {
     ds.setUpdateSql(QStringLiteral("INSERT INTO O_TASKS (N) VALUES (:N)"), {}, {}, {});
 }
@@ -709,6 +757,14 @@ public:
 private:
     db::Query m_q;
 };
+namespace {
+void pircejs(db::Connection& c) { db::Query q(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('A')")); }
+} // namespace
+class Lasitajs {
+public:
+    int lasit() { return pircejs(); }
+    int pircejs() const { return 1; }
+};
 )src");
     std::map<QString, Funkcija> f; // "class::function" -> it
     for (Funkcija& x : failaFunkcijas(QStringLiteral("x.cpp"), bezKomentariem(avots), brivas))
@@ -731,6 +787,10 @@ private:
              {"Forma::saglabat", "O_WEBUSERS through ds"},
              {"Forma::dzest", "O_WEBUSERS through ds", true},
              {"Sagatavot", nullptr},
+             {"Kopet", "the data set g"},
+             {"Saraksts", nullptr},
+             {"Dalit", nullptr}, // a parameter may be a list in memory: its caller is read
+             {"Zurnals::saglabat", nullptr},
              {"Uzreiz", "N_KLIENT through u"},
              {"DzestRindu", "%1 = t", true},
              {"Nosutits", "O_ATGPAV/O_PAVOUT"},
@@ -739,6 +799,7 @@ private:
              {"Bloketajs::Bloketajs", nullptr},
              {"Bloketajs::operator()", "%1 = QLatin1String(t) through m_q"},
              {"Bloketajs::skaits", nullptr},
+             {"Lasitajs::lasit", nullptr},
          }) {
         SCOPED_TRACE(g.vards);
         ASSERT_TRUE(f.count(QString::fromLatin1(g.vards))) << "the scan does not read the function";
