@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <string_view>
 #include <vector>
 
 // The sources' writes found by what they do, whatever their function is named and wherever it lives:
@@ -28,6 +29,7 @@ struct Funkcija {
     bool dzes = false;           // some of its writes delete
     qsizetype prasa = -1;        // where the body first asks a right, or -1
     QSet<QString> darbibas;      // the actions its questions name ("*": one given by a variable)
+    bool sastada = false;        // it only returns its statements: its callers run them and write
     QString kermenis;
 };
 
@@ -281,6 +283,19 @@ std::vector<Pazinojums> pazinojumi(const QString& t, const QSet<QString>& brivas
             continue;
         r.push_back({x.capturedStart(), ko, x.captured(1).startsWith(QLatin1String("DELETE"))});
     }
+    // a table added to the text: "INSERT INTO " + t
+    static const QRegularExpression pielikta(QStringLiteral(
+        R"re(\b(INSERT\s+INTO|UPDATE\s+OR\s+INSERT\s+INTO|DELETE\s+FROM|MERGE\s+INTO|UPDATE)\s*"\s*\)?\s*\+\s*((?:\w+(?:\.|->|::))*\w+(?:\([^()]*\))?))re"));
+    for (auto m = pielikta.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        const QStringList tabulas = vardi.value(x.captured(2));
+        if (!tabulas.isEmpty() && std::all_of(tabulas.begin(), tabulas.end(),
+                                              [&](const QString& v) { return brivas.contains(v.toUpper()); }))
+            continue;
+        r.push_back({x.capturedStart(), QStringLiteral("+ ") + x.captured(2),
+                     x.captured(1).startsWith(QLatin1String("DELETE"))});
+    }
+    std::sort(r.begin(), r.end(), [](const Pazinojums& a, const Pazinojums& b) { return a.no < b.no; });
     return r;
 }
 
@@ -446,6 +461,13 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             f.ko = raksta.front().ko;
             f.dzes = std::any_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
             f.dzesana = std::all_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
+            f.sastada = std::all_of(raksta.begin(), raksta.end(), [&](const auto& x) {
+                qsizetype p = x.no;
+                while (p > 0 && f.kermenis[p - 1] != QLatin1Char(';') &&
+                       f.kermenis[p - 1] != QLatin1Char('{') && f.kermenis[p - 1] != QLatin1Char('}'))
+                    --p;
+                return f.kermenis.mid(p, x.no - p).trimmed().startsWith(QLatin1String("return "));
+            });
         }
         for (auto m = jautajums.globalMatch(f.kermenis); m.hasNext();) {
             const auto x = m.next();
@@ -721,6 +743,8 @@ Zurnals::Zurnals(db::Connection& c) {
     O_OPERACIJAS.setUpdateSql(QStringLiteral("INSERT INTO O_OPERACIJAS (N) VALUES (:N)"), {}, {}, {});
 }
 void Zurnals::saglabat() { O_OPERACIJAS.post(); }
+QString IevietosanasTeksts(const QString& t) { return QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (N) VALUES (:N)"); }
+void DzestVisas(db::MySql& m, const QString& t) { m.execute(QStringLiteral("DELETE FROM ") + t); }
 void Sagatavot(db::DataSet& ds) {
     ds.setUpdateSql(QStringLiteral("INSERT INTO O_TASKS (N) VALUES (:N)"), {}, {}, {});
 }
@@ -787,6 +811,8 @@ public:
              {"Forma::saglabat", "O_WEBUSERS through ds"},
              {"Forma::dzest", "O_WEBUSERS through ds", true},
              {"Sagatavot", nullptr},
+             {"IevietosanasTeksts", "+ t"},
+             {"DzestVisas", "+ t", true},
              {"Kopet", "the data set g"},
              {"Saraksts", nullptr},
              {"Dalit", nullptr}, // a parameter may be a list in memory: its caller is read
@@ -811,6 +837,7 @@ public:
         EXPECT_GE(x.rakstisana, 0);
         EXPECT_EQ(x.ko, QString::fromLatin1(g.ko));
         EXPECT_EQ(x.dzesana, g.tikaiDzes);
+        EXPECT_EQ(x.sastada, g.vards == std::string_view("IevietosanasTeksts"));
     }
 
     // a writing helper of another file writes for its caller, where it calls it
@@ -818,6 +845,7 @@ public:
 int SaglabatTabulasRindu(db::Connection& c, const QString& t) {
     return int(db::insertReturning(c, QStringLiteral("INSERT INTO %1 (N) VALUES (1) RETURNING ISN").arg(t)));
 }
+QString Teksts(const QString& t) { return QStringLiteral("UPDATE ") + t + QStringLiteral(" SET N = 1"); }
 void DzestTabulasRindu(db::Connection& c, const QString& t, const Lietotajs& l) {
     PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Dzest);
     db::Query q(c, QStringLiteral("DELETE FROM %1").arg(t));
@@ -831,6 +859,7 @@ int ParbauditaKarte(db::Connection& c, const Lietotajs& l) {
 }
 void DzestKarti(db::Connection& c, const Lietotajs& l) { DzestTabulasRindu(c, QStringLiteral("O_KARTES"), l); }
 int CitsObjekts(Rakstitajs& r) { return r.SaglabatTabulasRindu(); }
+void ArTekstu(db::Connection& c) { db::Query(c, Teksts(QStringLiteral("O_KARTES"))).exec(); }
 void Saglabasana::PrasitJaunu() const { PrasitTiesibas(m_l, m_veids, Darbiba::Jauns); }
 void IerakstitRindas(Saglabasana& d, const QString& t) {
     d.PrasitJaunu();
@@ -849,6 +878,7 @@ void IerakstitRindas(Saglabasana& d, const QString& t) {
     EXPECT_GT(v.at(QStringLiteral("ParbauditaKarte")).rakstisana,
               v.at(QStringLiteral("ParbauditaKarte")).prasa);
     EXPECT_EQ(v.at(QStringLiteral("DzestKarti")).rakstisana, -1) << "the helper asks for it";
+    EXPECT_EQ(v.at(QStringLiteral("ArTekstu")).ko, QStringLiteral("Teksts() of a.cpp"));
     EXPECT_EQ(v.at(QStringLiteral("CitsObjekts")).rakstisana, -1)
         << "a method of another object is not the helper";
     EXPECT_LT(v.at(QStringLiteral("IerakstitRindas")).prasa,
@@ -879,7 +909,7 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
     QSet<QString> redzeti;
     for (const auto& [kas, f] : visi) {
         redzeti.insert(kas);
-        if (atlauts.count(kas)) continue;
+        if (atlauts.count(kas) || f.sastada) continue;
         const QString kluda =
             f.prasa < 0 || f.prasa > f.rakstisana
                 ? QStringLiteral("writes (%1) but asks no right of the rights table before it").arg(f.ko)
