@@ -380,6 +380,9 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("service/periodi/AtlautasDienasDati.cpp IzveidotDienas",
               "fills the calendar's missing days, each unblocked, as the periods' window opens: a day's "
               "row without a block changes nothing a right guards; the blocks ask the periods' right"),
+            r("common/stock/KustibuSalocisana.cpp SalocitKustibasKopa",
+              "folds the stock ledger's year sums into its balance rows and month sums, recounted from the "
+              "ledger's own rows: holds no figure of its own"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no "

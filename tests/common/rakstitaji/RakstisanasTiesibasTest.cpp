@@ -491,23 +491,27 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
         mainijas = false;
         for (Funkcija& f : r)
             for (const Funkcija& p : r) {
+                // a local class's operator writes where the class is made, its calls having no name
+                const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
                 if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
-                    p.vards.startsWith(QLatin1String("operator")))
+                    (p.vards.startsWith(QLatin1String("operator")) && !operators) ||
+                    (operators && f.klase == p.klase))
                     continue;
                 if (!f.klase.isEmpty() && p.klase != f.klase &&
                     metodes.contains(f.klase + QStringLiteral("::") + p.vards))
                     continue;
                 // a local class's constructor is called where the class is made
-                const QRegularExpression izsaukums((p.vards == p.klase
+                const QRegularExpression izsaukums((p.vards == p.klase || operators
                                                         ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
                                                         : QStringLiteral(R"(\b%1\s*\()"))
-                                                       .arg(p.vards));
+                                                       .arg(operators ? p.klase : p.vards));
                 const auto m = izsaukums.match(f.kermenis);
                 if (!m.hasMatch()) continue;
                 if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
                     (p.prasa < 0 || p.prasa > p.rakstisana)) {
                     f.rakstisana = m.capturedStart();
-                    f.ko = p.vards + QStringLiteral("()");
+                    f.ko =
+                        operators ? p.klase + QStringLiteral("::") + p.vards : p.vards + QStringLiteral("()");
                     f.dzesana = p.dzesana;
                     f.dzes = f.dzes || p.dzes;
                     mainijas = true;
@@ -784,6 +788,21 @@ private:
 namespace {
 void pircejs(db::Connection& c) { db::Query q(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('A')")); }
 } // namespace
+namespace {
+class Zimetajs {
+public:
+    explicit Zimetajs(db::Connection& c)
+        : m_q(c, QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :I")) {}
+    void operator()(int i) { m_q.setParam(u"I", i); m_q.exec(); }
+
+private:
+    db::Query m_q;
+};
+} // namespace
+void Eksportet(db::Connection& c) {
+    Zimetajs zimet(c);
+    zimet(1);
+}
 class Lasitajs {
 public:
     int lasit() { return pircejs(); }
@@ -826,6 +845,7 @@ public:
              {"Bloketajs::operator()", "%1 = QLatin1String(t) through m_q"},
              {"Bloketajs::skaits", nullptr},
              {"Lasitajs::lasit", nullptr},
+             {"Eksportet", "Zimetajs::operator()"},
          }) {
         SCOPED_TRACE(g.vards);
         ASSERT_TRUE(f.count(QString::fromLatin1(g.vards))) << "the scan does not read the function";
