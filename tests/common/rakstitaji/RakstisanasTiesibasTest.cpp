@@ -43,18 +43,6 @@ QString bezKomentariem(QString t) {
     return t;
 }
 
-// The parts of a file inside `namespace {` … `} // namespace`.
-std::vector<std::pair<qsizetype, qsizetype>> anonimas(const QString& t) {
-    std::vector<std::pair<qsizetype, qsizetype>> r;
-    static const QRegularExpression sakums(QStringLiteral(R"(\nnamespace\s*\{)"));
-    for (auto m = sakums.globalMatch(t); m.hasNext();) {
-        const auto x = m.next();
-        qsizetype beigas = t.indexOf(QLatin1String("\n} // namespace\n"), x.capturedEnd());
-        r.emplace_back(x.capturedStart(), beigas < 0 ? t.size() : beigas);
-    }
-    return r;
-}
-
 // Where the literal starting at `i` ends (its last character), or `i` when none starts there: a raw
 // string, a string or a character.
 qsizetype literalaBeigas(const QString& t, qsizetype i) {
@@ -315,6 +303,17 @@ QString turetajaKo(const std::vector<Pazinojums>& p, bool dzes) {
 }
 
 // `galvene`: the file's header, where its classes declare their data sets.
+// The parts of a file inside `namespace {` … its closing brace, with or without a mark.
+std::vector<std::pair<qsizetype, qsizetype>> anonimas(const QString& t) {
+    std::vector<std::pair<qsizetype, qsizetype>> r;
+    static const QRegularExpression sakums(QStringLiteral(R"(\nnamespace\s*\{)"));
+    for (auto m = sakums.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        r.emplace_back(x.capturedStart(), kermenaBeigas(t, x.capturedEnd()));
+    }
+    return r;
+}
+
 std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts, const QSet<QString>& brivas,
                                      const QString& galvene = {}) {
     static const QRegularExpression jautajums(QStringLiteral(R"(\b(?:PrasitTiesibas|VarRakstit)\s*\()"));
@@ -803,6 +802,10 @@ void Eksportet(db::Connection& c) {
     Zimetajs zimet(c);
     zimet(1);
 }
+namespace {
+const QString kTeksts = QStringLiteral("}");
+}
+void PecVietejiem(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS WHERE ISN = 0")); }
 class Lasitajs {
 public:
     int lasit() { return pircejs(); }
@@ -846,6 +849,7 @@ public:
              {"Bloketajs::skaits", nullptr},
              {"Lasitajs::lasit", nullptr},
              {"Eksportet", "Zimetajs::operator()"},
+             {"PecVietejiem", "O_TASKS", true},
          }) {
         SCOPED_TRACE(g.vards);
         ASSERT_TRUE(f.count(QString::fromLatin1(g.vards))) << "the scan does not read the function";
@@ -859,6 +863,9 @@ public:
         EXPECT_EQ(x.dzesana, g.tikaiDzes);
         EXPECT_EQ(x.sastada, g.vards == std::string_view("IevietosanasTeksts"));
     }
+
+    EXPECT_FALSE(f.at(QStringLiteral("PecVietejiem")).lokala)
+        << "an anonymous namespace closed by a bare brace ends there, not at the file's end";
 
     // a writing helper of another file writes for its caller, where it calls it
     const QString palidzis = QStringLiteral(R"src(
