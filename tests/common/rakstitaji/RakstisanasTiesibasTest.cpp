@@ -136,7 +136,8 @@ std::vector<Definicija> definicijas(const QString& t) {
         klases.push_back({x.capturedEnd(), kermenaBeigas(t, x.capturedEnd()), x.captured(1)});
     }
     static const QRegularExpression galva(QStringLiteral(
-        R"(\n([ \t]*)((?:[\w:<>,*&]++[ \t]++)*+)((?:\w+::)*)(operator\s*(?:\(\)|[^\w\s(]{1,3})|~?\w+)\()"));
+        R"(\n([ \t]*)((?:\[\[\w+\]\][ \t]*)?(?:(?:std::function<[^;{}>]*>|[\w:<>,*&]++)[ \t]++)*+)((?:\w+::)*))"
+        R"((operator\s*(?:\(\)|[^\w\s(]{1,3})|~?\w+)\()"));
     static const QRegularExpression aiz(
         QStringLiteral(R"(\G\s*(?:(?:const|override|final|noexcept|mutable)\b\s*)*(?:->[^{;]*)?)"));
     static const QSet<QString> atslegas{QStringLiteral("if"),     QStringLiteral("for"),
@@ -806,6 +807,10 @@ namespace {
 const QString kTeksts = QStringLiteral("}");
 }
 void PecVietejiem(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS WHERE ISN = 0")); }
+[[noreturn]] void Kluda(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS")); }
+std::function<void(int)> Dzesejs(db::Connection& c) {
+    return [&c](int i) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS WHERE ISN = :I")); };
+}
 class Lasitajs {
 public:
     int lasit() { return pircejs(); }
@@ -850,6 +855,8 @@ public:
              {"Lasitajs::lasit", nullptr},
              {"Eksportet", "Zimetajs::operator()"},
              {"PecVietejiem", "O_TASKS", true},
+             {"Kluda", "O_TASKS", true},
+             {"Dzesejs", "O_TASKS", true},
          }) {
         SCOPED_TRACE(g.vards);
         ASSERT_TRUE(f.count(QString::fromLatin1(g.vards))) << "the scan does not read the function";
