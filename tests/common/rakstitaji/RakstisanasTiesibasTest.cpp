@@ -500,11 +500,13 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
                 if (!f.klase.isEmpty() && p.klase != f.klase &&
                     metodes.contains(f.klase + QStringLiteral("::") + p.vards))
                     continue;
-                // a local class's constructor is called where the class is made
-                const QRegularExpression izsaukums((p.vards == p.klase || operators
-                                                        ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
-                                                        : QStringLiteral(R"(\b%1\s*\()"))
-                                                       .arg(operators ? p.klase : p.vards));
+                // a local class's constructor is called where the class is made; a function is also
+                // named where it is handed on to be called (a table of steps, a callback)
+                const QRegularExpression izsaukums(
+                    (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
+                     : p.klase.isEmpty() ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
+                                         : QStringLiteral(R"(\b%1\s*\()"))
+                        .arg(operators ? p.klase : p.vards));
                 const auto m = izsaukums.match(f.kermenis);
                 if (!m.hasMatch()) continue;
                 if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
@@ -798,6 +800,18 @@ public:
 private:
     db::Query m_q;
 };
+int Solis(db::Connection& c) {
+    Zimetajs zimet(c);
+    zimet(1);
+    return 1;
+}
+} // namespace
+int Soli(db::Connection& c) {
+    int (*soli[])(db::Connection&) = {Solis};
+    return soli[0](c);
+}
+namespace {
+int Lauks(const Rinda& r) { return r.Solis + int(Veids::Solis); }
 } // namespace
 void Eksportet(db::Connection& c) {
     Zimetajs zimet(c);
@@ -854,6 +868,8 @@ public:
              {"Bloketajs::skaits", nullptr},
              {"Lasitajs::lasit", nullptr},
              {"Eksportet", "Zimetajs::operator()"},
+             {"Soli", "Solis()"},
+             {"Lauks", nullptr},
              {"PecVietejiem", "O_TASKS", true},
              {"Kluda", "O_TASKS", true},
              {"Dzesejs", "O_TASKS", true},
