@@ -422,6 +422,7 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             if (t.klase.isEmpty() ? std::find(savi[i].begin(), savi[i].end(), k) == savi[i].end()
                                   : t.klase != d.klase)
                 continue;
+            if (!f.kermenis.contains(t.vards)) continue;
             const QRegularExpression palaist(
                 QStringLiteral(R"(\b%1\s*(?:\.|->)\s*(exec|open|post|remove)\s*\()").arg(t.vards));
             for (auto m = palaist.globalMatch(f.kermenis); m.hasNext();) {
@@ -487,10 +488,22 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
     QSet<QString> metodes;
     for (const Funkcija& f : r)
         if (!f.klase.isEmpty()) metodes.insert(f.klase + QStringLiteral("::") + f.vards);
+    std::vector<QRegularExpression> izsaukumi;
+    for (const Funkcija& p : r) {
+        // a local class's constructor is called where the class is made, as its operator is; a function
+        // is also named where it is handed on to be called (a table of steps, a callback)
+        const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
+        izsaukumi.emplace_back(
+            (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
+             : p.klase.isEmpty()             ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
+                                             : QStringLiteral(R"(\b%1\s*\()"))
+                .arg(QRegularExpression::escape(operators ? p.klase : p.vards)));
+    }
     for (bool mainijas = true; mainijas;) {
         mainijas = false;
         for (Funkcija& f : r)
-            for (const Funkcija& p : r) {
+            for (size_t pi = 0; pi < r.size(); ++pi) {
+                const Funkcija& p = r[pi];
                 // a local class's operator writes where the class is made, its calls having no name
                 const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
                 if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
@@ -500,14 +513,8 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
                 if (!f.klase.isEmpty() && p.klase != f.klase &&
                     metodes.contains(f.klase + QStringLiteral("::") + p.vards))
                     continue;
-                // a local class's constructor is called where the class is made; a function is also
-                // named where it is handed on to be called (a table of steps, a callback)
-                const QRegularExpression izsaukums(
-                    (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
-                     : p.klase.isEmpty() ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
-                                         : QStringLiteral(R"(\b%1\s*\()"))
-                        .arg(operators ? p.klase : p.vards));
-                const auto m = izsaukums.match(f.kermenis);
+                if (!f.kermenis.contains(operators ? p.klase : p.vards)) continue;
+                const auto m = izsaukumi[pi].match(f.kermenis);
                 if (!m.hasMatch()) continue;
                 if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
                     (p.prasa < 0 || p.prasa > p.rakstisana)) {
