@@ -383,6 +383,9 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("common/stock/KustibuSalocisana.cpp SalocitKustibasKopa",
               "folds the stock ledger's year sums into its balance rows and month sums, recounted from the "
               "ledger's own rows: holds no figure of its own"),
+            r("exchange/feeds/LatakkoSaraksts.cpp PievienotIerakstu",
+              "adds a row to the import window's list in memory (a MemTable handed over as a data set): no "
+              "database row"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no "

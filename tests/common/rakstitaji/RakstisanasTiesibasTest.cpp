@@ -437,12 +437,11 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             }
         }
         // a data set of the database (no list in memory) posted or removed, its statements set where the
-        // scan does not follow (another file's class, a helper given it): the post writes all the same
+        // scan does not follow (another file's class, a helper given it, the caller that hands it over):
+        // the post writes all the same
         for (auto m = postet.globalMatch(f.kermenis); m.hasNext();) {
             const auto x = m.next();
             const QString v = x.captured(1);
-            if (QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(v)).match(d.parametri).hasMatch())
-                continue;
             if (std::any_of(turetaji.begin(), turetaji.end(), [&](const Turetajs& t) {
                     return t.vards == v && (t.klase.isEmpty() || t.klase == d.klase);
                 }))
@@ -450,6 +449,7 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             const QRegularExpression deklareta(
                 QStringLiteral(R"(\bdb::DataSet\s*(?:&\s*)?(?:\w+\s*,\s*)*%1\b)").arg(v));
             if (!deklareta.match(f.kermenis.left(x.capturedStart())).hasMatch() &&
+                !deklareta.match(d.parametri).hasMatch() &&
                 !(!d.klase.isEmpty() &&
                   (deklareta.match(galvene).hasMatch() || deklareta.match(teksts).hasMatch())))
                 continue;
@@ -558,7 +558,9 @@ void jautajumuIetinumi(std::vector<Funkcija>& visas) {
 // A free function that writes and asks nothing, defined once in the sources and not let write
 // without a right, writes for the functions of any file that call it: each such caller writes at its
 // call (one step up: a caller of the caller is read through the caller's own question).
-void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlauti) {
+// `savi`: every name each file defines (its local functions too), whose calls there are its own.
+void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlauti,
+                        const QHash<QString, QSet<QString>>& savi = {}) {
     QHash<QString, int> skaits;
     for (const Funkcija& f : visas)
         if (f.klase.isEmpty()) ++skaits[f.vards];
@@ -576,6 +578,7 @@ void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlau
     for (Funkcija& f : visas) {
         const auto m = izsaukums.match(f.kermenis);
         if (!m.hasMatch() || (f.klase.isEmpty() && m.captured(1) == f.vards)) continue;
+        if (palidzi[m.captured(1)].fails != f.fails && savi.value(f.fails).contains(m.captured(1))) continue;
         if (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()) continue;
         const Funkcija& p = palidzi[m.captured(1)];
         f.dzesana = f.rakstisana < 0 ? p.dzesana : f.dzesana && p.dzesana;
@@ -594,6 +597,7 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
     for (const RakstisanaBezTiesibam& t : FunkcijasBezTiesibam())
         atlauti.insert(t.kas);
     std::vector<Funkcija> visas;
+    QHash<QString, QSet<QString>> savi;
     const QString sakne = testlib::sourceDir();
     for (const char* mape : {"common", "sesija", "dialogs", "settings", "Klasifikatori", "documents",
                              "reports", "exchange", "service", "app"}) {
@@ -608,12 +612,14 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
             const QString galvene =
                 h.open(QIODevice::ReadOnly) ? bezKomentariem(QString::fromUtf8(h.readAll())) : QString();
             for (Funkcija& x :
-                 failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas, galvene))
+                 failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas, galvene)) {
+                savi[fails].insert(x.vards);
                 if (!x.lokala) visas.push_back(std::move(x));
+            }
         }
     }
     jautajumuIetinumi(visas);
-    palidzuRakstisanas(visas, atlauti);
+    palidzuRakstisanas(visas, atlauti, savi);
     std::multimap<QString, Funkcija> r;
     for (Funkcija& x : visas)
         if (x.rakstisana >= 0) r.emplace(x.fails + QLatin1Char(' ') + x.vards, std::move(x));
@@ -863,7 +869,7 @@ public:
              {"DzestVisas", "+ t", true},
              {"Kopet", "the data set g"},
              {"Saraksts", nullptr},
-             {"Dalit", nullptr}, // a parameter may be a list in memory: its caller is read
+             {"Dalit", "the data set ds"},
              {"Zurnals::saglabat", nullptr},
              {"Uzreiz", "N_KLIENT through u"},
              {"DzestRindu", "%1 = t", true},
@@ -923,14 +929,26 @@ void IerakstitRindas(Saglabasana& d, const QString& t) {
     db::Query q(d.savienojums(), QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(t));
 }
 )src");
-    std::vector<Funkcija> visas = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
-    for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
-        visas.push_back(std::move(x));
+    // a file with a function of its own of the helper's name calls its own
+    const QString savs = QStringLiteral(R"src(
+namespace {
+int SaglabatTabulasRindu(int x) { return x; }
+} // namespace
+int ArSavu() { return SaglabatTabulasRindu(1); }
+)src");
+    std::vector<Funkcija> visas;
+    QHash<QString, QSet<QString>> savi;
+    for (const auto& [fails, teksts] : {std::pair{"a.cpp", palidzis}, {"b.cpp", izsauceji}, {"c.cpp", savs}})
+        for (Funkcija& x : failaFunkcijas(QString::fromLatin1(fails), teksts, brivas)) {
+            savi[x.fails].insert(x.vards);
+            if (!x.lokala) visas.push_back(std::move(x));
+        }
     jautajumuIetinumi(visas);
-    palidzuRakstisanas(visas, {});
+    palidzuRakstisanas(visas, {}, savi);
     std::map<QString, Funkcija> v;
     for (Funkcija& x : visas)
         v[x.vards] = x;
+    EXPECT_EQ(v.at(QStringLiteral("ArSavu")).rakstisana, -1) << "its file's own function is not the helper";
     EXPECT_EQ(v.at(QStringLiteral("SaglabatKarti")).ko, QStringLiteral("SaglabatTabulasRindu() of a.cpp"));
     EXPECT_GT(v.at(QStringLiteral("ParbauditaKarte")).rakstisana,
               v.at(QStringLiteral("ParbauditaKarte")).prasa);
