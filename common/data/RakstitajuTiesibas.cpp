@@ -388,8 +388,7 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "database row"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
-              "no "
-              "row of the firm's"),
+              "no row of the firm's"),
         };
     }();
     return tabula;
