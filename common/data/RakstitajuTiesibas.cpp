@@ -253,6 +253,8 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
             r("MON", ierice),
             r("TOLVERN_ZOVADE", ierice),
             r("ZOVADE", ierice),
+            r("O_DARBU_SLEDZENES", "a job's lock, taken and given back around the job's own writes"),
+            r("O_DARBU_SLEDZENES_OTRA", "a job's lock, taken and given back around the job's own writes"),
         };
     }();
     return tabula;
@@ -381,6 +383,15 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("documents/pasutijumi/SendSMSDati.cpp SutitSMS",
               "records on the order which status text was sent to its client by SMS and when, once the "
               "service took it: a journal of the sending, as a print's lock; the order's own data stay"),
+            r("common/stock/KustibuSalocisana.cpp SalocitKustibasKopa",
+              "folds the stock ledger's year sums into its balance rows and month sums, recounted from the "
+              "ledger's own rows: holds no figure of its own"),
+            r("exchange/feeds/LatakkoSaraksts.cpp PievienotIerakstu",
+              "adds a row to the import window's list in memory (a MemTable handed over as a data set): no "
+              "database row"),
+            r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
+              "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
+              "no row of the firm's"),
         };
     }();
     return tabula;

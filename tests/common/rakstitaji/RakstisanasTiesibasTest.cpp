@@ -2,11 +2,13 @@
 #include "tests/testlib/Golden.h"
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <string_view>
 #include <vector>
 
 // The sources' writes found by what they do, whatever their function is named and wherever it lives:
@@ -19,14 +21,15 @@
 namespace {
 
 struct Funkcija {
-    QString fails, vards;
-    bool lokala = false;       // in an anonymous namespace or static: its callers are read
-    qsizetype rakstisana = -1; // where the body first writes, or -1
-    QString ko;                // what it writes there (a table, a procedure, a helper called)
-    bool dzesana = false;      // its writes delete and do nothing else
-    bool dzes = false;         // some of its writes delete
-    qsizetype prasa = -1;      // where the body first asks a right, or -1
-    QSet<QString> darbibas;    // the actions its questions name ("*": one given by a variable)
+    QString fails, vards, klase; // a method's or constructor's class
+    bool lokala = false;         // in an anonymous namespace or static: its callers are read
+    qsizetype rakstisana = -1;   // where the body first writes, or -1
+    QString ko;                  // what it writes there (a table, a procedure, a helper called)
+    bool dzesana = false;        // its writes delete and do nothing else
+    bool dzes = false;           // some of its writes delete
+    qsizetype prasa = -1;        // where the body first asks a right, or -1
+    QSet<QString> darbibas;      // the actions its questions name ("*": one given by a variable)
+    bool sastada = false;        // it only returns its statements: its callers run them and write
     QString kermenis;
 };
 
@@ -40,22 +43,27 @@ QString bezKomentariem(QString t) {
     return t;
 }
 
-// The parts of a file inside `namespace {` … `} // namespace`.
-std::vector<std::pair<qsizetype, qsizetype>> anonimas(const QString& t) {
-    std::vector<std::pair<qsizetype, qsizetype>> r;
-    static const QRegularExpression sakums(QStringLiteral(R"(\nnamespace\s*\{)"));
-    for (auto m = sakums.globalMatch(t); m.hasNext();) {
-        const auto x = m.next();
-        qsizetype beigas = t.indexOf(QLatin1String("\n} // namespace\n"), x.capturedEnd());
-        r.emplace_back(x.capturedStart(), beigas < 0 ? t.size() : beigas);
+// Where the literal starting at `i` ends (its last character), or `i` when none starts there: a raw
+// string, a string or a character.
+qsizetype literalaBeigas(const QString& t, qsizetype i) {
+    const QChar c = t[i];
+    if (c == QLatin1Char('R') && t.mid(i, 3) == QLatin1String("R\"(")) {
+        const qsizetype b = t.indexOf(QLatin1String(")\""), i + 3);
+        return b < 0 ? t.size() - 1 : b + 1;
     }
-    return r;
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        for (++i; i < t.size() && t[i] != c; ++i)
+            if (t[i] == QLatin1Char('\\')) ++i;
+        return std::min(i, t.size() - 1);
+    }
+    return i;
 }
 
-// The arguments of the call whose opening bracket is at `no`.
+// The arguments of the call whose opening bracket is at `no`, brackets counted outside literals.
 QString argumenti(const QString& t, qsizetype no) {
     int dzilums = 0;
     for (qsizetype i = no; i < t.size(); ++i) {
+        i = literalaBeigas(t, i);
         if (t[i] == QLatin1Char('('))
             ++dzilums;
         else if (t[i] == QLatin1Char(')') && --dzilums == 0)
@@ -65,97 +73,454 @@ QString argumenti(const QString& t, qsizetype no) {
 }
 
 // Where the body opened just before `no` closes: braces counted outside literals, so code after the
-// function (a constructor the definition pattern does not take, say) is not read as its own.
+// function is not read as its own.
 qsizetype kermenaBeigas(const QString& t, qsizetype no) {
     int dzilums = 1;
     for (qsizetype i = no; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == QLatin1Char('R') && t.mid(i, 3) == QLatin1String("R\"(")) {
-            const qsizetype b = t.indexOf(QLatin1String(")\""), i + 3);
-            if (b < 0) return t.size();
-            i = b + 1;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            for (++i; i < t.size() && t[i] != c; ++i)
-                if (t[i] == QLatin1Char('\\')) ++i;
-        } else if (c == QLatin1Char('{')) {
+        i = literalaBeigas(t, i);
+        if (t[i] == QLatin1Char('{'))
             ++dzilums;
-        } else if (c == QLatin1Char('}') && --dzilums == 0) {
+        else if (t[i] == QLatin1Char('}') && --dzilums == 0)
             return i;
-        }
     }
     return t.size();
 }
 
-std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts,
-                                     const QSet<QString>& brivas) {
-    static const QRegularExpression definicija(QStringLiteral(
-        R"(\n((?:[\w:<>,*&]++[ \t]++)++(?:\w+::)*(~?\w+)\(((?:[^;{()]++|\([^()]*+\))*+)\)\s*(?:const\s*)?(?:override\s*)?)"
-        R"((?:noexcept\s*)?(?::[^;{]*)?\{))"));
+// A constructor's initializers run from just after its ':' to the brace of its body, the first one
+// outside brackets that follows a closing bracket (a member's own `{…}` follows its name); -1 when a
+// ';' comes first (a declaration).
+qsizetype inicializetajuBeigas(const QString& t, qsizetype i) {
+    int dzilums = 0;
+    for (; i < t.size(); ++i) {
+        i = literalaBeigas(t, i);
+        const QChar c = t[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            ++dzilums;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            --dzilums;
+        } else if (c == QLatin1Char('{')) {
+            if (dzilums == 0) {
+                qsizetype p = i - 1;
+                while (p > 0 && t[p].isSpace())
+                    --p;
+                if (t[p] == QLatin1Char(')') || t[p] == QLatin1Char('}')) return i;
+            }
+            ++dzilums;
+        } else if (c == QLatin1Char(';') && dzilums == 0) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// One function's definition in a file's text.
+struct Definicija {
+    qsizetype sakums = 0, kermenis = 0, beigas = 0; // where it starts, its body starts and ends
+    QString vards, klase, parametri, inicializetaji;
+    bool statiska = false;
+};
+
+// The functions a file defines: free functions and methods at the file's top level, constructors and
+// destructors with them, and the methods written inside a class of the file. A function's own body is
+// not searched for more (its lambdas and local classes are its own code).
+std::vector<Definicija> definicijas(const QString& t) {
+    struct Klase {
+        qsizetype no, lidz;
+        QString vards;
+    };
+    std::vector<Klase> klases;
+    static const QRegularExpression klase(
+        QStringLiteral(R"(\n[ \t]*(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^;{()]*)?\{)"));
+    for (auto m = klase.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        klases.push_back({x.capturedEnd(), kermenaBeigas(t, x.capturedEnd()), x.captured(1)});
+    }
+    static const QRegularExpression galva(QStringLiteral(
+        R"(\n([ \t]*)((?:\[\[\w+\]\][ \t]*)?(?:(?:std::function<[^;{}>]*>|[\w:<>,*&]++)[ \t]++)*+)((?:\w+::)*))"
+        R"((operator\s*(?:\(\)|[^\w\s(]{1,3})|~?\w+)\()"));
+    static const QRegularExpression aiz(
+        QStringLiteral(R"(\G\s*(?:(?:const|override|final|noexcept|mutable)\b\s*)*(?:->[^{;]*)?)"));
+    static const QSet<QString> atslegas{QStringLiteral("if"),     QStringLiteral("for"),
+                                        QStringLiteral("while"),  QStringLiteral("switch"),
+                                        QStringLiteral("catch"),  QStringLiteral("return"),
+                                        QStringLiteral("sizeof"), QStringLiteral("decltype")};
+    std::vector<Definicija> r;
+    qsizetype lidz = 0;
+    for (auto m = galva.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        if (x.capturedStart() < lidz || atslegas.contains(x.captured(4))) continue;
+        const bool atkapta = !x.captured(1).isEmpty();
+        const QString tipi = x.captured(2).trimmed(), vards = x.captured(4);
+        QString kl =
+            x.captured(3).isEmpty() ? QString() : x.captured(3).chopped(2).section(QLatin1String("::"), -1);
+        if (atkapta) {
+            const Klase* iekse = nullptr;
+            for (const Klase& k : klases)
+                if (x.capturedStart() > k.no && x.capturedStart() < k.lidz && (!iekse || k.no > iekse->no))
+                    iekse = &k;
+            if (!iekse) continue; // a statement inside a function the patterns did not take
+            if (kl.isEmpty()) kl = iekse->vards;
+        }
+        const bool konstruktors = !kl.isEmpty() && (vards == kl || vards == QLatin1Char('~') + kl);
+        if (tipi.isEmpty() && !konstruktors) continue; // a call or a macro
+        const qsizetype iekava = x.capturedEnd() - 1;
+        Definicija d;
+        d.parametri = argumenti(t, iekava);
+        qsizetype i = aiz.match(t, iekava + d.parametri.size(), QRegularExpression::NormalMatch,
+                                QRegularExpression::AnchorAtOffsetMatchOption)
+                          .capturedEnd();
+        if (i < 0 || i >= t.size()) continue;
+        if (konstruktors && t[i] == QLatin1Char(':') && t.mid(i, 2) != QLatin1String("::")) {
+            const qsizetype b = inicializetajuBeigas(t, i + 1);
+            if (b < 0) continue;
+            d.inicializetaji = t.mid(i + 1, b - i - 1);
+            i = b;
+        }
+        if (t[i] != QLatin1Char('{')) continue;
+        d.sakums = x.capturedStart();
+        d.kermenis = i + 1;
+        d.beigas = kermenaBeigas(t, i + 1);
+        d.vards = vards.simplified().remove(QLatin1Char(' '));
+        d.klase = kl;
+        d.statiska = !atkapta && tipi.startsWith(QLatin1String("static "));
+        lidz = d.beigas;
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+// A statement text that writes, and what it writes: its table (an `.arg` naming it literally, or
+// through a constant of the file or a loop over one, stands for its %1), its procedure; DELETE tells a
+// delete.
+struct Pazinojums {
+    qsizetype no;
+    QString ko;
+    bool dzes;
+};
+
+using Konstantes = QHash<QString, QStringList>;
+
+// The file's own constants that name words (a table's name, a list of them), name -> the words.
+Konstantes failaKonstantes(const QString& t) {
+    static const QRegularExpression konstante(QStringLiteral(
+        R"(\n(?:static\s+)?(?:const(?:expr)?\s+)?(?:QString|QLatin1String|char\s*\*(?:\s*const)?)\s+(\w+)(?:\[\])?\s*=\s*([^;]*);)"));
+    static const QRegularExpression vards(QStringLiteral(R"re("(\w+)")re"));
+    Konstantes r;
+    for (auto m = konstante.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        for (auto v = vards.globalMatch(x.captured(2)); v.hasNext();)
+            r[x.captured(1)] << v.next().captured(1);
+    }
+    return r;
+}
+
+std::vector<Pazinojums> pazinojumi(const QString& t, const QSet<QString>& brivas,
+                                   const Konstantes& konstantes) {
     static const QRegularExpression pazinojums(QStringLiteral(
-        R"(\b(INSERT\s+INTO|UPDATE\s+OR\s+INSERT\s+INTO|DELETE\s+FROM|MERGE\s+INTO)\s+"?\s*(\w+))"
-        R"(|\bUPDATE\s+(\w+)\s+SET\b|\brow(Insert|Update)Sql\(\s*(?:QStringLiteral\()?"?(\w+))"
+        R"(\b(INSERT\s+INTO|UPDATE\s+OR\s+INSERT\s+INTO|DELETE\s+FROM|MERGE\s+INTO)\s+"?\s*(\w+|%1)(?!\w))"
+        R"(|\bUPDATE\s+(\w+|%1)\s+SET\b|\brow(Insert|Update)Sql\(\s*(?:QStringLiteral\()?"?(\w+))"
         R"(|\bEXECUTE\s+PROCEDURE\s+(\w+)|\bexecProcedure\([^,;]*,\s*(?:QStringLiteral\()?"(\w+))"));
+    static const QRegularExpression arg(QStringLiteral(R"(\G[^;{}]*?\.arg\()"));
+    static const QRegularExpression vards(QStringLiteral(R"re("(\w+)")re"));
+    static const QRegularExpression cikls(
+        QStringLiteral(R"(\bfor\s*\(\s*(?:const\s+)?(?:QString|auto)\s*&?\s*(\w+)\s*:\s*(\w+)\s*\))"));
+    static const QRegularExpression nosaukums(QStringLiteral(R"(^\s*(\w+))"));
+    Konstantes vardi = konstantes;
+    for (auto m = cikls.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        if (konstantes.contains(x.captured(2))) vardi[x.captured(1)] = konstantes.value(x.captured(2));
+    }
+    std::vector<Pazinojums> r;
+    for (auto m = pazinojums.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        QString ko;
+        for (int g : {2, 3, 5, 6, 7})
+            if (!x.captured(g).isEmpty()) ko = x.captured(g);
+        QStringList tabulas{ko};
+        if (ko == QLatin1String("%1")) {
+            const auto a = arg.match(t, x.capturedEnd(), QRegularExpression::NormalMatch,
+                                     QRegularExpression::AnchorAtOffsetMatchOption);
+            if (a.hasMatch()) {
+                // the first argument of the .arg, up to its comma outside brackets
+                const QString visi = argumenti(t, a.capturedEnd() - 1);
+                int dz = 0;
+                qsizetype lidz = visi.size() - 1;
+                for (qsizetype k = 1; k < visi.size() - 1; ++k) {
+                    k = literalaBeigas(visi, k);
+                    if (visi[k] == QLatin1Char('(') || visi[k] == QLatin1Char('[')) ++dz;
+                    if (visi[k] == QLatin1Char(')') || visi[k] == QLatin1Char(']')) --dz;
+                    if (visi[k] == QLatin1Char(',') && dz == 0) {
+                        lidz = k;
+                        break;
+                    }
+                }
+                const QString pirmais = visi.mid(1, lidz - 1);
+                QStringList literali;
+                for (auto v = vards.globalMatch(pirmais); v.hasNext();)
+                    literali << v.next().captured(1);
+                if (literali.isEmpty()) literali = vardi.value(nosaukums.match(pirmais).captured(1));
+                if (!literali.isEmpty()) {
+                    tabulas = literali;
+                    ko = literali.join(QLatin1Char('/'));
+                } else {
+                    ko = QStringLiteral("%1 = ") + pirmais.simplified().left(40);
+                }
+            }
+        }
+        if (std::all_of(tabulas.begin(), tabulas.end(),
+                        [&](const QString& x) { return brivas.contains(x.toUpper()); }))
+            continue;
+        r.push_back({x.capturedStart(), ko, x.captured(1).startsWith(QLatin1String("DELETE"))});
+    }
+    // a table added to the text: "INSERT INTO " + t
+    static const QRegularExpression pielikta(QStringLiteral(
+        R"re(\b(INSERT\s+INTO|UPDATE\s+OR\s+INSERT\s+INTO|DELETE\s+FROM|MERGE\s+INTO|UPDATE)\s*"\s*\)?\s*\+\s*((?:\w+(?:\.|->|::))*\w+(?:\([^()]*\))?))re"));
+    for (auto m = pielikta.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        const QStringList tabulas = vardi.value(x.captured(2));
+        if (!tabulas.isEmpty() && std::all_of(tabulas.begin(), tabulas.end(),
+                                              [&](const QString& v) { return brivas.contains(v.toUpper()); }))
+            continue;
+        r.push_back({x.capturedStart(), QStringLiteral("+ ") + x.captured(2),
+                     x.captured(1).startsWith(QLatin1String("DELETE"))});
+    }
+    std::sort(r.begin(), r.end(), [](const Pazinojums& a, const Pazinojums& b) { return a.no < b.no; });
+    return r;
+}
+
+// A statement prepared into a name (a member, a variable) to be run where the name is run: a
+// constructor's initializer, `setSql`, a data set's `setUpdateSql` (its post runs the inserts and
+// updates, its remove the delete), a query assigned.
+struct Turetajs {
+    QString vards, klase; // the class whose functions run it; empty: only the function preparing it
+    QString raksta, dzes; // what its writes write, what its deletes delete
+    bool kopa = false;
+};
+
+QString turetajaKo(const std::vector<Pazinojums>& p, bool dzes) {
+    for (const Pazinojums& x : p)
+        if (x.dzes == dzes) return x.ko;
+    return {};
+}
+
+// `galvene`: the file's header, where its classes declare their data sets.
+// The parts of a file inside `namespace {` … its closing brace, with or without a mark.
+std::vector<std::pair<qsizetype, qsizetype>> anonimas(const QString& t) {
+    std::vector<std::pair<qsizetype, qsizetype>> r;
+    static const QRegularExpression sakums(QStringLiteral(R"(\nnamespace\s*\{)"));
+    for (auto m = sakums.globalMatch(t); m.hasNext();) {
+        const auto x = m.next();
+        r.emplace_back(x.capturedStart(), kermenaBeigas(t, x.capturedEnd()));
+    }
+    return r;
+}
+
+std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts, const QSet<QString>& brivas,
+                                     const QString& galvene = {}) {
     static const QRegularExpression jautajums(QStringLiteral(R"(\b(?:PrasitTiesibas|VarRakstit)\s*\()"));
     static const QRegularExpression darbiba(QStringLiteral(R"(\bDarbiba::(\w+))"));
+    static const QRegularExpression sagatave(QStringLiteral(
+        R"(\b(\w+)\s*(?:\.|->)\s*(setSql|setUpdateSql)\s*\(|\b(\w+)\s*=\s*(?:db::Query\s*[({]|std::make_unique<db::Query>\s*\())"
+        R"(|\b(\w+)\s*(?:\.|->)\s*reset\(\s*new\s+db::Query\s*\()"));
+    static const QRegularExpression inicializetajs(QStringLiteral(R"(^\s*(\w+)\s*[({])"));
+    static const QRegularExpression postet(
+        QStringLiteral(R"(\b(\w+)\s*(?:\.|->)\s*(post|remove)\s*\(\s*\))"));
     const auto anon = anonimas(teksts);
-    std::vector<QRegularExpressionMatch> def;
-    for (auto m = definicija.globalMatch(teksts); m.hasNext();)
-        def.push_back(m.next());
+    const std::vector<Definicija> def = definicijas(teksts);
+    const Konstantes konstantes = failaKonstantes(teksts);
+
+    // the statements prepared into names, and where in each body they were prepared
+    std::vector<Turetajs> turetaji;
+    std::vector<std::vector<std::pair<qsizetype, qsizetype>>> sagataves(def.size());
+    std::vector<std::vector<size_t>> savi(def.size()); // the names prepared in a function for itself
+    for (size_t i = 0; i < def.size(); ++i) {
+        const Definicija& d = def[i];
+        qsizetype no = 0;
+        for (const QString& v : [&] {
+                 QStringList r;
+                 int dz = 0;
+                 for (qsizetype k = 0; k < d.inicializetaji.size(); ++k) {
+                     k = literalaBeigas(d.inicializetaji, k);
+                     const QChar c = d.inicializetaji[k];
+                     if (c == QLatin1Char('(') || c == QLatin1Char('{')) ++dz;
+                     if (c == QLatin1Char(')') || c == QLatin1Char('}')) --dz;
+                     if (c == QLatin1Char(',') && dz == 0) {
+                         r << d.inicializetaji.mid(no, k - no);
+                         no = k + 1;
+                     }
+                 }
+                 r << d.inicializetaji.mid(no);
+                 return r;
+             }()) {
+            const auto p = pazinojumi(v, brivas, konstantes);
+            const auto n = inicializetajs.match(v);
+            // a statement of a table free of rights is prepared all the same: its runs write nothing
+            if (n.hasMatch() && !pazinojumi(v, {}, konstantes).empty())
+                turetaji.push_back(
+                    {n.captured(1), d.klase, turetajaKo(p, false), turetajaKo(p, true), false});
+        }
+        const QString kermenis = teksts.mid(d.kermenis, d.beigas - d.kermenis);
+        for (auto m = sagatave.globalMatch(kermenis); m.hasNext();) {
+            const auto x = m.next();
+            const QString a = argumenti(kermenis, x.capturedEnd() - 1);
+            const auto p = pazinojumi(a, brivas, konstantes);
+            if (pazinojumi(a, {}, konstantes).empty()) continue;
+            sagataves[i].emplace_back(x.capturedStart(), x.capturedEnd() - 1 + a.size());
+            QString v;
+            for (int g : {1, 3, 4})
+                if (!x.captured(g).isEmpty()) v = x.captured(g);
+            // a parameter is prepared for the caller, who runs it under a name of its own
+            if (QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(v)).match(d.parametri).hasMatch())
+                continue;
+            const bool vietejs = QRegularExpression(QStringLiteral(R"([\w>]\s*[&*]?\s+%1\s*[({;=])").arg(v))
+                                     .match(kermenis.left(x.capturedStart()))
+                                     .hasMatch();
+            if (vietejs) savi[i].push_back(turetaji.size());
+            turetaji.push_back({v, vietejs ? QString() : d.klase, turetajaKo(p, false), turetajaKo(p, true),
+                                x.captured(2) == QLatin1String("setUpdateSql")});
+        }
+    }
+    // a class written in the file prepares its members where it declares them
+    static const QRegularExpression deklaracija(QStringLiteral(R"(\n[ \t]+db::Query\s+(\w+)\s*\{)"));
+    for (auto m = deklaracija.globalMatch(teksts); m.hasNext();) {
+        const auto x = m.next();
+        if (std::any_of(def.begin(), def.end(), [&](const Definicija& d) {
+                return x.capturedStart() >= d.kermenis && x.capturedStart() < d.beigas;
+            }))
+            continue;
+        const qsizetype b = kermenaBeigas(teksts, x.capturedEnd());
+        const QString a = teksts.mid(x.capturedEnd(), b - x.capturedEnd());
+        const auto p = pazinojumi(a, brivas, konstantes);
+        if (pazinojumi(a, {}, konstantes).empty()) continue;
+        QString kl;
+        static const QRegularExpression klase(
+            QStringLiteral(R"(\n[ \t]*(?:class|struct)\s+(\w+)[^;{()]*\{)"));
+        for (auto k = klase.globalMatch(teksts.left(x.capturedStart())); k.hasNext();)
+            kl = k.next().captured(1);
+        turetaji.push_back({x.captured(1), kl, turetajaKo(p, false), turetajaKo(p, true), false});
+    }
+
     std::vector<Funkcija> r;
     for (size_t i = 0; i < def.size(); ++i) {
+        const Definicija& d = def[i];
         Funkcija f;
         f.fails = fails;
-        f.vards = def[i].captured(2);
-        const qsizetype no = def[i].capturedEnd();
-        const qsizetype lidz = std::min(i + 1 < def.size() ? def[i + 1].capturedStart() : teksts.size(),
-                                        kermenaBeigas(teksts, no));
-        f.kermenis = teksts.mid(no, lidz - no);
+        f.vards = d.vards;
+        f.klase = d.klase;
+        f.kermenis = teksts.mid(d.kermenis, d.beigas - d.kermenis);
         for (const auto& [a, b] : anon)
-            if (def[i].capturedStart() >= a && def[i].capturedStart() < b) f.lokala = true;
-        if (def[i].captured(1).trimmed().startsWith(QLatin1String("static "))) f.lokala = true;
-        bool tikaiDzes = true;
-        for (auto m = pazinojums.globalMatch(f.kermenis); m.hasNext();) {
-            const auto x = m.next();
-            QString ko;
-            for (int g : {2, 3, 5, 6, 7})
-                if (!x.captured(g).isEmpty()) ko = x.captured(g);
-            if (brivas.contains(ko.toUpper())) continue;
-            if (f.rakstisana < 0) {
-                f.rakstisana = x.capturedStart();
-                f.ko = ko;
+            if (d.sakums >= a && d.sakums < b) f.lokala = true;
+        if (d.statiska) f.lokala = true;
+        std::vector<Pazinojums> raksta;
+        for (const Pazinojums& p : pazinojumi(f.kermenis, brivas, konstantes))
+            if (std::none_of(sagataves[i].begin(), sagataves[i].end(),
+                             [&](const auto& s) { return p.no >= s.first && p.no < s.second; }))
+                raksta.push_back(p);
+        // the names it runs that hold a statement prepared for it
+        for (size_t k = 0; k < turetaji.size(); ++k) {
+            const Turetajs& t = turetaji[k];
+            if (t.klase.isEmpty() ? std::find(savi[i].begin(), savi[i].end(), k) == savi[i].end()
+                                  : t.klase != d.klase)
+                continue;
+            if (!f.kermenis.contains(t.vards)) continue;
+            const QRegularExpression palaist(
+                QStringLiteral(R"(\b%1\s*(?:\.|->)\s*(exec|open|post|remove)\s*\()").arg(t.vards));
+            for (auto m = palaist.globalMatch(f.kermenis); m.hasNext();) {
+                const auto x = m.next();
+                const QString kas = x.captured(1);
+                const bool dzes = t.kopa ? kas == QLatin1String("remove") : t.raksta.isEmpty();
+                const QString ko = dzes ? t.dzes : t.raksta;
+                if (t.kopa && (kas == QLatin1String("exec") || kas == QLatin1String("open"))) continue;
+                if (!t.kopa && (kas == QLatin1String("post") || kas == QLatin1String("remove"))) continue;
+                if (ko.isEmpty()) continue;
+                raksta.push_back({x.capturedStart(), QStringLiteral("%1 through %2").arg(ko, t.vards), dzes});
             }
-            if (x.captured(1).startsWith(QLatin1String("DELETE")))
-                f.dzes = true;
-            else
-                tikaiDzes = false;
         }
-        f.dzesana = f.rakstisana >= 0 && tikaiDzes;
+        // a data set of the database (no list in memory) posted or removed, its statements set where the
+        // scan does not follow (another file's class, a helper given it, the caller that hands it over):
+        // the post writes all the same
+        for (auto m = postet.globalMatch(f.kermenis); m.hasNext();) {
+            const auto x = m.next();
+            const QString v = x.captured(1);
+            if (std::any_of(turetaji.begin(), turetaji.end(), [&](const Turetajs& t) {
+                    return t.vards == v && (t.klase.isEmpty() || t.klase == d.klase);
+                }))
+                continue;
+            const QRegularExpression deklareta(
+                QStringLiteral(R"(\bdb::DataSet\s*(?:&\s*)?(?:\w+\s*,\s*)*%1\b)").arg(v));
+            if (!deklareta.match(f.kermenis.left(x.capturedStart())).hasMatch() &&
+                !deklareta.match(d.parametri).hasMatch() &&
+                !(!d.klase.isEmpty() &&
+                  (deklareta.match(galvene).hasMatch() || deklareta.match(teksts).hasMatch())))
+                continue;
+            raksta.push_back({x.capturedStart(), QStringLiteral("the data set %1").arg(v),
+                              x.captured(2) == QLatin1String("remove")});
+        }
+        std::sort(raksta.begin(), raksta.end(), [](const auto& a, const auto& b) { return a.no < b.no; });
+        if (!raksta.empty()) {
+            f.rakstisana = raksta.front().no;
+            f.ko = raksta.front().ko;
+            f.dzes = std::any_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
+            f.dzesana = std::all_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
+            f.sastada = std::all_of(raksta.begin(), raksta.end(), [&](const auto& x) {
+                qsizetype p = x.no;
+                while (p > 0 && f.kermenis[p - 1] != QLatin1Char(';') &&
+                       f.kermenis[p - 1] != QLatin1Char('{') && f.kermenis[p - 1] != QLatin1Char('}'))
+                    --p;
+                return f.kermenis.mid(p, x.no - p).trimmed().startsWith(QLatin1String("return "));
+            });
+        }
         for (auto m = jautajums.globalMatch(f.kermenis); m.hasNext();) {
             const auto x = m.next();
             if (f.prasa < 0) f.prasa = x.capturedStart();
             const QString arg = argumenti(f.kermenis, x.capturedEnd() - 1);
             bool nosaukta = false;
-            for (auto d = darbiba.globalMatch(arg); d.hasNext();) {
-                f.darbibas.insert(d.next().captured(1));
+            for (auto dd = darbiba.globalMatch(arg); dd.hasNext();) {
+                f.darbibas.insert(dd.next().captured(1));
                 nosaukta = true;
             }
             if (!nosaukta) f.darbibas.insert(QStringLiteral("*"));
         }
         r.push_back(std::move(f));
     }
-    // a file's own helpers lend their writes and their questions to the functions that call them
+    // a file's own helpers lend their writes and their questions to the functions that call them; a
+    // method's call of a name its own class has is its class's
+    QSet<QString> metodes;
+    for (const Funkcija& f : r)
+        if (!f.klase.isEmpty()) metodes.insert(f.klase + QStringLiteral("::") + f.vards);
+    std::vector<QRegularExpression> izsaukumi;
+    for (const Funkcija& p : r) {
+        // a local class's constructor is called where the class is made, as its operator is; a function
+        // is also named where it is handed on to be called (a table of steps, a callback)
+        const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
+        izsaukumi.emplace_back(
+            (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
+             : p.klase.isEmpty()             ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
+                                             : QStringLiteral(R"(\b%1\s*\()"))
+                .arg(QRegularExpression::escape(operators ? p.klase : p.vards)));
+    }
     for (bool mainijas = true; mainijas;) {
         mainijas = false;
         for (Funkcija& f : r)
-            for (const Funkcija& p : r) {
-                if (!p.lokala || &p == &f) continue;
-                const QRegularExpression izsaukums(QStringLiteral(R"(\b%1\s*\()").arg(p.vards));
-                const auto m = izsaukums.match(f.kermenis);
+            for (size_t pi = 0; pi < r.size(); ++pi) {
+                const Funkcija& p = r[pi];
+                // a local class's operator writes where the class is made, its calls having no name
+                const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
+                if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
+                    (p.vards.startsWith(QLatin1String("operator")) && !operators) ||
+                    (operators && f.klase == p.klase))
+                    continue;
+                if (!f.klase.isEmpty() && p.klase != f.klase &&
+                    metodes.contains(f.klase + QStringLiteral("::") + p.vards))
+                    continue;
+                if (!f.kermenis.contains(operators ? p.klase : p.vards)) continue;
+                const auto m = izsaukumi[pi].match(f.kermenis);
                 if (!m.hasMatch()) continue;
                 if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
                     (p.prasa < 0 || p.prasa > p.rakstisana)) {
                     f.rakstisana = m.capturedStart();
-                    f.ko = p.vards + QStringLiteral("()");
+                    f.ko =
+                        operators ? p.klase + QStringLiteral("::") + p.vards : p.vards + QStringLiteral("()");
                     f.dzesana = p.dzesana;
                     f.dzes = f.dzes || p.dzes;
                     mainijas = true;
@@ -170,12 +535,69 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
     return r;
 }
 
+// A function named Prasit… whose body asks the rights table and writes nothing (the writers' save
+// unit's PrasitJaunu, say) is a question wherever it is called, for the actions it asks.
+void jautajumuIetinumi(std::vector<Funkcija>& visas) {
+    QHash<QString, QSet<QString>> ietinumi;
+    for (const Funkcija& f : visas)
+        if (f.vards.startsWith(QLatin1String("Prasit")) && f.vards != QLatin1String("PrasitTiesibas") &&
+            f.prasa >= 0 && f.rakstisana < 0)
+            ietinumi[f.vards].unite(f.darbibas);
+    if (ietinumi.isEmpty()) return;
+    QStringList vardi = ietinumi.keys();
+    vardi.sort();
+    const QRegularExpression izsaukums(QStringLiteral(R"(\b(%1)\s*\()").arg(vardi.join(QLatin1Char('|'))));
+    for (Funkcija& f : visas) {
+        const auto m = izsaukums.match(f.kermenis);
+        if (!m.hasMatch() || (f.prasa >= 0 && f.prasa < m.capturedStart())) continue;
+        f.prasa = m.capturedStart();
+        f.darbibas.unite(ietinumi.value(m.captured(1)));
+    }
+}
+
+// A free function that writes and asks nothing, defined once in the sources and not let write
+// without a right, writes for the functions of any file that call it: each such caller writes at its
+// call (one step up: a caller of the caller is read through the caller's own question).
+// `savi`: every name each file defines (its local functions too), whose calls there are its own.
+void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlauti,
+                        const QHash<QString, QSet<QString>>& savi = {}) {
+    QHash<QString, int> skaits;
+    for (const Funkcija& f : visas)
+        if (f.klase.isEmpty()) ++skaits[f.vards];
+    QHash<QString, Funkcija> palidzi;
+    for (const Funkcija& f : visas)
+        if (f.klase.isEmpty() && skaits.value(f.vards) == 1 && f.rakstisana >= 0 &&
+            (f.prasa < 0 || f.prasa > f.rakstisana) &&
+            !atlauti.contains(f.fails + QLatin1Char(' ') + f.vards))
+            palidzi.insert(f.vards, f);
+    if (palidzi.isEmpty()) return;
+    QStringList vardi = palidzi.keys();
+    vardi.sort();
+    const QRegularExpression izsaukums(
+        QStringLiteral(R"((?<!\.)(?<!->)\b(%1)\s*\()").arg(vardi.join(QLatin1Char('|'))));
+    for (Funkcija& f : visas) {
+        const auto m = izsaukums.match(f.kermenis);
+        if (!m.hasMatch() || (f.klase.isEmpty() && m.captured(1) == f.vards)) continue;
+        if (palidzi[m.captured(1)].fails != f.fails && savi.value(f.fails).contains(m.captured(1))) continue;
+        if (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()) continue;
+        const Funkcija& p = palidzi[m.captured(1)];
+        f.dzesana = f.rakstisana < 0 ? p.dzesana : f.dzesana && p.dzesana;
+        f.dzes = f.dzes || p.dzes;
+        f.rakstisana = m.capturedStart();
+        f.ko = QStringLiteral("%1() of %2").arg(p.vards, p.fails);
+    }
+}
+
 // Every function of the program's sources that writes, "file function" -> it.
 std::multimap<QString, Funkcija> rakstosasFunkcijas() {
     QSet<QString> brivas;
     for (const RakstisanaBezTiesibam& t : TabulasBezTiesibam())
         brivas.insert(t.kas);
-    std::multimap<QString, Funkcija> r;
+    QSet<QString> atlauti;
+    for (const RakstisanaBezTiesibam& t : FunkcijasBezTiesibam())
+        atlauti.insert(t.kas);
+    std::vector<Funkcija> visas;
+    QHash<QString, QSet<QString>> savi;
     const QString sakne = testlib::sourceDir();
     for (const char* mape : {"common", "sesija", "dialogs", "settings", "Klasifikatori", "documents",
                              "reports", "exchange", "service", "app"}) {
@@ -186,11 +608,21 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
             QFile f(cels);
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QString fails = cels.mid(sakne.size() + 1);
-            for (Funkcija& x : failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas))
-                if (!x.lokala && x.rakstisana >= 0)
-                    r.emplace(fails + QLatin1Char(' ') + x.vards, std::move(x));
+            QFile h(cels.chopped(4) + QStringLiteral(".h"));
+            const QString galvene =
+                h.open(QIODevice::ReadOnly) ? bezKomentariem(QString::fromUtf8(h.readAll())) : QString();
+            for (Funkcija& x :
+                 failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas, galvene)) {
+                savi[fails].insert(x.vards);
+                if (!x.lokala) visas.push_back(std::move(x));
+            }
         }
     }
+    jautajumuIetinumi(visas);
+    palidzuRakstisanas(visas, atlauti, savi);
+    std::multimap<QString, Funkcija> r;
+    for (Funkcija& x : visas)
+        if (x.rakstisana >= 0) r.emplace(x.fails + QLatin1Char(' ') + x.vards, std::move(x));
     return r;
 }
 
@@ -281,6 +713,261 @@ QString TikaiLasa() { return vards(); }
     EXPECT_EQ(f.at(QStringLiteral("TikaiLasa")).rakstisana, -1);
 }
 
+// The shapes of write that hide the statement from the function running it: a constructor's or
+// destructor's body, a statement prepared into a member (or a data set's statements) and run by
+// another method, a table put in by `.arg`, a method written inside a class of the file, a writing
+// helper of another file.
+TEST(RakstisanasTiesibas, TheScanReadsWritesWhereverTheStatementIsPrepared) {
+    const QSet<QString> brivas{QStringLiteral("O_OPERACIJAS")};
+    const QString avots = QStringLiteral(R"src(
+Druka::Druka(db::Connection& c)
+    : Pamats(c, QStringLiteral("Druka")), m_n{0} {
+    Bloket = [this] {
+        db::Query q(Savienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"));
+        q.exec();
+    };
+}
+Druka::~Druka() {
+    db::Query q(m_c, QStringLiteral("DELETE FROM O_DRUKAS WHERE ISN = :I"));
+}
+Rakstitajs::Rakstitajs(db::Connection& c, const Info& a)
+    : m_a(a), m_n{1},
+      m_rinda(c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV) VALUES (:A) RETURNING ISN")),
+      m_dzest(c, QStringLiteral("DELETE FROM O_PRATL_PRC WHERE ISN = :I")) {}
+int Rakstitajs::ierakstit(int x) {
+    m_rinda.setParam(u"A", x);
+    m_rinda.exec();
+    return m_rinda.field(0).asInt();
+}
+void Rakstitajs::nonemt(int x) { m_dzest.setParam(u"I", x); m_dzest.exec(); }
+void Rakstitajs::sagatavot() { m_rinda.setParam(u"A", 0); }
+void Cits::ierakstit() { m_rinda.exec(); }
+Forma::Forma(db::Connection& c) {
+    ds.setUpdateSql(QStringLiteral("INSERT INTO O_WEBUSERS (N) VALUES (:N)"),
+                    QStringLiteral("UPDATE O_WEBUSERS SET N=:N WHERE ISN=:OLD_ISN"),
+                    QStringLiteral("DELETE FROM O_WEBUSERS WHERE ISN=:OLD_ISN"), QString());
+}
+void Forma::atvert() { ds.open(); }
+void Forma::saglabat() { db::SaveScope s(c); ds.post(); }
+void Forma::dzest() { ds.remove(); }
+void Kopet(db::Connection& c) {
+    To_pavadzDati dati(c);
+    db::DataSet& g = dati.O_PAVADZ;
+    g.append();
+    g.post();
+}
+void Saraksts(db::MemTable& t) { t.append(); t.post(); }
+void Dalit(db::DataSet& ds) { ds.post(); }
+Zurnals::Zurnals(db::Connection& c) {
+    O_OPERACIJAS.setUpdateSql(QStringLiteral("INSERT INTO O_OPERACIJAS (N) VALUES (:N)"), {}, {}, {});
+}
+void Zurnals::saglabat() { O_OPERACIJAS.post(); }
+QString IevietosanasTeksts(const QString& t) { return QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (N) VALUES (:N)"); }
+void DzestVisas(db::MySql& m, const QString& t) { m.execute(QStringLiteral("DELETE FROM ") + t); }
+void Sagatavot(db::DataSet& ds) {
+    ds.setUpdateSql(QStringLiteral("INSERT INTO O_TASKS (N) VALUES (:N)"), {}, {}, {});
+}
+void Uzreiz(db::Connection& c) {
+    db::Query u(c);
+    u.setSql(QStringLiteral("UPDATE N_KLIENT SET KONTS=:V WHERE ISN=:I"));
+    u.exec();
+}
+void DzestRindu(db::Connection& c, const QString& t) {
+    db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:ISN").arg(t));
+}
+void Nosutits(db::Connection& c, bool a) {
+    db::Query q(c, QStringLiteral("UPDATE %1 SET FTP_STATUSS = 1 WHERE ISN = :ISN")
+                       .arg(a ? QStringLiteral("O_ATGPAV") : QStringLiteral("O_PAVOUT")));
+}
+void Zurnals(db::Connection& c) {
+    db::Query q(c, QStringLiteral("INSERT INTO %1 (X) VALUES (1)").arg(QStringLiteral("O_OPERACIJAS")));
+}
+const QString kZurnali[] = {QStringLiteral("O_OPERACIJAS")};
+void Zurnali(db::Connection& c) {
+    for (const QString& t : kZurnali)
+        db::Query(c, QStringLiteral("UPDATE %1 SET X = 1").arg(t)).exec();
+}
+class Bloketajs {
+public:
+    Bloketajs(db::Connection& c, const char* t)
+        : m_q(c, QStringLiteral("UPDATE %1 SET PZ_BLOK = 'T' WHERE ISN = :ISN").arg(QLatin1String(t))) {}
+    void operator()(int isn) {
+        m_q.setParam(u"ISN", isn);
+        m_q.exec();
+    }
+    int skaits() const { return 0; }
+
+private:
+    db::Query m_q;
+};
+namespace {
+void pircejs(db::Connection& c) { db::Query q(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES ('A')")); }
+} // namespace
+namespace {
+class Zimetajs {
+public:
+    explicit Zimetajs(db::Connection& c)
+        : m_q(c, QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :I")) {}
+    void operator()(int i) { m_q.setParam(u"I", i); m_q.exec(); }
+
+private:
+    db::Query m_q;
+};
+int Solis(db::Connection& c) {
+    Zimetajs zimet(c);
+    zimet(1);
+    return 1;
+}
+} // namespace
+int Soli(db::Connection& c) {
+    int (*soli[])(db::Connection&) = {Solis};
+    return soli[0](c);
+}
+namespace {
+int Lauks(const Rinda& r) { return r.Solis + int(Veids::Solis); }
+} // namespace
+void Eksportet(db::Connection& c) {
+    Zimetajs zimet(c);
+    zimet(1);
+}
+namespace {
+const QString kTeksts = QStringLiteral("}");
+}
+void PecVietejiem(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS WHERE ISN = 0")); }
+[[noreturn]] void Kluda(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS")); }
+std::function<void(int)> Dzesejs(db::Connection& c) {
+    return [&c](int i) { db::Query q(c, QStringLiteral("DELETE FROM O_TASKS WHERE ISN = :I")); };
+}
+class Lasitajs {
+public:
+    int lasit() { return pircejs(); }
+    int pircejs() const { return 1; }
+};
+)src");
+    std::map<QString, Funkcija> f; // "class::function" -> it
+    for (Funkcija& x : failaFunkcijas(QStringLiteral("x.cpp"), bezKomentariem(avots), brivas))
+        f[x.klase.isEmpty() ? x.vards : x.klase + QStringLiteral("::") + x.vards] = x;
+    struct Gadijums {
+        const char* vards;
+        const char* ko; // what it writes first, or nullptr when it writes nothing
+        bool tikaiDzes = false;
+    };
+    for (const Gadijums& g : std::vector<Gadijums>{
+             {"Druka::Druka", "O_PAVADZ"},
+             {"Druka::~Druka", "O_DRUKAS", true},
+             {"Rakstitajs::Rakstitajs", nullptr},
+             {"Rakstitajs::ierakstit", "O_PRATL_PRC through m_rinda"},
+             {"Rakstitajs::nonemt", "O_PRATL_PRC through m_dzest", true},
+             {"Rakstitajs::sagatavot", nullptr},
+             {"Cits::ierakstit", nullptr},
+             {"Forma::Forma", nullptr},
+             {"Forma::atvert", nullptr},
+             {"Forma::saglabat", "O_WEBUSERS through ds"},
+             {"Forma::dzest", "O_WEBUSERS through ds", true},
+             {"Sagatavot", nullptr},
+             {"IevietosanasTeksts", "+ t"},
+             {"DzestVisas", "+ t", true},
+             {"Kopet", "the data set g"},
+             {"Saraksts", nullptr},
+             {"Dalit", "the data set ds"},
+             {"Zurnals::saglabat", nullptr},
+             {"Uzreiz", "N_KLIENT through u"},
+             {"DzestRindu", "%1 = t", true},
+             {"Nosutits", "O_ATGPAV/O_PAVOUT"},
+             {"Zurnals", nullptr},
+             {"Zurnali", nullptr},
+             {"Bloketajs::Bloketajs", nullptr},
+             {"Bloketajs::operator()", "%1 = QLatin1String(t) through m_q"},
+             {"Bloketajs::skaits", nullptr},
+             {"Lasitajs::lasit", nullptr},
+             {"Eksportet", "Zimetajs::operator()"},
+             {"Soli", "Solis()"},
+             {"Lauks", nullptr},
+             {"PecVietejiem", "O_TASKS", true},
+             {"Kluda", "O_TASKS", true},
+             {"Dzesejs", "O_TASKS", true},
+         }) {
+        SCOPED_TRACE(g.vards);
+        ASSERT_TRUE(f.count(QString::fromLatin1(g.vards))) << "the scan does not read the function";
+        const Funkcija& x = f.at(QString::fromLatin1(g.vards));
+        if (!g.ko) {
+            EXPECT_EQ(x.rakstisana, -1) << "read as writing " << x.ko.toStdString();
+            continue;
+        }
+        EXPECT_GE(x.rakstisana, 0);
+        EXPECT_EQ(x.ko, QString::fromLatin1(g.ko));
+        EXPECT_EQ(x.dzesana, g.tikaiDzes);
+        EXPECT_EQ(x.sastada, g.vards == std::string_view("IevietosanasTeksts"));
+    }
+
+    EXPECT_FALSE(f.at(QStringLiteral("PecVietejiem")).lokala)
+        << "an anonymous namespace closed by a bare brace ends there, not at the file's end";
+
+    // a writing helper of another file writes for its caller, where it calls it
+    const QString palidzis = QStringLiteral(R"src(
+int SaglabatTabulasRindu(db::Connection& c, const QString& t) {
+    return int(db::insertReturning(c, QStringLiteral("INSERT INTO %1 (N) VALUES (1) RETURNING ISN").arg(t)));
+}
+QString Teksts(const QString& t) { return QStringLiteral("UPDATE ") + t + QStringLiteral(" SET N = 1"); }
+void DzestTabulasRindu(db::Connection& c, const QString& t, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Dzest);
+    db::Query q(c, QStringLiteral("DELETE FROM %1").arg(t));
+}
+)src");
+    const QString izsauceji = QStringLiteral(R"src(
+int SaglabatKarti(db::Connection& c) { return SaglabatTabulasRindu(c, QStringLiteral("O_KARTES")); }
+int ParbauditaKarte(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    return SaglabatTabulasRindu(c, QStringLiteral("O_KARTES"));
+}
+void DzestKarti(db::Connection& c, const Lietotajs& l) { DzestTabulasRindu(c, QStringLiteral("O_KARTES"), l); }
+int CitsObjekts(Rakstitajs& r) { return r.SaglabatTabulasRindu(); }
+void ArTekstu(db::Connection& c) { db::Query(c, Teksts(QStringLiteral("O_KARTES"))).exec(); }
+void Saglabasana::PrasitJaunu() const { PrasitTiesibas(m_l, m_veids, Darbiba::Jauns); }
+void IerakstitRindas(Saglabasana& d, const QString& t) {
+    d.PrasitJaunu();
+    db::Query q(d.savienojums(), QStringLiteral("INSERT INTO %1 (N) VALUES (1)").arg(t));
+}
+)src");
+    // a file with a function of its own of the helper's name calls its own
+    const QString savs = QStringLiteral(R"src(
+namespace {
+int SaglabatTabulasRindu(int x) { return x; }
+} // namespace
+int ArSavu() { return SaglabatTabulasRindu(1); }
+)src");
+    std::vector<Funkcija> visas;
+    QHash<QString, QSet<QString>> savi;
+    for (const auto& [fails, teksts] : {std::pair{"a.cpp", palidzis}, {"b.cpp", izsauceji}, {"c.cpp", savs}})
+        for (Funkcija& x : failaFunkcijas(QString::fromLatin1(fails), teksts, brivas)) {
+            savi[x.fails].insert(x.vards);
+            if (!x.lokala) visas.push_back(std::move(x));
+        }
+    jautajumuIetinumi(visas);
+    palidzuRakstisanas(visas, {}, savi);
+    std::map<QString, Funkcija> v;
+    for (Funkcija& x : visas)
+        v[x.vards] = x;
+    EXPECT_EQ(v.at(QStringLiteral("ArSavu")).rakstisana, -1) << "its file's own function is not the helper";
+    EXPECT_EQ(v.at(QStringLiteral("SaglabatKarti")).ko, QStringLiteral("SaglabatTabulasRindu() of a.cpp"));
+    EXPECT_GT(v.at(QStringLiteral("ParbauditaKarte")).rakstisana,
+              v.at(QStringLiteral("ParbauditaKarte")).prasa);
+    EXPECT_EQ(v.at(QStringLiteral("DzestKarti")).rakstisana, -1) << "the helper asks for it";
+    EXPECT_EQ(v.at(QStringLiteral("ArTekstu")).ko, QStringLiteral("Teksts() of a.cpp"));
+    EXPECT_EQ(v.at(QStringLiteral("CitsObjekts")).rakstisana, -1)
+        << "a method of another object is not the helper";
+    EXPECT_LT(v.at(QStringLiteral("IerakstitRindas")).prasa,
+              v.at(QStringLiteral("IerakstitRindas")).rakstisana)
+        << "a Prasit… of the save unit asks for it";
+    // a helper the rights table lets write without a right lends no write
+    std::vector<Funkcija> atlauts = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
+    for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
+        atlauts.push_back(std::move(x));
+    palidzuRakstisanas(atlauts, {QStringLiteral("a.cpp SaglabatTabulasRindu")});
+    for (const Funkcija& x : atlauts)
+        if (x.vards == QLatin1String("SaglabatKarti")) EXPECT_EQ(x.rakstisana, -1);
+}
+
 // Every function that writes the firm's data asks the right of the kind it writes before its first
 // write, or the rights table says why it needs none; those not mended yet are listed beside this test.
 TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
@@ -297,7 +984,7 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
     QSet<QString> redzeti;
     for (const auto& [kas, f] : visi) {
         redzeti.insert(kas);
-        if (atlauts.count(kas)) continue;
+        if (atlauts.count(kas) || f.sastada) continue;
         const QString kluda =
             f.prasa < 0 || f.prasa > f.rakstisana
                 ? QStringLiteral("writes (%1) but asks no right of the rights table before it").arg(f.ko)
