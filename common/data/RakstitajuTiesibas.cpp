@@ -389,6 +389,9 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("exchange/feeds/LatakkoSaraksts.cpp PievienotIerakstu",
               "adds a row to the import window's list in memory (a MemTable handed over as a data set): no "
               "database row"),
+            r("common/data/SlepenasKolonnas.cpp AizsargatKlajasSlepenas",
+              "stores a secret held in the clear under the installation's key at a workstation's first "
+              "login: the same value, read back unchanged, so nothing a right guards changes"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
