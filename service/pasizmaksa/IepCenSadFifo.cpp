@@ -1,3 +1,5 @@
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/db/Query.h"
 
@@ -129,11 +131,13 @@ void fifo(IepCenSadVide& v, const Veids& veids, int rezims, const QString& solis
 } // namespace
 
 void AprekinatParvietosanuFifo(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     fifo(v, kParvietosana, v.p.parvietosana, QStringLiteral("Aprēķinu pārvietošanu"), QStringLiteral("PARV="),
          QStringLiteral("Preču grupas "));
 }
 
 void AprekinatIzrakstisanuFifo(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     fifo(v, kIzrakstisana, v.p.izrakstisana, QStringLiteral("Aprēķinu izrakstīšanu"), QStringLiteral("IZR="),
          QStringLiteral(" Preču grupas="));
 }

@@ -164,12 +164,14 @@ QDate NakamaVidejasIzmaina(db::Connection& c, int prece, int nodala, const QDate
 }
 
 void AprekinatParvietosanuVideji(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu pārvietošanu"));
     Zurnals(v, QStringLiteral("PARV="), v.p.parvietosana, QStringLiteral(" Preču grupas "));
     videji(v, kParvietosana, v.p.parvietosana, true, true);
 }
 
 void AprekinatIzrakstisanuVideji(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu izrakstīšanu"));
     Zurnals(v, QStringLiteral("IZR="), v.p.izrakstisana, QStringLiteral(" Preču grupas="));
     videji(v, kIzrakstisana, v.p.izrakstisana, false, false);
@@ -232,6 +234,7 @@ void AprekinatParvietosanuIzrakstisanuVideji(IepCenSadVide& v) {
 }
 
 void AtlikumiVidejie(IepCenSadVide& v) {
+    PrasitTiesibas(v.lietotajaDati(), RakstitajaVeids::Pasizmaksa, Darbiba::Labot);
     v.progress.line(QStringLiteral("Aprēķinu atlikumus"));
     Zurnals(v, QStringLiteral("ATLIK="), v.p.atlikumi, QStringLiteral(" Preču grupas="));
     const Ierobezojumi a = Atlase(v.p, kAtlikumi, Kopa::Isa);
