@@ -1,5 +1,6 @@
 #include "settings/KontesanasKartes.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -34,6 +35,17 @@ std::vector<KontesanasKarte::Lauks> kartesKonti(const char* virsraksts, const ch
 void kartesPievienot(std::vector<KontesanasKarte::Lauks>& kur,
                      const std::vector<KontesanasKarte::Lauks>& ko) {
     kur.insert(kur.end(), ko.begin(), ko.end());
+}
+
+// The table a map names, when it is one of the posting maps' own tables (the returns' map is the
+// accounting export's): the name goes into the statements' text, so no other table can be written.
+QString kartesTabula(const KontesanasKarte& k) {
+    static const QStringList tabulas{QStringLiteral("O_IZRKONTI"), QStringLiteral("O_PAVADZKONTI"),
+                                     QStringLiteral("O_PARVKONTI"), QStringLiteral("O_QUIVOKONTI"),
+                                     QStringLiteral("O_ATGRKONTI")};
+    const QString t = k.tabula ? QString::fromLatin1(k.tabula) : QString();
+    if (!tabulas.contains(t)) throw core::Error(QStringLiteral("Nezināma kontēšanas tabula: ") + t);
+    return t;
 }
 
 QString kartesPiezime(const KartesRinda& r) {
@@ -207,7 +219,7 @@ const QStringList& GramatojumuVeidi() {
 }
 
 QVector<KartesRinda> KartesRindas(db::Connection& c, const KontesanasKarte& k) {
-    const QString t = QString::fromLatin1(k.tabula);
+    const QString t = kartesTabula(k);
     const QString sql =
         k.arApmaksuVeidu
             ? QStringLiteral(
@@ -223,20 +235,20 @@ QVector<KartesRinda> KartesRindas(db::Connection& c, const KontesanasKarte& k) {
     return LasitTabulasRindas(q);
 }
 
-int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r,
-                        const QString& lietotajs) {
+int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r, const Lietotajs& l) {
+    const QString t = kartesTabula(k);
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, r.isn == 0 ? Darbiba::Jauns : Darbiba::Labot);
     if (r.lauks(QStringLiteral("GNOS")).toString().trimmed().isEmpty())
         throw core::Error(QStringLiteral("Nav ievadīts nosaukums !!!"));
     if (r.lauks(QStringLiteral("ISNODALA")).isNull()) r.lauki[QStringLiteral("ISNODALA")] = 1;
-    return SaglabatTabulasRindu(c, QString::fromLatin1(k.tabula), k.kolonnas(), r, lietotajs,
-                                kartesPiezime(r));
+    return SaglabatTabulasRindu(c, t, k.kolonnas(), r, l.LietotajaVards, kartesPiezime(r));
 }
 
-void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r,
-                      const QString& lietotajs) {
-    const QString t = QString::fromLatin1(k.tabula);
+void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r, const Lietotajs& l) {
+    const QString t = kartesTabula(k);
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Dzest);
     db::SaveScope save(c);
-    InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), QString(), t, core::today(), r.isn,
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("D"), QString(), t, core::today(), r.isn,
                       kartesPiezime(r));
     db::Query q(c, QStringLiteral("DELETE FROM %1 WHERE ISN=:ISN").arg(t));
     q.setParam(u"ISN", r.isn);

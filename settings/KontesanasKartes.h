@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "settings/TabulasRindas.h"
 
 namespace db {
@@ -37,10 +38,12 @@ using KartesRinda = TabulasRinda;
 // The rows whose department exists, with its name as NODALA (and the payment kind's as
 // APM_VEIDS), by name (the accounting-export map by department name, then name).
 QVector<KartesRinda> KartesRindas(db::Connection& c, const KontesanasKarte& k);
+// The maps are kept under the system settings' right, which the settings window that opens them asks:
+// its new letter for a new row, its edit letter for a change, its delete letter for a deletion, each
+// asked before anything is written (TiesibuAtteikums). Only the posting maps' own tables (the four above
+// and the returns' O_ATGRKONTI) are read or written: another table is refused with core::Error.
 // Inserts (no key yet: the database gives one) or updates the row with its stamps and log row,
 // all or nothing; returns its key. An empty name is refused with core::Error.
-int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r,
-                        const QString& lietotajs);
-// Deletes the row with its log row ("D") in the name of `lietotajs`, all or nothing.
-void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r,
-                      const QString& lietotajs);
+int SaglabatKartesRindu(db::Connection& c, const KontesanasKarte& k, KartesRinda& r, const Lietotajs& l);
+// Deletes the row with its log row ("D") in the name of the user, all or nothing.
+void DzestKartesRindu(db::Connection& c, const KontesanasKarte& k, const KartesRinda& r, const Lietotajs& l);

@@ -97,6 +97,11 @@ TKontesanasKarteForm::TKontesanasKarteForm(QWidget* owner, db::Connection& c, co
     btDzest = new QPushButton(QStringLiteral("Dzēst"));
     btSaglabat = new QPushButton(QStringLiteral("Saglabāt"));
     btAizvert = new QPushButton(QStringLiteral("Aizvērt"));
+    btJauns->setObjectName(QStringLiteral("btNewKonti"));
+    btLabot->setObjectName(QStringLiteral("btEditKonti"));
+    btDzest->setObjectName(QStringLiteral("btDelete"));
+    btSaglabat->setObjectName(QStringLiteral("btSaveKonti"));
+    btAizvert->setObjectName(QStringLiteral("btClose"));
     connect(btJauns, &QPushButton::clicked, this, [this] { Jauns(); });
     connect(btLabot, &QPushButton::clicked, this, [this] { Labot(); });
     connect(btDzest, &QPushButton::clicked, this, [this] { Dzest(); });
@@ -195,23 +200,29 @@ void TKontesanasKarteForm::nolasitVadiklas() {
         m_rinda.lauki[i.key()] = i.value()->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
 }
 
+bool TKontesanasKarteForm::var(Darbiba d) const {
+    return VarRakstit(m_lietotajs, RakstitajaVeids::SistemasIestatisana, d);
+}
+
 void TKontesanasKarteForm::iestatitPogas() {
-    btJauns->setEnabled(!m_labo);
-    btLabot->setEnabled(!m_labo && TekosaAtslega() != 0);
-    btSaglabat->setEnabled(m_labo);
+    // a change the user's rights would refuse is never begun
+    btJauns->setEnabled(!m_labo && var(Darbiba::Jauns));
+    btLabot->setEnabled(!m_labo && TekosaAtslega() != 0 && var(Darbiba::Labot));
+    btDzest->setEnabled(var(Darbiba::Dzest));
+    btSaglabat->setEnabled(m_labo && var(m_rinda.isn == 0 ? Darbiba::Jauns : Darbiba::Labot));
     // the sales map changes only through "Jauns" and "Labot"; the others by typing as well
-    const bool var = m_labo || (m_karte.rakstotSakLabot && TekosaAtslega() != 0);
+    const bool rakstams = m_labo || (m_karte.rakstotSakLabot && TekosaAtslega() != 0 && var(Darbiba::Labot));
     for (QWidget* w :
          std::initializer_list<QWidget*>{cbNosaukums, edNosaukums, cbNodala, cbApmaksa, chkVisas})
-        if (w) w->setEnabled(var);
+        if (w) w->setEnabled(rakstams);
     for (QLineEdit* e : std::as_const(teksti))
-        e->setEnabled(var);
+        e->setEnabled(rakstams);
     for (QCheckBox* b : std::as_const(karogi))
-        b->setEnabled(var);
+        b->setEnabled(rakstams);
 }
 
 void TKontesanasKarteForm::saktLabot() {
-    if (m_rada || m_labo || !m_karte.rakstotSakLabot || TekosaAtslega() == 0) return;
+    if (m_rada || m_labo || !m_karte.rakstotSakLabot || TekosaAtslega() == 0 || !var(Darbiba::Labot)) return;
     m_labo = true;
     iestatitPogas();
 }
@@ -252,7 +263,7 @@ void TKontesanasKarteForm::Saglabat() {
     nolasitVadiklas();
     KartesRinda rinda = m_rinda;
     try {
-        SaglabatKartesRindu(m_c, m_karte, rinda, m_lietotajs.LietotajaVards);
+        SaglabatKartesRindu(m_c, m_karte, rinda, m_lietotajs);
     } catch (const core::Error& e) {
         // the row stays in edit with what was typed
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -272,8 +283,13 @@ void TKontesanasKarteForm::Dzest() {
                                     QString::fromUtf8(m_karte.dzesanasJautajums)),
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
+    try {
+        DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()], m_lietotajs);
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message(), {}, ui::Icon::Error);
+        return;
+    }
     m_labo = false;
-    DzestKartesRindu(m_c, m_karte, m_saraksts[rezgis->currentRow()], m_lietotajs.LietotajaVards);
     lasitSarakstu(0);
 }
 

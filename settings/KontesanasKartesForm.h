@@ -1,5 +1,6 @@
 #pragma once
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/ui/Form.h"
 #include "settings/KontesanasKartes.h"
 #include "settings/RinduRedaktors.h"
@@ -52,6 +53,8 @@ private:
     void nolasitVadiklas();
     void iestatitPogas() override;
     void saktLabot();
+    // Whether the user's rights let the map's write of that action through.
+    bool var(Darbiba d) const;
     QString vards() const;
 
     db::Connection& m_c;

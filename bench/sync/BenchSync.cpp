@@ -437,7 +437,8 @@ int main(int argc, char** argv) {
                     pirmie.push_back(sekundes([&] {
                         pedeja.start();
                         pedejaRinda = QStringLiteral("the start");
-                        SinhronizetPasu(avots, *musu, o, s, [](int) { return true; });
+                        SinhronizetPasu(avots, *musu, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, o,
+                                        s, [](int) { return true; });
                         klusums(QStringLiteral("the end"));
                     }));
                 else
@@ -481,7 +482,8 @@ int main(int argc, char** argv) {
                 }
             };
             try {
-                SinhronizetPasu(avots, *apturets, o, stop, [](int) { return true; });
+                SinhronizetPasu(avots, *apturets, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, o,
+                                stop, [](int) { return true; });
                 throw std::runtime_error("the stopped run was not stopped");
             } catch (const core::Cancelled&) {
             }
@@ -506,8 +508,10 @@ int main(int argc, char** argv) {
             for (int puse : {k % 2, 1 - k % 2}) {
                 if (puse == 0) {
                     statusaRindas = 0;
-                    otrie.push_back(
-                        sekundes([&] { SinhronizetPasu(avots, *musu, o, s, [](int) { return true; }); }));
+                    otrie.push_back(sekundes([&] {
+                        SinhronizetPasu(avots, *musu, Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")}, o,
+                                        s, [](int) { return true; });
+                    }));
                     if (Rindas(*musu) - tuksas != musuRindas || Atslegas(*musu) != atslegas)
                         throw std::runtime_error("the second run changed the target");
                 } else {

@@ -190,6 +190,13 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         riks(RakstitajaVeids::Apvienosana, "52"),
         riks(RakstitajaVeids::DatuAttirisana, "69"),
         riks(RakstitajaVeids::Sinhronizacija, "66"),
+        {RakstitajaVeids::Facepalm,
+         QStringLiteral("!X"),
+         {},
+         mainitDatus,
+         mainitDatus,
+         mainitDatus,
+         int(Darbiba::Labot)},
     };
     return tabula;
 }
@@ -455,6 +462,21 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("PasutApstiprinPirc", "btPavadzime", V::Pasutijumi, D::Labot),
             r("PZArAtlasi", "btVeidotPZ", V::Izrakstisana, D::Jauns),
             r("PZArAtlasi", "btVeidotPZ", V::Pasutijumi, D::Labot),
+            r("IzrakstisanasKontesana", "btNewKonti", V::SistemasIestatisana, D::Jauns),
+            r("IzrakstisanasKontesana", "btEditKonti", V::SistemasIestatisana, D::Labot),
+            r("IzrakstisanasKontesana", "btDelete", V::SistemasIestatisana, D::Dzest),
+            r("SanemsanasKontesana", "btNewKonti", V::SistemasIestatisana, D::Jauns),
+            r("SanemsanasKontesana", "btEditKonti", V::SistemasIestatisana, D::Labot),
+            r("SanemsanasKontesana", "btDelete", V::SistemasIestatisana, D::Dzest),
+            r("ParvKonti", "btNewKonti", V::SistemasIestatisana, D::Jauns),
+            r("ParvKonti", "btEditKonti", V::SistemasIestatisana, D::Labot),
+            r("ParvKonti", "btDelete", V::SistemasIestatisana, D::Dzest),
+            r("ReverssPVNKonti", "btNewKonti", V::SistemasIestatisana, D::Jauns),
+            r("ReverssPVNKonti", "btEditKonti", V::SistemasIestatisana, D::Labot),
+            r("ReverssPVNKonti", "btDelete", V::SistemasIestatisana, D::Dzest),
+            r("AtgriesanasKontesana", "btNewKonti", V::SistemasIestatisana, D::Jauns),
+            r("AtgriesanasKontesana", "btEditKonti", V::SistemasIestatisana, D::Labot),
+            r("AtgriesanasKontesana", "btDelete", V::SistemasIestatisana, D::Dzest),
         };
     }();
     return tabula;

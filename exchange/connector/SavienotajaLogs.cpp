@@ -34,8 +34,10 @@ constexpr int kRindasMax = 3000;
 } // namespace
 
 TSavienotajaLogs::TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
-                                   const QString& registraAtslega, SesijasVide vide, int statusaPlatums)
-    : ui::Form(owner, formName), m_vide(std::move(vide)), m_klase(klase), m_atslega(registraAtslega) {
+                                   const QString& registraAtslega, RakstitajaVeids iestatijumuVeids,
+                                   SesijasVide vide, int statusaPlatums)
+    : ui::Form(owner, formName), m_vide(std::move(vide)), m_iestatijumuVeids(iestatijumuVeids),
+      m_klase(klase), m_atslega(registraAtslega) {
     suknis = [] { ui::pump(); };
     auto* v = new QVBoxLayout(this);
     pgLappuses = new QTabWidget(this);
@@ -331,6 +333,18 @@ void TSavienotajaLogs::pogamTiesibas() {
 
 void TSavienotajaLogs::activated() {
     pogamTiesibas();
+    iestatijumuTiesibas();
+}
+
+void TSavienotajaLogs::iestatijumuTiesibas() {
+    const bool var = VarRakstit(m_vide.lietotajs, m_iestatijumuVeids, Darbiba::Labot);
+    for (const IestatijumuKolonna& k : m_iestatijumi) {
+        if (!k.lauks) {
+            if (cmbNodalaIn) cmbNodalaIn->setEnabled(var);
+            continue;
+        }
+        k.lauks->setEnabled(var && !m_aizvertas.contains(QLatin1String(k.kolonna)));
+    }
 }
 
 QLineEdit* TSavienotajaLogs::iestatijumuLauks(QGridLayout* g, const char* vards, const QString& uzraksts,
@@ -404,6 +418,7 @@ void TSavienotajaLogs::lasitIestatijumus(std::vector<IestatijumuKolonna> kolonna
         if (!atslegasKluda.isEmpty()) ui::msg().show(atslegasKluda, QString(), ui::Icon::Error);
     }
     m_nolasitas = iestatijumuVertibas();
+    iestatijumuTiesibas();
 }
 
 void TSavienotajaLogs::SaglabatIestatijumus() {
@@ -452,6 +467,7 @@ QString TSavienotajaLogs::rakstitIestatijumus() {
             sets << QLatin1String(k.kolonna) + QStringLiteral(" = :") + QLatin1String(k.kolonna);
     if (sets.isEmpty()) return {};
     try {
+        PrasitTiesibas(m_vide.lietotajs, m_iestatijumuVeids, Darbiba::Labot);
         db::SaveScope s(*m_vide.c);
         db::Query q(*m_vide.c, QStringLiteral("UPDATE N_ISI2 SET ") + sets.join(QStringLiteral(", ")),
                     &s.transaction());

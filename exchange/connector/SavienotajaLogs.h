@@ -39,9 +39,11 @@ struct SavienotajaIeeja {
 // adds its own fields and its work and calls Ieeja from its entries.
 class TSavienotajaLogs : public ui::Form {
 public:
-    // registraAtslega: the key's name under the program's root ("WWWWooCommerce").
+    // registraAtslega: the key's name under the program's root ("WWWWooCommerce"); iestatijumuVeids:
+    // the window's own right, whose edit letter lets its settings row be written.
     TSavienotajaLogs(QWidget* owner, const QString& formName, const QString& klase,
-                     const QString& registraAtslega, SesijasVide vide, int statusaPlatums);
+                     const QString& registraAtslega, RakstitajaVeids iestatijumuVeids, SesijasVide vide,
+                     int statusaPlatums);
     ~TSavienotajaLogs() override;
     void activated() override;
 
@@ -138,9 +140,11 @@ protected:
     // Reads the settings row into the fields of `kolonnas`, which the window's saves then write.
     void lasitIestatijumus(std::vector<IestatijumuKolonna> kolonnas);
     // Writes the settings row in one save when a field differs from what was read or last written: a
-    // row left as it was is not written again, nor its passwords protected anew. On a refusal the
-    // fields stay as they are for the job to go on with, and the database's reason is given back.
+    // row left as it was is not written again, nor its passwords protected anew. The window's own right
+    // is asked first; on a refusal, the user's rights' or the database's, the fields stay as they are
+    // for the job to go on with, and the reason is given back.
     QString rakstitIestatijumus();
+    RakstitajaVeids IestatijumuVeids() const { return m_iestatijumuVeids; }
 
     // The window's values in its registry key: the schedules; a window keeping more reads and
     // writes them after the frame's.
@@ -170,6 +174,10 @@ private:
     };
     std::vector<PogasTiesibas> m_poguTiesibas;
     void pogamTiesibas();
+    // The settings' fields take input only from a user whose rights let the row be written, so nothing
+    // is typed that the save would refuse; a closed secret stays closed.
+    void iestatijumuTiesibas();
+    RakstitajaVeids m_iestatijumuVeids;
     QStringList iestatijumuVertibas() const;
     std::vector<IestatijumuKolonna> m_iestatijumi;
     QStringList m_nolasitas;   // the settings row as read or last written

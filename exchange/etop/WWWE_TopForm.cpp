@@ -35,7 +35,7 @@ const SavienotajaIeeja kApmaina{"ReceivePasutijumi",      "Nepilda datu apmaiņu
 
 TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
     : TSavienotajaLogs(owner, QStringLiteral("WWWE_Top"), QStringLiteral("TWWWE_Top"),
-                       QStringLiteral("WWWWE_Top"), std::move(vide), 300) {
+                       QStringLiteral("WWWWE_Top"), RakstitajaVeids::ETop, std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar E-Top"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);

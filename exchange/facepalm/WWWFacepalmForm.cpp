@@ -42,7 +42,7 @@ const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
 
 TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
     : TSavienotajaLogs(owner, QStringLiteral("WWWFacepalm"), QStringLiteral("TWWWFacepalm"),
-                       QStringLiteral("WWWFacepalm"), std::move(vide), 300) {
+                       QStringLiteral("WWWFacepalm"), RakstitajaVeids::Facepalm, std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Facepalm"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);

@@ -38,9 +38,12 @@ const SavienotajaIeeja kPasutijumi{"ReceivePasutijumi",
 
 } // namespace
 
+// The shop has no right of its own (its menu item is ADMIN's alone): its settings are columns of the
+// system settings' row, written under that window's right.
 TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
     : TSavienotajaLogs(owner, QStringLiteral("WWWPrestaShop"), QStringLiteral("TWWWPrestaShop"),
-                       QStringLiteral("WWWPrestaShop"), std::move(vide), 300) {
+                       QStringLiteral("WWWPrestaShop"), RakstitajaVeids::SistemasIestatisana, std::move(vide),
+                       300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Prestashop"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);

@@ -67,7 +67,7 @@ QString bezAtbildes() {
 
 TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     : TSavienotajaLogs(owner, QStringLiteral("WWWShopify"), QStringLiteral("TWWWShopify"),
-                       QStringLiteral("WWWWShopify"), std::move(vide), 300) {
+                       QStringLiteral("WWWWShopify"), RakstitajaVeids::Shopify, std::move(vide), 300) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar Shopify WWW"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);

@@ -133,7 +133,7 @@ QList<int> SarakstaAtslegas(const QString& saraksts) {
 
 TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     : TSavienotajaLogs(owner, QStringLiteral("WWWWooCommerce"), QStringLiteral("TWWWWooCommerce"),
-                       QStringLiteral("WWWWooCommerce"), std::move(vide), 700) {
+                       QStringLiteral("WWWWooCommerce"), RakstitajaVeids::WooCommerce, std::move(vide), 700) {
     setWindowTitle(QStringLiteral("Datu apmaiņa ar WooCommerce"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint) &
                    ~Qt::WindowMaximizeButtonHint);

@@ -1,6 +1,8 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
 #include "common/data/DarbaSledzene.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Cancelled.h"
@@ -741,6 +743,17 @@ qint64 Apmaksatais(db::Connection& uz, db::Transaction& tr, db::Connection& no, 
 
 } // namespace
 
+bool TikaiSutisana(const Lietotajs& l) {
+    return IrTiesibas(l, RakstitajaTiesibasPec(RakstitajaVeids::Sinhronizacija).kods, 0) &&
+           IrTiesibas(l, QStringLiteral("98"), 0);
+}
+
+bool VarSinhronizet(const Lietotajs& l, int pievVeids) {
+    return TikaiSutisana(l) ||
+           (VarRakstit(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot) &&
+            (pievVeids != 1 || VarRakstit(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest)));
+}
+
 bool IrAtlasitiIeraksti(const TAtlasesRezultati& a) {
     for (const db::Condition* c : {&a.PrGrupaWhere, &a.PapGrupa1Where, &a.PapGrupa2Where, &a.PapGrupa3Where,
                                    &a.PreceIsnWhere, &a.KlientsIsnWhere, &a.AgentsKlientsWhere})
@@ -748,9 +761,14 @@ bool IrAtlasitiIeraksti(const TAtlasesRezultati& a) {
     return false;
 }
 
-bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
-                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
-                     int virziens) {
+bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                     const QString& galva, const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                     const SaglabatJautajums& jautat, int virziens) {
+    // asked outside the kind's guard: a refusal ends the run, it is no failure of one kind
+    if (!TikaiSutisana(l)) {
+        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
+        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
+    }
     const DokumentuTabula& d = Tabula(galva);
     const QString rindas = QLatin1String(d.rindas), saite = QLatin1String(d.saite);
     const QString idDatums = QLatin1String(d.identitatesDatums), numurs = QLatin1String(d.numurs);
@@ -1044,8 +1062,12 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
     }
 }
 
-bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                    const StatusaRinda& s, const SaglabatJautajums& jautat) {
+bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat) {
+    if (!TikaiSutisana(l)) {
+        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
+        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
+    }
     s(QStringLiteral("O_SPECCENAS"));
     std::unique_ptr<db::Transaction> tr = uz.newTransaction();
     int n = 0, nenoteikti = 0;
@@ -1110,8 +1132,14 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
     }
 }
 
-void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s, const SaglabatJautajums& jautat, int virziens) {
+void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
+                     int virziens) {
+    // the classifiers the pass copies first are written under the same right as its documents
+    if (!TikaiSutisana(l)) {
+        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
+        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
+    }
     // a source whose data reduction is unfinished, stopped or killed, holds its carried opening lines
     // beside the older documents they were carried from: a pass from it would copy both into the target,
     // so it is refused as a pass into such a firm is, before the target is touched
@@ -1174,14 +1202,14 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Sinhronizacij
                                                   {o.atgriezt, "O_ATGPAV"},    {o.apmaksas, "O_APMAKS"},
                                                   {o.pasutijumi, "O_PASPAV"},  {o.parcenosana, "O_PARCPV"}};
     for (const auto& [ieslegts, galva] : veidi)
-        if (ieslegts) KopetDokumentus(k, no, uz, QLatin1String(galva), o, s, jautat, virziens);
-    if (o.specCenas) KopetSpecCenas(k, no, uz, o, s, jautat);
+        if (ieslegts) KopetDokumentus(k, no, uz, l, QLatin1String(galva), o, s, jautat, virziens);
+    if (o.specCenas) KopetSpecCenas(k, no, uz, l, o, s, jautat);
     // once, at the pass's end: a fold walks every key of the sums, so one after each kind would walk them
     // once per kind
     velak.salocit(std::nullopt, &statuss);
 }
 
-int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne, const Lietotajs& l,
                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat) {
     const QString darba = veidne.database;
     std::vector<int> virzieni;
@@ -1200,7 +1228,7 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
             return -1;
         }
         try {
-            SinhronizetPasu(*cNo, *cUz, o, s, jautat, v);
+            SinhronizetPasu(*cNo, *cUz, l, o, s, jautat, v);
         } catch (const std::exception& e) {
             if (!IrZudisSavienojums(e)) throw;
             s(QString::fromUtf8(e.what()));
@@ -1218,13 +1246,13 @@ int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
     return 1;
 }
 
-bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne, const Lietotajs& l,
                          const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                          const SaglabatJautajums& jautat, int& meginajumi) {
     for (int reize = 1;; ++reize) {
         int r = -1;
         try {
-            r = ProcessSagatavo(k, veidne, o, s, jautat);
+            r = ProcessSagatavo(k, veidne, l, o, s, jautat);
         } catch (const core::Cancelled&) {
             throw;
         } catch (const std::exception& e) {

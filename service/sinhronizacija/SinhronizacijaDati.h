@@ -1,5 +1,6 @@
 #pragma once
 #include "common/atlase/AtlasesNosacijumi.h"
+#include "common/data/Lietotajs.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -47,6 +48,16 @@ struct SinhronizacijasOpcijas {
     TAtlasesRezultati atlase;
     bool tikaiAtlasitie = false;
 };
+
+// Whether the user holds the window's view and the right that keeps it to the period and the sending
+// ("98"): such a user runs the entries with the options stored, which the window does not let him change.
+bool TikaiSutisana(const Lietotajs& l);
+// The synchronisation's right: its edit letter lets a pass copy and update what the target lacks or holds
+// otherwise (a changed document's copy replaces it), and the replacing kind of merge (pievVeids 1), which
+// deletes the target's matching documents and special prices, asks the delete letter as well; a user kept
+// to the sending (TikaiSutisana) runs whatever the options stored. The writers below ask the same before
+// their first write (TiesibuAtteikums).
+bool VarSinhronizet(const Lietotajs& l, int pievVeids);
 
 // Whether the selection holds rows to send by themselves: goods groups, extra groups, goods, clients or
 // agents (departments alone only limit the documents).
@@ -153,16 +164,18 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 // leaves it out. The kind's transaction also brings the current stock of the goods its documents move
 // in line with the ledger, so a kept kind leaves the stock equal to its rebuild. False when the kind was left
 // out. A pass that sends (`virziens` 2) takes only the documents of the departments chosen in the selection,
-// a transfer when either of its ends is chosen.
-bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const QString& galva,
-                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
-                     int virziens = 1);
+// a transfer when either of its ends is chosen. The user `l` is asked the synchronisation's right first
+// (as VarSinhronizet, before anything is written).
+bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                     const QString& galva, const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                     const SaglabatJautajums& jautat, int virziens = 1);
 
 // Every special price from `no` into `uz`: one whose identity (goods, client or department, kind,
 // price number, validity) the target holds stays in the first mode; otherwise the target's of that
-// identity are deleted once and every source row of it is added. Kept or left out whole.
-bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                    const StatusaRinda& s, const SaglabatJautajums& jautat);
+// identity are deleted once and every source row of it is added. Kept or left out whole. Asks `l` the
+// synchronisation's right first, as KopetDokumentus.
+bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                    const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat);
 
 // One pass from `no` into `uz`: the classifiers the options ask for, in their fixed order, then the
 // document kinds; with tikaiAtlasitie the chosen departments, groups, goods and clients alone. `virziens`
@@ -170,20 +183,22 @@ bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, co
 // core::Error when another workstation runs a whole-firm job on the target (the job lock, taken first),
 // and DarbsAiznemts naming the run when the source's or the target's data reduction is unfinished.
 // A pass run again after a kill goes on where the kept kinds end; run twice (adding only what is
-// missing) it changes nothing the second time.
-void SinhronizetPasu(db::Connection& no, db::Connection& uz, const SinhronizacijasOpcijas& o,
-                     const StatusaRinda& s, const SaglabatJautajums& jautat = {}, int virziens = 1);
+// missing) it changes nothing the second time. A user `l` whom the synchronisation's right refuses
+// (VarSinhronizet) gets TiesibuAtteikums before the target is touched.
+void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Lietotajs& l,
+                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
+                     const SaglabatJautajums& jautat = {}, int virziens = 1);
 
 // The exchange with one catalogue database: opens the connections of each pass (the password and
-// user from `veidne`, which also names the working database) and runs the passes. 1 when done,
+// user from `veidne`, which also names the working database) and runs the passes as `l`. 1 when done,
 // -1 when the entry is to be tried again.
-int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+int ProcessSagatavo(const KatalogaIeraksts& k, const db::ConnectParams& veidne, const Lietotajs& l,
                     const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                     const SaglabatJautajums& jautat = {});
 
 // The exchange with one catalogue entry, a failed pass (a database that would not open or went away)
 // tried again up to o.meginajumi times in all; each failure adds "Pieslēgšanās mēiģinājums " and
 // `meginajumi`, the count over the whole run, raised by one. False when the entry was given up.
-bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne,
+bool SinhronizetIerakstu(const KatalogaIeraksts& k, const db::ConnectParams& veidne, const Lietotajs& l,
                          const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                          const SaglabatJautajums& jautat, int& meginajumi);

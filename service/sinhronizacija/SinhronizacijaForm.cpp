@@ -224,6 +224,7 @@ TSinhronizacija::TSinhronizacija(QWidget* owner, const SesijasVide& s)
         close();
     });
     rdApmainasVeids->clicked = [this](int) { AtjaunotVirsrakstu(); };
+    PievVeids->clicked = [this](int) { AtjaunotKomandas(); };
     TranslateForm(this);
     AtjaunotVirsrakstu();
     AtjaunotKomandas();
@@ -399,7 +400,9 @@ void TSinhronizacija::AtjaunotKomandas() {
     bool irAtzimets = false;
     for (int n = 0; n < listKatalogi->count(); ++n)
         irAtzimets = irAtzimets || KatalogaIeraksts::lasit(listKatalogi->item(n)->text()).sinhronizet;
-    btSagatavot->setEnabled(irAtzimets && m_s.c);
+    // the run writes under the window's right (the replacing merge by its delete letter too); the
+    // limiting right only narrows what is chosen here
+    btSagatavot->setEnabled(irAtzimets && m_s.c && VarSinhronizet(m_s.lietotajs, PievVeids->itemIndex()));
     btKlienti->setEnabled(irAtzimets && m_s.c);
 }
 
@@ -614,7 +617,7 @@ void TSinhronizacija::btSagatavotClick() {
             const KatalogaIeraksts k = KatalogaIeraksts::lasit(listKatalogi->item(n)->text());
             if (!k.sinhronizet) continue;
             tekosa = k.datuBaze();
-            SinhronizetIerakstu(k, veidne, o, statuss, jautat, meginajumi);
+            SinhronizetIerakstu(k, veidne, m_s.lietotajs, o, statuss, jautat, meginajumi);
             ++pabeigtas;
             Statuss(QString());
             Statuss(TranslateLine(QStringLiteral("Sinhronizacija"), QStringLiteral("StatussBeigas"),

@@ -47,7 +47,11 @@ public:
     // What the selection dialog held when it last closed; in force for the runs until it closes again.
     TAtlasesRezultati Atlase;
 
-    void IestatitSesiju(const SesijasVide& s) { m_s = s; }
+    // Another session's user: the commands follow its rights at once.
+    void IestatitSesiju(const SesijasVide& s) {
+        m_s = s;
+        AtjaunotKomandas();
+    }
     void SaglabatIestatijumus();
     QString VeidotKatalogaIerakstu() const;
     SinhronizacijasOpcijas Opcijas() const;

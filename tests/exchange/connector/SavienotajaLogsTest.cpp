@@ -21,8 +21,9 @@ const SavienotajaIeeja kP{"ReceivePasutijumi", "Nepilda pasūtījumu saņmšanu 
 
 class Logs : public TSavienotajaLogs {
 public:
-    Logs() : TSavienotajaLogs(nullptr, QStringLiteral("Parbaude"), QStringLiteral("TParbaude"),
-                              QStringLiteral("Parbaude"), SesijasVide{}, 300) {
+    Logs()
+        : TSavienotajaLogs(nullptr, QStringLiteral("Parbaude"), QStringLiteral("TParbaude"),
+                           QStringLiteral("Parbaude"), RakstitajaVeids::WWWVeikals, SesijasVide{}, 300) {
         grafiks(tabSutisana, "rdSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"), QStringLiteral("Nesaņemt automātiski"),
                 QStringLiteral("Vienu reizi dienā"), "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime",
                 "SanemPlkst");

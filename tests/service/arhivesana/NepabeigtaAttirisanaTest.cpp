@@ -22,6 +22,7 @@
 #include "tests/service/arhivesana/ApturetaAttirisana.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/Valoda.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -165,7 +166,7 @@ TEST_F(NepabeigtaAttirisana_, EveryRecountIsRefusedInItsDataCodeNamingTheRunAndW
          [&] {
              auto no = z->tdb.connect();
              SinhronizetPasu(
-                 *no, c(), sinhr, [](const QString&) {}, {}, 0);
+                 *no, c(), testlib::administrators(), sinhr, [](const QString&) {}, {}, 0);
          }},
         {"a feed save",
          [&] {

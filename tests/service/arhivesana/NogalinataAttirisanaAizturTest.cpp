@@ -20,6 +20,7 @@
 #include "tests/testlib/NogalinamsBerns.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/Validacija.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 // A data reduction whose workstation is killed while it deletes the ledger's old days, on the
 // demonstration firm with forced writes on as a firm's file has them: the firm is read as a restarted
@@ -60,7 +61,7 @@ protected:
         QString teksts;
         try {
             SinhronizetPasu(
-                c(), merkis.conn(), o, [](const QString&) {}, {}, 2);
+                c(), merkis.conn(), testlib::administrators(), o, [](const QString&) {}, {}, 2);
         } catch (const core::Error& e) {
             teksts = e.message();
         }

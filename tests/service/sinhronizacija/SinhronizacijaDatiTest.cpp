@@ -11,6 +11,7 @@
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/Validacija.h"
 #include "tests/testlib/VienlaicigiBerni.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,7 +78,8 @@ protected:
     }
     void Pase(const SinhronizacijasOpcijas& o) {
         statuss.clear();
-        SinhronizetPasu(avots.conn(), merkis.conn(), o, [this](const QString& t) { statuss << t; });
+        SinhronizetPasu(avots.conn(), merkis.conn(), testlib::administrators(), o,
+                        [this](const QString& t) { statuss << t; });
         merkis.conn().shared().commitRetaining();
     }
     int Skaits(db::Connection& c, const QString& sql) { return db::scalar<int>(c, sql); }
@@ -223,12 +225,16 @@ TEST_F(SinhronizacijaDati, RunsTheEntrysPassesAndReportsADatabaseThatWillNotOpen
     o.apmainasVeids = 2;
     QStringList s;
     // the working database is the target of the receive pass and the source of the send pass
-    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), 1);
+    EXPECT_EQ(
+        ProcessSagatavo(k, merkis.params(), testlib::administrators(), o, [&](const QString& t) { s << t; }),
+        1);
     EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
 
     k.cels = avots.path() + QStringLiteral(".nav");
     s.clear();
-    EXPECT_EQ(ProcessSagatavo(k, merkis.params(), o, [&](const QString& t) { s << t; }), -1);
+    EXPECT_EQ(
+        ProcessSagatavo(k, merkis.params(), testlib::administrators(), o, [&](const QString& t) { s << t; }),
+        -1);
     EXPECT_EQ(s.size(), 1);
 }
 
@@ -409,7 +415,7 @@ TEST_F(SinhronizacijaDati, AnsweringNoLeavesTheKindOutAndKeepsTheClassifiers) {
     o.sanemsana = o.atlikumi = o.parvietosana = o.atgriezt = false;
     QList<int> jautats;
     SinhronizetPasu(
-        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        avots.conn(), merkis.conn(), testlib::administrators(), o, [](const QString&) {},
         [&](int n) {
             jautats << n;
             return false;
@@ -420,7 +426,8 @@ TEST_F(SinhronizacijaDati, AnsweringNoLeavesTheKindOutAndKeepsTheClassifiers) {
     EXPECT_EQ(Identitates(merkis.conn(), "N_KLIENT"), Identitates(avots.conn(), "N_KLIENT"));
 
     SinhronizetPasu(
-        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; });
+        avots.conn(), merkis.conn(), testlib::administrators(), o, [](const QString&) {},
+        [](int) { return true; });
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")),
               Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT")));
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPRECE = 1")), 1);
@@ -536,7 +543,7 @@ TEST_F(SinhronizacijaDati, ReceivesFromADatabaseOnAServer) {
     darba.password = serveris.params().password;
     SinhronizacijasOpcijas o;
     o.klienti = true;
-    EXPECT_EQ(ProcessSagatavo(k, darba, o, [](const QString&) {}), 1);
+    EXPECT_EQ(ProcessSagatavo(k, darba, testlib::administrators(), o, [](const QString&) {}), 1);
     EXPECT_EQ(Skaits(merkis.conn(),
                      QStringLiteral("SELECT COUNT(*) FROM N_KLIENT K JOIN N_BANKA B ON B.ISN = K.ISBANKA "
                                     "WHERE K.GNOS = 'SIA Serveris' AND B.GNOS = 'Servera banka'")),
@@ -585,7 +592,8 @@ TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
     SinhronizacijasOpcijas o = DokumentuOpcijas();
     o.atlase.NodaluNosacijumi(AtlasesIzvele{{nodala}, false, QStringLiteral("Nodaļa")});
     SinhronizetPasu(
-        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+        avots.conn(), merkis.conn(), testlib::administrators(), o, [](const QString&) {},
+        [](int) { return true; }, 2);
     const QString nosaukums = db::scalar<QString>(
         avots.conn(), QStringLiteral("SELECT GNOS FROM N_DEPART WHERE ISN = %1").arg(nodala));
     const qint64 merka = db::scalar<qint64>(
@@ -610,14 +618,16 @@ TEST_F(SinhronizacijaDati, SendingTakesTheChosenDepartmentsDocumentsAlone) {
     // sent again: nothing changes
     const testlib::TabuluNospiedums bija = Nospiedums(merkis.conn());
     SinhronizetPasu(
-        avots.conn(), merkis.conn(), o, [](const QString&) {}, [](int) { return true; }, 2);
+        avots.conn(), merkis.conn(), testlib::administrators(), o, [](const QString&) {},
+        [](int) { return true; }, 2);
     EXPECT_EQ(testlib::atskiribas(bija, Nospiedums(merkis.conn())), QStringList());
     EXPECT_EQ(Skaits(merkis.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")),
               Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS")));
 
     testlib::TestDatabase sanemts;
     SinhronizetPasu(
-        avots.conn(), sanemts.conn(), o, [](const QString&) {}, [](int) { return true; }, 1);
+        avots.conn(), sanemts.conn(), testlib::administrators(), o, [](const QString&) {},
+        [](int) { return true; }, 1);
     EXPECT_EQ(Atskiras(Dokumenti(sanemts.conn()), Dokumenti(avots.conn())), QStringList());
 }
 
@@ -688,7 +698,8 @@ TEST_F(SinhronizacijaDati, TheApprovalFilterLimitsTheKindsItNames) {
         SinhronizacijasOpcijas o = DokumentuOpcijas();
         o.apstiprinats = g.apstiprinats;
         SinhronizetPasu(
-            avots.conn(), m.conn(), o, [](const QString&) {}, [](int) { return true; });
+            avots.conn(), m.conn(), testlib::administrators(), o, [](const QString&) {},
+            [](int) { return true; });
         for (const char* t : {"O_PAVADZ", "O_PAVOUT", "O_PARPAV", "O_ATGPAV", "O_APMAKS", "O_PASPAV"}) {
             const int jabut = Skaits(avots.conn(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
                                                        .arg(QLatin1String(t), QLatin1String(g.kur)));
@@ -740,7 +751,7 @@ TEST_F(SinhronizacijaDati, TheClientsToBeAddedAreThoseAReceivingRunAdds) {
         SinhronizacijasOpcijas o;
         o.klienti = true;
         o.klientuSalidz = g.salidz;
-        SinhronizetPasu(a, darba.conn(), o, [](const QString&) {});
+        SinhronizetPasu(a, darba.conn(), testlib::administrators(), o, [](const QString&) {});
         QStringList pievienoti;
         db::Query q(darba.conn(), QStringLiteral("SELECT GNOS FROM N_KLIENT ORDER BY ISN DESC"));
         const int jauni =
@@ -842,7 +853,7 @@ TEST(SinhronizacijasServeris, AServerStoppedMidRunGivesBoundedRetries) {
     QStringList s;
     int meginajumi = 0;
     const bool izdevas = SinhronizetIerakstu(
-        k, darba, o,
+        k, darba, testlib::administrators(), o,
         [&](const QString& t) {
             s << t;
             if (t.startsWith(QStringLiteral("O_PAVOUT 2 "))) serveris.Apturet();
@@ -879,7 +890,7 @@ TEST(SinhronizacijasParrauksana, Berns) {
     o.lietotajs = QStringLiteral("BERNS");
     try {
         SinhronizetPasu(
-            *no, *uz, o, [](const QString&) {}, [](int) { return true; });
+            *no, *uz, testlib::administrators(), o, [](const QString&) {}, [](int) { return true; });
     } catch (const core::Error& e) {
         printf("ATTEIKTS %s\n", e.message().toUtf8().constData());
         fflush(stdout);
@@ -928,7 +939,8 @@ struct SinhronizacijasPari {
         auto a = avots.connect();
         auto c = uz.connect();
         SinhronizetPasu(
-            *a, *c, PavadzimjuOpcijas(), [](const QString&) {}, [](int) { return true; });
+            *a, *c, testlib::administrators(), PavadzimjuOpcijas(), [](const QString&) {},
+            [](int) { return true; });
     }
     // The pass into `partraukts` killed once it wrote `n` ledger rows.
     void NogalinatPec(int n) const {
@@ -1067,7 +1079,7 @@ TEST_F(SinhronizacijaDati, UnresolvedDepartmentsAndAgentsAreAskedAbout) {
     o.sanemsana = o.izrakstisana = o.atlikumi = o.atgriezt = o.apmaksas = o.parcenosana = o.specCenas = false;
     QList<int> jautats;
     SinhronizetPasu(
-        avots.conn(), merkis.conn(), o, [](const QString&) {},
+        avots.conn(), merkis.conn(), testlib::administrators(), o, [](const QString&) {},
         [&](int n) {
             jautats << n;
             return false;
@@ -1104,7 +1116,8 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
     o.apmainasVeids = 2;
     const auto sinhronizet = [&] {
         EXPECT_EQ(ProcessSagatavo(
-                      k, darba.params(), o, [](const QString&) {}, [](int) { return true; }),
+                      k, darba.params(), testlib::administrators(), o, [](const QString&) {},
+                      [](int) { return true; }),
                   1);
         avots.conn().shared().commitRetaining();
         d.shared().commitRetaining();
@@ -1125,7 +1138,7 @@ TEST_F(SinhronizacijaDati, ReceivingAndSendingLeavesBothWithTheSameDocuments) {
 TEST_F(SinhronizacijaDati, AStopInTheClosingFoldKeepsTheKinds) {
     const SinhronizacijasOpcijas o = DokumentuOpcijas();
     bool apturets = false;
-    EXPECT_THROW(SinhronizetPasu(avots.conn(), merkis.conn(), o,
+    EXPECT_THROW(SinhronizetPasu(avots.conn(), merkis.conn(), testlib::administrators(), o,
                                  [&](const QString& t) {
                                      statuss << t;
                                      if (t.startsWith(QStringLiteral("Salieku noliktavas kustību summas"))) {
