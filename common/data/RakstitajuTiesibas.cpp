@@ -253,6 +253,7 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
             r("MON", ierice),
             r("TOLVERN_ZOVADE", ierice),
             r("ZOVADE", ierice),
+            r("TEKATLAKTAIESTATIT", parskaits),
         };
     }();
     return tabula;
@@ -428,6 +429,21 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
+            r("Atgriezsana", "EksportsVISION", V::Atgriezsana, D::Labot),
+            r("Izrakstisana", "Attrtprbaudesdaudzumu1", V::Izrakstisana, D::Labot),
+            r("Izrakstisana", "ISIIZRKOMENTDROPDOWN", V::SistemasIestatisana, D::Labot),
+            r("Izrakstisana", "IZRAGENTNOKLIENT", V::SistemasIestatisana, D::Labot),
+            r("Atlikumi", "BtKopet", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "NoMIRDEX1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "NoEXCELfaila1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "Zovadesadaltpaiepirkumucenm1", V::Inventarizacija, D::Labot),
         };
     }();
     return tabula;
