@@ -30,7 +30,7 @@ public:
 
 private:
     const AktaInfo& m_a;
-    const Lietotajs& m_l;
+    Lietotajs m_l;
     Darbiba m_darbiba;
     QString m_lietotajs;
     QString m_piezimes;
