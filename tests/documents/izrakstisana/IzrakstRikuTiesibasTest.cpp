@@ -69,7 +69,7 @@ TEST_F(IzrakstRikuTiesibas, AClerkWithoutTheChangeRightClearsNoCheckedQuantity) 
 // The comment list and the agent of the goods part are one setting of the firm for every user: the
 // system settings' right, not the sales one, switches them.
 TEST_F(IzrakstRikuTiesibas, TheFirmWideOptionsAreGreyWithoutTheSettingsRight) {
-    testlib::katramLietotajam(c(), dir.path(), "18_TTTT!30_TFFF", [&](const SesijasVide& v, bool var) {
+    testlib::katramLietotajam(c(), dir.path(), "18_TTTT30_TFFF", [&](const SesijasVide& v, bool var) {
         d.LietotajaVards = v.lietotajs.LietotajaVards;
         d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
         TIzrakstisana* r = GetIzrakstisana(nullptr, d);
