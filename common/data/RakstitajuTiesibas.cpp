@@ -262,6 +262,7 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
             r("ZOVADE", ierice),
             r("O_DARBU_SLEDZENES", "a job's lock, taken and given back around the job's own writes"),
             r("O_DARBU_SLEDZENES_OTRA", "a job's lock, taken and given back around the job's own writes"),
+            r("TEKATLAKTAIESTATIT", parskaits),
         };
     }();
     return tabula;
@@ -477,6 +478,21 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("AtgriesanasKontesana", "btNewKonti", V::SistemasIestatisana, D::Jauns),
             r("AtgriesanasKontesana", "btEditKonti", V::SistemasIestatisana, D::Labot),
             r("AtgriesanasKontesana", "btDelete", V::SistemasIestatisana, D::Dzest),
+            r("Atgriezsana", "EksportsVISION", V::Atgriezsana, D::Labot),
+            r("Izrakstisana", "Attrtprbaudesdaudzumu1", V::Izrakstisana, D::Labot),
+            r("Izrakstisana", "ISIIZRKOMENTDROPDOWN", V::SistemasIestatisana, D::Labot),
+            r("Izrakstisana", "IZRAGENTNOKLIENT", V::SistemasIestatisana, D::Labot),
+            r("Atlikumi", "BtKopet", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "NoMIRDEX1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "NoEXCELfaila1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "Zovadesadaltpaiepirkumucenm1", V::Inventarizacija, D::Labot),
         };
     }();
     return tabula;

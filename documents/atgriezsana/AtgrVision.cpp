@@ -1,5 +1,5 @@
 #include "documents/atgriezsana/AtgrVision.h"
-#include "common/data/Tiesibas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/VisionIeraksti.h"
 #include "platform/core/Clock.h"
@@ -13,15 +13,9 @@
 
 AtgrVisionRezultats AtgrEksportsVISION(db::Connection& c, const Lietotajs& l, int atgriezsana,
                                        const QString& mape) {
+    // the sent mark is a change of the return: refused before a file is written
+    PrasitTiesibas(l, RakstitajaVeids::Atgriezsana, Darbiba::Labot);
     AtgrVisionRezultats r;
-    if (!IrTiesibas(l, QStringLiteral("16"), 1)) {
-        r.kluda = {1,
-                   QStringLiteral("o_parpav"),
-                   QStringLiteral("ZovadeSadal1"),
-                   QStringLiteral("Jums nav tiesību mainīt datus !!!"),
-                   {}};
-        return r;
-    }
     db::Query g(c,
                 QStringLiteral("SELECT H.NR_PAVADZ, H.DATUMS, H.FROM_WHAT, COALESCE(H.ISKLSTRV, 0), K.ISN, "
                                "K.GNOS, K.IDKODS, K.PIRCEJS, K.VALSTS, K.ADRESE, K.ADRESE2, K.PASTINDEKS, "

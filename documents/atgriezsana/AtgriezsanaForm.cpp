@@ -3,6 +3,7 @@
 #include "common/data/Atlase.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -649,7 +650,8 @@ void TAtgriezsana::IestatitPavadzimesPogas() {
     const bool nav = !nosutita();
     Komandas->action(QStringLiteral("PardotVisu"))->setEnabled(irRinda && m_tiesibasPardot);
     Komandas->action(QStringLiteral("ParvietotIezimetas"))->setEnabled(irRinda && m_tiesibasParvietot);
-    Komandas->action(QStringLiteral("EksportsVISION"))->setEnabled(irRinda && TiesibasLabot);
+    Komandas->action(QStringLiteral("EksportsVISION"))
+        ->setEnabled(irRinda && VarRakstit(Sesija, RakstitajaVeids::Atgriezsana, Darbiba::Labot));
     Komandas->action(QStringLiteral("Atgriesana2Artikuls"))->setEnabled(irRinda);
     for (const char* k :
          {"Pavadzime9Cena", "Kreditrekins", "KreditrekinsMainiti", "TabakasPavadzime", "AlkoholaPavadzime"})

@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/logi/IzkartojumaFails.h"
@@ -234,8 +235,13 @@ void TAtgriezsana::EksportsuzVISION1Click() {
             sakne = k.readString(QStringLiteral("VisionPath"));
     } catch (const core::Error&) {
     }
-    const AtgrVisionRezultats r =
-        AtgrEksportsVISION(m_dati->conn(), Sesija, isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
+    AtgrVisionRezultats r;
+    try {
+        r = AtgrEksportsVISION(m_dati->conn(), Sesija, isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     for (const QString& t : r.bridinajumi)
         ui::msg().show(t);
     if (r.kluda.nr != 0) paradit(r.kluda.forma, r.kluda.atslega, r.kluda.teksts);

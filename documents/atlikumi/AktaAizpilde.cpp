@@ -90,7 +90,7 @@ AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, 
                 saraksts.push_back({q.field(0).asInt(), q.field(1).asDouble()});
         }
         const QSet<int> ir = aaDienasPreces(c, a);
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QString());
         progress.setRange(int(saraksts.size()));
         for (const AaPreceAtlikums& p : saraksts) {
             progress.tick();
@@ -153,7 +153,7 @@ int NonulletAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs&
             for (q.open(); !q.eof(); q.next())
                 ir.insert(q.field(0).asInt());
         }
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QString());
         progress.setRange(int(preces.size()));
         for (const int p : preces) {
             progress.tick();
@@ -256,7 +256,7 @@ int AizpilditArSertifikatuAtlikumiem(TMainFormDati& sesija, db::Connection& c, c
             for (q.open(); !q.eof(); q.next())
                 ir.insert({q.field(0).asInt(), q.field(1).asInt()});
         }
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QString());
         progress.setRange(int(pari.size()));
         for (const auto& [prece, sertif] : pari) {
             progress.tick();

@@ -168,7 +168,7 @@ ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, co
             rez.rindas = rez.agenti = rez.neatrasti = 0;
             neatrasti.clear();
             db::SaveScope save(c);
-            AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO MIRDEX"));
+            AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QStringLiteral("NO MIRDEX"));
             AiPreces preces(c, CenasKolonna(aiCenasNr(sesija, a.nodala)));
             QHash<QString, int> agenti;
             progress.setRange(int(ieraksti.size()));
@@ -310,7 +310,7 @@ ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, co
         rez.rindas = rez.neatrasti = 0;
         neatrasti.clear();
         db::SaveScope save(c);
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO EXCEL FAILA"));
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QStringLiteral("NO EXCEL FAILA"));
         AiPreces preces(c, speccenas ? CenasKolonna(1) : CenasKolonna(cenasNr));
         db::Query spec(c,
                        QStringLiteral("SELECT FIRST 1 ISN, CENA_1 FROM O_SPECCENAS WHERE ISPRECE = :P AND "
@@ -366,7 +366,7 @@ int IevaditNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs&
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         skaits = 0;
         db::SaveScope save(c);
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QStringLiteral("NO SARAKSTA"));
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Jauns, QStringLiteral("NO SARAKSTA"));
         QStringList darba;
         const int n = int(std::min<size_t>(saraksts.size(), kSarakstaGarums));
         progress.setRange(n);

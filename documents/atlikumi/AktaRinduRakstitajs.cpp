@@ -13,9 +13,9 @@ db::Value arVertiba(const auto& v) {
 
 } // namespace
 
-AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& lietotajs,
-                                         const QString& piezimes)
-    : m_a(a), m_lietotajs(lietotajs.left(20)), m_piezimes(piezimes),
+AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const Lietotajs& l,
+                                         Darbiba darbiba, const QString& piezimes)
+    : m_a(a), m_l(l), m_darbiba(darbiba), m_lietotajs(l.LietotajaVards.left(20)), m_piezimes(piezimes),
       m_rinda(
           c, QStringLiteral("INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, ISSERTIF, ISAGENTS, DAUDZUMS, "
                             "PARD_CENA, IEP_CENA, AUTO_FLAG, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES (:A, "
@@ -27,6 +27,7 @@ AktaRinduRakstitajs::AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, c
                                           QStringLiteral(":P"), QStringLiteral("NULL")})) {}
 
 int AktaRinduRakstitajs::ierakstit(const Rinda& r) {
+    PrasitTiesibas(m_l, RakstitajaVeids::Inventarizacija, m_darbiba);
     m_rinda.setParams({{"A", m_a.isn},
                        {"P", r.prece},
                        {"S", r.sertifikats <= 0 ? 1 : r.sertifikats},

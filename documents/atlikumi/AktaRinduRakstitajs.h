@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/atlikumi/AktaDati.h"
 #include "platform/db/Query.h"
 #include <optional>
@@ -19,13 +21,17 @@ public:
         std::optional<int> autoFlag;
     };
     // `piezimes` empty: no log row per line.
-    // `lietotajs` signs the lines and log rows.
-    AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const QString& lietotajs,
+    // The user signs the lines and log rows; each line asks the user's stock-taking right of `darbiba`,
+    // the caller's work: new lines of a fill, an import or a copy, or the lines an edit rewrites.
+    AktaRinduRakstitajs(db::Connection& c, const AktaInfo& a, const Lietotajs& l, Darbiba darbiba,
                         const QString& piezimes);
+    // Throws TiesibuAtteikums before the line when the user's rights refuse it.
     int ierakstit(const Rinda& r);
 
 private:
     const AktaInfo& m_a;
+    Lietotajs m_l;
+    Darbiba m_darbiba;
     QString m_lietotajs;
     QString m_piezimes;
     db::Query m_rinda;

@@ -126,7 +126,7 @@ int SadalitPaIepirkumaCenam(TMainFormDati& sesija, db::Connection& c, const Liet
             d.setParam(u"A", akts);
             d.exec();
         }
-        AktaRinduRakstitajs w(c, a, l.LietotajaVards, QString());
+        AktaRinduRakstitajs w(c, a, l, Darbiba::Labot, QString());
         QStringList rindas;
         progress.setRange(int(grupas.size()));
         for (const Grupa& g : grupas) {

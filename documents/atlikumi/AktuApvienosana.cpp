@@ -165,7 +165,7 @@ int KopetAktu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int 
                      q.field(4).isNull() ? std::nullopt : std::optional<double>(q.field(4).asDouble()),
                      q.field(6).asInt() == 1});
             q.close();
-            AktaRinduRakstitajs w(c, k, l.LietotajaVards, QStringLiteral("KOPĒT"));
+            AktaRinduRakstitajs w(c, k, l, Darbiba::Jauns, QStringLiteral("KOPĒT"));
             db::Query atlikums(c, QStringLiteral("UPDATE O_PRATL_PRC SET DAUDZUMS = :D WHERE ISN = :ISN"));
             const bool viss = *p == 100;
             progress.setRange(int(avoti.size()));

@@ -5,6 +5,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Valodas.h"
+#include "common/output/DrukasSesija.h"
 #include "documents/sanemsana/KasesIzdOrderis.h"
 #include "documents/sanemsana/PavadzForm.h"
 #include "documents/sanemsana/PavadzSablons.h"
@@ -32,6 +33,8 @@ db::Connection& pdrSavienojums(To_pavadz* f) {
 // The main form with its options, previewed for the current waybill.
 void pdrRaditGalveno(To_pavadz* f, bool grupa, bool sertifikats) {
     TPrIenak_1Rep r(pdrSavienojums(f));
+    // the print's lock is taken for the signed-in user's rights
+    UzstaditSesiju(r, f->Sesija.LietotajaDati(), f->Sesija.FirmasDati());
     r.PavadzIsn = PavadzDrukasIsn(f);
     r.RindKartiba = f->KartibaO_PRECE;
     r.RaditGrupu = grupa;

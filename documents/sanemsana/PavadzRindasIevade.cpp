@@ -254,6 +254,7 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const PavadzRindasGalva& rg
     d.iepCenaArPvn = cena * (1 + atlaide / 100) * (1 + nodoklis / 100);
     d.piecenojums = core::parseNumber(shPiecenoj->text().trimmed()).value_or(0);
     d.pardCena = r.field(u"PARD_CENA").asDouble();
+    d.rinda = jauna ? Darbiba::Jauns : Darbiba::Labot;
     CenuMainasIestatijumi ie;
     ie.pardCenaBloketa = NelabotPardCenu;
     ie.nodalasCenas = Sesija.PARDCENASAR;
@@ -294,6 +295,9 @@ bool To_pavadz::RindasCenasKlasifikatora(bool jauna, const PavadzRindasGalva& rg
         if (UpdateKlasifCenuKlientu(Sesija, c, Sesija.LietotajaDati(), d, ie, j) && r.editing())
             r.field(u"FLAG_PLZIME").setValue(QStringLiteral("T"));
         cenas.commit();
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return false;
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija, QStringLiteral("To_pavadz::UpdateKlasifCenuKlientu"), e.message(), e.detail());
         return false;

@@ -1,4 +1,6 @@
 #include "documents/sanemsana/PrIenakForma.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "common/output/DrukasSesija.h"
 
 #include "common/data/Vaicajumi.h"
 #include "common/logi/Izskats.h"
@@ -297,6 +299,15 @@ rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
     return t;
 }
 
+void BloketSanemsanuPecDrukas(db::Connection& c, const Lietotajs& l, int pavadzime) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
+    db::SaveScope save(c.shared());
+    db::Query q(c, QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"), &c.shared());
+    q.setParam(u"ISN", pavadzime);
+    q.exec();
+    save.commit();
+}
+
 TPrIenak_1Rep::TPrIenak_1Rep(db::Connection& db)
     : TDrukasForma(db, QStringLiteral("PrIenak_1Rep"), QStringLiteral("IENĀKOŠĀ PAVADZĪME")) {
     QuickRep1.page = rep::PageSetup::a4(true);
@@ -309,12 +320,11 @@ TPrIenak_1Rep::TPrIenak_1Rep(db::Connection& db)
     PrIenakFormati(ReportSQL);
     ReportSQL.onCalcFields = [this](db::DataSet& ds) { ReportSQLCalcFields(ds); };
     BloketPecDrukas = [this] {
-        db::SaveScope save(Savienojums().shared());
-        db::Query q(Savienojums(), QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"),
-                    &Savienojums().shared());
-        q.setParam(u"ISN", PavadzIsn);
-        q.exec();
-        save.commit();
+        // the lock closes the waybill's lines to change: a print by a user who may not change them
+        // leaves the waybill as it was
+        const Lietotajs l = FormasLietotajs(*this);
+        if (VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Labot))
+            BloketSanemsanuPecDrukas(Savienojums(), l, PavadzIsn);
     };
     veidotJoslas();
 }

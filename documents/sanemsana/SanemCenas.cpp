@@ -123,6 +123,8 @@ int SanemsanasParcenosana(TMainFormDati& sesija, db::Connection& c, const Lietot
 bool UpdateKlasifCenuKlientu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                              const CenuMainasDati& d, const CenuMainasIestatijumi& ie,
                              const CenuMainasJautajumi& j) {
+    // the catalogue takes the prices of a receiving line as part of its save: its own right
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, d.rinda);
     if (ie.pardCenaBloketa) return false;
     db::Query nq(c, QStringLiteral("SELECT IEPCENANRPRECKLAS, CENKODS FROM N_DEPART WHERE ISN = :N"));
     nq.setParam(u"N", d.nodala);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Connection.h"
 #include <QDate>
 #include <QList>
@@ -55,6 +56,8 @@ struct CenuMainasDati {
     double iepCenaArPvn = 0;
     double piecenojums = 0;
     double pardCena = 0;
+    // the receiving line save this is part of: a new line or a change of one, whose right it asks
+    Darbiba rinda = Darbiba::Jauns;
 };
 struct CenuMainasIestatijumi {
     bool pardCenaBloketa = false; // the user may not change sale prices on receipt
@@ -68,7 +71,8 @@ struct CenuMainasJautajumi {
     // the price numbers offered (never empty); the chosen one, 0 for none
     std::function<int(const QList<int>& numuri)> izveleties;
 };
-// Returns true when a sale price was written (the line is then marked for shelf labels).
+// Asks the receiving right of the line save first (TiesibuAtteikums). Returns true when a sale price
+// was written (the line is then marked for shelf labels).
 bool UpdateKlasifCenuKlientu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                              const CenuMainasDati& d, const CenuMainasIestatijumi& ie,
                              const CenuMainasJautajumi& j);

@@ -110,8 +110,8 @@ void PieslegtRegistraRikus(TIzrakstisana& f) {
         f.MakeO_PAVADZSQL(p, false);
     });
     rkPieslegt(f, "Attīrīt pārbaudes daudzumu", [&f] {
-        const QString z = AttiritParbaudesDaudzumu(*f.Sesija.ZOVADE_DB, f.grdO_PAVOUT->markedKeys(),
-                                                   f.Tiesibas.VarLabot, rkJa);
+        const QString z = AttiritParbaudesDaudzumu(*f.Sesija.ZOVADE_DB, f.Sesija.LietotajaDati(),
+                                                   f.grdO_PAVOUT->markedKeys(), rkJa);
         if (!z.isEmpty()) ui::msg().show(z);
         f.MakeO_PAVADZSQL(f.Dati->TekosaPavadzime(), false);
     });

@@ -4,6 +4,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -209,7 +210,9 @@ const char* const izRinduIzvelne[] = {"Imports no kases aparāta",
                                       "Kopēt iezīmētās uz tekošo pavadzīmi",
                                       "Pārvietot iezīmētās uz tekošo pavadzīmi"};
 
-void izN_ISI2Iespeja(db::Connection& c, const QString& kolonna, bool ieslegta) {
+// The two options are the firm's settings, shared by every user: the system settings' right.
+void izN_ISI2Iespeja(db::Connection& c, const Lietotajs& l, const QString& kolonna, bool ieslegta) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET %1=:LIELUMS").arg(kolonna));
     q.setParam(u"LIELUMS", ieslegta ? 1 : 0);
@@ -698,11 +701,20 @@ void TIzrakstisana::veidotIzvelnes() {
                             QStringLiteral("Zovade komentāru parādīt no saraksta (salēnina pirmo ieiešanu)"));
     QAction* agents = a.add(ParametriMenu, QStringLiteral("IZRAGENTNOKLIENT"),
                             QStringLiteral("Preču daļā aģentu ņemt no klienta, nevis no pavadzīmes"));
+    const bool iestatit =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     for (QAction* x : {koment, agents}) {
         x->setCheckable(true);
         x->setProperty("gatavs", true);
-        connect(x, &QAction::triggered, this,
-                [this, x](bool on) { izN_ISI2Iespeja(*Sesija.ZOVADE_DB, x->objectName(), on); });
+        x->setEnabled(iestatit);
+        connect(x, &QAction::triggered, this, [this, x](bool on) {
+            try {
+                izN_ISI2Iespeja(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), x->objectName(), on);
+            } catch (const TiesibuAtteikums& e) {
+                x->setChecked(!on);
+                ui::msg().show(e.message());
+            }
+        });
     }
     QMenu* manas = a.menu(Izvelne, QStringLiteral("ManasIzvelnes"), QStringLiteral("Manas izvēlnes"));
     ieraksts(manas, QStringLiteral("Konfigurēšana"), {}, [this] { lietotajaIzvelne(true); });

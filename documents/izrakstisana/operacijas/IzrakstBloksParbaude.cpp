@@ -19,12 +19,12 @@ void BloketIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const std:
     save.commit();
 }
 
-QString AttiritParbaudesDaudzumu(db::Connection& c, const std::vector<qint64>& iezimetas, bool varLabot,
+QString AttiritParbaudesDaudzumu(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& iezimetas,
                                  const std::function<bool(const QString&)>& apstiprinat) {
     if (iezimetas.empty())
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("AttiritParbDaudzumu1"),
                              QStringLiteral("Nav atzīmētas pavadzīmes, kurām attīrīt !!!"));
-    if (!varLabot)
+    if (!VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot))
         return TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("AttiritParbDaudzumu2"),
                              QStringLiteral("Jums nav tiesības labot !!!"));
     if (apstiprinat &&
@@ -32,11 +32,11 @@ QString AttiritParbaudesDaudzumu(db::Connection& c, const std::vector<qint64>& i
                                    QStringLiteral("Vai tīešām vēlaties dzēst pārbaudes daudzumu ?"))))
         return {};
     db::SaveScope save(c);
-    db::Query l(c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS_PARB = 0 WHERE ISPAVOUT = :P"));
+    db::Query r(c, QStringLiteral("UPDATE O_PRCOUT SET DAUDZUMS_PARB = 0 WHERE ISPAVOUT = :P"));
     db::Query h(c, QStringLiteral("UPDATE O_PAVOUT SET DROVIK_NEATRASTIE = NULL WHERE ISN = :P"));
     for (const qint64 p : iezimetas) {
-        l.setParam(u"P", p);
-        l.exec();
+        r.setParam(u"P", p);
+        r.exec();
         h.setParam(u"P", p);
         h.exec();
     }

@@ -15,6 +15,7 @@ void BloketIezimetasPavadzimes(db::Connection& c, const Lietotajs& l, const std:
 
 // Clears the quantities counted when the goods of the marked waybills were checked, and their lists
 // of codes the check did not find, after `apstiprinat` says yes; one unit. Returns the message that
-// stops it (nothing marked, no change right), else empty.
-QString AttiritParbaudesDaudzumu(db::Connection& c, const std::vector<qint64>& iezimetas, bool varLabot,
+// stops it before the question (nothing marked, a user without the change right of sales waybills),
+// else empty.
+QString AttiritParbaudesDaudzumu(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& iezimetas,
                                  const std::function<bool(const QString&)>& apstiprinat = {});

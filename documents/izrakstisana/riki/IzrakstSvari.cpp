@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/riki/IzrakstSvari.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -109,7 +110,9 @@ std::array<double, 5> KlientaTaras(db::Connection& c, int klients) {
     return t;
 }
 
-void SvertIebraucot(db::Connection& c, int klients, const SvaruIestatijumi& s, const SvaruSaites& saites) {
+void SvertIebraucot(db::Connection& c, const Lietotajs& l, int klients, const SvaruIestatijumi& s,
+                    const SvaruSaites& saites) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     if (!IrSvari(s)) return;
     const int izvele = saites.kurSvert ? saites.kurSvert() : 4;
     if (izvele < 0 || izvele >= 4) return;
@@ -129,8 +132,9 @@ void SvertIebraucot(db::Connection& c, int klients, const SvaruIestatijumi& s, c
     if (t && vieta >= 0) svIerakstitTaru(c, klients, vieta, KlientaTaras(c, klients)[size_t(vieta)] + *t);
 }
 
-std::optional<double> SvertIzbraucot(db::Connection& c, int klients, const SvaruIestatijumi& s,
-                                     const SvaruSaites& saites) {
+std::optional<double> SvertIzbraucot(db::Connection& c, const Lietotajs& l, int klients,
+                                     const SvaruIestatijumi& s, const SvaruSaites& saites) {
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     if (!IrSvari(s)) return std::nullopt;
     const int izvele = saites.kurSvert ? saites.kurSvert() : 4;
     if (izvele < 0 || izvele >= 4) return std::nullopt;

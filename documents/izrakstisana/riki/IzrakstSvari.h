@@ -9,6 +9,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The vehicle scales are outside programs: each is a configured program with its arguments,
 // run in the configured working folder, which leaves the weight in that folder's V.TXT as a
@@ -44,10 +45,13 @@ struct SvaruSaites {
 };
 extern const QString PiekabesZina;
 
+// The weighings are part of writing a new sales waybill (its header, its new line): a user without
+// the new right of sales waybills is refused (TiesibuAtteikums) before the scales are asked.
 // Entry: the empty vehicle's weight into the client's first free tare slot (with a trailer,
 // the trailer's weight added to it). Each change committed at once.
-void SvertIebraucot(db::Connection& c, int klients, const SvaruIestatijumi& s, const SvaruSaites& saites);
+void SvertIebraucot(db::Connection& c, const Lietotajs& l, int klients, const SvaruIestatijumi& s,
+                    const SvaruSaites& saites);
 // Exit: the net weight in tonnes over the chosen slot's tare, the slot freed; a trailer's
 // reading is added. Nothing when no reading set a quantity.
-std::optional<double> SvertIzbraucot(db::Connection& c, int klients, const SvaruIestatijumi& s,
-                                     const SvaruSaites& saites);
+std::optional<double> SvertIzbraucot(db::Connection& c, const Lietotajs& l, int klients,
+                                     const SvaruIestatijumi& s, const SvaruSaites& saites);

@@ -1,6 +1,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/numbering/Transports.h"
@@ -546,12 +547,23 @@ void TIzrakstisana::BtDeletePRClick() {
 }
 
 void TIzrakstisana::SvertIebraucot(int klients) {
-    ::SvertIebraucot(Dati->conn(), klients, LasitSvaruIestatijumus(), SvaruLogi(this));
+    try {
+        ::SvertIebraucot(Dati->conn(), Sesija.LietotajaDati(), klients, LasitSvaruIestatijumus(),
+                         SvaruLogi(this));
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+    }
 }
 
 void TIzrakstisana::SvertIzbraucot(int klients) {
-    const std::optional<double> d =
-        ::SvertIzbraucot(Dati->conn(), klients, LasitSvaruIestatijumus(), SvaruLogi(this));
+    std::optional<double> d;
+    try {
+        d = ::SvertIzbraucot(Dati->conn(), Sesija.LietotajaDati(), klients, LasitSvaruIestatijumus(),
+                             SvaruLogi(this));
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     if (!d || Dati->O_PRECE.state() != db::DataSet::State::Insert) return;
     Dati->O_PRECE.field(u"DAUDZUMS").setValue(*d);
     DAUDZUMS->setText(irTeksts(*d));

@@ -60,9 +60,12 @@ TEST_F(IzrakstBloksParbaudeTests, ClearCheckedQuantitiesOfTheMarkedWaybills) {
         {{qint64(l2)}, false, true, QStringLiteral("Jums nav tiesības labot !!!")},
         {{qint64(l2)}, true, false, QString()},
     };
+    Lietotajs skatitajs = d.LietotajaDati();
+    skatitajs.LietotajaVards = QStringLiteral("SKATITAJS");
+    skatitajs.LietotajaTiesibas = QStringLiteral("18_TFFF");
     for (const Gadijums& g : atteikumi) {
         QStringList jautats;
-        EXPECT_EQ(AttiritParbaudesDaudzumu(c(), g.iezimetas, g.tiesibas,
+        EXPECT_EQ(AttiritParbaudesDaudzumu(c(), g.tiesibas ? d.LietotajaDati() : skatitajs, g.iezimetas,
                                            [&](const QString& q) {
                                                jautats << q;
                                                return g.ja;
@@ -71,7 +74,7 @@ TEST_F(IzrakstBloksParbaudeTests, ClearCheckedQuantitiesOfTheMarkedWaybills) {
         EXPECT_EQ(jautats.size(), g.zina.isEmpty() ? 1 : 0);
         EXPECT_EQ(parbaudes(), bija);
     }
-    EXPECT_EQ(AttiritParbaudesDaudzumu(c(), {l2, l3}, true), QString());
+    EXPECT_EQ(AttiritParbaudesDaudzumu(c(), d.LietotajaDati(), {l2, l3}), QString());
     EXPECT_EQ(parbaudes(), (QStringList{bija.first(), "L2:0:-", "L3:0:-"}));
 }
 

@@ -59,47 +59,47 @@ protected:
 TEST_F(IzrakstSvariTests, EntryStoresTheTareInTheFirstFreeSlot) {
     taras("TARA_KG=0, TARA_KG2=5200, TARA_KG3=0, TARA_KG4=0, TARA_KG5=0");
     radijumi(1, {"5400 kg", "1500kg"});
-    SvertIebraucot(c(), 401, s, saites(0));
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, saites(0));
     EXPECT_EQ(tagad(), (std::array<double, 5>{5400, 5200, 0, 0, 0}));
     // with a trailer on scales 1 both readings come from it and add up in one slot
     radijumi(1, {"5000 kg", "1500 kg"});
     radijumi(2, {"9 kg"});
-    SvertIebraucot(c(), 401, s, saites(2));
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, saites(2));
     EXPECT_EQ(tagad(), (std::array<double, 5>{5400, 5200, 6500, 0, 0}));
     EXPECT_EQ(zinas, QStringList{PiekabesZina});
     // five vehicles inside: nothing is stored
     taras("TARA_KG=1, TARA_KG2=2, TARA_KG3=3, TARA_KG4=4, TARA_KG5=5");
     radijumi(1, {"5000 kg"});
-    SvertIebraucot(c(), 401, s, saites(0));
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, saites(0));
     EXPECT_EQ(tagad(), (std::array<double, 5>{1, 2, 3, 4, 5}));
     // "Nesvērt vispār"
     taras("TARA_KG=0");
     radijumi(1, {"5000 kg"});
-    SvertIebraucot(c(), 401, s, saites(4));
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, saites(4));
     EXPECT_EQ(tagad()[0], 0);
 }
 
 TEST_F(IzrakstSvariTests, ExitGivesTonnesOverTheChosenTare) {
     taras("TARA_KG=5400, TARA_KG2=0, TARA_KG3=6100, TARA_KG4=0, TARA_KG5=0");
     radijumi(2, {"26100 kg"});
-    std::optional<double> d = SvertIzbraucot(c(), 401, s, saites(1));
-    ASSERT_TRUE(d.has_value());
-    EXPECT_NEAR(*d, 20, 1e-9);
+    std::optional<double> t = SvertIzbraucot(c(), d.LietotajaDati(), 401, s, saites(1));
+    ASSERT_TRUE(t.has_value());
+    EXPECT_NEAR(*t, 20, 1e-9);
     EXPECT_TRUE(saraksts.empty()); // two tares: no question
     EXPECT_EQ(tagad(), (std::array<double, 5>{5400, 0, 0, 0, 0}));
 
     taras("TARA_KG=5400, TARA_KG2=0, TARA_KG3=6100, TARA_KG4=7000, TARA_KG5=0");
     radijumi(1, {"16100 kg"});
-    d = SvertIzbraucot(c(), 401, s, saites(0, 1));
+    t = SvertIzbraucot(c(), d.LietotajaDati(), 401, s, saites(0, 1));
     EXPECT_EQ(saraksts, (std::vector<double>{5400, 6100, 7000}));
-    EXPECT_NEAR(d.value_or(-1), 10, 1e-9);
+    EXPECT_NEAR(t.value_or(-1), 10, 1e-9);
     EXPECT_EQ(tagad(), (std::array<double, 5>{5400, 0, 0, 7000, 0}));
 
     // no tare recorded: the first reading sets nothing, the trailer's is still added
     taras("TARA_KG=0, TARA_KG4=0");
     radijumi(1, {"10000 kg", "2000 kg"});
-    d = SvertIzbraucot(c(), 401, s, saites(2));
-    EXPECT_NEAR(d.value_or(-1), 2, 1e-9);
+    t = SvertIzbraucot(c(), d.LietotajaDati(), 401, s, saites(2));
+    EXPECT_NEAR(t.value_or(-1), 2, 1e-9);
 }
 
 TEST_F(IzrakstSvariTests, StaleOrUnreadableReadingsCountForNothing) {
@@ -113,14 +113,14 @@ TEST_F(IzrakstSvariTests, StaleOrUnreadableReadingsCountForNothing) {
     }
     QThread::msleep(20);
     radijumi(1, {"-", "-"});
-    EXPECT_EQ(SvertIzbraucot(c(), 401, s, saites(0)), std::nullopt);
+    EXPECT_EQ(SvertIzbraucot(c(), d.LietotajaDati(), 401, s, saites(0)), std::nullopt);
     EXPECT_EQ(tagad()[0], 6000); // the slot stays taken
     ASSERT_EQ(zinas.size(), 1);
     EXPECT_TRUE(zinas[0].contains(QStringLiteral("V.TXT"))) << zinas[0].toStdString();
     taras("TARA_KG=0");
     radijumi(1, {"sveiki"});
     zinas.clear();
-    SvertIebraucot(c(), 401, s, saites(0));
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, saites(0));
     EXPECT_EQ(tagad()[0], 0);
     EXPECT_EQ(zinas, QStringList{QStringLiteral("Svaru nolasījums nav skaitlis: sveiki")});
     // without either program nothing runs and nothing is asked
@@ -128,7 +128,7 @@ TEST_F(IzrakstSvariTests, StaleOrUnreadableReadingsCountForNothing) {
     bool jautats = false;
     SvaruSaites x = saites(0);
     x.kurSvert = [&] { return jautats = true, 0; };
-    SvertIebraucot(c(), 401, s, x);
+    SvertIebraucot(c(), d.LietotajaDati(), 401, s, x);
     EXPECT_FALSE(jautats);
     EXPECT_EQ(LasitSvaruIestatijumus().Programma[0], QStringLiteral("AS1.EXE"));
 }
