@@ -315,6 +315,19 @@ std::vector<std::pair<qsizetype, qsizetype>> anonimas(const QString& t) {
     return r;
 }
 
+// Whether the statement around `no` only sets a widget's state (enabled, shown, read-only) by it.
+bool tikaiPelekos(const QString& t, qsizetype no) {
+    qsizetype sak = no;
+    while (sak > 0 && t[sak - 1] != QLatin1Char(';') && t[sak - 1] != QLatin1Char('{') &&
+           t[sak - 1] != QLatin1Char('}'))
+        --sak;
+    qsizetype beig = t.indexOf(QLatin1Char(';'), no);
+    if (beig < 0) beig = t.size();
+    static const QRegularExpression stavoklis(
+        QStringLiteral(R"(\bset(?:Enabled|Visible|ReadOnly|Disabled|Checkable)\s*\()"));
+    return stavoklis.match(t.mid(sak, beig - sak)).hasMatch();
+}
+
 std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts, const QSet<QString>& brivas,
                                      const QString& galvene = {}) {
     static const QRegularExpression jautajums(QStringLiteral(R"(\b(?:PrasitTiesibas|VarRakstit)\s*\()"));
@@ -472,6 +485,10 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
         }
         for (auto m = jautajums.globalMatch(f.kermenis); m.hasNext();) {
             const auto x = m.next();
+            // an answer that only greys a command asks nothing of the write beside it
+            if (x.captured(0).startsWith(QLatin1String("VarRakstit")) &&
+                tikaiPelekos(f.kermenis, x.capturedStart()))
+                continue;
             if (f.prasa < 0) f.prasa = x.capturedStart();
             const QString arg = argumenti(f.kermenis, x.capturedEnd() - 1);
             bool nosaukta = false;
@@ -717,6 +734,26 @@ QString TikaiLasa() { return vards(); }
 // destructor's body, a statement prepared into a member (or a data set's statements) and run by
 // another method, a table put in by `.arg`, a method written inside a class of the file, a writing
 // helper of another file.
+// A command greyed by the answer is no question of the write beside it; a condition on it is.
+TEST(RakstisanasTiesibas, AnAnswerThatOnlyGreysACommandAsksNothing) {
+    const QString avots = QStringLiteral(R"src(
+void Izvelne(QAction* a, const Lietotajs& l, db::Connection& c) {
+    a->setEnabled(VarRakstit(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot));
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET X = 1"));
+}
+void Parbaudits(const Lietotajs& l, db::Connection& c) {
+    if (!VarRakstit(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot)) return;
+    db::Query q(c, QStringLiteral("UPDATE N_ISI2 SET X = 1"));
+}
+)src");
+    std::map<QString, Funkcija> f;
+    for (Funkcija& x : failaFunkcijas(QStringLiteral("x.cpp"), bezKomentariem(avots), {}))
+        f[x.vards] = x;
+    EXPECT_GE(f[QStringLiteral("Izvelne")].rakstisana, 0);
+    EXPECT_LT(f[QStringLiteral("Izvelne")].prasa, 0) << "a command's grey state taken for a question";
+    EXPECT_GE(f[QStringLiteral("Parbaudits")].prasa, 0);
+}
+
 TEST(RakstisanasTiesibas, TheScanReadsWritesWhereverTheStatementIsPrepared) {
     const QSet<QString> brivas{QStringLiteral("O_OPERACIJAS")};
     const QString avots = QStringLiteral(R"src(
