@@ -190,6 +190,8 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         riks(RakstitajaVeids::Apvienosana, "52"),
         riks(RakstitajaVeids::DatuAttirisana, "69"),
         riks(RakstitajaVeids::Sinhronizacija, "66"),
+        // the banks' list greys its commands without words of its own
+        {RakstitajaVeids::Bankas, QStringLiteral("05"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
