@@ -52,6 +52,13 @@ protected:
 
 TEST_F(PeppolJaunsPiegadatajs, AReceivingClerkTakesInAKnownSuppliersInvoiceAndNoNewSupplier) {
     const QString fails = ielikt();
+    // the supplier's bank the firm has: only the supplier is new
+    {
+        db::Query q(db.conn(),
+                    QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES ('Banka', 'BIC324098')"));
+        q.exec();
+        db.conn().shared().commitRetaining();
+    }
     const testlib::TabuluNospiedums pirms = testlib::nospiedums(db.conn());
     EXPECT_EQ(importet(fails), ERekinaIznakums::Kluda);
     EXPECT_TRUE(zurnals.join(u'\n').contains(AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Jauns)))
