@@ -141,7 +141,12 @@ TEST_F(AtrastVaiIevietotTiesibas, ANewRowAsksItsKindsNewRightAndAFoundOneAsksNot
         EXPECT_GT(k, 1);
         EXPECT_GT(skaits(c(), g.tabula), bija);
         const testlib::TabuluNospiedums pirms = testlib::nospiedums(c());
-        EXPECT_EQ(g.atrast(c(), skatitajs, zinams), k);
+        try {
+            EXPECT_EQ(g.atrast(c(), skatitajs, zinams), k);
+        } catch (const TiesibuAtteikums& e) {
+            ADD_FAILURE() << g.kas
+                          << " asks a right to find a row the firm has: " << e.message().toStdString();
+        }
         EXPECT_EQ(testlib::atskiribas(pirms, testlib::nospiedums(c())), QStringList());
         // a name the firm has not: each user of the kit's runs its own name
         atteiktas.push_back(
