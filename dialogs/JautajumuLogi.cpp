@@ -1,5 +1,6 @@
 #include "dialogs/JautajumuLogi.h"
 #include "common/atlase/IzvelesSaraksti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -7,6 +8,7 @@
 #include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -158,7 +160,15 @@ TIMEIIevads::TIMEIIevads(QWidget* owner, db::Connection& c)
     p->addWidget(btClose);
     l->addLayout(p);
     connect(btSave, &QPushButton::clicked, this, [this] {
-        Sertifikati = SertifikatuAtslegas(*Savienojums, Rindas());
+        try {
+            Sertifikati =
+                SertifikatuAtslegas(*Savienojums, LietotajaDati, DokumentaVeids, DokumentaDarbiba, Rindas());
+        } catch (const TiesibuAtteikums& e) {
+            // the list stays for the clerk to take out the numbers not known yet
+            Sertifikati.clear();
+            ui::msg().show(e.message());
+            return;
+        }
         QStringList teksti;
         for (qint64 k : Sertifikati)
             teksti << QString::number(k);
@@ -262,8 +272,13 @@ TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner) {
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner) {
     return ui::getOrCreate(GetPZSkaits, owner);
 }
-TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c) {
-    return ArSavienojumu(IMEIIevads, owner, c);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs,
+                             RakstitajaVeids veids, Darbiba darbiba) {
+    TIMEIIevads* d = ArSavienojumu(IMEIIevads, owner, c);
+    d->LietotajaDati = lietotajs;
+    d->DokumentaVeids = veids;
+    d->DokumentaDarbiba = darbiba;
+    return d;
 }
 TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c) {
     return ArSavienojumu(ParcenJautajums, owner, c);

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/ui/Form.h"
 #include <QDate>
 #include <QStringList>
@@ -61,6 +63,11 @@ public:
     std::vector<qint64> Sertifikati; // the keys after "Saglabāt"
     // The opener's connection, handed by the accessor at every call: the one instance outlives a reconnect.
     db::Connection* Savienojums = nullptr;
+    // The opener's user and the right of the document the numbers are for, which a new number asks:
+    // handed with the connection.
+    Lietotajs LietotajaDati;
+    RakstitajaVeids DokumentaVeids = RakstitajaVeids::Sertifikati;
+    Darbiba DokumentaDarbiba = Darbiba::Jauns;
     QPlainTextEdit* SarakstsMemo = nullptr;
     QPushButton* btSave = nullptr;
     QPushButton* btClose = nullptr;
@@ -87,5 +94,7 @@ public:
 TArtikulaIzvele* RaditArtikulaIzvele(QWidget* owner);
 TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner);
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner);
-TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c, const Lietotajs& lietotajs,
+                             RakstitajaVeids veids = RakstitajaVeids::Sertifikati,
+                             Darbiba d = Darbiba::Jauns);
 TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c);

@@ -88,7 +88,7 @@ ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTabl
     });
 }
 
-ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const office::SheetTable& lapa,
+ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                        const ApmainasZinas& z, ui::IProgress& progress) {
     const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_KLPREC");
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :ISN"));
@@ -109,7 +109,7 @@ ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const office::SheetTab
                     if (const std::optional<double> n = core::parseNumber(v); n && *n < 0.00001)
                         v = QStringLiteral("0");
                 } else if (k == QLatin1String("ISPRGRUPA")) {
-                    v = QString::number(PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0));
+                    v = QString::number(PrecuGrupaAtrastVaiIevietot(c, l, v, QString(), QString(), 0));
                 } else if ((k == QLatin1String("ISPRECDEP") || k.startsWith(QLatin1String("ISPAPILDGRUP"))) &&
                            v == QLatin1String("0")) {
                     continue;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -41,6 +43,7 @@ ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTabl
 // the sheet's key if it has one, the key generator then moved past it; ISPRGRUPA is a group's name
 // or code (made at the top level when missing; group 1 when the column is absent); SKKASTE and
 // NODOKLIS below 0.00001 are 0; a "0" of ISPRECDEP and ISPAPILDGRUP1..7 leaves that column alone.
-// Kept every 500 rows and at the end; a stop undoes the running 500 and is told in the result.
-ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const office::SheetTable& lapa,
+// Kept every 500 rows and at the end; a stop undoes the running 500 and is told in the result. A group
+// to be made asks `l`'s new goods right.
+ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                        const ApmainasZinas& z, ui::IProgress& progress = ui::noProgress());

@@ -377,7 +377,7 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
             } else if (v.isEmpty() || !pipaDerigsVards(k) || pipaSistemas(k)) {
                 continue;
             } else if (k == QLatin1String("ISPRKLIENT")) {
-                const int kl = KlientsPecNosaukuma(c, v, true);
+                const int kl = KlientsPecNosaukuma(c, lietotajs, v, true);
                 if (kl <= 0) throw core::Error(QStringLiteral("Piegādātājs nav atrasts: %1").arg(v));
                 v = QString::number(kl);
             } else if (k == QLatin1String("KL_KODS")) {
@@ -388,13 +388,14 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
             } else if (k == QLatin1String("ISPRGRUPA")) {
                 int g = 0;
                 if (irParent) {
-                    g = PrecuGrupaAtrastVaiIevietot(c, v, suna(QStringLiteral("ISPARENT")), QString(), 4);
-                    if (g <= 0) g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0);
+                    g = PrecuGrupaAtrastVaiIevietot(c, lietotajs, v, suna(QStringLiteral("ISPARENT")),
+                                                    QString(), 4);
+                    if (g <= 0) g = PrecuGrupaAtrastVaiIevietot(c, lietotajs, v, QString(), QString(), 0);
                 } else if (irPapild1) {
-                    g = PrecuGrupaAtrastVaiIevietot(c, v, suna(QStringLiteral("ISPAPILDGRUP1")),
+                    g = PrecuGrupaAtrastVaiIevietot(c, lietotajs, v, suna(QStringLiteral("ISPAPILDGRUP1")),
                                                     suna(QStringLiteral("ISPAPILDGRUP2")), 4);
                 } else {
-                    g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), 0);
+                    g = PrecuGrupaAtrastVaiIevietot(c, lietotajs, v, QString(), QString(), 0);
                 }
                 // a group that cannot be found or made fails its row
                 if (g <= 0) throw core::Error(QStringLiteral("Preču grupa nav atrasta: %1").arg(v));
@@ -402,11 +403,13 @@ ApmainasRezultats ImportetPrecesPecArtikula(db::Connection& c, const FirmasIesta
                 irGrupa = true;
             } else if (k.startsWith(QLatin1String("ISPAPILDGRUP")) && k.size() == 13 &&
                        k[12] >= QLatin1Char('1') && k[12] <= QLatin1Char('3')) {
-                const int g = PrecuGrupaAtrastVaiIevietot(c, v, QString(), QString(), k[12].digitValue());
+                const int g =
+                    PrecuGrupaAtrastVaiIevietot(c, lietotajs, v, QString(), QString(), k[12].digitValue());
                 if (g <= 0) throw core::Error(QStringLiteral("Papildgrupa nav atrasta: %1").arg(v));
                 v = QString::number(g);
             } else if (k == QLatin1String("ISSERTIF1")) {
-                const int s = SertifikatsAtrastVaiIevietot(c, v, pr.sertifikatsLidz);
+                const int s = SertifikatsAtrastVaiIevietot(c, lietotajs, RakstitajaVeids::Preces,
+                                                           Darbiba::Labot, v, pr.sertifikatsLidz);
                 if (s <= 0) throw core::Error(QStringLiteral("Sertifikāts nav atrasts: %1").arg(v));
                 v = QString::number(s);
             } else if (k == QLatin1String("LENGTH_WIDTH")) {

@@ -93,7 +93,8 @@ int SaglabatGrupasLietotajus(db::Connection& c, const Lietotajs& l, qint64 grupa
     return int(mainas.size());
 }
 
-std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas) {
+std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids,
+                                        Darbiba d, const QStringList& rindas) {
     std::vector<qint64> r;
     // The caller's own save commits; a refused row undoes only the rows added here.
     db::SaveScope dala(c, db::SaveScope::Part);
@@ -104,10 +105,13 @@ std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& ri
         q.setParam(u"GNOS", rinda);
         q.open();
         qint64 isn = q.eof() ? 0 : q.field(0).asInt64();
-        if (isn == 0)
+        if (isn == 0) {
+            // a number known already asks nothing; a new one is made for the document's lines
+            PrasitTiesibas(l, veids, d);
             isn = db::insertReturning(
                 c, QStringLiteral("INSERT INTO N_SERTIF (GNOS) VALUES (:GNOS) RETURNING ISN"),
                 {{"GNOS", rinda}});
+        }
         r.push_back(isn);
     }
     dala.commit();

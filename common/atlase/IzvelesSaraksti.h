@@ -7,6 +7,8 @@
 #include <vector>
 
 struct Lietotajs;
+enum class RakstitajaVeids;
+enum class Darbiba;
 namespace db {
 class Connection;
 }
@@ -38,8 +40,10 @@ int SaglabatGrupasLietotajus(db::Connection& c, const Lietotajs& l, qint64 grupa
                              const std::set<qint64>& aizliegtiem);
 
 // The certificate key of each non-empty line (the first row of that number), adding the numbers
-// not known yet; in the shared transaction, not committed.
-std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const QStringList& rindas);
+// not known yet once `l`'s right `veids`/`d` lets it: the right of the document whose lines the numbers
+// are for (refused, none of the lines' rows is kept); in the shared transaction, not committed.
+std::vector<qint64> SertifikatuAtslegas(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids,
+                                        Darbiba d, const QStringList& rindas);
 
 // The document kinds of the waybill picker, by index: 0 receiving, 1 transfers, 2 returns,
 // 3 orders, 4 sales waybills.

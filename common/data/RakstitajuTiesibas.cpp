@@ -197,6 +197,8 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
          mainitDatus,
          mainitDatus,
          int(Darbiba::Labot)},
+        // the banks' list greys its commands without words of its own
+        {RakstitajaVeids::Bankas, QStringLiteral("05"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }

@@ -55,6 +55,7 @@ enum class RakstitajaVeids {
     DatuAttirisana,      // the copy of the data with a reduction of the old documents
     Sinhronizacija,      // the online synchronisation's copy of documents and prices
     Facepalm,            // the Facepalm shop exchange
+    Bankas,              // the banks' classifier
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

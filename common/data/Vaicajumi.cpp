@@ -1,5 +1,6 @@
 #include "common/data/Vaicajumi.h"
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "platform/core/NumberFormat.h"
@@ -68,10 +69,13 @@ int vaicIevietot(db::Connection& c, const QString& sql, const db::Params& p) {
     return q.rowsAffected();
 }
 
-// Runs a lookup whose errors only give the not-defined row 1.
+// Runs a lookup whose errors only give the not-defined row 1; a refusal of the user's rights is no
+// such error: it stops the caller's unit.
 int vaicKluduNeievero(const std::function<int()>& f) {
     try {
         return f();
+    } catch (const TiesibuAtteikums&) {
+        throw;
     } catch (const std::exception&) {
         return 1;
     }
@@ -117,13 +121,16 @@ QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const 
     return db::zeroDateTime();
 }
 
-int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vecaks,
-                                const QString& vecvecaks, int veids) {
+int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                                const QString& vecaks, const QString& vecvecaks, int veids) {
     if (veids >= 1 && veids <= 3) {
         const QString t = QStringLiteral("N_PAPILDGRUP%1").arg(veids);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS").arg(t);
         int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
         if (k > 0) return k;
+        // the makers' groups have a window and a right of their own; the other extra groups are the goods'
+        PrasitTiesibas(l, veids == 3 ? RakstitajaVeids::PapildGrupas3 : RakstitajaVeids::Preces,
+                       Darbiba::Jauns);
         vaicIevietot(c, QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:GNOS)").arg(t), {{"GNOS", nosaukums}});
         return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));
     }
@@ -134,6 +141,7 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, con
         const db::Params p{{"GNOS", gnos}, {"ISPARENT", vecaksK}};
         int k = vaicAtslega(c, zem, p);
         if (k > 0) return k;
+        PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
         vaicIevietot(c, ins, p);
         return qMax(0, vaicAtslega(c, zem, p));
     };
@@ -149,6 +157,7 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, con
     const db::Params p{{"GNOS", nosaukums}, {"GRUPKOD", nosaukums.left(30)}};
     int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
     int vecaksK = 0;
     if (!vecaks.isEmpty()) {
         const QString pSel = QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS");
@@ -162,11 +171,13 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, con
     return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int SertifikatsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QDate& derigsLidz) {
+int SertifikatsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, Darbiba d,
+                                 const QString& nosaukums, const QDate& derigsLidz) {
     const QString gnos = nosaukums.left(200);
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_SERTIF WHERE GNOS = :GNOS");
     int k = vaicAtslega(c, sel, {{"GNOS", gnos}});
     if (k > 0) return k;
+    PrasitTiesibas(l, veids, d);
     db::SaveScope save(c);
     vaicIevietot(
         c, QStringLiteral("INSERT INTO N_SERTIF (GNOS, DERIGSLIDZ) VALUES (:GNOS, :DERIGSLIDZ)"),
@@ -225,15 +236,17 @@ int KlientsPecRegNr(db::Connection& c, const QString& regNr) {
     });
 }
 
-int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& regNr,
-                             const QString& pvnKods, const QString& adrese, const QString& konts,
-                             const QString& bankasKods, int veids) {
+int KlientsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                             const QString& regNr, const QString& pvnKods, const QString& adrese,
+                             const QString& konts, const QString& bankasKods, int veids) {
     return vaicKluduNeievero([&] {
         const QString r = ApgrieztsTeksts(regNr);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR = :K");
         int kl = vaicAtslega(c, sel, {{"K", r}});
         if (kl > 0) return kl;
-        const int banka = BankaPecKodaVaiKonta(c, bankasKods, konts);
+        // asked before the client's bank is found or made: a refused client leaves no bank behind
+        PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+        const int banka = BankaPecKodaVaiKonta(c, l, bankasKods, konts);
         vaicIevietot(c,
                      QStringLiteral("INSERT INTO N_KLIENT (GNOS, REGNR, PVNKODS, PIEGADAT, PIRCEJS, ISBANKA, "
                                     "KONTS, ADRESE) VALUES (:GNOS, :REGNR, :PVNKODS, :PIEGADAT, :PIRCEJS, "
@@ -251,20 +264,22 @@ int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const 
     });
 }
 
-int KlientsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool varIevietot) {
+int KlientsPecNosaukuma(db::Connection& c, const Lietotajs& l, const QString& nosaukums, bool varIevietot) {
     return vaicKluduNeievero([&] {
         const QString n = ApgrieztsTeksts(nosaukums);
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE GNOS = :K");
         int kl = vaicAtslega(c, sel, {{"K", n}});
         if (kl > 0) return kl;
         if (!varIevietot) return 1;
+        PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
         vaicIevietot(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS) VALUES (:K)"), {{"K", n}});
         kl = vaicAtslega(c, sel, {{"K", n}});
         return kl > 0 ? kl : 1;
     });
 }
 
-int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliSakumburti) {
+int PircejsPecNosaukuma(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                        bool lieliSakumburti) {
     return vaicKluduNeievero([&] {
         const QString n = lieliSakumburti ? vaicSakumburtiLieli(nosaukums) : nosaukums;
         // the name's lower case with the Latvian letters made plain
@@ -279,6 +294,7 @@ int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliS
                            {"N2", QStringLiteral("%") + Transliteret(n.toLower()) + QStringLiteral("%")}};
         int kl = vaicAtslega(c, sel, p);
         if (kl > 0) return kl;
+        PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
         vaicIevietot(c, QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES (:GNOS, 'T')"),
                      {{"GNOS", n}});
         kl = vaicAtslega(c, sel, p);
@@ -286,10 +302,11 @@ int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliS
     });
 }
 
-int AgentsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums) {
+int AgentsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS = :GNOS");
     int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Agenti, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:GNOS)"), {{"GNOS", nosaukums}});
     k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     return k > 0 ? k : 1;
@@ -303,10 +320,12 @@ int AgentsPecKoda(db::Connection& c, const QString& kods) {
     });
 }
 
-int MasinaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vaditajs) {
+int MasinaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                            const QString& vaditajs) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_MASINA WHERE GNOS = :GNOS");
     int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Masinas, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_MASINA (GNOS, VADITAJS) VALUES (:GNOS, :VADITAJS)"),
                  {{"GNOS", nosaukums}, {"VADITAJS", vaditajs}});
     k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
@@ -339,25 +358,29 @@ int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QStri
     return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums) {
+int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS = :GNOS");
     int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :GNOS)"),
                  {{"GNOS", nosaukums}});
     return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));
 }
 
-int BankaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& kods) {
+int BankaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                           const QString& kods) {
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS = :GNOS AND KODS = :KODS");
     const db::Params p{{"GNOS", nosaukums.left(60)}, {"KODS", kods.left(30)}};
     int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Bankas, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"), p);
     return qMax(0, vaicAtslega(c, sel, p));
 }
 
-int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts) {
+int BankaPecKodaVaiKonta(db::Connection& c, const Lietotajs& l, const QString& bankasKods,
+                         const QString& konts) {
     struct Banka {
         const char* dala;
         const char* kods;
@@ -387,6 +410,7 @@ int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QSt
     const db::Params p{{"KODS", kods.left(30)}};
     int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
+    PrasitTiesibas(l, RakstitajaVeids::Bankas, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:GNOS, :KODS)"),
                  {{"GNOS", nosaukums}, {"KODS", kods.left(30)}});
     return qMax(0, vaicAtslega(c, sel, p));
@@ -409,7 +433,7 @@ void IestatitPrecesIevietosanu(PrecesIevietosana f) {
     vaicPrecesIevietosana() = std::move(f);
 }
 
-QString AtrastArtikulu(db::Connection& c, double noklusetaLikme, const QString& artikuls0,
+QString AtrastArtikulu(db::Connection& c, const Lietotajs& l, double noklusetaLikme, const QString& artikuls0,
                        const QString& pircejaKods, const QString& piegadatajaKods, const QString& nosaukums,
                        const QString& mervieniba, const QString& pvnLikme, const QString& pircejaSufikss0,
                        const QString& piegadatajaSufikss0) {
@@ -450,6 +474,7 @@ QString AtrastArtikulu(db::Connection& c, double noklusetaLikme, const QString& 
     if (pecKolonnas(pircejaKol, pircejaKods, rez)) return rez;
     if (pecKolonnas(piegKol, piegadatajaKods, rez)) return rez;
     const std::optional<double> likme = core::parseNumber(pvnLikme.trimmed());
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
     if (const PrecesIevietosana& ievietot = vaicPrecesIevietosana()) {
         ievietot(c, {artikuls, pircejaKods, piegadatajaKods.left(25), nosaukums, mervieniba,
                      likme ? *likme : noklusetaLikme});

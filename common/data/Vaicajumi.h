@@ -7,6 +7,9 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
+enum class RakstitajaVeids;
+enum class Darbiba;
 
 // A text with blanks and control characters cut from both ends.
 QString ApgrieztsTeksts(const QString& teksts);
@@ -23,29 +26,39 @@ QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const 
 
 // Lookups that turn a name or code from outside into a classifier key, most
 // of them inserting the row when it is missing (in the caller's transaction), on the connection
-// they are handed.
-int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vecaks,
-                                const QString& vecvecaks, int veids);
-int SertifikatsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QDate& derigsLidz);
+// they are handed. A row found asks no right; a row to be inserted asks `l`'s new right of its own
+// kind first (a goods group the goods' one, a third extra group its own, a client or client group the
+// clients', an agent the agents', a vehicle the vehicles', a bank the banks'), and the refusal
+// (TiesibuAtteikums) reaches the caller before anything is written. A certificate is a line's serial
+// number made with the line: it asks the right `veids`/`d` its caller's document asks (a received
+// line's the receiving one), or the certificates' own where the caller writes no document.
+int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                                const QString& vecaks, const QString& vecvecaks, int veids);
+int SertifikatsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, Darbiba d,
+                                 const QString& nosaukums, const QDate& derigsLidz);
 int KlientsPecIDKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
 int KlientsPecFTPKoda(db::Connection& c, const QString& kods, int& strukturvieniba);
 int KlientsPecPVNKoda(db::Connection& c, const QString& kods);
 int KlientsPecRegNr(db::Connection& c, const QString& regNr);
 // veids 1: a supplier, otherwise a buyer.
-int KlientsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& regNr,
-                             const QString& pvnKods, const QString& adrese, const QString& konts,
-                             const QString& bankasKods, int veids);
-int KlientsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool varIevietot);
-int PircejsPecNosaukuma(db::Connection& c, const QString& nosaukums, bool lieliSakumburti);
-int AgentsAtrastVaiIevietot(db::Connection& c, const QString& nosaukums);
+int KlientsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                             const QString& regNr, const QString& pvnKods, const QString& adrese,
+                             const QString& konts, const QString& bankasKods, int veids);
+int KlientsPecNosaukuma(db::Connection& c, const Lietotajs& l, const QString& nosaukums, bool varIevietot);
+int PircejsPecNosaukuma(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                        bool lieliSakumburti);
+int AgentsAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums);
 int AgentsPecKoda(db::Connection& c, const QString& kods);
-int MasinaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& vaditajs);
+int MasinaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                            const QString& vaditajs);
 // veids 1 KODS, 2 TELEMAA_KODS, 3 EDISOFT_KODS.
 int NodalaPecKoda(db::Connection& c, const QString& kods, int veids);
 int StrukturvienibaAtrastVaiIevietot(db::Connection& c, int klients, const QString& adrese);
-int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums);
-int BankaAtrastVaiIevietot(db::Connection& c, const QString& nosaukums, const QString& kods);
-int BankaPecKodaVaiKonta(db::Connection& c, const QString& bankasKods, const QString& konts);
+int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums);
+int BankaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,
+                           const QString& kods);
+int BankaPecKodaVaiKonta(db::Connection& c, const Lietotajs& l, const QString& bankasKods,
+                         const QString& konts);
 int KodsNoTabulas(db::Connection& c, const QString& kods);
 // What AtrastArtikulu knows of goods that it must create.
 struct AtrastaJaunaPrece {
@@ -57,8 +70,9 @@ struct AtrastaJaunaPrece {
 using PrecesIevietosana = std::function<void(db::Connection&, const AtrastaJaunaPrece&)>;
 void IestatitPrecesIevietosanu(PrecesIevietosana f);
 // The article by which an EDI line's goods are found on `c`; creates the goods when none match, with the
-// line's VAT rate or, without one, `noklusetaLikme` (the firm's DEF_PVN).
-QString AtrastArtikulu(db::Connection& c, double noklusetaLikme, const QString& artikuls,
+// line's VAT rate or, without one, `noklusetaLikme` (the firm's DEF_PVN), once `l`'s new goods right
+// lets it.
+QString AtrastArtikulu(db::Connection& c, const Lietotajs& l, double noklusetaLikme, const QString& artikuls,
                        const QString& pircejaKods, const QString& piegadatajaKods, const QString& nosaukums,
                        const QString& mervieniba, const QString& pvnLikme, const QString& pircejaSufikss,
                        const QString& piegadatajaSufikss);

@@ -332,7 +332,9 @@ ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, co
                 auto it = sertifikati.find(t.sertifikats);
                 if (it == sertifikati.end())
                     it = sertifikati.insert(
-                        t.sertifikats, SertifikatsAtrastVaiIevietot(c, t.sertifikats, QDate(3000, 12, 31)));
+                        t.sertifikats,
+                        SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns,
+                                                     t.sertifikats, QDate(3000, 12, 31)));
                 r.sertifikats = *it;
             }
             r.daudzums = t.daudzums;

@@ -121,8 +121,8 @@ FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const Lietotajs& lietot
             p.DAT_PIEGADE = p.DATUMS;
             p.ISNODALA = NodalaPecKoda(c, d.nodala, 1);
             p.KL_IDKODS = d.pircejs;
-            p.ISAGENTS = AgentsAtrastVaiIevietot(c, d.agents);
-            p.ISMASINA = MasinaAtrastVaiIevietot(c, d.kontraktors, QString());
+            p.ISAGENTS = AgentsAtrastVaiIevietot(c, lietotajs, d.agents);
+            p.ISMASINA = MasinaAtrastVaiIevietot(c, lietotajs, d.kontraktors, QString());
             p.ISKLIENT_OTRS = otrs;
             p.PIEGADPIRCEJS = 2;
             p.CAV_NR = cav;

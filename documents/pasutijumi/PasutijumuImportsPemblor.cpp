@@ -95,7 +95,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, c
         int grupa = 0;
         {
             db::SaveScope save(c);
-            grupa = PrecuGrupaAtrastVaiIevietot(c, grupasVards, QString(), QString(), 0);
+            grupa = PrecuGrupaAtrastVaiIevietot(c, l, grupasVards, QString(), QString(), 0);
             save.commit();
         }
         if (grupa <= 0) throw core::Error(QStringLiteral("Neizdevās izveidot preču grupu ") + grupasVards);
@@ -117,7 +117,7 @@ PemblorImportaIznakums ImportsNoPemblor(db::Connection& c, const Lietotajs& l, c
             p.DAT_PIEGADE = s.piegade;
             p.ISNODALA = s.nodala;
             p.ISAGENTS = s.agents;
-            p.ISKLIENT = PircejsPecNosaukuma(c, pircejs, true);
+            p.ISKLIENT = PircejsPecNosaukuma(c, l, pircejs, true);
             const int masina = db::scalar<int>(
                 c, QStringLiteral("SELECT ISMASINA FROM N_KLIENT WHERE ISN = :K"), {{"K", p.ISKLIENT}}, 0);
             p.ISMASINA = masina >= 1 ? masina : 1;

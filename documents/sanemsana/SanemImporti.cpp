@@ -450,7 +450,8 @@ int ImportetMirdexPecGrupam(TMainFormDati& sesija, db::Connection& c, const Liet
             w.BezKludasLoga = true;
             w.ISPAVADZ = pavadzime;
             w.ISPRECE = m->prece;
-            w.ISSERTIF = SertifikatsAtrastVaiIevietot(c, r.kods, QDate());
+            w.ISSERTIF = SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Sanemsana, Darbiba::Jauns,
+                                                      r.kods, QDate());
             w.DAUDZUMS = r.daudzums;
             w.VALUTA = valuta.trimmed();
             w.VAL_KURSS = kurss;
@@ -507,7 +508,10 @@ int ImportetImei(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, c
         for (size_t n = 0; n < rindas.size(); ++n) {
             progress.rows(int(n), int(rindas.size()));
             const ImeiRinda& r = rindas[n];
-            const int sertifikats = r.imei.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.imei, QDate());
+            const int sertifikats = r.imei.isEmpty()
+                                        ? 1
+                                        : SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Sanemsana,
+                                                                       Darbiba::Jauns, r.imei, QDate());
             if (preces[n] == 0) continue;
             TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;

@@ -187,8 +187,10 @@ int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lieto
                 w.DAUDZUMS = r.daudzums;
                 w.ATLAIDE = r.atlaide.value_or(h.piecenojums);
                 // certificates come without a validity date rather than one long past
-                w.ISSERTIF =
-                    r.sertifikats.isEmpty() ? 1 : SertifikatsAtrastVaiIevietot(c, r.sertifikats, QDate());
+                w.ISSERTIF = r.sertifikats.isEmpty()
+                                 ? 1
+                                 : SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Sanemsana,
+                                                                Darbiba::Jauns, r.sertifikats, QDate());
                 w.VALUTA = r.valuta;
                 w.VAL_KURSS = r.valuta.isEmpty() ? 1.0 : ValutasKurss(c, r.valuta, h.datums);
                 w.O_PRECEInsert();

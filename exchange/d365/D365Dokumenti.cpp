@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Dokumenti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -150,8 +151,9 @@ int GetTransfers(D365Vide& v) {
             const double daudzums = D365Skaitlis(r, QStringLiteral("Qty"));
             // a certificate made here is kept by itself, as it is made
             rindas.push_back({prece, daudzums,
-                              SertifikatsAtrastVaiIevietot(c, D365Teksts(r, QStringLiteral("Certificate")),
-                                                           sertifikatiLidz)});
+                              SertifikatsAtrastVaiIevietot(
+                                  c, v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot,
+                                  D365Teksts(r, QStringLiteral("Certificate")), sertifikatiLidz)});
         }
         // the header, its lines and both stock movements of each are one unit, undone whole and written
         // again when another workstation holds a stock row of it

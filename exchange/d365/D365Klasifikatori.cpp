@@ -80,7 +80,7 @@ int konti(D365Vide& v, bool piegadataji) {
         const QString swift = D365Teksts(o, QStringLiteral("SWIFTNo"));
         const QString banka = D365Teksts(o, QStringLiteral("BankName"));
         db::SaveScope save(c);
-        p.set("ISBANKA", BankaAtrastVaiIevietot(c, banka, swift));
+        p.set("ISBANKA", BankaAtrastVaiIevietot(c, v.lietotajs, banka, swift));
         if (piegadataji)
             p.set("ARZEMPIEG", tf(D365Teksts(o, QStringLiteral("IsResident_LV")) == QLatin1String("false")));
         p.set("REGNR", D365Teksts(o, QStringLiteral("RegNum")));
@@ -172,8 +172,10 @@ D365Svitrkodi D365SadalitSvitrkodus(const QString& saraksts) {
 }
 
 struct D365ProduktuRakstitajs::Vaicajumi {
-    Vaicajumi(db::Connection& c, const QString& rakstisana) : c(c), iev(c, rakstisana) {}
+    Vaicajumi(db::Connection& c, const Lietotajs& l, const QString& rakstisana)
+        : c(c), l(l), iev(c, rakstisana) {}
     db::Connection& c;
+    const Lietotajs l; // whose rights a new certificate asks
     db::Query grupa{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GRUPKOD = :KODS ORDER BY ISN")};
     db::Query klients{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE IDKODS = :KODS ORDER BY ISN")};
     db::Query prece{c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :KODS ORDER BY ISN")};
@@ -185,19 +187,20 @@ std::unique_ptr<D365ProduktuRakstitajs::Vaicajumi> D365ProduktuRakstitajs::vaica
                                                                                      const Lietotajs& l) {
     PrasitTiesibas(l, RakstitajaVeids::D365, Darbiba::Labot);
     return std::make_unique<Vaicajumi>(
-        c, QStringLiteral(
-               "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
-               "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
-               "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
-               "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
-               "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
-               "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
-               ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
-               ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
-               ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
-               ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
-               ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
-               "MATCHING (ARTIKULS5)"));
+        c, l,
+        QStringLiteral(
+            "UPDATE OR INSERT INTO N_KLPREC (ARTIKULS5, GNOS, INOS, ISSERTIF1, ISPRGRUPA, ISPRKLIENT, "
+            "NODOKLIS, TARA, ARTIKULS, ARTIKULS2, ARTIKULS3, ARTIKULS4, ARTIKULI_N, ARTIKULS7, LITRAZA, "
+            "NETTO, BRUTOSVARS, MERVIENIBA, SKKASTE, SKPALETE, PIEGSK, VALSTS, ALKOHOLS, EXPSVARI, "
+            "EXPSVARI2, GABALPRECE, DERDIENAS_MAX, MAX_PASUT, GLABTEMP, MIN_PASUT, ST_PIEG_VEIDS, "
+            "FAKT_PIEG_VEIDS, IEKSLOGISTS_FLAG, CUKURS, NEAKTIVA_PARD, NEAKTIVA, ISDEPOZITATARA, "
+            "DEPOZITATARADAUDZUMS, KOMENTARS) VALUES (:ARTIKULS5, :GNOS, :GNOS, :ISSERTIF1, :ISPRGRUPA, "
+            ":ISPRKLIENT, :NODOKLIS, :TARA, :ARTIKULS, :ARTIKULS2, :ARTIKULS3, :ARTIKULS4, :ARTIKULI_N, "
+            ":ARTIKULS7, :LITRAZA, :NETTO, :BRUTOSVARS, :MERVIENIBA, :SKKASTE, :SKPALETE, :PIEGSK, "
+            ":VALSTS, :ALKOHOLS, :EXPSVARI, :EXPSVARI, :GABALPRECE, :DERDIENAS_MAX, :MAX_PASUT, "
+            ":GLABTEMP, :MIN_PASUT, :ST_PIEG_VEIDS, :FAKT_PIEG_VEIDS, :IEKSLOGISTS_FLAG, :CUKURS, "
+            ":NEAKTIVA_PARD, :NEAKTIVA, :ISDEPOZITATARA, :DEPOZITATARADAUDZUMS, :KOMENTARS) "
+            "MATCHING (ARTIKULS5)"));
 }
 
 D365ProduktuRakstitajs::D365ProduktuRakstitajs(db::Connection& c, const Lietotajs& l) : m(vaicajumi(c, l)) {}
@@ -215,8 +218,11 @@ void D365ProduktuRakstitajs::Rakstit(const QJsonObject& o) {
     p.set("ARTIKULS5", t("Product"));
     p.set("GNOS", t("Name"));
     const QString sertifikats = t("Certificate");
-    p.set("ISSERTIF1", sertifikats.isEmpty() ? db::Value()
-                                             : db::Value(SertifikatsAtrastVaiIevietot(c, sertifikats, sertifikatiLidz)));
+    p.set("ISSERTIF1",
+          sertifikats.isEmpty()
+              ? db::Value()
+              : db::Value(SertifikatsAtrastVaiIevietot(c, m->l, RakstitajaVeids::D365, Darbiba::Labot,
+                                                       sertifikats, sertifikatiLidz)));
     p.set("ISPRGRUPA", atslega(grupa, {{"KODS", t("CategoryCode")}}));
     const int piegadatajs = atslega(klients, {{"KODS", t("PrimaryVendorId")}});
     p.set("ISPRKLIENT", piegadatajs > 0 ? db::Value(piegadatajs) : db::Value());

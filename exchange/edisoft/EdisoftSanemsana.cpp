@@ -410,12 +410,13 @@ EdisoftIznakums IelasitSanemsanu(db::Connection& c, const Lietotajs& l, const Fi
             const QString nodNosaukums = nodalasNosaukums(c, pavNodala);
             for (const EdisoftRekinaRinda& ri : d.rindas) {
                 const QString kods =
-                    AtrastArtikulu(c, f.DEF_PVN, ri.ean, ri.pircKods, ri.piegKods, ri.nosaukums,
+                    AtrastArtikulu(c, l, f.DEF_PVN, ri.ean, ri.pircKods, ri.piegKods, ri.nosaukums,
                                    ri.mervieniba, ri.likme, pircejaKolonna, piegKolonna);
                 const int sertifikats =
                     ri.sertifikats.isEmpty()
                         ? 0
-                        : SertifikatsAtrastVaiIevietot(c, ri.sertifikats, QDate(3000, 12, 31));
+                        : SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Sanemsana, Darbiba::Jauns,
+                                                       ri.sertifikats, QDate(3000, 12, 31));
                 if (ri.daudzums == 0) continue;
                 const double cena = cenasNoFaila == QLatin1String("T") ? ri.cena : ri.summa / ri.daudzums;
                 w.ISPRECE = 0;

@@ -220,7 +220,8 @@ int pircejs(db::Connection& c, const Lietotajs& l, Grozs& g) {
     }
     const QString gnos =
         !k.gnos.isEmpty() ? k.gnos : (!k.sanemPersona.isEmpty() ? k.sanemPersona : QStringLiteral("Bez nosaukuma"));
-    const int banka = k.bic.isEmpty() && k.bankasNos.isEmpty() ? 0 : BankaAtrastVaiIevietot(c, k.bankasNos, k.bic);
+    const int banka =
+        k.bic.isEmpty() && k.bankasNos.isEmpty() ? 0 : BankaAtrastVaiIevietot(c, l, k.bankasNos, k.bic);
     db::Query q(c,
                 QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, PIRCEJS, E_KLIENTS, SPECPVNLIKME, GNOS, SANEMPERSONA, "
                                "TELEFONS, ADRESE, KONTS, ISBANKA, PASTINDEKS, VALSTS, PILSETA, SUBSCRIBE_MAIL, REGNR, "

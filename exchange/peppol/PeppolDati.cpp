@@ -168,8 +168,8 @@ ERekinaIznakums ImportetERekinaFailu(db::Connection& c, const Lietotajs& l, cons
             jauIr = false;
             db::SaveScope save(c);
             jaunsPiegadatajs = KlientsPecRegNr(c, r.piegadatajs) <= 1;
-            const int piegadatajs = KlientsAtrastVaiIevietot(c, r.nosaukums, r.piegadatajs, r.pvnNr, r.adrese,
-                                                             r.konts, r.bankasKods, 1);
+            const int piegadatajs = KlientsAtrastVaiIevietot(c, l, r.nosaukums, r.piegadatajs, r.pvnNr,
+                                                             r.adrese, r.konts, r.bankasKods, 1);
             TO_preceTable w(c, l, f);
             w.BezKludasLoga = true;
             if (w.AtrastPavadzimi(piegadatajs, r.numurs) > 0) {

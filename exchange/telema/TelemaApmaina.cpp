@@ -354,7 +354,7 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                     if (w.ISPAVADZ <= 0) throw DokumentaKluda(w.KludasTeksts);
                     for (const QString& e : TelemaRindas(x)) {
                         const QString artikuls =
-                            AtrastArtikulu(c, v.firma.DEF_PVN, txt(e, "GTIN"), QString(),
+                            AtrastArtikulu(c, v.lietotajs, v.firma.DEF_PVN, txt(e, "GTIN"), QString(),
                                            txt(e, "SellerItemCode"), txt(e, "ItemDescription"),
                                            txt(e, "UnitOfMeasure"), txt(e, "TaxRate"), QString(), artKolonna);
                         const double daudzums = sk(e, "AmountInvoiced");

@@ -227,7 +227,8 @@ Via3lImportaRezultats Via3lImportetPavadzimi(db::Connection& c, db::Connection& 
             if (p.ISN == 0)
                 p = rakstitaji::IevietotPreci(
                     c, l, rakstitaji::JaunaPreceNo(artikuls, QString(), artikuls, 0, QString()));
-            const int sert = SertifikatsAtrastVaiIevietot(c, sertifikats, QDate(3000, 12, 31));
+            const int sert = SertifikatsAtrastVaiIevietot(c, l, RakstitajaVeids::Izrakstisana, Darbiba::Labot,
+                                                          sertifikats, QDate(3000, 12, 31));
             db::Query u(
                 c,
                 QStringLiteral(

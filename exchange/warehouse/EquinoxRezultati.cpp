@@ -236,7 +236,7 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
     if (partneris.startsWith(QLatin1String("ERP_"))) {
         // a store's return into a warehouse
         const QString vaditajs = z.utf8("vw_ud_field_0");
-        const int masina = vaditajs.isEmpty() ? 0 : MasinaAtrastVaiIevietot(c, vaditajs, vaditajs);
+        const int masina = vaditajs.isEmpty() ? 0 : MasinaAtrastVaiIevietot(c, l, vaditajs, vaditajs);
         const int no = Nodala(partneris).value_or(0);
         const QString nr = numurs.left(15);
         TO_parpavTable w(c, l);
@@ -307,7 +307,7 @@ bool Rezultats(db::Connection& c, const Lietotajs& l, const Zinojums& z, const E
 bool Nosutisana(db::Connection& c, const Lietotajs& l, const Zinojums& z, const EquinoxRezultatuVide& v,
                 const std::function<void(const QString&)>& statuss) {
     const QString vaditajs = z.utf8("driver_name");
-    const int masina = vaditajs.isEmpty() ? 1 : MasinaAtrastVaiIevietot(c, vaditajs, vaditajs);
+    const int masina = vaditajs.isEmpty() ? 1 : MasinaAtrastVaiIevietot(c, l, vaditajs, vaditajs);
     TO_parpavTable w(c, l);
     bool rakstits = false;
     for (int n = 1;; ++n) {

@@ -174,7 +174,8 @@ int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
         q.setParam(u"MAKSATAJS", p.maksatajs).setParam(u"MAKSAT_ADRESE", p.maksatAdrese);
         q.setParam(u"MAKSAT_ADRESE2", p.maksatAdrese2).setParam(u"MAKSAT_REGNR", p.maksatRegNr);
         q.setParam(u"MAKSAT_PVNKODS", p.maksatPvnKods).setParam(u"MAKSAT_KONTS", p.maksatKonts);
-        q.setParam(u"MAKSAT_ISBANKA", p.banka.isEmpty() ? 1 : BankaAtrastVaiIevietot(c, p.banka, QString()));
+        q.setParam(u"MAKSAT_ISBANKA",
+                   p.banka.isEmpty() ? 1 : BankaAtrastVaiIevietot(c, l, p.banka, QString()));
     } else {
         for (const char16_t* k : {u"MAKSATAJS", u"MAKSAT_ADRESE", u"MAKSAT_ADRESE2", u"MAKSAT_REGNR",
                                   u"MAKSAT_PVNKODS", u"MAKSAT_KONTS", u"MAKSAT_ISBANKA"})

@@ -1,4 +1,6 @@
 #include "common/atlase/IzvelesSaraksti.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Kodesana.h"
 #include "dialogs/AgentuAtlaseForm.h"
 #include "dialogs/LietotajuAtlaseForm.h"
@@ -197,9 +199,10 @@ TEST_F(IzvelesLogiTest, RefusedCertificateUndoesOnlyTheCertificatesAddedBefore) 
         q.setParam(u"G", KodetTekstu(QStringLiteral("ZANE")));
         q.exec();
     }
-    EXPECT_THROW(
-        SertifikatuAtslegas(db.conn(), {QStringLiteral("S-1"), QStringLiteral("S-2"), QStringLiteral("S-3")}),
-        core::Error);
+    EXPECT_THROW(SertifikatuAtslegas(db.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")},
+                                     RakstitajaVeids::Sertifikati, Darbiba::Jauns,
+                                     {QStringLiteral("S-1"), QStringLiteral("S-2"), QStringLiteral("S-3")}),
+                 core::Error);
     EXPECT_EQ(db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF")), bija);
     EXPECT_EQ(prGrupas("ZANE"), QStringLiteral("|9|"));
 }

@@ -53,7 +53,8 @@ TEST_F(JautajumiTest, PZSkaitsPaliekRegistra) {
 }
 
 TEST_F(JautajumiTest, SertifikatiBezTuksamRindam) {
-    TIMEIIevads* m = RaditIMEIIevads(&ipasnieks, db.conn());
+    TIMEIIevads* m =
+        RaditIMEIIevads(&ipasnieks, db.conn(), Lietotajs{.LietotajaVards = QStringLiteral("ADMIN")});
     const int bija = db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF"));
     modal.answers.push_back([](QDialog& d) {
         auto& f = static_cast<TIMEIIevads&>(d);

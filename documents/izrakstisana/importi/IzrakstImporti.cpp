@@ -162,7 +162,8 @@ IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, TMainFormDati& sesija, c
             v[QStringLiteral("CENA")] = pardCena / (1 + nodoklis / 100);
             v[QStringLiteral("PIECENOJ")] = h.piecenoj;
             if (arSertifikatiem) {
-                const int sert = SertifikatsAtrastVaiIevietot(c, r.artikuls, QDate(1899, 12, 30));
+                const int sert = SertifikatsAtrastVaiIevietot(
+                    c, l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns, r.artikuls, QDate(1899, 12, 30));
                 v[QStringLiteral("ISSERTIF")] = sert;
                 v[QStringLiteral("DAUDZUMS")] =
                     ZovadeAtlikumsSertifProc(c, nullptr, prece, h.g.Nodala, sert, h.g.Datums);

@@ -348,8 +348,8 @@ TEST_F(PrecesImportiTest, GoodsImportByKey) {
     // the first cell ends the reading: the keyless row needs its own first column
     const auto t2 = lapa({"GNOS", "ISN"}, {{"Bez atslēgas", QVariant()}});
     ApmainasZinas z;
-    EXPECT_EQ(ImportetPrecesPecISN(c(), t, z).kludainas, 0);
-    EXPECT_EQ(ImportetPrecesPecISN(c(), t2, z).rindas, 1);
+    EXPECT_EQ(ImportetPrecesPecISN(c(), d.LietotajaDati(), t, z).kludainas, 0);
+    EXPECT_EQ(ImportetPrecesPecISN(c(), d.LietotajaDati(), t2, z).rindas, 1);
     EXPECT_EQ(db::scalar<QString>(c(),
                                   "SELECT GNOS || '|' || CAST(SKKASTE * 1000 AS INTEGER) || '|' || "
                                   "CAST(NODOKLIS * 1000 AS INTEGER) || '|' || ISPAPILDGRUP3 FROM "
@@ -365,7 +365,8 @@ TEST_F(PrecesImportiTest, GoodsImportByKey) {
     EXPECT_GT(prece("PEC"), 999999);
     // a column the goods table has not: every row refused and counted
     const ApmainasRezultats r = ImportetPrecesPecISN(
-        c(), lapa({"ISN", "PRECU_GRUPA"}, {{a, "Piens"}, {b, "Piens"}, {QVariant(), "Piens"}}), z);
+        c(), d.LietotajaDati(),
+        lapa({"ISN", "PRECU_GRUPA"}, {{a, "Piens"}, {b, "Piens"}, {QVariant(), "Piens"}}), z);
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.kludainas, 2);
 }

@@ -395,9 +395,9 @@ TEST_F(CenaTest, PriceLinesSuffixesCurrentPriceAndSeparators) {
 TEST_F(CenaTest, LowerLibrariesUseTheGoodsObject) {
     RegistretPrecuAprekinus(d, d);
     d.LietotajaVards = QStringLiteral("ADMIN");
-    EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("EDI-1"), QStringLiteral("PIRC"),
-                             QStringLiteral("PIEG"), QStringLiteral("Jauna"), QStringLiteral("kg"),
-                             QStringLiteral("12"), {}, {}),
+    EXPECT_EQ(AtrastArtikulu(c(), d.LietotajaDati(), d.DEF_PVN, QStringLiteral("EDI-1"),
+                             QStringLiteral("PIRC"), QStringLiteral("PIEG"), QStringLiteral("Jauna"),
+                             QStringLiteral("kg"), QStringLiteral("12"), {}, {}),
               QStringLiteral("PIEG"));
     db::Query q(
         c(), QStringLiteral("SELECT ARTIKULS, ARTIKULS2, ARTIKULS6, GNOS, MERVIENIBA, NODOKLIS, ISSERTIF1, "

@@ -1,4 +1,5 @@
 #include "common/data/Vaicajumi.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/testlib/BibliotekasVide.h"
 
@@ -57,17 +58,18 @@ TEST_F(VaicajumiTest, ClientLookupsByCode) {
     EXPECT_EQ(KlientsPecPVNKoda(c(), QStringLiteral("LV400 ")), b);
     EXPECT_EQ(KlientsPecRegNr(c(), QStringLiteral("4000")), r);
     EXPECT_EQ(KlientsPecRegNr(c(), QString()), 1);
-    EXPECT_EQ(KlientsPecNosaukuma(c(), QStringLiteral("Gamma"), false), 1);
+    EXPECT_EQ(KlientsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral("Gamma"), false), 1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE GNOS = 'Gamma'")), 0);
-    const int g = KlientsPecNosaukuma(c(), QStringLiteral(" Gamma "), true);
+    const int g = KlientsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral(" Gamma "), true);
     EXPECT_GT(g, 1);
-    EXPECT_EQ(KlientsPecNosaukuma(c(), QStringLiteral("Gamma"), false), g);
+    EXPECT_EQ(KlientsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral("Gamma"), false), g);
 }
 
 TEST_F(VaicajumiTest, ClientsAndBanksInserted) {
-    const int k = KlientsAtrastVaiIevietot(c(), QStringLiteral("Piegādātājs"), QStringLiteral(" 40001 "),
-                                           QStringLiteral("LV40001"), QStringLiteral("Rīga"),
-                                           QStringLiteral("LV12HABA0000000000001"), QString(), 1);
+    const int k =
+        KlientsAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Piegādātājs"),
+                                 QStringLiteral(" 40001 "), QStringLiteral("LV40001"), QStringLiteral("Rīga"),
+                                 QStringLiteral("LV12HABA0000000000001"), QString(), 1);
     db::Query q(c(),
                 QStringLiteral("SELECT K.REGNR, K.PIEGADAT, K.PIRCEJS, B.KODS, B.GNOS FROM N_KLIENT K JOIN "
                                "N_BANKA B ON B.ISN = K.ISBANKA WHERE K.ISN = :K"));
@@ -80,26 +82,29 @@ TEST_F(VaicajumiTest, ClientsAndBanksInserted) {
     EXPECT_EQ(q.field(3).asString(), QStringLiteral("HABALV22"));
     EXPECT_EQ(q.field(4).asString(), QStringLiteral("Swedbank AS"));
     q.close();
-    EXPECT_EQ(
-        KlientsAtrastVaiIevietot(c(), QStringLiteral("Cits"), QStringLiteral("40001"), {}, {}, {}, {}, 2), k);
+    EXPECT_EQ(KlientsAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Cits"),
+                                       QStringLiteral("40001"), {}, {}, {}, {}, 2),
+              k);
 
     // a bank given by its code alone gets the code as its name
-    const int b = BankaPecKodaVaiKonta(c(), QStringLiteral("NDEALV2X"), QString());
+    const int b = BankaPecKodaVaiKonta(c(), d.LietotajaDati(), QStringLiteral("NDEALV2X"), QString());
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_BANKA WHERE ISN = :B"), {{"B", b}}),
               QStringLiteral("NDEALV2X"));
-    EXPECT_EQ(BankaPecKodaVaiKonta(c(), QStringLiteral("NDEALV2X"), QStringLiteral("LV12HABA")), b);
+    EXPECT_EQ(
+        BankaPecKodaVaiKonta(c(), d.LietotajaDati(), QStringLiteral("NDEALV2X"), QStringLiteral("LV12HABA")),
+        b);
     // unknown bank part of the account: a bank with an empty code
-    const int tukss = BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV12ZZZZ000"));
-    EXPECT_EQ(BankaPecKodaVaiKonta(c(), QString(), QStringLiteral("LV99QQQQ")), tukss);
-    const int c2 = BankaAtrastVaiIevietot(c(), QString(61, u'N'), QString(31, u'K'));
-    EXPECT_EQ(BankaAtrastVaiIevietot(c(), QString(60, u'N'), QString(30, u'K')), c2);
+    const int tukss = BankaPecKodaVaiKonta(c(), d.LietotajaDati(), QString(), QStringLiteral("LV12ZZZZ000"));
+    EXPECT_EQ(BankaPecKodaVaiKonta(c(), d.LietotajaDati(), QString(), QStringLiteral("LV99QQQQ")), tukss);
+    const int c2 = BankaAtrastVaiIevietot(c(), d.LietotajaDati(), QString(61, u'N'), QString(31, u'K'));
+    EXPECT_EQ(BankaAtrastVaiIevietot(c(), d.LietotajaDati(), QString(60, u'N'), QString(30, u'K')), c2);
 }
 
 TEST_F(VaicajumiTest, BuyerByNameIgnoresCaseAndLatvianLetters) {
     const int k = klients(QStringLiteral("Bērziņš SIA"));
-    EXPECT_EQ(PircejsPecNosaukuma(c(), QStringLiteral("Berzins"), false), k);
-    EXPECT_EQ(PircejsPecNosaukuma(c(), QStringLiteral("bērziņš"), false), k);
-    const int jauns = PircejsPecNosaukuma(c(), QStringLiteral("jānis ozols-liepa"), true);
+    EXPECT_EQ(PircejsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral("Berzins"), false), k);
+    EXPECT_EQ(PircejsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral("bērziņš"), false), k);
+    const int jauns = PircejsPecNosaukuma(c(), d.LietotajaDati(), QStringLiteral("jānis ozols-liepa"), true);
     EXPECT_EQ(
         db::scalar<QString>(c(), QStringLiteral("SELECT GNOS FROM N_KLIENT WHERE ISN = :K"), {{"K", jauns}}),
         QStringLiteral("Jānis Ozols-Liepa"));
@@ -109,13 +114,14 @@ TEST_F(VaicajumiTest, BuyerByNameIgnoresCaseAndLatvianLetters) {
 }
 
 TEST_F(VaicajumiTest, ClassifierLookupsFindOrInsert) {
-    const int ag = AgentsAtrastVaiIevietot(c(), QStringLiteral("Aģents"));
-    EXPECT_EQ(AgentsAtrastVaiIevietot(c(), QStringLiteral("Aģents")), ag);
+    const int ag = AgentsAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Aģents"));
+    EXPECT_EQ(AgentsAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Aģents")), ag);
     izpildit(QStringLiteral("UPDATE N_AGENTS SET KODS = 'AG1' WHERE ISN = :A"), {{"A", ag}});
     EXPECT_EQ(AgentsPecKoda(c(), QStringLiteral("AG1")), ag);
     EXPECT_EQ(AgentsPecKoda(c(), QStringLiteral(" AG1")), 1); // compared as given
-    const int m = MasinaAtrastVaiIevietot(c(), QStringLiteral("Volvo"), QStringLiteral("Pēteris"));
-    EXPECT_EQ(MasinaAtrastVaiIevietot(c(), QStringLiteral("Volvo"), QString()), m);
+    const int m =
+        MasinaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Volvo"), QStringLiteral("Pēteris"));
+    EXPECT_EQ(MasinaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Volvo"), QString()), m);
     const int n =
         ievietot(QStringLiteral("INSERT INTO N_DEPART (GNOS, KODS, TELEMAA_KODS, EDISOFT_KODS) VALUES ('N', "
                                 "'K1', 'T1', 'E1')"));
@@ -131,14 +137,17 @@ TEST_F(VaicajumiTest, ClassifierLookupsFindOrInsert) {
     const int s = StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1"));
     EXPECT_GT(s, 0);
     EXPECT_EQ(StrukturvienibaAtrastVaiIevietot(c(), k, QStringLiteral("Iela 1")), s);
-    const int kg = KlientuGrupaAtrastVaiIevietot(c(), QStringLiteral("Vairumtirgotāji"));
-    EXPECT_EQ(KlientuGrupaAtrastVaiIevietot(c(), QStringLiteral("Vairumtirgotāji")), kg);
+    const int kg = KlientuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Vairumtirgotāji"));
+    EXPECT_EQ(KlientuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Vairumtirgotāji")), kg);
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, KODS) VALUES ('Banka', 'B')"));
     EXPECT_GT(KodsNoTabulas(c(), QStringLiteral("B")), 1);
     EXPECT_EQ(KodsNoTabulas(c(), QStringLiteral("nav")), 1);
     const QDate lidz(2025, 1, 1);
-    const int sert = SertifikatsAtrastVaiIevietot(c(), QString(210, u'S'), lidz);
-    EXPECT_EQ(SertifikatsAtrastVaiIevietot(c(), QString(200, u'S'), QDate()), sert);
+    const int sert = SertifikatsAtrastVaiIevietot(c(), d.LietotajaDati(), RakstitajaVeids::Sertifikati,
+                                                  Darbiba::Jauns, QString(210, u'S'), lidz);
+    EXPECT_EQ(SertifikatsAtrastVaiIevietot(c(), d.LietotajaDati(), RakstitajaVeids::Sertifikati,
+                                           Darbiba::Jauns, QString(200, u'S'), QDate()),
+              sert);
     auto cits = tdb.connect(); // the certificate is committed at once
     EXPECT_EQ(
         db::scalar<int>(*cits, QStringLiteral("SELECT COUNT(*) FROM N_SERTIF WHERE ISN = :S"), {{"S", sert}}),
@@ -149,34 +158,35 @@ TEST_F(VaicajumiTest, GoodsGroupsByKind) {
     const int g =
         ievietot(QStringLiteral("INSERT INTO N_PRGRUP (ISPARENT, GNOS, GRUPKOD) VALUES (0, 'Dzērieni', "
                                 "'D01')"));
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("D01"), {}, {}, 0), g);
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("D01"), {}, {}, 0), g);
     // kind 0: a new group under a parent found anywhere in the tree, or made at the top
-    const int sulas =
-        PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Dzērieni"), {}, 0);
+    const int sulas = PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Sulas"),
+                                                  QStringLiteral("Dzērieni"), {}, 0);
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", sulas}}),
         g);
-    const int augli =
-        PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Āboli"), QStringLiteral("Augļi"), {}, 0);
+    const int augli = PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Āboli"),
+                                                  QStringLiteral("Augļi"), {}, 0);
     const int augluK =
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augli}});
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augluK}}),
         0);
     // kind 4: a path from the top; the same name under another parent is not taken
-    const int c4 = PrecuGrupaAtrastVaiIevietot(
-        c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"), QStringLiteral("Dzērieni"), 4);
+    const int c4 =
+        PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Sulas"),
+                                    QStringLiteral("Bezalkoholiskie"), QStringLiteral("Dzērieni"), 4);
     EXPECT_NE(c4, sulas);
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), QStringLiteral("Bezalkoholiskie"),
-                                          QStringLiteral("Dzērieni"), 4),
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Sulas"),
+                                          QStringLiteral("Bezalkoholiskie"), QStringLiteral("Dzērieni"), 4),
               c4);
-    const int augsa = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Sulas"), {}, {}, 4);
+    const int augsa = PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Sulas"), {}, {}, 4);
     EXPECT_NE(augsa, sulas);
     EXPECT_EQ(
         db::scalar<int>(c(), QStringLiteral("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :G"), {{"G", augsa}}),
         0);
-    const int pg = PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Bio"), {}, {}, 2);
-    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), QStringLiteral("Bio"), {}, {}, 2), pg);
+    const int pg = PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Bio"), {}, {}, 2);
+    EXPECT_EQ(PrecuGrupaAtrastVaiIevietot(c(), d.LietotajaDati(), QStringLiteral("Bio"), {}, {}, 2), pg);
     EXPECT_EQ(db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM N_PAPILDGRUP2 WHERE GNOS = 'Bio'")),
               1);
 }
@@ -197,17 +207,18 @@ TEST_F(VaicajumiTest, ArticleOfAnEdiLine) {
         {"nav", "PIRC-7", "", "1", "", "nav"},        // suffix 1 names ARTIKULS itself: not found, created
     };
     for (const auto& g : gadijumi)
-        EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QString::fromUtf8(g.art), QString::fromUtf8(g.pirc),
-                                 QString::fromUtf8(g.pieg), QStringLiteral("Jauna"), QStringLiteral("gab"),
-                                 QStringLiteral("21"), QString::fromUtf8(g.sufPirc),
-                                 QString::fromUtf8(g.sufPieg)),
+        EXPECT_EQ(AtrastArtikulu(c(), d.LietotajaDati(), d.DEF_PVN, QString::fromUtf8(g.art),
+                                 QString::fromUtf8(g.pirc), QString::fromUtf8(g.pieg),
+                                 QStringLiteral("Jauna"), QStringLiteral("gab"), QStringLiteral("21"),
+                                 QString::fromUtf8(g.sufPirc), QString::fromUtf8(g.sufPieg)),
                   QString::fromUtf8(g.rez))
             << g.art << "/" << g.pirc << "/" << g.pieg;
     // a supplier's code longer than 25: the goods are made with its first 25 characters
     d.DEF_PVN = 12;
     const QString gars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
-    EXPECT_EQ(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("ART-NEW"), {}, gars, QStringLiteral("Jauna"),
-                             QStringLiteral("kg"), QStringLiteral("nav skaitlis"), {}, QStringLiteral("6")),
+    EXPECT_EQ(AtrastArtikulu(c(), d.LietotajaDati(), d.DEF_PVN, QStringLiteral("ART-NEW"), {}, gars,
+                             QStringLiteral("Jauna"), QStringLiteral("kg"), QStringLiteral("nav skaitlis"),
+                             {}, QStringLiteral("6")),
               gars.left(25));
     db::Query q(c(), QStringLiteral(
                          "SELECT ARTIKULS6, NODOKLIS, MERVIENIBA FROM N_KLPREC WHERE ARTIKULS = 'ART-NEW'"));
@@ -215,7 +226,7 @@ TEST_F(VaicajumiTest, ArticleOfAnEdiLine) {
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.field(0).asString(), gars.left(25));
     EXPECT_DOUBLE_EQ(q.field(1).asDouble(), 12);
-    EXPECT_THROW(AtrastArtikulu(c(), d.DEF_PVN, QStringLiteral("x"), {}, {}, {}, {}, {},
+    EXPECT_THROW(AtrastArtikulu(c(), d.LietotajaDati(), d.DEF_PVN, QStringLiteral("x"), {}, {}, {}, {}, {},
                                 QStringLiteral("2 OR 1=1"), {}),
                  core::Error);
 }
