@@ -428,6 +428,32 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
+            // the client card's special prices: each command as the clients' right of its write
+            r("n_klientEdit", "btPievienot", V::Klienti, D::Jauns),
+            r("n_klientEdit", "btPievienotGrupaiArPapildgrupu", V::Klienti, D::Jauns),
+            r("n_klientEdit", "btPievienotGrupai", V::Klienti, D::Jauns),
+            r("n_klientEdit", "btDzestSpecCenu", V::Klienti, D::Dzest),
+            r("n_klientEdit", "btDzestSpecCenuNoGrupas", V::Klienti, D::Dzest),
+            r("n_klientEdit", "miKopetSpecGrupai", V::Klienti, D::Jauns),
+            r("n_klientEdit", "miKopetSpecRegNr", V::Klienti, D::Jauns),
+            r("n_klientEdit", "miKopetGrupasGrupai", V::Klienti, D::Jauns),
+            r("n_klientEdit", "miKopetGrupasRegNr", V::Klienti, D::Jauns),
+            r("n_klientEdit", "miParvietotUzGrupam", V::Klienti, D::Labot),
+            r("n_klientEdit", "miParvietotUzGrupam", V::Klienti, D::Dzest),
+            // the merging of goods, clients, departments and banks, and the clean-up of the empty ones
+            r("PreceKlientMaina", "btMainitZovade", V::Apvienosana, D::Labot),
+            r("PreceKlientMaina", "btMainitKlientus", V::Apvienosana, D::Labot),
+            r("PreceKlientMaina", "btNodalasMaina", V::Apvienosana, D::Labot),
+            r("PreceKlientMaina", "btBankaMaina", V::Apvienosana, D::Labot),
+            r("PreceKlientMaina", "Apvienotaarviendiem2artikuliem1", V::Apvienosana, D::Labot),
+            r("PreceKlientMaina", "chkDzesPreci", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "chkDzesKlientu", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "chkDzesNodalu", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "chkDzesBanka", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "btDzestKlientus", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "btDzestZovade", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "btDzestNeaktivasZovade", V::Apvienosana, D::Dzest),
+            r("PreceKlientMaina", "btDzestPasutijumus", V::Apvienosana, D::Dzest),
         };
     }();
     return tabula;
