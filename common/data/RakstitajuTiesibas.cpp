@@ -454,6 +454,12 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("PreceKlientMaina", "btDzestZovade", V::Apvienosana, D::Dzest),
             r("PreceKlientMaina", "btDzestNeaktivasZovade", V::Apvienosana, D::Dzest),
             r("PreceKlientMaina", "btDzestPasutijumus", V::Apvienosana, D::Dzest),
+            r("MainaIsPavadz", "btMainit", V::Apmaksas, D::Labot),
+            r("MinimumaAprekins", "btRekinat1Precei", V::Preces, D::Labot),
+            r("MinimumaAprekins", "btRekinatGrupai", V::Preces, D::Labot),
+            r("n_klprec", "Preugrupaipieirt1", V::Preces, D::Labot),
+            r("DatuAttirisana", "btProcess", V::DatuAttirisana, D::Labot),
+            r("DatuAttirisana", "chkDzestDatus", V::DatuAttirisana, D::Dzest),
         };
     }();
     return tabula;

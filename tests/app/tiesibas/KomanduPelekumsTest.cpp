@@ -3,9 +3,12 @@
 // lacking one letter, and every command's enabled state read where the clerk would press it.
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/preces/MinimumaAprekins.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
 #include "service/apvienosana/PreceKlientMainaForm.h"
+#include "service/arhivesana/DatuAttirisanaForm.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
@@ -80,6 +83,7 @@ protected:
     }
 
     QTemporaryDir mape;
+    ui::ScriptedFiles faili; // a window asking for a program's file is answered "cancelled"
     int klients = 0;
 };
 
@@ -147,6 +151,26 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           // a result changes receiving waybills or transfers: either right takes some results in
           {"!=_TFFF11_TTFF", {"btImports", "btKlienti", "btZovade"}},
           {"!=_TFFF13_TTFF", {"btImports", "btKlienti", "btZovade"}}}},
+        {"minimum recount",
+         [this](const SesijasVide&) {
+             auto* w = new TMinimumaAprekins(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "00_TFFF",
+         {"btRekinat1Precei", "btRekinatGrupai"},
+         {{"00_TFTF", {}}, {"00_TTFF", {"btRekinat1Precei", "btRekinatGrupai"}}}},
+        {"reduction of the data",
+         [](const SesijasVide& v) {
+             auto* w = new TDatuAttirisana(nullptr, v);
+             testlib::showAndSettle(w);
+             // the deletion is offered only with the goods balances carried forward
+             w->chkZovade->setChecked(true);
+             return w;
+         },
+         "69_TFFF",
+         {"btProcess", "chkDzestDatus"},
+         {{"69_TTFF", {"btProcess"}}, {"69_TFFT", {}}}},
     };
     // the window's own refreshes of its commands
     const std::function<void(QWidget*)> atjaunot[] = {
@@ -158,6 +182,13 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             static_cast<TPreceKlientMaina*>(w)->IestatitSesiju(v);
         },
         [](QWidget* w) { static_cast<TExpEquinox*>(w)->activated(); },
+        nullptr,
+        [this](QWidget* w) {
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs = d.LietotajaDati();
+            static_cast<TDatuAttirisana*>(w)->IestatitSesiju(v);
+        },
     };
     for (size_t i = 0; i < logi.size(); ++i) {
         const Logs& l = logi[i];
