@@ -460,6 +460,14 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_klprec", "Preugrupaipieirt1", V::Preces, D::Labot),
             r("DatuAttirisana", "btProcess", V::DatuAttirisana, D::Labot),
             r("DatuAttirisana", "chkDzestDatus", V::DatuAttirisana, D::Dzest),
+            // the clients list's imports
+            r("n_klientSaraksts", "miKlientiNoXLSRegNr", V::Klienti, D::Jauns),
+            r("n_klientSaraksts", "miKlientiNoXLSIsn", V::Klienti, D::Jauns),
+            r("n_klientSaraksts", "miKlientiNoOmnivaCSV", V::Klienti, D::Jauns),
+            r("n_klientSaraksts", "miKlientuBankasNoXLS", V::Klienti, D::Jauns),
+            r("n_klientSaraksts", "miKlientuBankasNoXLS", V::Klienti, D::Labot),
+            r("n_klientSaraksts", "miAtlaidesNoXLS", V::Klienti, D::Jauns),
+            r("n_klientSaraksts", "miAtlaidesNoXLS", V::Klienti, D::Labot),
         };
     }();
     return tabula;

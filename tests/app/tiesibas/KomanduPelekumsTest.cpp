@@ -3,6 +3,7 @@
 // lacking one letter, and every command's enabled state read where the clerk would press it.
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/preces/MinimumaAprekins.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
 #include "platform/registry/RegKey.h"
@@ -151,6 +152,20 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           // a result changes receiving waybills or transfers: either right takes some results in
           {"!=_TFFF11_TTFF", {"btImports", "btKlienti", "btZovade"}},
           {"!=_TFFF13_TTFF", {"btImports", "btKlienti", "btZovade"}}}},
+        {"clients list: imports",
+         [this](const SesijasVide&) {
+             QWidget* w = Getn_klientSaraksts(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "01_TFFF57_TFFF",
+         {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS",
+          "miAtlaidesNoXLS"},
+         {// new clients, but no change of the ones there are
+          {"01_TFTF57_TTTT", {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV"}},
+          // every clients' letter, but the special prices only to view
+          {"01_TTTT57_TFFF",
+           {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS"}}}},
         {"minimum recount",
          [this](const SesijasVide&) {
              auto* w = new TMinimumaAprekins(nullptr, d);
@@ -182,6 +197,11 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             static_cast<TPreceKlientMaina*>(w)->IestatitSesiju(v);
         },
         [](QWidget* w) { static_cast<TExpEquinox*>(w)->activated(); },
+        // the list reads its commands again each time it is shown
+        [](QWidget* w) {
+            w->hide();
+            testlib::showAndSettle(w);
+        },
         nullptr,
         [this](QWidget* w) {
             SesijasVide v;
@@ -199,7 +219,7 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
             // the Equinox exports read the firm and send files: offered to whoever opens the window
             std::set<std::string> iesletas = var ? visas : std::set<std::string>{};
-            if (!var && i == 2) iesletas = {"btKlienti", "btZovade"};
+            if (!var && std::string(l.nosaukums) == "Equinox window") iesletas = {"btKlienti", "btZovade"};
             lasit(l, v, iesletas, atjaunot[i]);
         });
         for (const Logs::Daleji& g : l.daleji) {
