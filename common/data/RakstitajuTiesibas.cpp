@@ -468,6 +468,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_klientSaraksts", "miKlientuBankasNoXLS", V::Klienti, D::Labot),
             r("n_klientSaraksts", "miAtlaidesNoXLS", V::Klienti, D::Jauns),
             r("n_klientSaraksts", "miAtlaidesNoXLS", V::Klienti, D::Labot),
+            r("o_pavadz", "Sadalit3D", V::Sanemsana, D::Labot),
+            r("Atgriezsana", "Sadalit3D", V::Atgriezsana, D::Labot),
         };
     }();
     return tabula;
