@@ -470,6 +470,16 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_klientSaraksts", "miAtlaidesNoXLS", V::Klienti, D::Labot),
             r("o_pavadz", "Sadalit3D", V::Sanemsana, D::Labot),
             r("Atgriezsana", "Sadalit3D", V::Atgriezsana, D::Labot),
+            // the users, their groups and their rights
+            r("LietotajuTiesibas", "btAddUser", V::Lietotaji, D::Jauns),
+            r("LietotajuTiesibas", "btNewGrupa", V::Lietotaji, D::Jauns),
+            r("LietotajuTiesibas", "btSaveUser", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "btSaveGroup", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "btParvietotUz", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "btParvietotNo", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "btSaveIespejas", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "btDeleteUser", V::Lietotaji, D::Dzest),
+            r("LietotajuTiesibas", "btDeleteGroup", V::Lietotaji, D::Dzest),
         };
     }();
     return tabula;

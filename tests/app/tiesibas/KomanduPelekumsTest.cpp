@@ -10,6 +10,8 @@
 #include "platform/ui/FileDialogs.h"
 #include "service/apvienosana/PreceKlientMainaForm.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
+#include "settings/LietotajuTiesibasForm.h"
+#include "settings/n_valodasForm.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
@@ -186,6 +188,28 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          "69_TFFF",
          {"btProcess", "chkDzestDatus"},
          {{"69_TTFF", {"btProcess"}}, {"69_TFFT", {}}}},
+        {"users and rights",
+         [this](const SesijasVide&) {
+             auto* w = new TLietotajuTiesibas(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "34_TFFF",
+         {"btAddUser", "btNewGrupa", "btSaveUser", "btSaveGroup", "btParvietotUz", "btParvietotNo",
+          "btSaveIespejas", "btDeleteUser", "btDeleteGroup"},
+         {{"34_TFTF", {"btAddUser", "btNewGrupa"}},
+          {"34_TTFT",
+           {"btSaveUser", "btSaveGroup", "btParvietotUz", "btParvietotNo", "btSaveIespejas", "btDeleteUser",
+            "btDeleteGroup"}}}},
+        {"languages",
+         [this](const SesijasVide&) {
+             auto* w = new Tn_valodas(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "61_TFFF",
+         {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"},
+         {{"61_TTFF", {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"}}}},
     };
     // the window's own refreshes of its commands
     const std::function<void(QWidget*)> atjaunot[] = {
@@ -209,6 +233,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             v.lietotajs = d.LietotajaDati();
             static_cast<TDatuAttirisana*>(w)->IestatitSesiju(v);
         },
+        nullptr,
+        [](QWidget* w) { static_cast<Tn_valodas*>(w)->IestatitPogas(); },
     };
     for (size_t i = 0; i < logi.size(); ++i) {
         const Logs& l = logi[i];
