@@ -190,6 +190,7 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         riks(RakstitajaVeids::Apvienosana, "52"),
         riks(RakstitajaVeids::DatuAttirisana, "69"),
         riks(RakstitajaVeids::Sinhronizacija, "66"),
+        riks(RakstitajaVeids::OperacijuProtokols, "60"),
     };
     return tabula;
 }
@@ -480,6 +481,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("LietotajuTiesibas", "btSaveIespejas", V::Lietotaji, D::Labot),
             r("LietotajuTiesibas", "btDeleteUser", V::Lietotaji, D::Dzest),
             r("LietotajuTiesibas", "btDeleteGroup", V::Lietotaji, D::Dzest),
+            r("DzestOperacijuProtokols", "btDzest", V::OperacijuProtokols, D::Dzest),
         };
     }();
     return tabula;

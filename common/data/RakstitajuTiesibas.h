@@ -54,6 +54,7 @@ enum class RakstitajaVeids {
     Apvienosana,         // the merging of goods, clients, departments and banks, and their clean-up
     DatuAttirisana,      // the copy of the data with a reduction of the old documents
     Sinhronizacija,      // the online synchronisation's copy of documents and prices
+    OperacijuProtokols,  // the deletion of the operations protocol's old rows
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

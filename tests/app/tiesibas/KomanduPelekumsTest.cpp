@@ -10,6 +10,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "service/apvienosana/PreceKlientMainaForm.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
+#include "service/riki/DzestOperacijuProtokolsForm.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/n_valodasForm.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -210,6 +211,15 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          "61_TFFF",
          {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"},
          {{"61_TTFF", {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"}}}},
+        {"operations protocol's deletion",
+         [](const SesijasVide& v) {
+             auto* w = new TDzestOperacijuProtokols(nullptr, v);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "60_TFFF",
+         {"btDzest"},
+         {{"60_TTTF", {}}, {"60_TFFT", {"btDzest"}}}},
     };
     // the window's own refreshes of its commands
     const std::function<void(QWidget*)> atjaunot[] = {
@@ -235,6 +245,12 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
         },
         nullptr,
         [](QWidget* w) { static_cast<Tn_valodas*>(w)->IestatitPogas(); },
+        [this](QWidget* w) {
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs = d.LietotajaDati();
+            static_cast<TDzestOperacijuProtokols*>(w)->IestatitSesiju(v);
+        },
     };
     for (size_t i = 0; i < logi.size(); ++i) {
         const Logs& l = logi[i];
