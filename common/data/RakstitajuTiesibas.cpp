@@ -482,6 +482,9 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("LietotajuTiesibas", "btDeleteUser", V::Lietotaji, D::Dzest),
             r("LietotajuTiesibas", "btDeleteGroup", V::Lietotaji, D::Dzest),
             r("DzestOperacijuProtokols", "btDzest", V::OperacijuProtokols, D::Dzest),
+            r("FromDravex", "btSave", V::Pasutijumi, D::Jauns),
+            r("DravexParametri", "btSaveKlKasif", V::Klienti, D::Labot),
+            r("BrenvoPasutImp", "btImports", V::Pasutijumi, D::Jauns),
         };
     }();
     return tabula;
