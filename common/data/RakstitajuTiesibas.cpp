@@ -485,6 +485,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("FromDravex", "btSave", V::Pasutijumi, D::Jauns),
             r("DravexParametri", "btSaveKlKasif", V::Klienti, D::Labot),
             r("BrenvoPasutImp", "btImports", V::Pasutijumi, D::Jauns),
+            r("n_departEdit", "btVeidot3D", V::Nodalas, D::Jauns),
+            r("NodaluIzveide3D", "btVeidot", V::Nodalas, D::Jauns),
         };
     }();
     return tabula;

@@ -4,6 +4,7 @@
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/preces/MinimumaAprekins.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
 #include "platform/registry/RegKey.h"
@@ -220,6 +221,15 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          "60_TFFF",
          {"btDzest"},
          {{"60_TTTF", {}}, {"60_TFFT", {"btDzest"}}}},
+        {"department's 3D places",
+         [this](const SesijasVide&) {
+             auto* w = new TNodaluIzveide3D(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "03_TFFF",
+         {"btVeidot"},
+         {{"03_TTFT", {}}, {"03_TFTF", {"btVeidot"}}}},
     };
     // the window's own refreshes of its commands
     const std::function<void(QWidget*)> atjaunot[] = {
@@ -250,6 +260,11 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             v.c = &c();
             v.lietotajs = d.LietotajaDati();
             static_cast<TDzestOperacijuProtokols*>(w)->IestatitSesiju(v);
+        },
+        // the dialog reads its command again each time it is shown
+        [](QWidget* w) {
+            w->hide();
+            testlib::showAndSettle(w);
         },
     };
     for (size_t i = 0; i < logi.size(); ++i) {
