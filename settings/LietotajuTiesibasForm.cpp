@@ -1,6 +1,7 @@
 #include "settings/LietotajuTiesibasForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
@@ -342,6 +343,15 @@ TLietotajuTiesibas::~TLietotajuTiesibas() {
 }
 
 void TLietotajuTiesibas::created() {
+    // each command offered to whom the users' right lets its write through
+    const auto l = Sesija.LietotajaDati();
+    for (const auto& [poga, darbiba] :
+         {std::pair{btAddUser, Darbiba::Jauns}, std::pair{btNewGrupa, Darbiba::Jauns},
+          std::pair{btSaveUser, Darbiba::Labot}, std::pair{btSaveGroup, Darbiba::Labot},
+          std::pair{btParvietotUz, Darbiba::Labot}, std::pair{btParvietotNo, Darbiba::Labot},
+          std::pair{btSaveIespejas, Darbiba::Labot}, std::pair{btDeleteUser, Darbiba::Dzest},
+          std::pair{btDeleteGroup, Darbiba::Dzest}})
+        poga->setEnabled(VarRakstit(l, RakstitajaVeids::Lietotaji, darbiba));
     UzstaditFontu(this);
     LietotajiList->setFocus();
 }

@@ -305,6 +305,9 @@ void Tn_valodas::IestatitPogas() {
     const bool labo = qN_VALODAS.editing();
     BtEdit->setEnabled(!labo && VarLabot);
     BtSave->setEnabled(labo);
+    // the imports write the texts as the edit does: not offered, file asked for, and then refused
+    for (QAction* a : {ImportsnoXLSX1, ImportsnoXLSXARpievienoanu1})
+        a->setEnabled(VarLabot);
     // the data-aware controls change the row only after "Labot"
     for (QWidget* w :
          {static_cast<QWidget*>(edLV), static_cast<QWidget*>(chkNOT_UPDATE), static_cast<QWidget*>(mLV_LONG),

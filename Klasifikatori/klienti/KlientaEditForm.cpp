@@ -886,6 +886,8 @@ void Tn_klientEdit::paradit() {
     TiesibasSpecCenas = IrTiesibas(Sesija, QStringLiteral("57"), 1);
     TiesibasPapildDati2 = IrTiesibas(Sesija, QStringLiteral("71"), 1);
     TiesibasLigumaDatumi = IrTiesibas(Sesija, QStringLiteral("59"), 1);
+    // the special prices' commands are grey as the card opens, before their tab is shown
+    specCenuKomandas();
 
     auto iesl = [this](const char* poga, bool jaa) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(poga))) b->setEnabled(jaa);

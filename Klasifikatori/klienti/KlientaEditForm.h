@@ -61,6 +61,9 @@ public:
     void btSaskaititClick();
     // Special and group prices tab.
     void tabSpecCenasShow();
+    // The tab's commands as the special-price right and the clients' right of each write allow; the
+    // adds stay grey while a period day is being typed (`arPievienot` false).
+    void specCenuKomandas(bool arPievienot = true);
     void PrIzveleClick();
     void btPievienotClick();
     void btPievienotGrupaiArPapildgrupuClick();

@@ -508,8 +508,10 @@ double kiProcenti(const QVariant& v) {
 }
 } // namespace
 
-KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t,
+KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
                                           const ImportaRindasKluda& kluda, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
@@ -584,7 +586,10 @@ KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const office::Sheet
     return partijas.beigas(nepievienoti);
 }
 
-KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const QString& fails,
+KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
                                       const ImportaRindasKluda& kluda, ui::IProgress& progress) {
-    return AtlaidesNoTabulas(c, kiLapa(fails), kluda, progress);
+    // refused before the file is read
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    return AtlaidesNoTabulas(c, l, kiLapa(fails), kluda, progress);
 }

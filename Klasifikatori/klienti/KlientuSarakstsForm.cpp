@@ -9,6 +9,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -298,6 +299,18 @@ void Tn_klientSaraksts::iestatitKomandas() {
     for (QMenu* m : {mnAtskaites, mnDatuImportsEksports})
         for (QAction* a : m->actions())
             a->setEnabled(irDb);
+    // the imports write clients, their accounts and their special prices: each offered to whom the
+    // rights its write asks let it through
+    const Lietotajs l = Sesija.LietotajaDati();
+    const bool jauni = irDb && VarRakstit(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    const bool labot = VarRakstit(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    const auto komanda = [this](const char* vards, bool jaa) {
+        if (auto* a = findChild<QAction*>(QLatin1String(vards))) a->setEnabled(jaa);
+    };
+    for (const char* v : {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV"})
+        komanda(v, jauni);
+    komanda("miKlientuBankasNoXLS", jauni && labot);
+    komanda("miAtlaidesNoXLS", jauni && labot && IrTiesibas(Sesija, QStringLiteral("57"), 1));
 }
 
 void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {

@@ -240,6 +240,8 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klien
 int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
                               const QString& regnr, bool dzestVecas, ui::IProgress& progress) {
     PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    // the other clients' old prices go first when asked
+    if (dzestVecas) PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client

@@ -4,6 +4,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
@@ -44,9 +45,7 @@ protected:
         // the calendar popup is still the same editing
         if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
             static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            const bool iesl = e->type() == QEvent::FocusOut && m_karte->TiesibasSpecCenas;
-            for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai"})
-                if (auto* p = m_karte->findChild<QPushButton*>(QLatin1String(b))) p->setEnabled(iesl);
+            m_karte->specCenuKomandas(e->type() == QEvent::FocusOut);
         }
         return QObject::eventFilter(o, e);
     }
@@ -179,13 +178,27 @@ void Tn_klientEdit::tabSpecCenasShow() {
     findChild<QDateEdit*>(QStringLiteral("dtSpecCenaLIDZ"))->setDate(scBeigas);
     IeladetSpecCenas();
     IeladetGrupuCenas();
-    // adds, deletes, copies and moves need the special-price edit right
-    for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai",
-                          "btDzestSpecCenu", "btDzestSpecCenuNoGrupas"})
-        findChild<QPushButton*>(QLatin1String(b))->setEnabled(TiesibasSpecCenas);
-    for (const char* a : {"miKopetSpecGrupai", "miKopetSpecRegNr", "miKopetGrupasGrupai",
-                          "miKopetGrupasRegNr", "miParvietotUzGrupam"})
-        findChild<QAction*>(QLatin1String(a))->setEnabled(TiesibasSpecCenas);
+    specCenuKomandas();
+}
+
+void Tn_klientEdit::specCenuKomandas(bool arPievienot) {
+    // adds, deletes, copies and moves need the special-price edit right, and each the clients' right
+    // its write asks: none is offered that would refuse
+    const Lietotajs l = Sesija.LietotajaDati();
+    const auto var = [&](Darbiba d) {
+        return TiesibasSpecCenas && VarRakstit(l, RakstitajaVeids::Klienti, d);
+    };
+    const bool jauns = var(Darbiba::Jauns), dzest = var(Darbiba::Dzest);
+    for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai"})
+        if (auto* p = findChild<QPushButton*>(QLatin1String(b))) p->setEnabled(arPievienot && jauns);
+    for (const char* b : {"btDzestSpecCenu", "btDzestSpecCenuNoGrupas"})
+        if (auto* p = findChild<QPushButton*>(QLatin1String(b))) p->setEnabled(dzest);
+    for (const char* a :
+         {"miKopetSpecGrupai", "miKopetSpecRegNr", "miKopetGrupasGrupai", "miKopetGrupasRegNr"})
+        if (auto* m = findChild<QAction*>(QLatin1String(a))) m->setEnabled(jauns);
+    // the move adds group prices and deletes the special prices it moved
+    if (auto* m = findChild<QAction*>(QStringLiteral("miParvietotUzGrupam")))
+        m->setEnabled(var(Darbiba::Labot) && dzest);
 }
 
 namespace {
@@ -327,7 +340,9 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
                                                   "nokopēt šīs speciālās cenas ? ")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
+    // the old prices' deletion is offered only to whom the clients' delete right lets it
     const bool dzest =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Dzest) &&
         ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetSpecCenasQ1"),
                                     QStringLiteral("Vai dzēst iepriekš savadītās klienta speciālās "
                                                    "cenas ?")),

@@ -2,6 +2,7 @@
 #include "Klasifikatori/koki/KartesLauki.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "common/numbering/Saraksti.h"
@@ -206,7 +207,9 @@ void Tn_departEdit::FormShow() {
 void Tn_departEdit::Ieslegt3DLaukus() {
     for (const KartesKolonna& k : dep3DKolonnas)
         Lauki.value(QLatin1String(k.kolonna))->setEnabled(FLAG_3D->isChecked());
-    btVeidot3D->setEnabled(FLAG_3D->isChecked());
+    // the places it makes are new departments
+    btVeidot3D->setEnabled(FLAG_3D->isChecked() &&
+                           VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Nodalas, Darbiba::Jauns));
 }
 
 void Tn_departEdit::btVeidot3DClick() {

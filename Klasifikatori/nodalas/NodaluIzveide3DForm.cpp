@@ -2,6 +2,7 @@
 #include "Klasifikatori/nodalas/NodalasSarForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DDati.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -42,6 +43,12 @@ TNodaluIzveide3D::TNodaluIzveide3D(QWidget* owner, TMainFormDati& dati)
 
 void TNodaluIzveide3D::created() {
     UzstaditFontu(this);
+}
+
+void TNodaluIzveide3D::showEvent(QShowEvent* e) {
+    // the places are new departments: offered to whom may make them
+    btVeidot->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Nodalas, Darbiba::Jauns));
+    ui::Form::showEvent(e);
 }
 
 void TNodaluIzveide3D::btVeidotClick() {

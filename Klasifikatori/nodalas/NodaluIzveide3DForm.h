@@ -25,6 +25,7 @@ public:
 
 protected:
     void created() override;
+    void showEvent(QShowEvent* e) override;
 };
 
 TNodaluIzveide3D* CreateNodaluIzveide3D(QWidget* owner, TMainFormDati& dati);

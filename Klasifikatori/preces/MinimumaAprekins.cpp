@@ -146,6 +146,8 @@ TMinimumaAprekins::TMinimumaAprekins(QWidget* owner, TMainFormDati& dati)
         else
             connect(b, &QPushButton::clicked, this, [this] { reject(); });
         l->addWidget(b, 3, kol++);
+        // the recounts write the goods' minimums: offered to whom may edit goods
+        if (f) b->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot));
     }
     TranslateForm(this);
 }
@@ -164,6 +166,11 @@ void TMinimumaAprekins::rekinat(bool grupai) {
         ui::msg().show(TranslateLine(QStringLiteral("MinimumaAprekins"),
                                      QStringLiteral("Navkorektskoeficents1"),
                                      QStringLiteral("Nav korekts koeficents !!!")));
+        return;
+    }
+    // refused before anything is asked: the recount's data code refuses the same
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::Preces, Darbiba::Labot));
         return;
     }
     if (ui::msg().ask(TranslateLine(QStringLiteral("MinimumaAprekins"),

@@ -12,6 +12,7 @@
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -537,6 +538,9 @@ void Tn_klprec::FormShow() {
     TiesMinCenaAizliegta = IrTiesibas(Sesija, QStringLiteral("78"), 0);
     TiesPakalpojumsAizliegts = IrTiesibas(Sesija, QStringLiteral("!1"), 0);
     TiesCenuAlgoritmi = IrTiesibas(Sesija, QStringLiteral("89"), 0);
+    // the group's reverse VAT flag writes the goods of the group
+    if (auto* a = findChild<QAction*>(QStringLiteral("Preugrupaipieirt1")))
+        a->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot));
     // name, unit and group are mandatory: the user's colour of mandatory fields, read at each
     // showing since the rights window may change it in the running session
     IekrasotObligatos(Sesija.ObligatoLaukuKrasa,

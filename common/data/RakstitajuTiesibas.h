@@ -56,6 +56,7 @@ enum class RakstitajaVeids {
     Sinhronizacija,      // the online synchronisation's copy of documents and prices
     Facepalm,            // the Facepalm shop exchange
     Bankas,              // the banks' classifier
+    OperacijuProtokols,  // the deletion of the operations protocol's old rows
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

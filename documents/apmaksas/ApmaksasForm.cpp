@@ -140,6 +140,9 @@ public:
     QComboBox* cmbPavSaraksts = nullptr;
 
     void ieladet() {
+        // the move changes the payment's link: offered to whom may edit payments
+        findChild<QPushButton*>(QStringLiteral("btMainit"))
+            ->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Labot));
         cmbPavSaraksts->clear();
         for (const PavadzimesIzvele& p :
              KlientaPavadzimes(*Sesija.ZOVADE_DB, PiesaistesKlients, PiesaistesPuse == 1 ? 1 : 2))

@@ -30,6 +30,8 @@ struct RdZurnals {
 
 AtgrKluda AtgrSadalit3D(TMainFormDati& sesija, db::Connection& c, const AtgrRindasGalva& g,
                         const std::vector<int>& rindas, int* sadalitas) {
+    // the places change the return's lines
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Labot);
     if (sadalitas) *sadalitas = 0;
     if (rindas.empty())
         return {2,

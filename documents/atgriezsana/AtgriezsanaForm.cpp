@@ -141,6 +141,8 @@ TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
     TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("16"), 1);
     TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("16"), 2);
     TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("16"), 3);
+    // the lines' 3D places change the return's lines: grey from the start for whom may not edit them
+    if (!TiesibasLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     m_tiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     m_tiesibasParvietot = IrTiesibas(Sesija, QStringLiteral("13"), 2);
     AtlautasNodalas = Sesija.LietotajaNodalas;

@@ -258,8 +258,9 @@ To_pavadz::To_pavadz(QWidget* owner, TMainFormDati& dati)
     NelabotPardCenu = !admins && IrTiesibas(Sesija, QStringLiteral("80"), 1);
     NelabotAtlaidi = !admins && IrTiesibas(Sesija, QStringLiteral("79"), 1);
     if (!DrikstLabot)
-        for (const char* t : {"ParrekinatMainaKursu", "ParrekinatNemainaKursu", "IepCenasNoCSV",
-                              "ParrekinatNoPrecem", "Pap3No2", "Pap2No3", "NonemtNeapstiprinats"})
+        for (const char* t :
+             {"ParrekinatMainaKursu", "ParrekinatNemainaKursu", "IepCenasNoCSV", "ParrekinatNoPrecem",
+              "Pap3No2", "Pap2No3", "NonemtNeapstiprinats", "Sadalit3D"})
             Komandas->action(QString::fromLatin1(t))->setEnabled(false);
     if (!DrikstJaunu || !IrTiesibas(Sesija, QStringLiteral("00"), 2))
         Komandas->action(QStringLiteral("SadalitPa1"))->setEnabled(false);

@@ -1,6 +1,8 @@
 #include "documents/sanemsana/Sanem3DVietas.h"
 #include "common/aprekini/Process3D.h"
+#include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "documents/ramis/Vietas3D.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
 #include "platform/db/Query.h"
@@ -26,6 +28,8 @@ QStringList GlabatasKolonnas(db::Connection& c, const QString& tabula, const QSt
 
 Sadalisana3DRezultats SadalitPa3DVietam(TMainFormDati& sesija, db::Connection& c, int pavadzime,
                                         const std::vector<qint64>& rindas) {
+    // the places change the waybill's lines
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Labot);
     Sadalisana3DRezultats rez;
     rez.kluda = PieskIzmAizliegums(sesija, c, pavadzime);
     if (rez.kluda.nr) return rez;

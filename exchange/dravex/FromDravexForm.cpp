@@ -1,4 +1,5 @@
 #include "exchange/dravex/FromDravexForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -148,7 +149,9 @@ void TFromDravex::atjaunotPogas() {
     bool iezimets = false;
     for (int i = 0; i < chkPavadzimes->count() && !iezimets; ++i)
         iezimets = chkPavadzimes->item(i)->checkState() == Qt::Checked;
-    btSave->setEnabled(iezimets);
+    // the waybills are taken in as orders: offered to whom may make new orders
+    btSave->setEnabled(iezimets &&
+                       VarRakstit(m_vide().lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns));
 }
 
 void TFromDravex::IelasitGalvasREST() {

@@ -531,6 +531,9 @@ void TExpEquinox::ExportArticles() {
 void TExpEquinox::activated() {
     const SesijasVide v = m_vide ? m_vide() : SesijasVide{};
     btSanemsana->setEnabled(VarRakstit(v.lietotajs, RakstitajaVeids::Equinox, Darbiba::Labot));
+    // each result changes the lines of receiving waybills or transfers: offered to whom may change one
+    btImports->setEnabled(VarRakstit(v.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Labot) ||
+                          VarRakstit(v.lietotajs, RakstitajaVeids::Parvietosana, Darbiba::Labot));
 }
 
 void TExpEquinox::ExportOrders() {

@@ -278,6 +278,11 @@ void TPreceKlientMaina::KomanduStavoklis() {
     for (QWidget* w : std::initializer_list<QWidget*>{btDzestKlientus, btDzestZovade, btDzestNeaktivasZovade,
                                                       btDzestPasutijumus})
         w->setEnabled(dzest);
+    // a merge that deletes what it merged asks the delete right too: not offered without it
+    for (QCheckBox* c : {chkDzesPreci, chkDzesKlientu, chkDzesNodalu, chkDzesBanka}) {
+        if (!dzest) c->setChecked(false);
+        c->setEnabled(dzest);
+    }
 }
 
 QString TPreceKlientMaina::Lietotajs() const {

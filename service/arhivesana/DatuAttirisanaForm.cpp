@@ -165,6 +165,7 @@ TDatuAttirisana::~TDatuAttirisana() {
 
 void TDatuAttirisana::IestatitSesiju(const SesijasVide& s) {
     m_s = s;
+    KomanduStavoklis();
     const QString bija = DatuBazesFails;
     if (m_s.c) DatuBazesFails = m_s.c->params().database;
     if (DatuBazesFails != bija) PiedavatKopijasFailu();
@@ -214,6 +215,7 @@ void TDatuAttirisana::created() {
     }
     PiedavatKopijasFailu();
     RaditNepabeigtu();
+    KomanduStavoklis();
     const GbakKomanda k = LasitGbakKomandu(shArhPrepare->text());
     if (k.riks.isEmpty() || !QFileInfo(k.riks).isFile()) {
         QString riks = StandartaGbak();
@@ -232,9 +234,18 @@ void TDatuAttirisana::created() {
     }
 }
 
+void TDatuAttirisana::KomanduStavoklis() {
+    // grey whatever the reduction's right refuses
+    btProcess->setEnabled(VarRakstit(m_s.lietotajs, RakstitajaVeids::DatuAttirisana, Darbiba::Labot));
+    IestatitDzesanu();
+}
+
 void TDatuAttirisana::IestatitDzesanu() {
-    // deleting without carrying the goods balances forward would lose the stock
-    const bool var = chkZovade->isChecked();
+    // deleting without carrying the goods balances forward would lose the stock; the deletion asks the
+    // reduction's delete right beside the run's own
+    const bool var = chkZovade->isChecked() &&
+                     VarRakstit(m_s.lietotajs, RakstitajaVeids::DatuAttirisana, Darbiba::Labot) &&
+                     VarRakstit(m_s.lietotajs, RakstitajaVeids::DatuAttirisana, Darbiba::Dzest);
     if (!var) chkDzestDatus->setChecked(false);
     chkDzestDatus->setEnabled(var);
 }
@@ -396,8 +407,7 @@ void TDatuAttirisana::btProcessClick() {
                 }
                 bool cancelled() const override { return a.cancelled(); }
             } abi(p, saraksts);
-            Attirit(*m_s.c, m_s.lietotajs, ap,
-                    QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
+            Attirit(*m_s.c, m_s.lietotajs, ap, QDir(izvade).filePath(QStringLiteral("ATTIRISANA.LOG")), abi);
         });
         beidzies();
         if (!pabeigts) {

@@ -42,6 +42,7 @@ public:
     void PiedavatKopijasFailu();
     void btGetKopijasFailsClick();
     void btProcessClick();
+    void KomanduStavoklis();
 
 protected:
     void created() override;

@@ -1,6 +1,7 @@
 #include "service/riki/DzestOperacijuProtokolsForm.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Clock.h"
@@ -52,6 +53,17 @@ TDzestOperacijuProtokols::TDzestOperacijuProtokols(QWidget* owner, const Sesijas
     connect(btDzest, &QPushButton::clicked, this, [this] { btDzestClick(); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
     TranslateForm(this);
+    KomanduStavoklis();
+}
+
+void TDzestOperacijuProtokols::IestatitSesiju(const SesijasVide& s) {
+    m_s = s;
+    KomanduStavoklis();
+}
+
+void TDzestOperacijuProtokols::KomanduStavoklis() {
+    // offered to whom the protocol's delete right lets it, so no question comes before a refusal
+    btDzest->setEnabled(VarRakstit(m_s.lietotajs, RakstitajaVeids::OperacijuProtokols, Darbiba::Dzest));
 }
 
 void TDzestOperacijuProtokols::btDzestClick() {
@@ -64,7 +76,7 @@ void TDzestOperacijuProtokols::btDzestClick() {
         return;
     }
     try {
-        DzestOperacijuProtokolu(*m_s.c, m_s.lietotajs.LietotajaVards, DatumsNo->date(), DatumsLidz->date());
+        DzestOperacijuProtokolu(*m_s.c, m_s.lietotajs, DatumsNo->date(), DatumsLidz->date());
     } catch (const std::exception& e) {
         // nothing was deleted: the window stays for another try
         MyErrorHandle(m_s.zurnals ? *m_s.zurnals : *m_s.c, m_s.lietotajs.LietotajaVards,

@@ -14,10 +14,11 @@ public:
     QDateEdit *DatumsNo = nullptr, *DatumsLidz = nullptr;
     QPushButton *btDzest = nullptr, *btClose = nullptr;
 
-    void IestatitSesiju(const SesijasVide& s) { m_s = s; }
+    void IestatitSesiju(const SesijasVide& s);
     void btDzestClick();
 
 private:
+    void KomanduStavoklis();
     SesijasVide m_s;
 };
 

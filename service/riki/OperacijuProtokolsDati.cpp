@@ -1,13 +1,17 @@
 #include "service/riki/OperacijuProtokolsDati.h"
 
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 
 #include <QDateTime>
 
-int DzestOperacijuProtokolu(db::Connection& c, const QString& lietotajs, const QDate& no, const QDate& lidz) {
+int DzestOperacijuProtokolu(db::Connection& c, const Lietotajs& l, const QDate& no, const QDate& lidz) {
+    // the protocol is what was done in the firm: a viewer may read it, not wipe it
+    PrasitTiesibas(l, RakstitajaVeids::OperacijuProtokols, Darbiba::Dzest);
     // a transaction of its own: the shared one may hold another window's unsaved work
     const auto t = c.newTransaction();
     db::SaveScope save(*t);
@@ -19,7 +23,7 @@ int DzestOperacijuProtokolu(db::Connection& c, const QString& lietotajs, const Q
     const int izdzestas = q.rowsAffected();
     save.commit();
     // after the deletion, in a transaction of its own, so this very deletion never takes it
-    InsertOperacija(c, lietotajs, QStringLiteral("D"), QString(), QStringLiteral("O_OPERACIJAS"),
+    InsertOperacija(c, l.LietotajaVards, QStringLiteral("D"), QString(), QStringLiteral("O_OPERACIJAS"),
                     core::today(), 0,
                     QStringLiteral("Dzēst operacijas par ") + no.toString(QStringLiteral("dd.MM.yyyy")) +
                         QLatin1Char('-') + lidz.toString(QStringLiteral("dd.MM.yyyy")));

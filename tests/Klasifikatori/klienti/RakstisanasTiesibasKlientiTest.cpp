@@ -49,6 +49,11 @@ TEST_F(RakstisanasTiesibasKlienti, EachWriteRefusesWhomItsRightDoesNotLetWrite) 
          [&](const Lietotajs& l) { KlientuKontiNoXLS(c(), l, nav); }},
         {"parcel service's clients import", V::Klienti, D::Jauns,
          [&](const Lietotajs& l) { KlientiNoOmnivaCSV(c(), l, QStringLiteral("/nav/tada/faila.csv")); }},
+        // the special prices' import adds new prices and changes the prices there are
+        {"special prices import, new", V::Klienti, D::Jauns,
+         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }},
+        {"special prices import, changed", V::Klienti, D::Labot,
+         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }},
     };
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(), g);
 }

@@ -140,8 +140,9 @@ TEST_F(KlerkaDiena, ClientSearchWorksInAPickerNeverShown) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
-// The same unseen list for a user who may only look at goods: its writes are grey, and every menu
-// item it offers, chosen with file dialogs cancelled, says what it refuses and changes no client.
+// The same unseen list for a user who may only look at goods: its writes are grey, the imports of
+// clients, their accounts and special prices with them, and every menu item it offers, chosen with
+// file dialogs cancelled, changes no client.
 TEST_F(KlerkaDiena, ClientListMenuOfAPickerNeverShownForAViewer) {
     Galvenais(QStringLiteral("SKATITAJS"), QStringLiteral("00_TFFF!2_TFFF"));
     QWidget* preces = Atvert(
@@ -150,11 +151,16 @@ TEST_F(KlerkaDiena, ClientListMenuOfAPickerNeverShownForAViewer) {
     Tn_klientSaraksts* s = neredzetsSaraksts(klerks, preces);
     ASSERT_TRUE(s);
     ASSERT_FALSE(s->isVisible());
-    EXPECT_EQ(
-        testlib::disabledCommands(s),
-        QStringList({QStringLiteral("Turpināt meklēt klientu"), QStringLiteral("Turpināt meklēšanu"),
-                     QStringLiteral("Jauns klients"), QStringLiteral("Kopēt datus no tekošā jaunam klientam"),
-                     QStringLiteral("Dzēst klientu")}));
+    EXPECT_EQ(testlib::disabledCommands(s),
+              QStringList(
+                  {QStringLiteral("Turpināt meklēt klientu"),
+                   QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc reģistrācijas Nr."),
+                   QStringLiteral("Klientu imports no XLS faila - atpazīšana pēc iekšējā koda (ISN)"),
+                   QStringLiteral("Klientu banku imports no XLSX faila - atpazīšana pēc klientu koda"),
+                   QStringLiteral("Klientu imports no Omniva CSV faila"),
+                   QStringLiteral("Speciālo cenu imports no XLS faila"), QStringLiteral("Turpināt meklēšanu"),
+                   QStringLiteral("Jauns klients"), QStringLiteral("Kopēt datus no tekošā jaunam klientam"),
+                   QStringLiteral("Dzēst klientu")}));
 
     const auto klienti = [this] {
         return db::scalar<QString>(c(), "SELECT LIST(ISN || ':' || GNOS, ',') FROM N_KLIENT");
@@ -168,14 +174,8 @@ TEST_F(KlerkaDiena, ClientListMenuOfAPickerNeverShownForAViewer) {
         i.value()->trigger();
         QApplication::processEvents();
     }
-    EXPECT_EQ(izveletas.size(), 9) << izveletas.join(", ").toStdString();
-    // the four imports of clients and the special prices refuse; the three exports and the template
-    // report end at their cancelled file dialog
-    QStringList sagaidits(4, QStringLiteral("Nav tiesību pievienot klientus !!!"));
-    sagaidits << QStringLiteral("Nav tiesību labot speciālās cenas !!!");
-    QStringList redzets = klerks.shown();
-    redzets.sort();
-    sagaidits.sort();
-    EXPECT_EQ(redzets, sagaidits) << izveletas.join(", ").toStdString();
+    // the three exports and the template report end at their cancelled file dialog
+    EXPECT_EQ(izveletas.size(), 4) << izveletas.join(", ").toStdString();
+    EXPECT_EQ(klerks.shown(), QStringList()) << izveletas.join(", ").toStdString();
     EXPECT_EQ(klienti(), bija);
 }

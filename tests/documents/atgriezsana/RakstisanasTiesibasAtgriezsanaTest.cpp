@@ -1,4 +1,6 @@
 #include "common/data/RakstitajuTiesibas.h"
+#include "documents/atgriezsana/AtgrRindas.h"
+#include "documents/atgriezsana/AtgrRinduDarbibas.h"
 #include "documents/atgriezsana/AtgrSadalijums.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -22,11 +24,18 @@ protected:
 };
 
 TEST_F(AtgrTiesibas, AViewerSplitsNoReturn) {
-    testlib::atteiktasRakstisanas(c(), d.LietotajaDati(),
-                                  {{"split", RakstitajaVeids::Atgriezsana, Darbiba::Labot,
-                                    [&](const Lietotajs& l) { AtgrSadalit(c(), l, h, {1}, false); }},
-                                   {"delete split", RakstitajaVeids::Atgriezsana, Darbiba::Dzest,
-                                    [&](const Lietotajs& l) { AtgrDzestSadalijumu(c(), l, h, {s}); }}});
+    testlib::atteiktasRakstisanas(
+        c(), d.LietotajaDati(),
+        {{"split", RakstitajaVeids::Atgriezsana, Darbiba::Labot,
+          [&](const Lietotajs& l) { AtgrSadalit(c(), l, h, {1}, false); }},
+         {"delete split", RakstitajaVeids::Atgriezsana, Darbiba::Dzest,
+          [&](const Lietotajs& l) { AtgrDzestSadalijumu(c(), l, h, {s}); }},
+         // the lines' 3D places, run as the register runs them, for its session's user
+         {"3D places", RakstitajaVeids::Atgriezsana, Darbiba::Labot, [&](const Lietotajs& l) {
+              d.LietotajaVards = l.LietotajaVards;
+              d.LietotajaTiesibas = l.LietotajaTiesibas;
+              AtgrSadalit3D(d, c(), AtgrRindasGalvaNo(c(), h), {1});
+          }}});
 }
 
 TEST_F(AtgrTiesibas, AdminDeletesTheSplit) {

@@ -6,6 +6,7 @@
 #include "documents/sanemsana/PavadzSertifikati.h"
 #include "documents/sanemsana/PavadzStatuss.h"
 #include "documents/sanemsana/PieskIzmaksas.h"
+#include "documents/sanemsana/Sanem3DVietas.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
@@ -69,6 +70,12 @@ TEST_F(SanemsanasTiesibas, AViewerChangesNoReceivingWaybill) {
                   iz.nodalaUz = nodB;
                   return ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts;
               });
+          }},
+         {"3D places", V::Sanemsana, D::Labot,
+          [&](const Lietotajs& l) {
+              d.LietotajaVards = l.LietotajaVards;
+              d.LietotajaTiesibas = l.LietotajaTiesibas;
+              SadalitPa3DVietam(d, c(), h, {r});
           }},
          // last: it joins the second waybill into the first
          {"merge", V::Sanemsana, D::Labot, [&](const Lietotajs& l) {

@@ -69,7 +69,7 @@ TEST_F(DzestOperacijuProtokolsTest, TheDefaultPeriodTakesWholeDaysAfterAQuestion
 // A period ending before it starts deletes nothing and is still logged; a deletion the database refuses
 // deletes nothing, logs nothing and leaves other work of the shared transaction alone.
 TEST_F(DzestOperacijuProtokolsTest, AnEmptyOrRefusedPeriodDeletesNothing) {
-    EXPECT_EQ(DzestOperacijuProtokolu(c(), QStringLiteral("ADMIN"), QDate(2026, 1, 5), QDate(2025, 1, 1)), 0);
+    EXPECT_EQ(DzestOperacijuProtokolu(c(), z->dati.LietotajaDati(), QDate(2026, 1, 5), QDate(2025, 1, 1)), 0);
     EXPECT_EQ(atlikusas().size(), 5);
     db::Query(c(), QStringLiteral("CREATE EXCEPTION ZV_ATTEIKTS 'atteikts'")).exec();
     c().shared().commitRetaining();
@@ -80,7 +80,7 @@ TEST_F(DzestOperacijuProtokolsTest, AnEmptyOrRefusedPeriodDeletesNothing) {
     c().shared().commitRetaining();
     db::Query(c(), QStringLiteral("UPDATE N_ISI SET ISIBLOKDIENAS = 3"))
         .exec(); // another window's unsaved work
-    EXPECT_THROW(DzestOperacijuProtokolu(c(), QStringLiteral("ADMIN"), QDate(1900, 1, 1), QDate(2026, 1, 1)),
+    EXPECT_THROW(DzestOperacijuProtokolu(c(), z->dati.LietotajaDati(), QDate(1900, 1, 1), QDate(2026, 1, 1)),
                  db::Error);
     EXPECT_EQ(atlikusas().size(), 5);
     c().shared().rollbackRetaining();

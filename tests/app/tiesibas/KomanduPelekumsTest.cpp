@@ -1,0 +1,296 @@
+// The windows' writing commands are offered exactly to whom their writes let through: each window
+// opened through its own opener as a viewer of its right, a user with no rights, ADMIN, and users
+// lacking one letter, and every command's enabled state read where the clerk would press it.
+#include "Klasifikatori/klienti/KlientaEditForm.h"
+#include "Klasifikatori/klienti/KlientiDati.h"
+#include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
+#include "Klasifikatori/preces/MinimumaAprekins.h"
+#include "exchange/warehouse/ExpEquinoxForm.h"
+#include "platform/registry/RegKey.h"
+#include "platform/ui/FileDialogs.h"
+#include "service/apvienosana/PreceKlientMainaForm.h"
+#include "service/arhivesana/DatuAttirisanaForm.h"
+#include "service/riki/DzestOperacijuProtokolsForm.h"
+#include "settings/LietotajuTiesibasForm.h"
+#include "settings/n_valodasForm.h"
+#include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/KomanduLietotaji.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QTemporaryDir>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+// A window opened for one user; the commands named are read from it, and it is closed after.
+struct Logs {
+    const char* nosaukums;
+    std::function<QWidget*(const SesijasVide&)> atvert;
+    const char* skatitajs; // the window's own right with only its view letter
+    std::vector<const char*> komandas;
+    // users that lack one letter, and which of the commands each is offered
+    struct Daleji {
+        const char* tiesibas;
+        std::set<std::string> iesletas;
+    };
+    std::vector<Daleji> daleji;
+};
+
+bool ieslegta(QWidget* w, const char* vards) {
+    for (QObject* o : w->findChildren<QObject*>(QLatin1String(vards))) {
+        if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->isEnabled();
+    }
+    ADD_FAILURE() << "the window has no command " << vards;
+    return false;
+}
+
+class KomanduPelekums : public BibliotekasVide {
+protected:
+    void SetUp() override {
+        BibliotekasVide::SetUp();
+        reg::setFile(QDir(mape.path()).filePath(QStringLiteral("reg.ini")));
+        klients = ievietot(QStringLiteral("INSERT INTO N_KLIENT (GNOS, PIRCEJS) VALUES ('K', 'T')"));
+        commit();
+    }
+    void TearDown() override {
+        if (n_klientDati) {
+            delete n_klientDati;
+            n_klientDati = nullptr;
+        }
+        BibliotekasVide::TearDown();
+    }
+    // The client card of a client whose special prices it shows, for the session's user.
+    QWidget* karte(const SesijasVide& v) {
+        d.LietotajaVards = v.lietotajs.LietotajaVards;
+        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+        Tn_klientEdit* k = CreateN_klientEdit(nullptr, d);
+        k->KlientaISN = klients;
+        testlib::showAndSettle(k);
+        return k;
+    }
+    // Reads each command as the window opened, and again after the refresh its own code runs.
+    void lasit(const Logs& l, const SesijasVide& v, const std::set<std::string>& iesletas,
+               const std::function<void(QWidget*)>& atjaunot) {
+        QWidget* w = l.atvert(v);
+        ASSERT_TRUE(w);
+        for (int reize = 0; reize < 2; ++reize) {
+            SCOPED_TRACE(reize ? "after the window's refresh" : "as the window opened");
+            for (const char* k : l.komandas)
+                EXPECT_EQ(ieslegta(w, k), iesletas.count(k) > 0) << l.nosaukums << ": " << k;
+            if (atjaunot) atjaunot(w);
+        }
+        delete w;
+    }
+
+    QTemporaryDir mape;
+    ui::ScriptedFiles faili; // a window asking for a program's file is answered "cancelled"
+    int klients = 0;
+};
+
+TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
+    const std::vector<const char*> specCenas{"btPievienot",
+                                             "btPievienotGrupaiArPapildgrupu",
+                                             "btPievienotGrupai",
+                                             "btDzestSpecCenu",
+                                             "btDzestSpecCenuNoGrupas",
+                                             "miKopetSpecGrupai",
+                                             "miKopetSpecRegNr",
+                                             "miKopetGrupasGrupai",
+                                             "miKopetGrupasRegNr",
+                                             "miParvietotUzGrupam"};
+    const std::vector<const char*> apvienosana{"btMainitZovade",
+                                               "btMainitKlientus",
+                                               "btNodalasMaina",
+                                               "btBankaMaina",
+                                               "Apvienotaarviendiem2artikuliem1",
+                                               "chkDzesPreci",
+                                               "chkDzesKlientu",
+                                               "chkDzesNodalu",
+                                               "chkDzesBanka",
+                                               "btDzestKlientus",
+                                               "btDzestZovade",
+                                               "btDzestNeaktivasZovade",
+                                               "btDzestPasutijumus"};
+    const std::set<std::string> specJauni{"btPievienot",       "btPievienotGrupaiArPapildgrupu",
+                                          "btPievienotGrupai", "miKopetSpecGrupai",
+                                          "miKopetSpecRegNr",  "miKopetGrupasGrupai",
+                                          "miKopetGrupasRegNr"};
+    const std::vector<Logs> logi{
+        {"client card: special prices",
+         [this](const SesijasVide& v) { return karte(v); },
+         "01_TFFF57_TFFF",
+         specCenas,
+         {// the special-price right alone lets no write of the clients' right through
+          {"57_TTTT", {}},
+          // new prices and copies, but neither a delete nor the move that deletes what it moved
+          {"01_TTTF57_TTTT", specJauni},
+          // the clients' right whole, but the tab's own right only to view
+          {"01_TTTT57_TFFF", {}}}},
+        {"merging window",
+         [](const SesijasVide& v) {
+             auto* w = new TPreceKlientMaina(nullptr, v);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "52_TFFF",
+         apvienosana,
+         {// merges that keep what they merged, no deletion
+          {"52_TTTF",
+           {"btMainitZovade", "btMainitKlientus", "btNodalasMaina", "btBankaMaina",
+            "Apvienotaarviendiem2artikuliem1"}}}},
+        {"Equinox window",
+         [](const SesijasVide& v) {
+             auto* w = new TExpEquinox(nullptr, [v] { return v; });
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "!=_TFFF",
+         {"btImports", "btSanemsana", "btKlienti", "btZovade"},
+         {// the exchange's right gives the orders' sent marks, but no document a result changes
+          {"!=_TTTT", {"btSanemsana", "btKlienti", "btZovade"}},
+          // a result changes receiving waybills or transfers: either right takes some results in
+          {"!=_TFFF11_TTFF", {"btImports", "btKlienti", "btZovade"}},
+          {"!=_TFFF13_TTFF", {"btImports", "btKlienti", "btZovade"}}}},
+        {"clients list: imports",
+         [this](const SesijasVide&) {
+             QWidget* w = Getn_klientSaraksts(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "01_TFFF57_TFFF",
+         {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS",
+          "miAtlaidesNoXLS"},
+         {// new clients, but no change of the ones there are
+          {"01_TFTF57_TTTT", {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV"}},
+          // every clients' letter, but the special prices only to view
+          {"01_TTTT57_TFFF",
+           {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS"}}}},
+        {"minimum recount",
+         [this](const SesijasVide&) {
+             auto* w = new TMinimumaAprekins(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "00_TFFF",
+         {"btRekinat1Precei", "btRekinatGrupai"},
+         {{"00_TFTF", {}}, {"00_TTFF", {"btRekinat1Precei", "btRekinatGrupai"}}}},
+        {"reduction of the data",
+         [](const SesijasVide& v) {
+             auto* w = new TDatuAttirisana(nullptr, v);
+             testlib::showAndSettle(w);
+             // the deletion is offered only with the goods balances carried forward
+             w->chkZovade->setChecked(true);
+             return w;
+         },
+         "69_TFFF",
+         {"btProcess", "chkDzestDatus"},
+         {{"69_TTFF", {"btProcess"}}, {"69_TFFT", {}}}},
+        {"users and rights",
+         [this](const SesijasVide&) {
+             auto* w = new TLietotajuTiesibas(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "34_TFFF",
+         {"btAddUser", "btNewGrupa", "btSaveUser", "btSaveGroup", "btParvietotUz", "btParvietotNo",
+          "btSaveIespejas", "btDeleteUser", "btDeleteGroup"},
+         {{"34_TFTF", {"btAddUser", "btNewGrupa"}},
+          {"34_TTFT",
+           {"btSaveUser", "btSaveGroup", "btParvietotUz", "btParvietotNo", "btSaveIespejas", "btDeleteUser",
+            "btDeleteGroup"}}}},
+        {"languages",
+         [this](const SesijasVide&) {
+             auto* w = new Tn_valodas(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "61_TFFF",
+         {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"},
+         {{"61_TTFF", {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"}}}},
+        {"operations protocol's deletion",
+         [](const SesijasVide& v) {
+             auto* w = new TDzestOperacijuProtokols(nullptr, v);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "60_TFFF",
+         {"btDzest"},
+         {{"60_TTTF", {}}, {"60_TFFT", {"btDzest"}}}},
+        {"department's 3D places",
+         [this](const SesijasVide&) {
+             auto* w = new TNodaluIzveide3D(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "03_TFFF",
+         {"btVeidot"},
+         {{"03_TTFT", {}}, {"03_TFTF", {"btVeidot"}}}},
+    };
+    // the window's own refreshes of its commands
+    const std::function<void(QWidget*)> atjaunot[] = {
+        [](QWidget* w) { static_cast<Tn_klientEdit*>(w)->tabSpecCenasShow(); },
+        [this](QWidget* w) {
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs = d.LietotajaDati();
+            static_cast<TPreceKlientMaina*>(w)->IestatitSesiju(v);
+        },
+        [](QWidget* w) { static_cast<TExpEquinox*>(w)->activated(); },
+        // the list reads its commands again each time it is shown
+        [](QWidget* w) {
+            w->hide();
+            testlib::showAndSettle(w);
+        },
+        nullptr,
+        [this](QWidget* w) {
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs = d.LietotajaDati();
+            static_cast<TDatuAttirisana*>(w)->IestatitSesiju(v);
+        },
+        nullptr,
+        [](QWidget* w) { static_cast<Tn_valodas*>(w)->IestatitPogas(); },
+        [this](QWidget* w) {
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs = d.LietotajaDati();
+            static_cast<TDzestOperacijuProtokols*>(w)->IestatitSesiju(v);
+        },
+        // the dialog reads its command again each time it is shown
+        [](QWidget* w) {
+            w->hide();
+            testlib::showAndSettle(w);
+        },
+    };
+    for (size_t i = 0; i < logi.size(); ++i) {
+        const Logs& l = logi[i];
+        SCOPED_TRACE(l.nosaukums);
+        std::set<std::string> visas(l.komandas.begin(), l.komandas.end());
+        testlib::katramLietotajam(c(), mape.path(), l.skatitajs, [&](const SesijasVide& v, bool var) {
+            d.LietotajaVards = v.lietotajs.LietotajaVards;
+            d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+            // the Equinox exports read the firm and send files: offered to whoever opens the window
+            std::set<std::string> iesletas = var ? visas : std::set<std::string>{};
+            if (!var && std::string(l.nosaukums) == "Equinox window") iesletas = {"btKlienti", "btZovade"};
+            lasit(l, v, iesletas, atjaunot[i]);
+        });
+        for (const Logs::Daleji& g : l.daleji) {
+            SCOPED_TRACE(g.tiesibas);
+            SesijasVide v;
+            v.c = &c();
+            v.lietotajs.LietotajaVards = QStringLiteral("DALEJS");
+            v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
+            v.izvadesMape = mape.path() + QLatin1Char('/');
+            d.LietotajaVards = v.lietotajs.LietotajaVards;
+            d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+            lasit(l, v, g.iesletas, atjaunot[i]);
+        }
+    }
+}
+
+} // namespace
