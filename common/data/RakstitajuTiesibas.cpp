@@ -554,6 +554,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("BrenvoPasutImp", "btImports", V::Pasutijumi, D::Jauns),
             r("n_departEdit", "btVeidot3D", V::Nodalas, D::Jauns),
             r("NodaluIzveide3D", "btVeidot", V::Nodalas, D::Jauns),
+            r("PasutijumsNoIezimetajiem", "btVeidot", V::Pasutijumi, D::Jauns),
         };
     }();
     return tabula;

@@ -2,6 +2,7 @@
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -118,6 +119,7 @@ void TPasutijumsNoIezimetajiem::showEvent(QShowEvent* e) {
         shKlients->setText(
             GetNotUseString(Sesija, QStringLiteral("N_KLIENT"), IsKlients, QStringLiteral("GNOS")));
         rdMainitVeidu->setEnabled(property("DrikstMainitVeidu").toBool());
+        btVeidot->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Pasutijumi, Darbiba::Jauns));
     }
     ui::Form::showEvent(e);
 }

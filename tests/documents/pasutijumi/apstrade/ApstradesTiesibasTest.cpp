@@ -1,6 +1,7 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiDati.h"
 #include "documents/pasutijumi/apstrade/PZArAtlasiForm.h"
+#include "documents/pasutijumi/apstrade/PasutijumsNoIezimetajiemForm.h"
 #include "tests/documents/pasutijumi/apstrade/ApstradesVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/KomanduLietotaji.h"
@@ -64,6 +65,22 @@ TEST_F(ApstradesRinduTiesibas, TheWaybillWindowOffersItsWritesByTheRights) {
         w.grdPasutAtlase->selectAll();
         EXPECT_EQ(w.btVeidotPZ->isEnabled(), var);
         EXPECT_EQ(bool(w.grdPasutAtlase->item(0, 5)->flags() & Qt::ItemIsEditable), var);
+        w.close();
+    });
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    d.LietotajaTiesibas.clear();
+}
+
+// The order made of the marked orders' lines is offered only to whom may add an order.
+TEST_F(ApstradesRinduTiesibas, TheOrderOfTheMarkedOnesIsGreyWhereItsWriteRefuses) {
+    testlib::katramLietotajam(c(), mape.path(), "17_TFFF", [&](const SesijasVide& v, bool var) {
+        d.LietotajaVards = v.lietotajs.LietotajaVards;
+        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+        TPasutijumsNoIezimetajiem w(nullptr, d);
+        w.setProperty("KlientaISN", k1);
+        w.setProperty("NodalasISN", nodA);
+        testlib::showAndSettle(&w);
+        EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("btVeidot"))->isEnabled(), var);
         w.close();
     });
     d.LietotajaVards = QStringLiteral("ADMIN");
