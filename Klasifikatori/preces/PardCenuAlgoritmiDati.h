@@ -25,8 +25,8 @@ enum class AlgoritmuCena { Cenas, MinCena, NetCena };
 // row ("CENU ALG.", "MIN.CENA ALG.", "NET CENA ALG."). One savepoint in the shared transaction:
 // an error undoes the whole run and is thrown; the commit is the caller's. Returns the goods count.
 // `zina` hears a formula part that is no number. One step per goods item; stopped, it undoes the run.
-int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, AlgoritmuApjoms apjoms,
-                             qint64 atslega, AlgoritmuCena ko, ui::IProgress& gaita = ui::noProgress(),
+int ParrekinatPecAlgoritmiem(db::Connection& c, const Lietotajs& l, AlgoritmuApjoms apjoms, qint64 atslega,
+                             AlgoritmuCena ko, ui::IProgress& gaita = ui::noProgress(),
                              const std::function<void(const QString&)>& zina = {});
 
 // Copies the formulas (column -> text, as on screen; empty stays empty) of goods item `prece` to

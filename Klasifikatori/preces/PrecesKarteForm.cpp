@@ -912,7 +912,7 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
             if (!parrekinat(this, isn)) return false;
         } else {
             db::SaveScope save(c);
-            ParrekinatPecAlgoritmiem(c, Sesija.LietotajaVards, AlgoritmuApjoms::Prece, isn,
+            ParrekinatPecAlgoritmiem(c, Sesija.LietotajaDati(), AlgoritmuApjoms::Prece, isn,
                                      AlgoritmuCena::Cenas, ui::noProgress(),
                                      [](const QString& t) { ui::msg().show(t); });
             save.commit();

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <cmath>
 
-TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c) : m_c(c) {}
+TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids,
+                                               Darbiba d)
+    : m_c(c), m_lietotajs(l), m_veids(veids), m_darbiba(d) {}
 
 TCenuAlgoritmuAprekins::~TCenuAlgoritmuAprekins() = default;
 
@@ -54,6 +56,7 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
 void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
                                                          std::initializer_list<std::pair<int, int>> posmi,
                                                          bool tikaiJaunas) {
+    PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
     const int d = zimes();
     // the three formula columns of price n stand at 3 (n - 1), one after another
     static const QString formulas = [] {
@@ -119,6 +122,7 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
 }
 
 void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {
+    PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
     db::Query& q =
         vaicajums(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
     q.setParam(u"ISN", prece);

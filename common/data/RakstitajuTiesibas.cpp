@@ -428,6 +428,13 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
+            // a waybill's payment writes a new payment; an order's is the orders window's edit
+            r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
+            r("TApmaksatSanemPZ", "btApmaksat", V::Apmaksas, D::Jauns),
+            r("Izrakstisana", "Apmakstpavadzmi1", V::Apmaksas, D::Jauns),
+            r("ApmaksatPZ", "btApmaksat", V::Apmaksas, D::Jauns),
+            r("Pasutijumi", "Apmaksat", V::Pasutijumi, D::Labot),
+            r("ApmaksatPasutijumu", "btApmaksat", V::Pasutijumi, D::Labot),
         };
     }();
     return tabula;
