@@ -435,6 +435,14 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("ApmaksatPZ", "btApmaksat", V::Apmaksas, D::Jauns),
             r("Pasutijumi", "Apmaksat", V::Pasutijumi, D::Labot),
             r("ApmaksatPasutijumu", "btApmaksat", V::Pasutijumi, D::Labot),
+            // a stock-taking act's fills add lines and mark it optimised; deleted lines clear the mark
+            r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "BtDeletePR", V::Inventarizacija, D::Dzest),
         };
     }();
     return tabula;
