@@ -46,7 +46,7 @@ std::vector<std::pair<qint64, QString>> pcaPreces(db::Connection& c, const QStri
 
 int ParrekinatPecAlgoritmiem(db::Connection& c, const Lietotajs& l, AlgoritmuApjoms apjoms, qint64 atslega,
                              AlgoritmuCena ko, ui::IProgress& gaita,
-                             const std::function<void(const QString&)>& zina) {
+                             const std::function<void(const QString&)>& zina, Darbiba darbiba) {
     std::vector<std::pair<qint64, QString>> preces;
     switch (apjoms) {
     case AlgoritmuApjoms::Prece:
@@ -69,7 +69,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, const Lietotajs& l, AlgoritmuApj
                                   : ko == AlgoritmuCena::MinCena ? QStringLiteral("MIN.CENA ALG.")
                                                                  : QStringLiteral("NET CENA ALG.");
     db::SaveScope save(c, db::SaveScope::Part);
-    TCenuAlgoritmuAprekins a(c, l, RakstitajaVeids::Preces, Darbiba::Labot);
+    TCenuAlgoritmuAprekins a(c, l, RakstitajaVeids::Preces, darbiba);
     if (zina) a.Zinot = zina;
     gaita.setRange(int(preces.size()));
     for (const auto& [isn, nosaukums] : preces) {
