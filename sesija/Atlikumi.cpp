@@ -91,5 +91,5 @@ void PasutijumaAtkrausana(TMainFormDati& sesija, int klientsVaiNodala, int prece
 }
 
 void AtzimetOptimizetu(TMainFormDati& sesija, int akts, int rezims) {
-    AtzimetOptimizetu(GalvenaisSavienojums(sesija), sesija.LietotajaVards, akts, rezims);
+    AtzimetOptimizetu(GalvenaisSavienojums(sesija), sesija.LietotajaDati(), Darbiba::Labot, akts, rezims);
 }

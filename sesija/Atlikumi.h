@@ -33,5 +33,5 @@ double NepiegadatsPasutijumsPerioda(TMainFormDati& sesija, int prece, int nodala
 double SarazotaDala(TMainFormDati& sesija, int prece);
 void PasutijumaAtkrausana(TMainFormDati& sesija, int klientsVaiNodala, int prece, int dokumentaRinda,
                           double daudzums, bool pecNodalas);
-// Logged in the session user's name.
+// Logged in the session user's name, under the session user's right to edit stock-taking acts.
 void AtzimetOptimizetu(TMainFormDati& sesija, int akts, int rezims);

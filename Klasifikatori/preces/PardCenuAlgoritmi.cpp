@@ -234,7 +234,7 @@ bool TPardCenuAlgoritmi::parbauditUnSaglabat(bool piegadatajs) {
 bool TPardCenuAlgoritmi::ParrekinatTekosoPreci() {
     if (!parbauditUnSaglabat(false)) return false;
     try {
-        ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, AlgoritmuApjoms::Prece,
+        ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), AlgoritmuApjoms::Prece,
                                  Karte->isn(), AlgoritmuCena::Cenas);
     } catch (const std::exception& e) {
         MyErrorHandle(Sesija, QStringLiteral("TPardCenuAlgoritmi::ParrekinatTekosoPreci"),
@@ -258,7 +258,7 @@ void TPardCenuAlgoritmi::Parrekinat(AlgoritmuApjoms apjoms, AlgoritmuCena ko) {
                                                                     : 0;
     try {
         if (!ui::runJob(this, pcaTeksts("pbGaita", "Pārrēķinu cenas"), [&](ui::IProgress& p) {
-                ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaVards, apjoms, atslega, ko, p);
+                ParrekinatPecAlgoritmiem(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), apjoms, atslega, ko, p);
             }))
             return;
     } catch (const std::exception& e) {

@@ -44,9 +44,9 @@ std::vector<std::pair<qint64, QString>> pcaPreces(db::Connection& c, const QStri
 
 } // namespace
 
-int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, AlgoritmuApjoms apjoms,
-                             qint64 atslega, AlgoritmuCena ko, ui::IProgress& gaita,
-                             const std::function<void(const QString&)>& zina) {
+int ParrekinatPecAlgoritmiem(db::Connection& c, const Lietotajs& l, AlgoritmuApjoms apjoms, qint64 atslega,
+                             AlgoritmuCena ko, ui::IProgress& gaita,
+                             const std::function<void(const QString&)>& zina, Darbiba darbiba) {
     std::vector<std::pair<qint64, QString>> preces;
     switch (apjoms) {
     case AlgoritmuApjoms::Prece:
@@ -69,7 +69,7 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, Algori
                                   : ko == AlgoritmuCena::MinCena ? QStringLiteral("MIN.CENA ALG.")
                                                                  : QStringLiteral("NET CENA ALG.");
     db::SaveScope save(c, db::SaveScope::Part);
-    TCenuAlgoritmuAprekins a(c);
+    TCenuAlgoritmuAprekins a(c, l, RakstitajaVeids::Preces, darbiba);
     if (zina) a.Zinot = zina;
     gaita.setRange(int(preces.size()));
     for (const auto& [isn, nosaukums] : preces) {
@@ -81,8 +81,8 @@ int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, Algori
         else
             a.ParrekinatNetCenu(prece);
         // in the same savepoint, so an undone run leaves no log rows either
-        InsertOperacijaIB(c, lietotajs, atslegasVards, nosaukums, QStringLiteral("N_KLPREC"), core::today(),
-                          prece, QString(), {}, prece);
+        InsertOperacijaIB(c, l.LietotajaVards, atslegasVards, nosaukums, QStringLiteral("N_KLPREC"),
+                          core::today(), prece, QString(), {}, prece);
         gaita.tick();
     }
     save.commit();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/ui/Busy.h"
 #include <QHash>
 #include <QString>
@@ -25,9 +26,12 @@ enum class AlgoritmuCena { Cenas, MinCena, NetCena };
 // row ("CENU ALG.", "MIN.CENA ALG.", "NET CENA ALG."). One savepoint in the shared transaction:
 // an error undoes the whole run and is thrown; the commit is the caller's. Returns the goods count.
 // `zina` hears a formula part that is no number. One step per goods item; stopped, it undoes the run.
-int ParrekinatPecAlgoritmiem(db::Connection& c, const QString& lietotajs, AlgoritmuApjoms apjoms,
-                             qint64 atslega, AlgoritmuCena ko, ui::IProgress& gaita = ui::noProgress(),
-                             const std::function<void(const QString&)>& zina = {});
+// Written under the goods' right of `darbiba`: the edit, or the right to add for the card of a goods
+// item just made (TiesibuAtteikums before the first write).
+int ParrekinatPecAlgoritmiem(db::Connection& c, const Lietotajs& l, AlgoritmuApjoms apjoms, qint64 atslega,
+                             AlgoritmuCena ko, ui::IProgress& gaita = ui::noProgress(),
+                             const std::function<void(const QString&)>& zina = {},
+                             Darbiba darbiba = Darbiba::Labot);
 
 // Copies the formulas (column -> text, as on screen; empty stays empty) of goods item `prece` to
 // the other goods of its group (1), to every other goods item (2) or to the other goods of its

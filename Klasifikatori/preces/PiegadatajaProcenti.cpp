@@ -43,7 +43,7 @@ int MainitPiegadatajaPrecem(db::Connection& c, db::Connection* zurnals, const Li
                            logistika ? QStringLiteral("COALESCE(BONUSS, 0)") : QStringLiteral(":P")));
     net.setParam(u"P", procents).setParam(u"K", piegadatajs);
     net.exec();
-    TCenuAlgoritmuAprekins algoritmi(c);
+    TCenuAlgoritmuAprekins algoritmi(c, lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
     progress.setRange(int(preces.size()));
     for (const Prece& p : preces) {
         progress.tick();

@@ -557,7 +557,7 @@ void MainitJaunoIepCenu(TMainFormDati& sesija, db::Connection& c, qint64 prece,
         u.setParam(u"C", jaunaIepCena).setParam(u"K", prece);
         u.exec();
         // the formulas read the stored row, so they see the new purchase price
-        TCenuAlgoritmuAprekins algoritmi(c);
+        TCenuAlgoritmuAprekins algoritmi(c, sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
         algoritmi.ParrekinatNetCenu(int(prece));
         algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 1, 1, false);
         algoritmi.ParrekinatCenasPecAlgoritma(int(prece), 5, 5, false);

@@ -898,6 +898,8 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
     try {
         db::Connection& c = kartesDb(Sesija);
         const bool karte = KarteAtverta;
+        // a goods item just made has its prices worked out under the right that made it
+        const Darbiba darbiba = karte && Karte.jauna ? Darbiba::Jauns : Darbiba::Labot;
         if (karte) {
             // the card is stored first (its checks may refuse it), the formulas read the stored row
             laukiUzKarti();
@@ -912,9 +914,9 @@ bool Tn_klprec::ParrekinatTekosoPreci() {
             if (!parrekinat(this, isn)) return false;
         } else {
             db::SaveScope save(c);
-            ParrekinatPecAlgoritmiem(c, Sesija.LietotajaVards, AlgoritmuApjoms::Prece, isn,
-                                     AlgoritmuCena::Cenas, ui::noProgress(),
-                                     [](const QString& t) { ui::msg().show(t); });
+            ParrekinatPecAlgoritmiem(
+                c, Sesija.LietotajaDati(), AlgoritmuApjoms::Prece, isn, AlgoritmuCena::Cenas,
+                ui::noProgress(), [](const QString& t) { ui::msg().show(t); }, darbiba);
             save.commit();
         }
         if (karte) {

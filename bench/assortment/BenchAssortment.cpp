@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
 
         const auto musu = [&] {
             db::SaveScope s(c);
-            ParrekinatPecAlgoritmiem(c, dm.d.LietotajaVards, AlgoritmuApjoms::Grupa, 102,
+            ParrekinatPecAlgoritmiem(c, dm.d.LietotajaDati(), AlgoritmuApjoms::Grupa, 102,
                                      AlgoritmuCena::Cenas);
             s.commit();
         };

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
         // the formulas of every goods item
         const int p0 = db::scalar<int>(c, QStringLiteral("SELECT MIN(ISN) FROM N_KLPREC WHERE ISN > 1"));
-        TCenuAlgoritmuAprekins a(c);
+        TCenuAlgoritmuAprekins a(c, dm.d.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
         a.ZimjuSkaits = 2;
         // the same statements without the formula language: the formulas, the goods row per
         // formula and one update of both prices

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <cmath>
 
-TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c) : m_c(c) {}
+TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids,
+                                               Darbiba d)
+    : m_c(c), m_lietotajs(l), m_veids(veids), m_darbiba(d) {}
 
 TCenuAlgoritmuAprekins::~TCenuAlgoritmuAprekins() = default;
 
@@ -54,6 +56,9 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
 void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
                                                          std::initializer_list<std::pair<int, int>> posmi,
                                                          bool tikaiJaunas) {
+    // one user's run: asked once, before the object's first write
+    if (!m_atlauts) PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
+    m_atlauts = true;
     const int d = zimes();
     // the three formula columns of price n stand at 3 (n - 1), one after another
     static const QString formulas = [] {
@@ -119,6 +124,8 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
 }
 
 void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {
+    if (!m_atlauts) PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
+    m_atlauts = true;
     db::Query& q =
         vaicajums(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
     q.setParam(u"ISN", prece);

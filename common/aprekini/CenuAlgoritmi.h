@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -16,9 +18,12 @@ class Query;
 // the commit is the caller's. The formula window and every caller that changed purchase prices
 // use it. A caller that recalculates many goods keeps one object for the run: its statements are
 // prepared once and the decimals of the price format read once.
+// The goods row is written under the right of what its caller writes (a receiving line's save, the
+// goods card, an exchange, a repricing): each call asks that kind's right before it writes, so a
+// clerk whose work the caller's right covers is not refused for the goods' own right.
 class TCenuAlgoritmuAprekins {
 public:
-    explicit TCenuAlgoritmuAprekins(db::Connection& c);
+    TCenuAlgoritmuAprekins(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
     ~TCenuAlgoritmuAprekins();
     TCenuAlgoritmuAprekins(const TCenuAlgoritmuAprekins&) = delete;
     TCenuAlgoritmuAprekins& operator=(const TCenuAlgoritmuAprekins&) = delete;
@@ -48,6 +53,10 @@ private:
     int zimes();
     db::Query& vaicajums(const QString& sql);
     db::Connection& m_c;
+    const Lietotajs m_lietotajs;
+    const RakstitajaVeids m_veids;
+    const Darbiba m_darbiba;
+    bool m_atlauts = false;   // the caller's right was asked and given
     int m_formatasZimes = -1; // read on first use
     std::map<QString, std::unique_ptr<db::Query>> m_vaicajumi;
 };

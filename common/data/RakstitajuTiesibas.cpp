@@ -489,6 +489,14 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("Atlikumi", "NoMIRDEX1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "NoEXCELfaila1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
+            // a waybill's payment writes a new payment; an order's is the orders window's edit
+            r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
+            r("TApmaksatSanemPZ", "btApmaksat", V::Apmaksas, D::Jauns),
+            r("Izrakstisana", "Apmakstpavadzmi1", V::Apmaksas, D::Jauns),
+            r("ApmaksatPZ", "btApmaksat", V::Apmaksas, D::Jauns),
+            r("Pasutijumi", "Apmaksat", V::Pasutijumi, D::Labot),
+            r("ApmaksatPasutijumu", "btApmaksat", V::Pasutijumi, D::Labot),
+            // a stock-taking act's fills add lines and mark it optimised; deleted lines clear the mark
             r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
@@ -555,6 +563,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_departEdit", "btVeidot3D", V::Nodalas, D::Jauns),
             r("NodaluIzveide3D", "btVeidot", V::Nodalas, D::Jauns),
             r("PasutijumsNoIezimetajiem", "btVeidot", V::Pasutijumi, D::Jauns),
+            r("Atlikumi", "BtDeletePR", V::Inventarizacija, D::Dzest),
         };
     }();
     return tabula;

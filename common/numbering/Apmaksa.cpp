@@ -84,7 +84,9 @@ double PasutijumuApmaksuSumma(db::Connection& c, int klients, const QDate& datum
         {{"ISKLIENT", klients}, {"DATUMS", datums.addDays(1)}}, 0.0);
 }
 
-qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m) {
+qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const Lietotajs& l, const PavadzimesMaksajums& m) {
+    PrasitTiesibas(l, m.Pasutijums ? RakstitajaVeids::Pasutijumi : RakstitajaVeids::Apmaksas,
+                   m.Pasutijums ? Darbiba::Labot : Darbiba::Jauns);
     const QString dok = m.Dokuments.left(15);
     const qint64 apmaksa = db::insertReturning(
         c,
@@ -134,7 +136,8 @@ qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums
     return apmaksa;
 }
 
-std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, PavadzimesMaksajums m, double atlikums,
+std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, const Lietotajs& l,
+                                                   PavadzimesMaksajums m, double atlikums,
                                                    const std::array<QString, 3>& summas,
                                                    const std::array<int, 3>& veidi) {
     std::vector<IerakstitaApmaksa> r;
@@ -147,7 +150,7 @@ std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, Pavadzimes
         m.Piesaistits = double(dala) / 100;
         m.Parpalikums = double(summa - dala) / 100;
         m.Veids = veidi[i];
-        r.push_back({IerakstitPavadzimesMaksajumu(c, m), m.Piesaistits, m.Veids});
+        r.push_back({IerakstitPavadzimesMaksajumu(c, l, m), m.Piesaistits, m.Veids});
         m.BijaApmaksats = core::roundMoney(m.BijaApmaksats + m.Piesaistits);
         atlikumsCenti -= summa;
     }

@@ -34,8 +34,10 @@ struct PavadzimesMaksajums {
 // N_ISI2.ISILAUTAPMAKSAT allows payments on locked days.
 bool ApmaksaDrikstDatuma(db::Connection& c, const QDate& datums);
 // Writes the payment row, its link (only when a part pays the waybill) and the waybill's paid sum
-// (rounded), payment document, kind and date in the caller's unit. Returns the payment's key.
-qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const PavadzimesMaksajums& m);
+// (rounded), payment document, kind and date in the caller's unit. Returns the payment's key. A
+// waybill's payment asks the new payments right, an order's the orders' edit right (the orders window
+// pays under it); refused (TiesibuAtteikums), nothing is written.
+qint64 IerakstitPavadzimesMaksajumu(db::Connection& c, const Lietotajs& l, const PavadzimesMaksajums& m);
 
 // A payment written for the log: its key, the part that paid the document and its kind.
 struct IerakstitaApmaksa {
@@ -48,7 +50,8 @@ struct IerakstitaApmaksa {
 // rest still open pays the document and whose excess stays unallocated (once the rest is 0 or less a
 // whole amount is excess; a negative amount is a refund and pays back whole). Written in the caller's
 // unit; `m` holds the document, date, document number and accounts.
-std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, PavadzimesMaksajums m, double atlikums,
+std::vector<IerakstitaApmaksa> IerakstitMaksajumus(db::Connection& c, const Lietotajs& l,
+                                                   PavadzimesMaksajums m, double atlikums,
                                                    const std::array<QString, 3>& summas,
                                                    const std::array<int, 3>& veidi);
 // What a payment dialog holds: up to three amounts (as typed) with their kinds, the date, the payment

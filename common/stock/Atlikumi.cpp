@@ -1,4 +1,5 @@
 #include "common/stock/Atlikumi.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
 #include "common/data/Vaicajumi.h"
@@ -298,7 +299,8 @@ void PasutijumaAtkrausana(db::Connection& c, int klientsVaiNodala, int prece, in
     u.exec();
 }
 
-void AtzimetOptimizetu(db::Connection& c, const QString& lietotajs, int akts, int rezims) {
+void AtzimetOptimizetu(db::Connection& c, const Lietotajs& l, Darbiba d, int akts, int rezims) {
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, d);
     const QString v = rezims == 1 ? QStringLiteral("T") : QStringLiteral("F");
     db::SaveScope save(c);
     db::Query u(c, QStringLiteral("UPDATE O_PRATL_PAV SET OPTIMIZETS=:OPTIMIZETS WHERE ISN=:ISN"));
@@ -306,7 +308,7 @@ void AtzimetOptimizetu(db::Connection& c, const QString& lietotajs, int akts, in
     u.setParam(u"ISN", akts);
     u.exec();
     // in the unit's transaction, so a caller that rolls back leaves no row behind
-    InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"),
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), QString(), QStringLiteral("O_PRATL_PAV"),
                       core::today(), akts, QStringLiteral("OPTIMIZETS=") + v);
     save.commit();
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include <QDate>
 #include <QString>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 class Transaction;
@@ -71,5 +73,7 @@ double SarazotaDala(db::Connection& c, int prece);
 // After a document line is deleted: gives the order line made into it its quantity back.
 void PasutijumaAtkrausana(db::Connection& c, int klientsVaiNodala, int prece, int dokumentaRinda,
                           double daudzums, bool pecNodalas);
-// Marks (mode 1) or clears a stock-taking act as optimised, logs it in the name of `lietotajs` and commits.
-void AtzimetOptimizetu(db::Connection& c, const QString& lietotajs, int akts, int rezims);
+// Marks (mode 1) or clears a stock-taking act as optimised, logs it in the user's name and commits. The
+// mark goes with its caller's write to the act: it asks the stock-taking right of that action `d` (a
+// fill adds lines, a deletion of lines deletes) and throws TiesibuAtteikums, nothing written.
+void AtzimetOptimizetu(db::Connection& c, const Lietotajs& l, Darbiba d, int akts, int rezims);

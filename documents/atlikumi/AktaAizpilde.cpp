@@ -104,7 +104,7 @@ AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, 
             w.ierakstit(r);
             ++rez.rindas;
         }
-        if (atlase.isEmpty()) AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
+        if (atlase.isEmpty()) AtzimetOptimizetu(c, l, Darbiba::Jauns, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });
@@ -169,7 +169,7 @@ int NonulletAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs&
         InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"),
                           (QStringLiteral("ISPRATLPAV=") + QString::number(a.isn)).left(15),
                           QStringLiteral("O_PRATLPRC"), core::today(), 0, QStringLiteral("ATLIK.NONULL"));
-        if (atlase.isEmpty()) AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
+        if (atlase.isEmpty()) AtzimetOptimizetu(c, l, Darbiba::Jauns, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });
@@ -274,7 +274,7 @@ int AizpilditArSertifikatuAtlikumiem(TMainFormDati& sesija, db::Connection& c, c
             w.ierakstit(r);
             ++skaits;
         }
-        AtzimetOptimizetu(c, l.LietotajaVards, a.isn, 1);
+        AtzimetOptimizetu(c, l, Darbiba::Jauns, a.isn, 1);
         if (parrekinat) IestatitAktaAtlikumus(c, a.isn, a.nodala);
         save.commit();
     });

@@ -410,7 +410,7 @@ void DzestRindas(db::Connection& c, const Lietotajs& l, const AktaInfo& a, const
             InsertOperacijaIB(c, lietotajs, QStringLiteral("D"), a.nr, QStringLiteral("O_PRATL_PRC"),
                               a.datums, isn, QString(), {}, prece);
         }
-        AtzimetOptimizetu(c, lietotajs, a.isn, 2);
+        AtzimetOptimizetu(c, l, Darbiba::Dzest, a.isn, 2);
         if (parrekinat)
             for (const int p : preces)
                 adPrecesAtlikums(c, p, a.nodala);

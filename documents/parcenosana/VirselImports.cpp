@@ -136,8 +136,8 @@ double vkPiecenojums(double cenaArPvn, double nodoklis, double net) {
 }
 
 // The formula steps; answers whether the NET price was recomputed.
-bool vkFormulas(db::Connection& c, const VkPrece& p, const VkRinda& x, bool netSolis) {
-    TCenuAlgoritmuAprekins a(c);
+bool vkFormulas(db::Connection& c, const Lietotajs& l, const VkPrece& p, const VkRinda& x, bool netSolis) {
+    TCenuAlgoritmuAprekins a(c, l, RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     for (const auto& [n, v] : x.cenas) {
         a.ParrekinatCenasPecAlgoritma(p.isn, n, n, true);
         db::Query q(
@@ -270,7 +270,7 @@ VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, c
         try {
             db::SaveScope save(c);
             vkAtjaunotPreci(c, p->isn, x);
-            if (izvele.formulas) net = vkFormulas(c, *p, x, netSolis);
+            if (izvele.formulas) net = vkFormulas(c, sesija.LietotajaDati(), *p, x, netSolis);
             if (izvele.parcenot)
                 aktuRindas = vkParcenot(sesija, c, lietotajs, firma, *p, x, g, h, rindasKludas);
             save.commit();

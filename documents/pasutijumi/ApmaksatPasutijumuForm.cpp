@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/ApmaksatPasutijumuForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/pasutijumi/PasutApmaksa.h"
 #include "platform/core/Clock.h"
@@ -52,6 +53,8 @@ TApmaksatPasutijumu::TApmaksatPasutijumu(QWidget* owner, TMainFormDati& dati)
 void TApmaksatPasutijumu::Ieladet(int pasutijums, int apmaksasVeids, int virziens) {
     m_pasutijums = pasutijums;
     m_virziens = virziens;
+    // the orders window pays under the orders' edit right
+    btApmaksat->setEnabled(VarRakstit(Sesija, RakstitajaVeids::Pasutijumi, Darbiba::Labot));
     db::Connection& c = *Sesija.ZOVADE_DB;
     const PasutApmaksasSakums s = PasutApmaksasStavoklis(c, pasutijums);
     if (!s.ir) return;
@@ -68,6 +71,6 @@ void TApmaksatPasutijumu::btApmaksatClick() {
         PasutApmaksa a;
         Nolasit(a, Sesija.LietotajaDati());
         a.Virziens = m_virziens;
-        return PasutApmaksat(*Sesija.ZOVADE_DB, m_pasutijums, a);
+        return PasutApmaksat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_pasutijums, a);
     });
 }

@@ -34,7 +34,7 @@ PasutApmaksasSakums PasutApmaksasStavoklis(db::Connection& c, int pasutijums, bo
     return s;
 }
 
-QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) {
+QString PasutApmaksat(db::Connection& c, const Lietotajs& l, int pasutijums, const PasutApmaksa& a) {
     if (const QString kluda = ApmaksasIevadesKluda(c, a); !kluda.isEmpty()) return kluda;
     std::vector<IerakstitaApmaksa> zurnals;
     {
@@ -60,7 +60,7 @@ QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a) 
         const double atlikums = h.field(5).asDouble() - m.BijaApmaksats;
         h.close();
         ApmaksasIevadeMaksajuma(a, m);
-        zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
+        zurnals = IerakstitMaksajumus(c, l, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }
     db::SaveScope(c).commit();

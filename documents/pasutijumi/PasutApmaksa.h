@@ -37,4 +37,5 @@ struct PasutApmaksa : ApmaksasIevade {
 // (unless the settings allow payments on locked days) or a date other than today for a today-only user
 // gives its message and writes nothing; otherwise the text is empty. Throws (nothing written) when a
 // write fails.
-QString PasutApmaksat(db::Connection& c, int pasutijums, const PasutApmaksa& a);
+// The payment is the orders window's work: it asks the orders' edit right (TiesibuAtteikums).
+QString PasutApmaksat(db::Connection& c, const Lietotajs& l, int pasutijums, const PasutApmaksa& a);

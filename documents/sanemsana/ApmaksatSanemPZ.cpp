@@ -1,6 +1,7 @@
 #include "documents/sanemsana/ApmaksatSanemPZ.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
@@ -65,6 +66,7 @@ TApmaksatSanemPZ::TApmaksatSanemPZ(QWidget* owner, TMainFormDati& dati, int pava
     g->addWidget(chkApmaksaNeapst, r++, 0, 1, 2);
     btApmaksat = new QPushButton(QStringLiteral("A&pmaksāt"), this);
     btApmaksat->setObjectName(QStringLiteral("btApmaksat"));
+    btApmaksat->setEnabled(VarRakstit(dati, RakstitajaVeids::Apmaksas, Darbiba::Jauns));
     BtClose = new QPushButton(QStringLiteral("&Aizvērt"), this);
     BtClose->setObjectName(QStringLiteral("BtClose"));
     g->addWidget(btApmaksat, r, 0);

@@ -710,7 +710,7 @@ void To_pavadz::centretUzEkrana() {
 }
 
 void To_pavadz::activated() {
-    if (!IrTiesibas(Sesija, QStringLiteral("12"), 2))
+    if (!VarRakstit(Sesija, RakstitajaVeids::Apmaksas, Darbiba::Jauns))
         Komandas->action(QStringLiteral("ApmaksatPavadzimi"))->setEnabled(false);
     if (!IrTiesibas(Sesija, QStringLiteral("!#"), 0))
         Komandas->action(QStringLiteral("SummuInformacija"))->setEnabled(false);

@@ -317,7 +317,8 @@ int To_pavadz::pecJaunasRindas(int isn, const PavadzRindasGalva& rg) {
     if (const TParcenJautajums* e = prjEsosais(); e && e->ParrekinatKlasif) {
         try {
             db::SaveScope save(c);
-            TCenuAlgoritmuAprekins a(c);
+            // under the new line's right: a receiving clerk recounts what the line changed
+            TCenuAlgoritmuAprekins a(c, Sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Jauns);
             a.ParrekinatCenasPecAlgoritma(prece, 1, 16, false);
             InsertOperacijaIB(
                 Sesija, QStringLiteral("CENU ALG."),

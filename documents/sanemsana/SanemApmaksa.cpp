@@ -60,7 +60,7 @@ PavadzKluda ApmaksatSanemPavadzimi(TMainFormDati& sesija, db::Connection& c, int
         m.Debets = a.debets;
         m.Kredits = a.kredits;
         m.Neapstiprinats = a.neapstiprinata;
-        apmaksa = int(IerakstitPavadzimesMaksajumu(c, m));
+        apmaksa = int(IerakstitPavadzimesMaksajumu(c, sesija.LietotajaDati(), m));
         g.close();
         save.commit();
     }

@@ -41,7 +41,8 @@ int GetPurchPrices(D365Vide& v) {
         q.open();
         parrekinat = !q.eof() && q.field(0).asString() == QLatin1String("T");
     }
-    TCenuAlgoritmuAprekins algoritmi(c); // the decimals of the goods window's price format
+    // the decimals of the goods window's price format; the prices under the exchange's own right
+    TCenuAlgoritmuAprekins algoritmi(c, v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Query prece(c, QStringLiteral("SELECT FIRST 1 ISN, ARTIKULS, GNOS, PARDCENA3, PARDCENA4, PARDCENA6, PARDCENA7, "
                                       "NODOKLIS, NETCENAALGORITM FROM N_KLPREC WHERE ARTIKULS5 = :K ORDER BY ISN"));
     db::Query cena(c, QStringLiteral("UPDATE N_KLPREC SET NEWIEPCENA = :C WHERE ISN = :ISN"));
@@ -113,7 +114,8 @@ namespace {
 // does not list the same goods, number and price yet.
 class Parcenosana {
 public:
-    explicit Parcenosana(D365Vide& v) : m_v(v), m_c(*v.c), m_algoritmi(*v.c) {}
+    explicit Parcenosana(D365Vide& v)
+        : m_v(v), m_c(*v.c), m_algoritmi(*v.c, v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot) {}
     void Pierakstit(int isn, int n, const QString& akcija, double veca, double jauna) {
         m_algoritmi.ParrekinatCenasPecAlgoritma(isn, n, n, true);
         {

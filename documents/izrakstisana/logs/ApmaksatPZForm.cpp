@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/logs/ApmaksatPZForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
@@ -50,7 +51,7 @@ TApmaksatPZ::TApmaksatPZ(QWidget* owner, TMainFormDati& dati)
 
 void TApmaksatPZ::showEvent(QShowEvent* e) {
     // a payment is a new payment row: the payments' right to add
-    btApmaksat->setEnabled(IrTiesibas(Sesija, QStringLiteral("12"), 2));
+    btApmaksat->setEnabled(VarRakstit(Sesija, RakstitajaVeids::Apmaksas, Darbiba::Jauns));
     aizpildit();
     ui::Form::showEvent(e);
 }
@@ -75,6 +76,7 @@ void TApmaksatPZ::btApmaksatClick() {
     Apmaksat(Sesija, QStringLiteral("TApmaksatPZ::btApmaksatClick"), [this] {
         IzrPavadzimesApmaksa a;
         Nolasit(a, Sesija.LietotajaDati());
-        return ApmaksatIzrPavadzimi(*Sesija.ZOVADE_DB, property("Pavadzime").toLongLong(), a);
+        return ApmaksatIzrPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(),
+                                    property("Pavadzime").toLongLong(), a);
     });
 }

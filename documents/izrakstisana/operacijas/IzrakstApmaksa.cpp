@@ -45,7 +45,7 @@ qint64 VeicCekaApmaksu(db::Connection& c, TMainFormDati& sesija, const Lietotajs
         m.GalvasDatums = core::now();
         m.Veids = apmaksasVeids;
         m.Neapstiprinats = nelegaliz.trimmed() == QLatin1String("T");
-        apmaksa = IerakstitPavadzimesMaksajumu(c, m);
+        apmaksa = IerakstitPavadzimesMaksajumu(c, l, m);
         BloketPavadzimi(c, l, int(pavadzime));
         save.commit();
     }
@@ -58,7 +58,8 @@ bool PavadzimeApmaksata(double kopsumma, double atgriezts, double apmaksats) {
     return std::abs(kopsumma - atgriezts - apmaksats) < 0.01;
 }
 
-QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavadzimesApmaksa& a) {
+QString ApmaksatIzrPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                             const IzrPavadzimesApmaksa& a) {
     if (const QString kluda = ApmaksasIevadesKluda(c, a); !kluda.isEmpty()) return kluda;
     std::vector<IerakstitaApmaksa> zurnals;
     {
@@ -79,7 +80,7 @@ QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavad
         const double atlikums = h.field(5).asDouble() - h.field(6).asDouble() - m.BijaApmaksats;
         h.close();
         ApmaksasIevadeMaksajuma(a, m);
-        zurnals = IerakstitMaksajumus(c, m, atlikums, a.Summas, a.Veidi);
+        zurnals = IerakstitMaksajumus(c, l, m, atlikums, a.Summas, a.Veidi);
         save.commit();
     }
     ZurnaletMaksajumus(c, a.Lietotajs, zurnals, a.Dokuments, a.Datums);

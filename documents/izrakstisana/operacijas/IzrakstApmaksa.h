@@ -30,4 +30,5 @@ using IzrPavadzimesApmaksa = ApmaksasIevade;
 // excess stays unallocated. All payments are one unit; their log rows follow the commit. A locked
 // date (unless the setting allows it) or a date other than today for a today-only user gives the
 // message and writes nothing; otherwise empty. Throws core::Error with nothing written on failure.
-QString ApmaksatIzrPavadzimi(db::Connection& c, qint64 pavadzime, const IzrPavadzimesApmaksa& a);
+QString ApmaksatIzrPavadzimi(db::Connection& c, const Lietotajs& l, qint64 pavadzime,
+                             const IzrPavadzimesApmaksa& a);

@@ -68,13 +68,13 @@ TEST_F(PardCenuAlgoritmiTest, AktivaLaukaKolonna) {
 // Each scope with its log rows: the group includes the item itself, the supplier reaches other groups.
 TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_EQ(
-        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Prece, a, AlgoritmuCena::Cenas), 1);
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Prece, a, AlgoritmuCena::Cenas), 1);
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 20);
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("CENU ALG."), 1);
 
     ui::RecordingProgress gaita;
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Grupa, g1,
+    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Grupa, g1,
                                        AlgoritmuCena::Cenas, gaita),
               2);
     EXPECT_DOUBLE_EQ(kol(b, "PARDCENA1"), 40);
@@ -82,7 +82,7 @@ TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_EQ(gaita.maximum, 2);
     EXPECT_EQ(gaita.position, 2);
 
-    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Piegadatajs, k1,
+    EXPECT_EQ(ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Piegadatajs, k1,
                                        AlgoritmuCena::MinCena),
               2);
     EXPECT_DOUBLE_EQ(kol(a, "MINCENA"), 5);
@@ -91,7 +91,7 @@ TEST_F(PardCenuAlgoritmiTest, ApjomiUnZurnals) {
     EXPECT_EQ(zurnals("MIN.CENA A"), 2);
 
     EXPECT_EQ(
-        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0, AlgoritmuCena::NetCena),
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Visas, 0, AlgoritmuCena::NetCena),
         int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")));
     EXPECT_DOUBLE_EQ(kol(cc, "NET_CENA"), 31);
     EXPECT_EQ(zurnals("NET CENA A"), int(skaitlis("SELECT COUNT(*) FROM N_KLPREC")));
@@ -107,11 +107,11 @@ TEST_F(PardCenuAlgoritmiTest, KludaGrupaAtceluVisu) {
             .arg(b));
     commit();
     EXPECT_ANY_THROW(
-        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Grupa, g1, AlgoritmuCena::Cenas));
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Grupa, g1, AlgoritmuCena::Cenas));
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
     EXPECT_EQ(zurnals("CENU ALG."), 0);
     EXPECT_ANY_THROW(
-        ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0, AlgoritmuCena::Cenas));
+        ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Visas, 0, AlgoritmuCena::Cenas));
     EXPECT_DOUBLE_EQ(kol(a, "PARDCENA1"), 1);
     EXPECT_DOUBLE_EQ(kol(cc, "PARDCENA1"), 1);
 }
@@ -121,7 +121,7 @@ TEST_F(PardCenuAlgoritmiTest, ApturetsNeko) {
     const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
     ui::RecordingProgress gaita;
     gaita.cancelAfter = 1;
-    EXPECT_THROW(ParrekinatPecAlgoritmiem(c(), d.LietotajaVards, AlgoritmuApjoms::Visas, 0,
+    EXPECT_THROW(ParrekinatPecAlgoritmiem(c(), d.LietotajaDati(), AlgoritmuApjoms::Visas, 0,
                                           AlgoritmuCena::Cenas, gaita),
                  core::Cancelled);
     EXPECT_EQ(gaita.steps, 1);

@@ -92,7 +92,7 @@ TEST_F(CenuAlgoritmiTest, RecalculationWritesRoundedPricesInOrder) {
     izpildit(QStringLiteral("UPDATE N_KLPREC SET PARDCENA4 = 4, PARDCENA5 = 5, NET_CENA = 7 WHERE ISN = :P"),
              {{"P", p}});
 
-    TCenuAlgoritmuAprekins a(c());
+    TCenuAlgoritmuAprekins a(c(), d.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     a.ZimjuSkaits = 2;
     a.ParrekinatCenasPecAlgoritma(p, 1, 1, true); // only new prices
     EXPECT_DOUBLE_EQ(kol(p, QStringLiteral("PARDCENA1")), 1);
@@ -128,7 +128,7 @@ TEST_F(CenuAlgoritmiTest, OneObjectServesARunOfGoods) {
         formula(p, QStringLiteral("CENA1ALGORITM"), QStringLiteral("<JIC>*2"));
         formula(p, QStringLiteral("MINCENAALGORITM"), QStringLiteral("<JIC>+1"));
     }
-    TCenuAlgoritmuAprekins a(c());
+    TCenuAlgoritmuAprekins a(c(), d.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot);
     a.ZimjuSkaits = 2;
     a.ParrekinatCenasPecAlgoritma(p1, 1, 2, false);
     a.ParrekinatMinCenu(p1);

@@ -63,7 +63,9 @@ TEST_F(PasutApmaksaTests, EachAmountIsAPaymentLinkedToTheOrder) {
     const int h =
         pasutijums(QStringLiteral("7&8"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=100, APMAKS_SUM=10"));
     commit();
-    EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("60,5"), QStringLiteral("29.5"), 1)), QString());
+    EXPECT_EQ(
+        PasutApmaksat(c(), d.LietotajaDati(), h, maksa(QStringLiteral("60,5"), QStringLiteral("29.5"), 1)),
+        QString());
     EXPECT_DOUBLE_EQ(apmaksats(h), 100.0);
     EXPECT_EQ(maksajumi(h), 2);
     db::Query q(c(),
@@ -91,7 +93,8 @@ TEST_F(PasutApmaksaTests, EachAmountIsAPaymentLinkedToTheOrder) {
     // an overpaid order's negative rest is paid back and lowers the paid sum; zero and text do nothing
     const int p =
         pasutijums(QStringLiteral("B"), QDate(2024, 3, 5), QStringLiteral("KOPSUMMA=100, APMAKS_SUM=120"));
-    EXPECT_EQ(PasutApmaksat(c(), p, maksa(QStringLiteral("-20"), QStringLiteral("nav"))), QString());
+    EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), p, maksa(QStringLiteral("-20"), QStringLiteral("nav"))),
+              QString());
     EXPECT_DOUBLE_EQ(apmaksats(p), 100.0);
     EXPECT_EQ(maksajumi(p), 1);
     EXPECT_EQ(skaitlis("SELECT SANEM_IZR FROM O_APMAKS A JOIN O_APMPAV P ON P.ISAPMAKS=A.ISN WHERE "
@@ -125,7 +128,7 @@ TEST_F(PasutApmaksaTests, SumsSplitIntoAppliedPartAndSurplus) {
         a.Summas[2] = g.s3;
         a.Neapstiprinata = true;
         a.Debets = QStringLiteral("2310");
-        EXPECT_EQ(PasutApmaksat(c(), h, a), QString());
+        EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, a), QString());
         db::Query q(c(), QStringLiteral("SELECT A.APMAKS_SUM, A.PARPALIKUM, A.NELEGALIZ, A.DEBETS, "
                                         "(SELECT SUM(P.SUMMA) FROM O_APMPAV P WHERE P.ISAPMAKS = A.ISN AND "
                                         "P.ISPAVADZ = :H AND P.PASUTIJUMS = 'T') FROM O_APMAKS A WHERE "
@@ -154,11 +157,11 @@ TEST_F(PasutApmaksaTests, TodayOnlyUserAndLockedDay) {
     commit();
     PasutApmaksa a = maksa(QStringLiteral("40"));
     a.TikaiTekosaDiena = true;
-    EXPECT_EQ(PasutApmaksat(c(), h, a),
+    EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, a),
               QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     a.Datums = QDate::currentDate();
-    EXPECT_EQ(PasutApmaksat(c(), h, a), QString());
+    EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, a), QString());
     EXPECT_DOUBLE_EQ(apmaksats(h), 40.0);
 }
 
@@ -168,7 +171,7 @@ TEST_F(PasutApmaksaTests, LockedDayOrFailedLinkKeepsNothing) {
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('2024-03-05', 'T')");
     izpildit("UPDATE OR INSERT INTO N_ISI2 (ISN, ISILAUTAPMAKSAT) VALUES (10, 'F') MATCHING (ISN)");
     commit();
-    EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("40"))),
+    EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, maksa(QStringLiteral("40"))),
               QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     izpildit("UPDATE N_ISI2 SET ISILAUTAPMAKSAT = 'T'");
@@ -180,14 +183,14 @@ TEST_F(PasutApmaksaTests, LockedDayOrFailedLinkKeepsNothing) {
     commit();
     // another window's change pending in the shared transaction outlives the failed click
     izpildit("UPDATE O_PASPAV SET KOMENTARS = 'gaida' WHERE ISN = :H", {{"H", h}});
-    EXPECT_THROW(PasutApmaksat(c(), h, maksa(QStringLiteral("40"))), db::Error);
+    EXPECT_THROW(PasutApmaksat(c(), d.LietotajaDati(), h, maksa(QStringLiteral("40"))), db::Error);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 0);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT KOMENTARS FROM O_PASPAV WHERE ISN=:H", {{"H", h}}), "gaida");
     EXPECT_DOUBLE_EQ(apmaksats(h), 0.0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE='O_APMAKS'"), 0);
     izpildit("DROP TRIGGER APM_TESTS_BI");
     commit();
-    EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("40"))), QString());
+    EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, maksa(QStringLiteral("40"))), QString());
     EXPECT_DOUBLE_EQ(apmaksats(h), 40.0);
 }
 
@@ -200,15 +203,15 @@ TEST_F(PasutApmaksaTests, OfferHoldsTheOrderUntilPaid) {
         // the offer read under its lock: another workstation's payment fails with nothing written
         db::SaveScope turet(c());
         EXPECT_DOUBLE_EQ(PasutApmaksasStavoklis(c(), h, true).atlikums(), 100);
-        EXPECT_THROW(PasutApmaksat(*otra, h, maksa(QStringLiteral("100"))), db::Error);
-        EXPECT_EQ(PasutApmaksat(c(), h, maksa(QStringLiteral("100"))), QString());
+        EXPECT_THROW(PasutApmaksat(*otra, d.LietotajaDati(), h, maksa(QStringLiteral("100"))), db::Error);
+        EXPECT_EQ(PasutApmaksat(c(), d.LietotajaDati(), h, maksa(QStringLiteral("100"))), QString());
         turet.commit();
     }
     EXPECT_DOUBLE_EQ(apmaksats(h), 100);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_APMAKS"), 1);
     // once the unit is over the order is free again
     otra->shared().commitRetaining();
-    EXPECT_EQ(PasutApmaksat(*otra, h, maksa(QStringLiteral("-1"))), QString());
+    EXPECT_EQ(PasutApmaksat(*otra, d.LietotajaDati(), h, maksa(QStringLiteral("-1"))), QString());
 }
 
 } // namespace

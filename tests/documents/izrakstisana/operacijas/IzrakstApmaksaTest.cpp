@@ -75,9 +75,10 @@ TEST_F(IzrakstApmaksaTests, TwoPaymentsOfOneReceiptRaiseThePaidSumAndLockTheWayb
 }
 
 TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {
-    EXPECT_EQ(ApmaksatIzrPavadzimi(
-                  c(), pav, apmaksa(QStringLiteral("60"), QStringLiteral("abc"), QStringLiteral(" 40 "))),
-              QString());
+    EXPECT_EQ(
+        ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav,
+                             apmaksa(QStringLiteral("60"), QStringLiteral("abc"), QStringLiteral(" 40 "))),
+        QString());
     EXPECT_EQ(maksajumi(),
               (QStringList{"60|0|1|MAKSA-012345678|2310|5721|60", "40|0|1|MAKSA-012345678|2310|5721|40"}));
     EXPECT_DOUBLE_EQ(apmaksats(), 100);
@@ -90,7 +91,9 @@ TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {
     izpildit("DELETE FROM O_APMAKS");
     izpildit("UPDATE O_PAVOUT SET APMAKS_SUM=0");
     commit();
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, apmaksa(QStringLiteral("120"), QStringLiteral("5"))), QString());
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav,
+                                   apmaksa(QStringLiteral("120"), QStringLiteral("5"))),
+              QString());
     EXPECT_EQ(maksajumi(),
               (QStringList{"100|20|1|MAKSA-012345678|2310|5721|100", "0|5|2|MAKSA-012345678|2310|5721|"}));
     EXPECT_DOUBLE_EQ(apmaksats(), 100);
@@ -102,7 +105,7 @@ TEST_F(IzrakstApmaksaTests, ThreeAmountsLinkUpToTheDebtAndKeepTheExcess) {
 TEST_F(IzrakstApmaksaTests, AmountJustAboveTheDebtIsLinkedWhole) {
     IzrPavadzimesApmaksa a = apmaksa(QStringLiteral("100,004"));
     a.Veidi = {2, 1, 1};
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, a), QString());
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav, a), QString());
     EXPECT_EQ(maksajumi(), QStringList{"100|0|2|MAKSA-012345678|2310|5721|100"});
     db::Query q(c(), QStringLiteral("SELECT APMAKS_SUM, APMAKS_DOK, APMAKS_DAT, ISAPMAKSVEIDS FROM O_PAVOUT "
                                     "WHERE ISN=:P"));
@@ -116,25 +119,26 @@ TEST_F(IzrakstApmaksaTests, AmountJustAboveTheDebtIsLinkedWhole) {
 
 TEST_F(IzrakstApmaksaTests, RefusalsAndAFailureWriteNothing) {
     // all amounts 0 or empty
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, apmaksa(QStringLiteral("0"), {}, QStringLiteral("x"))),
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav,
+                                   apmaksa(QStringLiteral("0"), {}, QStringLiteral("x"))),
               QString());
     EXPECT_EQ(maksajumi(), QStringList());
 
     izpildit("INSERT INTO O_DIENAS (ISN, DATUMS, FLAG) VALUES (1, '03.05.2024', 'T')");
     commit();
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, apmaksa(QStringLiteral("10"))),
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav, apmaksa(QStringLiteral("10"))),
               QStringLiteral("Datums ir bloķēts, apmaksu izdarīt nedrīkst !!!"));
     IzrPavadzimesApmaksa sodien = apmaksa(QStringLiteral("10"));
     sodien.Datums = QDate(2024, 5, 4);
     sodien.TikaiTekosaDiena = true;
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, sodien),
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav, sodien),
               QStringLiteral("Jums atļauts ievadīt tikai ar tekošās dienas datumu !!!"));
     EXPECT_EQ(maksajumi(), QStringList());
 
     // the setting allows locked days
     izpildit("UPDATE N_ISI2 SET ISILAUTAPMAKSAT='T'");
     commit();
-    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), pav, apmaksa(QStringLiteral("10"))), QString());
+    EXPECT_EQ(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav, apmaksa(QStringLiteral("10"))), QString());
     EXPECT_EQ(maksajumi().size(), 1);
 
     // the third amount fails: the first two and their log rows go too
@@ -144,7 +148,7 @@ TEST_F(IzrakstApmaksaTests, RefusalsAndAFailureWriteNothing) {
                                         "(NEW.APMAKS_SUM = 3) THEN EXCEPTION ZV_APM; END"));
     commit();
     const double zurnals = skaitlis("SELECT COUNT(*) FROM O_OPERACIJAS");
-    EXPECT_THROW(ApmaksatIzrPavadzimi(c(), pav,
+    EXPECT_THROW(ApmaksatIzrPavadzimi(c(), d.LietotajaDati(), pav,
                                       apmaksa(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"))),
                  core::Error);
     EXPECT_EQ(maksajumi().size(), 1);
