@@ -1,4 +1,5 @@
 #include "documents/izrakstisana/kase/KasesComandPos.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/output/KasesFaili.h"
 #include "documents/izrakstisana/operacijas/IzrakstApmaksa.h"
@@ -94,6 +95,8 @@ QString KaseDirMape(db::Connection& c, int nodala) {
 }
 
 bool CeksComandPos(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVide& v) {
+    // the register records a sale: refused before its file and its payments
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
     const auto zina = [&](const QString& t) {
         if (v.zina) v.zina(t);
     };

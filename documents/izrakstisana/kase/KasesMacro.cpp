@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesMacro.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Teksti.h"
 #include "common/output/KasesFaili.h"
@@ -105,6 +106,8 @@ bool ChdMacroKoplietojumsAtjaunots(const QString& koplietojums) {
 }
 
 bool CHD5Macro(db::Connection& c, qint64 pavadzime, int /*veids*/, const CekaVide& v) {
+    // the register records a sale: refused before its file and its payments
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
     const auto zina = [&](const QString& t) {
         if (v.zina) v.zina(t);
     };

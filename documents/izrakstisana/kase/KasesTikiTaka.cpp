@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "common/data/Accessors.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -256,6 +257,8 @@ TikiTakaSaite TikiTakaHttp() {
 }
 
 bool TikiTakaMacro(db::Connection& c, qint64 pavadzime, const CekaVide& v, const TikiTakaSaite& s) {
+    // the register records a sale: refused before its file and its payments
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns);
     const std::function<void(const QString&)> zina = [&](const QString& t) {
         if (v.zina) v.zina(t);
     };

@@ -1,11 +1,15 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/izrakstisana/kase/KasesCeki.h"
+#include "documents/izrakstisana/kase/KasesComandPos.h"
+#include "documents/izrakstisana/kase/KasesMacro.h"
+#include "documents/izrakstisana/kase/KasesTikiTaka.h"
 #include "platform/core/Clock.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +58,45 @@ TEST_F(KasesTiesibas, AViewerRingsUpNoReceipt) {
                   throw;
               }
           }}});
+}
+
+// Every register's receipt is refused before its file or its peer is reached, not after, when its
+// payment would be refused with the receipt already rung.
+TEST_F(KasesTiesibas, AViewerRingsUpNoReceiptAtAnyRegister) {
+    bool sazinajas = false;
+    TikiTakaSaite saite;
+    saite.get = [&](const QString&, const net::HttpClient::Pairs&) {
+        sazinajas = true;
+        return net::HttpResponse{};
+    };
+    saite.post = [&](const QString&, const QByteArray&, const QString&, const net::HttpClient::Pairs&) {
+        sazinajas = true;
+        return net::HttpResponse{};
+    };
+    const auto kase = [&](const char* kas, std::function<void()> zvanit) {
+        return testlib::RakstisanasGadijums{
+            kas, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns, [this, zvanit, kas](const Lietotajs& l) {
+                v.lietotajs = l;
+                try {
+                    zvanit();
+                } catch (const TiesibuAtteikums&) {
+                    EXPECT_EQ(QDir(QFileInfo(fails).path()).entryList(QDir::Files).size(), 0) << kas;
+                    throw;
+                }
+            }};
+    };
+    testlib::atteiktasRakstisanas(c(), d.LietotajaDati(),
+                                  {kase("CHD 5", [&] { CHD5Macro(c(), pav, 7, v); }),
+                                   kase("ComandPos", [&] { CeksComandPos(c(), pav, 7, v); }),
+                                   kase("TikiTaka", [&] {
+                                       sazinajas = false;
+                                       try {
+                                           TikiTakaMacro(c(), pav, v, saite);
+                                       } catch (const TiesibuAtteikums&) {
+                                           EXPECT_FALSE(sazinajas) << "the register was reached";
+                                           throw;
+                                       }
+                                   })});
 }
 
 TEST_F(KasesTiesibas, AdminRingsUpTheReceipt) {
