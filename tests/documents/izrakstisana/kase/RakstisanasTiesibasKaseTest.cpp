@@ -73,17 +73,19 @@ TEST_F(KasesTiesibas, AViewerRingsUpNoReceiptAtAnyRegister) {
         sazinajas = true;
         return net::HttpResponse{};
     };
+    const auto faili = [this] { return QDir(QFileInfo(fails).path()).entryList(QDir::Files); };
     const auto kase = [&](const char* kas, std::function<void()> zvanit) {
-        return testlib::RakstisanasGadijums{
-            kas, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns, [this, zvanit, kas](const Lietotajs& l) {
-                v.lietotajs = l;
-                try {
-                    zvanit();
-                } catch (const TiesibuAtteikums&) {
-                    EXPECT_EQ(QDir(QFileInfo(fails).path()).entryList(QDir::Files).size(), 0) << kas;
-                    throw;
-                }
-            }};
+        return testlib::RakstisanasGadijums{kas, RakstitajaVeids::FiskalieCeki, Darbiba::Jauns,
+                                            [&faili, zvanit, kas, this](const Lietotajs& l) {
+                                                v.lietotajs = l;
+                                                const QStringList bija = faili();
+                                                try {
+                                                    zvanit();
+                                                } catch (const TiesibuAtteikums&) {
+                                                    EXPECT_EQ(faili(), bija) << kas;
+                                                    throw;
+                                                }
+                                            }};
     };
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(),
                                   {kase("CHD 5", [&] { CHD5Macro(c(), pav, 7, v); }),
