@@ -267,10 +267,13 @@ std::vector<Pazinojums> pazinojumi(const QString& t, const QSet<QString>& brivas
                 }
             }
         }
-        if (std::all_of(tabulas.begin(), tabulas.end(),
-                        [&](const QString& x) { return brivas.contains(x.toUpper()); }))
+        const bool dzes = x.captured(1).startsWith(QLatin1String("DELETE"));
+        // the operations protocol's rows are written by whoever works, but wiping them erases who did what
+        const bool protokols = dzes && tabulas == QStringList{QStringLiteral("O_OPERACIJAS")};
+        if (!protokols && std::all_of(tabulas.begin(), tabulas.end(),
+                                      [&](const QString& x) { return brivas.contains(x.toUpper()); }))
             continue;
-        r.push_back({x.capturedStart(), ko, x.captured(1).startsWith(QLatin1String("DELETE"))});
+        r.push_back({x.capturedStart(), ko, dzes});
     }
     // a table added to the text: "INSERT INTO " + t
     static const QRegularExpression pielikta(QStringLiteral(
@@ -819,6 +822,7 @@ void Nosutits(db::Connection& c, bool a) {
 void Zurnals(db::Connection& c) {
     db::Query q(c, QStringLiteral("INSERT INTO %1 (X) VALUES (1)").arg(QStringLiteral("O_OPERACIJAS")));
 }
+void TiritZurnalu(db::Connection& c) { db::Query q(c, QStringLiteral("DELETE FROM O_OPERACIJAS WHERE X = 1")); }
 const QString kZurnali[] = {QStringLiteral("O_OPERACIJAS")};
 void Zurnali(db::Connection& c) {
     for (const QString& t : kZurnali)
@@ -913,6 +917,7 @@ public:
              {"Nosutits", "O_ATGPAV/O_PAVOUT"},
              {"Zurnals", nullptr},
              {"Zurnali", nullptr},
+             {"TiritZurnalu", "O_OPERACIJAS", true},
              {"Bloketajs::Bloketajs", nullptr},
              {"Bloketajs::operator()", "%1 = QLatin1String(t) through m_q"},
              {"Bloketajs::skaits", nullptr},
