@@ -406,6 +406,32 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
+            // the parts of a payment's save, written in the unit of a caller that asked before
+            r("common/aprekini/ApmaksuPiesaistes.cpp IevietotApmaksasRindu",
+              "a new payment row for its callers, which ask first: ApmaksatMaksUzdevumus and "
+              "GramatotIzrakstu "
+              "(GramatotRindu) the new payments right; the web shops' prepaid orders (OpenCart's "
+              "priekssamaksa, ImportetETopPasutijumus) write it with the order, after its writer asked the "
+              "orders' new right"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp IestatitApmaksasSummas",
+              "sets the linked sum and the overpayment of a payment its caller is writing: "
+              "SaglabatJaunuApmaksu and ApmaksatMaksUzdevumus and GramatotRindu after the new payments "
+              "right, "
+              "IzlietotParpalikumu after the payments' edit right"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp IevietotPiesaisti",
+              "one link of a payment its caller is writing (ApmaksatSakumaAtlikumu, PiesaistitDokumentam, "
+              "OpenCart's priekssamaksa), under the right that caller's own caller asked"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp PaaugstinatApmaksato",
+              "raises the paid sum of a document a payment being written is linked to "
+              "(PiesaistitDokumentam, OpenCart's priekssamaksa, PartvietotPiesaisti after the payments' "
+              "edit right)"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp ApmaksatSakumaAtlikumu",
+              "links a payment being written to the client's opening balance; called only by "
+              "SaglabatJaunuApmaksu (the new payments right) and IzlietotParpalikumu (the payments' edit "
+              "right) after they ask"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp PasutijumaPiesaistesUzPavadzimi",
+              "moves an order's prepayment links onto the waybill made from it, after the waybill's writer "
+              "asked its new right (MakeSanemPZ, IzrakstPZNoPasutijuma): the payment itself stays"),
         };
     }();
     return tabula;
@@ -564,6 +590,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("NodaluIzveide3D", "btVeidot", V::Nodalas, D::Jauns),
             r("PasutijumsNoIezimetajiem", "btVeidot", V::Pasutijumi, D::Jauns),
             r("Atlikumi", "BtDeletePR", V::Inventarizacija, D::Dzest),
+            r("NoKases", "bt_X_Rezims", V::Izrakstisana, D::Jauns),
+            r("NoKases", "bt_Z_Rezims", V::Izrakstisana, D::Jauns),
         };
     }();
     return tabula;

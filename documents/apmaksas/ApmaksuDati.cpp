@@ -280,6 +280,10 @@ double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, dou
     return core::roundMoney(summa - atlikums);
 }
 
+namespace {
+
+// One payment row per change of client along the marked rows; the entered row itself is never
+// stored. Returns the keys of the rows made, the last one holding the rest.
 std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
                                   const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz) {
     std::vector<int> atslegas;
@@ -323,6 +327,8 @@ std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
     return atslegas;
 }
 
+} // namespace
+
 void AtceltPiesaistes(db::Connection& c, int apmaksa) {
     db::Query a(c, QStringLiteral("SELECT ISKLIENT, SANEM_IZR FROM O_APMAKS WHERE ISN = :ISN"));
     a.setParam(u"ISN", apmaksa);
@@ -363,6 +369,9 @@ void AtceltPiesaistes(db::Connection& c, int apmaksa) {
     }
 }
 
+namespace {
+
+// Waybills linked to an edited payment that still show its old date, number and kind take the new.
 void AtjaunotPiesaistitasPavadzimes(db::Connection& c, const Maksajums& vecais, const Maksajums& jaunais) {
     db::Query q(
         c, QStringLiteral(
@@ -380,6 +389,8 @@ void AtjaunotPiesaistitasPavadzimes(db::Connection& c, const Maksajums& vecais, 
     q.setParam(u"OV", vecais.veids);
     q.exec();
 }
+
+} // namespace
 
 // ---- checks and saves
 

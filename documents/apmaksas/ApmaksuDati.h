@@ -74,14 +74,8 @@ ParaduBilance AprekinatBilanci(db::Connection& c, int klients, const std::vector
 // Walks the client's unpaid list in its order; returns the linked total rounded to cents.
 double SadalitPaParadiem(db::Connection& c, const Maksajums& m, int klients, double kurss,
                          bool valutaUzPavadz, double summa, const ParaduOpcijas& o);
-// One payment row per change of client along the marked rows; the entered row itself is never
-// stored. Returns the keys of the rows made, the last one holding the rest.
-std::vector<int> VienigiIezimetos(db::Connection& c, const Apmaksa& ievadita,
-                                  const std::vector<ParadaRinda>& iezimetas, bool valutaUzPavadz);
 // Undoes every link of the payment (documents' paid columns, the opening balance) and deletes them.
 void AtceltPiesaistes(db::Connection& c, int apmaksa);
-// Waybills linked to an edited payment that still show its old date, number and kind take the new.
-void AtjaunotPiesaistitasPavadzimes(db::Connection& c, const Maksajums& vecais, const Maksajums& jaunais);
 
 // ---- checks and saves
 

@@ -80,7 +80,8 @@ QHash<int, double> Apgrozijums(db::Connection& c, int nodala, const QDate& datum
     return h;
 }
 
-std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c, int akts) {
+std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c,
+                                                  const Lietotajs& l, int akts) {
     const AktaInfo a = LasitAktu(c, akts);
     if (a.isn == 0 ||
         db::scalar<int>(c, QStringLiteral("SELECT FIRST 1 1 FROM O_PRATL_PRC WHERE ISPRATLPAV = :A"),
@@ -91,7 +92,7 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Con
         return AktaAtteikums{QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                              QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"),
                              AktaLauks::Nekas};
-    if (!IrTiesibas(sesija, QStringLiteral("15"), 1))
+    if (!VarRakstit(l, RakstitajaVeids::Inventarizacija, Darbiba::Labot))
         return AktaAtteikums{QStringLiteral("TAtlikumi"), QStringLiteral("AutoIevadeT1"),
                              QStringLiteral("Jums nav tiesību labot inventarizācijas aktus !!!"),
                              AktaLauks::Nekas};
@@ -100,8 +101,8 @@ std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Con
 
 int SadalitPaIepirkumaCenam(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts,
                             bool parrekinat, ui::IProgress& progress) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Labot);
-    if (const auto at = SadalisanasAtteikums(sesija, c, akts)) throw core::Error(at->teksts);
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Labot);
+    if (const auto at = SadalisanasAtteikums(sesija, c, l, akts)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {

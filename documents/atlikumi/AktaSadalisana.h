@@ -21,7 +21,9 @@ QHash<int, double> AtlikumiSQL(db::Connection& c, int nodala, const QDate& datum
 QHash<int, double> Apgrozijums(db::Connection& c, int nodala, const QDate& datums);
 
 // Why the act's lines may not be split now; nullopt when they may.
-std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c, int akts);
+// `l`: whose edit of the act it would be.
+std::optional<AktaAtteikums> SadalisanasAtteikums(TMainFormDati& sesija, db::Connection& c,
+                                                  const Lietotajs& l, int akts);
 
 // Replaces the act's lines, one group per goods item and sale price, by lines at the purchase prices
 // of the newest stock sources (surplus over the book quantity on the newest, the rest at its price),

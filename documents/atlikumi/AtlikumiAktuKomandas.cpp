@@ -66,7 +66,7 @@ void TAtlikumi::BtKopetClick() {
 void TAtlikumi::Zovadesadaltpaiepirkumucenm1Click() {
     atceltRindu();
     const int akts = AktivaisAkts;
-    if (const auto at = SadalisanasAtteikums(Sesija, m_dati->conn(), akts)) {
+    if (const auto at = SadalisanasAtteikums(Sesija, m_dati->conn(), Sesija.LietotajaDati(), akts)) {
         paradit(at->forma, at->atslega, at->teksts);
         return;
     }

@@ -213,6 +213,8 @@ private:
 };
 
 void Lasitajs::IR(const std::vector<VisionAtlikums>& ieraksti, Vieta v) {
+    // the counted balances go into acts and their lines: a new act or a new line of one
+    PrasitTiesibas(m_l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     std::map<int, int> akti; // act -> its department
     for (const VisionAtlikums& r : ieraksti) {
         v.rinda = r.rinda;

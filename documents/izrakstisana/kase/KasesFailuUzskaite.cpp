@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/kase/KasesFailuUzskaite.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
 #include "platform/core/Clock.h"
@@ -89,6 +90,8 @@ void zimet(db::Connection& c, int nodala, int veids, const KasesFails& f, int re
 bool KasesGramatotVienreiz(db::Connection& c, qint64 pavadzime, int veids, const KasesFails& f,
                            const KasesVide& v,
                            const std::function<void(const std::function<void()>& zimet)>& gramatot) {
+    // a booking adds the register's sales to the waybill: refused before the clerk is asked anything
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     const int nodala = db::scalar<int>(c, QStringLiteral("SELECT ISNODALA FROM O_PAVOUT WHERE ISN = :P"),
                                        {{"P", pavadzime}}, 0);
     QElapsedTimer laiks;

@@ -32,7 +32,8 @@ int KasesFailaReizes(db::Connection& c, int nodala, int veids, const KasesFails&
 // `v.jautat`, and without a Yes (or a question to ask) nothing is booked and `v.zina` says so.
 // `gramatot` books the run and calls the `zimet` it is given first inside its unit, which records
 // the file there: while another workstation books the same file, the unit is undone and, once that
-// one has committed, the clerk is asked as above. False when nothing was booked.
+// one has committed, the clerk is asked as above. False when nothing was booked. Refused
+// (TiesibuAtteikums) before anything when `v.lietotajs` may not add sales lines.
 bool KasesGramatotVienreiz(db::Connection& c, qint64 pavadzime, int veids, const KasesFails& f,
                            const KasesVide& v,
                            const std::function<void(const std::function<void()>& zimet)>& gramatot);

@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
 #include "documents/izrakstisana/kase/KasesImports.h"
@@ -41,6 +42,7 @@ TNoKases::TNoKases(QWidget* owner, TMainFormDati& dati)
     bt_X_Rezims = poga("bt_X_Rezims", QStringLiteral("X režīms"));
     bt_Z_Rezims = poga("bt_Z_Rezims", QStringLiteral("Z režīms"));
     btClose = poga("btClose", QStringLiteral("Aizvērt"));
+    pogasPecTiesibam();
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFrameShape(QFrame::StyledPanel);
@@ -62,6 +64,13 @@ TNoKases::TNoKases(QWidget* owner, TMainFormDati& dati)
     });
     if (Sesija.ZOVADE_DB) TranslateForm(this);
     m_virsraksts = windowTitle();
+}
+
+void TNoKases::pogasPecTiesibam() {
+    // a reading books the register's sales into the waybill
+    const bool var = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
+    bt_X_Rezims->setEnabled(var);
+    bt_Z_Rezims->setEnabled(var);
 }
 
 void TNoKases::created() {
@@ -86,6 +95,8 @@ void TNoKases::showEvent(QShowEvent* e) {
     setWindowTitle(v.isEmpty() ? m_virsraksts
                                : TranslateLine(objectName(), QStringLiteral("Title%1").arg(KasesAparats), v));
     StatusBar1->clear();
+    // a kept window may open for another user than the one it was made for
+    pogasPecTiesibam();
 }
 
 void TNoKases::nolasit(int rezims) {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void nolasit(int rezims);
+    // the reading commands, by the rights of the signed-in user
+    void pogasPecTiesibam();
     QString m_virsraksts; // the design caption, in the user's language
 };
 

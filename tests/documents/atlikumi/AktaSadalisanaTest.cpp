@@ -154,16 +154,16 @@ TEST_F(AktaSadalisanaTest, AtteikumiUnKluda) {
     const int p = prece("A");
     sanemt(p, nod, 6, QDate(2026, 2, 1), "F", 1.2);
     const int a = akts();
-    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->teksts, "Nav datu ko sadalīt !!!");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), d.LietotajaDati(), a)->teksts, "Nav datu ko sadalīt !!!");
     rinda(a, p, 4);
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
-    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->atslega, "BtDeleteClick12");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), d.LietotajaDati(), a)->atslega, "BtDeleteClick12");
     d.LietotajaVards = QStringLiteral("SKAITITAJS");
     d.LietotajaTiesibas = QStringLiteral("15_TFTT"); // no edit right
     izpildit("DELETE FROM O_DIENAS");
     commit();
-    EXPECT_EQ(SadalisanasAtteikums(d, c(), a)->atslega, "AutoIevadeT1");
+    EXPECT_EQ(SadalisanasAtteikums(d, c(), d.LietotajaDati(), a)->atslega, "AutoIevadeT1");
     d.LietotajaVards = QStringLiteral("ADMIN");
     izpildit("INSERT INTO O_DIENAS (DATUMS, FLAG) VALUES ('10.03.2026', 'T')");
     commit();
