@@ -403,6 +403,12 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("common/data/SlepenasKolonnas.cpp AizsargatKlajasSlepenas",
               "stores a secret held in the clear under the installation's key at a workstation's first "
               "login: the same value, read back unchanged, so nothing a right guards changes"),
+            r("service/sinhronizacija/SinhronizacijaDati.cpp Mainit",
+              "a synchronisation pass's change of a client or goods row found in the target; the key map "
+              "is made only by SinhronizetPasu, after it asks the synchronisation's right"),
+            r("service/sinhronizacija/SinhronizacijaDati.cpp operator()",
+              "a synchronisation pass's insert of a row into the target; made only for the key map of "
+              "SinhronizetPasu, after it asks the synchronisation's right"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
