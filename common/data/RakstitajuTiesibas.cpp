@@ -409,6 +409,12 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("service/sinhronizacija/SinhronizacijaDati.cpp operator()",
               "a synchronisation pass's insert of a row into the target; made only for the key map of "
               "SinhronizetPasu, after it asks the synchronisation's right"),
+            r("common/rakstitaji/RakstitajuPamats.cpp Ievietot",
+              "the writers' shared insert of a row into the table its caller names: the caller asks the "
+              "right of what it inserts, and the sources' scan reads each call as the caller's write"),
+            r("common/aprekini/ApmaksuPiesaistes.cpp IevietotApmaksu",
+              "the shared insert of a payment row: its callers (IevietotApmaksasRindu's and the payments' "
+              "saves) ask, and the sources' scan reads each call as the caller's write"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),

@@ -30,6 +30,7 @@ struct Funkcija {
     qsizetype prasa = -1;        // where the body first asks a right, or -1
     QSet<QString> darbibas;      // the actions its questions name ("*": one given by a variable)
     bool sastada = false;        // it only returns its statements: its callers run them and write
+    QString galva;               // what stands before its name: the type it returns
     QString kermenis;
 };
 
@@ -421,6 +422,7 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
         const Definicija& d = def[i];
         Funkcija f;
         f.fails = fails;
+        f.galva = teksts.mid(d.sakums, teksts.indexOf(d.vards + QLatin1Char('('), d.sakums) - d.sakums);
         f.vards = d.vards;
         f.klase = d.klase;
         f.kermenis = teksts.mid(d.kermenis, d.beigas - d.kermenis);
@@ -478,13 +480,18 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
             f.ko = raksta.front().ko;
             f.dzes = std::any_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
             f.dzesana = std::all_of(raksta.begin(), raksta.end(), [](const auto& x) { return x.dzes; });
-            f.sastada = std::all_of(raksta.begin(), raksta.end(), [&](const auto& x) {
-                qsizetype p = x.no;
-                while (p > 0 && f.kermenis[p - 1] != QLatin1Char(';') &&
-                       f.kermenis[p - 1] != QLatin1Char('{') && f.kermenis[p - 1] != QLatin1Char('}'))
-                    --p;
-                return f.kermenis.mid(p, x.no - p).trimmed().startsWith(QLatin1String("return "));
-            });
+            // a statement's text is handed back as a text; a key or a count handed back was written
+            static const QRegularExpression teksts(
+                QStringLiteral(R"(\b(?:QString|QLatin1String|QByteArray|char)\b)"));
+            f.sastada =
+                teksts.match(f.galva).hasMatch() &&
+                std::all_of(raksta.begin(), raksta.end(), [&](const auto& x) {
+                    qsizetype p = x.no;
+                    while (p > 0 && f.kermenis[p - 1] != QLatin1Char(';') &&
+                           f.kermenis[p - 1] != QLatin1Char('{') && f.kermenis[p - 1] != QLatin1Char('}'))
+                        --p;
+                    return f.kermenis.mid(p, x.no - p).trimmed().startsWith(QLatin1String("return "));
+                });
         }
         for (auto m = jautajums.globalMatch(f.kermenis); m.hasNext();) {
             const auto x = m.next();
@@ -575,6 +582,14 @@ void jautajumuIetinumi(std::vector<Funkcija>& visas) {
     }
 }
 
+// The shared inserts of a row into the table their caller names: let write without a right of their
+// own, each call of them is read as its caller's write, so a caller that asks nothing is still found.
+const QSet<QString>& kopigieIevietotaji() {
+    static const QSet<QString> r{QStringLiteral("common/rakstitaji/RakstitajuPamats.cpp Ievietot"),
+                                 QStringLiteral("common/aprekini/ApmaksuPiesaistes.cpp IevietotApmaksu")};
+    return r;
+}
+
 // A free function that writes and asks nothing, defined once in the sources and not let write
 // without a right, writes for the functions of any file that call it: each such caller writes at its
 // call (one step up: a caller of the caller is read through the caller's own question).
@@ -588,7 +603,8 @@ void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlau
     for (const Funkcija& f : visas)
         if (f.klase.isEmpty() && skaits.value(f.vards) == 1 && f.rakstisana >= 0 &&
             (f.prasa < 0 || f.prasa > f.rakstisana) &&
-            !atlauti.contains(f.fails + QLatin1Char(' ') + f.vards))
+            (!atlauti.contains(f.fails + QLatin1Char(' ') + f.vards) ||
+             kopigieIevietotaji().contains(f.fails + QLatin1Char(' ') + f.vards)))
             palidzi.insert(f.vards, f);
     if (palidzi.isEmpty()) return;
     QStringList vardi = palidzi.keys();
@@ -802,6 +818,9 @@ Zurnals::Zurnals(db::Connection& c) {
     O_OPERACIJAS.setUpdateSql(QStringLiteral("INSERT INTO O_OPERACIJAS (N) VALUES (:N)"), {}, {}, {});
 }
 void Zurnals::saglabat() { O_OPERACIJAS.post(); }
+int IevietotRindu(db::Connection& c) {
+    return int(db::insertReturning(c, QStringLiteral("INSERT INTO O_APMAKS (X) VALUES (1) RETURNING ISN")));
+}
 QString IevietosanasTeksts(const QString& t) { return QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (N) VALUES (:N)"); }
 void DzestVisas(db::MySql& m, const QString& t) { m.execute(QStringLiteral("DELETE FROM ") + t); }
 void Sagatavot(db::DataSet& ds) {
@@ -907,6 +926,7 @@ public:
              {"Forma::dzest", "O_WEBUSERS through ds", true},
              {"Sagatavot", nullptr},
              {"IevietosanasTeksts", "+ t"},
+             {"IevietotRindu", "O_APMAKS"},
              {"DzestVisas", "+ t", true},
              {"Kopet", "the data set g"},
              {"Saraksts", nullptr},
