@@ -38,7 +38,7 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     try {
         sagatavot();
-        Dati.atvert(IerakstaIsn);
+        Dati.atvert(Sesija.LietotajaDati(), IerakstaIsn);
         pecAtversanas();
     } catch (const std::exception& x) {
         MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));

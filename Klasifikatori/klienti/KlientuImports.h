@@ -66,10 +66,11 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs);
 // the header row is not used): a group row sets the client's group price, else the goods row its
 // special price; an existing client row keeps its kind and period and takes only the percent, a new
 // one is a discount from today to 31.12.2030. Unknown codes and failed writes (reported) are
-// counted; the first row without a client code ends the sheet.
-KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const office::SheetTable& t,
+// counted; the first row without a client code ends the sheet. TiesibuAtteikums, before anything is
+// read, unless the user may edit the special prices.
+KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
                                           const ImportaRindasKluda& kluda,
                                           ui::IProgress& progress = ui::noProgress());
-KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const QString& fails,
+KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
                                       const ImportaRindasKluda& kluda,
                                       ui::IProgress& progress = ui::noProgress());

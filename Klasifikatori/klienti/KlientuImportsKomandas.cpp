@@ -123,7 +123,7 @@ void kkAtlaides(TMainFormDati& sesija) {
     kkSkaititImportu(
         sesija, QStringLiteral("Tn_klientSaraksts::SpecilocenuimportsnoXLSfaila2Click"),
         [&f, &sesija](const ImportaRindasKluda& k, ui::IProgress& p) {
-            return AtlaidesNoXLS(*sesija.ZOVADE_DB, f, k, p);
+            return AtlaidesNoXLS(*sesija.ZOVADE_DB, sesija.LietotajaDati(), f, k, p);
         },
         QFileInfo(f).fileName());
 }

@@ -54,6 +54,17 @@ enum class RakstitajaVeids {
     Apvienosana,         // the merging of goods, clients, departments and banks, and their clean-up
     DatuAttirisana,      // the copy of the data with a reduction of the old documents
     Sinhronizacija,      // the online synchronisation's copy of documents and prices
+    // the classifiers' trees and lists, each under its window's right
+    KlientuGrupas,       // the client groups
+    KlientuPapildGrupas, // the clients' extra group
+    Bankas,              // the banks
+    MuitasDeklaracijas,  // the customs declarations
+    Licences,            // the licences
+    Atlaides,            // the discount scales
+    PapildGrupas1,       // the goods' first extra groups
+    PapildGrupas2,       // the goods' second extra groups
+    VeikaluTikli,        // the shop chains
+    PrecuGrupas,         // the goods groups
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -214,7 +214,7 @@ TEST_F(KlientuEksports, AtlaizuImports) {
                             {"K1", QVariant(), "NAVA", 1},
                             {QVariant(), QVariant(), "A1", 1},
                             {"K1", QVariant(), "A2", 99}});
-    EXPECT_EQ(AtlaidesNoXLS(c(), f, kluda).nepievienoti, 3);
+    EXPECT_EQ(AtlaidesNoXLS(c(), d.LietotajaDati(), f, kluda).nepievienoti, 3);
     EXPECT_TRUE(kludas.isEmpty());
     auto skaits = [this](const QString& sql, const db::Params& par) { return int(skaitlis(sql, par)); };
     const db::Params kp{{"K", k}, {"P", p}, {"D", QDateTime(QDate::currentDate(), QTime(0, 0))}};
@@ -245,11 +245,12 @@ TEST_F(KlientuEksports, AtlaizuImports) {
     commit();
     izpildit("CREATE TRIGGER TEST_ATL_TR FOR O_CENASPRGRUPAS BEFORE UPDATE AS BEGIN EXCEPTION TEST_ATL; END");
     commit();
-    EXPECT_EQ(AtlaidesNoXLS(
-                  c(), lapa({{"a", "b", "c", "d"}, {"K1", "G1", QVariant(), 9}, {"K1", QVariant(), "A1", 8}}),
-                  kluda)
-                  .nepievienoti,
-              1);
+    EXPECT_EQ(
+        AtlaidesNoXLS(c(), d.LietotajaDati(),
+                      lapa({{"a", "b", "c", "d"}, {"K1", "G1", QVariant(), 9}, {"K1", QVariant(), "A1", 8}}),
+                      kluda)
+            .nepievienoti,
+        1);
     ASSERT_EQ(kludas.size(), 1);
     EXPECT_TRUE(kludas.front().startsWith("Neizdevās atjaunot preču grupu cenu !!! "))
         << kludas.front().toStdString();
@@ -258,7 +259,8 @@ TEST_F(KlientuEksports, AtlaizuImports) {
                      {{"K", k}, {"P", p}}),
               "8");
     // an empty first row imports nothing
-    EXPECT_EQ(AtlaidesNoXLS(c(), lapa({{"a", "b", "c", "d"}, {QVariant(), QVariant(), "A1", 1}}), kluda)
+    EXPECT_EQ(AtlaidesNoXLS(c(), d.LietotajaDati(),
+                            lapa({{"a", "b", "c", "d"}, {QVariant(), QVariant(), "A1", 1}}), kluda)
                   .nepievienoti,
               0);
 }

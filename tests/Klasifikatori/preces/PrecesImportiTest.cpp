@@ -291,15 +291,15 @@ TEST_F(PrecesImportiTest, GroupImportByName) {
     ApmainasZinas z;
     z.kluda = [&](const QString&, const QString& t) { kludas << t; };
     for (int reize = 0; reize < 2; ++reize) {
-        const ApmainasRezultats r = ImportetPrecuGrupas(c(), t, z);
+        const ApmainasRezultats r = ImportetPrecuGrupas(c(), d.LietotajaDati(), t, z);
         EXPECT_EQ(r.rindas, 3);
         EXPECT_EQ(r.kludainas, 0);
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Piens \"A\"' AND GRUPKOD = 'P1'"), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Dubults' AND GRUPKOD = 'D1'"), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS IN ('Jauna', 'Nelasīta')"), 1);
-    const ApmainasRezultats r =
-        ImportetPrecuGrupas(c(), lapa({"GNOS", "NAV_KOLONNA"}, {{"Cita", "x"}, {"Dubults", "y"}}), z);
+    const ApmainasRezultats r = ImportetPrecuGrupas(
+        c(), d.LietotajaDati(), lapa({"GNOS", "NAV_KOLONNA"}, {{"Cita", "x"}, {"Dubults", "y"}}), z);
     EXPECT_EQ(r.kludainas, 2);
     ASSERT_EQ(kludas.size(), 2);
     EXPECT_TRUE(kludas[0].startsWith("Neizdevās pievienot !!!")) << kludas[0].toStdString();
@@ -316,7 +316,7 @@ TEST_F(PrecesImportiTest, AStopKeepsOnlyWholeBatches) {
     ApmainasZinas z;
     ui::RecordingProgress visa;
     visa.cancelAfter = 3;
-    EXPECT_THROW(ImportetPrecuGrupas(c(), t, z, visa), core::Cancelled);
+    EXPECT_THROW(ImportetPrecuGrupas(c(), d.LietotajaDati(), t, z, visa), core::Cancelled);
     EXPECT_EQ(grupas(), 0);
 
     const QSet<QString> atlautas = apmTabulasKolonnas(c(), "N_PRGRUP");
@@ -348,8 +348,8 @@ TEST_F(PrecesImportiTest, GoodsImportByKey) {
     // the first cell ends the reading: the keyless row needs its own first column
     const auto t2 = lapa({"GNOS", "ISN"}, {{"Bez atslēgas", QVariant()}});
     ApmainasZinas z;
-    EXPECT_EQ(ImportetPrecesPecISN(c(), t, z).kludainas, 0);
-    EXPECT_EQ(ImportetPrecesPecISN(c(), t2, z).rindas, 1);
+    EXPECT_EQ(ImportetPrecesPecISN(c(), d.LietotajaDati(), t, z).kludainas, 0);
+    EXPECT_EQ(ImportetPrecesPecISN(c(), d.LietotajaDati(), t2, z).rindas, 1);
     EXPECT_EQ(db::scalar<QString>(c(),
                                   "SELECT GNOS || '|' || CAST(SKKASTE * 1000 AS INTEGER) || '|' || "
                                   "CAST(NODOKLIS * 1000 AS INTEGER) || '|' || ISPAPILDGRUP3 FROM "
@@ -365,7 +365,8 @@ TEST_F(PrecesImportiTest, GoodsImportByKey) {
     EXPECT_GT(prece("PEC"), 999999);
     // a column the goods table has not: every row refused and counted
     const ApmainasRezultats r = ImportetPrecesPecISN(
-        c(), lapa({"ISN", "PRECU_GRUPA"}, {{a, "Piens"}, {b, "Piens"}, {QVariant(), "Piens"}}), z);
+        c(), d.LietotajaDati(),
+        lapa({"ISN", "PRECU_GRUPA"}, {{a, "Piens"}, {b, "Piens"}, {QVariant(), "Piens"}}), z);
     EXPECT_EQ(r.rindas, 2);
     EXPECT_EQ(r.kludainas, 2);
 }
