@@ -39,8 +39,9 @@ const QStringList& AgentaKolonnas() {
     return k;
 }
 
-qint64 AgentaSaglabat(db::Connection& c, KokaRinda& r, qint64 isn, const QString& lietotajs) {
-    return KokaRindaSaglabat(c, QStringLiteral("N_AGENTS"), AgentaKolonnas(), r, isn, lietotajs);
+qint64 AgentaSaglabat(db::Connection& c, const Lietotajs& l, KokaRinda& r, qint64 isn, bool tikkoIevietota) {
+    return KokaRindaSaglabat(c, l, RakstitajaVeids::Agenti, QStringLiteral("N_AGENTS"), AgentaKolonnas(), r,
+                             isn, tikkoIevietota);
 }
 
 QStringList AgentuAmati(db::Connection& c) {

@@ -9,8 +9,10 @@ qint64 MekletAgentu(db::Connection& c, const QString& teksts);
 
 // The columns the agent card writes.
 const QStringList& AgentaKolonnas();
-// Stores the agent (a new one when isn is 0) with its log row; returns its key.
-qint64 AgentaSaglabat(db::Connection& c, KokaRinda& r, qint64 isn, const QString& lietotajs);
+// Stores the agent (a new one when isn is 0) with its log row in the user's name; returns its key. Asks
+// the agents' new right for a new row or one the tree has just inserted, else the edit right.
+qint64 AgentaSaglabat(db::Connection& c, const Lietotajs& l, KokaRinda& r, qint64 isn,
+                      bool tikkoIevietota = false);
 // Positions of the agents not blocked, sorted, each once.
 QStringList AgentuAmati(db::Connection& c);
 

@@ -17,6 +17,7 @@ KokaVeids agentuKoks() {
     v.kods = QStringLiteral("10");
     v.jauns = QStringLiteral("Jauns aģents");
     v.jaunsZem = QStringLiteral("Jauns aģents (Zem esošā)");
+    v.tiesibas = RakstitajaVeids::Agenti;
     return v;
 }
 
@@ -38,16 +39,18 @@ TAgentiSar::~TAgentiSar() {
 
 void TAgentiSar::created() {
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_AGENTS"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids);
     UzstaditFontu(this);
 }
 
 void TAgentiSar::raditKarti(qint64 isn) {
     Tn_agentsEdit* karte = CreateN_agentsEdit(this, Sesija);
     karte->AgentaISN = isn;
+    karte->TikkoIevietota = JaunaISN != 0 && isn == JaunaISN;
     if (karte->showModal() == QDialog::Accepted || isn != JaunaISN) return;
     // "Jauns" inserted the row only for its card: a card closed unsaved leaves no agent behind
-    KokaDzestIerakstu(*Sesija.ZOVADE_DB, agentuKoks(), isn, QString(), Sesija.LietotajaVards);
+    // taken back under the new right that inserted it
+    KokaDzestIerakstu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids, isn, QString(), Darbiba::Jauns);
     delete KokaMezgls(TreeView1, KokaMezglaIndekss(TreeView1, isn));
 }
 

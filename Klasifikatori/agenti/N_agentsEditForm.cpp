@@ -350,7 +350,12 @@ void Tn_agentsEdit::SaglabatN_PRGRUPClick() {
     }
     KokaRinda r = savakt();
     nemainitieKaNolasiti(r);
-    AgentaISN = AgentaSaglabat(*Sesija.ZOVADE_DB, r, AgentaISN, Sesija.LietotajaVards);
+    try {
+        AgentaISN = AgentaSaglabat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), r, AgentaISN, TikkoIevietota);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     m_rinda = r;
     accept();
 }

@@ -17,6 +17,8 @@ public:
 
     // the agent to edit, 0 for a new one; a saved new agent leaves its key here
     qint64 AgentaISN = 0;
+    // the row a "Jauns" of the tree has just inserted for this card: its first save is part of the new
+    bool TikkoIevietota = false;
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;

@@ -21,7 +21,8 @@ Tn_bankaEdit::Tn_bankaEdit(QWidget* owner, TMainFormDati& dati)
 void Tn_bankaEdit::sagatavot() {
     if (Dati.tabula().isEmpty())
         Dati.sagatavot(*Sesija.ZOVADE_DB, QStringLiteral("N_BANKA"),
-                       {"GNOS", "KODS", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"}, true);
+                       {"GNOS", "KODS", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"}, true,
+                       RakstitajaVeids::Bankas);
 }
 
 QString Tn_bankaEdit::tuksaNosaukumaZina() const {

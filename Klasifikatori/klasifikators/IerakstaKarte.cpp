@@ -8,8 +8,9 @@
 #include "sesija/Operacijas.h"
 
 void TIerakstaDati::sagatavot(db::Connection& c, const QString& tabula, const QStringList& kolonnas,
-                              bool zimogi) {
+                              bool zimogi, RakstitajaVeids tiesibas) {
     m_tabula = tabula;
+    m_tiesibas = tiesibas;
     m_kolonnas = kolonnas;
     m_zimogi = zimogi;
     QStringList vietas, pieskirt;
@@ -28,10 +29,11 @@ void TIerakstaDati::sagatavot(db::Connection& c, const QString& tabula, const QS
         QStringLiteral("DELETE FROM %1 WHERE ISN=:OLD_ISN").arg(tabula), viens);
 }
 
-void TIerakstaDati::atvert(int ierakstaIsn) {
+void TIerakstaDati::atvert(const Lietotajs& l, int ierakstaIsn) {
     ds.close();
     qint64 isn = ierakstaIsn;
     if (ierakstaIsn < 0) {
+        PrasitTiesibas(l, m_tiesibas, Darbiba::Jauns);
         // the copy is a row of its own from the moment the card opens, with the key of its own insert
         const QString k = m_kolonnas.join(QLatin1Char(','));
         db::SaveScope save(*ds.connection());
@@ -58,6 +60,8 @@ void TIerakstaDati::saglabat(TMainFormDati& sesija, int& ierakstaIsn, const QStr
         ds.cancel();
         return;
     }
+    PrasitTiesibas(sesija.LietotajaDati(), m_tiesibas,
+                   ds.state() == db::DataSet::State::Insert ? Darbiba::Jauns : Darbiba::Labot);
     if (m_zimogi) {
         const QDateTime tagad = core::now();
         const QString& kas = lietotajs;

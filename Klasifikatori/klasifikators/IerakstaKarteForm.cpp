@@ -38,8 +38,14 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
     try {
         sagatavot();
-        Dati.atvert(IerakstaIsn);
+        Dati.atvert(Sesija.LietotajaDati(), IerakstaIsn);
         pecAtversanas();
+    } catch (const TiesibuAtteikums& x) {
+        // a copy the user may not add: said, and the card closes with nothing written
+        ui::msg().show(x.message());
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return;
     } catch (const std::exception& x) {
         MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
@@ -58,6 +64,9 @@ void TIerakstaKarteForma::Saglabat() {
         if (!Dati.ds.editing()) Dati.ds.edit();
         pirmsSaglabasanas();
         Dati.saglabat(Sesija, IerakstaIsn, Dati.ds.field(u"GNOS").asString(), Sesija.LietotajaVards);
+    } catch (const TiesibuAtteikums& x) {
+        ui::msg().show(x.message());
+        return;
     } catch (const std::exception& x) {
         MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
         return;

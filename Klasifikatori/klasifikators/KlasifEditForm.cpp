@@ -23,8 +23,9 @@ Tn_klasifEdit::Tn_klasifEdit(QWidget* owner, TMainFormDati& dati)
 
 void Tn_klasifEdit::sagatavot() {
     // the name is put into the statements, so only a table of the list's kinds is taken
-    const QString t = VeidsPecTabulas(TabulasNosaukums).tabula;
-    if (Dati.tabula() != t) Dati.sagatavot(*Sesija.ZOVADE_DB, t, {QStringLiteral("GNOS")}, false);
+    const KlasifikatoraVeids& v = VeidsPecTabulas(TabulasNosaukums);
+    if (Dati.tabula() != v.tabula)
+        Dati.sagatavot(*Sesija.ZOVADE_DB, v.tabula, {QStringLiteral("GNOS")}, false, v.tiesibas);
 }
 
 QString Tn_klasifEdit::tuksaNosaukumaZina() const {

@@ -1,4 +1,5 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
@@ -72,26 +73,54 @@ const std::vector<KlasifikatoraVeids>& KlasifikatoruVeidi() {
          {"04"},
          "Sertifikātu saraksts",
          {{"DERIGSLIDZ", "Derīgs līdz", 100}},
-         KartesVeids::Sertifikats},
-        {"N_BANKA", {"05"}, "Banku sarakst", {}, KartesVeids::Banka},
-        {"N_MUITA", {"06"}, "Muitas deklarāciju saraksts", {}, KartesVeids::Nosaukums},
-        {"N_LICENC", {"07"}, "Licenču saraksts", {}, KartesVeids::Nosaukums},
-        {"N_ATLAID", {"09"}, "Atlaižu saraksts", {}, KartesVeids::Atlaide},
-        {"N_PAPILDGRUP2", {"37"}, "Papildus grupas - 2", {}, KartesVeids::Nosaukums},
-        {"N_PAPILDGRUP3", {"38"}, "Papildus grupas - 3", {}, KartesVeids::PapildGrupa3},
+         KartesVeids::Sertifikats,
+         RakstitajaVeids::Sertifikati},
+        {"N_BANKA", {"05"}, "Banku sarakst", {}, KartesVeids::Banka, RakstitajaVeids::Bankas},
+        {"N_MUITA",
+         {"06"},
+         "Muitas deklarāciju saraksts",
+         {},
+         KartesVeids::Nosaukums,
+         RakstitajaVeids::MuitasDeklaracijas},
+        {"N_LICENC", {"07"}, "Licenču saraksts", {}, KartesVeids::Nosaukums, RakstitajaVeids::Licences},
+        {"N_ATLAID", {"09"}, "Atlaižu saraksts", {}, KartesVeids::Atlaide, RakstitajaVeids::Atlaides},
+        {"N_PAPILDGRUP2",
+         {"37"},
+         "Papildus grupas - 2",
+         {},
+         KartesVeids::Nosaukums,
+         RakstitajaVeids::PapildGrupas2},
+        {"N_PAPILDGRUP3",
+         {"38"},
+         "Papildus grupas - 3",
+         {},
+         KartesVeids::PapildGrupa3,
+         RakstitajaVeids::PapildGrupas3},
         {"N_MASINA",
          {"45"},
          "Šoferu/Mašīnu saraksts",
          {{"VADITAJS", "Vadītājs", 0}, {"VALSTS_NR", "Valsts Nr", 64}, {"KODS", "Kods", 64}},
-         KartesVeids::Masina},
-        {"N_KLGRUPPAP1", {"94"}, "Klientu papildus grupa", {}, KartesVeids::Nosaukums},
-        {"N_KLGRUP", {"02"}, "Klientu grupu saraksts", {}, KartesVeids::Nosaukums},
+         KartesVeids::Masina,
+         RakstitajaVeids::Masinas},
+        {"N_KLGRUPPAP1",
+         {"94"},
+         "Klientu papildus grupa",
+         {},
+         KartesVeids::Nosaukums,
+         RakstitajaVeids::KlientuPapildGrupas},
+        {"N_KLGRUP",
+         {"02"},
+         "Klientu grupu saraksts",
+         {},
+         KartesVeids::Nosaukums,
+         RakstitajaVeids::KlientuGrupas},
         {"N_PRGRUP",
          {"!2", "7"},
          "Preču grupu saraksts",
          {{"GRUPKOD", "Grupas kods", 100}},
-         KartesVeids::Nosaukums},
-        {"N_DEPART", {}, "Nodaļu / Noliktavu saraksts", {}, KartesVeids::Nosaukums},
+         KartesVeids::Nosaukums,
+         RakstitajaVeids::PrecuGrupas},
+        {"N_DEPART", {}, "Nodaļu / Noliktavu saraksts", {}, KartesVeids::Nosaukums, RakstitajaVeids::Nodalas},
     };
     return v;
 }
@@ -164,9 +193,12 @@ QStringList BankasKlienti(db::Connection& c, qint64 banka) {
     return v;
 }
 
-void DzestKlasifikatoru(db::Connection& c, const QString& lietotajs, const QString& tabula, qint64 isn,
+void DzestKlasifikatoru(db::Connection& c, const Lietotajs& l, const QString& tabula, qint64 isn,
                         const QString& nosaukums) {
-    const QString t = VeidsPecTabulas(tabula).tabula;
+    const KlasifikatoraVeids& v = VeidsPecTabulas(tabula);
+    PrasitTiesibas(l, v.tiesibas, Darbiba::Dzest);
+    const QString t = v.tabula;
+    const QString& lietotajs = l.LietotajaVards;
     for (const KlAtsauce& a : klAtsauces(t)) {
         const QString at = QString::fromLatin1(a.tabula), ak = QString::fromLatin1(a.kolonna);
         if (!db::isColumn(c, at, ak)) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Busy.h"
@@ -24,6 +25,7 @@ struct KlasifikatoraVeids {
     QString virsraksts;
     std::vector<KlasifikatoraKolonna> kolonnas;
     KartesVeids karte = KartesVeids::Nosaukums;
+    RakstitajaVeids tiesibas = RakstitajaVeids::Bankas; // whose right guards the rows
 };
 
 const std::vector<KlasifikatoraVeids>& KlasifikatoruVeidi();
@@ -56,8 +58,9 @@ KlasifikatoraFiltrs KlasifikatoraMeklesanasFiltrs(db::Connection& c, const QStri
 // The first ten clients (by name) whose bank is `banka`.
 QStringList BankasKlienti(db::Connection& c, qint64 banka);
 // Deletes the row with its log row, after the rows that refer to it are checked: core::Error with the
-// refusal's text when another table still holds it or the database refuses.
-void DzestKlasifikatoru(db::Connection& c, const QString& lietotajs, const QString& tabula, qint64 isn,
+// refusal's text when another table still holds it or the database refuses; TiesibuAtteikums, before
+// anything is read, unless the user may delete rows of the table's kind.
+void DzestKlasifikatoru(db::Connection& c, const Lietotajs& l, const QString& tabula, qint64 isn,
                         const QString& nosaukums);
 
 // The Omniva parcel-terminal list: a header line, then "code;\"name\";…;country" lines.

@@ -180,11 +180,19 @@ void TKlasifikators::activated() {
 void TKlasifikators::aktivizet() {
     if (!Sesija.ZOVADE_DB) return;
     // the rights hold before a table is chosen too: a window shown bare offers a viewer no write
-    const bool jauns = IrTiesibas(Sesija, TiesibuKods, 2);
-    btLabot->setEnabled(IrTiesibas(Sesija, TiesibuKods, 1));
+    // the caller's code, and the right the table's writes ask: no command is enabled whose write refuses
+    const KlasifikatoraVeids* kv = nullptr;
+    for (const KlasifikatoraVeids& k : KlasifikatoruVeidi())
+        if (k.tabula == TabulasNosaukums) kv = &k;
+    const auto var = [this, kv](Darbiba d) {
+        return IrTiesibas(Sesija, TiesibuKods, int(d)) &&
+               (!kv || VarRakstit(Sesija.LietotajaDati(), kv->tiesibas, d));
+    };
+    const bool jauns = var(Darbiba::Jauns);
+    btLabot->setEnabled(var(Darbiba::Labot));
     btJauns->setEnabled(jauns);
     btKopet->setEnabled(jauns);
-    btDzest->setEnabled(IrTiesibas(Sesija, TiesibuKods, 3));
+    btDzest->setEnabled(var(Darbiba::Dzest));
     const bool masinas = TabulasNosaukums == QLatin1String("N_MASINA");
     Izvelne->setVisible(masinas);
     m_omniva->setEnabled(masinas && jauns);
@@ -365,7 +373,7 @@ void TKlasifikators::Dzest() {
                       QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
     try {
-        DzestKlasifikatoru(c, Sesija.LietotajaVards, TabulasNosaukums, k, nos);
+        DzestKlasifikatoru(c, Sesija.LietotajaDati(), TabulasNosaukums, k, nos);
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return;

@@ -74,7 +74,7 @@ void Tn_masinaEdit::sagatavot() {
                        {"GNOS", "VALSTS_NR", "PIEKEBES_NR", "VADITAJS", "ISMAKSATAJS", "UZNEMUMA_GNOS",
                         "REGNR", "UZNEMUMA_ADRESE", "UZNEMUMA_VALSTS", "NEAKTIVS", "KOMENTARS", "PIEGADE",
                         "KODS", "PAKOMATS", "IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"},
-                       true);
+                       true, RakstitajaVeids::Masinas);
 }
 
 QString Tn_masinaEdit::tuksaNosaukumaZina() const {

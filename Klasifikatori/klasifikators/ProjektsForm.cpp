@@ -52,7 +52,7 @@ void Tn_projekts::sagatavot() {
                        {"ISPARENT", "ISAGENTS", "GNOS", "PABEIGTS", "UZCENOJUMS", "PIESK_IZMAKSA",
                         "PIESK_IZM_NAME", "START_DATE", "END_DATE", "KOMENTARS", "IEVDAT", "IEVKODS",
                         "EDITDAT", "EDITKODS"},
-                       true);
+                       true, RakstitajaVeids::Projekti);
 }
 
 QString Tn_projekts::tuksaNosaukumaZina() const {

@@ -1,8 +1,10 @@
 #include "Klasifikatori/klienti/AtlaidesDati.h"
-#include "platform/core/Clock.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 
@@ -18,7 +20,7 @@ void SagatavotAtlaidesDatus(db::DataSet& ds, db::Connection& c) {
     SagatavotRindasDatus(ds, c, QStringLiteral("N_ATLAID"), kol);
 }
 
-void AtvertAtlaidi(db::DataSet& ds, int atslega) {
+void AtvertAtlaidi(db::DataSet& ds, const Lietotajs& l, int atslega) {
     ds.close();
     if (atslega == 0) {
         ds.setParam(QStringLiteral("ISN"), 0);
@@ -31,6 +33,7 @@ void AtvertAtlaidi(db::DataSet& ds, int atslega) {
     qint64 isn = atslega;
     if (atslega < 0) {
         // the copy is a row of its own from the moment the card opens
+        PrasitTiesibas(l, RakstitajaVeids::Atlaides, Darbiba::Jauns);
         db::Connection& c = *ds.connection();
         db::SaveScope save(c);
         isn = db::insertReturning(
@@ -61,12 +64,15 @@ QString AtlaidesParbaude(const QString& nosaukums, double lielums, double summa,
     return {};
 }
 
-QString SaglabatAtlaidi(db::DataSet& ds, const QString& lietotajs, int& atslega) {
+QString SaglabatAtlaidi(db::DataSet& ds, const Lietotajs& l, int& atslega) {
+    const QString& lietotajs = l.LietotajaVards;
     const QString nosaukums = ds.field(u"GNOS").asString();
     const QString kluda =
         AtlaidesParbaude(nosaukums, ds.field(u"ATLLIELUMS").asDouble(), ds.field(u"PRECSUMMA").asDouble(),
                          ds.field(u"PRECSKAIT").asDouble());
     if (!kluda.isEmpty()) return kluda;
+    PrasitTiesibas(l, RakstitajaVeids::Atlaides,
+                   ds.state() == db::DataSet::State::Insert ? Darbiba::Jauns : Darbiba::Labot);
     ZimogotRindu(ds, lietotajs);
 
     db::SaveScope save(*ds.connection());

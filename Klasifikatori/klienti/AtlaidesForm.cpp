@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/AtlaidesForm.h"
 #include "Klasifikatori/klienti/AtlaidesDati.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/ObligatieLauki.h"
@@ -43,7 +44,15 @@ Tn_atlaides::Tn_atlaides(QWidget* owner, TMainFormDati& dati)
 
 void Tn_atlaides::showEvent(QShowEvent* e) {
     ui::Form::showEvent(e);
-    AtvertAtlaidi(N_ATLAID, AtlaidesISN);
+    try {
+        AtvertAtlaidi(N_ATLAID, Sesija.LietotajaDati(), AtlaidesISN);
+    } catch (const TiesibuAtteikums& x) {
+        // a copy the user may not add: said, and the card closes with nothing written
+        ui::msg().show(x.message());
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return;
+    }
     auto* gnos = findChild<QLineEdit*>(QStringLiteral("edGNOS"));
     IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {gnos});
     gnos->setFocus();
@@ -53,7 +62,7 @@ void Tn_atlaides::btSaveClick() {
     QString zina;
     try {
         if (!N_ATLAID.editing()) N_ATLAID.edit();
-        zina = SaglabatAtlaidi(N_ATLAID, Sesija.LietotajaVards, AtlaidesISN);
+        zina = SaglabatAtlaidi(N_ATLAID, Sesija.LietotajaDati(), AtlaidesISN);
     } catch (const std::exception& e) {
         zina = QString::fromUtf8(e.what());
     }

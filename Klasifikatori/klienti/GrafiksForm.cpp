@@ -204,7 +204,8 @@ void Tn_klpasgrafEdit::Atvert() {
     db::DataSet& ds = N_KLPASGRAF;
     ds.close();
     if (GrafikaISN < 0) {
-        // the copy is stored before anything is changed in it
+        // the copy is stored before anything is changed in it: a new schedule, as its save asks
+        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Jauns);
         db::DataSet avots;
         SagatavotRindasDatus(avots, c, QStringLiteral("N_KLPASGRAF"), grKolonnas());
         avots.setParam(QStringLiteral("ISN"), -GrafikaISN);

@@ -122,7 +122,10 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
     tr.start();
     KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr, progress, int(t.rows.size()));
-    const KokaVeids klGrupas = KlientuGrupuKoks();
+    // a missing group is part of the client the import adds, under the clients' right it asked
+    const Lietotajs& importetajs = l;
+    KokaVeids klGrupas = KlientuGrupuKoks();
+    klGrupas.tiesibas = RakstitajaVeids::Klienti;
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
@@ -140,7 +143,7 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
                 qint64 grupa = kiAtslega(
                     sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"), {{"G", v}});
                 // a missing group is added as the group tree adds one, in the import's transaction
-                if (grupa == 0) grupa = KokaJaunsIeraksts(c, klGrupas, 0, v, lietotajs, &tr);
+                if (grupa == 0) grupa = KokaJaunsIeraksts(c, importetajs, klGrupas, 0, v, &tr);
                 v = QString::number(grupa);
             } else if (l.veids == KlientaLauks::Banka) {
                 v = QString::number(kiBanka(sag, l.bankasNosaukums, v));
@@ -512,6 +515,8 @@ KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l,
                                           const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    // the discounts are special prices, added and changed under their edit letter, as the command asks
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
@@ -591,5 +596,6 @@ KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const Lietotajs& l, con
     // refused before the file is read
     PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
     return AtlaidesNoTabulas(c, l, kiLapa(fails), kluda, progress);
 }

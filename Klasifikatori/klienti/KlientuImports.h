@@ -66,8 +66,9 @@ std::vector<OmnivaKlients> OmnivaKlientuRindas(const QByteArray& saturs);
 // the header row is not used): a group row sets the client's group price, else the goods row its
 // special price; an existing client row keeps its kind and period and takes only the percent, a new
 // one is a discount from today to 31.12.2030. Unknown codes and failed writes (reported) are
-// counted; the first row without a client code ends the sheet.
-// It adds and changes clients' prices: the clients' new and edit rights, both asked before the file is read.
+// counted; the first row without a client code ends the sheet. It adds and changes clients' prices:
+// TiesibuAtteikums before anything is read unless the user has the clients' new and edit rights and may
+// edit the special prices.
 KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
                                           const ImportaRindasKluda& kluda,
                                           ui::IProgress& progress = ui::noProgress());

@@ -138,7 +138,13 @@ void TVienkarsaKarte::SaglabatN_PRGRUPClick() {
     }
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
-    Isn = KokaRindaSaglabat(*Sesija.ZOVADE_DB, m_apraksts.tabula, m_kolonnas, r, Isn, Sesija.LietotajaVards);
+    try {
+        Isn = KokaRindaSaglabat(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_apraksts.tiesibas,
+                                m_apraksts.tabula, m_kolonnas, r, Isn, TikkoIevietota);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     m_rinda = r;
     accept();
 }

@@ -72,6 +72,7 @@ public:
         QString tabula, formName, virsraksts;
         std::span<const KartesKolonna> kolonnas;
         QString zinasForma, zina; // the empty-name message and the form it is translated under
+        RakstitajaVeids tiesibas; // whose right the card's save asks
     };
     TVienkarsaKarte(QWidget* owner, TMainFormDati& dati, const Apraksts& a);
 
@@ -80,6 +81,8 @@ public:
 
     // the row to edit, 0 for a new one; a saved new row leaves its key here
     qint64 Isn = 0;
+    // the row a "Jauns" of the tree has just inserted for this card: its first save is part of the new
+    bool TikkoIevietota = false;
 
 protected:
     void created() override;

@@ -114,9 +114,11 @@ void TKlasifikatoraKoks::activated() {
         ieladet();
     }
     const Lietotajs& l = Sesija.LietotajaDati();
-    TiesLabot = IrTiesibas(l, m_veids.kods, 1);
-    TiesJauns = IrTiesibas(l, m_veids.kods, 2);
-    TiesDzest = IrTiesibas(l, m_veids.kods, 3);
+    // the window's own code, and the right the tree's writes ask: a command is never enabled whose
+    // write would be refused
+    TiesLabot = IrTiesibas(l, m_veids.kods, 1) && VarRakstit(l, m_veids.tiesibas, Darbiba::Labot);
+    TiesJauns = IrTiesibas(l, m_veids.kods, 2) && VarRakstit(l, m_veids.tiesibas, Darbiba::Jauns);
+    TiesDzest = IrTiesibas(l, m_veids.kods, 3) && VarRakstit(l, m_veids.tiesibas, Darbiba::Dzest);
     btEdit->setEnabled(TiesLabot);
     btNew->setEnabled(TiesJauns);
     btJaunsZemTekosa->setEnabled(TiesJauns);
@@ -158,7 +160,13 @@ void TKlasifikatoraKoks::rediget(QTreeWidgetItem* mezgls) const {
 
 void TKlasifikatoraKoks::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
     if (!m_veids.parsaukt || !TiesLabot || !mezgls) return;
-    KokaParsaukt(*Sesija.ZOVADE_DB, m_veids.tabula, mezgls->data(0, Qt::UserRole).toLongLong(), teksts);
+    try {
+        KokaParsaukt(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids,
+                     mezgls->data(0, Qt::UserRole).toLongLong(), teksts);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     mezgls->setText(0, teksts);
 }
 
@@ -193,7 +201,13 @@ void TKlasifikatoraKoks::btJaunsZemTekosaClick() {
 void TKlasifikatoraKoks::jaunsIeraksts(QTreeWidgetItem* vecaks) {
     const qint64 v = vecaks ? vecaks->data(0, Qt::UserRole).toLongLong() : 0;
     const QString nos = vecaks ? m_veids.jaunsZem : m_veids.jauns;
-    const qint64 isn = KokaJaunsIeraksts(*Sesija.ZOVADE_DB, m_veids, v, nos, Sesija.LietotajaVards);
+    qint64 isn = 0;
+    try {
+        isn = KokaJaunsIeraksts(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids, v, nos);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     auto* m = vecaks ? new QTreeWidgetItem(vecaks, QStringList{nos})
                      : new QTreeWidgetItem(TreeView1, QStringList{nos});
     m->setData(0, Qt::UserRole, isn);
@@ -245,7 +259,10 @@ void TKlasifikatoraKoks::btDzestClick() {
                       ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
     try {
-        KokaDzestIerakstu(*Sesija.ZOVADE_DB, m_veids, isn, teksts, Sesija.LietotajaVards);
+        KokaDzestIerakstu(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids, isn, teksts);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
     } catch (const db::Error& e) {
         ui::msg().show(
             TranslateLine(QStringLiteral("Klasifikators"), QStringLiteral("btDeleteClick3"),
@@ -281,7 +298,12 @@ void TKlasifikatoraKoks::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidget
                                     {KokaNosaukums(c, m_veids.tabula, isn), merkis->text(0).trimmed()}),
                       QString(), ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes)
         return;
-    KokaParvietot(c, m_veids.tabula, isn, uz);
+    try {
+        KokaParvietot(c, Sesija.LietotajaDati(), m_veids, isn, uz);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     QTreeWidgetItem* vecaks = vilktais->parent();
     QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(vilktais))
                                       : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(vilktais));
@@ -298,7 +320,12 @@ void TKlasifikatoraKoks::uzPirmoLimeni(const QString& jautajums, const QString& 
     QTreeWidgetItem* m = TreeView1->currentItem();
     if (!m) return;
     if (ui::msg().ask(jautajums, virsraksts, ui::Yes | ui::No, ui::No, ui::Icon::Question) != ui::Yes) return;
-    KokaParvietot(*Sesija.ZOVADE_DB, m_veids.tabula, TekosaISN(), 0);
+    try {
+        KokaParvietot(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids, TekosaISN(), 0);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     QTreeWidgetItem* vecaks = m->parent();
     QTreeWidgetItem* nonemts = vecaks ? vecaks->takeChild(vecaks->indexOfChild(m))
                                       : TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(m));

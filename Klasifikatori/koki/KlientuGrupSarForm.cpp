@@ -23,6 +23,7 @@ KokaVeids KlientuGrupuKoks() {
     v.logsDzesot = true;
     v.atlasitajs = false;
     v.parsaukt = true;
+    v.tiesibas = RakstitajaVeids::KlientuGrupas;
     return v;
 }
 
@@ -30,7 +31,7 @@ Tn_klgrup::Tn_klgrup(QWidget* owner, TMainFormDati& dati)
     : TVienkarsaKarte(owner, dati,
                       {QStringLiteral("N_KLGRUP"), QStringLiteral("n_klgrup"),
                        QStringLiteral("Klientu grupas dati"), klGrupasKolonnas, QStringLiteral("n_projekts"),
-                       QStringLiteral("Nav ievadīts nosaukums !!!")}) {
+                       QStringLiteral("Nav ievadīts nosaukums !!!"), RakstitajaVeids::KlientuGrupas}) {
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
     Saglabat->setObjectName(QStringLiteral("btSave"));
     Atlikt->setObjectName(QStringLiteral("btClose"));
@@ -51,6 +52,7 @@ TKlientuGrupSar::TKlientuGrupSar(QWidget* owner, TMainFormDati& dati)
 
 void TKlientuGrupSar::raditKarti(qint64 isn) {
     n_klgrup->GrupasISN = isn;
+    n_klgrup->TikkoIevietota = JaunaISN != 0 && isn == JaunaISN;
     n_klgrup->showModal();
 }
 

@@ -1,4 +1,5 @@
 #include "Klasifikatori/koki/KokaDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Zimogi.h"
 #include "platform/core/Clock.h"
@@ -26,16 +27,19 @@ void kokaIzpildit(db::Connection& c, const QString& sql, const db::Params& p) {
 
 } // namespace
 
-void KokaLabotPasasVecakus(db::Connection& c, const QString& tabula) {
+void KokaLabotPasasVecakus(db::Connection& c, const Lietotajs& l, const KokaVeids& v) {
+    if (!VarRakstit(l, v.tiesibas, Darbiba::Labot)) return;
     db::SaveScope save(c);
-    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET ISPARENT = 0 WHERE ISPARENT = ISN").arg(kokaTabula(tabula)),
-                 {});
+    kokaIzpildit(
+        c, QStringLiteral("UPDATE %1 SET ISPARENT = 0 WHERE ISPARENT = ISN").arg(kokaTabula(v.tabula)), {});
     save.commit();
 }
 
-qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, const QString& nosaukums,
-                         const QString& lietotajs, db::Transaction* tr) {
+qint64 KokaJaunsIeraksts(db::Connection& c, const Lietotajs& l, const KokaVeids& v, qint64 vecaks,
+                         const QString& nosaukums, db::Transaction* tr) {
     const QString t = kokaTabula(v.tabula);
+    PrasitTiesibas(l, v.tiesibas, Darbiba::Jauns);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(tr ? *tr : c.shared());
     qint64 isn = 0;
     if (vecaks == 0 && v.auditsJauniem) {
@@ -56,9 +60,11 @@ qint64 KokaJaunsIeraksts(db::Connection& c, const KokaVeids& v, qint64 vecaks, c
     return isn;
 }
 
-void KokaDzestIerakstu(db::Connection& c, const KokaVeids& v, qint64 isn, const QString& piezime,
-                       const QString& lietotajs) {
+void KokaDzestIerakstu(db::Connection& c, const Lietotajs& l, const KokaVeids& v, qint64 isn,
+                       const QString& piezime, Darbiba d) {
     const QString t = kokaTabula(v.tabula);
+    PrasitTiesibas(l, v.tiesibas, d);
+    const QString& lietotajs = l.LietotajaVards;
     db::SaveScope save(c);
     kokaIzpildit(c, QStringLiteral("DELETE FROM %1 WHERE ISN = :ISN").arg(t), {{"ISN", isn}});
     if (v.logsDzesot) InsertOperacijaIB(c, lietotajs, "D", QString(), t, core::today(), int(isn), piezime);
@@ -85,16 +91,21 @@ bool KokaIrZemSava(db::Connection& c, const QString& tabula, qint64 merkis, qint
     return ciklsIrZem;
 }
 
-void KokaParvietot(db::Connection& c, const QString& tabula, qint64 isn, qint64 vecaks) {
+void KokaParvietot(db::Connection& c, const Lietotajs& l, const KokaVeids& v, qint64 isn, qint64 vecaks) {
+    const QString t = kokaTabula(v.tabula);
+    PrasitTiesibas(l, v.tiesibas, Darbiba::Jauns);
     db::SaveScope save(c);
-    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET ISPARENT = :P WHERE ISN = :ISN").arg(kokaTabula(tabula)),
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET ISPARENT = :P WHERE ISN = :ISN").arg(t),
                  {{"P", vecaks}, {"ISN", isn}});
     save.commit();
 }
 
-void KokaParsaukt(db::Connection& c, const QString& tabula, qint64 isn, const QString& nosaukums) {
+void KokaParsaukt(db::Connection& c, const Lietotajs& l, const KokaVeids& v, qint64 isn,
+                  const QString& nosaukums) {
+    const QString t = kokaTabula(v.tabula);
+    PrasitTiesibas(l, v.tiesibas, Darbiba::Labot);
     db::SaveScope save(c);
-    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET GNOS = :GNOS WHERE ISN = :ISN").arg(kokaTabula(tabula)),
+    kokaIzpildit(c, QStringLiteral("UPDATE %1 SET GNOS = :GNOS WHERE ISN = :ISN").arg(t),
                  {{"GNOS", nosaukums}, {"ISN", isn}});
     save.commit();
 }
@@ -113,9 +124,10 @@ QString KokaNosaukums(db::Connection& c, const QString& tabula, qint64 isn) {
         c, QStringLiteral("SELECT GNOS FROM %1 WHERE ISN = :ISN").arg(kokaTabula(tabula)), {{"ISN", isn}});
 }
 
-qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QStringList& kolonnas, KokaRinda& r,
-                         qint64 isn, const QString& lietotajs) {
+qint64 KokaRindaSaglabat(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids, const QString& tabula,
+                         const QStringList& kolonnas, KokaRinda& r, qint64 isn, bool tikkoIevietota) {
     const QString t = kokaTabula(tabula);
+    const QString& lietotajs = l.LietotajaVards;
     // a row saved as it was read is no edit: it keeps its stamps and gets no log row
     if (isn != 0) {
         static const QSet<QString> zimogi = {"IEVDAT", "IEVKODS", "EDITDAT", "EDITKODS"};
@@ -130,6 +142,7 @@ qint64 KokaRindaSaglabat(db::Connection& c, const QString& tabula, const QString
             return isn;
         }
     }
+    PrasitTiesibas(l, veids, isn == 0 || tikkoIevietota ? Darbiba::Jauns : Darbiba::Labot);
     ZimogotIerakstu(r, lietotajs);
 
     db::Params p;

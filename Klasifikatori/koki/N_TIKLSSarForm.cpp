@@ -24,6 +24,7 @@ KokaVeids tikluKoks() {
     v.jaunsZem = QStringLiteral("Jauns veikalu tīkls (Zem esošā)");
     v.atlasitajs = false;
     v.parsaukt = true;
+    v.tiesibas = RakstitajaVeids::VeikaluTikli;
     return v;
 }
 
@@ -33,7 +34,8 @@ Tn_tiklsEdit::Tn_tiklsEdit(QWidget* owner, TMainFormDati& dati)
     : TVienkarsaKarte(owner, dati,
                       {QStringLiteral("N_TIKLS"), QStringLiteral("n_tiklsEdit"),
                        QStringLiteral("Dati par veikalu tīklu"), tiklaKolonnas, QStringLiteral("n_tiklsEdit"),
-                       QStringLiteral("Nav ievadīts veikalu tīkla nosaukums !!!")}) {
+                       QStringLiteral("Nav ievadīts veikalu tīkla nosaukums !!!"),
+                       RakstitajaVeids::VeikaluTikli}) {
     Saglabat->setObjectName(QStringLiteral("BtSave"));
     Atlikt->setObjectName(QStringLiteral("BtClose"));
 }
@@ -50,6 +52,7 @@ TN_TIKLSSar::TN_TIKLSSar(QWidget* owner, TMainFormDati& dati)
 
 void TN_TIKLSSar::raditKarti(qint64 isn) {
     n_tiklsEdit->TiklaISN = isn;
+    n_tiklsEdit->TikkoIevietota = JaunaISN != 0 && isn == JaunaISN;
     n_tiklsEdit->showModal();
 }
 

@@ -265,7 +265,12 @@ void Tn_departEdit::SaglabatN_PRGRUPClick() {
         if (kluda == 2 || kluda == 3) Lauki.value(QStringLiteral("IEPCENANRPRECKLAS"))->setFocus();
         return;
     }
-    NodalasISN = NodalasSaglabat(c, r, NodalasISN, Sesija.LietotajaVards);
+    try {
+        NodalasISN = NodalasSaglabat(c, Sesija.LietotajaDati(), r, NodalasISN, TikkoIevietota);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     m_rinda = r;
     {
         reg::RegKey k;

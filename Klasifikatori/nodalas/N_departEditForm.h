@@ -18,6 +18,8 @@ public:
 
     // the row to edit, 0 for a new one; a saved new row leaves its key here
     qint64 NodalasISN = 0;
+    // the row a "Jauns" of the tree has just inserted for this card: its first save is part of the new
+    bool TikkoIevietota = false;
 
     void FormShow() override;
     void SaglabatN_PRGRUPClick() override;

@@ -94,8 +94,10 @@ int NodalasParbaude(db::Connection& c, const NodalasRinda& r, qint64 isn) {
     return 0;
 }
 
-qint64 NodalasSaglabat(db::Connection& c, NodalasRinda& r, qint64 isn, const QString& lietotajs) {
-    return KokaRindaSaglabat(c, QStringLiteral("N_DEPART"), NodalasKolonnas(), r, isn, lietotajs);
+qint64 NodalasSaglabat(db::Connection& c, const Lietotajs& l, NodalasRinda& r, qint64 isn,
+                       bool tikkoIevietota) {
+    return KokaRindaSaglabat(c, l, RakstitajaVeids::Nodalas, QStringLiteral("N_DEPART"), NodalasKolonnas(), r,
+                             isn, tikkoIevietota);
 }
 
 QStringList NodaluGrupas(db::Connection& c) {

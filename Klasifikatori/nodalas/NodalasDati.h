@@ -12,8 +12,11 @@ const QStringList& NodalasKolonnas();
 // The first failing save check: 1 no name, 2 purchase price 1, 3 purchase price above 16,
 // 4 the row, section and floor repeat under the same parent; 0 when all pass.
 int NodalasParbaude(db::Connection& c, const NodalasRinda& r, qint64 isn);
-// Stamps and stores the row (a new one when isn is 0) with its log row, in one save; returns its key.
-qint64 NodalasSaglabat(db::Connection& c, NodalasRinda& r, qint64 isn, const QString& lietotajs);
+// Stamps and stores the row (a new one when isn is 0) with its log row in the user's name, in one save;
+// returns its key. Asks the departments' new right for a new row or one the tree has just inserted,
+// else the edit right.
+qint64 NodalasSaglabat(db::Connection& c, const Lietotajs& l, NodalasRinda& r, qint64 isn,
+                       bool tikkoIevietota = false);
 
 // Every group name of every department's GRUPA, in order of first occurrence over the sorted texts.
 QStringList NodaluGrupas(db::Connection& c);

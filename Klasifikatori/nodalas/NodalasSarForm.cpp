@@ -27,6 +27,7 @@ KokaVeids nodaluKoks() {
     v.logsJauniem = true;
     v.logsDzesot = true;
     v.auditsJauniem = true;
+    v.tiesibas = RakstitajaVeids::Nodalas;
     return v;
 }
 
@@ -53,7 +54,7 @@ TNodalasSar::TNodalasSar(QWidget* owner, TMainFormDati& dati)
 
 void TNodalasSar::created() {
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_DEPART"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids);
     UzstaditFontu(this);
 }
 
@@ -81,6 +82,7 @@ void TNodalasSar::chkAri3DClick() {
 void TNodalasSar::raditKarti(qint64 isn) {
     Tn_departEdit* karte = CreateN_departEdit(this, Sesija);
     karte->NodalasISN = isn;
+    karte->TikkoIevietota = JaunaISN != 0 && isn == JaunaISN;
     karte->showModal();
 }
 

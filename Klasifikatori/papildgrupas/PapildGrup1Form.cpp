@@ -20,6 +20,7 @@ KokaVeids papildgrup1Koks(const QString& kods) {
     v.kods = kods;
     v.jauns = QStringLiteral("Jauna papildus grupa");
     v.jaunsZem = QStringLiteral("Jauna papildus grupa (Zem esošās)");
+    v.tiesibas = RakstitajaVeids::PapildGrupas1;
     return v;
 }
 
@@ -29,7 +30,8 @@ Tn_papildgrup1Edit::Tn_papildgrup1Edit(QWidget* owner, TMainFormDati& dati)
     : TVienkarsaKarte(owner, dati,
                       {QStringLiteral("N_PAPILDGRUP1"), QStringLiteral("n_papildgrup1Edit"),
                        QStringLiteral("1. Papildgrupas labošana"), papildgrup1Kolonnas,
-                       QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!")}) {
+                       QStringLiteral("n_projekts"), QStringLiteral("Nav ievadīts nosaukums !!!"),
+                       RakstitajaVeids::PapildGrupas1}) {
     auto* kods = static_cast<QLineEdit*>(Lauki.value(QStringLiteral("KODS")));
     kods->setMaxLength(50);
     Lauki.value(QStringLiteral("GNOS"))->setObjectName(QStringLiteral("edGNOS"));
@@ -61,7 +63,7 @@ Tn_PapildGrup1::~Tn_PapildGrup1() {
 void Tn_PapildGrup1::created() {
     if (!n_papildgrup1Edit) n_papildgrup1Edit = new Tn_papildgrup1Edit(this, Sesija);
     // opened before a database is attached (the window list at start-up), it waits for one
-    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_PAPILDGRUP1"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids);
     UzstaditFontu(this);
 }
 
@@ -79,6 +81,7 @@ void Tn_PapildGrup1::showEvent(QShowEvent* e) {
 
 void Tn_PapildGrup1::raditKarti(qint64 isn) {
     n_papildgrup1Edit->IerakstaISN = isn;
+    n_papildgrup1Edit->TikkoIevietota = JaunaISN != 0 && isn == JaunaISN;
     n_papildgrup1Edit->showModal();
 }
 

@@ -156,11 +156,17 @@ void Tn_papildgrup3::btSaveClick() {
     KokaRinda r = m_isn > 0 ? KokaRindaNolasit(c, QStringLiteral("N_PAPILDGRUP3"), m_isn) : KokaRinda();
     r.insert(QStringLiteral("GNOS"), edGNOS->text());
     r.insert(QStringLiteral("BILDE"), m_bilde.isEmpty() ? db::Value() : db::Value(m_bilde));
-    const qint64 isn =
-        KokaRindaSaglabat(c, QStringLiteral("N_PAPILDGRUP3"),
-                          {QStringLiteral("GNOS"), QStringLiteral("BILDE"), QStringLiteral("IEVDAT"),
-                           QStringLiteral("IEVKODS"), QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")},
-                          r, m_isn, Sesija.LietotajaVards);
+    qint64 isn = 0;
+    try {
+        isn = KokaRindaSaglabat(
+            c, Sesija.LietotajaDati(), RakstitajaVeids::PapildGrupas3, QStringLiteral("N_PAPILDGRUP3"),
+            {QStringLiteral("GNOS"), QStringLiteral("BILDE"), QStringLiteral("IEVDAT"),
+             QStringLiteral("IEVKODS"), QStringLiteral("EDITDAT"), QStringLiteral("EDITKODS")},
+            r, m_isn);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     if (m_isn == 0) IerakstaISN = isn;
     m_isn = isn;
     accept();

@@ -340,8 +340,13 @@ void Tn_prgrup::SaglabatN_PRGRUPClick() {
     db::Connection& c = *Sesija.ZOVADE_DB;
     KokaRinda r = savakt();
     nemainitieKaNolasiti(r);
-    GrupasISN =
-        KokaRindaSaglabat(c, QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN, Sesija.LietotajaVards);
+    try {
+        GrupasISN = KokaRindaSaglabat(c, Sesija.LietotajaDati(), RakstitajaVeids::PrecuGrupas,
+                                      QStringLiteral("N_PRGRUP"), m_kolonnas, r, GrupasISN, TikkoIevietota);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     m_rinda = r;
     const QString nosaukums = r.value(QStringLiteral("GNOS")).toString();
     if (AtvertajaMezgls) AtvertajaMezgls->setText(0, nosaukums);

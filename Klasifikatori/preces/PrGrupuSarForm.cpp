@@ -20,6 +20,7 @@ KokaVeids prgrupKoks() {
     v.logsJauniem = true;
     v.parsaukt = true;
     v.ciklsAizliedz = true;
+    v.tiesibas = RakstitajaVeids::PrecuGrupas;
     return v;
 }
 Tn_prgrupSar* n_prgrupSar = nullptr;
@@ -53,7 +54,7 @@ Tn_prgrupSar::Tn_prgrupSar(QWidget* owner, TMainFormDati& dati)
 
 void Tn_prgrupSar::created() {
     // groups that are their own parent become first-level groups, kept at once
-    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, QStringLiteral("N_PRGRUP"));
+    if (Sesija.ZOVADE_DB) KokaLabotPasasVecakus(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_veids);
     UzstaditFontu(this);
 }
 

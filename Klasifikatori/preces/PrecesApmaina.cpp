@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesApmaina.h"
 #include "Klasifikatori/preces/ApmainasRindas.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/output/PavadzimesXlsx.h"
@@ -55,8 +56,9 @@ QString PrecuEksportaVaicajums() {
            QStringLiteral(" FROM N_KLPREC K JOIN N_PRGRUP G ON G.ISN = K.ISPRGRUPA ORDER BY K.ISN");
 }
 
-ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTable& lapa,
+ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                       const ApmainasZinas& z, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_PRGRUP");
     db::Query meklet(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :G"));
     return apmRindas(c, lapa, z, progress, 0, true, [&](const QVector<QVariant>& sunas, ApmRinda& r) {
@@ -90,6 +92,8 @@ ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTabl
 
 ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                        const ApmainasZinas& z, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    const bool jaunas = VarRakstit(l, RakstitajaVeids::Preces, Darbiba::Jauns);
     const QSet<QString> atlautas = apmTabulasKolonnas(c, "N_KLPREC");
     db::Query ir(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC WHERE ISN = :ISN"));
     qint64 lielakaisIevietotais = 0;
@@ -130,6 +134,7 @@ ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const Lietotajs& l, co
                 return;
             }
             if (rinda.kolonnas.isEmpty()) return;
+            if (!jaunas) throw core::Error(AtteikumaZina(RakstitajaVeids::Preces, Darbiba::Jauns));
             ApmRinda jauna = rinda;
             if (!jauna.kolonnas.contains(QStringLiteral("ISPRGRUPA")))
                 jauna.pievienot(QStringLiteral("ISPRGRUPA"), "1");

@@ -35,15 +35,17 @@ struct ApmainasRezultats {
 // makes its row fail), apostrophes become double quotes, empty cells are left out; every group of
 // the row's name takes the row's values (its key excepted), a name not found is a new group. Reading
 // ends at the first row whose first cell is empty; all is kept at the end, and a stop of `progress`
-// (core::Cancelled) keeps nothing.
-ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const office::SheetTable& lapa,
+// (core::Cancelled) keeps nothing. Under the goods' edit right, as the goods imports that make groups
+// (TiesibuAtteikums before anything is read).
+ApmainasRezultats ImportetPrecuGrupas(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                       const ApmainasZinas& z, ui::IProgress& progress = ui::noProgress());
 
 // Goods by key: ISN names the row to update (never its key), else a new goods item is inserted with
 // the sheet's key if it has one, the key generator then moved past it; ISPRGRUPA is a group's name
 // or code (made at the top level when missing; group 1 when the column is absent); SKKASTE and
 // NODOKLIS below 0.00001 are 0; a "0" of ISPRECDEP and ISPAPILDGRUP1..7 leaves that column alone.
-// Kept every 500 rows and at the end; a stop undoes the running 500 and is told in the result. A group
-// to be made asks `l`'s new goods right.
+// Kept every 500 rows and at the end; a stop undoes the running 500 and is told in the result. Asks
+// the goods' edit right before anything is read; a new goods item needs the new right too, and a group
+// to be made `l`'s new goods right.
 ApmainasRezultats ImportetPrecesPecISN(db::Connection& c, const Lietotajs& l, const office::SheetTable& lapa,
                                        const ApmainasZinas& z, ui::IProgress& progress = ui::noProgress());

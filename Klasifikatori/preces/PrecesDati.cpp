@@ -1,5 +1,6 @@
 #include "Klasifikatori/preces/PrecesDati.h"
 #include "Klasifikatori/koki/KokaDati.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodi.h"
@@ -222,13 +223,15 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
     return {};
 }
 
-bool PardevetPrGrupu(db::Connection& c, const QString& lietotajs, qint64 grupa, const QString& gnos) {
+bool PardevetPrGrupu(db::Connection& c, const Lietotajs& l, qint64 grupa, const QString& gnos) {
     if (db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISN = :ISN"), {{"ISN", grupa}},
                            0) == 0)
         return false;
-    KokaParsaukt(c, QStringLiteral("N_PRGRUP"), grupa, gnos);
+    KokaParsaukt(c, l,
+                 KokaVeids{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas},
+                 grupa, gnos);
     // logged once the rename stands: a refused rename leaves no row
-    InsertOperacija(c, lietotajs, QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"),
+    InsertOperacija(c, l.LietotajaVards, QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"),
                     core::today(), int(grupa), QString());
     return true;
 }

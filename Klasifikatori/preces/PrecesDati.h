@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
+
 namespace db {
 class Connection;
 }
@@ -26,7 +28,7 @@ QString JaunasApaksgrupasKluda(db::Connection& c, qint64 vecaks);
 // The message that refuses moving group `grupa` under `merkis`; empty when it may move.
 QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merkis);
 // Stores the new name with an operation-log row; false when the group is gone.
-bool PardevetPrGrupu(db::Connection& c, const QString& lietotajs, qint64 grupa, const QString& gnos);
+bool PardevetPrGrupu(db::Connection& c, const Lietotajs& l, qint64 grupa, const QString& gnos);
 
 // ---- current stock on a count's day ----
 

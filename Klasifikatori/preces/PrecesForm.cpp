@@ -50,7 +50,7 @@
 namespace {
 
 // The goods groups as a plain classifier tree: no log rows or stamps on a new group.
-const KokaVeids prGrupuKoks{.tabula = QStringLiteral("N_PRGRUP")};
+const KokaVeids prGrupuKoks{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas};
 
 Tn_klprec* n_klprec = nullptr;
 const QString precesAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasif");
@@ -920,7 +920,7 @@ void Tn_klprec::AtliktClick() {
 void Tn_klprec::btJaunsGrupaClick() {
     const QString gnos = QStringLiteral("Jauna preču grupa");
     try {
-        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), prGrupuKoks, 0, gnos, QString());
+        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), prGrupuKoks, 0, gnos);
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, 0);
@@ -944,7 +944,7 @@ void Tn_klprec::JaunsZemTekClick() {
             return;
         }
         const QString gnos = QStringLiteral("Jauna preču grupa (Zem esošās)");
-        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), prGrupuKoks, vk, gnos, QString());
+        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), prGrupuKoks, vk, gnos);
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, vk);
@@ -1031,7 +1031,7 @@ void Tn_klprec::btDelPreciClick() {
 
 void Tn_klprec::TreeView1Edited(QTreeWidgetItem* mezgls, const QString& teksts) {
     try {
-        if (!PardevetPrGrupu(*precuDb(Sesija), Sesija.LietotajaVards, ui::Tree::key(mezgls), teksts))
+        if (!PardevetPrGrupu(*precuDb(Sesija), Sesija.LietotajaDati(), ui::Tree::key(mezgls), teksts))
             ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("TreeView1Edited1"),
                                          QStringLiteral("Ieraksts nav atrasts !!!")));
     } catch (const std::exception& e) {
@@ -1068,7 +1068,7 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
                                         {gnos, merkis->text(0).trimmed()}),
                           QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        KokaParvietot(c, QStringLiteral("N_PRGRUP"), grupa, uz);
+        KokaParvietot(c, Sesija.LietotajaDati(), prGrupuKoks, grupa, uz);
         TreeView1->moveNode(vilktais, merkis);
         vilktais->setData(0, ui::Tree::ParentRole, uz);
     } catch (const std::exception& e) {

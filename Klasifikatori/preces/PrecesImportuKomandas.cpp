@@ -206,10 +206,10 @@ void PievienotPrecuImportus(Tn_klprec* w, QMenu* imports) {
             w->ParbuvetGrupuKoku();
             w->AtjaunotPrecuSarakstu();
         };
-    QObject::connect(grupas, &QAction::triggered, w, [apmaina] {
+    QObject::connect(grupas, &QAction::triggered, w, [w, apmaina] {
         apmaina("Tn_klprec::PreugrupuimportsnoXLSfaila1Click", "Kur atrodas XLSX fails ?",
-                [](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z,
-                   ui::IProgress& p) { return ImportetPrecuGrupas(c, t, z, p); });
+                [w](db::Connection& c, const office::SheetTable& t, const QString&, const ApmainasZinas& z,
+                    ui::IProgress& p) { return ImportetPrecuGrupas(c, w->Sesija.LietotajaDati(), t, z, p); });
     });
     QObject::connect(pecIsn, &QAction::triggered, w, [w, apmaina] {
         apmaina(

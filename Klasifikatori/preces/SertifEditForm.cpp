@@ -251,8 +251,13 @@ void Tn_sertifEdit::SaglabatN_PRGRUPClick() {
         return;
     KokaRinda r = m_rinda;
     nolasitLaukus(r);
-    SertifIsn =
-        KokaRindaSaglabat(c, QStringLiteral("N_SERTIF"), m_kolonnas, r, SertifIsn, Sesija.LietotajaVards);
+    try {
+        SertifIsn = KokaRindaSaglabat(c, Sesija.LietotajaDati(), RakstitajaVeids::Sertifikati,
+                                      QStringLiteral("N_SERTIF"), m_kolonnas, r, SertifIsn);
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return;
+    }
     m_rinda = r;
     accept();
 }

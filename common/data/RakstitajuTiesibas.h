@@ -57,6 +57,16 @@ enum class RakstitajaVeids {
     Facepalm,            // the Facepalm shop exchange
     Bankas,              // the banks' classifier
     OperacijuProtokols,  // the deletion of the operations protocol's old rows
+    // the classifiers' trees and lists, each under its window's right
+    KlientuGrupas,       // the client groups
+    KlientuPapildGrupas, // the clients' extra group
+    MuitasDeklaracijas,  // the customs declarations
+    Licences,            // the licences
+    Atlaides,            // the discount scales
+    PapildGrupas1,       // the goods' first extra groups
+    PapildGrupas2,       // the goods' second extra groups
+    VeikaluTikli,        // the shop chains
+    PrecuGrupas,         // the goods groups
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

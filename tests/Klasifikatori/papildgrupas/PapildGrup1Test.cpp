@@ -136,9 +136,14 @@ TEST_F(PapildGrup1Test, RightsOfTheCodeSetTheButtonsAndTheMove) {
     const int a = grupa("Alfa"), b = grupa("Beta");
     commit();
     d.LietotajaVards = "ANNA";
-    // the window's code "7" is the tail of the first two-character code ending in it
+    // the window's code "7" is the tail of the first two-character code ending in it; the writes ask
+    // the extra groups' own right "49" too, so a command is offered only where both let it
     d.LietotajaTiesibas = "00_TTTT37_TTFT47_FFFF";
     auto w = atvert();
+    for (QPushButton* b : {w->btEdit, w->btNew, w->btJaunsZemTekosa, w->btDzest})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    d.LietotajaTiesibas = "00_TTTT37_TTFT47_FFFF49_TTTT";
+    aktivizet(w.get());
     EXPECT_TRUE(w->btEdit->isEnabled());
     EXPECT_FALSE(w->btNew->isEnabled());
     EXPECT_FALSE(w->btJaunsZemTekosa->isEnabled());

@@ -83,24 +83,25 @@ TEST_F(PrecesDati, GroupDepthLimitOnAddingAndMovingASubtree) {
 }
 
 TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
-    const KokaVeids grupas{.tabula = "N_PRGRUP"};
+    const KokaVeids grupas{.tabula = "N_PRGRUP", .tiesibas = RakstitajaVeids::PrecuGrupas};
     const int liels = ievietot("INSERT INTO N_PRGRUP (ISN, GNOS, ISPARENT) VALUES (100001, 'Liela', 0)");
-    const qint64 jauna = KokaJaunsIeraksts(c(), grupas, liels, "Jauna preču grupa (Zem esošās)", QString());
+    const qint64 jauna =
+        KokaJaunsIeraksts(c(), d.LietotajaDati(), grupas, liels, "Jauna preču grupa (Zem esošās)");
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", jauna}}), 100001);
-    const qint64 augsa = KokaJaunsIeraksts(c(), grupas, 0, "Jauna preču grupa", QString());
+    const qint64 augsa = KokaJaunsIeraksts(c(), d.LietotajaDati(), grupas, 0, "Jauna preču grupa");
     EXPECT_GT(augsa, jauna);
-    KokaParvietot(c(), "N_PRGRUP", augsa, jauna);
+    KokaParvietot(c(), d.LietotajaDati(), grupas, augsa, jauna);
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_PRGRUP WHERE ISN = :K", {{"K", augsa}}), double(jauna));
 
     const QString garais = QString(40, QLatin1Char('g'));
-    ASSERT_TRUE(PardevetPrGrupu(c(), d.LietotajaVards, augsa, garais));
+    ASSERT_TRUE(PardevetPrGrupu(c(), d.LietotajaDati(), augsa, garais));
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_PRGRUP WHERE ISN = :K", {{"K", augsa}}), garais);
     EXPECT_EQ(db::scalar<QString>(d.AutoSavienojums(),
                                   "SELECT NUMURS FROM O_OPERACIJAS WHERE BAZE = 'N_PRGRUP' AND ISN_BAZE = :K "
                                   "AND TAUSTINS = 'J'",
                                   {{"K", augsa}}),
               QString(15, QLatin1Char('g')));
-    EXPECT_FALSE(PardevetPrGrupu(c(), d.LietotajaVards, 9999, "X"));
+    EXPECT_FALSE(PardevetPrGrupu(c(), d.LietotajaDati(), 9999, "X"));
 
     // a rename the database refuses leaves no log row
     commit();
@@ -108,7 +109,7 @@ TEST_F(PrecesDati, NewGroupsRenameAndMoveAreStored) {
     commit();
     izpildit("CREATE TRIGGER TEST_GRP_TR FOR N_PRGRUP BEFORE UPDATE AS BEGIN EXCEPTION TEST_GRP; END");
     commit();
-    EXPECT_ANY_THROW(PardevetPrGrupu(c(), d.LietotajaVards, jauna, "Atteikta"));
+    EXPECT_ANY_THROW(PardevetPrGrupu(c(), d.LietotajaDati(), jauna, "Atteikta"));
     EXPECT_EQ(db::scalar<int>(d.AutoSavienojums(),
                               "SELECT COUNT(*) FROM O_OPERACIJAS WHERE BAZE = 'N_PRGRUP' AND ISN_BAZE = :K",
                               {{"K", jauna}}),

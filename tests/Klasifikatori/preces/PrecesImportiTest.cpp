@@ -291,15 +291,15 @@ TEST_F(PrecesImportiTest, GroupImportByName) {
     ApmainasZinas z;
     z.kluda = [&](const QString&, const QString& t) { kludas << t; };
     for (int reize = 0; reize < 2; ++reize) {
-        const ApmainasRezultats r = ImportetPrecuGrupas(c(), t, z);
+        const ApmainasRezultats r = ImportetPrecuGrupas(c(), d.LietotajaDati(), t, z);
         EXPECT_EQ(r.rindas, 3);
         EXPECT_EQ(r.kludainas, 0);
     }
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Piens \"A\"' AND GRUPKOD = 'P1'"), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS = 'Dubults' AND GRUPKOD = 'D1'"), 2);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_PRGRUP WHERE GNOS IN ('Jauna', 'Nelasīta')"), 1);
-    const ApmainasRezultats r =
-        ImportetPrecuGrupas(c(), lapa({"GNOS", "NAV_KOLONNA"}, {{"Cita", "x"}, {"Dubults", "y"}}), z);
+    const ApmainasRezultats r = ImportetPrecuGrupas(
+        c(), d.LietotajaDati(), lapa({"GNOS", "NAV_KOLONNA"}, {{"Cita", "x"}, {"Dubults", "y"}}), z);
     EXPECT_EQ(r.kludainas, 2);
     ASSERT_EQ(kludas.size(), 2);
     EXPECT_TRUE(kludas[0].startsWith("Neizdevās pievienot !!!")) << kludas[0].toStdString();
@@ -316,7 +316,7 @@ TEST_F(PrecesImportiTest, AStopKeepsOnlyWholeBatches) {
     ApmainasZinas z;
     ui::RecordingProgress visa;
     visa.cancelAfter = 3;
-    EXPECT_THROW(ImportetPrecuGrupas(c(), t, z, visa), core::Cancelled);
+    EXPECT_THROW(ImportetPrecuGrupas(c(), d.LietotajaDati(), t, z, visa), core::Cancelled);
     EXPECT_EQ(grupas(), 0);
 
     const QSet<QString> atlautas = apmTabulasKolonnas(c(), "N_PRGRUP");
