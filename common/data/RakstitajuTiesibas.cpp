@@ -392,6 +392,16 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
+            r("documents/atgriezsana/AtgrSadalijums.cpp AtgrNonemtDalu",
+              "takes a removed share of a return off its waybill's returned sum; called by "
+              "AtgrDzestSadalijumu and AtgrDzest after they ask the returns' delete right"),
+            r("documents/parvietosana/ParvietosanasDati.cpp ParvAtjaunot",
+              "writes a transfer's changed header or line; called by ParvSaglabatGalvu and ParvSaglabatRindu "
+              "after they ask the transfers' right"),
+            r("common/stock/TekAtlikumi.cpp UzstaditApstiprinasanasPazimes",
+              "sets an unset or unknown approval flag of the document headers to \"F\", so the stock's "
+              "recount reads each header's flag alike; called only by TekAtlikOptimizacija, the recount job "
+              "that runs for any user as PrarekinatTekAtlikumus does: no flag a user set changes"),
         };
     }();
     return tabula;
@@ -452,6 +462,18 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("PasutApstiprinPirc", "btPavadzime", V::Pasutijumi, D::Labot),
             r("PZArAtlasi", "btVeidotPZ", V::Izrakstisana, D::Jauns),
             r("PZArAtlasi", "btVeidotPZ", V::Pasutijumi, D::Labot),
+            r("Atgriezsana", "Sadalit3D", V::Atgriezsana, D::Labot),
+            r("Atgriezsana", "EksportsVISION", V::Atgriezsana, D::Labot),
+            r("Atlikumi", "NoEXCELfaila1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01", V::Inventarizacija,
+              D::Jauns),
+            r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
+            r("Pasutijumi", "NoFimkorXls", V::Pasutijumi, D::Jauns),
+            r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
         };
     }();
     return tabula;

@@ -390,6 +390,7 @@ TEST_F(AktaImportiTest, RindasParakstaDotaisLietotajs) {
     commit();
     Lietotajs anna = d.LietotajaDati();
     anna.LietotajaVards = QStringLiteral("ANNA");
+    anna.LietotajaTiesibas = QStringLiteral("15_TTTT"); // she may add the act's lines
     EXPECT_EQ(IevaditNoSaraksta(d, c(), anna, info(), {{p1, 3, 5}}, false), 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(DISTINCT IEVKODS) || '/' || LIST(DISTINCT EDITKODS) "
                                        "FROM O_PRATL_PRC"),
