@@ -474,6 +474,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
             r("Pasutijumi", "NoFimkorXls", V::Pasutijumi, D::Jauns),
             r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
+            r("o_pavadz", "Sadalit3D", V::Sanemsana, D::Labot),
+            r("o_parpav", "Sadalit3D1", V::Parvietosana, D::Labot),
         };
     }();
     return tabula;
