@@ -463,6 +463,16 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("common/aprekini/ApmaksuPiesaistes.cpp PasutijumaPiesaistesUzPavadzimi",
               "moves an order's prepayment links onto the waybill made from it, after the waybill's writer "
               "asked its new right (MakeSanemPZ, IzrakstPZNoPasutijuma): the payment itself stays"),
+            r("documents/atgriezsana/AtgrSadalijums.cpp AtgrNonemtDalu",
+              "takes a removed share of a return off its waybill's returned sum; called by "
+              "AtgrDzestSadalijumu and AtgrDzest after they ask the returns' delete right"),
+            r("documents/parvietosana/ParvietosanasDati.cpp ParvAtjaunot",
+              "writes a transfer's changed header or line; called by ParvSaglabatGalvu and ParvSaglabatRindu "
+              "after they ask the transfers' right"),
+            r("common/stock/TekAtlikumi.cpp UzstaditApstiprinasanasPazimes",
+              "sets an unset or unknown approval flag of the document headers to \"F\", so the stock's "
+              "recount reads each header's flag alike; called only by TekAtlikOptimizacija, the recount job "
+              "that runs for any user as PrarekinatTekAtlikumus does: no flag a user set changes"),
         };
     }();
     return tabula;
@@ -554,6 +564,9 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("Pasutijumi", "Apmaksat", V::Pasutijumi, D::Labot),
             r("ApmaksatPasutijumu", "btApmaksat", V::Pasutijumi, D::Labot),
             // a stock-taking act's fills add lines and mark it optimised; deleted lines clear the mark
+            r("Atgriezsana", "Sadalit3D", V::Atgriezsana, D::Labot),
+            r("Atgriezsana", "EksportsVISION", V::Atgriezsana, D::Labot),
+            r("Atlikumi", "NoEXCELfaila1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "Atlikumunonullana1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "Aizpildtartekoajiematlikumiem1", V::Inventarizacija, D::Jauns),
             r("Atlikumi", "AizpildtneievadtoaraprintiematlikumiemparSertifiktiemIMEI1", V::Inventarizacija,
@@ -651,6 +664,11 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("n_prgrupSar", "btDzest", V::PrecuGrupas, D::Dzest),
             r("n_klprec", "btJaunsGrupa", V::PrecuGrupas, D::Jauns),
             r("n_klprec", "btJaunsZemTekosaGrupa", V::PrecuGrupas, D::Jauns),
+            r("Atlikumi", "AtlikumuIevadsNoSaraksta1", V::Inventarizacija, D::Jauns),
+            r("Pasutijumi", "NoFimkorXls", V::Pasutijumi, D::Jauns),
+            r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
+            r("o_pavadz", "Sadalit3D", V::Sanemsana, D::Labot),
+            r("o_parpav", "Sadalit3D1", V::Parvietosana, D::Labot),
         };
     }();
     return tabula;

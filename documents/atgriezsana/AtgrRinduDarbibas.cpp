@@ -52,7 +52,8 @@ AtgrKluda AtgrSadalit3D(TMainFormDati& sesija, db::Connection& c, const AtgrRind
     const std::vector<qint64> saraksts(rindas.begin(), rindas.end());
     rakstitaji::SaglabatAtkartojot(c, [&] {
         zurnals.clear();
-        for (const ramis::Rinda3D& r : ramis::Sadalit3D(c, s, g.isn, saraksts))
+        for (const ramis::Rinda3D& r :
+             ramis::Sadalit3D(c, sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, s, g.isn, saraksts))
             zurnals.push_back({int(r.isn), r.prece, QStringLiteral("3D PIEŠĶIR")});
     });
     for (const RdZurnals& z : zurnals)

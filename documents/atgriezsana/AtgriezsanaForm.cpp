@@ -145,6 +145,8 @@ TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
     if (!TiesibasLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     m_tiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     m_tiesibasParvietot = IrTiesibas(Sesija, QStringLiteral("13"), 2);
+    // the line page's refresh greys the spreading; it is grey before that page is first shown too
+    if (!TiesibasLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     AtlautasNodalas = Sesija.LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();

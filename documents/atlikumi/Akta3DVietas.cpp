@@ -224,7 +224,9 @@ int Izvietot3D(TMainFormDati& sesija, db::Connection& c, int akts, const QList<i
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
-        skaits = int(ramis::Sadalit3D(c, s, akts, saraksts, progress).size());
+        skaits = int(ramis::Sadalit3D(c, sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, s, akts,
+                                      saraksts, progress)
+                         .size());
         save.commit();
     });
     return skaits;

@@ -1,5 +1,6 @@
 #include "documents/atlikumi/AktaAizpilde.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "common/stock/Atlikumi.h"
@@ -61,6 +62,8 @@ AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, 
                                       const FirmasIestatijumi& f, const AktaInfo& a,
                                       const db::Condition& atlase, bool parrekinat,
                                       const std::function<void()>& lenaMetode, ui::IProgress& progress) {
+    // the fill adds the act's lines
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     AizpildesRezultats rez;
     db::Query ieprieks(c,
@@ -114,6 +117,8 @@ AizpildesRezultats AizpilditAtlikumus(TMainFormDati& sesija, db::Connection& c, 
 int NonulletAtlikumus(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                       const FirmasIestatijumi& f, const AktaInfo& a, const db::Condition& atlase,
                       bool parrekinat, ui::IProgress& progress) {
+    // the fill adds the act's lines
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {
@@ -210,6 +215,8 @@ void aaNormalizetSertifikatus(db::Connection& c, const QString& lietotajs) {
 int AizpilditArSertifikatuAtlikumiem(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                      const FirmasIestatijumi& f, const AktaInfo& a, int rezims,
                                      bool parrekinat, ui::IProgress& progress) {
+    // the fill adds the act's lines
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {

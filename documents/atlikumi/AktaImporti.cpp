@@ -300,6 +300,7 @@ std::vector<AktaTabulasRinda> AktaTabulasRindas(const office::SheetTable& lapa, 
 ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                     const FirmasIestatijumi& f, const AktaInfo& a, const QString& fails,
                                     bool parrekinat, ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     const std::vector<AktaTabulasRinda> rindas = LasitAktaTabulu(fails);
     const bool speccenas = f.PARDCENASAR;
@@ -363,6 +364,7 @@ ImportaRezultats ImportetTabuluAkta(TMainFormDati& sesija, db::Connection& c, co
 int IevaditNoSaraksta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, const AktaInfo& a,
                       const std::vector<SarakstaIeraksts>& saraksts, bool parrekinat,
                       ui::IProgress& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     int skaits = 0;
     rakstitaji::AtkartotPecKonflikta(c, [&] {

@@ -59,7 +59,8 @@ ParvSadalijums ParvSadalit3D(TMainFormDati& sesija, int isn, const std::vector<i
     const std::vector<qint64> saraksts(rindas.begin(), rindas.end());
     rakstitaji::AtkartotPecKonflikta(c, [&] {
         db::SaveScope save(c);
-        sadalitas = ramis::Sadalit3D(c, s, isn, saraksts);
+        sadalitas =
+            ramis::Sadalit3D(c, sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, s, isn, saraksts);
         save.commit();
     });
     r.Sadalitas = int(sadalitas.size());

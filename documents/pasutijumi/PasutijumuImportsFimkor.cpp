@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PasutijumuImportsFimkor.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/rakstitaji/TO_paspavTable.h"
@@ -85,6 +86,7 @@ std::vector<FimkorRindasDati> FimkorRindas(const office::SheetTable& t, const QS
 FimkorImportaIznakums ImportsNoFimkor(db::Connection& c, const Lietotajs& lietotajs, const QString& fails,
                                       const std::function<void(const QString&)>& zinot,
                                       ui::IProgress& gaita) {
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     FimkorImportaIznakums iz;
     try {
         office::SheetTable t;

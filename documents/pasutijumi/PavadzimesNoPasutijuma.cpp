@@ -1,4 +1,5 @@
 #include "documents/pasutijumi/PavadzimesNoPasutijuma.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/stock/Cenas.h"
 #include "platform/core/Clock.h"
@@ -112,6 +113,11 @@ void zinot(const PZZinojums& z, const QString& teksts) {
 
 int MakeSanemPZ(db::Connection& c, const Lietotajs& lietotajs, const FirmasIestatijumi& firma, int pasutijums,
                 int rezims, const PZZinojums& zin) {
+    // told as the writer tells its own refusals, before anything is read or written
+    if (!VarRakstit(lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns)) {
+        zinot(zin, AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns));
+        return 0;
+    }
     db::Query h(c,
                 QStringLiteral("SELECT P.ISNODALA, P.ISKLIENT, P.ISAGENTS, P.PVN_REVERSS, P.APM_LIDZ, "
                                "P.ISAPMAKSVEIDS, P.APMAKS_DAT, P.APMAKS_DOK, P.APMAKS_SUM, P.NR_PAVADZ, "

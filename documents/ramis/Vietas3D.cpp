@@ -22,8 +22,10 @@ bool Vietas3DAizpilditas(db::Connection& c, const Vietas3DTabula& t, qint64 doku
     return false;
 }
 
-std::vector<Rinda3D> Sadalit3D(db::Connection& c, const Sadalisana3D& s, qint64 dokuments,
-                               const std::vector<qint64>& rindas, ui::IProgress& progress) {
+std::vector<Rinda3D> Sadalit3D(db::Connection& c, const Lietotajs& lietotajs, RakstitajaVeids veids,
+                               const Sadalisana3D& s, qint64 dokuments, const std::vector<qint64>& rindas,
+                               ui::IProgress& progress) {
+    PrasitTiesibas(lietotajs, veids, Darbiba::Labot);
     const QString tabula = QLatin1String(s.t.tabula), galva = QLatin1String(s.t.galva),
                   vieta = QLatin1String(s.t.vieta);
     QString lasit = QStringLiteral("SELECT ISPRECE, DAUDZUMS, COALESCE(%1, 0)").arg(vieta);

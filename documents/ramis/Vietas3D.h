@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Busy.h"
 #include <QStringList>
@@ -7,6 +8,7 @@
 
 class QWidget;
 class TProcess3D;
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -69,8 +71,11 @@ struct Sadalisana3D {
 // the department's places: a row per part with the copied columns and the part's quantity and place
 // (a part without a place gets place 1), and the line's row deleted. A line that has a place, is not
 // the document's, or that the places give no parts (a quantity of 0 or less) stays as it is. Works
-// in the caller's unit (its save scope); `progress` ticks per line. Returns the lines spread.
-std::vector<Rinda3D> Sadalit3D(db::Connection& c, const Sadalisana3D& s, qint64 dokuments,
-                               const std::vector<qint64>& rindas, ui::IProgress& progress = ui::noProgress());
+// in the caller's unit (its save scope); `progress` ticks per line. Returns the lines spread. It
+// changes the document's lines: a user without the edit right of the register's kind `veids` is
+// refused (TiesibuAtteikums) before anything is written.
+std::vector<Rinda3D> Sadalit3D(db::Connection& c, const Lietotajs& lietotajs, RakstitajaVeids veids,
+                               const Sadalisana3D& s, qint64 dokuments, const std::vector<qint64>& rindas,
+                               ui::IProgress& progress = ui::noProgress());
 
 } // namespace ramis

@@ -1,6 +1,7 @@
 #include "documents/sanemsana/PavadzKopesana.h"
 #include "common/data/Operacijas.h"
 #include "common/data/Proceduras.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "documents/sanemsana/RindasSaglabasana.h"
 #include "platform/core/Error.h"
@@ -16,6 +17,8 @@ PavadzKopija KopetPavadzimi(TMainFormDati& sesija, db::Connection& c, int avots,
         "ISNODALA",   "ISKLIENT",   "ISAGENTS",  "ISAPMAKSVEIDS", "DAT_SANEM", "DAT_PAVADZ",
         "APM_LIDZ",   "INTERPAVNR", "PZ_SERIJA", "PIECENOJ",      "NELEGALIZ", "KOMENTARS",
         "TRANSP_IZM", "TRANSP_18",  "TARA_IZM",  "TARAS_18",      "CITAS_IZM", "CITAS_18"};
+    // the copy is a new waybill with new lines
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, Darbiba::Jauns);
     db::Query a(c, QStringLiteral("SELECT * FROM O_PAVADZ WHERE ISN = :ISN"));
     a.setParam(u"ISN", avots);
     a.open();

@@ -79,7 +79,8 @@ Sadalisana3DRezultats SadalitPa3DVietam(TMainFormDati& sesija, db::Connection& c
     };
 
     db::SaveScope save(c);
-    for (const ramis::Rinda3D& r : ramis::Sadalit3D(c, s, pavadzime, rindas)) {
+    for (const ramis::Rinda3D& r :
+         ramis::Sadalit3D(c, sesija.LietotajaDati(), RakstitajaVeids::Sanemsana, s, pavadzime, rindas)) {
         ++rez.sadalitas;
         for (const ramis::Dala3D& d : r.dalas)
             if (d.vieta < 2) rez.nepilniga = true;

@@ -1,5 +1,6 @@
 #include "documents/sanemsana/SanemApmaksa.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/numbering/Apmaksa.h"
 #include "platform/core/NumberFormat.h"
@@ -19,6 +20,8 @@ double SanemPavadzParads(db::Connection& c, int pavadzime) {
 
 PavadzKluda ApmaksatSanemPavadzimi(TMainFormDati& sesija, db::Connection& c, int pavadzime,
                                    const SanemApmaksa& a, int* isn) {
+    // the payment is a new row of the payments
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Apmaksas, Darbiba::Jauns);
     const std::optional<double> typed = core::parseNumber(a.summa.trimmed());
     if (!typed) return {1, "TApmaksatSanemPZ", "shSummaNavSkaitlis", "Summa nav skaitlis !!!", "shSumma"};
     if (!ApmaksaDrikstDatuma(c, a.datums))

@@ -1,6 +1,7 @@
 #include "documents/izrakstisana/importi/FromMemory.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
@@ -162,6 +163,9 @@ std::optional<FmRinda> fmRinda(db::Connection& c, const Lietotajs& l, const Firm
 AtminasRezultats VeidotNoAtminas(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                  const FirmasIestatijumi& f, const AtminasTeksts& t, bool pasutijumi,
                                  const AtminasNoklusetie& n, ui::IProgress& progress) {
+    // every record is a new order or sales waybill
+    PrasitTiesibas(l, pasutijumi ? RakstitajaVeids::Pasutijumi : RakstitajaVeids::Izrakstisana,
+                   Darbiba::Jauns);
     AtminasRezultats r;
     const QDate sodien = core::today();
     if (!DienaNavBloketa(sesija, sodien)) {

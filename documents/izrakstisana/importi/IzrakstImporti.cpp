@@ -132,6 +132,8 @@ int IzrMirdexPrece(db::Connection& c, const QString& artikuls) {
 IzrMirdexRezultats ImportetIzrMirdex(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                      const FirmasIestatijumi& f, qint64 pavadzime,
                                      const std::vector<IzrMirdexRinda>& rindas, bool arSertifikatiem) {
+    // the file's lines are new lines of the waybill
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Jauns);
     impAtslegas(c, pavadzime);
     const ImpGalva h = impGalva(c, pavadzime);
     IzrMirdexRezultats rez;

@@ -24,7 +24,8 @@ int Sadalit3DVietas(db::Connection& c, TMainFormDati& sesija, qint64 pavadzime,
     std::vector<ramis::Rinda3D> sadalitas;
     {
         db::SaveScope save(c);
-        sadalitas = ramis::Sadalit3D(c, s, pavadzime, rindas);
+        sadalitas =
+            ramis::Sadalit3D(c, sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, s, pavadzime, rindas);
         save.commit();
     }
     for (const ramis::Rinda3D& r : sadalitas)

@@ -66,7 +66,8 @@ TEST_F(Vietas3DTest, OutgoingLinesComeOffThePlacesHoldingTheGoodsAndLinesWithout
     s.kopet = {QStringLiteral("ISPAVOUT"), QStringLiteral("ISPRECE"), QStringLiteral("CENA"),
                QStringLiteral("NODOKLIS"), QStringLiteral("ISSERTIF")};
     const std::vector<ramis::Rinda3D> r =
-        ramis::Sadalit3D(c(), s, h, {desmit, nulle, negativa, novietota, citasRinda});
+        ramis::Sadalit3D(c(), d.LietotajaDati(), RakstitajaVeids::Izrakstisana, s, h,
+                         {desmit, nulle, negativa, novietota, citasRinda});
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].isn, desmit);
     ASSERT_EQ(r[0].dalas.size(), 2u);
@@ -107,7 +108,7 @@ TEST_F(Vietas3DTest, IncomingLinesFillFreePlacesNearestFirstWithTheRegistersOwnV
         pirms << r.isn;
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ = :H", {{"H", h}}), 1);
     };
-    EXPECT_EQ(ramis::Sadalit3D(c(), s, h, {isn}).size(), 1u);
+    EXPECT_EQ(ramis::Sadalit3D(c(), d.LietotajaDati(), RakstitajaVeids::Sanemsana, s, h, {isn}).size(), 1u);
     EXPECT_EQ(pirms, QList<qint64>{isn});
     EXPECT_EQ(rindas(kIenakosas, h),
               (QStringList{QStringLiteral("4@%1 4 1").arg(tuvaka), QStringLiteral("6@%1 6 1").arg(talaka)}));
