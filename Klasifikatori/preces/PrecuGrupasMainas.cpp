@@ -210,7 +210,7 @@ QString PrGrupasDzesanasKluda(db::Connection& c, qint64 grupa) {
 }
 
 void DzestPrGrupu(TMainFormDati& sesija, db::Connection& c, qint64 grupa, const QString& nosaukums) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Dzest);
+    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::PrecuGrupas, Darbiba::Dzest);
     db::SaveScope save(c);
     db::Query q(c, QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN=:ISN"));
     q.setParam(u"ISN", grupa);

@@ -128,9 +128,10 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QSt
         const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :GNOS").arg(t);
         int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
         if (k > 0) return k;
-        // the makers' groups have a window and a right of their own; the other extra groups are the goods'
-        PrasitTiesibas(l, veids == 3 ? RakstitajaVeids::PapildGrupas3 : RakstitajaVeids::Preces,
-                       Darbiba::Jauns);
+        // each extra group has its window and its right
+        constexpr RakstitajaVeids papildGrupas[] = {
+            RakstitajaVeids::PapildGrupas1, RakstitajaVeids::PapildGrupas2, RakstitajaVeids::PapildGrupas3};
+        PrasitTiesibas(l, papildGrupas[veids - 1], Darbiba::Jauns);
         vaicIevietot(c, QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:GNOS)").arg(t), {{"GNOS", nosaukums}});
         return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));
     }
@@ -141,7 +142,7 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QSt
         const db::Params p{{"GNOS", gnos}, {"ISPARENT", vecaksK}};
         int k = vaicAtslega(c, zem, p);
         if (k > 0) return k;
-        PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
+        PrasitTiesibas(l, RakstitajaVeids::PrecuGrupas, Darbiba::Jauns);
         vaicIevietot(c, ins, p);
         return qMax(0, vaicAtslega(c, zem, p));
     };
@@ -157,7 +158,7 @@ int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QSt
     const db::Params p{{"GNOS", nosaukums}, {"GRUPKOD", nosaukums.left(30)}};
     int k = vaicAtslega(c, sel, p);
     if (k > 0) return k;
-    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::PrecuGrupas, Darbiba::Jauns);
     int vecaksK = 0;
     if (!vecaks.isEmpty()) {
         const QString pSel = QStringLiteral("SELECT FIRST 1 ISN FROM N_PRGRUP WHERE GNOS = :GNOS");

@@ -17,6 +17,9 @@ struct RakstisanasGadijums {
     RakstitajaVeids veids;
     Darbiba darbiba;
     std::function<void(const Lietotajs&)> raksta;
+    // the rights of other kinds the write needs beside its own (a rights text), given to the user of its
+    // own kind's right alone too
+    const char* ari = "";
 };
 
 // Every letter but the one `d` of kind `v` reads (a new row of some kinds reads the edit letter).
@@ -55,8 +58,8 @@ inline void atteiktasRakstisanas(db::Connection& c, const Lietotajs& paraugs,
             }
             EXPECT_EQ(atskiribas(bija, nospiedums(c)), QStringList()) << g.kas << " " << burti.toStdString();
         }
-        const Lietotajs tikaiSava =
-            arTiesibam(paraugs, RakstitajaTiesibasPec(g.veids).kods + QStringLiteral("_TTTT"));
+        const Lietotajs tikaiSava = arTiesibam(paraugs, RakstitajaTiesibasPec(g.veids).kods +
+                                                            QStringLiteral("_TTTT") + QLatin1String(g.ari));
         try {
             g.raksta(tikaiSava);
         } catch (const TiesibuAtteikums& e) {

@@ -48,7 +48,7 @@ TEST_F(AtlaizuTiesibas, DiscountsAndTheScheduleCopyAskTheirRight) {
              AtvertAtlaidi(ds, l, -atlaide);
          }},
         {"discounts import", V::SpecCenas, D::Labot,
-         [&](const Lietotajs& l) { AtlaidesNoTabulas(c(), l, lapa, [](const QString&) {}); }},
+         [&](const Lietotajs& l) { AtlaidesNoTabulas(c(), l, lapa, [](const QString&) {}); }, "01_TTTT"},
         {"order schedule copied", V::Klienti, D::Jauns,
          [&](const Lietotajs& l) {
              const Lietotajs bija = d.LietotajaDati();

@@ -51,9 +51,9 @@ TEST_F(RakstisanasTiesibasKlienti, EachWriteRefusesWhomItsRightDoesNotLetWrite) 
          [&](const Lietotajs& l) { KlientiNoOmnivaCSV(c(), l, QStringLiteral("/nav/tada/faila.csv")); }},
         // the special prices' import adds new prices and changes the prices there are
         {"special prices import, new", V::Klienti, D::Jauns,
-         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }},
+         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }, "57_TTTT"},
         {"special prices import, changed", V::Klienti, D::Labot,
-         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }},
+         [&](const Lietotajs& l) { AtlaidesNoXLS(c(), l, nav, kluda); }, "57_TTTT"},
     };
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(), g);
 }

@@ -155,7 +155,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
                  QStringLiteral("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Dzēšamais', 'D1')"));
          },
          [&](const Lietotajs& l, int isn) { DzestKlientu(c(), l, isn, QStringLiteral("Dzēšamais")); }},
-        {"goods group", RakstitajaVeids::Preces, QStringLiteral("N_PRGRUP"),
+        {"goods group", RakstitajaVeids::PrecuGrupas, QStringLiteral("N_PRGRUP"),
          [&] { return ievietot(QStringLiteral("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dārzs')")); },
          [&](const Lietotajs& l, int isn) {
              kaSesija(l, [&] { DzestPrGrupu(d, c(), isn, QStringLiteral("Dārzs")); });

@@ -29,24 +29,24 @@ int artikulaKey(db::Connection& c, const QString& artikuls) {
 const std::vector<AtrastVaiIevietotGadijums>& gadijumi() {
     using V = RakstitajaVeids;
     static const std::vector<AtrastVaiIevietotGadijums> g = {
-        {"goods group", V::Preces,
+        {"goods group", V::PrecuGrupas,
          [](db::Connection& c, const Lietotajs& l, const QString& v) {
              return PrecuGrupaAtrastVaiIevietot(c, l, v, {}, {}, 0);
          },
          "N_PRGRUP"},
         // a new parent is made first: the question comes before it
-        {"goods group under a new parent", V::Preces,
+        {"goods group under a new parent", V::PrecuGrupas,
          [](db::Connection& c, const Lietotajs& l, const QString& v) {
              return PrecuGrupaAtrastVaiIevietot(c, l, v, v + QStringLiteral(" vecāks"), {}, 0);
          },
          "N_PRGRUP"},
-        {"goods group by its path", V::Preces,
+        {"goods group by its path", V::PrecuGrupas,
          [](db::Connection& c, const Lietotajs& l, const QString& v) {
              return PrecuGrupaAtrastVaiIevietot(c, l, v, v + QStringLiteral(" 2"), v + QStringLiteral(" 1"),
                                                 4);
          },
          "N_PRGRUP"},
-        {"first extra group", V::Preces,
+        {"first extra group", V::PapildGrupas1,
          [](db::Connection& c, const Lietotajs& l, const QString& v) {
              return PrecuGrupaAtrastVaiIevietot(c, l, v, {}, {}, 1);
          },
