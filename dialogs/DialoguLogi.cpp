@@ -26,8 +26,11 @@ void RegistretDialoguLogus(LoguRegistrs& r) {
     r.tulkojams("BrowFieldSel", [](QWidget* o) -> QWidget* { return RaditBrowFieldSel(o); });
     r.tulkojams("GetDatNoLidz", [](QWidget* o) -> QWidget* { return RaditGetDatNoLidz(o); });
     r.tulkojams("GetPZSkaits", [](QWidget* o) -> QWidget* { return RaditGetPZSkaits(o); });
-    r.tulkojams("IMEIIevads",
-                [&r](QWidget* o) -> QWidget* { return RaditIMEIIevads(o, *r.Dati().ZOVADE_DB); });
+    // opened for its texts only: each opener hands its own user and kind again
+    r.tulkojams("IMEIIevads", [&r](QWidget* o) -> QWidget* {
+        TMainFormDati& d = r.Dati();
+        return RaditIMEIIevads(o, *d.ZOVADE_DB, d.LietotajaDati(), RakstitajaVeids::Sanemsana);
+    });
     r.tulkojams("LietotajuAtlase",
                 [&r](QWidget* o) -> QWidget* { return GetLietotajuAtlase(o, *r.Dati().ZOVADE_DB); });
     r.tulkojams("NodaluAtlase", [&r](QWidget* o) -> QWidget* {

@@ -7,6 +7,7 @@
 #include "dialogs/SavienojumaPieeja.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Messages.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -158,6 +159,12 @@ TIMEIIevads::TIMEIIevads(QWidget* owner, db::Connection& c)
     p->addWidget(btClose);
     l->addLayout(p);
     connect(btSave, &QPushButton::clicked, this, [this] {
+        try {
+            PrasitTiesibas(Ievaditajs, Veids, Darbiba::Jauns);
+        } catch (const TiesibuAtteikums& e) {
+            ui::msg().show(e.message());
+            return;
+        }
         Sertifikati = SertifikatuAtslegas(*Savienojums, Rindas());
         QStringList teksti;
         for (qint64 k : Sertifikati)
@@ -262,8 +269,11 @@ TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner) {
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner) {
     return ui::getOrCreate(GetPZSkaits, owner);
 }
-TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c) {
-    return ArSavienojumu(IMEIIevads, owner, c);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c, const Lietotajs& l, RakstitajaVeids veids) {
+    TIMEIIevads* f = ArSavienojumu(IMEIIevads, owner, c);
+    f->Ievaditajs = l;
+    f->Veids = veids;
+    return f;
 }
 TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c) {
     return ArSavienojumu(ParcenJautajums, owner, c);

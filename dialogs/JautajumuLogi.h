@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/ui/Form.h"
 #include <QDate>
 #include <QStringList>
@@ -52,10 +54,14 @@ public:
 };
 
 // A list of certificate (IMEI) numbers; "Saglabāt" turns the lines into certificate keys,
-// adding the numbers not known yet (empty lines are skipped).
+// adding the numbers not known yet (empty lines are skipped), as new lines of the document of kind
+// `Veids` are entered: refused, and nothing added, for a user who may not add its lines.
 class TIMEIIevads : public ui::Form {
 public:
     TIMEIIevads(QWidget* owner, db::Connection& c);
+    // The opener's user and the kind of its document, handed at every call as the connection is.
+    Lietotajs Ievaditajs;
+    RakstitajaVeids Veids = RakstitajaVeids::Sanemsana;
     int Izvele(QWidget* popupParent = nullptr);
     QStringList Rindas() const;
     std::vector<qint64> Sertifikati; // the keys after "Saglabāt"
@@ -87,5 +93,5 @@ public:
 TArtikulaIzvele* RaditArtikulaIzvele(QWidget* owner);
 TGetDatNoLidz* RaditGetDatNoLidz(QWidget* owner);
 TGetPZSkaits* RaditGetPZSkaits(QWidget* owner);
-TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c);
+TIMEIIevads* RaditIMEIIevads(QWidget* owner, db::Connection& c, const Lietotajs& l, RakstitajaVeids veids);
 TParcenJautajums* RaditParcenJautajums(QWidget* owner, db::Connection& c);

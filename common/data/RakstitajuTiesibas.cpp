@@ -190,6 +190,9 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         riks(RakstitajaVeids::Apvienosana, "52"),
         riks(RakstitajaVeids::DatuAttirisana, "69"),
         riks(RakstitajaVeids::Sinhronizacija, "66"),
+        // the tasks' and the web users' windows grey their commands without words of their own
+        {RakstitajaVeids::Uzdevumi, QStringLiteral("99"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::WebLietotaji, QStringLiteral("65"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -392,6 +395,28 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
+            r("exchange/d365/D365Klasifikatori.cpp Rakstit",
+              "writes one product for the D365ProduktuRakstitajs of GetVirselProducts, whose constructor "
+              "asks the D365 edit right before any product is written"),
+            r("exchange/eshop/opencart/OcSavienojums.cpp ServisaRezims",
+              "switches the shop's maintenance mode on and off around a run's writes, a lock of the shop's "
+              "own database: its runs (the stock, the prices, the clients, the catalogue) ask the shop "
+              "exchange's right first"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp dzest",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp opcijas",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp rakstit",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("settings/SysConDati.cpp LasitIestatijumuRindu",
+              "makes the one empty settings row a database lacks before the settings window reads it, as "
+              "the start does: no setting is written"),
+            r("exchange/woocommerce/WooAtriAtlikumi.cpp WooIerakstitAtrosAtlikumus",
+              "writes the stock into the shop's own database, no row of the firm's; its run "
+              "(TWWWWooCommerce::SendAtlikumiFD) asks the WooCommerce exchange's right first"),
         };
     }();
     return tabula;
@@ -452,6 +477,22 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("PasutApstiprinPirc", "btPavadzime", V::Pasutijumi, D::Labot),
             r("PZArAtlasi", "btVeidotPZ", V::Izrakstisana, D::Jauns),
             r("PZArAtlasi", "btVeidotPZ", V::Pasutijumi, D::Labot),
+            r("RekiniE_Mail", "btSutit", V::Izrakstisana, D::Labot),
+            r("RekiniWhatsapp", "btSutit", V::Pasutijumi, D::Labot),
+            r("ExpPEPPOL_E_Rekini", "btExportZovade", V::Izrakstisana, D::Labot),
+            r("ExpQuivo", "btdzestExpPazimi", V::Horizon, D::Labot),
+            r("ExpQuivo", "btTildeExp", V::Horizon, D::Labot),
+            r("ExpQuivo", "btDelHorizonExport", V::Horizon, D::Labot),
+            r("ExpVIA3L", "btParvietosana", V::Parvietosana, D::Labot),
+            r("ExpVIA3L", "btIzrakstisana", V::Izrakstisana, D::Labot),
+            r("ExpVIA3L", "btIzrakstisana", V::Atgriezsana, D::Labot),
+            r("SysCon", "btSaglabat", V::SistemasIestatisana, D::Labot),
+            r("Tasks", "btNew", V::Uzdevumi, D::Jauns),
+            r("Tasks", "btEdit", V::Uzdevumi, D::Labot),
+            r("Tasks", "btDzest", V::Uzdevumi, D::Dzest),
+            r("OWebUser", "btnJauns", V::WebLietotaji, D::Jauns),
+            r("OWebUser", "btnEdit", V::WebLietotaji, D::Labot),
+            r("OWebUser", "btnDzest", V::WebLietotaji, D::Dzest),
         };
     }();
     return tabula;

@@ -54,6 +54,8 @@ enum class RakstitajaVeids {
     Apvienosana,         // the merging of goods, clients, departments and banks, and their clean-up
     DatuAttirisana,      // the copy of the data with a reduction of the old documents
     Sinhronizacija,      // the online synchronisation's copy of documents and prices
+    Uzdevumi,            // the users' tasks
+    WebLietotaji,        // the accounts of the firm's web pages' users
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -419,7 +419,8 @@ void TAtgriezsana::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         PrIzvele->setFocus();
         return;
     }
-    TIMEIIevads* d = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
+    TIMEIIevads* d =
+        RaditIMEIIevads(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana);
     d->Izvele(this);
     const std::vector<qint64> sertifikati = d->Sertifikati;
     AtgrRinda r = rindaNoPanela();

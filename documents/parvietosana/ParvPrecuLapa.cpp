@@ -426,7 +426,8 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         if (QWidget* w = findChild<QWidget*>(QStringLiteral("PrIzvele"))) w->setFocus();
         return;
     }
-    TIMEIIevads* ievads = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
+    TIMEIIevads* ievads =
+        RaditIMEIIevads(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), RakstitajaVeids::Parvietosana);
     ievads->Izvele(this);
     ParvRindasIestatijumi s;
     s.CenasTeksts = CenuIzvele->currentText();

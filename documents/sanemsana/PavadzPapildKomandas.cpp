@@ -127,6 +127,8 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         return;
     }
     if (!ppImei) ppImei = new TIMEIIevads(f, *f->Sesija.ZOVADE_DB);
+    ppImei->Ievaditajs = f->Sesija.LietotajaDati();
+    ppImei->Veids = RakstitajaVeids::Sanemsana;
     ppImei->Izvele(f);
     SertifRindasModelis m;
     m.prece = r.field(u"ISPRECE").asInt();

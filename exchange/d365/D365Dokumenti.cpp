@@ -1,4 +1,5 @@
 #include "exchange/d365/D365Dokumenti.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
@@ -114,6 +115,8 @@ int GetStoreSales(D365Vide& v) {
 }
 
 int GetTransfers(D365Vide& v) {
+    // the certificates a transfer names are made before its waybill, under the exchange's right
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query ir(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPAV WHERE D365_ID = :ID"));
     const QDate sertifikatiLidz(3000, 12, 31);

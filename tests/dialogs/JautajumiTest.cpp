@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,7 +54,8 @@ TEST_F(JautajumiTest, PZSkaitsPaliekRegistra) {
 }
 
 TEST_F(JautajumiTest, SertifikatiBezTuksamRindam) {
-    TIMEIIevads* m = RaditIMEIIevads(&ipasnieks, db.conn());
+    TIMEIIevads* m =
+        RaditIMEIIevads(&ipasnieks, db.conn(), testlib::administrators(), RakstitajaVeids::Sanemsana);
     const int bija = db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF"));
     modal.answers.push_back([](QDialog& d) {
         auto& f = static_cast<TIMEIIevads&>(d);

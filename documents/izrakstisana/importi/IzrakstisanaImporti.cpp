@@ -313,7 +313,8 @@ void TIzrakstisana::veidotImportus() {
         ds.field(u"DAUDZUMS").setValue(1.0);
         RindasKontrolesDati k;
         if (!ParbauditLoguRindu(k)) return;
-        TIMEIIevads* logs = RaditIMEIIevads(this, *Sesija.ZOVADE_DB);
+        TIMEIIevads* logs =
+            RaditIMEIIevads(this, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana);
         // closed other than by "Saglabāt": nothing is written
         if (logs->Izvele(this) != QDialog::Accepted || logs->Sertifikati.empty()) return;
         try {

@@ -18,14 +18,15 @@
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -336,13 +337,14 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
 
     // the server down: the error reaches the caller, the file stays, the order unmarked
     ftp->stop();
-    EXPECT_THROW(SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade), core::Error);
+    EXPECT_THROW(SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 1, pas, izvade),
+                 core::Error);
     EXPECT_EQ(atzime(), 0);
     EXPECT_TRUE(QFile::exists(QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML"))));
 
     ftp = serveris();
     konts.ftpPorts = ftp->port();
-    const QString cels = SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade);
+    const QString cels = SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 1, pas, izvade);
     EXPECT_EQ(cels, QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML")));
     EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Order/ORDER_P-5PS.XML"))), saturs(cels));
     EXPECT_TRUE(saturs(cels).startsWith("<?xml version='1.0' encoding='Windows-1257'?>\r\n<ORDER  date="));
@@ -352,7 +354,7 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
     EXPECT_FALSE(ftp->komandas().contains(konts.parole));
 
     const int pz = pavadzime(QStringLiteral("KL-01"));
-    const QString rekins = SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    const QString rekins = SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 2, pz, izvade);
     EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Invoice/PZ_12_3ZV.XML"))), saturs(rekins));
     EXPECT_EQ(db::scalar<int>(db.conn(),
                               QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = :P"),
@@ -360,7 +362,7 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
               0);
     // an empty folder is the login folder
     konts.pavadzimjuMape.clear();
-    SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 2, pz, izvade);
     EXPECT_TRUE(QFile::exists(QDir(ftp->sakne()).filePath(QStringLiteral("PZ_12_3ZV.XML"))));
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.join(u'|').toStdString();
 }

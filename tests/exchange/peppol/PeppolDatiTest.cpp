@@ -288,7 +288,8 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     TSendEMail pasts(db.conn(), QStringLiteral("ADMIN"), vide);
     const QString izv = tmp.path() + QStringLiteral("/out/");
     EXPECT_FALSE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     EXPECT_EQ(msg.shown, QStringList{QStringLiteral("Nav atrodams fails ") + RekinaSablonaCels() +
                                      QStringLiteral(" !!!")});
     EXPECT_EQ(s.skaits(), 0);
@@ -298,7 +299,8 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     t.close();
     msg.clear();
     EXPECT_TRUE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     ASSERT_EQ(s.skaits(), 2) << zurnals.join(u'\n').toStdString();
     for (int n = 1; n <= 2; ++n) {
         const QJsonObject v = s.lasitaVestule(n);
@@ -323,14 +325,16 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     // the next run tries only the refused one
     zurnals.clear();
     SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress());
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress());
     EXPECT_EQ(s.skaits(), 2);
     EXPECT_EQ(zurnals.filter(QStringLiteral("Sūtu ")), QStringList{QStringLiteral("Sūtu 3 SIA Atteicējs")});
     // nothing left to send: the run says so
     db::Query(db.conn(), QStringLiteral("UPDATE O_PAVOUT SET FTP_STATUSS = 2 WHERE ISN = %1").arg(pb)).exec();
     zurnals.clear();
     EXPECT_TRUE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     EXPECT_EQ(zurnals, QStringList{QStringLiteral("Nav pavadzīmju, ko sūtīt")});
     EXPECT_EQ(s.skaits(), 2);
 }
