@@ -15,6 +15,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -368,3 +369,23 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
 }
 
 } // namespace
+
+// An order's upload marks it sent: refused before its file is written for whom may not edit orders; a
+// waybill's file keeps no mark and asks nothing.
+TEST_F(DravexKlientsTest, TheOrdersUploadAsksTheOrdersEditRight) {
+    testlib::TempDir tmp;
+    const QString izvade = tmp.path();
+    const int pas = pasutijums();
+    const QString fails = QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML"));
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the order uploaded", RakstitajaVeids::Pasutijumi, Darbiba::Labot, [&](const Lietotajs& l) {
+              QFile::remove(fails);
+              try {
+                  SutitPasutijumuXML(db.conn(), l, konts, 1, pas, izvade);
+              } catch (const TiesibuAtteikums&) {
+                  EXPECT_FALSE(QFile::exists(fails));
+                  throw;
+              }
+          }}});
+}

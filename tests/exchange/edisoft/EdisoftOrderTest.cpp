@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -163,3 +164,16 @@ TEST_F(EdisoftOrderTest, UploadedPassiveAndMarkedAfterIt) {
 }
 
 } // namespace
+
+// The export marks the order sent: refused before its file is written for whom may not edit orders.
+TEST_F(EdisoftOrderTest, TheExportAsksTheOrdersEditRight) {
+    const int p = pasutijums(QStringLiteral("124"));
+    const QString mape = tmp.file(QStringLiteral("pas"));
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the order exported", RakstitajaVeids::Pasutijumi, Darbiba::Labot, [&](const Lietotajs& l) {
+              QDir(mape).removeRecursively();
+              ExpEdisoftOrder(db.conn(), l, p, mape, tmp.file(QStringLiteral("izvade")));
+              EXPECT_TRUE(QDir(mape).exists()) << "the file is written once let";
+          }}});
+}

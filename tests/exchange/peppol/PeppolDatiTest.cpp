@@ -15,6 +15,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/AizturetsAtlikums.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -340,3 +341,21 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
 }
 
 } // namespace
+
+// The run marks each waybill it mails sent: refused before a letter goes for whom may not edit sales
+// waybills.
+TEST_F(PeppolDatiTest, TheSendingAsksTheSalesEditRight) {
+    testlib::ERekinaDati dati(db.conn());
+    const int a = dati.klients({.ftpTips = 6, .eRekiniMail = QStringLiteral("gramatvediba@pircejs.lv")});
+    dati.pavadzime(a, {.numurs = QStringLiteral("1")});
+    EpastaVide vide{.SavienojumaLaiks = 1, .SutisanasLaiks = 1};
+    TSendEMail pasts(db.conn(), QStringLiteral("ADMIN"), vide);
+    QStringList zinas;
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the e-invoices mailed", RakstitajaVeids::Izrakstisana, Darbiba::Labot, [&](const Lietotajs& l) {
+              SutitERekinus(
+                  db.conn(), l, firma, tmp.path() + QStringLiteral("/out/"), pasts,
+                  [&](const QString& t) { zinas << t; }, ui::noProgress());
+          }}});
+}
