@@ -493,6 +493,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("OWebUser", "btnJauns", V::WebLietotaji, D::Jauns),
             r("OWebUser", "btnEdit", V::WebLietotaji, D::Labot),
             r("OWebUser", "btnDzest", V::WebLietotaji, D::Dzest),
+            r("WWWWooCommerce", "btExportAtlikumi", V::WooCommerce, D::Labot),
         };
     }();
     return tabula;

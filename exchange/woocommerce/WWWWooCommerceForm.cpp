@@ -307,7 +307,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                               "btExportAtlikumi",
                               QStringLiteral("Sūtīt atlikumus un cenas"),
                               [this] { SendAtlikumi(); },
-                              {}},
+                              // the stock goes into the shop as the exchange's run, into its tables too
+                              {{RakstitajaVeids::WooCommerce, Darbiba::Labot}}},
                              {&btSanemt,
                               "btSanemt",
                               QStringLiteral("Pasūtījumu datu apmaiņa"),
