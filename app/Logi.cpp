@@ -164,7 +164,7 @@ struct TPasutijumuSutitaji : IPasutijumuSutitaji {
     void Edisoft(int pasutijums, const QString& katalogs, int) override {
         const SesijasVide v = GalvenaSesija();
         // the folder as the receiving window keeps it (older settings hold a file of the folder)
-        if (v.c) ExpEdisoftOrder(*v.c, pasutijums, EdisoftMape(katalogs), v.izvadesMape);
+        if (v.c) ExpEdisoftOrder(*v.c, v.lietotajs, pasutijums, EdisoftMape(katalogs), v.izvadesMape);
     }
     // the Telema window stays hidden when it was not open: the orders window shows the status text
     QString Telema(int pasutijums) override {

@@ -1,4 +1,5 @@
 #include "settings/ApmaksuKontesana.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -54,7 +55,7 @@ const ApmKolonna apmKarogi[] = {{"VISAS_NODALAS", "Izmantot visās nodaļās"},
                                 {"WWW_IMPORTS", "Apmaksāt no E-veikala"}};
 } // namespace
 
-TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, const QString& lietotajs, QWidget* parent)
+TApmaksuKontesana::TApmaksuKontesana(db::Connection& c, const Lietotajs& lietotajs, QWidget* parent)
     : QWidget(parent), m_c(c), m_lietotajs(lietotajs) {
     setObjectName(QStringLiteral("ApmaksuKontesana"));
     auto* grupa = new QGroupBox(QStringLiteral("Apmaksu kontēšana"), this);
@@ -154,8 +155,10 @@ void TApmaksuKontesana::nolasitVadiklas() {
 }
 
 void TApmaksuKontesana::iestatitPogas() {
-    btJauns->setEnabled(!m_labo);
-    btLabot->setEnabled(!m_labo && TekosaAtslega() != 0);
+    // the payment kinds are a part of the system settings
+    const bool var = VarRakstit(m_lietotajs, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
+    btJauns->setEnabled(!m_labo && var);
+    btLabot->setEnabled(!m_labo && TekosaAtslega() != 0 && var);
     btSaglabat->setEnabled(m_labo);
     for (QWidget* w : std::initializer_list<QWidget*>{edNosaukums, cbNodala, cbTips, edKomentars})
         w->setEnabled(m_labo);

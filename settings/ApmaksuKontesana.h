@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "settings/ApmaksuVeidiDati.h"
 #include "settings/RinduRedaktors.h"
 #include <QMap>
@@ -20,7 +21,7 @@ class Connection;
 class TApmaksuKontesana : public QWidget, public TRinduRedaktors {
 public:
     // `lietotajs`: the signed-in user, whose name the saved rows carry
-    TApmaksuKontesana(db::Connection& c, const QString& lietotajs, QWidget* parent = nullptr);
+    TApmaksuKontesana(db::Connection& c, const Lietotajs& lietotajs, QWidget* parent = nullptr);
 
     // The tab is shown: cancel a pending change, reread the departments and the list.
     void Atvert();
@@ -48,6 +49,6 @@ private:
     void iestatitPogas() override;
 
     db::Connection& m_c;
-    QString m_lietotajs;
+    Lietotajs m_lietotajs;
     ApmaksasVeids m_rinda;
 };

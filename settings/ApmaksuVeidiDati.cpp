@@ -1,4 +1,6 @@
 #include "settings/ApmaksuVeidiDati.h"
+#include "common/data/Lietotajs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 const QStringList& ApmaksuVeiduKolonnas() {
@@ -30,12 +32,13 @@ ApmaksasVeids JaunsApmaksasVeids() {
     return v;
 }
 
-int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const QString& lietotajs) {
+int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     if (v.lauks(QStringLiteral("NOSAUKUMS")).toString().trimmed().isEmpty())
         throw core::Error(QStringLiteral("Nav ievadīts apmaksas nosaukums !!!"));
     if (v.lauks(QStringLiteral("ISNODALA")).isNull()) v.lauki[QStringLiteral("ISNODALA")] = 1;
     const QString piezime = v.lauks(QStringLiteral("NOSAUKUMS")).toString() + QStringLiteral(" Isnodala=") +
                             v.lauks(QStringLiteral("ISNODALA")).toString();
-    return SaglabatTabulasRindu(c, QStringLiteral("O_APMKONTI"), ApmaksuVeiduKolonnas(), v, lietotajs,
+    return SaglabatTabulasRindu(c, QStringLiteral("O_APMKONTI"), ApmaksuVeiduKolonnas(), v, l.LietotajaVards,
                                 piezime);
 }

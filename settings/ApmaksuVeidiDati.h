@@ -1,6 +1,7 @@
 #pragma once
 #include "settings/TabulasRindas.h"
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -16,4 +17,6 @@ QVector<ApmaksasVeids> ApmaksuVeidi(db::Connection& c);
 ApmaksasVeids JaunsApmaksasVeids();
 // Inserts (no key yet) or updates the payment kind with its save stamps and operation-log row,
 // all or nothing; sets and returns its key. An empty name is refused with core::Error.
-int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const QString& lietotajs);
+// Refused (TiesibuAtteikums) before anything is written for a user who may not change the system
+// settings, whose part the payment kinds are.
+int SaglabatApmaksasVeidu(db::Connection& c, ApmaksasVeids& v, const Lietotajs& l);

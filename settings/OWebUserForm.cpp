@@ -1,6 +1,7 @@
 #include "settings/OWebUserForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -159,10 +160,11 @@ void TOWebUser::IestatitPogas() {
     // editing and deleting need a stored web user to act on: grey on an empty list and for a new row
     const bool irRinda =
         O_WEBUSERS.active() && !O_WEBUSERS.isEmpty() && O_WEBUSERS.state() != db::DataSet::State::Insert;
-    btnJauns->setEnabled(!labo);
-    btnEdit->setEnabled(!labo && irRinda);
+    const Lietotajs l = Sesija.LietotajaDati();
+    btnJauns->setEnabled(!labo && VarRakstit(l, RakstitajaVeids::WebLietotaji, Darbiba::Jauns));
+    btnEdit->setEnabled(!labo && irRinda && VarRakstit(l, RakstitajaVeids::WebLietotaji, Darbiba::Labot));
     btnSave->setEnabled(labo);
-    btnDzest->setEnabled(irRinda);
+    btnDzest->setEnabled(irRinda && VarRakstit(l, RakstitajaVeids::WebLietotaji, Darbiba::Dzest));
     // typing changes a row only after "Jauns" or "Labot"
     for (QWidget* w : {static_cast<QWidget*>(edUserName), static_cast<QWidget*>(edPasword),
                        static_cast<QWidget*>(edE_mail), static_cast<QWidget*>(cmbKlients),
@@ -189,6 +191,8 @@ bool TOWebUser::btnSaveClick() {
     if (!O_WEBUSERS.editing()) return false;
     const int isn = O_WEBUSERS.state() == db::DataSet::State::Insert ? 0 : O_WEBUSERS.field(u"ISN").asInt();
     try {
+        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::WebLietotaji,
+                       isn == 0 ? Darbiba::Jauns : Darbiba::Labot);
         const QString kluda =
             WebLietotajaKluda(*Sesija.ZOVADE_DB, isn, O_WEBUSERS.field(u"USERNAME").asString(),
                               O_WEBUSERS.field(u"PASWORD").asString(), edParolesApst->text(),
@@ -202,6 +206,9 @@ bool TOWebUser::btnSaveClick() {
         save.commit();
         O_WEBUSERS.close();
         O_WEBUSERS.open();
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return false;
     } catch (const core::Error& e) {
         // the row stays in edit, to be corrected and saved again
         MyErrorHandle(Sesija, QStringLiteral("TOWebUser::btnSaveClick"), e.message(), e.detail());
@@ -212,6 +219,11 @@ bool TOWebUser::btnSaveClick() {
 }
 
 void TOWebUser::btnDzestClick() {
+    // refused before the question
+    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::WebLietotaji, Darbiba::Dzest)) {
+        ui::msg().show(AtteikumaZina(RakstitajaVeids::WebLietotaji, Darbiba::Dzest));
+        return;
+    }
     if (O_WEBUSERS.isEmpty() || O_WEBUSERS.state() == db::DataSet::State::Insert ||
         O_WEBUSERS.field(u"ISN").asInt() == 0) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick1"),
@@ -224,6 +236,7 @@ void TOWebUser::btnDzestClick() {
         return;
     O_WEBUSERS.cancelPending();
     try {
+        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::WebLietotaji, Darbiba::Dzest);
         db::SaveScope save(*Sesija.ZOVADE_DB);
         O_WEBUSERS.remove();
         save.commit();

@@ -1,6 +1,8 @@
 #include "settings/SysConDati.h"
-#include "platform/core/Clock.h"
+#include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -80,7 +82,8 @@ void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QSt
     }
 }
 
-void SaglabatIestatijumuRindu(db::Connection& c, const QString& lietotajs, IestatijumuRinda& r) {
+void SaglabatIestatijumuRindu(db::Connection& c, const Lietotajs& l, IestatijumuRinda& r) {
+    PrasitTiesibas(l, RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     // only the columns changed here: a column another window wrote meanwhile (a goods-window
     // switch, a register's colour) keeps that value instead of the one read when this opened
     const QStringList mainitas = r.mainitas();
@@ -95,7 +98,7 @@ void SaglabatIestatijumuRindu(db::Connection& c, const QString& lietotajs, Iesta
     db::SaveScope save(c);
     if (!set.isEmpty()) {
         // logged first, so the change list compares with the stored row; pictures stay out of it
-        InsertOperacijaIB(c, lietotajs, QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula,
+        InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("L"), QStringLiteral("SYSCON"), r.tabula,
                           core::today(), r.isn(), QString(),
                           [&r, &mainitas](const QString& k) -> std::optional<db::Value> {
                               if (!mainitas.contains(k) || r.lauks(k).isBytes()) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -41,5 +42,6 @@ void IestatitNoklusetos(IestatijumuRinda& isi, IestatijumuRinda& isi2, const QSt
 
 // Writes the row's changed columns back by one update keyed by ISN, with its operation-log row
 // (key "L", number "SYSCON", the changed columns; secrets masked), all or nothing. Throws
-// db::Error/core::Error; the row then stays in edit with its values.
-void SaglabatIestatijumuRindu(db::Connection& c, const QString& lietotajs, IestatijumuRinda& r);
+// db::Error/core::Error; the row then stays in edit with its values. Refused (TiesibuAtteikums) before
+// anything is written for a user who may not change the system settings.
+void SaglabatIestatijumuRindu(db::Connection& c, const Lietotajs& l, IestatijumuRinda& r);

@@ -137,9 +137,11 @@ TSysCon::TSysCon(QWidget* owner, TMainFormDati& dati)
     izveidotLapas();
 
     btSaglabat = new QPushButton(QStringLiteral("&Saglabāt"));
+    btSaglabat->setObjectName(QStringLiteral("btSaglabat"));
     btAizvert = new QPushButton(QStringLiteral("&Aizvērt"));
     // the settings are the firm's: a user who may only look at them cannot store them
-    const bool varLabot = IrTiesibas(Sesija, QStringLiteral("30"), 1);
+    const bool varLabot =
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::SistemasIestatisana, Darbiba::Labot);
     btSaglabat->setEnabled(varLabot);
     if (spSaveKomis) spSaveKomis->setEnabled(varLabot);
     if (spDeleteKomis) spDeleteKomis->setEnabled(varLabot);
@@ -377,7 +379,7 @@ void TSysCon::izveidotLapas() {
     {
         QWidget* saturs = m_saturi.value(QStringLiteral("Grāmatvedības konti/"));
         auto* vl = static_cast<QVBoxLayout*>(saturs->layout());
-        apmaksas = new TApmaksuKontesana(m_c, Sesija.LietotajaVards);
+        apmaksas = new TApmaksuKontesana(m_c, Sesija.LietotajaDati());
         apmaksas->setMinimumHeight(640);
         apmaksas->rezgis->setMinimumHeight(150);
         vl->insertWidget(vl->count() - 1, apmaksas, 1);
@@ -652,7 +654,7 @@ bool TSysCon::Saglabat() {
                 if (!v.isEmpty() && !InstalacijasAizsardziba().IrAizsargata(v))
                     r->iestatit(kol, AizsargatSlepenu(m_c, v));
             }
-            SaglabatIestatijumuRindu(m_c, Sesija.LietotajaVards, *r);
+            SaglabatIestatijumuRindu(m_c, Sesija.LietotajaDati(), *r);
         } catch (const core::Error& e) {
             // this row stays in edit with what was typed; the other one is still saved
             izdevas = false;

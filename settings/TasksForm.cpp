@@ -1,6 +1,7 @@
 #include "settings/TasksForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Kodesana.h"
@@ -63,9 +64,9 @@ TTasks::TTasks(QWidget* owner, TMainFormDati& dati) : ui::Form(owner, QStringLit
         ds.field(u"SHUSERNAME").setValue(DekodetTekstu(ds.field(u"GNOS").asString()));
     };
 
-    TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("99"), 1);
-    TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("99"), 2);
-    TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("99"), 3);
+    TiesibasLabot = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Uzdevumi, Darbiba::Labot);
+    TiesibasJauns = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Uzdevumi, Darbiba::Jauns);
+    TiesibasDzest = VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Uzdevumi, Darbiba::Dzest);
 
     O_TASKS.open();
     qLietotaji.open();
@@ -209,9 +210,14 @@ bool TTasks::btSaveClick() {
         return false;
     }
     try {
+        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::Uzdevumi,
+                       O_TASKS.state() == db::DataSet::State::Insert ? Darbiba::Jauns : Darbiba::Labot);
         db::SaveScope save(*Sesija.ZOVADE_DB);
         O_TASKS.post();
         save.commit();
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
+        return false;
     } catch (const core::Error& e) {
         // the task stays in edit
         MyErrorHandle(Sesija, QStringLiteral("TTasks::btSaveClick"), e.message(), e.detail());
@@ -240,9 +246,12 @@ void TTasks::btDzestClick() {
     O_TASKS.cancelPending();
     // deleting commits at once, like saving
     try {
+        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::Uzdevumi, Darbiba::Dzest);
         db::SaveScope save(*Sesija.ZOVADE_DB);
         O_TASKS.remove();
         save.commit();
+    } catch (const TiesibuAtteikums& e) {
+        ui::msg().show(e.message());
     } catch (const core::Error& e) {
         MyErrorHandle(Sesija, QStringLiteral("TTasks::btDzestClick"), e.message(), e.detail());
     }

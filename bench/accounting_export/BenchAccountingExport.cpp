@@ -6,6 +6,7 @@
 // database named must not exist yet.
 #include "../BenchDataModule.h"
 #include "common/data/Epasts.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -134,7 +135,13 @@ int main(int argc, char** argv) {
             // the marks cleared for the next round, outside the timing
             QuivoVeidi v;
             v.sanemsana = v.izrakstisana = true;
-            dzesana.push_back(sekundes([&] { DzestEksportaPazimes(c, d.no, d.lidz, QuivoAtlase(), v); }) *
+            dzesana.push_back(sekundes([&] {
+                                  DzestEksportaPazimes(
+                                      c,
+                                      Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                                .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                                      d.no, d.lidz, QuivoAtlase(), v);
+                              }) *
                               1000);
             tiri.push_back(sekundes([&] { bare(c); }) * 1000);
         }

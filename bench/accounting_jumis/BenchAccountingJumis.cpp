@@ -5,6 +5,7 @@
 // bench_accounting_jumis [database]: the database is built and filled first; the run writes, so a
 // database named must not exist yet.
 #include "../BenchDataModule.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -97,7 +98,14 @@ int main(int argc, char** argv) {
         std::vector<double> eksports, tiri, dzesana;
         int rindas = 0;
         for (int i = 0; i < reizes; ++i) {
-            eksports.push_back(sekundes([&] { r = EksportetUzJumis(c, d, ui::noProgress()); }) * 1000);
+            eksports.push_back(sekundes([&] {
+                                   r = EksportetUzJumis(
+                                       c,
+                                       Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                                 .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                                       d, ui::noProgress());
+                               }) *
+                               1000);
             // the marks cleared for the next round and for the bare, outside the timing
             dzesana.push_back(sekundes([&] { izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F'")); }) *
                               1000);

@@ -6,6 +6,7 @@
 // database named must not exist yet.
 #include "../BenchDataModule.h"
 #include "common/data/Epasts.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
@@ -157,7 +158,10 @@ int main(int argc, char** argv) {
             for (int i = 0; i < reizes; ++i) {
                 eksports.push_back(sekundes([&] { r = EksportetUzSorvelt(c, d, ui::noProgress(), pasts); }) * 1000);
                 // the marks cleared for the next round and for the bare, outside the timing
-                DzestEksportaPazimes(c, d.no, d.lidz, QuivoAtlase(), d.veidi);
+                DzestEksportaPazimes(c,
+                                     Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                               .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                                     d.no, d.lidz, QuivoAtlase(), d.veidi);
                 tiri.push_back(sekundes([&] { grupas = s.bare(c); }) * 1000);
             }
             std::sort(eksports.begin(), eksports.end());

@@ -4,6 +4,7 @@
 // wrote sent as bare multi-row inserts of 1000. Rounds in turn; the shop's rows are checked equal.
 // bench_opencart_catalogue [database]
 #include "../BenchDataModule.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "exchange/eshop/opencart/OpencartKatalogs.h"
 #include "platform/db/MySql.h"
@@ -120,7 +121,10 @@ int main(int argc, char** argv) {
         const AbuLaiki l = laiki(
             3,
             [&] {
-                SutitOcKatalogu(c, *s, i, sa, ui::noProgress());
+                SutitOcKatalogu(c,
+                                Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                          .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                                *s, i, sa, ui::noProgress());
                 if (musu.isEmpty()) musu = my.dump(dump);
             },
             [&] {

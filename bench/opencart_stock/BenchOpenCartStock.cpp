@@ -7,6 +7,7 @@
 // about a million and a half statements.
 // bench_opencart_stock [database]
 #include "../BenchDataModule.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/eshop/opencart/OcAtlikumi.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/db/Query.h"
@@ -218,7 +219,10 @@ int main(int argc, char** argv) {
         const double musu = sekundes([&] {
             auto s = OcSavienojums::Pieslegties(oi);
             Klusa k;
-            SutitAtlikumusOc(c, *s, i, {}, k);
+            SutitAtlikumusOc(c,
+                             Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                       .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                             *s, i, {}, k);
         });
         const QString musuRez = rezultats();
         veikals();
@@ -233,7 +237,10 @@ int main(int argc, char** argv) {
         const double otrs = sekundes([&] {
             auto s = OcSavienojums::Pieslegties(oi);
             Klusa k;
-            SutitAtlikumusOc(c, *s, i, {}, k);
+            SutitAtlikumusOc(c,
+                             Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
+                                       .LietotajaTiesibas = benchRakstitajuTiesibas()},
+                             *s, i, {}, k);
         });
         if (rezultats() != bareRez) throw std::runtime_error("a second run changed the shop");
         std::printf("opencart stock, %d goods in %d departments: %.1f s, bare %.1f s; ratio %.2f (target at most 2); "

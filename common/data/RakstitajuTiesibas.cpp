@@ -219,6 +219,9 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         {RakstitajaVeids::PapildGrupas2, QStringLiteral("37"), {}, mainitDatus, mainitDatus, mainitDatus},
         {RakstitajaVeids::VeikaluTikli, QStringLiteral("!0"), {}, mainitDatus, mainitDatus, mainitDatus},
         {RakstitajaVeids::PrecuGrupas, QStringLiteral("!2"), {}, mainitDatus, mainitDatus, mainitDatus},
+        // the tasks' and the web users' windows grey their commands without words of their own
+        {RakstitajaVeids::Uzdevumi, QStringLiteral("99"), {}, mainitDatus, mainitDatus, mainitDatus},
+        {RakstitajaVeids::WebLietotaji, QStringLiteral("65"), {}, mainitDatus, mainitDatus, mainitDatus},
     };
     return tabula;
 }
@@ -434,6 +437,9 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("common/aprekini/ApmaksuPiesaistes.cpp IevietotApmaksu",
               "the shared insert of a payment row: its callers (IevietotApmaksasRindu's and the payments' "
               "saves) ask, and the sources' scan reads each call as the caller's write"),
+            r("settings/TabulasRindas.cpp SaglabatTabulasRindu",
+              "the settings windows' shared save of a row of the table its caller names; called only by "
+              "SaglabatApmaksasVeidu and SaglabatKartesRindu, which ask the system settings' right"),
             r("exchange/devices/PosUvs.cpp SutitUvsPosJauno",
               "fills the UVS cash register's own database (its clients and goods) from what the firm holds: "
               "no row of the firm's"),
@@ -473,6 +479,25 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "sets an unset or unknown approval flag of the document headers to \"F\", so the stock's "
               "recount reads each header's flag alike; called only by TekAtlikOptimizacija, the recount job "
               "that runs for any user as PrarekinatTekAtlikumus does: no flag a user set changes"),
+            r("exchange/eshop/opencart/OcSavienojums.cpp ServisaRezims",
+              "switches the shop's maintenance mode on and off around a run's writes, a lock of the shop's "
+              "own database: its runs (the stock, the prices, the clients, the catalogue) ask the shop "
+              "exchange's right first"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp dzest",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp opcijas",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("exchange/eshop/opencart/OpencartKatalogs.cpp rakstit",
+              "the catalogue's writer into the shop's own database, made only by SutitOcKatalogu and "
+              "SutitOcFiltrusUnAtributus after they ask the shop exchange's right"),
+            r("settings/SysConDati.cpp LasitIestatijumuRindu",
+              "makes the one empty settings row a database lacks before the settings window reads it, as "
+              "the start does: no setting is written"),
+            r("exchange/woocommerce/WooAtriAtlikumi.cpp WooIerakstitAtrosAtlikumus",
+              "writes the stock into the shop's own database, no row of the firm's; its run "
+              "(TWWWWooCommerce::SendAtlikumiFD) asks the WooCommerce exchange's right first"),
         };
     }();
     return tabula;
@@ -669,6 +694,23 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("o_pavadz", "ApmaksatPavadzimi", V::Apmaksas, D::Jauns),
             r("o_pavadz", "Sadalit3D", V::Sanemsana, D::Labot),
             r("o_parpav", "Sadalit3D1", V::Parvietosana, D::Labot),
+            r("RekiniE_Mail", "btSutit", V::Izrakstisana, D::Labot),
+            r("RekiniWhatsapp", "btSutit", V::Pasutijumi, D::Labot),
+            r("ExpPEPPOL_E_Rekini", "btExportZovade", V::Izrakstisana, D::Labot),
+            r("ExpQuivo", "btdzestExpPazimi", V::Horizon, D::Labot),
+            r("ExpQuivo", "btTildeExp", V::Horizon, D::Labot),
+            r("ExpQuivo", "btDelHorizonExport", V::Horizon, D::Labot),
+            r("ExpVIA3L", "btParvietosana", V::Parvietosana, D::Labot),
+            r("ExpVIA3L", "btIzrakstisana", V::Izrakstisana, D::Labot),
+            r("ExpVIA3L", "btIzrakstisana", V::Atgriezsana, D::Labot),
+            r("SysCon", "btSaglabat", V::SistemasIestatisana, D::Labot),
+            r("Tasks", "btNew", V::Uzdevumi, D::Jauns),
+            r("Tasks", "btEdit", V::Uzdevumi, D::Labot),
+            r("Tasks", "btDzest", V::Uzdevumi, D::Dzest),
+            r("OWebUser", "btnJauns", V::WebLietotaji, D::Jauns),
+            r("OWebUser", "btnEdit", V::WebLietotaji, D::Labot),
+            r("OWebUser", "btnDzest", V::WebLietotaji, D::Dzest),
+            r("WWWWooCommerce", "btExportAtlikumi", V::WooCommerce, D::Labot),
         };
     }();
     return tabula;

@@ -67,6 +67,8 @@ enum class RakstitajaVeids {
     PapildGrupas2,       // the goods' second extra groups
     VeikaluTikli,        // the shop chains
     PrecuGrupas,         // the goods groups
+    Uzdevumi,            // the users' tasks
+    WebLietotaji,        // the accounts of the firm's web pages' users
 };
 
 // The letters of a rights entry after view: a change, a new header or line, a deletion.

@@ -115,6 +115,8 @@ int GetStoreSales(D365Vide& v) {
 }
 
 int GetTransfers(D365Vide& v) {
+    // the certificates a transfer names are made before its waybill, under the exchange's right
+    PrasitTiesibas(v.lietotajs, RakstitajaVeids::D365, Darbiba::Labot);
     db::Connection& c = *v.c;
     db::Query ir(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PARPAV WHERE D365_ID = :ID"));
     const QDate sertifikatiLidz(3000, 12, 31);

@@ -16,7 +16,7 @@ void TDravexSutitaji::Dravex(int pasutijums) {
     const SesijasVide v = m_vide();
     if (!v.c) return;
     try {
-        SutitPasutijumuXML(*v.c, DravexKontsNoIestatijumiem(*v.c), 1, pasutijums, v.izvadesMape);
+        SutitPasutijumuXML(*v.c, v.lietotajs, DravexKontsNoIestatijumiem(*v.c), 1, pasutijums, v.izvadesMape);
     } catch (const core::Error& e) {
         // the reason names the host and the file, never the password
         ui::msg().show(e.message(), {}, ui::Icon::Error);

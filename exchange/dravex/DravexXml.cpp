@@ -125,8 +125,9 @@ DravexDokuments DravexDokumentaXml(db::Connection& c, int veids, int dokuments) 
     return d;
 }
 
-QString SutitPasutijumuXML(db::Connection& c, const DravexKonts& k, int veids, int dokuments,
-                           const QString& izvadesMape) {
+QString SutitPasutijumuXML(db::Connection& c, const Lietotajs& l, const DravexKonts& k, int veids,
+                           int dokuments, const QString& izvadesMape) {
+    if (veids == 1) PrasitAtzimetNosutitu(l, DokPasutijums);
     const DravexDokuments d = DravexDokumentaXml(c, veids, dokuments);
     if (d.saturs.isEmpty()) return {};
     const QString cels = QDir(izvadesMape).filePath(d.vards);
@@ -142,6 +143,6 @@ QString SutitPasutijumuXML(db::Connection& c, const DravexKonts& k, int veids, i
     s.active = true;
     net::FtpClient(s).put(cels, veids == 1 ? k.pasutijumuMape : k.pavadzimjuMape, d.vards);
     // only an order that reached the server counts as sent; a waybill keeps no mark
-    if (veids == 1) AtzimetNosutitu(c, DokPasutijums, dokuments);
+    if (veids == 1) AtzimetNosutitu(c, l, DokPasutijums, dokuments);
     return cels;
 }

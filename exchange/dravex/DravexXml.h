@@ -5,6 +5,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The service's XML document of an order (kind 1, O_PASPAV, "ORDER_" + number + series + ".XML") or a
 // sales waybill (kind 2, O_PAVOUT, "PZ_..."): one element a line, CR LF, Windows-1257, values as the
@@ -21,5 +22,6 @@ struct DravexKonts;
 // server in active mode, into the order or waybill folder (the login folder when that is empty). An
 // order is marked sent only after its upload. The written path; empty when nothing was written
 // (told). core::Error when the upload fails: the order stays unmarked and the file stays.
-QString SutitPasutijumuXML(db::Connection& c, const DravexKonts& k, int veids, int dokuments,
-                           const QString& izvadesMape);
+// An order is refused (TiesibuAtteikums) before anything is written for a user who may not mark it sent.
+QString SutitPasutijumuXML(db::Connection& c, const Lietotajs& l, const DravexKonts& k, int veids,
+                           int dokuments, const QString& izvadesMape);

@@ -25,7 +25,9 @@ QString artikuls(const db::Query& q, const char* iestatijums) {
 
 } // namespace
 
-bool ExpEdisoftOrder(db::Connection& c, int pasutijums, const QString& mape, const QString& atskaisuMape) {
+bool ExpEdisoftOrder(db::Connection& c, const Lietotajs& l, int pasutijums, const QString& mape,
+                     const QString& atskaisuMape) {
+    PrasitAtzimetNosutitu(l, DokPasutijums);
     db::Query q(
         c,
         QStringLiteral(
@@ -158,6 +160,6 @@ bool ExpEdisoftOrder(db::Connection& c, int pasutijums, const QString& mape, con
             return false;
         }
     }
-    AtzimetNosutitu(c, DokPasutijums, pasutijums);
+    AtzimetNosutitu(c, l, DokPasutijums, pasutijums);
     return true;
 }

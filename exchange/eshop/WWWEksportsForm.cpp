@@ -649,7 +649,7 @@ void TWWWEksports::SendAtlikumiOc() {
     s.kluda = [this](const QString& t) {
         m_ramis.kluda(QStringLiteral("TWWWEksports::SendAtlikumiOC_2_FD"), t);
     };
-    SutitAtlikumusOc(*m_vide.c, *m_oc, i, s, gaita);
+    SutitAtlikumusOc(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
     if (i.atlikumaOpcija.trimmed().isEmpty()) edAtlikAtrib->setFocus();
 }
 
@@ -660,7 +660,7 @@ void TWWWEksports::SutitKlientuAtlikumus() {
     Partraucams p(this);
     LogaGaita gaita(m_partraukt);
     SutitKlientuAtlikumusOc(
-        *m_vide.c, *m_oc, core::today(),
+        *m_vide.c, m_vide.lietotajs, *m_oc, core::today(),
         [this](const QString& t) {
             StatusBar1->setText(t);
             ui::pump();
@@ -731,7 +731,7 @@ bool TWWWEksports::SendZovadeOc(int versija) {
         return ftp.SutitAttelu(prefikss, attels, atslega, i.atteli, true, {});
     };
     s.dzestKesu = [&](qint64 prece) { ftp.DzestAtteluKesu(prece); };
-    const OcRakstisanasRezultats rez = SutitOcKatalogu(*m_vide.c, *m_oc, i, s, gaita);
+    const OcRakstisanasRezultats rez = SutitOcKatalogu(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
     ftp.Atvienot();
     // rows the shop refused keep the moment: the next run in "Jaunās vai labot." sends them again
     if (rez.nepienemtas > 0) {
@@ -773,7 +773,8 @@ void TWWWEksports::btSendFilterAtribOC_2_FDClick() {
     };
     s.zina = [this](const QString& t) { ProcesaZinojums(t); };
     s.kluda = ocKluda();
-    const OcRakstisanasRezultats rez = SutitOcFiltrusUnAtributus(*m_vide.c, *m_oc, i, s, gaita);
+    const OcRakstisanasRezultats rez =
+        SutitOcFiltrusUnAtributus(*m_vide.c, m_vide.lietotajs, *m_oc, i, s, gaita);
     if (rez.nepienemtas > 0) ui::msg().show(OcNepienemti(rez));
 }
 

@@ -325,7 +325,8 @@ QByteArray ETopStatusaKermenis(const QString& pasutNr) {
     return "{\"orderReferenceNumber\":" + json(pasutNr) + ",\"newStatus\":2}";
 }
 
-void ETopAtzimetZinotu(db::Connection& c, bool atgriesana, int isn) {
+void ETopAtzimetZinotu(db::Connection& c, const Lietotajs& l, bool atgriesana, int isn) {
+    PrasitTiesibas(l, RakstitajaVeids::ETop, Darbiba::Labot);
     db::SaveScope s(c);
     db::Query q(c,
                 QStringLiteral("UPDATE %1 SET FTP_STATUSS = 1, FTP_DATUMS = :D WHERE ISN = :ISN")

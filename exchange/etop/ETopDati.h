@@ -59,5 +59,6 @@ QByteArray ETopStatusaKermenis(const QString& pasutNr);
 // JSON object. An error status, a page of HTML, bytes that are no JSON or no answer is a report the
 // platform did not take.
 bool ETopPienemts(int statuss, const QByteArray& atbilde);
-// Marks a return (O_ATGPAV) or waybill (O_PAVOUT) as reported now, in a save of its own.
-void ETopAtzimetZinotu(db::Connection& c, bool atgriesana, int isn);
+// Marks a return (O_ATGPAV) or waybill (O_PAVOUT) as reported now, in a save of its own, under the
+// E-Top exchange's edit right.
+void ETopAtzimetZinotu(db::Connection& c, const Lietotajs& l, bool atgriesana, int isn);

@@ -271,7 +271,7 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
                 break;
             }
             if (ETopPienemts(u.status, u.body)) {
-                ETopAtzimetZinotu(*m_vide.c, true, a.isn);
+                ETopAtzimetZinotu(*m_vide.c, m_vide.lietotajs, true, a.isn);
             } else {
                 ++nepienemtas;
                 ProcesaZinojums(QStringLiteral("Neizdevās izmaint statusu atgriešanai Nr") + a.nr +
@@ -306,7 +306,7 @@ bool TWWWE_Top::ReceivePasutijumiE_Top() {
             break;
         }
         if (ETopPienemts(s.status, s.body)) {
-            ETopAtzimetZinotu(*m_vide.c, false, a.isn);
+            ETopAtzimetZinotu(*m_vide.c, m_vide.lietotajs, false, a.isn);
         } else {
             ++nepienemtas;
             ProcesaZinojums(QStringLiteral("Neizdevās izmainīt statusu izrakstīšanai Nr") + a.nr +

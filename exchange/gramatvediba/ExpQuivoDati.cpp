@@ -1,4 +1,5 @@
 #include "exchange/gramatvediba/ExpQuivoDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/LietotajaAizsardziba.h"
@@ -57,8 +58,9 @@ db::ColumnList Kolonnas(const Notirisana& n) {
 
 } // namespace
 
-QStringList DzestEksportaPazimes(db::Connection& c, const QDate& no, const QDate& lidz, const QuivoAtlase& a,
-                                 const QuivoVeidi& v) {
+QStringList DzestEksportaPazimes(db::Connection& c, const Lietotajs& l, const QDate& no, const QDate& lidz,
+                                 const QuivoAtlase& a, const QuivoVeidi& v) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     const Notirisana veidi[] = {{"O_PAVADZ", "DAT_SANEM", false},
                                 {"O_APMAKS", "APMAKS_DAT", false},
                                 {"O_PARPAV", "DATUMS", true},

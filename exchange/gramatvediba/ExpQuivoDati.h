@@ -9,6 +9,7 @@ class TAtlasesRezultati;
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 
 // The choices of the Sorvelt tab's two selection dialogs the steps filter by, each on its own column:
 // the document's department, client and client group, the agent on each document table, and for
@@ -49,8 +50,8 @@ struct QuivoVeidi {
 // Sets the export mark back to 'F' on the documents of the period and selection of every ticked
 // kind, all kinds in one save; returns the tables it cleared, in their order. The department and
 // client choices narrow it (for transfers the sending and receiving departments).
-QStringList DzestEksportaPazimes(db::Connection& c, const QDate& no, const QDate& lidz, const QuivoAtlase& a,
-                                 const QuivoVeidi& v);
+QStringList DzestEksportaPazimes(db::Connection& c, const Lietotajs& l, const QDate& no, const QDate& lidz,
+                                 const QuivoAtlase& a, const QuivoVeidi& v);
 // The operation-log row of each cleared table, on the self-committing connection, once the clearing
 // is committed.
 void ZurnaletDzestasPazimes(db::Connection& zurnals, const QString& lietotajs, const QStringList& tabulas,

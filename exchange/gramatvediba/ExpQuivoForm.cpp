@@ -527,14 +527,17 @@ void TExpQuivo::iespejot() {
                            v.revIzrakst || v.revAtgr;
     // an export without a ticked kind has nothing to write, a clearing nothing to clear
     btQUIVO->setEnabled(dokumenti || v.klienti);
-    btdzestExpPazimi->setEnabled(dokumenti);
+    const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
+    // the clearing, the withdrawal and the Jumis export write the exported marks (the export locks too)
+    const bool var = VarRakstit(s.lietotajs, RakstitajaVeids::Horizon, Darbiba::Labot);
+    btdzestExpPazimi->setEnabled(dokumenti && var);
+    btTildeExp->setEnabled(var);
     // the Horizon run sends the ticked kinds; the withdrawal knows receiving and issued waybills only
     // and writes the exported marks: grey for whom the finance system's export refuses them
-    const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
     btHorizonExports->setEnabled(
         (chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked() || chkHorizonAtgr->isChecked()) &&
-        VarRakstit(s.lietotajs, RakstitajaVeids::Horizon, Darbiba::Labot));
-    btDelHorizonExport->setEnabled(chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked());
+        var);
+    btDelHorizonExport->setEnabled((chkHorizonSanem->isChecked() || chkHorizonIzrakst->isChecked()) && var);
 }
 
 void TExpQuivo::btQuivoDirClick() {
@@ -588,7 +591,7 @@ void TExpQuivo::btdzestExpPazimiClick() {
     const SesijasVide s = m_sesija();
     ui::Busy busy;
     const QStringList tabulas =
-        DzestEksportaPazimes(*s.c, DatumsNo->date(), DatumsLidz->date(), Atlase(), Veidi());
+        DzestEksportaPazimes(*s.c, s.lietotajs, DatumsNo->date(), DatumsLidz->date(), Atlase(), Veidi());
     // the log follows the clearing once it is kept
     ZurnaletDzestasPazimes(s.zurnals ? *s.zurnals : *s.c, s.lietotajs.LietotajaVards, tabulas, core::today());
 }
@@ -679,7 +682,8 @@ void TExpQuivo::btTildeExpClick() {
     d.bezPvnRegNr = m_bezPvnRegNr;
     bool beigts = false;
     try {
-        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUzJumis(*s.c, d, p); });
+        beigts = ui::runJob(this, windowTitle(),
+                            [&](ui::IProgress& p) { EksportetUzJumis(*s.c, s.lietotajs, d, p); });
     } catch (const core::Error& e) {
         // nothing is marked and Tilde.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -955,7 +959,7 @@ void TExpQuivo::btDelHorizonExportClick() {
     const bool sanem = chkHorizonSanem->isChecked(), izrakst = chkHorizonIzrakst->isChecked();
     try {
         ui::runJob(this, windowTitle(), [&](ui::IProgress& gaita) {
-            DzestHorizonEksportu(*s.c, p, no, lidz, sanem, izrakst, z, gaita);
+            DzestHorizonEksportu(*s.c, s.lietotajs, p, no, lidz, sanem, izrakst, z, gaita);
         });
     } catch (const core::Error& e) {
         z.Kluda(QStringLiteral("TExpQuivo::btDelHorizonExportClick"), e.message());

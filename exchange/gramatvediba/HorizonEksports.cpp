@@ -655,8 +655,10 @@ HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const Lietotajs& 
     return rez;
 }
 
-int DzestHorizonEksportu(db::Connection& c, const HorizonPieeja& pieeja, const QDate& no, const QDate& lidz,
-                         bool sanemsana, bool izrakstisana, IHorizonZinas& z, ui::IProgress& p) {
+int DzestHorizonEksportu(db::Connection& c, const Lietotajs& l, const HorizonPieeja& pieeja, const QDate& no,
+                         const QDate& lidz, bool sanemsana, bool izrakstisana, IHorizonZinas& z,
+                         ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     int dzestas = 0;
     for (const bool sanem : {true, false}) {
         if (sanem ? !sanemsana : !izrakstisana) continue;

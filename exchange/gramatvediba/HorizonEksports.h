@@ -143,6 +143,8 @@ HorizonEksportaRezultats EksportetUzHorizon(db::Connection& c, const Lietotajs& 
                                             HorizonVeids v, IHorizonZinas& z, ui::IProgress& p);
 
 // Deletes in the service the receiving and issued waybills of the period that hold its key, and
-// clears the mark and key of each one the service confirms deleted (204). Returns how many.
-int DzestHorizonEksportu(db::Connection& c, const HorizonPieeja& pieeja, const QDate& no, const QDate& lidz,
-                         bool sanemsana, bool izrakstisana, IHorizonZinas& z, ui::IProgress& p);
+// clears the mark and key of each one the service confirms deleted (204). Returns how many. Refused
+// (TiesibuAtteikums) before anything is sent unless the user may run the export.
+int DzestHorizonEksportu(db::Connection& c, const Lietotajs& l, const HorizonPieeja& pieeja, const QDate& no,
+                         const QDate& lidz, bool sanemsana, bool izrakstisana, IHorizonZinas& z,
+                         ui::IProgress& p);

@@ -1,4 +1,5 @@
 // The Jumis export: Klienti.xml with the partners and Tilde.xml with the financial documents, written
+#include "common/data/RakstitajuTiesibas.h"
 // line by line as Jumis reads them, through the XML text writer (which escapes every value).
 #include "exchange/gramatvediba/JumisEksports.h"
 
@@ -797,7 +798,9 @@ QString TildeTeksts(const QString& teksts) {
     return t.replace(QLatin1Char('&'), QLatin1Char('_'));
 }
 
-JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IProgress& p) {
+JumisRezultats EksportetUzJumis(db::Connection& c, const Lietotajs& l, const JumisDarbs& d,
+                                ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
     // the tab's text is a file's path: its folder takes both files
     const QString mape = QFileInfo(d.cels.trimmed()).path();

@@ -7,6 +7,7 @@
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 namespace ui {
 struct IProgress;
 }
@@ -50,5 +51,5 @@ QString TildeTeksts(const QString& teksts);
 // one unit: the marks are kept only once both files are saved; a failure or a stop undoes them, leaves
 // Tilde.xml as it was and throws (core::Error with the message, or core::Cancelled). Options that
 // cannot be run (no folder, a payment-kind filter without a kind) are refused before anything is
-// written.
-JumisRezultats EksportetUzJumis(db::Connection& c, const JumisDarbs& d, ui::IProgress& p);
+// written, as is a user who may not run the finance system's export (TiesibuAtteikums).
+JumisRezultats EksportetUzJumis(db::Connection& c, const Lietotajs& l, const JumisDarbs& d, ui::IProgress& p);

@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "exchange/peppol/PeppolDati.h"
@@ -120,6 +121,8 @@ TExpPEPPOL_E_Rekini::TExpPEPPOL_E_Rekini(QWidget* owner, SesijasVide vide)
     pgLappuses->setCurrentIndex(0);
     // the import writes receiving waybills: grey exactly when the writer would refuse them
     btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns));
+    // the run marks the waybills it mails as sent: the sales' edit right
+    btExportZovade->setEnabled(VarAtzimetNosutitu(m_vide.lietotajs, DokPavadzime));
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -236,7 +239,7 @@ bool TExpPEPPOL_E_Rekini::SutitERekinus(Veids v) {
     IServisaEpasts& pasts = m_vide.pasts ? *m_vide.pasts : ServisaEpasts();
     return palaist(v, btExportZovade->text(), [&](ui::IProgress& gaita) {
         ::SutitERekinus(
-            *m_vide.c, m_vide.firma, m_vide.izvadesMape, pasts,
+            *m_vide.c, m_vide.lietotajs, m_vide.firma, m_vide.izvadesMape, pasts,
             [this](const QString& t) { ProcesaZinojums(t); }, gaita);
     });
 }

@@ -240,8 +240,10 @@ void SanemsanasImports(db::Connection& c, const Lietotajs& l, const FirmasIestat
     zurnals(QStringLiteral("Saņemšanas imports OK"));
 }
 
-bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString& izvadesMape,
-                   IServisaEpasts& pasts, const PeppolZurnals& zurnals, ui::IProgress& gaita) {
+bool SutitERekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                   const QString& izvadesMape, IServisaEpasts& pasts, const PeppolZurnals& zurnals,
+                   ui::IProgress& gaita) {
+    PrasitAtzimetNosutitu(l, DokPavadzime);
     // the mail window's own message, so one translation row serves both
     if (!QFile::exists(RekinaSablonaCels())) {
         ui::msg().show(TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick1"),
@@ -289,7 +291,7 @@ bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString&
         if (pasts.SendEMail(cels, vestule, s.adrese, QString(), tema) < 0) {
             zurnals(QStringLiteral("    nav nosūtīts"));
         } else {
-            AtzimetNosutitu(c, DokPavadzime, s.isn);
+            AtzimetNosutitu(c, l, DokPavadzime, s.isn);
         }
         gaita.step();
     }

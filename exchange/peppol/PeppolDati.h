@@ -58,6 +58,8 @@ void SanemsanasImports(db::Connection& c, const Lietotajs& l, const FirmasIestat
 // Mails every not yet sent sales waybill of the clients that take e-invoices (exchange format 6
 // with an e-invoice address) as its e-invoice written into `izvadesMape`, with the letter of
 // RekinsSablons.txt, and marks it sent. A waybill whose e-invoice is not written, or whose mail is
-// refused, stays unsent for the next run. False when the letter is missing (nothing sent).
-bool SutitERekinus(db::Connection& c, const FirmasIestatijumi& f, const QString& izvadesMape,
-                   IServisaEpasts& pasts, const PeppolZurnals& zurnals, ui::IProgress& gaita);
+// refused, stays unsent for the next run. False when the letter is missing (nothing sent). Refused
+// (TiesibuAtteikums) before anything is sent for a user who may not mark a sales waybill sent.
+bool SutitERekinus(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
+                   const QString& izvadesMape, IServisaEpasts& pasts, const PeppolZurnals& zurnals,
+                   ui::IProgress& gaita);

@@ -102,6 +102,7 @@ void TRekiniE_Mail::FormShow() {
 }
 
 QString TRekiniE_Mail::btSutitClick() {
+    if (const QString t = atteikums(); !t.isEmpty()) return t;
     const QString sablons = RekinaSablonaCels();
     if (!QFile::exists(sablons)) {
         const QString t = TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("btSutitClick1"),
@@ -183,7 +184,8 @@ QString TRekiniE_Mail::btSutitClick() {
     }
     // the document counts as sent only when every address took the letter: one refused is a client who
     // may not have it
-    if (bija && nenosutitas.isEmpty()) AtzimetNosutitu(*m_vide.c, DokumentaVeids, DokumentaIsn);
+    if (bija && nenosutitas.isEmpty())
+        AtzimetNosutitu(*m_vide.c, m_vide.lietotajs, DokumentaVeids, DokumentaIsn);
     if (bija && !nenosutitas.isEmpty() && !bezIestatijumiem && isVisible()) {
         // the window stays for another try, and the clerk learns who has the letter and who has not
         QStringList nosutitas = adreses;

@@ -28,6 +28,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    int sutamaisVeids() const override { return DokumentaVeids; }
 
 private:
     void rdRekinaFormaClick();

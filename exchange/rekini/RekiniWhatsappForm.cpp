@@ -62,6 +62,7 @@ void TRekiniWhatsapp::FormShow() {
 }
 
 QString TRekiniWhatsapp::btSutitClick() {
+    if (const QString t = atteikums(); !t.isEmpty()) return t;
     db::Query q(*m_vide.c, QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"),
                 &m_vide.c->shared());
     q.setParam(u"ISN", DokumentaIsn);
@@ -95,7 +96,7 @@ QString TRekiniWhatsapp::btSutitClick() {
                            ? 1
                            : -1;
     }
-    if (bija && iznakums == 1) AtzimetNosutitu(*m_vide.c, DokPasutijums, DokumentaIsn);
+    if (bija && iznakums == 1) AtzimetNosutitu(*m_vide.c, m_vide.lietotajs, DokPasutijums, DokumentaIsn);
     close();
     if (!bija) return QStringLiteral("Nav atzīmēts neviens numurs");
     return iznakums == 1 ? QString() : QStringLiteral("Rīks netika palaists");

@@ -19,6 +19,9 @@ public:
     QString btSutitClick();
 
     QLineEdit* const edFreeMobTel;
+
+protected:
+    int sutamaisVeids() const override { return DokumentaVeids; }
 };
 
 // The one window, created on first use and kept to the end of the program; null until then.

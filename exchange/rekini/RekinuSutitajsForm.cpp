@@ -1,8 +1,11 @@
 #include "exchange/rekini/RekinuSutitajsForm.h"
 #include "common/data/Valodas.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
+#include "platform/core/Error.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FieldSpec.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QGridLayout>
 #include <QGroupBox>
@@ -114,5 +117,16 @@ void TRekinuSutitajs::raditSutisanu(const QString& adrese) {
 }
 
 void TRekinuSutitajs::atjaunotSutit() {
-    btSutit->setEnabled(!atzimetas().isEmpty() || !m_brivais->text().trimmed().isEmpty());
+    btSutit->setEnabled((!atzimetas().isEmpty() || !m_brivais->text().trimmed().isEmpty()) &&
+                        VarAtzimetNosutitu(m_vide.lietotajs, sutamaisVeids()));
+}
+
+QString TRekinuSutitajs::atteikums() const {
+    try {
+        PrasitAtzimetNosutitu(m_vide.lietotajs, sutamaisVeids());
+    } catch (const core::Error& e) {
+        ui::msg().show(e.message());
+        return e.message();
+    }
+    return {};
 }

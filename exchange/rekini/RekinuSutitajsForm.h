@@ -43,8 +43,13 @@ protected:
     // The ticked entries that name someone, in list order.
     QStringList atzimetas() const;
     void raditSutisanu(const QString& adrese);
-    // "Sūtīt" acts only when there is someone to send to: a ticked address or a free one.
+    // "Sūtīt" acts only when there is someone to send to (a ticked address or a free one) and the user
+    // may mark the document sent.
     void atjaunotSutit();
+    // The kind of the document sent (RekinaDokuments).
+    virtual int sutamaisVeids() const = 0;
+    // Refused before anything is sent when the user may not mark the document sent: the words, told.
+    QString atteikums() const;
 
     SesijasVide m_vide;
     int m_atcereta = -1;

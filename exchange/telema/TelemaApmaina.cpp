@@ -1,6 +1,7 @@
 #include "exchange/telema/TelemaApmaina.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/epasts/RekinaNosutisana.h"
@@ -235,6 +236,15 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
     db::Connection& c = *v.c;
     const QString tags = QStringLiteral("TTelemaRest::TelemaImportInvoices");
     s.Logs(QStringLiteral("Start TelemaImportInvoices"));
+    // the run writes receiving waybills (and a supplier card a waybill names): refused, it reads nothing
+    // and says so where the run's errors are read, and the run's other parts go on
+    try {
+        PrasitTiesibas(v.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    } catch (const TiesibuAtteikums& e) {
+        s.KludasTeksts = e.message();
+        s.Kluda(tags, s.KludasTeksts);
+        return;
+    }
     if (!s.GetAcessToken()) {
         s.KludasTeksts = QStringLiteral("Neizdevās inicializēt Telema!!");
         s.Kluda(tags, s.KludasTeksts);
@@ -562,7 +572,7 @@ bool sutit(TTelemaSavienojums& s, TelemaVide& v, const QString& dokuments, const
         s.Logs(QString::fromLatin1(dokuments.toUtf8().toBase64()));
     }
     if (a.ok() && TelemaPienemts(a.body)) {
-        AtzimetNosutitu(*v.c, veids, isn);
+        AtzimetNosutitu(*v.c, v.lietotajs, veids, isn);
         return true;
     }
     const QString t = statusaRinda(kludasSakums, a);

@@ -164,10 +164,25 @@ int TExpVIA3L::SutitUzFTP(const QStringList& rindas, const QString& mape, const 
     return 0;
 }
 
+bool TExpVIA3L::varEksportet(const Lietotajs& l, bool parvietosana) {
+    if (parvietosana) return VarRakstit(l, Via3lRegistrs(Via3lVeids::Parvietosana), Darbiba::Labot);
+    return VarRakstit(l, Via3lRegistrs(Via3lVeids::Izrakstisana), Darbiba::Labot) &&
+           VarRakstit(l, Via3lRegistrs(Via3lVeids::Atgriesana), Darbiba::Labot);
+}
+
 void TExpVIA3L::eksportet(bool parvietosana) {
     if (ParbauditIestatijumus() < 0) return;
     const SesijasVide v = m_vide();
     if (!v.c) return;
+    // each document sent is marked sent in its register: refused before anything is sent
+    try {
+        for (Via3lVeids k : parvietosana ? std::vector{Via3lVeids::Parvietosana}
+                                         : std::vector{Via3lVeids::Izrakstisana, Via3lVeids::Atgriesana})
+            PrasitTiesibas(v.lietotajs, Via3lRegistrs(k), Darbiba::Labot);
+    } catch (const TiesibuAtteikums& e) {
+        PievienotStatusaRindu(e.message());
+        return;
+    }
     PievienotStatusaRindu(
         parvietosana ? Via3lTeksts("ParvietosanasEksports1", "Sagatavoju pārvietošanas pavadzīmes...")
                      : Via3lTeksts("IzrakstisanasEksports1", "Sagatavoju izrakstīšanas eksportu..."));
@@ -194,7 +209,7 @@ void TExpVIA3L::eksportet(bool parvietosana) {
                     const QString vards = Via3lFailaVards(d.id, laiks);
                     if (SutitUzFTP(d.rindas, QStringLiteral("/IN/"), vards) != 0) continue;
                     if (SutitUzFTP(d.rindas, QStringLiteral("/IN/Original/"), vards) != 0) continue;
-                    Via3lAtzimetNosutitu(*v.c, d, laiks);
+                    Via3lAtzimetNosutitu(*v.c, v.lietotajs, d, laiks);
                 }
             },
             ui::ShowJob::WhenLong);
@@ -223,6 +238,8 @@ void TExpVIA3L::IzrakstisanasEksports() {
 void TExpVIA3L::activated() {
     const SesijasVide v = m_vide();
     btImports->setEnabled(VarRakstit(v.lietotajs, RakstitajaVeids::Izrakstisana, Darbiba::Labot));
+    btParvietosana->setEnabled(varEksportet(v.lietotajs, true));
+    btIzrakstisana->setEnabled(varEksportet(v.lietotajs, false));
 }
 
 void TExpVIA3L::FaktiskoPavadzimjuImports() {

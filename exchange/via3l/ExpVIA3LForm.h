@@ -49,6 +49,8 @@ public:
 
 private:
     void eksportet(bool parvietosana);
+    // Whether the user may mark sent the documents the export sends.
+    static bool varEksportet(const Lietotajs& l, bool parvietosana);
     std::function<SesijasVide()> m_vide;
 };
 

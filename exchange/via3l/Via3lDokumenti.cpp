@@ -140,7 +140,15 @@ std::vector<Via3lDokuments> Via3lIzrakstisanas(db::Connection& c, const Via3lFir
     return r;
 }
 
-void Via3lAtzimetNosutitu(db::Connection& c, const Via3lDokuments& d, const QDateTime& laiks) {
+RakstitajaVeids Via3lRegistrs(Via3lVeids v) {
+    return v == Via3lVeids::Parvietosana   ? RakstitajaVeids::Parvietosana
+           : v == Via3lVeids::Izrakstisana ? RakstitajaVeids::Izrakstisana
+                                           : RakstitajaVeids::Atgriezsana;
+}
+
+void Via3lAtzimetNosutitu(db::Connection& c, const Lietotajs& l, const Via3lDokuments& d,
+                          const QDateTime& laiks) {
+    PrasitTiesibas(l, Via3lRegistrs(d.veids), Darbiba::Labot);
     const QString tabula = d.veids == Via3lVeids::Parvietosana   ? QStringLiteral("O_PARPAV")
                            : d.veids == Via3lVeids::Izrakstisana ? QStringLiteral("O_PAVOUT")
                                                                  : QStringLiteral("O_ATGPAV");

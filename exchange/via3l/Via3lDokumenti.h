@@ -1,9 +1,11 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -36,5 +38,8 @@ std::vector<Via3lDokuments> Via3lParvietosanas(db::Connection& c, const Via3lFir
 // Sales waybills first by key, then returns by key: a sale and a return of the same key stay two files.
 std::vector<Via3lDokuments> Via3lIzrakstisanas(db::Connection& c, const Via3lFirma& f);
 
-// The document's sent mark, in a save of its own.
-void Via3lAtzimetNosutitu(db::Connection& c, const Via3lDokuments& d, const QDateTime& laiks);
+// The register whose edit right the sent mark of a document of that kind asks.
+RakstitajaVeids Via3lRegistrs(Via3lVeids v);
+// The document's sent mark, in a save of its own, under its register's edit right (TiesibuAtteikums).
+void Via3lAtzimetNosutitu(db::Connection& c, const Lietotajs& l, const Via3lDokuments& d,
+                          const QDateTime& laiks);

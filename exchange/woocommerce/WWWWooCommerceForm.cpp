@@ -2,6 +2,7 @@
 #include "common/data/Epasts.h"
 #include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SakumaFaili.h"
 #include "common/data/Valodas.h"
 #include "common/logi/Izskats.h"
@@ -306,7 +307,8 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
                               "btExportAtlikumi",
                               QStringLiteral("Sūtīt atlikumus un cenas"),
                               [this] { SendAtlikumi(); },
-                              {}},
+                              // the stock goes into the shop as the exchange's run, into its tables too
+                              {{RakstitajaVeids::WooCommerce, Darbiba::Labot}}},
                              {&btSanemt,
                               "btSanemt",
                               QStringLiteral("Pasūtījumu datu apmaiņa"),
@@ -1523,6 +1525,8 @@ int TWWWWooCommerce::ConnectToFD(int veikals) {
 }
 
 void TWWWWooCommerce::SendAtlikumiFD() {
+    // the stock goes straight into the shop's own tables: the shop exchange's run
+    PrasitTiesibas(m_vide.lietotajs, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     const QString prefikss = edMySQL_Prefix->text().trimmed();
     if (!DerigsOcPrefikss(prefikss))
         throw core::Error(

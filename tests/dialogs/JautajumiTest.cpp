@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QComboBox>
 #include <QLineEdit>

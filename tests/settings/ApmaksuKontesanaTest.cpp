@@ -1,5 +1,6 @@
 #include "settings/ApmaksuKontesana.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@ protected:
 
 TEST_F(ApmaksuKontesanaTest, NewRowSavedWithItsAccountsAndCursorOnIt) {
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, ISNODALA) VALUES ('Banka', 1)"));
-    TApmaksuKontesana p(c(), QStringLiteral("ADMIN"));
+    TApmaksuKontesana p(c(), testlib::administrators());
     p.Atvert();
     const int rindas = p.rezgis->rowCount();
     EXPECT_TRUE(pogas(true, true, false, p));
@@ -45,7 +46,7 @@ TEST_F(ApmaksuKontesanaTest, NewRowSavedWithItsAccountsAndCursorOnIt) {
 
 TEST_F(ApmaksuKontesanaTest, RefusedOrFailedSaveKeepsTheRowInEdit) {
     ievietot(QStringLiteral("INSERT INTO O_APMKONTI (NOSAUKUMS, ISNODALA) VALUES ('Banka', 1)"));
-    TApmaksuKontesana p(c(), QStringLiteral("ADMIN"));
+    TApmaksuKontesana p(c(), testlib::administrators());
     p.Atvert();
     p.rezgis->setCurrentCell(0, 0);
     const int atslega = p.TekosaAtslega();

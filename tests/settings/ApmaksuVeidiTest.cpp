@@ -2,6 +2,7 @@
 #include "platform/db/Query.h"
 #include "settings/ApmaksuVeidiDati.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(ApmaksuVeidiTest, NewKindGetsDatabaseKeyDepartmentOneStampsAndLogRow) {
     const int vecakais = int(skaitlis(QStringLiteral("SELECT MAX(ISN) FROM O_APMKONTI")));
     ApmaksasVeids v = JaunsApmaksasVeids();
     v.lauki["NOSAUKUMS"] = QStringLiteral("Karte");
-    const int isn = SaglabatApmaksasVeidu(c(), v, QStringLiteral("ADMIN"));
+    const int isn = SaglabatApmaksasVeidu(c(), v, testlib::administrators());
 
     EXPECT_NE(isn, 10);
     EXPECT_GT(isn, vecakais);
@@ -50,7 +51,7 @@ TEST_F(ApmaksuVeidiTest, NewKindGetsDatabaseKeyDepartmentOneStampsAndLogRow) {
 TEST_F(ApmaksuVeidiTest, EditKeepsCreationStampsRenewsSaveStampsAndEveryColumnSurvives) {
     ApmaksasVeids v = JaunsApmaksasVeids();
     v.lauki["NOSAUKUMS"] = QStringLiteral("Banka");
-    const int isn = SaglabatApmaksasVeidu(c(), v, QStringLiteral("ADMIN"));
+    const int isn = SaglabatApmaksasVeidu(c(), v, testlib::administrators());
     const QDateTime senais(QDate(2020, 5, 4), QTime(10, 0));
     izpildit(QStringLiteral(
                  "UPDATE O_APMKONTI SET IEVDAT = :D, IEVKODS = 'ANNA', EDITKODS = 'ANNA' WHERE ISN = :I"),
@@ -64,7 +65,9 @@ TEST_F(ApmaksuVeidiTest, EditKeepsCreationStampsRenewsSaveStampsAndEveryColumnSu
     l.lauki["ISNODALA"] = nodala2;
     l.lauki["BANKAKASECITS"] = 5;
     l.lauki["KOMENTARS"] = QStringLiteral("Ilgs komentārs");
-    SaglabatApmaksasVeidu(c(), l, QStringLiteral("JANIS"));
+    SaglabatApmaksasVeidu(
+        c(), l,
+        Lietotajs{.LietotajaVards = QStringLiteral("JANIS"), .LietotajaTiesibas = QStringLiteral("30_TTTT")});
 
     const ApmaksasVeids pec = pecAtslegas(isn);
     for (const QString& k : ApmaksuVeiduKolonnas())
@@ -84,14 +87,14 @@ TEST_F(ApmaksuVeidiTest, EditKeepsCreationStampsRenewsSaveStampsAndEveryColumnSu
 TEST_F(ApmaksuVeidiTest, RefusedSaveWritesNothing) {
     ApmaksasVeids v = JaunsApmaksasVeids();
     v.lauki["NOSAUKUMS"] = QStringLiteral("Kase");
-    const int isn = SaglabatApmaksasVeidu(c(), v, QStringLiteral("ADMIN"));
+    const int isn = SaglabatApmaksasVeidu(c(), v, testlib::administrators());
     const int rindas = int(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_APMKONTI")));
 
     for (const QString& vards : {QString(), QStringLiteral("   ")}) {
         ApmaksasVeids tukss = JaunsApmaksasVeids();
         tukss.lauki["NOSAUKUMS"] = vards;
         try {
-            SaglabatApmaksasVeidu(c(), tukss, QStringLiteral("ADMIN"));
+            SaglabatApmaksasVeidu(c(), tukss, testlib::administrators());
             ADD_FAILURE() << "an empty name was saved";
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), QStringLiteral("Nav ievadīts apmaksas nosaukums !!!"));
@@ -103,7 +106,7 @@ TEST_F(ApmaksuVeidiTest, RefusedSaveWritesNothing) {
     // the database refuses an edit: neither the row nor its log row changes, the caller's row stays as edited
     ApmaksasVeids l = pecAtslegas(isn);
     l.lauki["KODS"] = QString(51, QLatin1Char('x'));
-    EXPECT_ANY_THROW(SaglabatApmaksasVeidu(c(), l, QStringLiteral("ADMIN")));
+    EXPECT_ANY_THROW(SaglabatApmaksasVeidu(c(), l, testlib::administrators()));
     EXPECT_EQ(l.lauks("KODS").toString().size(), 51);
     EXPECT_EQ(zurnalaRindas("L", isn), 0);
     EXPECT_TRUE(pecAtslegas(isn).lauks("KODS").isNull());

@@ -1,4 +1,5 @@
 #include "exchange/eshop/opencart/OcAtlikumi.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
@@ -43,8 +44,9 @@ int eKods(const QString& t) {
 
 } // namespace
 
-void SutitAtlikumusOc(db::Connection& c, OcSavienojums& s, const OcAtlikumuIestatijumi& i,
+void SutitAtlikumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcAtlikumuIestatijumi& i,
                       const OcAtlikumuSaites& saites, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     const QString opcijaTeksts = i.atlikumaOpcija.trimmed();
     int opcija = 0;
     if (!opcijaTeksts.isEmpty()) {

@@ -10,6 +10,7 @@ class OcSavienojums;
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 namespace ui {
 struct IProgress;
 }
@@ -31,5 +32,6 @@ struct OcAtlikumuSaites {
 // Both passes, in the shop's maintenance mode, which is switched off on every way out. The shared
 // database is read in one read-only transaction before the shop is touched. A stock option that is
 // not a whole number is refused before any statement (core::Error). `gaita` may cancel.
-void SutitAtlikumusOc(db::Connection& c, OcSavienojums& s, const OcAtlikumuIestatijumi& i,
+// Refused (TiesibuAtteikums) before anything is sent for a user without the shop exchange's right.
+void SutitAtlikumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s, const OcAtlikumuIestatijumi& i,
                       const OcAtlikumuSaites& saites, ui::IProgress& gaita);

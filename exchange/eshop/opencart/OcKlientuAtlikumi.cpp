@@ -1,5 +1,6 @@
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "common/aprekini/KlientaBilance.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/numbering/Apmaksa.h"
 #include "exchange/eshop/opencart/OcSavienojums.h"
 #include "platform/core/Rounding.h"
@@ -18,10 +19,12 @@ bool tikaiCipari(const QString& t) {
 
 } // namespace
 
-OcKlientuAtlikumuRezultats SutitKlientuAtlikumusOc(db::Connection& c, OcSavienojums& s, const QDate& sodien,
-                                                    const std::function<void(const QString&)>& statuss,
-                                                    const std::function<void(const QString&)>& zina,
-                                                    ui::IProgress& gaita) {
+OcKlientuAtlikumuRezultats SutitKlientuAtlikumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
+                                                   const QDate& sodien,
+                                                   const std::function<void(const QString&)>& statuss,
+                                                   const std::function<void(const QString&)>& zina,
+                                                   ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     struct Klients {
         int isn;
         qint64 pircejs;

@@ -8,6 +8,7 @@ class OcSavienojums;
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 namespace ui {
 struct IProgress;
 }
@@ -20,7 +21,9 @@ struct OcKlientuAtlikumuRezultats {
 // Every client marked for the e-shop whose IDKODS is the shop's customer number (digits only). A shop
 // customer of that number with another e-mail than the client's is someone else: skipped and told
 // through `zina`. The shop stays open meanwhile; `gaita` may cancel between clients.
-OcKlientuAtlikumuRezultats SutitKlientuAtlikumusOc(db::Connection& c, OcSavienojums& s, const QDate& sodien,
-                                                    const std::function<void(const QString&)>& statuss,
-                                                    const std::function<void(const QString&)>& zina,
-                                                    ui::IProgress& gaita);
+// Refused (TiesibuAtteikums) before anything is sent for a user without the shop exchange's right.
+OcKlientuAtlikumuRezultats SutitKlientuAtlikumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
+                                                   const QDate& sodien,
+                                                   const std::function<void(const QString&)>& statuss,
+                                                   const std::function<void(const QString&)>& zina,
+                                                   ui::IProgress& gaita);

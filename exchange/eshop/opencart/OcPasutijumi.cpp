@@ -3,6 +3,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
@@ -235,6 +236,8 @@ OcPasutijumaRinda OcLasitRindu(const std::vector<db::Value>& vertibas, qint64 pa
 OcPasutijumuIznakums SanemtPasutijumusOc(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
                                          const OcPasutijumuIestatijumi& i, const OcPasutijumuSaites& saites,
                                          ui::IProgress& gaita) {
+    // the run writes the shop's orders as new orders, and the read ones' state into the shop
+    PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     const auto zina = [&](const QString& t) {
         if (saites.zina) saites.zina(t);
     };

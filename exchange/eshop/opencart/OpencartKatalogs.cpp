@@ -1,4 +1,5 @@
 #include "exchange/eshop/opencart/OpencartKatalogs.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -6,9 +7,9 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/db/Condition.h"
+#include "platform/db/Connection.h"
 #include "platform/db/MySql.h"
 #include "platform/db/Query.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/Busy.h"
 #include <algorithm>
 #include <cmath>
@@ -1184,8 +1185,10 @@ OcKatalogs BuvetOcKatalogu(db::Connection& c, const OcKatalogaIestatijumi& i, co
     return ockat::Buvetajs(c, i, st, saites, gaita).buvet();
 }
 
-OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
-                                       const OcKatalogaSaites& saites, ui::IProgress& gaita) {
+OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
+                                       const OcKatalogaIestatijumi& i, const OcKatalogaSaites& saites,
+                                       ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     OcServisaRezims rezims(s);
     const OcVeikalaStavoklis st = LasitOcStavokli(s, i);
     const OcKatalogs k = BuvetOcKatalogu(c, i, st, saites, gaita);
@@ -1195,9 +1198,10 @@ OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, OcSavienojums& s, cons
     return r.rezultats();
 }
 
-OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s,
+OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
                                                  const OcKatalogaIestatijumi& i,
                                                  const OcKatalogaSaites& saites, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     OcVeikalaStavoklis st;
     db::MySqlQuery q(s.c(), QStringLiteral("SELECT language_id FROM ") + s.T(u"language"));
     for (q.open(); !q.eof(); q.next())

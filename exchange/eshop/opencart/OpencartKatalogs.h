@@ -22,6 +22,7 @@ class OcSavienojums;
 namespace db {
 class Connection;
 }
+struct Lietotajs;
 namespace ui {
 struct IProgress;
 }
@@ -143,9 +144,11 @@ OcVeikalaStavoklis LasitOcStavokli(OcSavienojums& s, const OcKatalogaIestatijumi
 OcKatalogs BuvetOcKatalogu(db::Connection& c, const OcKatalogaIestatijumi& i, const OcVeikalaStavoklis& st,
                            const OcKatalogaSaites& saites, ui::IProgress& gaita);
 // The whole run: reads, builds, then in maintenance mode (off again on every way out) writes.
-OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, OcSavienojums& s, const OcKatalogaIestatijumi& i,
-                                       const OcKatalogaSaites& saites, ui::IProgress& gaita);
+// Each refused (TiesibuAtteikums) before anything is sent for a user without the shop exchange's right.
+OcRakstisanasRezultats SutitOcKatalogu(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
+                                       const OcKatalogaIestatijumi& i, const OcKatalogaSaites& saites,
+                                       ui::IProgress& gaita);
 // The goods' attributes and filters alone (the window's hidden button), into the shop as it is.
-OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, OcSavienojums& s,
+OcRakstisanasRezultats SutitOcFiltrusUnAtributus(db::Connection& c, const Lietotajs& l, OcSavienojums& s,
                                                  const OcKatalogaIestatijumi& i,
                                                  const OcKatalogaSaites& saites, ui::IProgress& gaita);

@@ -29,7 +29,7 @@ TEST(SavienotajaTiesibas, TheWritingRunsAreGreyForAViewerAndEnabledForAdmin) {
     const std::vector<TiesibuLogs> logi = {
         {"WooCommerce",
          [](const SesijasVide& v) { return std::make_unique<TWWWWooCommerce>(nullptr, v); },
-         {"btExportZovade", "btSanemt"}},
+         {"btExportZovade", "btExportAtlikumi", "btSanemt"}},
         {"Shopify",
          [](const SesijasVide& v) { return std::make_unique<TWWWShopify>(nullptr, v); },
          {"btExportZovade", "btSanemt"}},

@@ -15,17 +15,19 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -336,13 +338,14 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
 
     // the server down: the error reaches the caller, the file stays, the order unmarked
     ftp->stop();
-    EXPECT_THROW(SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade), core::Error);
+    EXPECT_THROW(SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 1, pas, izvade),
+                 core::Error);
     EXPECT_EQ(atzime(), 0);
     EXPECT_TRUE(QFile::exists(QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML"))));
 
     ftp = serveris();
     konts.ftpPorts = ftp->port();
-    const QString cels = SutitPasutijumuXML(db.conn(), konts, 1, pas, izvade);
+    const QString cels = SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 1, pas, izvade);
     EXPECT_EQ(cels, QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML")));
     EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Order/ORDER_P-5PS.XML"))), saturs(cels));
     EXPECT_TRUE(saturs(cels).startsWith("<?xml version='1.0' encoding='Windows-1257'?>\r\n<ORDER  date="));
@@ -352,7 +355,7 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
     EXPECT_FALSE(ftp->komandas().contains(konts.parole));
 
     const int pz = pavadzime(QStringLiteral("KL-01"));
-    const QString rekins = SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    const QString rekins = SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 2, pz, izvade);
     EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("Invoice/PZ_12_3ZV.XML"))), saturs(rekins));
     EXPECT_EQ(db::scalar<int>(db.conn(),
                               QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PAVOUT WHERE ISN = :P"),
@@ -360,9 +363,29 @@ TEST_F(DravexKlientsTest, FilesUploadedAndTheOrderMarked) {
               0);
     // an empty folder is the login folder
     konts.pavadzimjuMape.clear();
-    SutitPasutijumuXML(db.conn(), konts, 2, pz, izvade);
+    SutitPasutijumuXML(db.conn(), testlib::administrators(), konts, 2, pz, izvade);
     EXPECT_TRUE(QFile::exists(QDir(ftp->sakne()).filePath(QStringLiteral("PZ_12_3ZV.XML"))));
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.join(u'|').toStdString();
 }
 
 } // namespace
+
+// An order's upload marks it sent: refused before its file is written for whom may not edit orders; a
+// waybill's file keeps no mark and asks nothing.
+TEST_F(DravexKlientsTest, TheOrdersUploadAsksTheOrdersEditRight) {
+    testlib::TempDir tmp;
+    const QString izvade = tmp.path();
+    const int pas = pasutijums();
+    const QString fails = QDir(izvade).filePath(QStringLiteral("ORDER_P-5PS.XML"));
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the order uploaded", RakstitajaVeids::Pasutijumi, Darbiba::Labot, [&](const Lietotajs& l) {
+              QFile::remove(fails);
+              try {
+                  SutitPasutijumuXML(db.conn(), l, konts, 1, pas, izvade);
+              } catch (const TiesibuAtteikums&) {
+                  EXPECT_FALSE(QFile::exists(fails));
+                  throw;
+              }
+          }}});
+}

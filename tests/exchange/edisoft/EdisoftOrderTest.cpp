@@ -9,9 +9,11 @@
 #include "platform/ui/Messages.h"
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/PyFtpServeris.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -91,8 +93,8 @@ protected:
 TEST_F(EdisoftOrderTest, OrderDocumentIntoTheFolder) {
     core::setDecimalSeparator(QLatin1Char(','));
     const int p = pasutijums(QStringLiteral("123"));
-    EXPECT_TRUE(
-        ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade"))));
+    EXPECT_TRUE(ExpEdisoftOrder(db.conn(), testlib::administrators(), p, tmp.file(QStringLiteral("pas")),
+                                tmp.file(QStringLiteral("izvade"))));
     const QByteArray b = saturs(QDir(tmp.file(QStringLiteral("pas"))).filePath(QStringLiteral("PA123.xml")));
     ASSERT_TRUE(
         b.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<Document-Order>\r\n"));
@@ -102,14 +104,16 @@ TEST_F(EdisoftOrderTest, OrderDocumentIntoTheFolder) {
     EXPECT_TRUE(msg.shown.isEmpty());
     // the same under a point
     core::setDecimalSeparator(QLatin1Char('.'));
-    ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade")));
+    ExpEdisoftOrder(db.conn(), testlib::administrators(), p, tmp.file(QStringLiteral("pas")),
+                    tmp.file(QStringLiteral("izvade")));
     EXPECT_TRUE(testlib::matchesGolden(
         QString::fromUtf8(
             saturs(QDir(tmp.file(QStringLiteral("pas"))).filePath(QStringLiteral("PA123.xml")))),
         "tests/exchange/edisoft/golden/order_punkts.xml"));
     // no price and no unit when the card says so
     exec(QStringLiteral("UPDATE N_KLIENT SET FTP_BEZIEP_C = 'T', FTP_MERV_FLAG = 0, FTP_EDI_KLKODS = 'F'"));
-    ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade")));
+    ExpEdisoftOrder(db.conn(), testlib::administrators(), p, tmp.file(QStringLiteral("pas")),
+                    tmp.file(QStringLiteral("izvade")));
     const QString t = QString::fromUtf8(
         saturs(QDir(tmp.file(QStringLiteral("pas"))).filePath(QStringLiteral("PA123.xml"))));
     EXPECT_FALSE(t.contains(QStringLiteral("OrderedUnitNetPrice")));
@@ -135,8 +139,8 @@ TEST_F(EdisoftOrderTest, UploadedPassiveAndMarkedAfterIt) {
     konts(ftp->port());
     const QString kopija = QDir(tmp.file(QStringLiteral("izvade"))).filePath(QStringLiteral("PA124.xml"));
     ftp->stop();
-    EXPECT_FALSE(
-        ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade"))));
+    EXPECT_FALSE(ExpEdisoftOrder(db.conn(), testlib::administrators(), p, tmp.file(QStringLiteral("pas")),
+                                 tmp.file(QStringLiteral("izvade"))));
     ASSERT_EQ(msg.shown.size(), 1);
     EXPECT_TRUE(msg.shown[0].startsWith(
         QStringLiteral("Neizdevās uzkopēt failu uz inPA124.xml Edisoft(ExpEdisoftOrder) !!!\n")))
@@ -150,8 +154,8 @@ TEST_F(EdisoftOrderTest, UploadedPassiveAndMarkedAfterIt) {
     QDir(ftp->sakne()).mkpath(QStringLiteral("in"));
     konts(ftp->port());
     msg.clear();
-    EXPECT_TRUE(
-        ExpEdisoftOrder(db.conn(), p, tmp.file(QStringLiteral("pas")), tmp.file(QStringLiteral("izvade"))));
+    EXPECT_TRUE(ExpEdisoftOrder(db.conn(), testlib::administrators(), p, tmp.file(QStringLiteral("pas")),
+                                tmp.file(QStringLiteral("izvade"))));
     EXPECT_TRUE(msg.shown.isEmpty()) << msg.shown.join(u'|').toStdString();
     EXPECT_EQ(saturs(QDir(ftp->sakne()).filePath(QStringLiteral("in/PA124.xml"))), saturs(kopija));
     EXPECT_FALSE(QFile::exists(QDir(tmp.file(QStringLiteral("pas"))).filePath(QStringLiteral("PA124.xml"))));
@@ -160,3 +164,16 @@ TEST_F(EdisoftOrderTest, UploadedPassiveAndMarkedAfterIt) {
 }
 
 } // namespace
+
+// The export marks the order sent: refused before its file is written for whom may not edit orders.
+TEST_F(EdisoftOrderTest, TheExportAsksTheOrdersEditRight) {
+    const int p = pasutijums(QStringLiteral("124"));
+    const QString mape = tmp.file(QStringLiteral("pas"));
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the order exported", RakstitajaVeids::Pasutijumi, Darbiba::Labot, [&](const Lietotajs& l) {
+              QDir(mape).removeRecursively();
+              ExpEdisoftOrder(db.conn(), l, p, mape, tmp.file(QStringLiteral("izvade")));
+              EXPECT_TRUE(QDir(mape).exists()) << "the file is written once let";
+          }}});
+}

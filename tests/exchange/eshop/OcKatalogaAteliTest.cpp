@@ -8,6 +8,7 @@
 #include "tests/peers/OpenCartKatalogsDb.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(OcKatalogaAteli, PicturesReachTheFtpPeerUnderTheNamesOfTheirRows) {
     sa.attels = [&](const QString& p, const QByteArray& b, const QString& k) { return ftp.SutitAttelu(p, b, k, i.atteli, true, {}); };
     sa.dzestKesu = [&](qint64 p) { ftp.DzestAtteluKesu(p); };
     Klusa g;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     ftp.Atvienot();
     EXPECT_TRUE(zinas.isEmpty()) << zinas.join('\n').toStdString();
     const QString mape = srv.sakne() + QStringLiteral("/www/image/catalog/images/");
@@ -83,7 +84,7 @@ TEST(OcKatalogaAteli, PicturesReachTheFtpPeerUnderTheNamesOfTheirRows) {
     for (const QString& f : QDir(mape).entryList(QDir::Files))
         QFile::remove(mape + f);
     i.atteli = false;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(QDir(mape).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT CONCAT('[', image, ']') FROM oc_product WHERE product_id = 55")), "[]\n");
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_image")), "0\n");

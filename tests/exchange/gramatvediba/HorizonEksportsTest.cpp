@@ -622,12 +622,12 @@ TEST_F(HorizonTests, WithdrawalClearsTheMarksOn204Only) {
     serveris.Dzesana(QStringLiteral("TNdmPvzSale/"), 14, 204);
     ui::RecordingProgress p;
     // nothing ticked: nothing asked
-    EXPECT_EQ(DzestHorizonEksportu(c(), Darbs().pieeja, QDate(2026, 3, 1), QDate(2026, 3, 31), false, false,
-                                   zinas, p),
+    EXPECT_EQ(DzestHorizonEksportu(c(), testlib::administrators(), Darbs().pieeja, QDate(2026, 3, 1),
+                                   QDate(2026, 3, 31), false, false, zinas, p),
               0);
     EXPECT_TRUE(serveris.Celi().isEmpty());
-    EXPECT_EQ(DzestHorizonEksportu(c(), Darbs().pieeja, QDate(2026, 3, 1), QDate(2026, 3, 31), true, true,
-                                   zinas, p),
+    EXPECT_EQ(DzestHorizonEksportu(c(), testlib::administrators(), Darbs().pieeja, QDate(2026, 3, 1),
+                                   QDate(2026, 3, 31), true, true, zinas, p),
               3);
     EXPECT_EQ(serveris.Celi(), (QStringList{QStringLiteral("DELETE /rest/TNdmPvzIn/11"),
                                             QStringLiteral("DELETE /rest/TNdmPvzRekAtgr/12"),
@@ -645,7 +645,8 @@ TEST_F(HorizonTests, WithdrawalClearsTheMarksOn204Only) {
     HorizonPieeja nav = Darbs().pieeja;
     nav.adrese = QStringLiteral("http://127.0.0.1:1/rest/");
     nav.sekundes = 1;
-    EXPECT_EQ(DzestHorizonEksportu(c(), nav, QDate(2026, 3, 1), QDate(2026, 3, 31), true, false, zinas, p),
+    EXPECT_EQ(DzestHorizonEksportu(c(), testlib::administrators(), nav, QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                   true, false, zinas, p),
               0);
     ASSERT_EQ(zinas.kludas.size(), 1);
     EXPECT_TRUE(zinas.kludas.first().startsWith(QStringLiteral(

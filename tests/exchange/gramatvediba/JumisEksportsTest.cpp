@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -120,7 +121,7 @@ protected:
     }
     JumisRezultats Eksportet(const JumisDarbs& d) {
         ui::RecordingProgress p;
-        return EksportetUzJumis(c(), d, p);
+        return EksportetUzJumis(c(), testlib::administrators(), d, p);
     }
     static QString Teksts(const QString& fails) {
         QFile f(fails);
@@ -281,7 +282,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     };
     JumisDarbs ar = Darbs();
     ar.bloket = true;
-    EksportetUzJumis(c(), ar, p);
+    EksportetUzJumis(c(), testlib::administrators(), ar, p);
     EXPECT_EQ(redzamas, 1) << "only J-9, marked before";
     EXPECT_EQ(bloketas, 1) << "only J-7, locked before";
     EXPECT_EQ(citaBloketas(), 1 + 4 + 6);
@@ -313,7 +314,7 @@ TEST_F(JumisTests, MarksAreKeptOnlyWithTheFiles) {
     // a stop midway keeps nothing either
     ui::RecordingProgress stop;
     stop.cancelAfter = 3;
-    EXPECT_THROW(EksportetUzJumis(c(), Darbs(), stop), core::Cancelled);
+    EXPECT_THROW(EksportetUzJumis(c(), testlib::administrators(), Darbs(), stop), core::Cancelled);
     EXPECT_EQ(Atzimes("O_PAVOUT"), 1);
 
     JumisDarbs bezMapes = Darbs();

@@ -2,6 +2,7 @@
 
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/LietotajaAizsardziba.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 // Clearing the marks per kind: the ticked kinds' tables (a split or reverse box counts for its kind),
 // the period and the selection's departments and clients, one log row per table once kept.
@@ -28,7 +29,8 @@ TEST_F(SorveltTests, ClearingTheMarksPerKind) {
         SCOPED_TRACE(g.nosaukums);
         const int pirms[] = {Atzimes("O_PAVADZ"), Atzimes("O_APMAKS"), Atzimes("O_PAVOUT"),
                              Atzimes("O_ATGPAV"), Atzimes("O_PARPAV")};
-        EXPECT_EQ(DzestEksportaPazimes(c(), QDate(2026, 3, 1), QDate(2026, 3, 31), QuivoAtlase(), g.veidi),
+        EXPECT_EQ(DzestEksportaPazimes(c(), testlib::administrators(), QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                       QuivoAtlase(), g.veidi),
                   g.tabulas);
         const char* tabulas[] = {"O_PAVADZ", "O_APMAKS", "O_PAVOUT", "O_ATGPAV", "O_PARPAV"};
         for (int i = 0; i < 5; ++i)
@@ -42,7 +44,8 @@ TEST_F(SorveltTests, ClearingTheMarksPerKind) {
     a.KlientuNosacijumi({{qint64(persona)}, false, QStringLiteral("persona")});
     QuivoVeidi v;
     v.sanemsana = true;
-    DzestEksportaPazimes(c(), QDate(2026, 3, 1), QDate(2026, 3, 6), QuivoAtlaseNo(a, a), v);
+    DzestEksportaPazimes(c(), testlib::administrators(), QDate(2026, 3, 1), QDate(2026, 3, 6),
+                         QuivoAtlaseNo(a, a), v);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(NR_PAVADZ) FROM O_PAVADZ WHERE QUIVO_EXPORT = 'F'"),
               QStringLiteral("S-5"));
 

@@ -2,6 +2,7 @@
 
 #include "exchange/gramatvediba/QuivoKontesana.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -366,7 +367,7 @@ TEST_F(SorveltDalijumsTests, SplitTransfersFollowTheSendingDepartmentsOnly) {
         // every mark cleared for the next choice
         QuivoVeidi v;
         v.dalParv = true;
-        DzestEksportaPazimes(c(), d.no, d.lidz, QuivoAtlase(), v);
+        DzestEksportaPazimes(c(), testlib::administrators(), d.no, d.lidz, QuivoAtlase(), v);
         c().shared().commitRetaining();
     }
 }

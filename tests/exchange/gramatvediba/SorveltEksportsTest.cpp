@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QJsonArray>
 
@@ -114,7 +115,7 @@ TEST_F(SorveltTests, EveryKindMatchesItsGoldenWorkbookAndXml) {
                                                     vards + QStringLiteral(".xml")));
         QuivoVeidi visi;
         visi.sanemsana = visi.apmaksa = visi.izrakstisana = visi.atgriesana = visi.parvietosana = true;
-        DzestEksportaPazimes(c(), d.no, d.lidz, d.atlase, visi);
+        DzestEksportaPazimes(c(), testlib::administrators(), d.no, d.lidz, d.atlase, visi);
         // the clearing takes every document of the period: the two exported before get their marks back
         exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'S-12'");
         exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'P-4'");
@@ -387,7 +388,7 @@ TEST_F(SorveltTests, AClientGroupTakesItsClientsDocumentsWhole) {
     const QStringList visas = Lapa().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QuivoVeidi veidi;
     veidi.sanemsana = veidi.apmaksa = veidi.izrakstisana = veidi.atgriesana = veidi.parvietosana = true;
-    DzestEksportaPazimes(c(), d.no, d.lidz, d.atlase, veidi);
+    DzestEksportaPazimes(c(), testlib::administrators(), d.no, d.lidz, d.atlase, veidi);
     exec("UPDATE O_PAVADZ SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'S-12'");
     exec("UPDATE O_PARPAV SET QUIVO_EXPORT = 'T' WHERE NR_PAVADZ = 'P-4'");
     c().shared().commitRetaining();

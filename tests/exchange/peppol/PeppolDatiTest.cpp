@@ -15,6 +15,7 @@
 #include "tests/common/output/ERekinaPiemeri.h"
 #include "tests/peers/SmtpServeris.h"
 #include "tests/testlib/AizturetsAtlikums.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -288,7 +289,8 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     TSendEMail pasts(db.conn(), QStringLiteral("ADMIN"), vide);
     const QString izv = tmp.path() + QStringLiteral("/out/");
     EXPECT_FALSE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     EXPECT_EQ(msg.shown, QStringList{QStringLiteral("Nav atrodams fails ") + RekinaSablonaCels() +
                                      QStringLiteral(" !!!")});
     EXPECT_EQ(s.skaits(), 0);
@@ -298,7 +300,8 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     t.close();
     msg.clear();
     EXPECT_TRUE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     ASSERT_EQ(s.skaits(), 2) << zurnals.join(u'\n').toStdString();
     for (int n = 1; n <= 2; ++n) {
         const QJsonObject v = s.lasitaVestule(n);
@@ -323,16 +326,36 @@ TEST_F(PeppolDatiTest, MailedWaybillsAreMarked) {
     // the next run tries only the refused one
     zurnals.clear();
     SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress());
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress());
     EXPECT_EQ(s.skaits(), 2);
     EXPECT_EQ(zurnals.filter(QStringLiteral("Sūtu ")), QStringList{QStringLiteral("Sūtu 3 SIA Atteicējs")});
     // nothing left to send: the run says so
     db::Query(db.conn(), QStringLiteral("UPDATE O_PAVOUT SET FTP_STATUSS = 2 WHERE ISN = %1").arg(pb)).exec();
     zurnals.clear();
     EXPECT_TRUE(SutitERekinus(
-        db.conn(), firma, izv, pasts, [this](const QString& t) { zurnals << t; }, ui::noProgress()));
+        db.conn(), testlib::administrators(), firma, izv, pasts, [this](const QString& t) { zurnals << t; },
+        ui::noProgress()));
     EXPECT_EQ(zurnals, QStringList{QStringLiteral("Nav pavadzīmju, ko sūtīt")});
     EXPECT_EQ(s.skaits(), 2);
 }
 
 } // namespace
+
+// The run marks each waybill it mails sent: refused before a letter goes for whom may not edit sales
+// waybills.
+TEST_F(PeppolDatiTest, TheSendingAsksTheSalesEditRight) {
+    testlib::ERekinaDati dati(db.conn());
+    const int a = dati.klients({.ftpTips = 6, .eRekiniMail = QStringLiteral("gramatvediba@pircejs.lv")});
+    dati.pavadzime(a, {.numurs = QStringLiteral("1")});
+    EpastaVide vide{.SavienojumaLaiks = 1, .SutisanasLaiks = 1};
+    TSendEMail pasts(db.conn(), QStringLiteral("ADMIN"), vide);
+    QStringList zinas;
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the e-invoices mailed", RakstitajaVeids::Izrakstisana, Darbiba::Labot, [&](const Lietotajs& l) {
+              SutitERekinus(
+                  db.conn(), l, firma, tmp.path() + QStringLiteral("/out/"), pasts,
+                  [&](const QString& t) { zinas << t; }, ui::noProgress());
+          }}});
+}

@@ -5,6 +5,7 @@
 #include "exchange/telema/TelemaApmaina.h"
 #include "app/PrecuSaites.h"
 #include "common/aprekini/PrecuAprekini.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/rakstitaji/RakstitajuPamats.h"
 #include "exchange/telema/TelemaDokuments.h"
 #include "platform/db/Query.h"
@@ -16,6 +17,7 @@
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/TelemaServeris.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/VisasTiesibas.h"
@@ -760,3 +762,30 @@ TEST_F(TelemaEksportsTest, RefusedInvoiceGoesWithTheNextRun) {
 }
 
 } // namespace
+
+// The invoices' import writes receiving waybills (and the supplier cards they name): a clerk who may not
+// make them gets the refusal where the run's errors are read, nothing written and the invoice left
+// waiting; the receiving clerk takes it.
+TEST_F(TelemaApmainaTest, TheInvoicesImportAsksTheReceivingRight) {
+    noliktavaUnKafija();
+    s.pievienot(QJsonValue(1),
+                rekins(QStringLiteral("T-1"), QStringLiteral("NEWBLV22"), QStringLiteral("40003000555")));
+    i.SanPZImports = true;
+    for (const QString& tiesibas :
+         {testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")), QStringLiteral("11_TTFT01_TTTT")}) {
+        SCOPED_TRACE(tiesibas.left(20).toStdString());
+        kludas.clear();
+        v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("LIETOTAJS"), .LietotajaTiesibas = tiesibas};
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(db.conn());
+        palaist();
+        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(db.conn())), QStringList());
+        ASSERT_FALSE(kludas.isEmpty());
+        EXPECT_TRUE(kludas.last().endsWith(AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns)))
+            << kludas.last().toStdString();
+        EXPECT_EQ(s.gaida(), QJsonArray{1});
+    }
+    v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("SANEMEJS"),
+                            .LietotajaTiesibas = QStringLiteral("11_TTTT")};
+    palaist();
+    EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'T-1'")), 1);
+}

@@ -2,6 +2,7 @@
 #include "platform/core/NumberFormat.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(Via3lDokumenti, SalesAndReturnFiles) {
     EXPECT_EQ(d[0].veids, Via3lVeids::Izrakstisana);
     EXPECT_EQ(d[1].veids, Via3lVeids::Atgriesana);
     EXPECT_TRUE(testlib::matchesGolden(Faili(d), "tests/exchange/via3l/golden/izrakstisanas.txt"));
-    Via3lAtzimetNosutitu(c(), d[1], QDateTime(QDate(2024, 12, 4), QTime(8, 0)));
+    Via3lAtzimetNosutitu(c(), testlib::administrators(), d[1], QDateTime(QDate(2024, 12, 4), QTime(8, 0)));
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_ATGPAV WHERE ISN = %1 AND VIA3L_SENT IS NOT NULL").arg(h)), 1);
     EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE ISN = %1 AND VIA3L_SENT IS NOT NULL").arg(h)), 0);
     EXPECT_EQ(Via3lIzrakstisanas(c(), firma).size(), 1u);

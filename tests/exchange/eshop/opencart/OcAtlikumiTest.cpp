@@ -8,6 +8,7 @@
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,14 +142,14 @@ TEST(OcAtlikumi, BothPassesInBothLayoutsThenASecondRunInsertsNothing) {
                                       "'config_maintenance'))")
                            .arg(pref));
         Klusa k;
-        SutitAtlikumusOc(db.conn(), *s, i, saites, k);
+        SutitAtlikumusOc(db.conn(), testlib::administrators(), *s, i, saites, k);
         EXPECT_EQ(zinas, (QStringList{"Kopējie atlikumi aizsūtīti", "Sāku atlikumu sūtīšanu pa nodaļām ...",
                                       "Atlikumi pa nodaļām iesūtīti"}));
         EXPECT_TRUE(kludas.isEmpty());
         serveris().sql(QStringLiteral("DROP TRIGGER %1mer").arg(pref));
         const QString pirma = izgaztuve(pref);
         EXPECT_TRUE(testlib::matchesGolden(pirma, QString::fromUtf8(g.golden)));
-        SutitAtlikumusOc(db.conn(), *s, i, saites, k);
+        SutitAtlikumusOc(db.conn(), testlib::administrators(), *s, i, saites, k);
         EXPECT_EQ(izgaztuve(pref), pirma);
     }
 }
@@ -164,19 +165,19 @@ TEST(OcAtlikumi, NoStockOptionEndsAfterTheTotalsAndAShopErrorLeavesTheShopOpen) 
     OcAtlikumuSaites saites;
     saites.zina = [&](const QString& t) { zinas << t; };
     Klusa k;
-    SutitAtlikumusOc(db.conn(), *s, i, saites, k);
+    SutitAtlikumusOc(db.conn(), testlib::administrators(), *s, i, saites, k);
     EXPECT_EQ(zinas, (QStringList{"Kopējie atlikumi aizsūtīti",
                                   "Nav ievadīts atlikuma atribūts, atlikumus pa nodaļām nesūtām"}));
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_option_value")).trimmed(), "2");
     // a stock option that is not a number is refused before the shop is touched
     i.atlikumaOpcija = QStringLiteral("20; DELETE");
-    EXPECT_THROW(SutitAtlikumusOc(db.conn(), *s, i, saites, k), core::Error);
+    EXPECT_THROW(SutitAtlikumusOc(db.conn(), testlib::administrators(), *s, i, saites, k), core::Error);
     // the shop refuses an update half-way: the error goes on, the maintenance mode is off again
     i.atlikumaOpcija = QStringLiteral("20");
     serveris().sql(QStringLiteral("DELIMITER //\nCREATE TRIGGER atteikt BEFORE UPDATE ON oc_product FOR EACH ROW "
                                   "BEGIN IF NEW.product_id = 9105 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
                                   "'atteikts'; END IF; END//\nDELIMITER ;\n"));
-    EXPECT_THROW(SutitAtlikumusOc(db.conn(), *s, i, saites, k), db::Error);
+    EXPECT_THROW(SutitAtlikumusOc(db.conn(), testlib::administrators(), *s, i, saites, k), db::Error);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(),
               "0");
     // with the box ticked the run never touches the setting table
@@ -185,7 +186,7 @@ TEST(OcAtlikumi, NoStockOptionEndsAfterTheTotalsAndAShopErrorLeavesTheShopOpen) 
     OcIestatijumi bez = iestatijumi(QStringLiteral("oc_"));
     bez.neliktServisaRezimu = true;
     auto s2 = OcSavienojums::Pieslegties(bez);
-    EXPECT_NO_THROW(SutitAtlikumusOc(db.conn(), *s2, i, saites, k));
+    EXPECT_NO_THROW(SutitAtlikumusOc(db.conn(), testlib::administrators(), *s2, i, saites, k));
     serveris().sql(QStringLiteral("DROP TRIGGER sargs"));
 }
 

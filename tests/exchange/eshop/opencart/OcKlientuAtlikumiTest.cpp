@@ -2,13 +2,14 @@
 // other rows gone, a balance row of an order kept beside it), customer numbers with leading zeros,
 // numbers that are not digits left out, a customer unknown to the shop still given its row, a
 // customer of another e-mail skipped and told, and a second run that adds nothing.
+#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "common/aprekini/KlientaBilance.h"
 #include "common/numbering/Apmaksa.h"
-#include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Condition.h"
 #include "tests/exchange/eshop/opencart/OcVeikals.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,8 +57,8 @@ TEST(OcKlientuAtlikumi, OneBalanceRowPerCustomerAndAStrangerSkipped) {
     for (int reize = 0; reize < 2; ++reize) {
         QStringList zinas;
         Klusa g;
-        const OcKlientuAtlikumuRezultats r =
-            SutitKlientuAtlikumusOc(c, *s, sodien, {}, [&](const QString& t) { zinas << t; }, g);
+        const OcKlientuAtlikumuRezultats r = SutitKlientuAtlikumusOc(
+            c, testlib::administrators(), *s, sodien, {}, [&](const QString& t) { zinas << t; }, g);
         EXPECT_EQ(r.nosutiti, 2);
         EXPECT_EQ(r.izlaisti, 1);
         EXPECT_EQ(zinas, QStringList{QStringLiteral("Klientam %1 veikala pircējam 8 ir cits e-pasts, atlikumu nesūtām")

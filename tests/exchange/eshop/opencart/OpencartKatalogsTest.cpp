@@ -8,6 +8,7 @@
 #include "tests/peers/OpenCartKatalogsDb.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,7 +294,7 @@ TEST(OcKatalogsVeikals, BothModesOfTheThreeLayoutGiveTheKeptDumps) {
     sa.statuss = [&](const QString& t) { statusi << t; };
     Klusa g;
     OcKatalogaIestatijumi i = iest(3);
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(testlib::matchesGolden(serveris().dump(kTabulas3), QStringLiteral("tests/exchange/eshop/opencart/katalogs_oc3_visas.dump")));
     EXPECT_TRUE(statusi.contains(QStringLiteral("Dzēšu vecos ierakstus")));
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(), "0");
@@ -307,7 +308,7 @@ TEST(OcKatalogsVeikals, BothModesOfTheThreeLayoutGiveTheKeptDumps) {
     serveris().sql(QStringLiteral("INSERT INTO oc_product (product_id, model) VALUES (9505, 'izņemta')"));
     i.visas = false;
     i.pedejaReize = QDateTime(QDate(2026, 12, 20), QTime(18, 0));
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(testlib::matchesGolden(serveris().dump(kTabulas3), QStringLiteral("tests/exchange/eshop/opencart/katalogs_oc3_mainitas.dump")));
 }
 
@@ -326,14 +327,14 @@ TEST(OcKatalogsVeikals, BothModesOfTheTwoLayoutGiveTheKeptDumps) {
     OcKatalogaIestatijumi i = iest(2);
     const QStringList tab = {"manufacturer", "category", "category_description", "category_path", "product",
                              "product_description", "product_to_category", "product_to_store", "url_alias"};
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(testlib::matchesGolden(serveris().dump(tab), QStringLiteral("tests/exchange/eshop/opencart/katalogs_oc2_visas.dump")));
     // the group changed after the last run's moment: its rows are replaced, without a duplicate key
     izpildit(c, {"UPDATE N_PRGRUP SET GNOS = 'Dārzs', EDITDAT = '2026-12-20', EDITLAIKS = '19:00:00' WHERE ISN = 9410",
                  "UPDATE N_KLPREC SET EDITDAT = '2026-01-01'"});
     i.visas = false;
     i.pedejaReize = QDateTime(QDate(2026, 12, 20), QTime(18, 0));
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(testlib::matchesGolden(serveris().dump(tab), QStringLiteral("tests/exchange/eshop/opencart/katalogs_oc2_mainitas.dump")));
 }
 
@@ -362,13 +363,13 @@ TEST(OcKatalogsVeikals, NothingSendableEmptiesAndAFailureAfterTheReadsLeavesTheC
                                                       "oc_category_filter", "oc_product_attribute", "oc_option_value",
                                                       "oc_option_value_description", "oc_product_option"};
     const QString pirms = serveris().dump(visas);
-    EXPECT_THROW(SutitOcKatalogu(c, *s, iest(3), sa, g), core::Error);
+    EXPECT_THROW(SutitOcKatalogu(c, testlib::administrators(), *s, iest(3), sa, g), core::Error);
     EXPECT_EQ(serveris().dump(visas), pirms);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT value FROM oc_setting WHERE `key` = 'config_maintenance'")).trimmed(), "0");
 
     sa.pirmsRakstisanas = nullptr;
     izpildit(c, {"UPDATE N_KLPREC SET WEB_NESUTIT = 'T'", "UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'"});
-    SutitOcKatalogu(c, *s, iest(3), sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, iest(3), sa, g);
     QStringList skaiti;
     for (const char* t : {"manufacturer_to_store", "manufacturer", "category", "category_to_store", "category_description",
                           "category_path", "product", "product_description", "product_to_category", "product_to_store",
@@ -394,7 +395,7 @@ TEST(OcKatalogsVeikals, RefusedRowsAreCountedWithThoseNeverTried) {
     Klusa g;
     OcKatalogaIestatijumi i = iest(3);
     i.paka = 1;
-    const OcRakstisanasRezultats visas = SutitOcKatalogu(c, *s, i, sa, g);
+    const OcRakstisanasRezultats visas = SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_EQ(visas.nepienemtas, 0);
     EXPECT_TRUE(kludas.isEmpty());
     const QStringList grupas =
@@ -407,7 +408,7 @@ TEST(OcKatalogsVeikals, RefusedRowsAreCountedWithThoseNeverTried) {
                        "IF NEW.category_id = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ne'; "
                        "END IF//\nDELIMITER ;\n")
             .arg(grupas[grupas.size() / 2].trimmed()));
-    const OcRakstisanasRezultats r = SutitOcKatalogu(c, *s, i, sa, g);
+    const OcRakstisanasRezultats r = SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     const int ienemtas = serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_category")).trimmed().toInt();
     EXPECT_LT(ienemtas, grupas.size());
     EXPECT_EQ(r.nepienemtas, grupas.size() - ienemtas);
@@ -445,7 +446,7 @@ TEST(OcKatalogsVeikals, PicturesGoUpAndTheirRowsNameThem) {
     OcKatalogaIestatijumi i = iest(3);
     i.ftpMape = QStringLiteral("/www/image/catalog/images/");
     i.atteli = true;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_EQ(augsup, (QStringList{"BILDE_9501.JPG", "BILDE_3_9501.PNG", "BILDE_7_9501.PNG"}));
     EXPECT_EQ(kesa, (std::vector<qint64>{9501, 9502, 9504, 9506}));
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT image FROM oc_product WHERE product_id = 9501")), "catalog/images/BILDE_9501.JPG\n");
@@ -454,7 +455,7 @@ TEST(OcKatalogsVeikals, PicturesGoUpAndTheirRowsNameThem) {
     // with the box cleared nothing goes up and the product names no picture
     augsup.clear();
     i.atteli = false;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_TRUE(augsup.isEmpty());
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT CONCAT('[', image, ']') FROM oc_product WHERE product_id = 9501")), "[]\n");
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*) FROM oc_product_image")), "0\n");
@@ -480,7 +481,7 @@ TEST(OcKatalogsVeikals, TwoAndAHalfThousandProductsGoInThreePackages) {
         if (t.startsWith(QStringLiteral("Ievietoju Product tabulā"))) pakas << t;
     };
     Klusa g;
-    SutitOcKatalogu(c, *s, iest(3), sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, iest(3), sa, g);
     EXPECT_EQ(pakas, (QStringList{"Ievietoju Product tabulā: 2500; Paka: 1 no 3", "Ievietoju Product tabulā: 2500; Paka: 2 no 3",
                                   "Ievietoju Product tabulā: 2500; Paka: 3 no 3"}));
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT COUNT(*), (SELECT COUNT(*) FROM oc_product_to_store) FROM oc_product")),
@@ -515,7 +516,7 @@ TEST(OcKatalogsVeikals, AttributesInPagesFiltersReusedAndOptionsWithQuantities) 
     Klusa g;
     OcKatalogaIestatijumi i = iest(3);
     i.grupetPec7 = true;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_EQ(serveris().sql(QStringLiteral("SELECT product_id, attribute_id, language_id, text FROM oc_product_attribute "
                                             "ORDER BY 1, 2, 3")),
               "9501\t8\t1\tXS,S\n9501\t8\t2\tXS,S\n9504\t9\t1\tSarkans\n9504\t9\t2\tRed\n");
@@ -537,7 +538,7 @@ TEST(OcKatalogsVeikals, AttributesInPagesFiltersReusedAndOptionsWithQuantities) 
     // a second run in mode new or changed adds no option value and keeps the quantities' rows single
     izpildit(c, {"UPDATE O_TEKATLIK SET ATLIKUMS = 5 WHERE ISPRECE = 9501"});
     i.visas = false;
-    SutitOcKatalogu(c, *s, i, sa, g);
+    SutitOcKatalogu(c, testlib::administrators(), *s, i, sa, g);
     EXPECT_EQ(serveris().sql(ov), "9501\t12\t1\tcatalog/images/BILDE_9501.JPG\n9503\t12\t2\tcatalog/images/BILDE_9503.JPG\n"
                                   "9504\t1\t3\tcatalog/images/BILDE_9504.JPG\n");
     EXPECT_EQ(serveris().sql(pov), "9501\t12\t9501\t1\t5\t1\n9504\t1\t9504\t1\t0\t0\n");
@@ -572,7 +573,7 @@ TEST(OcKatalogsVeikals, TwentyFiveThousandAttributeRowsGoInThreePages) {
     ASSERT_EQ(k.atributuLapas.size(), 3u);
     EXPECT_EQ(k.atributuLapas[0].rindas, 10000);
     EXPECT_EQ(k.atributuLapas[2].rindas, 5000);
-    SutitOcFiltrusUnAtributus(c, *s, iest(3), sa, g);
+    SutitOcFiltrusUnAtributus(c, testlib::administrators(), *s, iest(3), sa, g);
     // two shop languages: 20,000 rows a full page, in packages of 1000
     EXPECT_EQ(pakas.size(), 20 + 20 + 10);
     EXPECT_EQ(pakas.back(), "Ievietoju product_attribute tabulā: 10000; Paka: 10 no 10");

@@ -1,0 +1,74 @@
+// The finance system's export window writes the exported marks (and the Jumis export locks the
+// waybills): every such run asks the export's own right, and its command is grey for whom it refuses.
+#include "SorveltFixture.h"
+
+#include "exchange/gramatvediba/ExpQuivoDati.h"
+#include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "exchange/gramatvediba/HorizonEksports.h"
+#include "exchange/gramatvediba/JumisEksports.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/KomanduLietotaji.h"
+#include "tests/testlib/WindowDriver.h"
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+struct KlusasZinas : IHorizonZinas {
+    void Zina(const QString&) override {}
+    void Kluda(const QString&, const QString&) override {}
+};
+} // namespace
+
+TEST_F(SorveltTests, TheMarksRunsAskTheFinanceExportsRight) {
+    VisiDokumenti();
+    Eksportet(Darbs(false));
+    c().shared().commitRetaining();
+    ASSERT_GT(Atzimes("O_PAVADZ"), 0);
+    QuivoVeidi visi;
+    visi.sanemsana = visi.apmaksa = visi.izrakstisana = visi.atgriesana = visi.parvietosana = true;
+    HorizonPieeja nav;
+    nav.adrese = QStringLiteral("http://127.0.0.1:1/rest/");
+    nav.sekundes = 1;
+    KlusasZinas zinas;
+    JumisDarbs jumis;
+    jumis.no = QDate(2026, 3, 1);
+    jumis.lidz = QDate(2026, 3, 31);
+    jumis.cels = tmp.file(QStringLiteral("Tilde.xml"));
+    jumis.sanemsana = jumis.izrakstisana = true;
+    jumis.bloket = true;
+    jumis.sodien = QDate(2026, 3, 31);
+    using V = RakstitajaVeids;
+    testlib::atteiktasRakstisanas(
+        c(), testlib::administrators(),
+        {{"the marks cleared", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
+              DzestEksportaPazimes(c(), l, QDate(2026, 3, 1), QDate(2026, 3, 31), QuivoAtlase(), visi);
+          }},
+         {"the Horizon export withdrawn", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              DzestHorizonEksportu(c(), l, nav, QDate(2026, 3, 1), QDate(2026, 3, 31), true, true, zinas, p);
+          }},
+         {"the Jumis export", V::Horizon, Darbiba::Labot, [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              EksportetUzJumis(c(), l, jumis, p);
+          }}});
+    // ADMIN clears the period's marks
+    const int pirms = Atzimes("O_PAVADZ");
+    EXPECT_FALSE(DzestEksportaPazimes(c(), testlib::administrators(), QDate(2026, 3, 1), QDate(2026, 3, 31),
+                                      QuivoAtlase(), visi)
+                     .isEmpty());
+    EXPECT_LT(Atzimes("O_PAVADZ"), pirms);
+}
+
+TEST_F(SorveltTests, TheMarksCommandsAreGreyForAViewer) {
+    testlib::katramLietotajam(c(), tmp.path(), "33_TFFF", [&](const SesijasVide& v, bool var) {
+        TExpQuivo w(nullptr, [v] { return v; });
+        testlib::showAndSettle(&w);
+        w.chkHorizonSanem->setChecked(true);
+        w.chkQuivoSanemsana->setChecked(true);
+        for (QPushButton* b : {w.btdzestExpPazimi, w.btTildeExp, w.btDelHorizonExport})
+            EXPECT_EQ(b->isEnabled(), var) << b->objectName().toStdString();
+        w.close();
+    });
+}
