@@ -2,6 +2,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QPlainTextEdit>
@@ -40,4 +41,36 @@ TEST(IMEIIevadaTiesibas, ANewNumberRefusedIsToldAndTheListStays) {
     EXPECT_EQ(pienemts, QDialog::Accepted);
     EXPECT_EQ(ar.size(), 1u);
     EXPECT_EQ(db::scalar<int>(db.conn(), sql), bija + 1);
+}
+
+// Each opener hands its own document's kind: a clerk of one register adds no number for another's lines.
+TEST(IMEIIevadaTiesibas, TheNumbersAreAddedUnderTheNewLineRightOfTheOpenersDocument) {
+    testlib::TestDatabase db;
+    ui::ScriptedMessages zinas;
+    QWidget ipasnieks;
+    const auto skaits = [&] {
+        return db::scalar<int>(db.conn(), QStringLiteral("SELECT COUNT(*) FROM N_SERTIF"));
+    };
+    const int bija = skaits();
+    struct Gadijums {
+        const char* kas;
+        RakstitajaVeids veids;
+        QString tiesibas;
+        bool pievieno;
+    };
+    for (const Gadijums& g : {Gadijums{"a viewer's receiving line", RakstitajaVeids::Sanemsana,
+                                       testlib::visasRakstitajuTiesibas("TFFF"), false},
+                              Gadijums{"a sales clerk's transfer line", RakstitajaVeids::Parvietosana,
+                                       QStringLiteral("18_TTTT13_TTFT"), false},
+                              Gadijums{"a sales clerk's sales line", RakstitajaVeids::Izrakstisana,
+                                       QStringLiteral("18_TTTT"), true}}) {
+        SCOPED_TRACE(g.kas);
+        const Lietotajs l{.LietotajaVards = QStringLiteral("LIETOTAJS"), .LietotajaTiesibas = g.tiesibas};
+        TIMEIIevads* m = RaditIMEIIevads(&ipasnieks, db.conn(), l, g.veids);
+        m->SarakstsMemo->setPlainText(QStringLiteral("IMEI-%1").arg(skaits()));
+        m->btSave->click();
+        EXPECT_EQ(skaits() > bija, g.pievieno);
+        if (!g.pievieno) EXPECT_EQ(zinas.shown.last(), AtteikumaZina(g.veids, Darbiba::Jauns));
+        m->close();
+    }
 }

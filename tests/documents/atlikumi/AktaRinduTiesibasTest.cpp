@@ -5,6 +5,7 @@
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/TabuluNospiedums.h"
 
 using namespace atlikumi;
 
@@ -65,6 +66,35 @@ TEST_F(AktaRinduTiesibas, AnEditWithoutNewClerkSplitsTheAct) {
     d.LietotajaTiesibas.clear();
     EXPECT_EQ(IevaditNoSaraksta(d, c(), d.LietotajaDati(), LasitAktu(c(), a), {{p, 2, 5}}, false), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}), 2);
+}
+
+// The split of an act by purchase prices is the edit of the user it is given, whoever is signed in:
+// the session's rights neither let through a user it is handed nor refuse one its own rights let.
+TEST_F(AktaRinduTiesibas, TheSplitsUserIsTheOneGivenNotTheSession) {
+    const auto ar = [&](const char* vards, const QString& tiesibas) {
+        Lietotajs l = d.LietotajaDati();
+        l.LietotajaVards = QString::fromLatin1(vards);
+        l.LietotajaTiesibas = tiesibas;
+        return l;
+    };
+    const Lietotajs skatitajs = ar("SKATITAJS", testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
+    const Lietotajs labotajs = ar("JANIS", QStringLiteral("15_TTFF"));
+    // signed in as ADMIN, handed a viewer: refused with the act's words and nothing changed
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    const std::optional<AktaAtteikums> at = SadalisanasAtteikums(d, c(), skatitajs, a);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->atslega, "AutoIevadeT1");
+    EXPECT_EQ(at->teksts, "Jums nav tiesību labot inventarizācijas aktus !!!");
+    EXPECT_THROW(SadalitPaIepirkumaCenam(d, c(), skatitajs, a, false), TiesibuAtteikums);
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    // signed in as the viewer, handed a user who may edit acts: let through and split
+    d.LietotajaVards = skatitajs.LietotajaVards;
+    d.LietotajaTiesibas = skatitajs.LietotajaTiesibas;
+    EXPECT_FALSE(SadalisanasAtteikums(d, c(), labotajs, a));
+    EXPECT_EQ(SadalitPaIepirkumaCenam(d, c(), labotajs, a, false), 1);
+    EXPECT_EQ(
+        skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND IEVKODS = 'JANIS'", {{"A", a}}),
+        1);
 }
 
 } // namespace

@@ -784,8 +784,9 @@ TEST_F(TelemaApmainaTest, TheInvoicesImportAsksTheReceivingRight) {
             << kludas.last().toStdString();
         EXPECT_EQ(s.gaida(), QJsonArray{1});
     }
+    // the supplier and its goods are new to the firm: their cards ask their own rights beside receiving
     v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("SANEMEJS"),
-                            .LietotajaTiesibas = QStringLiteral("11_TTTT")};
+                            .LietotajaTiesibas = QStringLiteral("11_TTTT01_TFTF00_TFTF")};
     palaist();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'T-1'")), 1);
 }
