@@ -148,9 +148,15 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
             } else if (l.veids == KlientaLauks::Banka) {
                 v = QString::number(kiBanka(sag, l.bankasNosaukums, v));
             } else if (l.veids == KlientaLauks::AgentaVards) {
-                v = QString::number(kiAtrastVaiIevietot(
-                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"),
-                    QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}}));
+                const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G");
+                qint64 agents = kiAtslega(sag, sel, {{"G", v}});
+                // a new agent is an agent's card: it asks the agents' right, a found one asks nothing
+                if (agents == 0) {
+                    PrasitTiesibas(importetajs, RakstitajaVeids::Agenti, Darbiba::Jauns);
+                    agents = kiAtrastVaiIevietot(
+                        sag, sel, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}});
+                }
+                v = QString::number(agents);
             }
             nos << l.kolonna;
             vert.emplace_back(v);

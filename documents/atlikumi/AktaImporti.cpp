@@ -182,6 +182,8 @@ ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, co
                             c, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE KODS = :K"),
                             {{"K", ie.operators}}, 0);
                         if (isn <= 0) {
+                            // a new operator is an agent's card, under the agents' right
+                            PrasitTiesibas(l, RakstitajaVeids::Agenti, Darbiba::Jauns);
                             isn = int(db::insertReturning(
                                 c,
                                 QStringLiteral(

@@ -143,6 +143,8 @@ int ImportetPavadzimesXlsx(TMainFormDati& sesija, db::Connection& c, const Lieto
         ierakstitas = 0;
         klients = atrastais;
         if (klients == 0) {
+            // a new supplier is a client's card, under the clients' right
+            PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
             db::Params p;
             p.set("G", pirma.klients);
             p.set("R", pirma.regNr);

@@ -186,6 +186,8 @@ BrenvoImportaRezultats BrenvoImportet(db::Connection& c, const Lietotajs& l, con
             db::Transaction& tr = save->transaction();
             int pircejs = klients;
             if (pircejs == 0) {
+                // a new buyer is a client's card, under the clients' right
+                PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
                 zinot(QStringLiteral("Pievienoju klientu ") + NoPartneraBurtiem(Lauks(rinda, 2)));
                 pircejs = int(db::insertReturning(
                     c,

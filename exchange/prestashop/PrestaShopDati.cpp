@@ -111,6 +111,8 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id,
                                  const PrestaShopIestatijumi& iest) {
     // the import makes an order, and the buyer it names
     PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
+    // a new buyer is a client's card, under the clients' right: asked before the job's lock is taken
+    if (klients <= 0) PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     // one workstation at a time writes the shop's orders; the window's run holds the same lock around
     // its "taken in before" checks, and this shares its hold
     DarbaSledzene slegs(c, l.LietotajaVards, ImportaDarbaVeids(QStringLiteral("PRESTASHOP")),

@@ -144,7 +144,7 @@ WooPircejs WooPircejsNoPasutijuma(const QJsonObject& o) {
 }
 
 int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
-    // a buyer is made for the order being taken in, under the orders' right
+    // the order being taken in asks the orders' right; a new buyer asks the clients' right too
     PrasitTiesibas(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns);
     const auto atrast = [&]() {
         db::Query q(c,
@@ -155,6 +155,8 @@ int WooKlients(db::Connection& c, const Lietotajs& l, const WooPircejs& p) {
         return q.eof() ? 0 : q.field(0).asInt();
     };
     if (const int k = atrast(); k > 0) return k;
+    // a new buyer is a client's card, under the clients' right
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     db::Query q(
         c,
         QStringLiteral(
