@@ -1,5 +1,6 @@
 #include "KlerkaFixture.h"
 #include "documents/atlikumi/AtlikumiForm.h"
+#include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
 #include <QAction>
 #include <QPushButton>
@@ -10,7 +11,18 @@ namespace {
 // On the demonstration firm, an open act with a line in "Inventarizācijas dati": the fills, which add
 // lines and mark the act optimised, are offered by the stock-taking right to add, the line's delete,
 // which clears the mark, by the right to delete; each user sees exactly what its write would let through.
-class AktaAizpildesTiesibasCels : public KlerkaDiena {};
+class AktaAizpildesTiesibasCels : public KlerkaDiena {
+protected:
+    // the act is dated today: a day and hour of the test's own
+    void SetUp() override {
+        KlerkaDiena::SetUp();
+        core::setNowForTests(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    }
+    void TearDown() override {
+        core::setNowForTests({});
+        KlerkaDiena::TearDown();
+    }
+};
 
 TEST_F(AktaAizpildesTiesibasCels, TheFillsAndTheLineDeleteFollowTheirWritesRight) {
     const int p = db::scalar<int>(c(), "SELECT ISN FROM N_KLPREC WHERE ARTIKULS = '4750000000017'", {}, 0);
@@ -18,7 +30,7 @@ TEST_F(AktaAizpildesTiesibasCels, TheFillsAndTheLineDeleteFollowTheirWritesRight
     const int a = int(db::insertReturning(c(),
                                           "INSERT INTO O_PRATL_PAV (ISNODALA, DATUMS, NR_PAVADZ, NEAPSTIPR, "
                                           "OPTIMIZETS) VALUES (2, :D, 'TIES-1', 'F', 'T') RETURNING ISN",
-                                          {{"D", QDate::currentDate()}}));
+                                          {{"D", core::today()}}));
     db::insertReturning(c(),
                         "INSERT INTO O_PRATL_PRC (ISPRATLPAV, ISPRECE, DAUDZUMS, ISSERTIF, PARD_CENA) VALUES "
                         "(:A, :P, 2, 1, 1) RETURNING ISN",

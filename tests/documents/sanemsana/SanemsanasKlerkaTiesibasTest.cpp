@@ -1,4 +1,5 @@
 #include "dialogs/JautajumuLogi.h"
+#include "platform/core/Clock.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include <QAction>
 #include <QPushButton>
@@ -11,8 +12,14 @@ class SanemsanasKlerkaTiesibas : public SanemsanaVide {
 protected:
     void SetUp() override {
         SanemsanaVide::SetUp();
+        // the waybills are dated today: a day and hour of the test's own
+        core::setNowForTests(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
         aktuRakstitajs();
         d.LietotajaVards = "JANIS";
+    }
+    void TearDown() override {
+        core::setNowForTests({});
+        SanemsanaVide::TearDown();
     }
     To_pavadz* atvert(int h) {
         To_pavadz* l = o_pavadz ? o_pavadz : logs();
@@ -30,7 +37,7 @@ protected:
 TEST_F(SanemsanasKlerkaTiesibas, AReceivingClerksLineRecountsItsGoodsFormulas) {
     d.LietotajaTiesibas = "11_TTTT";
     izpildit("UPDATE N_KLPREC SET CENA2ALGORITM='<PCENA1>*2', PARDCENA1=6 WHERE ISN=:X", {{"X", preceX}});
-    To_pavadz* l = atvert(galva("F1", QDate::currentDate()));
+    To_pavadz* l = atvert(galva("F1", core::today()));
     RaditParcenJautajums(o_pavadz, c())->ParrekinatKlasif = true;
     l->Lapas->setCurrentWidget(l->tabPreces);
     ASSERT_TRUE(l->BtNewPR->isEnabled());
@@ -48,7 +55,7 @@ TEST_F(SanemsanasKlerkaTiesibas, AReceivingClerksLineRecountsItsGoodsFormulas) {
 }
 
 TEST_F(SanemsanasKlerkaTiesibas, ThePaymentIsOfferedByThePaymentsRightToAdd) {
-    const int h = galva("F2", QDate::currentDate());
+    const int h = galva("F2", core::today());
     const struct {
         const char* tiesibas;
         bool var;
