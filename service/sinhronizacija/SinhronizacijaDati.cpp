@@ -754,6 +754,17 @@ bool VarSinhronizet(const Lietotajs& l, int pievVeids) {
             (pievVeids != 1 || VarRakstit(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest)));
 }
 
+namespace {
+
+// VarSinhronizet's refusal, thrown before the first write.
+void prasitSinhronizet(const Lietotajs& l, int pievVeids) {
+    if (TikaiSutisana(l)) return;
+    PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
+    if (pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
+}
+
+} // namespace
+
 bool IrAtlasitiIeraksti(const TAtlasesRezultati& a) {
     for (const db::Condition* c : {&a.PrGrupaWhere, &a.PapGrupa1Where, &a.PapGrupa2Where, &a.PapGrupa3Where,
                                    &a.PreceIsnWhere, &a.KlientsIsnWhere, &a.AgentsKlientsWhere})
@@ -765,10 +776,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
                      const QString& galva, const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                      const SaglabatJautajums& jautat, int virziens) {
     // asked outside the kind's guard: a refusal ends the run, it is no failure of one kind
-    if (!TikaiSutisana(l)) {
-        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
-        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
-    }
+    prasitSinhronizet(l, o.pievVeids);
     const DokumentuTabula& d = Tabula(galva);
     const QString rindas = QLatin1String(d.rindas), saite = QLatin1String(d.saite);
     const QString idDatums = QLatin1String(d.identitatesDatums), numurs = QLatin1String(d.numurs);
@@ -1064,10 +1072,7 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
 
 bool KopetSpecCenas(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
                     const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat) {
-    if (!TikaiSutisana(l)) {
-        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
-        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
-    }
+    prasitSinhronizet(l, o.pievVeids);
     s(QStringLiteral("O_SPECCENAS"));
     std::unique_ptr<db::Transaction> tr = uz.newTransaction();
     int n = 0, nenoteikti = 0;
@@ -1136,10 +1141,7 @@ void SinhronizetPasu(db::Connection& no, db::Connection& uz, const Lietotajs& l,
                      const SinhronizacijasOpcijas& o, const StatusaRinda& s, const SaglabatJautajums& jautat,
                      int virziens) {
     // the classifiers the pass copies first are written under the same right as its documents
-    if (!TikaiSutisana(l)) {
-        PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Labot);
-        if (o.pievVeids == 1) PrasitTiesibas(l, RakstitajaVeids::Sinhronizacija, Darbiba::Dzest);
-    }
+    prasitSinhronizet(l, o.pievVeids);
     // a source whose data reduction is unfinished, stopped or killed, holds its carried opening lines
     // beside the older documents they were carried from: a pass from it would copy both into the target,
     // so it is refused as a pass into such a firm is, before the target is touched

@@ -63,8 +63,9 @@ TEST_F(KlerkaDiena, AnEditOnlyReceivingClerkCarriesAChangedLinesMarkup) {
     const int prece = o_pavadzDati->O_PRECE.field(u"ISPRECE").asInt();
     ASSERT_GT(prece, 1);
     // a price of 5 the goods card does not have yet: taken without a question
-    db::Query(c(), QStringLiteral("UPDATE N_KLPREC SET PARDCENA5 = 0, PIECEN5 = 0 WHERE ISN = %1").arg(prece))
-        .exec();
+    db::Query q(c(), QStringLiteral("UPDATE N_KLPREC SET PARDCENA5 = 0, PIECEN5 = 0 WHERE ISN = :P"));
+    q.setParam(u"P", prece);
+    q.exec();
     w.press(QStringLiteral("BtEditPR"));
     w.type(QStringLiteral("shPiecenoj"), QStringLiteral("30"));
     w.press(QStringLiteral("BtSavePR"));
