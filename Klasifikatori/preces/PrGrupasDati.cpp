@@ -76,7 +76,7 @@ bool IrApaksgrupas(db::Connection& c, int grupa) {
 
 WebKaskade KaskadetWebNesutit(db::Connection& c, db::Connection& zurnals, const Lietotajs& l, int grupa,
                               const QString& nosaukums, const QString& vertiba) {
-    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::PrecuGrupas, Darbiba::Labot);
     WebKaskade k;
     // the tree read once and walked in memory, depth first, each child in the order the table gives
     std::multimap<qint64, qint64> berni;

@@ -503,6 +503,99 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
     return tabula;
 }
 
+const std::vector<RakstisanaBezTiesibam>& CitaVeidaRakstisanas() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromUtf8(kapec)};
+        };
+        return std::vector<RakstisanaBezTiesibam>{
+            r("Klasifikatori/preces/PrecesKarte.cpp SaveInN_KLPREC O_SPECCENAS",
+              "a new goods item takes the special prices its group's goods have: part of making the card"),
+            r("Klasifikatori/preces/PrecesImportsPecArtikula.cpp ImportetPrecesPecArtikula O_SPECCENAS",
+              "the goods' sale prices per department (rows of departments, not of clients), given by the "
+              "sheet with the goods' own prices"),
+            r("common/numbering/Apmaksa.cpp ApmaksaPavadzimi O_PAVOUT",
+              "the paid sum and document a payment puts on the sales waybill it pays"),
+            r("documents/apmaksas/BankasApmaksas.cpp GramatotIzrakstu N_KLIENT",
+              "the account a statement's payment came from, added to its client's further accounts so the "
+              "next statement finds the client"),
+            r("documents/apmaksas/HorizonImports.cpp GramatotHorizonApmaksas N_KLIENT",
+              "the finance system's code of a paying client, added to the client's codes so the next import "
+              "finds the client"),
+            r("documents/apmaksas/HorizonImports.cpp GramatotHorizonPavadzimes O_PAVOUT",
+              "the paid sum the finance system's payments put on the sales waybills they pay"),
+            r("documents/apmaksas/MaksUzdevumi.cpp DzestMaksUzdevumus O_PAVADZ",
+              "the receiving waybills' mark of a payment order prepared for them, cleared with the orders "
+              "deleted"),
+            r("documents/sanemsana/MaksUzdDati.cpp MaksUzdSaglabat O_PAVADZ",
+              "the receiving waybill's mark that a payment order is prepared for it"),
+            r("documents/izrakstisana/kase/KasesGremolt.cpp GramatotGremolt O_APMAKS",
+              "the payment of a cash register's sale, booked with the sale it pays"),
+            r("documents/izrakstisana/kase/KasesCeki.cpp CeksCHD3010 O_APMAKS",
+              "the receipt's payments to the register's accounts left unapproved: the receipt's right is "
+              "the payments' own (code 12)"),
+            r("documents/izrakstisana/operacijas/IzrakstNumuri.cpp PieskirtPZNumuru N_DEPART",
+              "the department's running number the waybill takes"),
+            r("documents/izrakstisana/operacijas/IzrakstPZApvienosana.cpp ApvienotPavadzimes O_APMAKS",
+              "the merged waybills' payments, their sums recounted on the waybill that takes them over"),
+            r("documents/izrakstisana/piegade/ReisuPieskirsana.cpp MainitReisu O_PARPAV",
+              "the trip's vehicle given to the transfers the trip carries with its sales waybills"),
+            r("documents/izrakstisana/riki/FimkorIzrakstisanaDati.cpp FimkorSaglabat O_PASPAV",
+              "the order's mark that its goods were written out by the documents made from it"),
+            r("documents/izrakstisana/riki/IzrakstSvari.cpp SvertIebraucot N_KLIENT",
+              "the tare of the client's vehicle the weighing reads, kept on the client for its next "
+              "weighing"),
+            r("documents/izrakstisana/riki/IzrakstSvari.cpp SvertIzbraucot N_KLIENT",
+              "the tare of the client's vehicle the weighing reads, kept on the client for its next "
+              "weighing"),
+            r("documents/parcenosana/ParcenosanaArAtlasi.cpp ParcenotArAtlasi N_KLPREC",
+              "the new sale prices a repricing act puts on its goods: the act's purpose"),
+            r("documents/parcenosana/ParcenosanaArAtlasi.cpp ParcenotArAtlasi O_SPECCENAS",
+              "the sale prices per department a repricing act changes (rows of departments, not of clients)"),
+            r("documents/parcenosana/ParcenosanaDati.cpp InsertInParcenosana N_KLPREC",
+              "the new sale prices a repricing act puts on its goods: the act's purpose"),
+            r("documents/parcenosana/ParcenosanaDati.cpp InsertInParcenosana O_SPECCENAS",
+              "the sale prices per department a repricing act changes (rows of departments, not of clients)"),
+            r("documents/parcenosana/VirselImports.cpp VirselImports N_KLPREC",
+              "the supplier's prices and promotion texts the price file's repricing puts on its goods"),
+            r("documents/parvietosana/ParvApvienosana.cpp ParvApvienot O_PAVADZ",
+              "the receiving waybills' link to the transfer made from them, moved to the merged transfer"),
+            r("documents/parvietosana/ParvCenuParbaude.cpp ParcenotPreci N_KLPREC",
+              "the sale price the repricing made from a transfer's price check puts on the goods"),
+            r("documents/parvietosana/ParvIzrakstisana.cpp ParvIzrakstitVisu N_DEPART",
+              "the department's running number the sales waybill takes"),
+            r("documents/parvietosana/ParvIzrakstisana.cpp ParvIzrakstitVisu O_PARPAV",
+              "the transfer's link to the sales waybill that sold it all, and its lock"),
+            r("documents/pasutijumi/IzrakstPZNoPasutijuma.cpp IzrakstPZGalva N_DEPART",
+              "the department's running number the sales waybill takes"),
+            r("documents/pasutijumi/IzrakstPZNoPasutijuma.cpp MakeIzrakstPZ N_DEPART",
+              "the department's running number the sales waybill takes"),
+            r("documents/pasutijumi/ParvPZNoPasutijuma.cpp MakeParvPZ O_PASPAV",
+              "the order's mark that a transfer was made from it, with the transfer's departments"),
+            r("documents/pasutijumi/PasutGalva.cpp PasutNemtNodalasNumuru N_DEPART",
+              "the department's running number the order takes"),
+            r("documents/pasutijumi/PasutijumuImportsPemblor.cpp ImportsNoPemblor N_KLPREC",
+              "a goods item made for a service line is marked a service: part of making it, which asks the "
+              "goods' new right"),
+            r("documents/sanemsana/PardotVisu.cpp PardotVisuPavadzimi O_PAVADZ",
+              "the receiving waybill's link to the sales waybill that sold it all"),
+            r("documents/sanemsana/ParvietotVisu.cpp ParvietotVisuPavadzimi O_PAVADZ",
+              "the receiving waybill's link to the transfer that moved it all"),
+            r("documents/sanemsana/RindasSaglabasana.cpp SaglabatRindu N_KLPREC",
+              "the goods' first receipt date, written once by its first receiving line"),
+            r("documents/sanemsana/SanemCenas.cpp UpdateKlasifCenuKlientu N_KLPREC",
+              "the sale prices and supplier a received line gives its goods"),
+            r("documents/sanemsana/SanemCenas.cpp UpdateKlasifCenuKlientu O_SPECCENAS",
+              "the sale prices per department a received line gives its goods (rows of departments, not of "
+              "clients)"),
+            r("documents/sanemsana/SanemImporti.cpp ImportetMirdexPecGrupam N_KLPREC",
+              "the supplier's article codes a receiving import adds to its goods so the next file finds "
+              "them"),
+        };
+    }();
+    return tabula;
+}
+
 const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
     static const std::vector<RakstitajaKomanda> tabula = [] {
         const auto r = [](const char* forma, const char* komanda, RakstitajaVeids v, Darbiba d) {

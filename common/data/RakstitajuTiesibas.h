@@ -122,6 +122,10 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam();
 // The functions that write without asking, each with its reason ("file function", the file from the
 // tree's top).
 const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam();
+// The writes of another kind's table a function makes under the right of its own kind, each with its
+// reason ("file function TABLE"): a receiving line's new prices of its goods, a payment's mark on the
+// waybill it pays, a document made from another marking its source.
+const std::vector<RakstisanaBezTiesibam>& CitaVeidaRakstisanas();
 
 // A window's command whose write the table guards: by the window's form name and the command's object
 // name (a button or an action). The window keeps it grey whenever VarRakstit of its write is false,

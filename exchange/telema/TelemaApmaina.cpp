@@ -301,14 +301,18 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
                         QStringLiteral("Piegādātāja reģistrācijas numurs %1 ir garāks par 15 zīmēm")
                             .arg(regNr.left(40)));
                 if (!nolasit()) {
+                    // a new supplier is a client's card, its bank a bank's: each under its own new right
+                    PrasitTiesibas(v.lietotajs, RakstitajaVeids::Klienti, Darbiba::Jauns);
                     const QString bic = txt(pardevejs, "BIC").left(30);
                     int banka = db::scalar<int>(
                         c, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE KODS = :K ORDER BY ISN"),
                         {{"K", bic}}, 0, &c.shared());
-                    if (banka <= 0)
+                    if (banka <= 0) {
+                        PrasitTiesibas(v.lietotajs, RakstitajaVeids::Bankas, Darbiba::Jauns);
                         banka = rakstitaji::Ievietot(
                             c, QStringLiteral("N_BANKA"),
                             {{"GNOS", txt(pardevejs, "BankName").left(60)}, {"KODS", bic}});
+                    }
                     // the card's columns keep what fits, as the writers do
                     rakstitaji::Ievietot(c, QStringLiteral("N_KLIENT"),
                                          {{"GNOS", txt(pardevejs, "Name").left(250)},

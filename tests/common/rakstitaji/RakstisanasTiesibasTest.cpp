@@ -29,6 +29,8 @@ struct Funkcija {
     bool dzes = false;           // some of its writes delete
     qsizetype prasa = -1;        // where the body first asks a right, or -1
     QSet<QString> darbibas;      // the actions its questions name ("*": one given by a variable)
+    QSet<QString> veidi;         // the kinds its questions name ("*": one given by a variable)
+    QSet<QString> tabulas;       // the tables its writes name, its helpers' too
     bool sastada = false;        // it only returns its statements: its callers run them and write
     QString galva;               // what stands before its name: the type it returns
     QString kermenis;
@@ -292,6 +294,15 @@ std::vector<Pazinojums> pazinojumi(const QString& t, const QSet<QString>& brivas
     return r;
 }
 
+// The tables a write's description names: its first word, tables of an `.arg` parted by '/'.
+QStringList tabulasNo(const QString& ko) {
+    static const QRegularExpression tabula(QStringLiteral(R"(^[A-Z][A-Z0-9_]+$)"));
+    QStringList r;
+    for (const QString& t : ko.section(QLatin1Char(' '), 0, 0).split(QLatin1Char('/')))
+        if (tabula.match(t).hasMatch()) r << t;
+    return r;
+}
+
 // A statement prepared into a name (a member, a variable) to be run where the name is run: a
 // constructor's initializer, `setSql`, a data set's `setUpdateSql` (its post runs the inserts and
 // updates, its remove the delete), a query assigned.
@@ -332,10 +343,68 @@ bool tikaiPelekos(const QString& t, qsizetype no) {
     return stavoklis.match(t.mid(sak, beig - sak)).hasMatch();
 }
 
+// A file's own helpers lend their writes and their questions to the functions that call them; a
+// method's call of a name its own class has is its class's. `r`: the functions of one file.
+void vietejieIzsaukumi(std::vector<Funkcija>& r) {
+    QSet<QString> metodes;
+    for (const Funkcija& f : r)
+        if (!f.klase.isEmpty()) metodes.insert(f.klase + QStringLiteral("::") + f.vards);
+    std::vector<QRegularExpression> izsaukumi;
+    for (const Funkcija& p : r) {
+        // a local class's constructor is called where the class is made, as its operator is; a function
+        // is also named where it is handed on to be called (a table of steps, a callback)
+        const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
+        izsaukumi.emplace_back(
+            (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
+             : p.klase.isEmpty()             ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
+                                             : QStringLiteral(R"(\b%1\s*\()"))
+                .arg(QRegularExpression::escape(operators ? p.klase : p.vards)));
+    }
+    for (bool mainijas = true; mainijas;) {
+        mainijas = false;
+        for (Funkcija& f : r)
+            for (size_t pi = 0; pi < r.size(); ++pi) {
+                const Funkcija& p = r[pi];
+                // a local class's operator writes where the class is made, its calls having no name
+                const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
+                if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
+                    (p.vards.startsWith(QLatin1String("operator")) && !operators) ||
+                    (operators && f.klase == p.klase))
+                    continue;
+                if (!f.klase.isEmpty() && p.klase != f.klase &&
+                    metodes.contains(f.klase + QStringLiteral("::") + p.vards))
+                    continue;
+                if (!f.kermenis.contains(operators ? p.klase : p.vards)) continue;
+                const auto m = izsaukumi[pi].match(f.kermenis);
+                if (!m.hasMatch()) continue;
+                // what a helper writes and asks anywhere is its caller's, for the kinds it must ask
+                const qsizetype bija = f.tabulas.size() + f.veidi.size();
+                if (p.rakstisana >= 0) f.tabulas.unite(p.tabulas);
+                if (p.prasa >= 0) f.veidi.unite(p.veidi);
+                if (f.tabulas.size() + f.veidi.size() != bija) mainijas = true;
+                if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
+                    (p.prasa < 0 || p.prasa > p.rakstisana)) {
+                    f.rakstisana = m.capturedStart();
+                    f.ko =
+                        operators ? p.klase + QStringLiteral("::") + p.vards : p.vards + QStringLiteral("()");
+                    f.dzesana = p.dzesana;
+                    f.dzes = f.dzes || p.dzes;
+                    mainijas = true;
+                }
+                if (p.prasa >= 0 && (f.prasa < 0 || m.capturedStart() < f.prasa)) {
+                    f.prasa = m.capturedStart();
+                    f.darbibas.unite(p.darbibas);
+                    mainijas = true;
+                }
+            }
+    }
+}
+
 std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts, const QSet<QString>& brivas,
                                      const QString& galvene = {}) {
     static const QRegularExpression jautajums(QStringLiteral(R"(\b(?:PrasitTiesibas|VarRakstit)\s*\()"));
     static const QRegularExpression darbiba(QStringLiteral(R"(\bDarbiba::(\w+))"));
+    static const QRegularExpression veidsArg(QStringLiteral(R"(\bRakstitajaVeids::(\w+))"));
     static const QRegularExpression sagatave(QStringLiteral(
         R"(\b(\w+)\s*(?:\.|->)\s*(setSql|setUpdateSql)\s*\(|\b(\w+)\s*=\s*(?:db::Query\s*[({]|std::make_unique<db::Query>\s*\())"
         R"(|\b(\w+)\s*(?:\.|->)\s*reset\(\s*new\s+db::Query\s*\()"));
@@ -475,6 +544,9 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
                               x.captured(2) == QLatin1String("remove")});
         }
         std::sort(raksta.begin(), raksta.end(), [](const auto& a, const auto& b) { return a.no < b.no; });
+        for (const Pazinojums& x : raksta)
+            for (const QString& t : tabulasNo(x.ko))
+                f.tabulas.insert(t);
         if (!raksta.empty()) {
             f.rakstisana = raksta.front().no;
             f.ko = raksta.front().ko;
@@ -507,69 +579,30 @@ std::vector<Funkcija> failaFunkcijas(const QString& fails, const QString& teksts
                 nosaukta = true;
             }
             if (!nosaukta) f.darbibas.insert(QStringLiteral("*"));
+            bool veids = false;
+            for (auto v = veidsArg.globalMatch(arg); v.hasNext();) {
+                f.veidi.insert(v.next().captured(1));
+                veids = true;
+            }
+            if (!veids) f.veidi.insert(QStringLiteral("*"));
         }
         r.push_back(std::move(f));
     }
-    // a file's own helpers lend their writes and their questions to the functions that call them; a
-    // method's call of a name its own class has is its class's
-    QSet<QString> metodes;
-    for (const Funkcija& f : r)
-        if (!f.klase.isEmpty()) metodes.insert(f.klase + QStringLiteral("::") + f.vards);
-    std::vector<QRegularExpression> izsaukumi;
-    for (const Funkcija& p : r) {
-        // a local class's constructor is called where the class is made, as its operator is; a function
-        // is also named where it is handed on to be called (a table of steps, a callback)
-        const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
-        izsaukumi.emplace_back(
-            (p.vards == p.klase || operators ? QStringLiteral(R"(\b%1\b(?:\s+\w+)?\s*[({])")
-             : p.klase.isEmpty()             ? QStringLiteral(R"((?<![.\w])(?<!->)(?<!::)%1\b(?!\s*::))")
-                                             : QStringLiteral(R"(\b%1\s*\()"))
-                .arg(QRegularExpression::escape(operators ? p.klase : p.vards)));
-    }
-    for (bool mainijas = true; mainijas;) {
-        mainijas = false;
-        for (Funkcija& f : r)
-            for (size_t pi = 0; pi < r.size(); ++pi) {
-                const Funkcija& p = r[pi];
-                // a local class's operator writes where the class is made, its calls having no name
-                const bool operators = p.vards.startsWith(QLatin1String("operator")) && !p.klase.isEmpty();
-                if (!p.lokala || &p == &f || p.vards.startsWith(QLatin1Char('~')) ||
-                    (p.vards.startsWith(QLatin1String("operator")) && !operators) ||
-                    (operators && f.klase == p.klase))
-                    continue;
-                if (!f.klase.isEmpty() && p.klase != f.klase &&
-                    metodes.contains(f.klase + QStringLiteral("::") + p.vards))
-                    continue;
-                if (!f.kermenis.contains(operators ? p.klase : p.vards)) continue;
-                const auto m = izsaukumi[pi].match(f.kermenis);
-                if (!m.hasMatch()) continue;
-                if (p.rakstisana >= 0 && (f.rakstisana < 0 || m.capturedStart() < f.rakstisana) &&
-                    (p.prasa < 0 || p.prasa > p.rakstisana)) {
-                    f.rakstisana = m.capturedStart();
-                    f.ko =
-                        operators ? p.klase + QStringLiteral("::") + p.vards : p.vards + QStringLiteral("()");
-                    f.dzesana = p.dzesana;
-                    f.dzes = f.dzes || p.dzes;
-                    mainijas = true;
-                }
-                if (p.prasa >= 0 && (f.prasa < 0 || m.capturedStart() < f.prasa)) {
-                    f.prasa = m.capturedStart();
-                    f.darbibas.unite(p.darbibas);
-                    mainijas = true;
-                }
-            }
-    }
+    vietejieIzsaukumi(r);
+
     return r;
 }
 
 // A function named Prasit… whose body asks the rights table and writes nothing (the writers' save
 // unit's PrasitJaunu, say) is a question wherever it is called, for the actions it asks.
 void jautajumuIetinumi(std::vector<Funkcija>& visas) {
-    QHash<QString, QSet<QString>> ietinumi;
+    QHash<QString, QSet<QString>> ietinumi, veidi;
     for (const Funkcija& f : visas)
-        if (f.vards.startsWith(QLatin1String("Prasit")) && f.vards != QLatin1String("PrasitTiesibas") &&
-            f.prasa >= 0 && f.rakstisana < 0)
+        if (!f.lokala && f.vards.startsWith(QLatin1String("Prasit")) &&
+            f.vards != QLatin1String("PrasitTiesibas") && f.prasa >= 0 && f.rakstisana < 0) {
             ietinumi[f.vards].unite(f.darbibas);
+            veidi[f.vards].unite(f.veidi);
+        }
     if (ietinumi.isEmpty()) return;
     QStringList vardi = ietinumi.keys();
     vardi.sort();
@@ -579,6 +612,7 @@ void jautajumuIetinumi(std::vector<Funkcija>& visas) {
         if (!m.hasMatch() || (f.prasa >= 0 && f.prasa < m.capturedStart())) continue;
         f.prasa = m.capturedStart();
         f.darbibas.unite(ietinumi.value(m.captured(1)));
+        f.veidi.unite(veidi.value(m.captured(1)));
     }
 }
 
@@ -598,10 +632,10 @@ void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlau
                         const QHash<QString, QSet<QString>>& savi = {}) {
     QHash<QString, int> skaits;
     for (const Funkcija& f : visas)
-        if (f.klase.isEmpty()) ++skaits[f.vards];
+        if (f.klase.isEmpty() && !f.lokala) ++skaits[f.vards];
     QHash<QString, Funkcija> palidzi;
     for (const Funkcija& f : visas)
-        if (f.klase.isEmpty() && skaits.value(f.vards) == 1 && f.rakstisana >= 0 &&
+        if (f.klase.isEmpty() && !f.lokala && skaits.value(f.vards) == 1 && f.rakstisana >= 0 &&
             (f.prasa < 0 || f.prasa > f.rakstisana) &&
             (!atlauti.contains(f.fails + QLatin1Char(' ') + f.vards) ||
              kopigieIevietotaji().contains(f.fails + QLatin1Char(' ') + f.vards)))
@@ -615,13 +649,56 @@ void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlau
         const auto m = izsaukums.match(f.kermenis);
         if (!m.hasMatch() || (f.klase.isEmpty() && m.captured(1) == f.vards)) continue;
         if (palidzi[m.captured(1)].fails != f.fails && savi.value(f.fails).contains(m.captured(1))) continue;
-        if (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()) continue;
         const Funkcija& p = palidzi[m.captured(1)];
+        f.tabulas.unite(p.tabulas);
+        // a shared insert writes the table its caller names
+        if (kopigieIevietotaji().contains(p.fails + QLatin1Char(' ') + p.vards))
+            for (auto k = izsaukums.globalMatch(f.kermenis); k.hasNext();) {
+                const auto x = k.next();
+                if (x.captured(1) != p.vards) continue;
+                static const QRegularExpression tabula(QStringLiteral(R"re("([A-Z][A-Z0-9_]+)")re"));
+                for (auto t = tabula.globalMatch(argumenti(f.kermenis, x.capturedEnd() - 1)); t.hasNext();)
+                    f.tabulas.insert(t.next().captured(1));
+            }
+        if (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()) continue;
         f.dzesana = f.rakstisana < 0 ? p.dzesana : f.dzesana && p.dzesana;
         f.dzes = f.dzes || p.dzes;
         f.rakstisana = m.capturedStart();
         f.ko = QStringLiteral("%1() of %2").arg(p.vards, p.fails);
     }
+}
+
+struct Avots {
+    QString fails, teksts, galvene; // the file from the tree's top, its text and its header's, uncommented
+};
+
+// The sources' functions, each with the writes and questions of its helpers: its file's own, the
+// question wrappers, other files' writing helpers; a file-local function's call of another file's
+// helper reaches the functions of its file that call it. The file-local functions are left out.
+std::vector<Funkcija> skenet(const std::vector<Avots>& avoti, const QSet<QString>& brivas,
+                             const QSet<QString>& atlauti) {
+    std::vector<Funkcija> visas;
+    QHash<QString, QSet<QString>> savi;
+    QHash<QString, std::vector<size_t>> pecFaila;
+    for (const Avots& a : avoti)
+        for (Funkcija& x : failaFunkcijas(a.fails, a.teksts, brivas, a.galvene)) {
+            savi[x.fails].insert(x.vards);
+            pecFaila[x.fails].push_back(visas.size());
+            visas.push_back(std::move(x));
+        }
+    jautajumuIetinumi(visas);
+    palidzuRakstisanas(visas, atlauti, savi);
+    for (const std::vector<size_t>& indeksi : std::as_const(pecFaila)) {
+        if (std::none_of(indeksi.begin(), indeksi.end(), [&](size_t i) { return visas[i].lokala; })) continue;
+        std::vector<Funkcija> faila;
+        for (size_t i : indeksi)
+            faila.push_back(std::move(visas[i]));
+        vietejieIzsaukumi(faila);
+        for (size_t k = 0; k < indeksi.size(); ++k)
+            visas[indeksi[k]] = std::move(faila[k]);
+    }
+    std::erase_if(visas, [](const Funkcija& f) { return f.lokala; });
+    return visas;
 }
 
 // Every function of the program's sources that writes, "file function" -> it.
@@ -632,8 +709,7 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
     QSet<QString> atlauti;
     for (const RakstisanaBezTiesibam& t : FunkcijasBezTiesibam())
         atlauti.insert(t.kas);
-    std::vector<Funkcija> visas;
-    QHash<QString, QSet<QString>> savi;
+    std::vector<Avots> avoti;
     const QString sakne = testlib::sourceDir();
     for (const char* mape : {"common", "sesija", "dialogs", "settings", "Klasifikatori", "documents",
                              "reports", "exchange", "service", "app"}) {
@@ -647,17 +723,11 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
             QFile h(cels.chopped(4) + QStringLiteral(".h"));
             const QString galvene =
                 h.open(QIODevice::ReadOnly) ? bezKomentariem(QString::fromUtf8(h.readAll())) : QString();
-            for (Funkcija& x :
-                 failaFunkcijas(fails, bezKomentariem(QString::fromUtf8(f.readAll())), brivas, galvene)) {
-                savi[fails].insert(x.vards);
-                if (!x.lokala) visas.push_back(std::move(x));
-            }
+            avoti.push_back({fails, bezKomentariem(QString::fromUtf8(f.readAll())), galvene});
         }
     }
-    jautajumuIetinumi(visas);
-    palidzuRakstisanas(visas, atlauti, savi);
     std::multimap<QString, Funkcija> r;
-    for (Funkcija& x : visas)
+    for (Funkcija& x : skenet(avoti, brivas, atlauti))
         if (x.rakstisana >= 0) r.emplace(x.fails + QLatin1Char(' ') + x.vards, std::move(x));
     return r;
 }
@@ -673,6 +743,84 @@ QString nepareizaDarbiba(const Funkcija& f) {
         !f.darbibas.contains(QStringLiteral("Jauns")))
         return QStringLiteral("writes %1 but asks only the delete right").arg(f.ko);
     return {};
+}
+
+// The tables each register's documents and cards live in, by the kind whose right guards them.
+const std::map<QString, QString>& tabuluVeidi() {
+    static const std::map<QString, QString> r = [] {
+        std::map<QString, QString> m;
+        for (const auto& [veids, tabulas] : std::vector<std::pair<const char*, std::vector<const char*>>>{
+                 {"Sanemsana", {"O_PAVADZ", "O_PRECE"}},
+                 {"Izrakstisana", {"O_PAVOUT", "O_PRCOUT"}},
+                 {"Parvietosana", {"O_PARPAV", "O_PARPRC"}},
+                 {"Atgriezsana", {"O_ATGPAV", "O_ATGPRC"}},
+                 {"Parcenosana", {"O_PARCPV", "O_PARCPR"}},
+                 {"Inventarizacija", {"O_PRATL_PAV", "O_PRATL_PRC"}},
+                 {"Pasutijumi", {"O_PASPAV", "O_PASPRC"}},
+                 {"Apmaksas", {"O_APMAKS"}},
+                 {"Klienti", {"N_KLIENT"}},
+                 {"Preces", {"N_KLPREC"}},
+                 {"PrecuGrupas", {"N_PRGRUP"}},
+                 {"Agenti", {"N_AGENTS"}},
+                 {"Nodalas", {"N_DEPART"}},
+                 {"SpecCenas", {"O_SPECCENAS"}},
+             })
+            for (const char* t : tabulas)
+                m[QString::fromLatin1(t)] = QString::fromLatin1(veids);
+        return m;
+    }();
+    return r;
+}
+
+// A function asks the kind of every register's table it writes, or the rights table names that write
+// of another kind with its reason ("file function TABLE", put in `lietoti` when it is met). A tool's
+// kind (a merge, a levelling, an exchange) writes what its job needs under its own right, and a kind
+// given by a variable is read where it is given: a function asking one is not checked here. Empty
+// when the questions fit.
+QStringList nepareiziVeidi(const QString& kas, const Funkcija& f, const QSet<QString>& atlauti,
+                           QSet<QString>& lietoti) {
+    // the kinds of the exchanges and service tools, whose right lets their job's writes
+    static const QSet<QString> riki{QStringLiteral("*"),
+                                    QStringLiteral("Izlidzinasana"),
+                                    QStringLiteral("AkcijuParcenosana"),
+                                    QStringLiteral("Projekti"),
+                                    QStringLiteral("D365"),
+                                    QStringLiteral("KaseSvari"),
+                                    QStringLiteral("WWWVeikals"),
+                                    QStringLiteral("WooCommerce"),
+                                    QStringLiteral("Shopify"),
+                                    QStringLiteral("Equinox"),
+                                    QStringLiteral("ETop"),
+                                    QStringLiteral("Rubex"),
+                                    QStringLiteral("Horizon"),
+                                    QStringLiteral("SistemasIestatisana"),
+                                    QStringLiteral("Pasizmaksa"),
+                                    QStringLiteral("AprekinuServiss"),
+                                    QStringLiteral("PerioduBlokesana"),
+                                    QStringLiteral("Apvienosana"),
+                                    QStringLiteral("DatuAttirisana"),
+                                    QStringLiteral("Sinhronizacija"),
+                                    QStringLiteral("Facepalm"),
+                                    QStringLiteral("OperacijuProtokols")};
+    if (f.veidi.isEmpty() ||
+        std::any_of(f.veidi.begin(), f.veidi.end(), [&](const QString& v) { return riki.contains(v); }))
+        return {};
+    QStringList tabulas(f.tabulas.begin(), f.tabulas.end()), prasa(f.veidi.begin(), f.veidi.end());
+    tabulas.sort();
+    prasa.sort();
+    QStringList r;
+    for (const QString& t : tabulas) {
+        const auto v = tabuluVeidi().find(t);
+        if (v == tabuluVeidi().end() || f.veidi.contains(v->second)) continue;
+        const QString nosaukta = kas + QLatin1Char(' ') + t;
+        if (atlauti.contains(nosaukta)) {
+            lietoti.insert(nosaukta);
+            continue;
+        }
+        r << QStringLiteral("writes %1 but asks no right of its kind %2 (asks %3)")
+                 .arg(t, v->second, prasa.join(QLatin1Char(',')));
+    }
+    return r;
 }
 
 // The writes known to ask nothing yet, "file function" per line, to be mended: the list only shrinks.
@@ -1021,6 +1169,25 @@ int ArSavu() { return SaglabatTabulasRindu(1); }
     EXPECT_LT(v.at(QStringLiteral("IerakstitRindas")).prasa,
               v.at(QStringLiteral("IerakstitRindas")).rakstisana)
         << "a Prasit… of the save unit asks for it";
+    // a file-local function's call of the helper writes for the file's functions that call it
+    const QString vietejs = QStringLiteral(R"src(
+namespace {
+int ierakstit(db::Connection& c) { return SaglabatTabulasRindu(c, QStringLiteral("O_KARTES")); }
+} // namespace
+void CaurVietejo(db::Connection& c) { ierakstit(c); }
+void ParbauditsCaurVietejo(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    ierakstit(c);
+}
+)src");
+    std::map<QString, Funkcija> caur;
+    for (Funkcija& x : skenet(
+             {{QStringLiteral("a.cpp"), palidzis, {}}, {QStringLiteral("d.cpp"), vietejs, {}}}, brivas, {}))
+        caur[x.vards] = x;
+    EXPECT_FALSE(caur.count(QStringLiteral("ierakstit"))) << "a file-local function is read in its callers";
+    EXPECT_EQ(caur.at(QStringLiteral("CaurVietejo")).ko, QStringLiteral("ierakstit()"));
+    EXPECT_LT(caur.at(QStringLiteral("ParbauditsCaurVietejo")).prasa,
+              caur.at(QStringLiteral("ParbauditsCaurVietejo")).rakstisana);
     // a helper the rights table lets write without a right lends no write
     std::vector<Funkcija> atlauts = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
     for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
@@ -1028,6 +1195,82 @@ int ArSavu() { return SaglabatTabulasRindu(1); }
     palidzuRakstisanas(atlauts, {QStringLiteral("a.cpp SaglabatTabulasRindu")});
     for (const Funkcija& x : atlauts)
         if (x.vards == QLatin1String("SaglabatKarti")) EXPECT_EQ(x.rakstisana, -1);
+}
+
+// A register's table is written under its own kind's right: a question of another register's kind does
+// not let it, through the function's own statement or its helpers', unless the rights table names the
+// write; a tool's kind or a kind given by a variable is no register's question and is not read here.
+TEST(RakstisanasTiesibas, AWriteOfARegistersTableAsksThatKind) {
+    const QString avots = QStringLiteral(R"src(
+namespace {
+void zimet(db::Connection& c) { db::Query q(c, QStringLiteral("UPDATE O_PAVOUT SET APMAKS_SUM = 1")); }
+void prasitGrupas(const Lietotajs& l) { PrasitTiesibas(l, RakstitajaVeids::PrecuGrupas, Darbiba::Dzest); }
+} // namespace
+void DzestGrupu(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Dzest);
+    db::Query q(c, QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN = :I"));
+}
+void DzestGrupuPareizi(db::Connection& c, const Lietotajs& l) {
+    prasitGrupas(l);
+    db::Query q(c, QStringLiteral("DELETE FROM N_PRGRUP WHERE ISN = :I"));
+}
+void Apmaksat(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Apmaksas, Darbiba::Jauns);
+    db::Query q(c, QStringLiteral("INSERT INTO O_APMAKS (X) VALUES (1)"));
+    zimet(c);
+}
+void Apvienot(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Apvienosana, Darbiba::Labot);
+    db::Query q(c, QStringLiteral("UPDATE O_PAVOUT SET ISKLIENT = :K"));
+}
+void Kopet(db::Connection& c, const Lietotajs& l, RakstitajaVeids v) {
+    PrasitTiesibas(l, v, Darbiba::Jauns);
+    db::Query q(c, QStringLiteral("INSERT INTO %1 (X) VALUES (1)").arg(QStringLiteral("O_PAVOUT")));
+}
+void Piegadatajs(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Bankas, Darbiba::Jauns);
+    rakstitaji::Ievietot(c, QStringLiteral("N_BANKA"), {});
+    rakstitaji::Ievietot(c, QStringLiteral("N_KLIENT"), {{"GNOS", QStringLiteral("A")}});
+}
+void Pasutit(db::Connection& c, const Lietotajs& l, bool p) {
+    PrasitTiesibas(l, p ? RakstitajaVeids::Pasutijumi : RakstitajaVeids::Apmaksas, Darbiba::Jauns);
+    db::Query q(c, QStringLiteral("INSERT INTO O_APMAKS (X) VALUES (1)"));
+}
+)src");
+    const QString ievietot = QStringLiteral(R"src(
+namespace rakstitaji {
+int Ievietot(db::Connection& c, const QString& t, const db::Params& p) {
+    return int(db::insertReturning(c, QStringLiteral("INSERT INTO %1 (X) VALUES (1) RETURNING ISN").arg(t), p));
+}
+}
+)src");
+    std::map<QString, Funkcija> f;
+    for (Funkcija& x : skenet({{QStringLiteral("x.cpp"), bezKomentariem(avots), {}},
+                               {QStringLiteral("common/rakstitaji/RakstitajuPamats.cpp"), ievietot, {}}},
+                              {}, kopigieIevietotaji()))
+        f[x.vards] = x;
+    QSet<QString> lietoti;
+    const auto kludas = [&](const char* v, const QSet<QString>& atlauti = {}) {
+        return nepareiziVeidi(QStringLiteral("x.cpp ") + QLatin1String(v), f.at(QLatin1String(v)), atlauti,
+                              lietoti)
+            .join(QLatin1Char('\n'))
+            .toStdString();
+    };
+    EXPECT_EQ(kludas("DzestGrupu"),
+              "writes N_PRGRUP but asks no right of its kind PrecuGrupas (asks Preces)");
+    EXPECT_EQ(kludas("DzestGrupuPareizi"), "") << "a helper's question names its kind";
+    EXPECT_EQ(kludas("Apmaksat"),
+              "writes O_PAVOUT but asks no right of its kind Izrakstisana (asks Apmaksas)")
+        << "a helper's write of another register's table is the caller's";
+    EXPECT_EQ(kludas("Apmaksat", {QStringLiteral("x.cpp Apmaksat O_PAVOUT")}), "");
+    EXPECT_TRUE(lietoti.contains(QStringLiteral("x.cpp Apmaksat O_PAVOUT"))) << "a named write is met";
+    EXPECT_EQ(kludas("Apvienot"), "") << "a tool's right writes what its job needs";
+    EXPECT_EQ(kludas("Kopet"), "") << "a kind given by a variable is read where it is given";
+    EXPECT_EQ(kludas("Pasutit"), "") << "each kind a question may ask is asked";
+    EXPECT_EQ(kludas("Piegadatajs"),
+              "writes N_KLIENT but asks no right of its kind Klienti (asks Bankas,Sanemsana)")
+        << "a classifier's kind lets no other table, and a shared insert writes the table it is given";
 }
 
 // Every function that writes the firm's data asks the right of the kind it writes before its first
@@ -1043,7 +1286,9 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
     for (const RakstisanaBezTiesibam& x : FunkcijasBezTiesibam())
         atlauts[x.kas] = x.kapec;
     const QSet<QString> vel = neizlabotie();
-    QSet<QString> redzeti;
+    QSet<QString> redzeti, citaVeida, lietoti;
+    for (const RakstisanaBezTiesibam& x : CitaVeidaRakstisanas())
+        citaVeida.insert(x.kas);
     for (const auto& [kas, f] : visi) {
         redzeti.insert(kas);
         if (atlauts.count(kas) || f.sastada) continue;
@@ -1056,6 +1301,16 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
                 << kas.toStdString() << " now asks its right: take it off rakstisanas_bez_tiesibam.txt";
         else if (!kluda.isEmpty())
             ADD_FAILURE() << kas.toStdString() << " " << kluda.toStdString();
+        else
+            for (const QString& k : nepareiziVeidi(kas, f, citaVeida, lietoti))
+                ADD_FAILURE() << kas.toStdString() << " " << k.toStdString();
+    }
+    for (const RakstisanaBezTiesibam& x : CitaVeidaRakstisanas()) {
+        EXPECT_FALSE(x.kapec.trimmed().isEmpty()) << x.kas.toStdString() << " is named without a reason";
+        EXPECT_TRUE(lietoti.contains(x.kas))
+            << "the rights table names " << x.kas.toStdString()
+            << " as a write of another kind's table, but the scan no longer finds it writing that table "
+               "without asking its kind";
     }
     for (const auto& [kas, kapec] : atlauts) {
         EXPECT_FALSE(kapec.trimmed().isEmpty()) << kas.toStdString() << " is let write without a reason";

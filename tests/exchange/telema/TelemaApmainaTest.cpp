@@ -768,25 +768,34 @@ TEST_F(TelemaEksportsTest, RefusedInvoiceGoesWithTheNextRun) {
 // waiting; the receiving clerk takes it.
 TEST_F(TelemaApmainaTest, TheInvoicesImportAsksTheReceivingRight) {
     noliktavaUnKafija();
+    db.conn()
+        .shared()
+        .commitRetaining(); // the firm's cards stand before the run: a refused unit undoes its own
     s.pievienot(QJsonValue(1),
                 rekins(QStringLiteral("T-1"), QStringLiteral("NEWBLV22"), QStringLiteral("40003000555")));
     i.SanPZImports = true;
-    for (const QString& tiesibas :
-         {testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")), QStringLiteral("11_TTFT01_TTTT")}) {
-        SCOPED_TRACE(tiesibas.left(20).toStdString());
+    const struct {
+        QString tiesibas;
+        RakstitajaVeids veids; // whose refusal is read
+    } gadijumi[] = {{testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")), RakstitajaVeids::Sanemsana},
+                    {QStringLiteral("11_TTFT01_TTTT"), RakstitajaVeids::Sanemsana},
+                    {QStringLiteral("11_TTTT00_TFTF05_TFTF"), RakstitajaVeids::Klienti},
+                    {QStringLiteral("11_TTTT01_TFTF00_TFTF"), RakstitajaVeids::Bankas}};
+    for (const auto& [tiesibas, veids] : gadijumi) {
+        SCOPED_TRACE(tiesibas.left(24).toStdString());
         kludas.clear();
         v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("LIETOTAJS"), .LietotajaTiesibas = tiesibas};
         const testlib::TabuluNospiedums bija = testlib::nospiedums(db.conn());
         palaist();
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(db.conn())), QStringList());
         ASSERT_FALSE(kludas.isEmpty());
-        EXPECT_TRUE(kludas.last().endsWith(AtteikumaZina(RakstitajaVeids::Sanemsana, Darbiba::Jauns)))
+        EXPECT_TRUE(kludas.last().endsWith(AtteikumaZina(veids, Darbiba::Jauns)))
             << kludas.last().toStdString();
         EXPECT_EQ(s.gaida(), QJsonArray{1});
     }
-    // the supplier and its goods are new to the firm: their cards ask their own rights beside receiving
+    // the supplier, its bank and its goods are new to the firm: their cards ask their own rights
     v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("SANEMEJS"),
-                            .LietotajaTiesibas = QStringLiteral("11_TTTT01_TFTF00_TFTF")};
+                            .LietotajaTiesibas = QStringLiteral("11_TTTT01_TFTF00_TFTF05_TFTF")};
     palaist();
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM O_PAVADZ WHERE NR_PAVADZ = 'T-1'")), 1);
 }
