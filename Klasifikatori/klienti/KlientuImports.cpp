@@ -60,10 +60,13 @@ qint64 kiAtrastVaiIevietot(KiVaicajumi& v, const QString& sel, const QString& ie
     return k;
 }
 
-qint64 kiBanka(KiVaicajumi& v, const QString& nosaukums, const QString& kods) {
-    return kiAtrastVaiIevietot(v, QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS=:G AND KODS=:K"),
-                               QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"),
-                               {{"G", nosaukums.left(60)}, {"K", kods.left(30)}});
+qint64 kiBanka(KiVaicajumi& v, const Lietotajs& l, const QString& nosaukums, const QString& kods) {
+    const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_BANKA WHERE GNOS=:G AND KODS=:K");
+    const db::Params p{{"G", nosaukums.left(60)}, {"K", kods.left(30)}};
+    if (const qint64 k = kiAtslega(v, sel, p)) return k;
+    // a bank the firm does not have is a bank's card, under the banks' right
+    PrasitTiesibas(l, RakstitajaVeids::Bankas, Darbiba::Jauns);
+    return kiAtrastVaiIevietot(v, sel, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"), p);
 }
 
 // Commits every 500 rows counted from 2 for the header, as the import always did. A stop asked
@@ -146,7 +149,7 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
                 if (grupa == 0) grupa = KokaJaunsIeraksts(c, importetajs, klGrupas, 0, v, &tr);
                 v = QString::number(grupa);
             } else if (l.veids == KlientaLauks::Banka) {
-                v = QString::number(kiBanka(sag, l.bankasNosaukums, v));
+                v = QString::number(kiBanka(sag, importetajs, l.bankasNosaukums, v));
             } else if (l.veids == KlientaLauks::AgentaVards) {
                 const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G");
                 qint64 agents = kiAtslega(sag, sel, {{"G", v}});
@@ -386,7 +389,7 @@ void KlientuKontiNoXLS(db::Connection& c, const Lietotajs& l, const QString& fai
             if (ieraksts.section(QLatin1Char(':'), 1) == jauns) ir = true;
         if (ir) continue;
         const qint64 banka =
-            kiBanka(sag, KlientuImportaTeksts(r.value(iBanka)), KlientuImportaTeksts(r.value(iBKods)));
+            kiBanka(sag, l, KlientuImportaTeksts(r.value(iBanka)), KlientuImportaTeksts(r.value(iBKods)));
         db::Query u(c, &tr);
         if (konts.isEmpty()) {
             u.setSql(QStringLiteral("UPDATE N_KLIENT SET KONTS=:V, ISBANKA=:B WHERE ISN=:I"));

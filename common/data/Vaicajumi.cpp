@@ -363,7 +363,7 @@ int KlientuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const Q
     const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS = :GNOS");
     int k = vaicAtslega(c, sel, {{"GNOS", nosaukums}});
     if (k > 0) return k;
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::KlientuGrupas, Darbiba::Jauns);
     vaicIevietot(c, QStringLiteral("INSERT INTO N_KLGRUP (ISPARENT, GNOS) VALUES (0, :GNOS)"),
                  {{"GNOS", nosaukums}});
     return qMax(0, vaicAtslega(c, sel, {{"GNOS", nosaukums}}));

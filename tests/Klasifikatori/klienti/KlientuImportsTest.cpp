@@ -1,6 +1,7 @@
 #include "Klasifikatori/klienti/KlientuImports.h"
 #include "Klasifikatori/klienti/KlientuEksports.h"
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Cancelled.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
@@ -337,3 +338,36 @@ TEST_F(KlientuImports, Strukturvienibas) {
 }
 
 } // namespace
+
+// A bank the firm does not have is a bank's card: the accounts' import that meets one asks the banks'
+// new right beside the clients' edit, refused with nothing of the sheet written; a known bank asks it not.
+TEST_F(KlientuImports, JaunaBankaPrasaBankuTiesibas) {
+    const int klients = ievietot("INSERT INTO N_KLIENT (GNOS, IDKODS) VALUES ('Bez', 'A1')");
+    ievietot("INSERT INTO N_BANKA (GNOS, KODS) VALUES ('Swedbank', 'HABALV22')");
+    commit();
+    const QString zinama =
+        lapa({{"IDKODS", "KONTS", "ISBANKA_KODS", "ISBANKA"}, {"A1", "LV55", "HABALV22", "Swedbank"}});
+    const QString jauna = lapa({{"IDKODS", "KONTS", "ISBANKA_KODS", "ISBANKA"},
+                                {"A1", "LV66", "HABALV22", "Swedbank"},
+                                {"A1", "LV77", "PARXLV22", "Citadele"}});
+    const Lietotajs klerks{.LietotajaVards = QStringLiteral("KLERKS"),
+                           .LietotajaTiesibas = QStringLiteral("01_TTFF")};
+    try {
+        KlientuKontiNoXLS(c(), klerks, jauna);
+        ADD_FAILURE() << "a new bank made without the banks' right";
+    } catch (const TiesibuAtteikums& e) {
+        EXPECT_EQ(e.message(), AtteikumaZina(RakstitajaVeids::Bankas, Darbiba::Jauns));
+    }
+    EXPECT_EQ(
+        kol("SELECT COALESCE(KONTS, '-') || '|' || COALESCE(PAPILDKONTI, '-') FROM N_KLIENT WHERE ISN=:I",
+            {{"I", klients}}),
+        "-|-");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'PARXLV22'"), 0);
+    KlientuKontiNoXLS(c(), klerks, zinama);
+    EXPECT_EQ(kol("SELECT KONTS FROM N_KLIENT WHERE ISN=:I", {{"I", klients}}), "LV55");
+    KlientuKontiNoXLS(c(),
+                      Lietotajs{.LietotajaVards = QStringLiteral("KLERKS"),
+                                .LietotajaTiesibas = QStringLiteral("01_TTFF05_TFTF")},
+                      jauna);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'PARXLV22'"), 1);
+}

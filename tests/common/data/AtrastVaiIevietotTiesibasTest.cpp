@@ -84,7 +84,7 @@ const std::vector<AtrastVaiIevietotGadijums>& gadijumi() {
              return PircejsPecNosaukuma(c, l, v, false);
          },
          "N_KLIENT"},
-        {"client group", V::Klienti,
+        {"client group", V::KlientuGrupas,
          [](db::Connection& c, const Lietotajs& l, const QString& v) {
              return KlientuGrupaAtrastVaiIevietot(c, l, v);
          },

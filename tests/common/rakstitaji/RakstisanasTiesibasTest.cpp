@@ -764,6 +764,21 @@ const std::map<QString, QString>& tabuluVeidi() {
                  {"Agenti", {"N_AGENTS"}},
                  {"Nodalas", {"N_DEPART"}},
                  {"SpecCenas", {"O_SPECCENAS"}},
+                 {"KlientuGrupas", {"N_KLGRUP"}},
+                 {"KlientuPapildGrupas", {"N_KLGRUPPAP1"}},
+                 {"MuitasDeklaracijas", {"N_MUITA"}},
+                 {"Licences", {"N_LICENC"}},
+                 {"Atlaides", {"N_ATLAID"}},
+                 {"PapildGrupas1", {"N_PAPILDGRUP1"}},
+                 {"PapildGrupas2", {"N_PAPILDGRUP2"}},
+                 {"PapildGrupas3", {"N_PAPILDGRUP3"}},
+                 {"VeikaluTikli", {"N_TIKLS"}},
+                 {"Bankas", {"N_BANKA"}},
+                 {"Sertifikati", {"N_SERTIF"}},
+                 {"Masinas", {"N_MASINA"}},
+                 {"Lietotaji", {"O_USERS"}},
+                 {"Uzdevumi", {"O_TASKS"}},
+                 {"WebLietotaji", {"O_WEBUSERS"}},
              })
             for (const char* t : tabulas)
                 m[QString::fromLatin1(t)] = QString::fromLatin1(veids);
