@@ -883,7 +883,6 @@ void Tn_klientEdit::paradit() {
     TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("01"), 1);
     TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("01"), 2);
     TiesibasPapildDati = IrTiesibas(Sesija, QStringLiteral("56"), 1);
-    TiesibasSpecCenas = IrTiesibas(Sesija, QStringLiteral("57"), 1);
     TiesibasPapildDati2 = IrTiesibas(Sesija, QStringLiteral("71"), 1);
     TiesibasLigumaDatumi = IrTiesibas(Sesija, QStringLiteral("59"), 1);
     // the special prices' commands are grey as the card opens, before their tab is shown

@@ -41,7 +41,7 @@ public:
     int KlientaISN = 0;
 
     // Rights read on showing.
-    bool TiesibasLabot = false, TiesibasJauns = false, TiesibasPapildDati = false, TiesibasSpecCenas = false,
+    bool TiesibasLabot = false, TiesibasJauns = false, TiesibasPapildDati = false,
          TiesibasPapildDati2 = false, TiesibasLigumaDatumi = false;
 
     QTabWidget* pcKlients = nullptr;

@@ -50,7 +50,7 @@ QString CenasIevadesKluda(int prece, const QString& summasTeksts, double& summa)
 }
 
 int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     db::SaveScope save(c);
     const ScVeids v = scVeids(iev.veids, iev.summa);
     const int isn = int(db::insertReturning(
@@ -81,6 +81,7 @@ int PievienotSpecCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& 
 }
 
 int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     const qint64 grupa =
         db::scalar<qint64>(c, QStringLiteral("SELECT COALESCE(ISPAPILDGRUP1, 0) FROM N_KLPREC WHERE ISN=:P"),
                            {{"P", iev.prece}}, 0);
@@ -101,7 +102,7 @@ int PievienotSpecCenuPapildgrupai(db::Connection& c, const Lietotajs& l, const C
 }
 
 void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Dzest);
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(
@@ -128,7 +129,7 @@ void DzestSpecCenas(db::Connection& c, const Lietotajs& l, const std::vector<qin
 }
 
 int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade& iev) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     db::SaveScope save(c);
     const int grupa = int(db::scalar<double>(c, QStringLiteral("SELECT ISPRGRUPA FROM N_KLPREC WHERE ISN=:P"),
                                              {{"P", iev.prece}}, 0));
@@ -167,7 +168,7 @@ int PievienotGrupasCenu(db::Connection& c, const Lietotajs& l, const CenasIevade
 }
 
 void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<qint64>& atslegas) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Dzest);
     db::SaveScope save(c);
     for (qint64 isn : atslegas) {
         db::Query q(c,
@@ -194,8 +195,8 @@ void DzestGrupasCenas(db::Connection& c, const Lietotajs& l, const std::vector<q
 
 void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klients) {
     // the move adds group prices and deletes the special prices it moved
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Dzest);
     struct Rinda {
         qint64 isn;
         CenasIevade iev;
@@ -239,9 +240,9 @@ void ParvietotSpecCenasUzGrupam(db::Connection& c, const Lietotajs& l, int klien
 
 int KopetCenasCitiemKlientiem(db::Connection& c, const Lietotajs& l, int rezims, int klients, int grupa,
                               const QString& regnr, bool dzestVecas, ui::IProgress& progress) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Jauns);
     // the other clients' old prices go first when asked
-    if (dzestVecas) PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Dzest);
+    if (dzestVecas) PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Dzest);
     const bool pecGrupas = rezims == 1 || rezims == 3;
     const bool spec = rezims == 1 || rezims == 2;
     // an empty registration number names no client

@@ -182,12 +182,9 @@ void Tn_klientEdit::tabSpecCenasShow() {
 }
 
 void Tn_klientEdit::specCenuKomandas(bool arPievienot) {
-    // adds, deletes, copies and moves need the special-price edit right, and each the clients' right
-    // its write asks: none is offered that would refuse
+    // each command as the special prices' right of its write: none is offered that would refuse
     const Lietotajs l = Sesija.LietotajaDati();
-    const auto var = [&](Darbiba d) {
-        return TiesibasSpecCenas && VarRakstit(l, RakstitajaVeids::Klienti, d);
-    };
+    const auto var = [&](Darbiba d) { return VarRakstit(l, RakstitajaVeids::SpecCenas, d); };
     const bool jauns = var(Darbiba::Jauns), dzest = var(Darbiba::Dzest);
     for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai"})
         if (auto* p = findChild<QPushButton*>(QLatin1String(b))) p->setEnabled(arPievienot && jauns);
@@ -340,9 +337,9 @@ void Tn_klientEdit::KopetCenasCitiemKlientiem(int rezims) {
                                                   "nokopēt šīs speciālās cenas ? ")),
             QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
         return;
-    // the old prices' deletion is offered only to whom the clients' delete right lets it
+    // the old prices' deletion is offered only to whom the special prices' right lets it
     const bool dzest =
-        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Klienti, Darbiba::Dzest) &&
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, Darbiba::Dzest) &&
         ui::msg().ask(TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("KopetSpecCenasQ1"),
                                     QStringLiteral("Vai dzēst iepriekš savadītās klienta speciālās "
                                                    "cenas ?")),

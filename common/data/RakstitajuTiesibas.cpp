@@ -100,13 +100,15 @@ const std::vector<RakstitajaTiesibas>& RakstitajuTiesibas() {
         // the client card's units tab greys its commands without words of its own
         {RakstitajaVeids::Strukturvienibas, QStringLiteral("72"), {}, mainitDatus, mainitDatus, mainitDatus},
         // the classifiers below grey their commands without words of their own
-        // the goods card's special prices tab adds prices by the right's edit letter
+        // the right has one letter for its prices' changes: whoever may edit them also adds and
+        // deletes them, on the client card and on the goods card alike
         {RakstitajaVeids::SpecCenas,
          QStringLiteral("57"),
          {},
          mainitDatus,
          mainitDatus,
          mainitDatus,
+         int(Darbiba::Labot),
          int(Darbiba::Labot)},
         {RakstitajaVeids::Agenti, QStringLiteral("10"), {}, mainitDatus, mainitDatus, mainitDatus},
         {RakstitajaVeids::Nodalas, QStringLiteral("03"), {}, mainitDatus, mainitDatus, mainitDatus},
@@ -244,7 +246,7 @@ bool RakstitajsPecKlases(const QString& klase, RakstitajaVeids& veids) {
 
 bool VarRakstit(const Lietotajs& l, RakstitajaVeids veids, Darbiba d) {
     const RakstitajaTiesibas& r = RakstitajaTiesibasPec(veids);
-    return IrTiesibas(l, r.kods, d == Darbiba::Jauns ? r.jaunaBurts : int(d));
+    return IrTiesibas(l, r.kods, r.burts(d));
 }
 
 QString AtteikumaZina(RakstitajaVeids veids, Darbiba d) {
@@ -692,18 +694,18 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("Atlikumi", "AizpildtneievadtoarapratlikparSertifiktiemtikaijanav01", V::Inventarizacija,
               D::Jauns),
             r("Atlikumi", "Zovadesadaltpaiepirkumucenm1", V::Inventarizacija, D::Labot),
-            // the client card's special prices: each command as the clients' right of its write
-            r("n_klientEdit", "btPievienot", V::Klienti, D::Jauns),
-            r("n_klientEdit", "btPievienotGrupaiArPapildgrupu", V::Klienti, D::Jauns),
-            r("n_klientEdit", "btPievienotGrupai", V::Klienti, D::Jauns),
-            r("n_klientEdit", "btDzestSpecCenu", V::Klienti, D::Dzest),
-            r("n_klientEdit", "btDzestSpecCenuNoGrupas", V::Klienti, D::Dzest),
-            r("n_klientEdit", "miKopetSpecGrupai", V::Klienti, D::Jauns),
-            r("n_klientEdit", "miKopetSpecRegNr", V::Klienti, D::Jauns),
-            r("n_klientEdit", "miKopetGrupasGrupai", V::Klienti, D::Jauns),
-            r("n_klientEdit", "miKopetGrupasRegNr", V::Klienti, D::Jauns),
-            r("n_klientEdit", "miParvietotUzGrupam", V::Klienti, D::Labot),
-            r("n_klientEdit", "miParvietotUzGrupam", V::Klienti, D::Dzest),
+            // the client card's special prices: each command under the special prices' right
+            r("n_klientEdit", "btPievienot", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "btPievienotGrupaiArPapildgrupu", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "btPievienotGrupai", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "btDzestSpecCenu", V::SpecCenas, D::Dzest),
+            r("n_klientEdit", "btDzestSpecCenuNoGrupas", V::SpecCenas, D::Dzest),
+            r("n_klientEdit", "miKopetSpecGrupai", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "miKopetSpecRegNr", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "miKopetGrupasGrupai", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "miKopetGrupasRegNr", V::SpecCenas, D::Jauns),
+            r("n_klientEdit", "miParvietotUzGrupam", V::SpecCenas, D::Labot),
+            r("n_klientEdit", "miParvietotUzGrupam", V::SpecCenas, D::Dzest),
             // the merging of goods, clients, departments and banks, and the clean-up of the empty ones
             r("PreceKlientMaina", "btMainitZovade", V::Apvienosana, D::Labot),
             r("PreceKlientMaina", "btMainitKlientus", V::Apvienosana, D::Labot),

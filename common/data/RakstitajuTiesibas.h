@@ -88,6 +88,12 @@ struct RakstitajaTiesibas {
     AtteikumaTeksts jauns, labot, dzest;
     // The letter a new document or line asks: a tool's right may give its writes by its edit letter.
     int jaunaBurts = int(Darbiba::Jauns);
+    // The letter a deletion asks, likewise.
+    int dzestBurts = int(Darbiba::Dzest);
+    // The letter of the user's rights that action `d` of this kind reads.
+    int burts(Darbiba d) const {
+        return d == Darbiba::Jauns ? jaunaBurts : d == Darbiba::Dzest ? dzestBurts : int(d);
+    }
 };
 
 // Every kind, once each.

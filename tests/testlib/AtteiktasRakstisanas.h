@@ -22,10 +22,11 @@ struct RakstisanasGadijums {
     const char* ari = "";
 };
 
-// Every letter but the one `d` of kind `v` reads (a new row of some kinds reads the edit letter).
+// Every letter but the one `d` of kind `v` reads (a new row or a deletion of some kinds reads the edit
+// letter).
 inline QString burtiBez(RakstitajaVeids v, Darbiba d) {
     QString b = QStringLiteral("TTTT");
-    b[d == Darbiba::Jauns ? RakstitajaTiesibasPec(v).jaunaBurts : int(d)] = QLatin1Char('F');
+    b[RakstitajaTiesibasPec(v).burts(d)] = QLatin1Char('F');
     return b;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -282,14 +284,107 @@ TEST_F(SpecCenuLapa, KopijasCitiemKlientiem) {
     EXPECT_EQ(specCenas(bezRegNr), 1);
 }
 
-TEST_F(SpecCenuLapa, BezTiesibamPogasIzslegtas) {
+// The special prices' edit right alone, with the clients only to view, adds, copies, deletes and moves
+// them through the tab's commands.
+TEST_F(SpecCenuLapa, SpecCenuTiesibaBezKlientuLabosanas) {
+    const int cits = klients("Cits", grupa, "");
+    commit();
     d.LietotajaVards = "JANIS";
-    d.LietotajaTiesibas = "01_TTFF57_TFFF";
+    d.LietotajaTiesibas = "01_TFFF57_TTFF";
     paradit();
-    for (const char* b : {"btPievienot", "btPievienotGrupai", "btDzestSpecCenu", "btDzestSpecCenuNoGrupas"})
+    const auto grupuCenas = [&](int kl) {
+        return skaits("SELECT COUNT(*) FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K", {{"K", kl}});
+    };
+    ievade(p1, 0, "4");
+    poga("btPievienot");
+    ievade(p1, 0, "2");
+    poga("btPievienotGrupaiArPapildgrupu");
+    EXPECT_EQ(specCenas(k), 3);
+    ievade(p3, 1, "5");
+    poga("btPievienotGrupai");
+    EXPECT_EQ(grupuCenas(k), 1);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_SPECCENAS WHERE IEVKODS='JANIS'"), 3);
+
+    // the copies, the other client's old prices deleted first
+    zinas.answers = {ui::Yes, ui::Yes};
+    izvele("miKopetSpecGrupai");
+    EXPECT_EQ(specCenas(cits), 3);
+    zinas.answers = {ui::Yes, ui::Yes};
+    izvele("miKopetGrupasGrupai");
+    EXPECT_EQ(grupuCenas(cits), 1);
+    zinas.answers = {ui::Yes, ui::Yes};
+    izvele("miKopetSpecGrupai");
+    EXPECT_EQ(specCenas(cits), 3);
+
+    // the current rows deleted
+    poga("btDzestSpecCenu");
+    EXPECT_EQ(specCenas(k), 2);
+    poga("btDzestSpecCenuNoGrupas");
+    EXPECT_EQ(grupuCenas(k), 0);
+
+    // the two left (both of group gr1) become one group price
+    zinas.answers = {ui::Yes};
+    izvele("miParvietotUzGrupam");
+    EXPECT_EQ(specCenas(k), 0);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_CENASPRGRUPAS WHERE ISKLIENT=:K AND ISPRGRUPA=:G",
+                     {{"K", k}, {"G", gr1}}),
+              1);
+    EXPECT_EQ(zinas.shown.filter(QStringLiteral("Jums nav tiesību")), QStringList());
+}
+
+// The special prices only to view, the clients' right whole: every command of the tab is grey, and
+// the tab's writes refuse with nothing written.
+TEST_F(SpecCenuLapa, BezTiesibamPogasIzslegtas) {
+    const int s = ievietot("INSERT INTO O_SPECCENAS (ISKLIENT, ISPRECE, FLAG, CENA_1) VALUES (:K, :P, 1, 3)",
+                           {{"K", k}, {"P", p1}});
+    const int g =
+        ievietot("INSERT INTO O_CENASPRGRUPAS (ISKLIENT, ISPRGRUPA, FLAG, CENA_1) VALUES (:K, :G, 1, 7)",
+                 {{"K", k}, {"G", gr1}});
+    const int cits = klients("Cits", grupa, "");
+    commit();
+    d.LietotajaVards = "JANIS";
+    d.LietotajaTiesibas = "01_TTTT57_TFFF";
+    paradit();
+    for (const char* b : {"btPievienot", "btPievienotGrupaiArPapildgrupu", "btPievienotGrupai",
+                          "btDzestSpecCenu", "btDzestSpecCenuNoGrupas"})
         EXPECT_FALSE(karte->findChild<QPushButton*>(b)->isEnabled()) << b;
-    EXPECT_FALSE(karte->findChild<QAction*>("miKopetSpecGrupai")->isEnabled());
+    for (const char* a : {"miKopetSpecGrupai", "miKopetSpecRegNr", "miKopetGrupasGrupai",
+                          "miKopetGrupasRegNr", "miParvietotUzGrupam"})
+        EXPECT_FALSE(karte->findChild<QAction*>(a)->isEnabled()) << a;
     EXPECT_TRUE(karte->findChild<QAction*>("miIezimetVisas")->isEnabled());
+
+    using V = RakstitajaVeids;
+    using D = Darbiba;
+    CenasIevade iev;
+    iev.prece = p1;
+    iev.klients = k;
+    iev.summa = 2;
+    const std::vector<testlib::RakstisanasGadijums> rakstisanas = {
+        {"special price added", V::SpecCenas, D::Jauns,
+         [&](const Lietotajs& l) { PievienotSpecCenu(c(), l, iev); }},
+        {"special prices added for the extra group", V::SpecCenas, D::Jauns,
+         [&](const Lietotajs& l) { PievienotSpecCenuPapildgrupai(c(), l, iev); }},
+        {"special prices deleted", V::SpecCenas, D::Dzest,
+         [&](const Lietotajs& l) { DzestSpecCenas(c(), l, {s}); }},
+        {"group price added", V::SpecCenas, D::Jauns,
+         [&](const Lietotajs& l) { PievienotGrupasCenu(c(), l, iev); }},
+        {"group prices deleted", V::SpecCenas, D::Dzest,
+         [&](const Lietotajs& l) { DzestGrupasCenas(c(), l, {g}); }},
+        {"special prices moved to groups", V::SpecCenas, D::Labot,
+         [&](const Lietotajs& l) { ParvietotSpecCenasUzGrupam(c(), l, k); }},
+        {"special prices copied", V::SpecCenas, D::Jauns,
+         [&](const Lietotajs& l) { KopetCenasCitiemKlientiem(c(), l, 1, k, grupa, QString(), false); }},
+        {"group prices copied over the old ones", V::SpecCenas, D::Jauns,
+         [&](const Lietotajs& l) { KopetCenasCitiemKlientiem(c(), l, 3, k, grupa, QString(), true); }},
+    };
+    const Lietotajs skatitajs = d.LietotajaDati();
+    const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+    for (const testlib::RakstisanasGadijums& r : rakstisanas)
+        EXPECT_THROW(r.raksta(skatitajs), TiesibuAtteikums) << r.kas;
+    EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+    EXPECT_EQ(specCenas(cits), 0);
+    // and by every other kind's letters: only the special prices' own right lets them write
+    testlib::atteiktasRakstisanas(c(), skatitajs, rakstisanas);
 }
 
 // While a period day is being typed the three adds wait; leaving the day gives them back only

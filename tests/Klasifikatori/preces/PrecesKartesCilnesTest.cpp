@@ -147,6 +147,35 @@ TEST_F(PrecesKartesCilnesTest, SpecialPricesForAClientAndDepartmentsDeleteAndPas
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISPRECE = :P", {{"P", otra}}), 3);
 }
 
+// The special prices' edit letter also deletes them; their new and delete letters without it do not.
+TEST_F(PrecesKartesCilnesTest, SpecialPricesDeleteFollowsTheirEditLetter) {
+    const int klients = ievietot("INSERT INTO N_KLIENT (GNOS) VALUES ('Pircējs')");
+    ievietot("INSERT INTO O_SPECCENAS (ISPRECE, ISKLIENT, KLIENTNODALAFLAG, FLAG, CENA_1) VALUES (:P, :K, 1, "
+             "1, 3)",
+             {{"P", pirma}, {"K", klients}});
+    c().shared().commitRetaining();
+    db.dati.LietotajaVards = "JANIS";
+    const struct {
+        const char* tiesibas;
+        bool var;
+    } gadijumi[] = {{"00_TFFF57_TFTT", false}, {"00_TFFF57_TTFF", true}};
+    for (const auto& g : gadijumi) {
+        db.dati.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
+        // the rights are read as the window is shown
+        logs->hide();
+        logs->show();
+        QApplication::processEvents();
+        uzPreci(pirma);
+        cilne(k->tabSpecCenas);
+        EXPECT_EQ(k->btDelSpecCenu->isEnabled(), g.var) << g.tiesibas;
+        EXPECT_EQ(k->btPievienot->isEnabled(), g.var) << g.tiesibas;
+    }
+    ASSERT_EQ(k->grdSpecCenas->rowCount(), 1);
+    k->grdSpecCenas->selectRow(0);
+    k->btDelSpecCenu->click();
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_SPECCENAS WHERE ISPRECE = :P", {{"P", pirma}}), 0);
+}
+
 TEST_F(PrecesKartesCilnesTest, SmallCommandsAndDisabledItems) {
     db::DataSet& ds = logs->dati.SqlBrowN_KLPREC;
     ds.first();

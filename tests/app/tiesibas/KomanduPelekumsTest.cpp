@@ -116,19 +116,16 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
                                                "btDzestZovade",
                                                "btDzestNeaktivasZovade",
                                                "btDzestPasutijumus"};
-    const std::set<std::string> specJauni{"btPievienot",       "btPievienotGrupaiArPapildgrupu",
-                                          "btPievienotGrupai", "miKopetSpecGrupai",
-                                          "miKopetSpecRegNr",  "miKopetGrupasGrupai",
-                                          "miKopetGrupasRegNr"};
+    const std::set<std::string> visasSpec(specCenas.begin(), specCenas.end());
     const std::vector<Logs> logi{
         {"client card: special prices",
          [this](const SesijasVide& v) { return karte(v); },
          "01_TFFF57_TFFF",
          specCenas,
-         {// the special-price right alone lets no write of the clients' right through
-          {"57_TTTT", {}},
-          // new prices and copies, but neither a delete nor the move that deletes what it moved
-          {"01_TTTF57_TTTT", specJauni},
+         {// the special prices' edit letter alone, the clients only to view: every command
+          {"01_TFFF57_TTFF", visasSpec},
+          // its new and delete letters without the edit letter: none
+          {"01_TFFF57_TFTT", {}},
           // the clients' right whole, but the tab's own right only to view
           {"01_TTTT57_TFFF", {}}}},
         {"merging window",

@@ -313,20 +313,36 @@ TEST_F(RakstitajuTiesibasTests, TheCommandsStateAnswersAsTheWriterRefuses) {
             QString burti;
             bool labot, jauns, dzest;
         } gadijumi[] = {{QStringLiteral("TFFF"), false, false, false},
-                        {QStringLiteral("TTFF"), true, r.jaunaBurts == int(Darbiba::Labot), false},
+                        {QStringLiteral("TTFF"), true, r.jaunaBurts == int(Darbiba::Labot),
+                         r.dzestBurts == int(Darbiba::Labot)},
                         {QStringLiteral("TFTF"), false, r.jaunaBurts == int(Darbiba::Jauns), false},
-                        {QStringLiteral("TFFT"), false, false, true}};
+                        {QStringLiteral("TFFT"), false, false, r.dzestBurts == int(Darbiba::Dzest)}};
         for (const auto& g : gadijumi) {
             const Lietotajs l = lietotajs(QStringLiteral("L"), r.kods + QLatin1Char('_') + g.burti);
             EXPECT_EQ(VarRakstit(l, r.veids, Darbiba::Labot), g.labot) << g.burti.toStdString();
             EXPECT_EQ(VarRakstit(l, r.veids, Darbiba::Jauns), g.jauns) << g.burti.toStdString();
             EXPECT_EQ(VarRakstit(l, r.veids, Darbiba::Dzest), g.dzest) << g.burti.toStdString();
             if (!g.jauns) EXPECT_THROW(PrasitTiesibas(l, r.veids, Darbiba::Jauns), TiesibuAtteikums);
+            if (!g.dzest) EXPECT_THROW(PrasitTiesibas(l, r.veids, Darbiba::Dzest), TiesibuAtteikums);
         }
         EXPECT_FALSE(VarRakstit(lietotajs(QStringLiteral("L"), {}), r.veids, Darbiba::Jauns));
         const Lietotajs admin = lietotajs(QStringLiteral("ADMIN"), {});
         for (Darbiba x : {Darbiba::Labot, Darbiba::Jauns, Darbiba::Dzest})
             EXPECT_TRUE(VarRakstit(admin, r.veids, x));
         EXPECT_TRUE(AtteikumaZina(r.veids, Darbiba::Jauns).startsWith(QStringLiteral("Jums nav tiesību")));
+    }
+}
+
+// The special prices have one letter for every change: its edit letter adds and deletes them too, and
+// the new and delete letters without it let none through.
+TEST_F(RakstitajuTiesibasTests, TheSpecialPricesAreAddedAndDeletedByTheirEditLetter) {
+    const struct {
+        const char* tiesibas;
+        bool var;
+    } gadijumi[] = {{"57_TTFF", true}, {"57_TFTT", false}, {"01_TTTT57_TFFF", false}};
+    for (const auto& g : gadijumi) {
+        const Lietotajs l = lietotajs(QStringLiteral("L"), QString::fromLatin1(g.tiesibas));
+        for (Darbiba x : {Darbiba::Labot, Darbiba::Jauns, Darbiba::Dzest})
+            EXPECT_EQ(VarRakstit(l, RakstitajaVeids::SpecCenas, x), g.var) << g.tiesibas << " " << int(x);
     }
 }
