@@ -204,7 +204,8 @@ private:
 // The buyer: a known e-shop client by key, else one by e-mail, else a new client.
 int pircejs(db::Connection& c, const Lietotajs& l, Grozs& g) {
     if (g.klients > 0) {
-        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = :K AND E_KLIENTS = 'T'"), &c.shared());
+        db::Query q(c, QStringLiteral("SELECT COUNT(*) FROM N_KLIENT WHERE ISN = :K AND E_KLIENTS = 'T'"),
+                    &c.shared());
         q.setParam(u"K", g.klients);
         q.open();
         if (q.field(0).asInt() > 0) return g.klients;
@@ -212,30 +213,37 @@ int pircejs(db::Connection& c, const Lietotajs& l, Grozs& g) {
     if (!g.jauns) return g.klients > 0 ? 1 : g.klients; // the writer puts an unknown key on client 1
     const Klients& k = *g.jauns;
     if (!k.epasts.isEmpty()) {
-        db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
+        db::Query q(c,
+                    QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
                     &c.shared());
         q.setParam(u"E", k.epasts);
         q.open();
         if (!q.eof()) return q.field(0).asInt();
     }
-    const QString gnos =
-        !k.gnos.isEmpty() ? k.gnos : (!k.sanemPersona.isEmpty() ? k.sanemPersona : QStringLiteral("Bez nosaukuma"));
+    // a new buyer is a client's card, under the clients' right: asked before its bank is looked up or made
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    const QString gnos = !k.gnos.isEmpty()
+                             ? k.gnos
+                             : (!k.sanemPersona.isEmpty() ? k.sanemPersona : QStringLiteral("Bez nosaukuma"));
     const int banka =
         k.bic.isEmpty() && k.bankasNos.isEmpty() ? 0 : BankaAtrastVaiIevietot(c, l, k.bankasNos, k.bic);
     db::Query q(c,
-                QStringLiteral("INSERT INTO N_KLIENT (ISKLGRUPA, PIRCEJS, E_KLIENTS, SPECPVNLIKME, GNOS, SANEMPERSONA, "
-                               "TELEFONS, ADRESE, KONTS, ISBANKA, PASTINDEKS, VALSTS, PILSETA, SUBSCRIBE_MAIL, REGNR, "
-                               "PVNKODS) VALUES (1, 'T', 'T', -1, :GNOS, :SP, :TEL, :ADR, :KONTS, :BANKA, :PI, :VAL, "
-                               ":PIL, :EP, :REG, :PVN) RETURNING ISN"),
+                QStringLiteral(
+                    "INSERT INTO N_KLIENT (ISKLGRUPA, PIRCEJS, E_KLIENTS, SPECPVNLIKME, GNOS, SANEMPERSONA, "
+                    "TELEFONS, ADRESE, KONTS, ISBANKA, PASTINDEKS, VALSTS, PILSETA, SUBSCRIBE_MAIL, REGNR, "
+                    "PVNKODS) VALUES (1, 'T', 'T', -1, :GNOS, :SP, :TEL, :ADR, :KONTS, :BANKA, :PI, :VAL, "
+                    ":PIL, :EP, :REG, :PVN) RETURNING ISN"),
                 &c.shared());
     q.setParam(u"GNOS", gnos).setParam(u"SP", k.sanemPersona).setParam(u"TEL", k.telefons);
-    q.setParam(u"ADR", k.adrese).setParam(u"KONTS", k.konts).setParam(u"BANKA", banka > 0 ? db::Value(banka) : db::Value());
+    q.setParam(u"ADR", k.adrese)
+        .setParam(u"KONTS", k.konts)
+        .setParam(u"BANKA", banka > 0 ? db::Value(banka) : db::Value());
     q.setParam(u"PI", k.pastIndekss).setParam(u"VAL", k.valsts).setParam(u"PIL", k.pilseta);
     q.setParam(u"EP", k.epasts).setParam(u"REG", k.regNr).setParam(u"PVN", k.pvnKods);
     q.open();
     const int isn = q.field(0).asInt();
-    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"), core::today(), isn,
-                      QStringLiteral("No E-veikala XML"));
+    InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"),
+                      core::today(), isn, QStringLiteral("No E-veikala XML"));
     return isn;
 }
 
@@ -318,6 +326,9 @@ PasutijumuIznakums ImportetPasutijumus(db::Connection& c, const Lietotajs& l, co
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
+        } catch (const TiesibuAtteikums&) {
+            // the user's rights refuse every next new buyer alike: the run stops, the refused basket undone
+            throw;
         } catch (const db::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
                          .arg(g.id, ImportaKludasTeksts(c, l.LietotajaVards,

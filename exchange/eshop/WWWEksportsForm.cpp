@@ -874,6 +874,12 @@ void TWWWEksports::ReceivePasutijumiFtp() {
             *m_vide.c, m_vide.lietotajs, saturs, nodala, nokPvn,
             edFTPVieta->text() + QLatin1Char('/') + edFTPDir->text(),
             [this](const QString& t) { ProcesaZinojums(t); }, vards);
+    } catch (const TiesibuAtteikums& e) {
+        // the file is good: refused by the user's rights, it stays on the server for one who may
+        ProcesaZinojums(e.message());
+        ProcesaZinojums(QStringLiteral("Fails %1 paliek serverī").arg(vards));
+        neizdevas(e.message());
+        return;
     } catch (const core::Error& e) {
         // a file not of its format stays on the server under its name: nothing of it was written
         ProcesaZinojums(e.message());

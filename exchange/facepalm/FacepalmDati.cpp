@@ -40,6 +40,8 @@ int klients(db::Connection& c, const Lietotajs& l, const FacepalmPasutijums& p) 
             WebAtbildesVieta(QStringLiteral("Facepalm"), QLatin1String(kFacepalmPasutijumuCels), p.numurs),
             QStringLiteral("nav lauka name")));
     const QString& vards = *p.vards;
+    // a new buyer is a client's card, under the clients' right
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     db::Query i(
         c,
         QStringLiteral(
@@ -119,6 +121,9 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
+        } catch (const TiesibuAtteikums&) {
+            // the user's rights refuse every next new buyer alike: the run stops, the refused order undone
+            throw;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
                          .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,

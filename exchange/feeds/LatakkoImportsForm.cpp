@@ -282,9 +282,11 @@ TLatakkoImports::TLatakkoImports(QWidget* owner, SesijasVide vide)
     for (QPushButton* b :
          {btSave, btLatakkoImports, btRiepuZonaImports, btEgzotikaImports, btImportTarvikStatusi})
         b->setEnabled(drikst);
-    // the status import rewrites the goods' statuses: it also needs the goods' edit right
-    btImportTarvikStatusi->setEnabled(drikst &&
-                                      VarRakstit(m_vide.lietotajs, RakstitajaVeids::Preces, Darbiba::Labot));
+    // the status import rewrites the goods' statuses, and the save the goods already in the catalogue:
+    // both also need the goods' edit right
+    const bool labot = VarRakstit(m_vide.lietotajs, RakstitajaVeids::Preces, Darbiba::Labot);
+    for (QPushButton* b : {btImportTarvikStatusi, btSave})
+        b->setEnabled(drikst && labot);
     UzstaditFontu(this);
     for (QLineEdit* e : {edHomulgacijas, edHomulgacijasEgzotika})
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(e->text()) + 24);

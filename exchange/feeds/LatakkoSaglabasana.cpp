@@ -49,7 +49,7 @@ const char* atjaunosanasTeksts(Barotne b) {
 // Groups and extra groups looked up once per save: a list of 100,000 tyres names a few hundred.
 class Grupas {
 public:
-    explicit Grupas(db::Connection& c) : m_c(c) {}
+    Grupas(db::Connection& c, const Lietotajs& l) : m_c(c), m_l(l) {}
     int precuGrupa(const QString& sezona, const QString& izmers) {
         int vecaks = m_sezonas.value(sezona, -1);
         if (vecaks < 0) {
@@ -66,6 +66,8 @@ public:
         q.setParam(u"P", vecaks).setParam(u"G", izmers).open();
         int isn = q.eof() ? 0 : q.field(0).asInt();
         if (isn == 0) {
+            // a new size group is a goods group's card, under the goods groups' right
+            PrasitTiesibas(m_l, RakstitajaVeids::PrecuGrupas, Darbiba::Jauns);
             db::Query i(
                 m_c, QStringLiteral("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES (:G, :P) RETURNING ISN"));
             i.setParam(u"G", izmers).setParam(u"P", vecaks).exec();
@@ -83,6 +85,7 @@ public:
         q.setParam(u"G", vards).open();
         int isn = q.eof() ? 0 : q.field(0).asInt();
         if (isn == 0 && pievienot) {
+            PrasitTiesibas(m_l, papildVeids(tabula), Darbiba::Jauns);
             db::Query i(m_c, QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:G) RETURNING ISN").arg(t));
             i.setParam(u"G", vards).exec();
             isn = i.field(0).asInt();
@@ -92,7 +95,18 @@ public:
     }
 
 private:
+    static RakstitajaVeids papildVeids(int tabula) {
+        switch (tabula) {
+        case 1:
+            return RakstitajaVeids::PapildGrupas1;
+        case 2:
+            return RakstitajaVeids::PapildGrupas2;
+        default:
+            return RakstitajaVeids::PapildGrupas3;
+        }
+    }
     db::Connection& m_c;
+    const Lietotajs& m_l;
     QHash<QString, int> m_sezonas, m_izmeri, m_papild;
 };
 
@@ -117,8 +131,11 @@ void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& i
 void SaglabatSarakstu(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& iev,
                       const std::vector<PiegadesIeraksts>& saraksts,
                       const std::function<void(const QString&, bool)>& zinot, ui::IProgress& gaita) {
-    // the feed fills the chosen receiving waybills with lines
+    // the feed fills the chosen receiving waybills with lines, and adds and rewrites the goods they
+    // name; the groups it makes ask their own right where each is added
     PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Labot);
     if (iev.pavadzimes.latakko == 0)
         throw core::Error(tulkot("btLatakkoImportsClick3", "Nav izvēlēta Latakko atlikumu pavadzīme !!!"));
     if (iev.pavadzimes.riepuZona == 0)
@@ -184,7 +201,7 @@ void saglabat(db::Connection& c, const Lietotajs& l, const SaglabasanasIevade& i
         rakstitaji::SummasVelak summas(c);
         for (const Pavadzime& p : pz)
             summas.Pievienot(QStringLiteral("O_PRECE"), p.isn);
-        Grupas grupas(c);
+        Grupas grupas(c, l);
         const int tips2 = grupas.papildgrupa(2, QStringLiteral("T"), false);
         db::Query esosa(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS5 = :A5 AND "
                                           "ISPRKLIENT = :K ORDER BY ISN"));

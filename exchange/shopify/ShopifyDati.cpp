@@ -60,6 +60,8 @@ int klients(db::Connection& c, const Lietotajs& l, const ShopifyPasutijums& p) {
     q.open();
     if (!q.eof()) return q.field(0).asInt();
     q.close();
+    // a new buyer is a client's card, under the clients' right
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
     db::Query i(
         c,
         QStringLiteral(
@@ -173,6 +175,9 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             w.Saglabat();
             save.commit();
             ++iz.ierakstiti;
+        } catch (const TiesibuAtteikums&) {
+            // the user's rights refuse every next new buyer alike: the run stops, the refused order undone
+            throw;
         } catch (const core::Error& e) {
             zinojums(QStringLiteral("Pasūtījums %1 netika ierakstīts: %2")
                          .arg(numurs, ImportaKludasTeksts(c, l.LietotajaVards,

@@ -7,14 +7,23 @@
 #include "documents/atlikumi/AktaImporti.h"
 #include "documents/sanemsana/SanemXlsxImporti.h"
 #include "exchange/brenvo/BrenvoImports.h"
+#include "exchange/eshop/EShopPasutijumi.h"
+#include "exchange/facepalm/FacepalmDati.h"
+#include "exchange/facepalm/FacepalmLasitajs.h"
 #include "exchange/prestashop/PrestaShopDati.h"
+#include "exchange/shopify/ShopifyDati.h"
+#include "exchange/shopify/ShopifyPasutijumuLasitajs.h"
 #include "exchange/woocommerce/WooPasutijumi.h"
 #include "platform/core/Error.h"
 #include "platform/db/SaveScope.h"
+#include "platform/ui/Busy.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 // An import that meets a supplier, buyer or agent the database does not know makes its card: a clerk
@@ -85,6 +94,45 @@ TEST_F(ImportuJaunasKartesTiesibas, NewCardAsksItsKindsNewRight) {
     const PrestaShopXml pircejs = LasitPrestaShopXml(
         "<?xml version=\"1.0\"?><prestashop><customer><lastname>Liepa</lastname><firstname>Marta</firstname>"
         "<email>marta@example.lv</email></customer></prestashop>");
+    // the shops that take in a list of orders go on past an order they could not write: each case's
+    // single order must be written once the card's right is given
+    QStringList zinas;
+    const auto zinot = [&](const QString& t) { zinas << t; };
+    const auto viensIerakstits = [&](int ierakstiti) {
+        if (ierakstiti != 1)
+            ADD_FAILURE() << "orders written: " << ierakstiti << "\n" << zinas.join('\n').toStdString();
+        zinas.clear();
+    };
+    const QByteArray eveikals =
+        "<?xml version='1.0' encoding='UTF-8'?>\r\n<orders>\r\n<basket>\r\n<id>WEB-1</id>\r\n"
+        "<id_user>0</id_user>\r\n<userdata>\r\n<firstname>Līga</firstname>\r\n"
+        "<lastname>Ozola</lastname>\r\n<e_mail>liga@example.lv</e_mail>\r\n</userdata>\r\n"
+        "<date>17-05-2024</date>\r\n<goods>\r\n<id>GOODS1</id><article>123</article>"
+        "<name>Prece</name><measure>gab</measure><price>2.42</price><count>3</count>\r\n"
+        "</goods>\r\n</basket>\r\n</orders>\r\n";
+    const QByteArray facepalm =
+        QJsonDocument(
+            QJsonArray{QJsonObject{
+                {"name", "FP-1"},
+                {"updated_at", "2024-05-02 10:00:00"},
+                {"user", QJsonObject{{"name", "Ilze Ozola"}, {"email", "ilze@example.lv"}}},
+                {"data", QJsonArray{QJsonObject{
+                             {"id", "123"}, {"name", "Prece"}, {"price", 12.10}, {"quantity", 1}}}}}})
+            .toJson();
+    const QByteArray shopify =
+        QJsonDocument(
+            QJsonObject{
+                {"orders",
+                 QJsonArray{QJsonObject{
+                     {"id", 820001},
+                     {"order_number", "SH-1"},
+                     {"email", "inga@example.lv"},
+                     {"created_at", "2024-05-02T10:00:00+03:00"},
+                     {"shipping_address", QJsonObject{{"name", "Inga Kalna"}, {"city", "Rīga"}}},
+                     {"line_items",
+                      QJsonArray{QJsonObject{
+                          {"variant_id", 123}, {"title", "Prece"}, {"price", "12.10"}, {"quantity", 1}}}}}}}})
+            .toJson();
 
     const std::vector<JaunasKartesGadijums> gadijumi = {
         {"clients import's new agent", V::Klienti, "", V::Agenti, "N_AGENTS",
@@ -123,6 +171,29 @@ TEST_F(ImportuJaunasKartesTiesibas, NewCardAsksItsKindsNewRight) {
                  c(), l, 1, pasutijums, pircejs, PrestaShopXml{}, 0,
                  PrestaShopIestatijumi{.nodala = nod, .veikals = "http://127.0.0.1"});
          }},
+        {"e-shop file's new buyer", V::Pasutijumi, "", V::Klienti, "N_KLIENT",
+         [&](const Lietotajs& l) {
+             viensIerakstits(
+                 ImportetPasutijumus(c(), l, eveikals, nod, 21, "ftp.veikals.lv/xml", zinot).ierakstiti);
+         }},
+        {"Facepalm's new buyer", V::Pasutijumi, "", V::Klienti, "N_KLIENT",
+         [&](const Lietotajs& l) {
+             viensIerakstits(
+                 ImportetFacepalmPasutijumus(
+                     c(), l, LasitFacepalmPasutijumus(facepalm),
+                     FacepalmIestatijumi{.nodala = nod, .nokPvn = 21, .veikals = "http://127.0.0.1"}, kluss,
+                     zinot, kluss, ui::noProgress())
+                     .ierakstiti);
+         }},
+        {"Shopify's new buyer", V::Pasutijumi, "", V::Klienti, "N_KLIENT",
+         [&](const Lietotajs& l) {
+             viensIerakstits(
+                 ImportetShopifyPasutijumus(
+                     c(), l, LasitShopifyPasutijumus(shopify),
+                     ShopifyPasutijumuIestatijumi{.nodala = nod, .nokPvn = 21, .veikals = "http://127.0.0.1"},
+                     kluss, zinot, ui::noProgress())
+                     .ierakstiti);
+         }},
         {"WooCommerce's new buyer", V::Pasutijumi, "", V::Klienti, "N_KLIENT",
          [&](const Lietotajs& l) {
              db::SaveScope save(c());
@@ -141,7 +212,11 @@ TEST_F(ImportuJaunasKartesTiesibas, NewCardAsksItsKindsNewRight) {
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), AtteikumaZina(g.kartes, Darbiba::Jauns));
         }
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
+        // a job's lock keeps its own rows for the next run: no data of the firm
+        QStringList citi;
+        for (const QString& x : testlib::atskiribas(bija, testlib::nospiedums(c())))
+            if (!x.startsWith(QLatin1String("O_DARBU_"))) citi << x;
+        EXPECT_EQ(citi, QStringList());
 
         const int kartes = rindas(g.kartesTabula);
         try {

@@ -55,9 +55,10 @@ void saglabat(db::Connection& c, const QString& lietotajs) {
     iev.defPvn = 21;
     SaglabatSarakstu(
         c,
-        // the feed's window asks the goods' and the receiving waybills' right to add
-        Lietotajs{.LietotajaVards = lietotajs, .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT")}, iev,
-        saraksts(c), [](const QString&, bool) {}, ui::noProgress());
+        // the save asks the goods' and the receiving waybills' rights, and those of the groups it adds
+        Lietotajs{.LietotajaVards = lietotajs,
+                  .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT!2_TTTT38_TTTT")},
+        iev, saraksts(c), [](const QString&, bool) {}, ui::noProgress());
 }
 
 // Run only in the child process: the save as the window runs it.

@@ -2,13 +2,16 @@
 // added, one line per goods item on its feed's balances waybill, vanished articles' lines deleted,
 // the waybills redated and the departments' stock rebuilt; refused and failing saves write nothing.
 #include "exchange/feeds/LatakkoSaglabasana.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Busy.h"
+#include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -107,7 +110,7 @@ protected:
     }
     testlib::ZovadeDb db;
     Lietotajs l{.LietotajaVards = QStringLiteral("NOLIKTAVAS_PARZINIS_AR_GARU_VARDU"),
-                .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT")};
+                .LietotajaTiesibas = QStringLiteral("00_TTTT11_TTTT!2_TTTT38_TTTT")};
     int klienti[3] = {}, nodalas[3] = {}, pz[3] = {};
     SaglabasanasIevade iev;
     QStringList adreses, zurnals;
@@ -283,6 +286,71 @@ TEST_F(LatakkoSaglabasanaTest, FailedFeedKeepsItsWaybill) {
               QStringLiteral("0"));
     EXPECT_TRUE(zurnals.contains(
         QStringLiteral("RiepuZona: datus neizdevās ielasīt, tās atlikumu pavadzīme netiek mainīta")));
+}
+
+// The save writes receiving lines, goods and the groups it adds, each under its own right: a clerk
+// short of one is refused in that kind's words with nothing written, also when the refusal meets a
+// group to add in the middle of the pass; a group already there asks nothing. The groups' refusals
+// share their words, so each group's case gives the other group's right.
+TEST_F(LatakkoSaglabasanaTest, AsksTheRightOfEachKindItWrites) {
+    using V = RakstitajaVeids;
+    {
+        db::SaveScope s(c());
+        const int vasara = viens(QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE GNOS2 = 'S'")).toInt();
+        ievietot(
+            QStringLiteral("INSERT INTO N_PRGRUP (GNOS, ISPARENT) VALUES ('205/55R16', %1) RETURNING ISN")
+                .arg(vasara));
+        ievietot(QStringLiteral("INSERT INTO N_PAPILDGRUP3 (GNOS) VALUES ('Nokian') RETURNING ISN"));
+        s.commit();
+    }
+    // a first record whose size group and maker are there, then one needing a new size group or maker
+    const std::vector<PiegadesIeraksts> zinami = {
+        ieraksts(0, QStringLiteral("L1"), QStringLiteral("A-1"), 1, 10)};
+    std::vector<PiegadesIeraksts> jaunaGrupa = zinami, jaunsRazotajs = zinami;
+    jaunaGrupa.push_back(ieraksts(0, QStringLiteral("L2"), QStringLiteral("A-2"), 2, 10));
+    jaunaGrupa.back().PrecuGrupa = QStringLiteral("225/45R17");
+    jaunsRazotajs.push_back(ieraksts(0, QStringLiteral("L3"), QStringLiteral("A-3"), 3, 10));
+    jaunsRazotajs.back().BrandName = QStringLiteral("Viking");
+    const struct {
+        const char* tiesibas;
+        const std::vector<PiegadesIeraksts>& saraksts;
+        std::optional<std::pair<V, Darbiba>> atteikums; // none: saved
+        const char* rindas;                             // the Latakko waybill's lines once saved
+    } gadijumi[] = {
+        {"11_TTTT", zinami, std::pair{V::Preces, Darbiba::Jauns}, ""},
+        {"00_TFTF11_TTTT", zinami, std::pair{V::Preces, Darbiba::Labot}, ""},
+        {"00_TTTT", zinami, std::pair{V::Sanemsana, Darbiba::Jauns}, ""},
+        {"00_TTTT11_TTTT38_TTTT", jaunaGrupa, std::pair{V::PrecuGrupas, Darbiba::Jauns}, ""},
+        {"00_TTTT11_TTTT!2_TTTT", jaunsRazotajs, std::pair{V::PapildGrupas3, Darbiba::Jauns}, ""},
+        {"00_TTTT11_TTTT", zinami, std::nullopt, "L1|10|1|T"},
+        {"00_TTTT11_TTTT!2_TTTT", jaunaGrupa, std::nullopt, "L1|10|1|T;L2|10|2|T"},
+        {"00_TTTT11_TTTT38_TTTT", jaunsRazotajs, std::nullopt, "L1|10|1|T;L3|10|3|T"},
+    };
+    for (const auto& g : gadijumi) {
+        SCOPED_TRACE(std::string(g.tiesibas) + ", last record " + g.saraksts.back().ARTIKULS5.toStdString());
+        l.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
+        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
+        if (g.atteikums) {
+            try {
+                saglabat(g.saraksts);
+                ADD_FAILURE() << "saved without the right";
+            } catch (const core::Error& e) {
+                EXPECT_EQ(e.message(), AtteikumaZina(g.atteikums->first, g.atteikums->second));
+            }
+            // a job's lock keeps its own rows for the next run: no data of the firm
+            QStringList citi;
+            for (const QString& x : testlib::atskiribas(bija, testlib::nospiedums(c())))
+                if (!x.startsWith(QLatin1String("O_DARBU_"))) citi << x;
+            EXPECT_EQ(citi, QStringList());
+            continue;
+        }
+        saglabat(g.saraksts);
+        EXPECT_EQ(rindaNo(0), QString::fromLatin1(g.rindas));
+    }
+    EXPECT_EQ(rindas(QStringLiteral("SELECT P.ARTIKULS5, G.GNOS, M.GNOS FROM N_KLPREC P JOIN N_PRGRUP G ON "
+                                    "G.ISN = P.ISPRGRUPA JOIN N_PAPILDGRUP3 M ON M.ISN = P.ISPAPILDGRUP3 "
+                                    "WHERE P.ARTIKULS5 IN ('L2', 'L3') ORDER BY 1")),
+              (QStringList{QStringLiteral("L2|225/45R17|Nokian"), QStringLiteral("L3|205/55R16|Viking")}));
 }
 
 } // namespace

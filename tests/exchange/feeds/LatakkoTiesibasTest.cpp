@@ -1,5 +1,6 @@
-// The feeds window's status import rewrites the goods' statuses: grey for a clerk who may add goods
-// and receiving waybills but not edit goods, and for a viewer; enabled for ADMIN.
+// The feeds window's status import rewrites the goods' statuses and its save the goods already in
+// the catalogue: both grey for a clerk who may add goods and receiving waybills but not edit goods,
+// and for a viewer; enabled for ADMIN.
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/TempDir.h"
@@ -8,7 +9,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-TEST(LatakkoTiesibas, TheStatusImportNeedsTheGoodsEditRight) {
+TEST(LatakkoTiesibas, TheStatusImportAndTheSaveNeedTheGoodsEditRight) {
     testlib::TempDir tmp;
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::ZovadeDb db;
@@ -27,9 +28,11 @@ TEST(LatakkoTiesibas, TheStatusImportNeedsTheGoodsEditRight) {
         v.izvadesMape = tmp.path() + QLatin1Char('/');
         TLatakkoImports w(nullptr, v);
         testlib::showAndSettle(&w);
-        auto* b = w.findChild<QPushButton*>(QStringLiteral("btImportTarvikStatusi"));
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->isEnabled(), g.var);
+        for (const char* poga : {"btImportTarvikStatusi", "btSave"}) {
+            auto* b = w.findChild<QPushButton*>(QLatin1String(poga));
+            ASSERT_NE(b, nullptr) << poga;
+            EXPECT_EQ(b->isEnabled(), g.var) << poga;
+        }
         w.close();
     }
 }
