@@ -2,6 +2,7 @@
 #include "platform/core/Clock.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Datumi.h"
@@ -818,6 +819,8 @@ void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pava
     if (lietotajs.LietotajaVards == QLatin1String("ADMIN") ||
         LietotajaInfo(c, lietotajs.LietotajaVards, 2) == QLatin1String("T"))
         return;
+    // the lock closes the transfer to change: a user who may only look at it prints it as it was
+    if (!VarRakstit(lietotajs, RakstitajaVeids::Parvietosana, Darbiba::Labot)) return;
     // in a transaction of its own: nothing pending in the shared one is committed with the lock
     db::Transaction sava(c);
     sava.start();

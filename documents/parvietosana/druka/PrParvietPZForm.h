@@ -60,7 +60,7 @@ QString ParvMasinasTeksts(db::Connection& c, int masina);
 // sending department's own row before the all-departments row, lowest key first.
 QStringList ParvKontejumi(db::Connection& c, int pavadzime);
 // Locks a printed transfer in a transaction of its own on the connection, unless the user is exempt
-// from it.
+// from it; a user without the right to change transfers never locks one.
 void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pavadzime);
 // The spreadsheet copy's command (registry value "XLSKomanda" of the register's key): run with the
 // file's full path as its only argument and waited for; empty: none.

@@ -1,6 +1,7 @@
 #include "documents/pasutijumi/druka/PasutDrukasForma.h"
 
 #include "common/data/Kludas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Vaicajumi.h"
 #include "common/helpers/Teksti.h"
@@ -23,10 +24,7 @@ TPasutDrukasForma::TPasutDrukasForma(db::Connection& db, const QString& name, co
         if (!Bloket) return;
         // the paper is out: a lock that fails (the order changed elsewhere) is told, not thrown
         try {
-            // the user's exemption as it stands now, the user as the register handed it
-            if (LietotajaInfo(Savienojums(), FormasLietotajs(*this).LietotajaVards, 2) == QLatin1String("T"))
-                return;
-            BloketPasutijumu(Savienojums(), PasutijumaIsn);
+            BloketPasutijumu(Savienojums(), FormasLietotajs(*this), PasutijumaIsn);
         } catch (const core::Error& e) {
             FormasKluda(*this, QStringLiteral("BloketIzdrukato"), e.message(), e.detail());
         }
@@ -114,7 +112,11 @@ db::Value TPasutDrukasForma::Isi2(const QString& column) const {
     return {};
 }
 
-void BloketPasutijumu(db::Connection& c, int pasutijums) {
+void BloketPasutijumu(db::Connection& c, const Lietotajs& l, int pasutijums) {
+    // the user's exemption as it stands now, the user as the register handed it
+    if (LietotajaInfo(c, l.LietotajaVards, 2) == QLatin1String("T")) return;
+    // the lock closes the order to change: a user who may only look at it prints it as it was
+    if (!VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot)) return;
     db::Transaction sava(c);
     sava.start();
     db::SaveScope save(sava);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/Lietotajs.h"
 #include "common/output/DrukasForma.h"
 #include "platform/db/Condition.h"
 #include "platform/db/Value.h"
@@ -13,7 +14,7 @@
 // the user and firm settings (UzstaditSesiju), then previews, prints or exports QuickRep1. A form that
 // prints settings reads their rows anew in every run; one that prints none reads none. A form that
 // locks (Bloket) locks the order after a run to a printer only, in a short transaction of its own on
-// the form's connection, and not for a user exempt from locking.
+// the form's connection, and not for a user exempt from locking or one who may not change orders.
 class TPasutDrukasForma : public TDrukasForma {
 public:
     TPasutDrukasForma(db::Connection& db, const QString& name, const QString& caption);
@@ -53,8 +54,9 @@ private:
 };
 
 // Locks a printed order in a transaction of its own, so nothing pending in the shared one is committed
-// with it.
-void BloketPasutijumu(db::Connection& c, int pasutijums);
+// with it; a user exempt from the lock after printing, or without the right to change orders, locks
+// nothing.
+void BloketPasutijumu(db::Connection& c, const Lietotajs& l, int pasutijums);
 
 // The ORDER BY clause of an order's lines: a text the orders register's check of line orders lets
 // through, else by goods name; entry order breaks ties so the first row is always the same.

@@ -246,27 +246,32 @@ TEST_F(PrParvietPZTest, Postings) {
     EXPECT_EQ(ParvKontejumi(c(), pz), QStringList({"Bez PVN D-9 K-6", "PVN D-8 K-7"}));
 }
 
-// What each kind of run does: the log row every time; the lock only after a run to a printer and
-// not for an exempt user.
+// What each kind of run does: the log row every time; the lock only after a run to a printer, by a
+// user who may change transfers and is not exempt.
 TEST_F(PrParvietPZTest, RunModes) {
     d.LietotajaVards = QStringLiteral("JANIS");
-    izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'F')"),
-             {{"G", KodetTekstu(QStringLiteral("JANIS"))}});
+    for (const char* v : {"JANIS", "PETERIS"})
+        izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'F')"),
+                 {{"G", KodetTekstu(QString::fromLatin1(v))}});
     izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
              {{"G", KodetTekstu(QStringLiteral("ILZE"))}});
+    const char* labot = "13_TTFF";
     const struct {
         const char* kas;
         const char* lietotajs;
+        const char* tiesibas;
         int veids; // 0 prepare, 1 printer, 2 PDF save
         const char* bloks;
     } cases[] = {
-        {"preview", "JANIS", 0, "F"}, {"PDF", "JANIS", 2, "F"},     {"exempt", "ILZE", 1, "F"},
-        {"ADMIN", "ADMIN", 1, "F"},   {"printer", "JANIS", 1, "T"},
+        {"preview", "JANIS", labot, 0, "F"},      {"PDF", "JANIS", labot, 2, "F"},
+        {"exempt", "ILZE", labot, 1, "F"},        {"ADMIN", "ADMIN", "", 1, "F"},
+        {"viewer", "PETERIS", "13_TFFF", 1, "F"}, {"printer", "JANIS", labot, 1, "T"},
     };
     int rindas = 0;
     for (const auto& x : cases) {
         SCOPED_TRACE(x.kas);
         d.LietotajaVards = QString::fromLatin1(x.lietotajs);
+        d.LietotajaTiesibas = QString::fromLatin1(x.tiesibas);
         UzstaditSesiju(*forma, d.LietotajaDati(), d.FirmasDati());
         forma->PavadzISN = pz;
         commit();

@@ -25,12 +25,12 @@ protected:
         for (int i = 0; i < int(PasutijumaForma::Skaits); ++i)
             IestatitPasutijumaFormu(PasutijumaForma(i), {});
     }
-    void iznemums(const char* v) {
+    void iznemums(const char* v, const QString& kam = QStringLiteral("ADMIN")) {
         db::SaveScope save(z.conn());
         db::Query q(z.conn(),
                     QStringLiteral("UPDATE OR INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, :N) "
                                    "MATCHING (GNOS)"));
-        q.setParam(u"G", KodetTekstu(QStringLiteral("ADMIN")));
+        q.setParam(u"G", KodetTekstu(kam));
         q.setParam(u"N", QString::fromLatin1(v));
         q.exec();
         save.commit();
@@ -120,6 +120,39 @@ TEST_F(PasutBloksanaTests, LockTable) {
                                                       "ISN=%1")
                                            .arg(p)),
             QLatin1String(c.bloks));
+    }
+}
+
+// A print at once locks the order only for a user who may change orders and is not exempt: a viewer's
+// print, and an exempt editor's, leave it as it was.
+TEST_F(PasutBloksanaTests, LockAsksTheRightToChangeOrders) {
+    const struct {
+        const char* kas;
+        const char* tiesibas;
+        const char* iznemums;
+        const char* bloks;
+    } cases[] = {
+        {"editor", "17_TTFF", "F", "T"},
+        {"viewer", "17_TFFF", "F", "F"},
+        {"exempt editor", "17_TTFF", "T", "F"},
+    };
+    const auto uzFailu =
+        testlib::drukaFaila(QStringLiteral("PrPasutijumiRekins"), dir.file(QStringLiteral("druka.pdf")));
+    rep::setPreviewRunner([](rep::PreviewDialog&) { ADD_FAILURE() << "a print at once showed a preview"; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kas);
+        iznemums(c.iznemums, QStringLiteral("JANIS"));
+        DrukasVide v = vide();
+        v.lietotajs.LietotajaVards = QStringLiteral("JANIS");
+        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(c.tiesibas);
+        const qint64 p = ar_rindu();
+        saglabat();
+        PasutijumaDruka d;
+        d.pasutijums = int(p);
+        d.veids = 2;
+        d.uzPrinteri = true;
+        ASSERT_TRUE(AtvertPasutijumaFormu(PasutijumaForma::PrPasutijumiRekins, nullptr, v, d));
+        EXPECT_EQ(bloks(p), QLatin1String(c.bloks));
     }
 }
 
