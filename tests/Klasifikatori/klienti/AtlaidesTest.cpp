@@ -6,11 +6,11 @@
 
 namespace {
 
-class Atlaides : public BibliotekasVide {
+class Atlaides : public KlientuVide {
 protected:
     void TearDown() override {
         delete karte;
-        BibliotekasVide::TearDown();
+        KlientuVide::TearDown();
     }
     void paradit(int isn) {
         karte = CreateN_atlaides(nullptr, d);

@@ -21,7 +21,7 @@
 
 namespace {
 
-class KlientuEksports : public BibliotekasVide {
+class KlientuEksports : public KlientuVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();

@@ -19,7 +19,8 @@
 
 namespace {
 
-class KlientuImports : public BibliotekasVide {
+// the clients' list makes the client card beside it: the fixture takes both away with the database
+class KlientuImports : public KlientuVide {
 protected:
     QString lapa(const QVector<QVector<QVariant>>& rindas) { return rakstitLapu(dir, n, rindas); }
     QString kol(const QString& sql, const db::Params& p = {}) { return db::scalar<QString>(c(), sql, p); }

@@ -2,6 +2,7 @@
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
 #include "platform/core/Cancelled.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
@@ -27,6 +28,8 @@ QWidget* scPrecesLogs(Window, QWidget*) {
 class SpecCenuLapa : public KlientuVide {
 protected:
     void SetUp() override {
+        // the tab's dates start from today: a fixed day, so the prices stand inside their default end
+        core::setNowForTests(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
         KlientuVide::SetUp();
         SetWindowOpener(&scPrecesLogs);
         gr1 = ievietot("INSERT INTO N_PRGRUP (ISPARENT, GNOS) VALUES (0, 'Piens')");
@@ -41,6 +44,7 @@ protected:
     void TearDown() override {
         SetWindowOpener(nullptr);
         KlientuVide::TearDown();
+        core::setNowForTests({});
     }
     int klients(const QString& n, int g, const QString& regnr) {
         return ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, ISKLGRUPA, REGNR) VALUES (:N, 'T', :G, :R)",
