@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The sources' writes found by what they do, whatever their function is named and wherever it lives:
@@ -16,8 +17,9 @@
 // in a helper of its file's own that it calls. A save unit around calls of other functions only is no
 // write of its own (those functions are read themselves), and neither is a writer class used, as each
 // one asks its kind's right at its save. Each such function must ask the rights table (PrasitTiesibas,
-// VarRakstit, or a helper of its file that does) before its first write, for the action it writes: a
-// delete asks the delete right, a save the edit or new one.
+// VarRakstit, or a helper of its file that does) before its first write, for the action it writes (a
+// delete asks the delete right, a save the edit or new one) and for the kind of the register's or
+// card's table it writes.
 namespace {
 
 struct Funkcija {
@@ -645,26 +647,29 @@ void palidzuRakstisanas(std::vector<Funkcija>& visas, const QSet<QString>& atlau
     vardi.sort();
     const QRegularExpression izsaukums(
         QStringLiteral(R"((?<!\.)(?<!->)\b(%1)\s*\()").arg(vardi.join(QLatin1Char('|'))));
+    static const QRegularExpression tabula(QStringLiteral(R"re("([A-Z][A-Z0-9_]+)")re"));
     for (Funkcija& f : visas) {
-        const auto m = izsaukums.match(f.kermenis);
-        if (!m.hasMatch() || (f.klase.isEmpty() && m.captured(1) == f.vards)) continue;
-        if (palidzi[m.captured(1)].fails != f.fails && savi.value(f.fails).contains(m.captured(1))) continue;
-        const Funkcija& p = palidzi[m.captured(1)];
-        f.tabulas.unite(p.tabulas);
-        // a shared insert writes the table its caller names
-        if (kopigieIevietotaji().contains(p.fails + QLatin1Char(' ') + p.vards))
-            for (auto k = izsaukums.globalMatch(f.kermenis); k.hasNext();) {
-                const auto x = k.next();
-                if (x.captured(1) != p.vards) continue;
-                static const QRegularExpression tabula(QStringLiteral(R"re("([A-Z][A-Z0-9_]+)")re"));
-                for (auto t = tabula.globalMatch(argumenti(f.kermenis, x.capturedEnd() - 1)); t.hasNext();)
+        bool pirmais = true;
+        for (auto k = izsaukums.globalMatch(f.kermenis); k.hasNext();) {
+            const auto m = k.next();
+            const QString vards = m.captured(1);
+            if ((f.klase.isEmpty() && vards == f.vards) ||
+                (palidzi[vards].fails != f.fails && savi.value(f.fails).contains(vards)))
+                continue;
+            const Funkcija& p = palidzi[vards];
+            f.tabulas.unite(p.tabulas);
+            // a shared insert writes the table its caller names
+            if (kopigieIevietotaji().contains(p.fails + QLatin1Char(' ') + p.vards))
+                for (auto t = tabula.globalMatch(argumenti(f.kermenis, m.capturedEnd() - 1)); t.hasNext();)
                     f.tabulas.insert(t.next().captured(1));
-            }
-        if (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()) continue;
-        f.dzesana = f.rakstisana < 0 ? p.dzesana : f.dzesana && p.dzesana;
-        f.dzes = f.dzes || p.dzes;
-        f.rakstisana = m.capturedStart();
-        f.ko = QStringLiteral("%1() of %2").arg(p.vards, p.fails);
+            // the first call is where the caller writes, unless it wrote before
+            if (!std::exchange(pirmais, false) || (f.rakstisana >= 0 && f.rakstisana < m.capturedStart()))
+                continue;
+            f.dzesana = f.rakstisana < 0 ? p.dzesana : f.dzesana && p.dzesana;
+            f.dzes = f.dzes || p.dzes;
+            f.rakstisana = m.capturedStart();
+            f.ko = QStringLiteral("%1() of %2").arg(p.vards, p.fails);
+        }
     }
 }
 
@@ -834,18 +839,6 @@ QStringList nepareiziVeidi(const QString& kas, const Funkcija& f, const QSet<QSt
         }
         r << QStringLiteral("writes %1 but asks no right of its kind %2 (asks %3)")
                  .arg(t, v->second, prasa.join(QLatin1Char(',')));
-    }
-    return r;
-}
-
-// The writes known to ask nothing yet, "file function" per line, to be mended: the list only shrinks.
-QSet<QString> neizlabotie() {
-    QFile f(testlib::sourceDir() + QStringLiteral("/tests/common/rakstitaji/rakstisanas_bez_tiesibam.txt"));
-    QSet<QString> r;
-    if (!f.open(QIODevice::ReadOnly)) return r;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString x = l.trimmed();
-        if (!x.isEmpty() && !x.startsWith(QLatin1Char('#'))) r.insert(x);
     }
     return r;
 }
@@ -1161,17 +1154,11 @@ int SaglabatTabulasRindu(int x) { return x; }
 } // namespace
 int ArSavu() { return SaglabatTabulasRindu(1); }
 )src");
-    std::vector<Funkcija> visas;
-    QHash<QString, QSet<QString>> savi;
-    for (const auto& [fails, teksts] : {std::pair{"a.cpp", palidzis}, {"b.cpp", izsauceji}, {"c.cpp", savs}})
-        for (Funkcija& x : failaFunkcijas(QString::fromLatin1(fails), teksts, brivas)) {
-            savi[x.fails].insert(x.vards);
-            if (!x.lokala) visas.push_back(std::move(x));
-        }
-    jautajumuIetinumi(visas);
-    palidzuRakstisanas(visas, {}, savi);
+    const std::vector<Avots> avoti{{QStringLiteral("a.cpp"), palidzis, {}},
+                                   {QStringLiteral("b.cpp"), izsauceji, {}},
+                                   {QStringLiteral("c.cpp"), savs, {}}};
     std::map<QString, Funkcija> v;
-    for (Funkcija& x : visas)
+    for (Funkcija& x : skenet(avoti, brivas, {}))
         v[x.vards] = x;
     EXPECT_EQ(v.at(QStringLiteral("ArSavu")).rakstisana, -1) << "its file's own function is not the helper";
     EXPECT_EQ(v.at(QStringLiteral("SaglabatKarti")).ko, QStringLiteral("SaglabatTabulasRindu() of a.cpp"));
@@ -1204,11 +1191,7 @@ void ParbauditsCaurVietejo(db::Connection& c, const Lietotajs& l) {
     EXPECT_LT(caur.at(QStringLiteral("ParbauditsCaurVietejo")).prasa,
               caur.at(QStringLiteral("ParbauditsCaurVietejo")).rakstisana);
     // a helper the rights table lets write without a right lends no write
-    std::vector<Funkcija> atlauts = failaFunkcijas(QStringLiteral("a.cpp"), palidzis, brivas);
-    for (Funkcija& x : failaFunkcijas(QStringLiteral("b.cpp"), izsauceji, brivas))
-        atlauts.push_back(std::move(x));
-    palidzuRakstisanas(atlauts, {QStringLiteral("a.cpp SaglabatTabulasRindu")});
-    for (const Funkcija& x : atlauts)
+    for (const Funkcija& x : skenet(avoti, brivas, {QStringLiteral("a.cpp SaglabatTabulasRindu")}))
         if (x.vards == QLatin1String("SaglabatKarti")) EXPECT_EQ(x.rakstisana, -1);
 }
 
@@ -1289,7 +1272,7 @@ int Ievietot(db::Connection& c, const QString& t, const db::Params& p) {
 }
 
 // Every function that writes the firm's data asks the right of the kind it writes before its first
-// write, or the rights table says why it needs none; those not mended yet are listed beside this test.
+// write, or the rights table says why it needs none.
 TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
     const std::multimap<QString, Funkcija> visi = rakstosasFunkcijas();
     // the scan must see the entry points it exists for, or it reads nothing
@@ -1300,7 +1283,6 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
     std::map<QString, QString> atlauts;
     for (const RakstisanaBezTiesibam& x : FunkcijasBezTiesibam())
         atlauts[x.kas] = x.kapec;
-    const QSet<QString> vel = neizlabotie();
     QSet<QString> redzeti, citaVeida, lietoti;
     for (const RakstisanaBezTiesibam& x : CitaVeidaRakstisanas())
         citaVeida.insert(x.kas);
@@ -1311,10 +1293,7 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
             f.prasa < 0 || f.prasa > f.rakstisana
                 ? QStringLiteral("writes (%1) but asks no right of the rights table before it").arg(f.ko)
                 : nepareizaDarbiba(f);
-        if (vel.contains(kas))
-            EXPECT_FALSE(kluda.isEmpty())
-                << kas.toStdString() << " now asks its right: take it off rakstisanas_bez_tiesibam.txt";
-        else if (!kluda.isEmpty())
+        if (!kluda.isEmpty())
             ADD_FAILURE() << kas.toStdString() << " " << kluda.toStdString();
         else
             for (const QString& k : nepareiziVeidi(kas, f, citaVeida, lietoti))
@@ -1332,8 +1311,4 @@ TEST(RakstisanasTiesibas, EveryWriteAsksTheRightOfWhatItWrites) {
         EXPECT_TRUE(redzeti.contains(kas)) << "the rights table lets " << kas.toStdString()
                                            << " write without a right, but the scan no longer finds it";
     }
-    for (const QString& kas : vel)
-        EXPECT_TRUE(redzeti.contains(kas)) << kas.toStdString()
-                                           << " is listed as not yet asking its right but the scan no longer "
-                                              "finds it there: take it off rakstisanas_bez_tiesibam.txt";
 }
