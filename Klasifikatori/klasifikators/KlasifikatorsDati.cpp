@@ -125,9 +125,14 @@ const std::vector<KlasifikatoraVeids>& KlasifikatoruVeidi() {
     return v;
 }
 
-const KlasifikatoraVeids& VeidsPecTabulas(const QString& tabula) {
+const KlasifikatoraVeids* AtrastVeiduPecTabulas(const QString& tabula) {
     for (const KlasifikatoraVeids& v : KlasifikatoruVeidi())
-        if (v.tabula == tabula.trimmed().toUpper()) return v;
+        if (v.tabula == tabula.trimmed().toUpper()) return &v;
+    return nullptr;
+}
+
+const KlasifikatoraVeids& VeidsPecTabulas(const QString& tabula) {
+    if (const KlasifikatoraVeids* v = AtrastVeiduPecTabulas(tabula)) return *v;
     throw core::Error(QStringLiteral("Saraksts nav paredzēts tabulai: %1").arg(tabula));
 }
 

@@ -31,6 +31,8 @@ struct KlasifikatoraVeids {
 const std::vector<KlasifikatoraVeids>& KlasifikatoruVeidi();
 // The kind of a table of the list; core::Error for a table the list does not serve.
 const KlasifikatoraVeids& VeidsPecTabulas(const QString& tabula);
+// The same, or null for a table the list does not serve (none chosen yet).
+const KlasifikatoraVeids* AtrastVeiduPecTabulas(const QString& tabula);
 // The table that a picker's kind names: a table of the list, or a rights code of one.
 QString TabulaPecVeida(const QString& veids);
 

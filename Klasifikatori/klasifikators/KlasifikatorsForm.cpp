@@ -162,9 +162,7 @@ void TKlasifikators::showEvent(QShowEvent* e) {
     if (!veids.isEmpty()) {
         // a picker: the kind is a table of the list or a rights code of one
         TabulasNosaukums = TabulaPecVeida(veids);
-        const KlasifikatoraVeids* v = nullptr;
-        for (const KlasifikatoraVeids& k : KlasifikatoruVeidi())
-            if (k.tabula == TabulasNosaukums) v = &k;
+        const KlasifikatoraVeids* v = AtrastVeiduPecTabulas(TabulasNosaukums);
         TiesibuKods =
             v && v->kodi.contains(veids) ? veids : (v && !v->kodi.isEmpty() ? v->kodi.first() : QString());
         setProperty("IzveletaisVeids", QString());
@@ -181,9 +179,7 @@ void TKlasifikators::aktivizet() {
     if (!Sesija.ZOVADE_DB) return;
     // the rights hold before a table is chosen too: a window shown bare offers a viewer no write
     // the caller's code, and the right the table's writes ask: no command is enabled whose write refuses
-    const KlasifikatoraVeids* kv = nullptr;
-    for (const KlasifikatoraVeids& k : KlasifikatoruVeidi())
-        if (k.tabula == TabulasNosaukums) kv = &k;
+    const KlasifikatoraVeids* kv = AtrastVeiduPecTabulas(TabulasNosaukums);
     const auto var = [this, kv](Darbiba d) {
         return IrTiesibas(Sesija, TiesibuKods, int(d)) &&
                (!kv || VarRakstit(Sesija.LietotajaDati(), kv->tiesibas, d));

@@ -48,10 +48,9 @@ qint64 kiAtslega(KiVaicajumi& v, const QString& sql, const db::Params& p) {
     return k;
 }
 
-// The key of the row that `sel` finds, inserting it by `ievietot` when missing (in the import's own
-// transaction, so a row given up goes with it).
-qint64 kiAtrastVaiIevietot(KiVaicajumi& v, const QString& sel, const QString& ievietot, const db::Params& p) {
-    if (const qint64 k = kiAtslega(v, sel, p)) return k;
+// Inserts the row by `ievietot` and returns its key (in the import's own transaction, so a row given up
+// goes with it).
+qint64 kiIevietot(KiVaicajumi& v, const QString& ievietot, const db::Params& p) {
     db::Query& q = v(ievietot + QStringLiteral(" RETURNING ISN"));
     q.setParams(p);
     q.exec();
@@ -66,7 +65,7 @@ qint64 kiBanka(KiVaicajumi& v, const Lietotajs& l, const QString& nosaukums, con
     if (const qint64 k = kiAtslega(v, sel, p)) return k;
     // a bank the firm does not have is a bank's card, under the banks' right
     PrasitTiesibas(l, RakstitajaVeids::Bankas, Darbiba::Jauns);
-    return kiAtrastVaiIevietot(v, sel, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"), p);
+    return kiIevietot(v, QStringLiteral("INSERT INTO N_BANKA (GNOS, KODS) VALUES (:G, :K)"), p);
 }
 
 // Commits every 500 rows counted from 2 for the header, as the import always did. A stop asked
@@ -151,13 +150,13 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
             } else if (l.veids == KlientaLauks::Banka) {
                 v = QString::number(kiBanka(sag, importetajs, l.bankasNosaukums, v));
             } else if (l.veids == KlientaLauks::AgentaVards) {
-                const QString sel = QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G");
-                qint64 agents = kiAtslega(sag, sel, {{"G", v}});
+                qint64 agents = kiAtslega(
+                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"), {{"G", v}});
                 // a new agent is an agent's card: it asks the agents' right, a found one asks nothing
                 if (agents == 0) {
                     PrasitTiesibas(importetajs, RakstitajaVeids::Agenti, Darbiba::Jauns);
-                    agents = kiAtrastVaiIevietot(
-                        sag, sel, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"), {{"G", v}});
+                    agents = kiIevietot(sag, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"),
+                                        {{"G", v}});
                 }
                 v = QString::number(agents);
             }
@@ -518,14 +517,19 @@ double kiProcenti(const QVariant& v) {
         return v.toDouble();
     return core::parseNumber(KlientuImportaTeksts(v).trimmed()).value_or(0);
 }
+
+// The discounts' import adds clients' prices and changes those there are; the discounts are special
+// prices, added and changed under their edit letter, as the command asks.
+void kiAtlaizuTiesibas(const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
+}
 } // namespace
 
 KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
                                           const ImportaRindasKluda& kluda, ui::IProgress& progress) {
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
-    // the discounts are special prices, added and changed under their edit letter, as the command asks
-    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
+    kiAtlaizuTiesibas(l);
     db::Transaction tr(c);
     tr.start();
     KiVaicajumi sag(c, tr);
@@ -603,8 +607,6 @@ KlientuImportaRezultats AtlaidesNoTabulas(db::Connection& c, const Lietotajs& l,
 KlientuImportaRezultats AtlaidesNoXLS(db::Connection& c, const Lietotajs& l, const QString& fails,
                                       const ImportaRindasKluda& kluda, ui::IProgress& progress) {
     // refused before the file is read
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Jauns);
-    PrasitTiesibas(l, RakstitajaVeids::Klienti, Darbiba::Labot);
-    PrasitTiesibas(l, RakstitajaVeids::SpecCenas, Darbiba::Labot);
+    kiAtlaizuTiesibas(l);
     return AtlaidesNoTabulas(c, l, kiLapa(fails), kluda, progress);
 }

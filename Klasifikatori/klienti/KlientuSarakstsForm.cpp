@@ -310,7 +310,7 @@ void Tn_klientSaraksts::iestatitKomandas() {
     for (const char* v : {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV"})
         komanda(v, jauni);
     komanda("miKlientuBankasNoXLS", jauni && labot);
-    komanda("miAtlaidesNoXLS", jauni && labot && IrTiesibas(Sesija, QStringLiteral("57"), 1));
+    komanda("miAtlaidesNoXLS", jauni && labot && VarRakstit(l, RakstitajaVeids::SpecCenas, Darbiba::Labot));
 }
 
 void Tn_klientSaraksts::AtjaunotKlientuSarakstu() {

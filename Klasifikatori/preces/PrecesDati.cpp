@@ -223,13 +223,16 @@ QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merki
     return {};
 }
 
+const KokaVeids& PrecuLogaGrupas() {
+    static const KokaVeids v{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas};
+    return v;
+}
+
 bool PardevetPrGrupu(db::Connection& c, const Lietotajs& l, qint64 grupa, const QString& gnos) {
     if (db::scalar<qint64>(c, QStringLiteral("SELECT ISN FROM N_PRGRUP WHERE ISN = :ISN"), {{"ISN", grupa}},
                            0) == 0)
         return false;
-    KokaParsaukt(c, l,
-                 KokaVeids{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas},
-                 grupa, gnos);
+    KokaParsaukt(c, l, PrecuLogaGrupas(), grupa, gnos);
     // logged once the rename stands: a refused rename leaves no row
     InsertOperacija(c, l.LietotajaVards, QStringLiteral("J"), gnos.left(15), QStringLiteral("N_PRGRUP"),
                     core::today(), int(grupa), QString());

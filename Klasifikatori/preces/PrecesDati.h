@@ -9,6 +9,7 @@
 #include <vector>
 
 struct Lietotajs;
+struct KokaVeids;
 
 namespace db {
 class Connection;
@@ -27,6 +28,9 @@ int PrGrupasApaksDzilums(db::Connection& c, qint64 isn);
 QString JaunasApaksgrupasKluda(db::Connection& c, qint64 vecaks);
 // The message that refuses moving group `grupa` under `merkis`; empty when it may move.
 QString PrGrupasParvietosanasKluda(db::Connection& c, qint64 grupa, qint64 merkis);
+// The goods groups as the goods window's tree writes them: a plain classifier tree under the goods
+// groups' right, no log rows or stamps on a new group.
+const KokaVeids& PrecuLogaGrupas();
 // Stores the new name with an operation-log row; false when the group is gone.
 bool PardevetPrGrupu(db::Connection& c, const Lietotajs& l, qint64 grupa, const QString& gnos);
 

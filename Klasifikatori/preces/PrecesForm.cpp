@@ -49,9 +49,6 @@
 
 namespace {
 
-// The goods groups as a plain classifier tree: no log rows or stamps on a new group.
-const KokaVeids prGrupuKoks{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas};
-
 Tn_klprec* n_klprec = nullptr;
 const QString precesAtslega = QStringLiteral("Software\\Tolvern\\Kalnavo\\ZovadeKlasif");
 const char* const meklesanasVertibas[5] = {
@@ -920,7 +917,8 @@ void Tn_klprec::AtliktClick() {
 void Tn_klprec::btJaunsGrupaClick() {
     const QString gnos = QStringLiteral("Jauna preču grupa");
     try {
-        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), prGrupuKoks, 0, gnos);
+        const qint64 k =
+            KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), PrecuLogaGrupas(), 0, gnos);
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, 0);
@@ -944,7 +942,8 @@ void Tn_klprec::JaunsZemTekClick() {
             return;
         }
         const QString gnos = QStringLiteral("Jauna preču grupa (Zem esošās)");
-        const qint64 k = KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), prGrupuKoks, vk, gnos);
+        const qint64 k =
+            KokaJaunsIeraksts(*precuDb(Sesija), Sesija.LietotajaDati(), PrecuLogaGrupas(), vk, gnos);
         auto* m = new QTreeWidgetItem(QStringList{gnos});
         m->setData(0, ui::Tree::KeyRole, k);
         m->setData(0, ui::Tree::ParentRole, vk);
@@ -1068,7 +1067,7 @@ void Tn_klprec::TreeView1EndDrag(QTreeWidgetItem* vilktais, QTreeWidgetItem* mer
                                         {gnos, merkis->text(0).trimmed()}),
                           QString(), ui::Yes | ui::No, ui::No) != ui::Yes)
             return;
-        KokaParvietot(c, Sesija.LietotajaDati(), prGrupuKoks, grupa, uz);
+        KokaParvietot(c, Sesija.LietotajaDati(), PrecuLogaGrupas(), grupa, uz);
         TreeView1->moveNode(vilktais, merkis);
         vilktais->setData(0, ui::Tree::ParentRole, uz);
     } catch (const std::exception& e) {

@@ -334,10 +334,7 @@ void TPrecesGrupuKomandas::Prvietotdotogrupuuzpirmolmeni1Click() {
         return;
     bool ok = false;
     izpildit("Prvietotdotogrupuuzpirmolmeni1Click", [&] {
-        KokaParvietot(
-            pgkDb(w->Sesija), w->Sesija.LietotajaDati(),
-            KokaVeids{.tabula = QStringLiteral("N_PRGRUP"), .tiesibas = RakstitajaVeids::PrecuGrupas},
-            ui::Tree::key(m), 0);
+        KokaParvietot(pgkDb(w->Sesija), w->Sesija.LietotajaDati(), PrecuLogaGrupas(), ui::Tree::key(m), 0);
         ok = true;
     });
     if (!ok) return;

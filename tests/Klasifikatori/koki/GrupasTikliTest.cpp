@@ -3,13 +3,13 @@
 #include "common/data/Atlase.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "platform/ui/Modal.h"
-#include "tests/testlib/BibliotekasVide.h"
+#include "tests/Klasifikatori/koki/KokuVide.h"
 #include <QLineEdit>
 #include <QPushButton>
 
 // The client-group and shop-chain trees: what they share with the department tree and where they
 // differ, one table of the two.
-class GrupasTikliTest : public BibliotekasVide {
+class GrupasTikliTest : public KokuVide {
 protected:
     struct Koks {
         QString tabula;
@@ -33,17 +33,6 @@ protected:
              "Jauns veikalu tīkls (Zem esošā)", "Dzēst nedrīkst, dotajam veikalu tīklam ir apakštīkli !!!",
              "Jums nav tiesības pārvietot veikalu tīklus !!!", false},
         };
-    }
-    int rinda(const QString& t, const QString& nos, int vecaks = 0) {
-        return ievietot(QString("INSERT INTO %1 (GNOS, ISPARENT) VALUES (:G, :P)").arg(t),
-                        {{"G", nos}, {"P", vecaks}});
-    }
-    static void aktivizet(TKlasifikatoraKoks* w) {
-        struct Pieeja : TKlasifikatoraKoks {
-            using TKlasifikatoraKoks::activated;
-        };
-        w->ensureCreated();
-        static_cast<Pieeja*>(w)->activated();
     }
     ui::ScriptedModal kartes;
 };

@@ -1,27 +1,14 @@
 #include "Klasifikatori/koki/KlientuGrupSarForm.h"
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
+#include "tests/Klasifikatori/koki/KokuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
-#include "tests/testlib/BibliotekasVide.h"
 #include <QPushButton>
 #include <deque>
 #include <string>
 
 // The classifier trees' writes ask the right of the tree they write, whichever window or import calls
 // them, and the trees' windows offer only the commands those writes let through.
-class KokuRakstisanasTiesibas : public BibliotekasVide {
-protected:
-    int rinda(const QString& t, const QString& nos, int vecaks = 0) {
-        return ievietot(QString("INSERT INTO %1 (GNOS, ISPARENT) VALUES (:G, :P)").arg(t),
-                        {{"G", nos}, {"P", vecaks}});
-    }
-    static void aktivizet(TKlasifikatoraKoks* w) {
-        struct Pieeja : TKlasifikatoraKoks {
-            using TKlasifikatoraKoks::activated;
-        };
-        w->ensureCreated();
-        static_cast<Pieeja*>(w)->activated();
-    }
-};
+class KokuRakstisanasTiesibas : public KokuVide {};
 
 TEST_F(KokuRakstisanasTiesibas, EveryTreeWriteAsksItsTreesRight) {
     const struct {

@@ -46,12 +46,15 @@ TEST_F(PrecuGrupuTiesibas, RenameAndImportsAskTheirRight) {
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN = :I", {{"I", prece}}),
               "Vēlreiz");
     const double bija = skaitlis("SELECT COUNT(*) FROM N_KLPREC");
-    try {
-        ImportetPrecesPecISN(c(), labotajs, lapa({"ISN", "GNOS"}, {{999999, QStringLiteral("Jauna prece")}}),
-                             z);
-    } catch (const core::Error& e) {
-        EXPECT_EQ(e.message(), AtteikumaZina(V::Preces, D::Jauns));
-    }
+    // the refused row is a failed row of the import, told with the refusal's words
+    QStringList kludas;
+    ApmainasZinas zinas;
+    zinas.kluda = [&kludas](const QString& k, const QString&) { kludas << k; };
+    EXPECT_EQ(ImportetPrecesPecISN(c(), labotajs,
+                                   lapa({"ISN", "GNOS"}, {{999999, QStringLiteral("Jauna prece")}}), zinas)
+                  .kludainas,
+              1);
+    EXPECT_EQ(kludas, QStringList{AtteikumaZina(V::Preces, D::Jauns)});
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM N_KLPREC"), bija);
     // ADMIN renames
     EXPECT_TRUE(PardevetPrGrupu(c(), d.LietotajaDati(), grupa, QStringLiteral("Admina")));
