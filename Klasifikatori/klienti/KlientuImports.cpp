@@ -124,10 +124,11 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
     tr.start();
     KiVaicajumi sag(c, tr);
     KiPartijas partijas(tr, progress, int(t.rows.size()));
-    // a missing group is part of the client the import adds, under the clients' right it asked
     const Lietotajs& importetajs = l;
-    KokaVeids klGrupas = KlientuGrupuKoks();
-    klGrupas.tiesibas = RakstitajaVeids::Klienti;
+    // a missing group is a client group's card, under the client groups' right
+    const KokaVeids klGrupas = KlientuGrupuKoks();
+    // a row of a client the firm has changes its card: it needs the edit right, a new one the new
+    const bool labot = VarRakstit(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     int nepievienoti = 0;
     for (const QVector<QVariant>& r : t.rows) {
         if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
@@ -135,11 +136,20 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
         const KlientaRinda rinda = KlientaRindaNoSunam(t.fieldNames, r, kolonnas, rezims);
         const QString &vards = rinda.vards, &regnr = rinda.regnr, &isn = rinda.isn,
                       &nezinama = rinda.nezinama;
+        // mode 2 with no key matches no client
+        const qint64 atrasts =
+            rezims == 1 ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                                    {{"R", regnr}})
+                        : (isn.toLongLong() > 0
+                               ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
+                                           {{"I", isn.toLongLong()}})
+                               : 0);
+        const bool atteikts = atrasts && !labot;
         QStringList nos;
         std::vector<db::Value> vert;
         // names become keys only for a row that will be written: a refused row adds no group or agent
         for (const KlientaLauks& l : rinda.lauki) {
-            if (!nezinama.isEmpty()) break;
+            if (!nezinama.isEmpty() || atteikts) break;
             QString v = l.vertiba;
             if (l.veids == KlientaLauks::GrupasVards) {
                 qint64 grupa = kiAtslega(
@@ -171,16 +181,10 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
                   vards + QLatin1Char('\n') + db);
             ++nepievienoti;
         };
-        // mode 2 with no key matches no client
-        const qint64 atrasts =
-            rezims == 1 ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
-                                    {{"R", regnr}})
-                        : (isn.toLongLong() > 0
-                               ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
-                                           {{"I", isn.toLongLong()}})
-                               : 0);
         if (!nezinama.isEmpty()) {
             zina(atrasts == 0, QStringLiteral("Nezināma kolonna: ") + nezinama);
+        } else if (atteikts) {
+            zina(false, AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
         } else if (atrasts) {
             const QString atslega = rezims == 1 ? regnr : isn;
             if (!nos.isEmpty() && !atslega.isEmpty()) {

@@ -372,3 +372,21 @@ TEST_F(KlientuImports, JaunaBankaPrasaBankuTiesibas) {
                       jauna);
     EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_BANKA WHERE KODS = 'PARXLV22'"), 1);
 }
+
+// A row of a client the firm has changes its card: a clerk who may add clients but not edit them has
+// that row refused in the edit right's words, with no group made for it, and the new rows go in.
+TEST_F(KlientuImports, EsosaKlientaRindaPrasaLabosanasTiesibas) {
+    const int vecais = ievietot("INSERT INTO N_KLIENT (GNOS, REGNR, PIRCEJS) VALUES ('Vecais', 'LV1', 'T')");
+    commit();
+    const QString f =
+        lapa({{"GNOS", "REGNR", "ISKLGRUPA"}, {"Mainīts", "LV1", "Jauna grupa"}, {"Jauns", "LV9", "0"}});
+    const Lietotajs klerks{.LietotajaVards = QStringLiteral("KLERKS"),
+                           .LietotajaTiesibas = QStringLiteral("01_TFTF02_TTTT")};
+    EXPECT_EQ(KlientiNoXLS(c(), klerks, f, 1, kluda).nepievienoti, 1);
+    ASSERT_EQ(kludas.size(), 1);
+    EXPECT_TRUE(kludas[0].endsWith(AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot)))
+        << kludas[0].toStdString();
+    EXPECT_EQ(kol("SELECT GNOS FROM N_KLIENT WHERE ISN=:I", {{"I", vecais}}), "Vecais");
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS='Jauna grupa'"), 0);
+    EXPECT_EQ(skaits("SELECT COUNT(*) FROM N_KLIENT WHERE REGNR='LV9'"), 1);
+}
