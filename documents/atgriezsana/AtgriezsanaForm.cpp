@@ -141,12 +141,11 @@ TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
     TiesibasLabot = IrTiesibas(Sesija, QStringLiteral("16"), 1);
     TiesibasJauns = IrTiesibas(Sesija, QStringLiteral("16"), 2);
     TiesibasDzest = IrTiesibas(Sesija, QStringLiteral("16"), 3);
-    // the lines' 3D places change the return's lines: grey from the start for whom may not edit them
+    // the lines' 3D places change the return's lines: the line page's refresh greys the spreading for
+    // whom may not edit them, and it is grey before that page is first shown too
     if (!TiesibasLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     m_tiesibasPardot = IrTiesibas(Sesija, QStringLiteral("18"), 2);
     m_tiesibasParvietot = IrTiesibas(Sesija, QStringLiteral("13"), 2);
-    // the line page's refresh greys the spreading; it is grey before that page is first shown too
-    if (!TiesibasLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     AtlautasNodalas = Sesija.LietotajaNodalas;
     resize(QSize(1058, 709) * 99 / 100);
     lasitRegistru();

@@ -226,11 +226,6 @@ void TAtgriezsana::Prvietotvisupavadzmi1Click() {
 void TAtgriezsana::EksportsuzVISION1Click() {
     const db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
-    // the export marks the return as sent: a change of it
-    if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Atgriezsana, Darbiba::Labot)) {
-        ui::msg().show(AtteikumaZina(RakstitajaVeids::Atgriezsana, Darbiba::Labot));
-        return;
-    }
     const int isn = g.value(g.row(), u"ISN").toInt();
     QString sakne;
     reg::RegKey k;
@@ -241,6 +236,7 @@ void TAtgriezsana::EksportsuzVISION1Click() {
     } catch (const core::Error&) {
     }
     AtgrVisionRezultats r;
+    // the export marks the return as sent, a change of it: refused before any file is written
     try {
         r = AtgrEksportsVISION(m_dati->conn(), Sesija, isn, VisionMape(sakne, Sesija.AtskaisuKatalogs));
     } catch (const TiesibuAtteikums& e) {

@@ -24,10 +24,6 @@ protected:
         rinda(h, preceX, 2);
         commit();
     }
-    QStringList faili() const {
-        return QDir(vision.path()).entryList(QDir::Files, QDir::Name) +
-               QDir(vision.path() + QStringLiteral("/DATA")).entryList(QDir::Files, QDir::Name);
-    }
     void TearDown() override {
         delete Atgriezsana;
         AtgrVide::TearDown();
@@ -38,17 +34,24 @@ protected:
 };
 
 TEST_F(AtgrVisionTiesibas, AViewerHandsNoReturnOver) {
-    const QString mape = VisionMape(vision.path(), {});
+    // each run into a root of its own: a refused one leaves its folder unmade
+    int n = 0;
     testlib::atteiktasRakstisanas(
         c(), d.LietotajaDati(),
         {{"VISION", RakstitajaVeids::Atgriezsana, Darbiba::Labot, [&](const Lietotajs& l) {
-              const QStringList bija = faili();
-              const AtgrVisionRezultats r = AtgrEksportsVISION(c(), l, h, mape);
-              EXPECT_EQ(faili(), bija) << "files written before the refusal";
-              (void)r;
+              const QString mape = VisionMape(vision.filePath(QStringLiteral("v%1").arg(++n)), {});
+              try {
+                  AtgrEksportsVISION(c(), l, h, mape);
+              } catch (const TiesibuAtteikums&) {
+                  EXPECT_FALSE(QDir(mape).exists()) << "files written before the refusal";
+                  throw;
+              }
           }}});
-    EXPECT_TRUE(faili().isEmpty());
-    const AtgrVisionRezultats r = AtgrEksportsVISION(c(), d.LietotajaDati(), h, mape);
+    // the user of the returns' right alone handed it over: unsent again for ADMIN's run
+    izpildit("UPDATE O_ATGPAV SET FTP_STATUSS = 0 WHERE ISN = :H", {{"H", h}});
+    commit();
+    const AtgrVisionRezultats r =
+        AtgrEksportsVISION(c(), d.LietotajaDati(), h, VisionMape(vision.path(), {}));
     EXPECT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.faili.size(), 3);
     EXPECT_EQ(skaitlis("SELECT COALESCE(FTP_STATUSS, 0) FROM O_ATGPAV WHERE ISN = :H", {{"H", h}}), 1);

@@ -113,26 +113,24 @@ TEST_F(PasutDrukasTiesibas, TheCostPricesAskTheGoodsAndTheOrdersEditRights) {
 TEST_F(PasutDrukasTiesibas, TheRewriteIsOfferedOnlyToWhomItsRightsLet) {
     const QString jautajums =
         QStringLiteral("Vai tiešām vēlaties veikt preču saraksta 3. cenas un pasūtījuma cenu maiņu ?");
-    testlib::katramLietotajam(z.conn(), dir.path(), "00_TFFF17_TFFF", [&](const SesijasVide& v, bool var) {
-        ka(v.lietotajs);
+    // the form after its preview, a question answered `atbilde`: what the user was shown
+    const auto piedavat = [&](ui::Btn atbilde) {
         TPrPasutPasizmDRNAkcize* f = pasutForma<TPrPasutPasizmDRNAkcize>();
         f->PasutijumaIsn = int(p);
         f->Rezims = 2;
         zinas.clear();
-        zinas.answers = {ui::No};
+        zinas.answers = {atbilde};
         PiedavatPasizmaksasCenas(*f);
-        EXPECT_EQ(zinas.shown,
+        return zinas.shown;
+    };
+    testlib::katramLietotajam(z.conn(), dir.path(), "00_TFFF17_TFFF", [&](const SesijasVide& v, bool var) {
+        ka(v.lietotajs);
+        EXPECT_EQ(piedavat(ui::No),
                   QStringList{var ? jautajums : AtteikumaZina(RakstitajaVeids::Preces, Darbiba::Labot)});
     });
     // goods edit alone: the orders' words
     ka(testlib::arTiesibam(z.dati.LietotajaDati(), QStringLiteral("00_TTFF17_TFFF")));
-    TPrPasutPasizmDRNAkcize* f = pasutForma<TPrPasutPasizmDRNAkcize>();
-    f->PasutijumaIsn = int(p);
-    f->Rezims = 2;
-    zinas.clear();
-    zinas.answers = {ui::Yes};
-    PiedavatPasizmaksasCenas(*f);
-    EXPECT_EQ(zinas.shown, QStringList{AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot)});
+    EXPECT_EQ(piedavat(ui::Yes), QStringList{AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot)});
     EXPECT_DOUBLE_EQ(cena(), 8);
 }
 
