@@ -144,7 +144,6 @@ protected:
     // is asked first; on a refusal, the user's rights' or the database's, the fields stay as they are
     // for the job to go on with, and the reason is given back.
     QString rakstitIestatijumus();
-    RakstitajaVeids IestatijumuVeids() const { return m_iestatijumuVeids; }
 
     // The window's values in its registry key: the schedules; a window keeping more reads and
     // writes them after the frame's.

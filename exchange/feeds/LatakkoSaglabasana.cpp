@@ -1,6 +1,7 @@
 #include "exchange/feeds/LatakkoSaglabasana.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/RakstitajuTiesibas.h"
+#include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/rakstitaji/SummasVelak.h"
@@ -84,27 +85,13 @@ public:
         db::Query q(m_c, QStringLiteral("SELECT FIRST 1 ISN FROM %1 WHERE GNOS = :G ORDER BY ISN").arg(t));
         q.setParam(u"G", vards).open();
         int isn = q.eof() ? 0 : q.field(0).asInt();
-        if (isn == 0 && pievienot) {
-            PrasitTiesibas(m_l, papildVeids(tabula), Darbiba::Jauns);
-            db::Query i(m_c, QStringLiteral("INSERT INTO %1 (GNOS) VALUES (:G) RETURNING ISN").arg(t));
-            i.setParam(u"G", vards).exec();
-            isn = i.field(0).asInt();
-        }
+        // a new one asks its own kind's right
+        if (isn == 0 && pievienot) isn = PrecuGrupaAtrastVaiIevietot(m_c, m_l, vards, {}, {}, tabula);
         m_papild.insert(k, isn);
         return isn;
     }
 
 private:
-    static RakstitajaVeids papildVeids(int tabula) {
-        switch (tabula) {
-        case 1:
-            return RakstitajaVeids::PapildGrupas1;
-        case 2:
-            return RakstitajaVeids::PapildGrupas2;
-        default:
-            return RakstitajaVeids::PapildGrupas3;
-        }
-    }
     db::Connection& m_c;
     const Lietotajs& m_l;
     QHash<QString, int> m_sezonas, m_izmeri, m_papild;

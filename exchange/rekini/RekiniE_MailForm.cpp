@@ -236,6 +236,14 @@ QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veid
         w->FormShow();
         w->showModal(owner);
     } else {
+        // the sent mark is refused alike for every document: told once, before any is shown or sent
+        try {
+            PrasitAtzimetNosutitu(vide.lietotajs, veids);
+        } catch (const core::Error& e) {
+            ui::msg().show(e.message());
+            w->RekinaForma = -1;
+            return {e.message()};
+        }
         // many documents: a long job that can be stopped between two documents, each one's letters sent
         // and its mark set whole
         const bool beigts = ui::runJob(

@@ -39,7 +39,8 @@ extern TRekiniE_Mail* RekiniE_Mail;
 TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide);
 
 // The opener's rule: one document shows the window modally, several are shown and sent without it
-// (the e-invoice choice preselected when asked); the error texts of those that were not sent. The
+// (the e-invoice choice preselected when asked); the error texts of those that were not sent. Several
+// for a user who may not mark them sent: the refusal told once and given back alone, none sent. The
 // order's lines go in `pasutijumuKartiba`, a waybill's layout-file print in `pavadzimesKartiba`.
 QStringList SutitRekinusEpasta(QWidget* owner, const SesijasVide& vide, int veids,
                                const std::vector<qint64>& dokumenti, bool eRekins,

@@ -164,10 +164,20 @@ int TExpVIA3L::SutitUzFTP(const QStringList& rindas, const QString& mape, const 
     return 0;
 }
 
+namespace {
+
+// The kinds of the documents an export sends, each marked sent in its own register.
+std::vector<Via3lVeids> eksportaVeidi(bool parvietosana) {
+    if (parvietosana) return {Via3lVeids::Parvietosana};
+    return {Via3lVeids::Izrakstisana, Via3lVeids::Atgriesana};
+}
+
+} // namespace
+
 bool TExpVIA3L::varEksportet(const Lietotajs& l, bool parvietosana) {
-    if (parvietosana) return VarRakstit(l, Via3lRegistrs(Via3lVeids::Parvietosana), Darbiba::Labot);
-    return VarRakstit(l, Via3lRegistrs(Via3lVeids::Izrakstisana), Darbiba::Labot) &&
-           VarRakstit(l, Via3lRegistrs(Via3lVeids::Atgriesana), Darbiba::Labot);
+    for (Via3lVeids k : eksportaVeidi(parvietosana))
+        if (!VarRakstit(l, Via3lRegistrs(k), Darbiba::Labot)) return false;
+    return true;
 }
 
 void TExpVIA3L::eksportet(bool parvietosana) {
@@ -176,8 +186,7 @@ void TExpVIA3L::eksportet(bool parvietosana) {
     if (!v.c) return;
     // each document sent is marked sent in its register: refused before anything is sent
     try {
-        for (Via3lVeids k : parvietosana ? std::vector{Via3lVeids::Parvietosana}
-                                         : std::vector{Via3lVeids::Izrakstisana, Via3lVeids::Atgriesana})
+        for (Via3lVeids k : eksportaVeidi(parvietosana))
             PrasitTiesibas(v.lietotajs, Via3lRegistrs(k), Darbiba::Labot);
     } catch (const TiesibuAtteikums& e) {
         PievienotStatusaRindu(e.message());

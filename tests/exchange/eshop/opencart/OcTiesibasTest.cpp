@@ -1,6 +1,7 @@
 // The OpenCart runs write the shop exchange's data (the stock, the clients' balances, the catalogue)
 // under its own right, and the orders' reading under the orders' new right: each refused before the
-// shop is touched, for a viewer and for a user lacking exactly that letter.
+// shop is touched, for a viewer and for a user lacking exactly that letter; one given that kind's right alone
+// is let through.
 #include "exchange/eshop/opencart/OcAtlikumi.h"
 #include "exchange/eshop/opencart/OcKlientuAtlikumi.h"
 #include "exchange/eshop/opencart/OcPasutijumi.h"
@@ -19,45 +20,37 @@ TEST(OcTiesibas, EachRunIsRefusedBeforeTheShopIsTouched) {
     auto s = OcSavienojums::Pieslegties(iestatijumi(QStringLiteral("oc_")));
     Klusa k;
     using V = RakstitajaVeids;
-    struct Gadijums {
-        const char* kas;
-        V veids;
-        Darbiba darbiba;
-        std::function<void(const Lietotajs&)> raksta;
-    };
-    const Gadijums gadijumi[] = {
-        {"the stock", V::WWWVeikals, Darbiba::Labot,
-         [&](const Lietotajs& l) { SutitAtlikumusOc(db.conn(), l, *s, OcAtlikumuIestatijumi{}, {}, k); }},
-        {"the clients' balances", V::WWWVeikals, Darbiba::Labot,
-         [&](const Lietotajs& l) {
-             SutitKlientuAtlikumusOc(db.conn(), l, *s, QDate(2026, 3, 2), {}, {}, k);
-         }},
-        {"the catalogue", V::WWWVeikals, Darbiba::Labot,
-         [&](const Lietotajs& l) { SutitOcKatalogu(db.conn(), l, *s, OcKatalogaIestatijumi{}, {}, k); }},
-        {"the attributes", V::WWWVeikals, Darbiba::Labot,
-         [&](const Lietotajs& l) {
-             SutitOcFiltrusUnAtributus(db.conn(), l, *s, OcKatalogaIestatijumi{}, {}, k);
-         }},
-        {"the orders read", V::Pasutijumi, Darbiba::Jauns, [&](const Lietotajs& l) {
-             SanemtPasutijumusOc(db.conn(), l, *s, OcPasutijumuIestatijumi{}, {}, k);
-         }}};
     const QStringList veikalaTabulas{QStringLiteral("oc_setting"), QStringLiteral("oc_product"),
                                      QStringLiteral("oc_order")};
-    const QString veikalsBija = serveris().dump(veikalaTabulas);
-    for (const Gadijums& g : gadijumi) {
-        SCOPED_TRACE(g.kas);
-        for (const QString& burti : {QStringLiteral("TFFF"), testlib::burtiBez(g.veids, g.darbiba)}) {
-            const Lietotajs l{.LietotajaVards = QStringLiteral("LIETOTAJS"),
-                              .LietotajaTiesibas = testlib::visasRakstitajuTiesibas(burti)};
-            const testlib::TabuluNospiedums bija = testlib::nospiedums(db.conn());
+    // a refused run leaves the shop as it was, as well as the database
+    const auto neskarot = [&](std::function<void(const Lietotajs&)> raksta) {
+        return [&, raksta](const Lietotajs& l) {
+            const QString veikalsBija = serveris().dump(veikalaTabulas);
             try {
-                g.raksta(l);
-                ADD_FAILURE() << "let through for " << burti.toStdString();
-            } catch (const TiesibuAtteikums& e) {
-                EXPECT_EQ(e.message(), AtteikumaZina(g.veids, g.darbiba));
+                raksta(l);
+            } catch (const TiesibuAtteikums&) {
+                EXPECT_EQ(serveris().dump(veikalaTabulas), veikalsBija);
+                throw;
             }
-            EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(db.conn())), QStringList());
-            EXPECT_EQ(serveris().dump(veikalaTabulas), veikalsBija);
-        }
-    }
+        };
+    };
+    testlib::atteiktasRakstisanas(
+        db.conn(), testlib::administrators(),
+        {{"the stock", V::WWWVeikals, Darbiba::Labot, neskarot([&](const Lietotajs& l) {
+              SutitAtlikumusOc(db.conn(), l, *s, OcAtlikumuIestatijumi{}, {}, k);
+          })},
+         {"the clients' balances", V::WWWVeikals, Darbiba::Labot, neskarot([&](const Lietotajs& l) {
+              SutitKlientuAtlikumusOc(db.conn(), l, *s, QDate(2026, 3, 2), {}, {}, k);
+          })},
+         {"the catalogue", V::WWWVeikals, Darbiba::Labot, neskarot([&](const Lietotajs& l) {
+              SutitOcKatalogu(db.conn(), l, *s, OcKatalogaIestatijumi{}, {}, k);
+          })},
+         {"the attributes", V::WWWVeikals, Darbiba::Labot, neskarot([&](const Lietotajs& l) {
+              SutitOcFiltrusUnAtributus(db.conn(), l, *s, OcKatalogaIestatijumi{}, {}, k);
+          })},
+         {"the orders read", V::Pasutijumi, Darbiba::Jauns, neskarot([&](const Lietotajs& l) {
+              SanemtPasutijumusOc(db.conn(), l, *s, OcPasutijumuIestatijumi{}, {}, k);
+          }),
+          // the waiting orders' buyers are taken in first, under the shop exchange's right
+          "97_TTTT"}});
 }
