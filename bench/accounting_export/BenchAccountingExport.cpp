@@ -129,20 +129,16 @@ int main(int argc, char** argv) {
         NeSutitEpastu pasts;
         QuivoRezultats r;
         std::vector<double> eksports, tiri, dzesana;
+        const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
+                                .LietotajaTiesibas = benchRakstitajuTiesibas()};
         for (int i = 0; i < reizes; ++i) {
-            eksports.push_back(sekundes([&] { r = EksportetUzSorvelt(c, d, ui::noProgress(), pasts); }) *
-                               1000);
+            eksports.push_back(
+                sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
             // the marks cleared for the next round, outside the timing
             QuivoVeidi v;
             v.sanemsana = v.izrakstisana = true;
-            dzesana.push_back(sekundes([&] {
-                                  DzestEksportaPazimes(
-                                      c,
-                                      Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
-                                                .LietotajaTiesibas = benchRakstitajuTiesibas()},
-                                      d.no, d.lidz, QuivoAtlase(), v);
-                              }) *
-                              1000);
+            dzesana.push_back(
+                sekundes([&] { DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), v); }) * 1000);
             tiri.push_back(sekundes([&] { bare(c); }) * 1000);
         }
         std::sort(eksports.begin(), eksports.end());

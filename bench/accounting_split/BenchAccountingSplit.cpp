@@ -155,13 +155,13 @@ int main(int argc, char** argv) {
             QuivoRezultats r;
             int grupas = 0;
             std::vector<double> eksports, tiri;
+            const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
+                                    .LietotajaTiesibas = benchRakstitajuTiesibas()};
             for (int i = 0; i < reizes; ++i) {
-                eksports.push_back(sekundes([&] { r = EksportetUzSorvelt(c, d, ui::noProgress(), pasts); }) * 1000);
+                eksports.push_back(
+                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
                 // the marks cleared for the next round and for the bare, outside the timing
-                DzestEksportaPazimes(c,
-                                     Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
-                                               .LietotajaTiesibas = benchRakstitajuTiesibas()},
-                                     d.no, d.lidz, QuivoAtlase(), d.veidi);
+                DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), d.veidi);
                 tiri.push_back(sekundes([&] { grupas = s.bare(c); }) * 1000);
             }
             std::sort(eksports.begin(), eksports.end());

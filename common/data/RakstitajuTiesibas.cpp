@@ -781,6 +781,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("ExpPEPPOL_E_Rekini", "btExportZovade", V::Izrakstisana, D::Labot),
             r("ExpQuivo", "btdzestExpPazimi", V::Horizon, D::Labot),
             r("ExpQuivo", "btTildeExp", V::Horizon, D::Labot),
+            r("ExpQuivo", "btZalktisExport", V::Horizon, D::Labot),
+            r("ExpQuivo", "bt1CExports", V::Horizon, D::Labot),
             r("ExpQuivo", "btDelHorizonExport", V::Horizon, D::Labot),
             r("ExpVIA3L", "btParvietosana", V::Parvietosana, D::Labot),
             r("ExpVIA3L", "btIzrakstisana", V::Izrakstisana, D::Labot),

@@ -1,5 +1,6 @@
 // The 1C export: 1C.xml, UTF-8 with a byte-order mark, one tab-indented document element per waybill.
 #include "exchange/gramatvediba/Exp1CEksports.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
@@ -145,7 +146,8 @@ int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTe
 
 } // namespace
 
-Exp1CRezultats EksportetUz1C(db::Connection& c, const Exp1CDarbs& d, ui::IProgress& p) {
+Exp1CRezultats EksportetUz1C(db::Connection& c, const Lietotajs& l, const Exp1CDarbs& d, ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
     const QString mape = QFileInfo(d.cels.trimmed()).path();
     if (!QFileInfo(mape).isDir())

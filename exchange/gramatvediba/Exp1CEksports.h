@@ -32,4 +32,5 @@ struct Exp1CRezultats {
 // settings), and marks them. One unit: the marks are kept only once the file is saved; a failure
 // throws core::Error, a stop core::Cancelled, and leaves no mark and the older file. A run without a
 // path is refused.
-Exp1CRezultats EksportetUz1C(db::Connection& c, const Exp1CDarbs& d, ui::IProgress& p);
+// Marks what it exports: asks the finance export's right before anything is written.
+Exp1CRezultats EksportetUz1C(db::Connection& c, const Lietotajs& l, const Exp1CDarbs& d, ui::IProgress& p);

@@ -45,6 +45,11 @@ struct QuivoVeidi {
     // postings split by goods and by VAT rate: their steps come later; the mark clearing counts them
     bool dalSanem = false, dalIzrakst = false, dalParv = false, dalAtgr = false;
     bool revSanem = false, revIzrakst = false, revAtgr = false;
+    // Whether a document kind is ticked: the run then writes the documents' exported marks.
+    bool dokumenti() const {
+        return sanemsana || apmaksa || izrakstisana || atgriesana || parvietosana || dalSanem || dalIzrakst ||
+               dalParv || dalAtgr || revSanem || revIzrakst || revAtgr;
+    }
 };
 
 // Sets the export mark back to 'F' on the documents of the period and selection of every ticked

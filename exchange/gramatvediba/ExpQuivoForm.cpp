@@ -522,14 +522,15 @@ QuivoAtlase TExpQuivo::Atlase() {
 
 void TExpQuivo::iespejot() {
     const QuivoVeidi v = Veidi();
-    const bool dokumenti = v.sanemsana || v.apmaksa || v.izrakstisana || v.atgriesana || v.parvietosana ||
-                           v.dalSanem || v.dalIzrakst || v.dalParv || v.dalAtgr || v.revSanem ||
-                           v.revIzrakst || v.revAtgr;
-    // an export without a ticked kind has nothing to write, a clearing nothing to clear
-    btQUIVO->setEnabled(dokumenti || v.klienti);
+    const bool dokumenti = v.dokumenti();
     const SesijasVide s = m_sesija ? m_sesija() : SesijasVide{};
-    // the clearing, the withdrawal and the Jumis export write the exported marks (the export locks too)
+    // the exports, the clearing and the withdrawal write the exported marks (the Jumis export locks too)
     const bool var = VarRakstit(s.lietotajs, RakstitajaVeids::Horizon, Darbiba::Labot);
+    // an export without a ticked kind has nothing to write, a clearing nothing to clear; the clients'
+    // sheet alone marks nothing
+    btQUIVO->setEnabled(dokumenti ? var : v.klienti);
+    btZalktisExport->setEnabled(var);
+    bt1CExports->setEnabled(var);
     btdzestExpPazimi->setEnabled(dokumenti && var);
     btTildeExp->setEnabled(var);
     // the Horizon run sends the ticked kinds; the withdrawal knows receiving and issued waybills only
@@ -611,7 +612,7 @@ void TExpQuivo::btQUIVOClick() {
     bool beigts = false;
     try {
         beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) {
-            r = EksportetUzSorvelt(*s.c, d, p, Pasts ? *Pasts : ServisaEpasts());
+            r = EksportetUzSorvelt(*s.c, s.lietotajs, d, p, Pasts ? *Pasts : ServisaEpasts());
         });
     } catch (const core::Error& e) {
         // nothing is marked and no unfinished file stays
@@ -725,8 +726,8 @@ void TExpQuivo::btZalktisExportClick() {
     ZalktisRezultats r;
     bool beigts = false;
     try {
-        beigts =
-            ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, d, p); });
+        beigts = ui::runJob(this, windowTitle(),
+                            [&](ui::IProgress& p) { r = EksportetUzZalkti(*s.c, s.lietotajs, d, p); });
     } catch (const core::Error& e) {
         // an older Zalktis.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);
@@ -821,7 +822,8 @@ void TExpQuivo::bt1CExportsClick() {
     d.defPvn = s.firma.DEF_PVN;
     bool beigts = false;
     try {
-        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { EksportetUz1C(*s.c, d, p); });
+        beigts = ui::runJob(this, windowTitle(),
+                            [&](ui::IProgress& p) { EksportetUz1C(*s.c, s.lietotajs, d, p); });
     } catch (const core::Error& e) {
         // nothing is marked and 1C.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);

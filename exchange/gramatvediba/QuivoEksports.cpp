@@ -1,4 +1,5 @@
 #include "exchange/gramatvediba/QuivoEksports.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/data/Epasts.h"
 #include "common/output/Excelexport.h"
@@ -38,8 +39,10 @@ QString Iestatijums(db::Connection& c, const char* sql) {
 
 } // namespace
 
-QuivoRezultats EksportetUzSorvelt(db::Connection& c, const QuivoDarbs& d, ui::IProgress& p,
-                                  IServisaEpasts& pasts) {
+QuivoRezultats EksportetUzSorvelt(db::Connection& c, const Lietotajs& l, const QuivoDarbs& d,
+                                  ui::IProgress& p, IServisaEpasts& pasts) {
+    // the documents' exported marks are the finance export's writes
+    if (d.veidi.dokumenti()) PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     QuivoRezultats r;
     const QString mape = d.katalogs.trimmed().isEmpty() ? DokumentuIzvade::Katalogs() : d.katalogs;
     if (!QFileInfo(mape).isDir())

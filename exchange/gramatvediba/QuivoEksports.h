@@ -42,5 +42,6 @@ struct QuivoRezultats {
 // committed only once the workbook is whole (and its XML written when asked); any failure or a stop
 // undoes every mark and removes what was written, and throws (core::Error with the message, or
 // core::Cancelled). The mail, when asked, goes once the file is complete and the marks kept.
-QuivoRezultats EksportetUzSorvelt(db::Connection& c, const QuivoDarbs& d, ui::IProgress& p,
-                                  IServisaEpasts& pasts);
+// A run of a ticked document kind asks the finance export's right before anything is written.
+QuivoRezultats EksportetUzSorvelt(db::Connection& c, const Lietotajs& l, const QuivoDarbs& d,
+                                  ui::IProgress& p, IServisaEpasts& pasts);

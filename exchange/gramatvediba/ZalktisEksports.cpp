@@ -1,6 +1,7 @@
 // The Zalktis export: Zalktis.xml, one Dokuments element per document with its Kontejums postings,
 // written line by line as Zalktis reads it, through the XML text writer (which escapes every value).
 #include "exchange/gramatvediba/ZalktisEksports.h"
+#include "common/data/RakstitajuTiesibas.h"
 
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
@@ -569,7 +570,9 @@ int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
 
 } // namespace
 
-ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui::IProgress& p) {
+ZalktisRezultats EksportetUzZalkti(db::Connection& c, const Lietotajs& l, const ZalktisDarbs& d,
+                                   ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
     if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
     const QString mape = QFileInfo(d.cels.trimmed()).path();
     if (!QFileInfo(mape).isDir())

@@ -37,6 +37,8 @@ struct ZalktisRezultats {
 
 // Writes Zalktis.xml with the receiving and issued waybills of the period and the selection, every
 // run all of them again (Zalktis keeps no mark of them), and the payments, returns and transfers not
-// exported before, each marked. One unit: the marks are kept only once the file is saved; a failure throws core::Error, a
-// stop core::Cancelled, and leaves no mark and the older file. A run without a folder is refused.
-ZalktisRezultats EksportetUzZalkti(db::Connection& c, const ZalktisDarbs& d, ui::IProgress& p);
+// exported before, each marked. One unit: the marks are kept only once the file is saved; a failure throws
+// core::Error, a stop core::Cancelled, and leaves no mark and the older file. A run without a folder is
+// refused. Marks what it exports: asks the finance export's right before anything is written.
+ZalktisRezultats EksportetUzZalkti(db::Connection& c, const Lietotajs& l, const ZalktisDarbs& d,
+                                   ui::IProgress& p);

@@ -3,6 +3,7 @@
 #include "exchange/gramatvediba/Exp1CEksports.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,7 +53,7 @@ protected:
     }
     Exp1CRezultats Eksportet(const Exp1CDarbs& d) {
         ui::RecordingProgress p;
-        return EksportetUz1C(c(), d, p);
+        return EksportetUz1C(c(), testlib::administrators(), d, p);
     }
     static QByteArray Baiti(const QString& fails) {
         QFile f(fails);

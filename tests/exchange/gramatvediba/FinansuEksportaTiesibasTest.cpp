@@ -2,10 +2,12 @@
 // waybills): every such run asks the export's own right, and its command is grey for whom it refuses.
 #include "SorveltFixture.h"
 
+#include "exchange/gramatvediba/Exp1CEksports.h"
 #include "exchange/gramatvediba/ExpQuivoDati.h"
 #include "exchange/gramatvediba/ExpQuivoForm.h"
 #include "exchange/gramatvediba/HorizonEksports.h"
 #include "exchange/gramatvediba/JumisEksports.h"
+#include "exchange/gramatvediba/ZalktisEksports.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
@@ -37,6 +39,20 @@ TEST_F(SorveltTests, TheMarksRunsAskTheFinanceExportsRight) {
     jumis.sanemsana = jumis.izrakstisana = true;
     jumis.bloket = true;
     jumis.sodien = QDate(2026, 3, 31);
+    ZalktisDarbs zalktis;
+    zalktis.no = jumis.no;
+    zalktis.lidz = jumis.lidz;
+    zalktis.cels = tmp.file(QStringLiteral("Zalktis.xml"));
+    zalktis.sanemsana = zalktis.izrakstisana = zalktis.apmaksas = zalktis.atgriesana = zalktis.parvietosana =
+        true;
+    Exp1CDarbs vienC;
+    vienC.no = jumis.no;
+    vienC.lidz = jumis.lidz;
+    vienC.cels = tmp.file(QStringLiteral("1C.xml"));
+    vienC.sanemsana = vienC.izrakstisana = vienC.atgriesana = true;
+    // the marks of the first export cleared, so each export below has documents to mark
+    DzestEksportaPazimes(c(), testlib::administrators(), jumis.no, jumis.lidz, QuivoAtlase(), visi);
+    c().shared().commitRetaining();
     using V = RakstitajaVeids;
     testlib::atteiktasRakstisanas(
         c(), testlib::administrators(),
@@ -49,9 +65,24 @@ TEST_F(SorveltTests, TheMarksRunsAskTheFinanceExportsRight) {
               ui::RecordingProgress p;
               DzestHorizonEksportu(c(), l, nav, QDate(2026, 3, 1), QDate(2026, 3, 31), true, true, zinas, p);
           }},
-         {"the Jumis export", V::Horizon, Darbiba::Labot, [&](const Lietotajs& l) {
+         {"the Jumis export", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
               ui::RecordingProgress p;
               EksportetUzJumis(c(), l, jumis, p);
+          }},
+         {"the workbook export", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              EksportetUzSorvelt(c(), l, Darbs(false), p, pasts);
+          }},
+         {"the Zalktis export", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              EksportetUzZalkti(c(), l, zalktis, p);
+          }},
+         {"the 1C export", V::Horizon, Darbiba::Labot, [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              EksportetUz1C(c(), l, vienC, p);
           }}});
     // ADMIN clears the period's marks
     const int pirms = Atzimes("O_PAVADZ");
@@ -67,7 +98,8 @@ TEST_F(SorveltTests, TheMarksCommandsAreGreyForAViewer) {
         testlib::showAndSettle(&w);
         w.chkHorizonSanem->setChecked(true);
         w.chkQuivoSanemsana->setChecked(true);
-        for (QPushButton* b : {w.btdzestExpPazimi, w.btTildeExp, w.btDelHorizonExport})
+        for (QPushButton* b : {w.btdzestExpPazimi, w.btTildeExp, w.btDelHorizonExport, w.btQUIVO,
+                               w.btZalktisExport, w.bt1CExports})
             EXPECT_EQ(b->isEnabled(), var) << b->objectName().toStdString();
         w.close();
     });

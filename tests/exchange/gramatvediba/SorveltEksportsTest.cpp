@@ -194,7 +194,7 @@ TEST_F(SorveltTests, MarksAreOneUnitSeenOnlyAfterTheRun) {
     p.f = [&] {
         redzamas = CitaRedzAtzimes("O_PAVOUT") + CitaRedzAtzimes("O_PAVADZ") + CitaRedzAtzimes("O_APMAKS");
     };
-    EksportetUzSorvelt(c(), Darbs(false), p, pasts);
+    EksportetUzSorvelt(c(), testlib::administrators(), Darbs(false), p, pasts);
     EXPECT_EQ(redzamas, 1) << "only S-12, marked before";
     EXPECT_EQ(CitaRedzAtzimes("O_PAVADZ"), 9);
     EXPECT_EQ(CitaRedzAtzimes("O_PAVOUT"), 6);
@@ -256,7 +256,7 @@ TEST_F(SorveltTests, AFailureLeavesNoMarkAndNoFile) {
         SCOPED_TRACE("stop");
         ui::RecordingProgress p;
         p.cancelAfter = 12;
-        EXPECT_THROW(EksportetUzSorvelt(c(), Darbs(), p, pasts), core::Cancelled);
+        EXPECT_THROW(EksportetUzSorvelt(c(), testlib::administrators(), Darbs(), p, pasts), core::Cancelled);
         EXPECT_EQ(Atzimes("O_PAVADZ") + Atzimes("O_APMAKS"), 1);
         EXPECT_EQ(tuksaMape(), QStringList());
     }
@@ -284,7 +284,7 @@ TEST_F(SorveltTests, TheMailGetsTheFinishedWorkbook) {
     d.epasts = true;
     d.veidi.apmaksa = d.veidi.izrakstisana = d.veidi.atgriesana = d.veidi.parvietosana = false;
     ui::RecordingProgress p;
-    const QuivoRezultats r = EksportetUzSorvelt(c(), d, p, pasts2);
+    const QuivoRezultats r = EksportetUzSorvelt(c(), testlib::administrators(), d, p, pasts2);
     EXPECT_EQ(pasts2.pielikums, Fails());
     EXPECT_EQ(pasts2.teksts, QStringLiteral("QUIVO EXP"));
     EXPECT_EQ(pasts2.adresati, QString());
@@ -306,7 +306,7 @@ TEST_F(SorveltTests, TheMailReachesTheMailServer) {
     d.epasts = true;
     d.veidi.apmaksa = d.veidi.izrakstisana = d.veidi.atgriesana = d.veidi.parvietosana = false;
     ui::RecordingProgress p;
-    EksportetUzSorvelt(c(), d, p, pasts);
+    EksportetUzSorvelt(c(), testlib::administrators(), d, p, pasts);
     ASSERT_EQ(s.skaits(), 1);
     const QJsonObject v = s.lasitaVestule(1);
     EXPECT_EQ(v.value("to").toString(), QStringLiteral("gramatvediba@firma.lv"));

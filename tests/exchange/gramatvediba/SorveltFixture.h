@@ -10,6 +10,7 @@
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include "tests/testlib/ZovadeDb.h"
 
 #include <QDir>
@@ -246,7 +247,7 @@ protected:
     }
     QuivoRezultats Eksportet(const QuivoDarbs& d) {
         ui::RecordingProgress p;
-        return EksportetUzSorvelt(c(), d, p, pasts);
+        return EksportetUzSorvelt(c(), testlib::administrators(), d, p, pasts);
     }
     QString Fails() const { return tmp.file(QStringLiteral("QuivoExp.xlsx")); }
     // The workbook read back, one line per row, ";" between the cells and numbers in the

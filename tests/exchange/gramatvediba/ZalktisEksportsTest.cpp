@@ -3,6 +3,7 @@
 #include "exchange/gramatvediba/ZalktisEksports.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/Golden.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -86,7 +87,7 @@ protected:
     }
     ZalktisRezultats Eksportet(const ZalktisDarbs& d) {
         ui::RecordingProgress p;
-        return EksportetUzZalkti(c(), d, p);
+        return EksportetUzZalkti(c(), testlib::administrators(), d, p);
     }
     static QByteArray Baiti(const QString& fails) {
         QFile f(fails);
