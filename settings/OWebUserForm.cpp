@@ -236,7 +236,6 @@ void TOWebUser::btnDzestClick() {
         return;
     O_WEBUSERS.cancelPending();
     try {
-        PrasitTiesibas(Sesija.LietotajaDati(), RakstitajaVeids::WebLietotaji, Darbiba::Dzest);
         db::SaveScope save(*Sesija.ZOVADE_DB);
         O_WEBUSERS.remove();
         save.commit();

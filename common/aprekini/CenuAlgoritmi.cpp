@@ -56,9 +56,7 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece, int no, int 
 void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
                                                          std::initializer_list<std::pair<int, int>> posmi,
                                                          bool tikaiJaunas) {
-    // one user's run: asked once, before the object's first write
-    if (!m_atlauts) PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
-    m_atlauts = true;
+    PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
     const int d = zimes();
     // the three formula columns of price n stand at 3 (n - 1), one after another
     static const QString formulas = [] {
@@ -124,8 +122,7 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
 }
 
 void TCenuAlgoritmuAprekins::minVaiNet(int prece, const char* formula, const char* kolonna) {
-    if (!m_atlauts) PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
-    m_atlauts = true;
+    PrasitTiesibas(m_lietotajs, m_veids, m_darbiba);
     db::Query& q =
         vaicajums(QStringLiteral("SELECT %1 FROM N_KLPREC WHERE ISN = :ISN").arg(QLatin1String(formula)));
     q.setParam(u"ISN", prece);

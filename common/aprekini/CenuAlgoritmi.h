@@ -56,7 +56,6 @@ private:
     const Lietotajs m_lietotajs;
     const RakstitajaVeids m_veids;
     const Darbiba m_darbiba;
-    bool m_atlauts = false;   // the caller's right was asked and given
     int m_formatasZimes = -1; // read on first use
     std::map<QString, std::unique_ptr<db::Query>> m_vaicajumi;
 };

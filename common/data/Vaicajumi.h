@@ -27,9 +27,9 @@ QDateTime GetNotUseDate(db::Connection& c, const QString& table, int key, const 
 // Lookups that turn a name or code from outside into a classifier key, most
 // of them inserting the row when it is missing (in the caller's transaction), on the connection
 // they are handed. A row found asks no right; a row to be inserted asks `l`'s new right of its own
-// kind first (a goods group the goods' one, a third extra group its own, a client or client group the
-// clients', an agent the agents', a vehicle the vehicles', a bank the banks'), and the refusal
-// (TiesibuAtteikums) reaches the caller before anything is written. A certificate is a line's serial
+// kind first (a goods group the goods groups', an extra group its own, a client the clients', a client
+// group the client groups', an agent the agents', a vehicle the vehicles', a bank the banks'), and the
+// refusal (TiesibuAtteikums) reaches the caller before anything is written. A certificate is a line's serial
 // number made with the line: it asks the right `veids`/`d` its caller's document asks (a received
 // line's the receiving one), or the certificates' own where the caller writes no document.
 int PrecuGrupaAtrastVaiIevietot(db::Connection& c, const Lietotajs& l, const QString& nosaukums,

@@ -55,8 +55,6 @@ TEST_F(AktaAizpildesTiesibasCels, TheFillsAndTheLineDeleteFollowTheirWritesRight
         r->Lapas->setCurrentWidget(r->tabZovade);
         QApplication::processEvents();
         ASSERT_EQ(r->AktivaisAkts, a);
-        r->MakeO_PRATL_PRCSQL(0);
-        r->IestatitRinduPogas();
         for (QAction* k : {r->Atlikumunonullana1, r->Aizpildtartekoajiematlikumiem1, r->AizpildtSertifikati1,
                            r->AizpildtSertifikatiNav01})
             EXPECT_EQ(k->isEnabled(), g.aizpildit) << k->objectName().toStdString();

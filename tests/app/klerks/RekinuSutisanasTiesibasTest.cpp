@@ -19,15 +19,16 @@ TEST_F(KlerkaDiena, TheSendersAreGreyWhereTheSentMarkWouldBeRefused) {
                                {{"I", isn}});
     };
     const int pzBija = atzime("O_PAVOUT", pz), pasBija = atzime("O_PASPAV", pas);
-    testlib::katramLietotajam(c(), tmp.path(), "18_TFFF17_TFFF", [&](const SesijasVide& v, bool var) {
+    // each sender as the user given finds it: offered or grey, and a press of a grey one refused
+    const auto parbaudit = [&](const SesijasVide& v, bool pasts, bool whatsapp) {
         {
             TRekiniE_Mail w(nullptr, v);
             w.DokumentaVeids = DokPavadzime;
             w.DokumentaIsn = pz;
             w.FormShow();
             w.edFreeMail->setText(QStringLiteral("klients@127.0.0.1"));
-            EXPECT_EQ(w.btSutit->isEnabled(), var);
-            if (!var) {
+            EXPECT_EQ(w.btSutit->isEnabled(), pasts);
+            if (!pasts) {
                 EXPECT_EQ(w.btSutitClick(), AtteikumaZina(RakstitajaVeids::Izrakstisana, Darbiba::Labot));
                 EXPECT_EQ(atzime("O_PAVOUT", pz), pzBija);
             }
@@ -36,27 +37,19 @@ TEST_F(KlerkaDiena, TheSendersAreGreyWhereTheSentMarkWouldBeRefused) {
         w.DokumentaIsn = pas;
         w.FormShow();
         w.edFreeMobTel->setText(QStringLiteral("+37120000000"));
-        EXPECT_EQ(w.btSutit->isEnabled(), var);
-        if (!var) {
+        EXPECT_EQ(w.btSutit->isEnabled(), whatsapp);
+        if (!whatsapp) {
             EXPECT_EQ(w.btSutitClick(), AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot));
             EXPECT_EQ(atzime("O_PASPAV", pas), pasBija);
         }
-    });
+    };
+    testlib::katramLietotajam(c(), tmp.path(), "18_TFFF17_TFFF",
+                              [&](const SesijasVide& v, bool var) { parbaudit(v, var, var); });
     // the sales clerk mails a waybill; without the orders' edit letter it sends no order
     SesijasVide v;
     v.c = &c();
     v.izvadesMape = tmp.path() + QLatin1Char('/');
     v.lietotajs.LietotajaVards = QStringLiteral("PARDEVEJS");
     v.lietotajs.LietotajaTiesibas = QStringLiteral("18_TTTT17_TFFF");
-    TRekiniE_Mail e(nullptr, v);
-    e.DokumentaVeids = DokPavadzime;
-    e.DokumentaIsn = pz;
-    e.FormShow();
-    e.edFreeMail->setText(QStringLiteral("klients@127.0.0.1"));
-    EXPECT_TRUE(e.btSutit->isEnabled());
-    TRekiniWhatsapp w(nullptr, v);
-    w.DokumentaIsn = pas;
-    w.FormShow();
-    w.edFreeMobTel->setText(QStringLiteral("+37120000000"));
-    EXPECT_FALSE(w.btSutit->isEnabled());
+    parbaudit(v, true, false);
 }

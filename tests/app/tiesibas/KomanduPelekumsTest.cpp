@@ -38,6 +38,10 @@ struct Logs {
         std::set<std::string> iesletas;
     };
     std::vector<Daleji> daleji;
+    // the window's own refresh of its commands, read again after it
+    std::function<void(QWidget*)> atjaunot;
+    // the commands offered to whoever opens the window, as they write nothing the rights guard
+    std::set<std::string> visiem;
 };
 
 bool ieslegta(QWidget* w, const char* vards) {
@@ -74,17 +78,29 @@ protected:
         return k;
     }
     // Reads each command as the window opened, and again after the refresh its own code runs.
-    void lasit(const Logs& l, const SesijasVide& v, const std::set<std::string>& iesletas,
-               const std::function<void(QWidget*)>& atjaunot) {
+    void lasit(const Logs& l, const SesijasVide& v, const std::set<std::string>& iesletas) {
         QWidget* w = l.atvert(v);
         ASSERT_TRUE(w);
         for (int reize = 0; reize < 2; ++reize) {
             SCOPED_TRACE(reize ? "after the window's refresh" : "as the window opened");
             for (const char* k : l.komandas)
-                EXPECT_EQ(ieslegta(w, k), iesletas.count(k) > 0) << l.nosaukums << ": " << k;
-            if (atjaunot) atjaunot(w);
+                EXPECT_EQ(ieslegta(w, k), iesletas.count(k) > 0 || l.visiem.count(k) > 0)
+                    << l.nosaukums << ": " << k;
+            if (l.atjaunot) l.atjaunot(w);
         }
         delete w;
+    }
+    // The session of the test's current user, as a window that takes one is handed it again.
+    SesijasVide sesija() {
+        SesijasVide v;
+        v.c = &c();
+        v.lietotajs = d.LietotajaDati();
+        return v;
+    }
+    // A window's refresh that shows it again.
+    static void atkalRadit(QWidget* w) {
+        w->hide();
+        testlib::showAndSettle(w);
     }
 
     QTemporaryDir mape;
@@ -127,7 +143,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           // its new and delete letters without the edit letter: none
           {"01_TFFF57_TFTT", {}},
           // the clients' right whole, but the tab's own right only to view
-          {"01_TTTT57_TFFF", {}}}},
+          {"01_TTTT57_TFFF", {}}},
+         [](QWidget* w) { static_cast<Tn_klientEdit*>(w)->tabSpecCenasShow(); }},
         {"merging window",
          [](const SesijasVide& v) {
              auto* w = new TPreceKlientMaina(nullptr, v);
@@ -139,7 +156,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          {// merges that keep what they merged, no deletion
           {"52_TTTF",
            {"btMainitZovade", "btMainitKlientus", "btNodalasMaina", "btBankaMaina",
-            "Apvienotaarviendiem2artikuliem1"}}}},
+            "Apvienotaarviendiem2artikuliem1"}}},
+         [this](QWidget* w) { static_cast<TPreceKlientMaina*>(w)->IestatitSesiju(sesija()); }},
         {"Equinox window",
          [](const SesijasVide& v) {
              auto* w = new TExpEquinox(nullptr, [v] { return v; });
@@ -152,7 +170,10 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           {"!=_TTTT", {"btSanemsana", "btKlienti", "btZovade"}},
           // a result changes receiving waybills or transfers: either right takes some results in
           {"!=_TFFF11_TTFF", {"btImports", "btKlienti", "btZovade"}},
-          {"!=_TFFF13_TTFF", {"btImports", "btKlienti", "btZovade"}}}},
+          {"!=_TFFF13_TTFF", {"btImports", "btKlienti", "btZovade"}}},
+         [](QWidget* w) { static_cast<TExpEquinox*>(w)->activated(); },
+         // the Equinox exports read the firm and send files
+         {"btKlienti", "btZovade"}},
         {"clients list: imports",
          [this](const SesijasVide&) {
              QWidget* w = Getn_klientSaraksts(nullptr, d);
@@ -166,7 +187,9 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           {"01_TFTF57_TTTT", {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV"}},
           // every clients' letter, but the special prices only to view
           {"01_TTTT57_TFFF",
-           {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS"}}}},
+           {"miKlientiNoXLSRegNr", "miKlientiNoXLSIsn", "miKlientiNoOmnivaCSV", "miKlientuBankasNoXLS"}}},
+         // the list reads its commands again each time it is shown
+         atkalRadit},
         {"minimum recount",
          [this](const SesijasVide&) {
              auto* w = new TMinimumaAprekins(nullptr, d);
@@ -186,7 +209,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          },
          "69_TFFF",
          {"btProcess", "chkDzestDatus"},
-         {{"69_TTFF", {"btProcess"}}, {"69_TFFT", {}}}},
+         {{"69_TTFF", {"btProcess"}}, {"69_TFFT", {}}},
+         [this](QWidget* w) { static_cast<TDatuAttirisana*>(w)->IestatitSesiju(sesija()); }},
         {"users and rights",
          [this](const SesijasVide&) {
              auto* w = new TLietotajuTiesibas(nullptr, d);
@@ -208,7 +232,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          },
          "61_TFFF",
          {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"},
-         {{"61_TTFF", {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"}}}},
+         {{"61_TTFF", {"ImportsnoXLSX1", "ImportsnoXLSXARpievienoanu1"}}},
+         [](QWidget* w) { static_cast<Tn_valodas*>(w)->IestatitPogas(); }},
         {"operations protocol's deletion",
          [](const SesijasVide& v) {
              auto* w = new TDzestOperacijuProtokols(nullptr, v);
@@ -217,7 +242,8 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          },
          "60_TFFF",
          {"btDzest"},
-         {{"60_TTTF", {}}, {"60_TFFT", {"btDzest"}}}},
+         {{"60_TTTF", {}}, {"60_TFFT", {"btDzest"}}},
+         [this](QWidget* w) { static_cast<TDzestOperacijuProtokols*>(w)->IestatitSesiju(sesija()); }},
         {"department's 3D places",
          [this](const SesijasVide&) {
              auto* w = new TNodaluIzveide3D(nullptr, d);
@@ -226,55 +252,17 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
          },
          "03_TFFF",
          {"btVeidot"},
-         {{"03_TTFT", {}}, {"03_TFTF", {"btVeidot"}}}},
+         {{"03_TTFT", {}}, {"03_TFTF", {"btVeidot"}}},
+         // the dialog reads its command again each time it is shown
+         atkalRadit},
     };
-    // the window's own refreshes of its commands
-    const std::function<void(QWidget*)> atjaunot[] = {
-        [](QWidget* w) { static_cast<Tn_klientEdit*>(w)->tabSpecCenasShow(); },
-        [this](QWidget* w) {
-            SesijasVide v;
-            v.c = &c();
-            v.lietotajs = d.LietotajaDati();
-            static_cast<TPreceKlientMaina*>(w)->IestatitSesiju(v);
-        },
-        [](QWidget* w) { static_cast<TExpEquinox*>(w)->activated(); },
-        // the list reads its commands again each time it is shown
-        [](QWidget* w) {
-            w->hide();
-            testlib::showAndSettle(w);
-        },
-        nullptr,
-        [this](QWidget* w) {
-            SesijasVide v;
-            v.c = &c();
-            v.lietotajs = d.LietotajaDati();
-            static_cast<TDatuAttirisana*>(w)->IestatitSesiju(v);
-        },
-        nullptr,
-        [](QWidget* w) { static_cast<Tn_valodas*>(w)->IestatitPogas(); },
-        [this](QWidget* w) {
-            SesijasVide v;
-            v.c = &c();
-            v.lietotajs = d.LietotajaDati();
-            static_cast<TDzestOperacijuProtokols*>(w)->IestatitSesiju(v);
-        },
-        // the dialog reads its command again each time it is shown
-        [](QWidget* w) {
-            w->hide();
-            testlib::showAndSettle(w);
-        },
-    };
-    for (size_t i = 0; i < logi.size(); ++i) {
-        const Logs& l = logi[i];
+    for (const Logs& l : logi) {
         SCOPED_TRACE(l.nosaukums);
         std::set<std::string> visas(l.komandas.begin(), l.komandas.end());
         testlib::katramLietotajam(c(), mape.path(), l.skatitajs, [&](const SesijasVide& v, bool var) {
             d.LietotajaVards = v.lietotajs.LietotajaVards;
             d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
-            // the Equinox exports read the firm and send files: offered to whoever opens the window
-            std::set<std::string> iesletas = var ? visas : std::set<std::string>{};
-            if (!var && std::string(l.nosaukums) == "Equinox window") iesletas = {"btKlienti", "btZovade"};
-            lasit(l, v, iesletas, atjaunot[i]);
+            lasit(l, v, var ? visas : std::set<std::string>{});
         });
         for (const Logs::Daleji& g : l.daleji) {
             SCOPED_TRACE(g.tiesibas);
@@ -285,7 +273,7 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
             v.izvadesMape = mape.path() + QLatin1Char('/');
             d.LietotajaVards = v.lietotajs.LietotajaVards;
             d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
-            lasit(l, v, g.iesletas, atjaunot[i]);
+            lasit(l, v, g.iesletas);
         }
     }
 }
