@@ -2,6 +2,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Operacijas.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
@@ -70,16 +71,8 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
 }
 
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e) {
-    if (const auto* aiznemts = dynamic_cast<const DarbsAiznemts*>(&e)) {
-        ui::msg().show(aiznemts->message(), ProgrammasNosaukums(), ui::Icon::Warning);
-        return;
-    }
+    if (RaditAtteikumu(e)) return;
     const auto* d = dynamic_cast<const db::Error*>(&e);
-    // a save refused by the database while a killed run holds the firm is said as the job lock's refusal
-    if (const QString vardi = d ? AizturetasFirmasVardi(*d) : QString(); !vardi.isEmpty()) {
-        ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
-        return;
-    }
     if (d && d->isConnectionLost()) {
         qWarning().noquote() << tag << d->detail();
         ui::msg().show(d->message(), ProgrammasNosaukums(), ui::Icon::Error);
@@ -90,8 +83,12 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
 
 bool RaditAtteikumu(const std::exception& e) {
     QString vardi;
-    if (const auto* aiznemts = dynamic_cast<const DarbsAiznemts*>(&e))
+    // the user's rights refuse it: the refusal's own words, no error row
+    if (const auto* atteikums = dynamic_cast<const TiesibuAtteikums*>(&e))
+        vardi = atteikums->message();
+    else if (const auto* aiznemts = dynamic_cast<const DarbsAiznemts*>(&e))
         vardi = aiznemts->message();
+    // a save refused by the database while a killed run holds the firm is said as the job lock's refusal
     else if (const auto* d = dynamic_cast<const db::Error*>(&e))
         vardi = AizturetasFirmasVardi(*d);
     if (vardi.isEmpty()) return false;

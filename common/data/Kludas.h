@@ -16,14 +16,15 @@ class Connection;
 // server is lost, the one message is that loss in the clerk's words.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail = {});
-// A failure caught as an exception: a job another workstation is running (DarbsAiznemts) is said as
-// it is, a warning without the function's tag and without an error row, since nothing failed, and so is
-// a save the database refused while a killed run holds the firm (AizturetaFirmaTeksts); any other
-// is stored and shown as above, the database's detail in the row only. A lost connection to the server is
-// its one message, the engine's words in the program's log only.
+// A failure caught as an exception: a refusal of the user's rights (TiesibuAtteikums) or a job another
+// workstation is running (DarbsAiznemts) is said as it is, a warning without the function's tag and without
+// an error row, since nothing failed, and so is a save the database refused while a killed run holds the firm
+// (AizturetaFirmaTeksts); any other is stored and shown as above, the database's detail in the row only. A
+// lost connection to the server is its one message, the engine's words in the program's log only.
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e);
-// A refusal said as it is, once, whatever the window would put before a failure: a job another
-// workstation runs (DarbsAiznemts) or a save refused while a killed run holds the firm, shown as a warning
+// A refusal said as it is, once, whatever the window would put before a failure: the user's rights
+// refusing a write (TiesibuAtteikums), a job another workstation runs (DarbsAiznemts) or a save refused
+// while a killed run holds the firm, shown as a warning
 // as MyErrorHandle shows it; true then, false for any other failure, which the caller words itself.
 bool RaditAtteikumu(const std::exception& e);
 // Shows a failure as MyErrorHandle does, storing nothing.
