@@ -150,7 +150,7 @@ AktaMirdexFails LasitAktaMirdex(const QByteArray& baiti, const QString& fails) {
 ImportaRezultats ImportetMirdexAkta(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
                                     const AktaInfo& a, const QString& fails, bool parrekinat,
                                     ui::IProgress& progress) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     ParbauditRinduPievienosanu(sesija, a);
     const AktaMirdexFails lasits = LasitAktaMirdex(
         core::readOuterFile(fails, core::OuterFile::Mirdex,

@@ -127,7 +127,7 @@ std::optional<AktaAtteikums> KopesanasAtteikums(TMainFormDati& sesija, db::Conne
 
 int KopetAktu(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l, int akts, const QString& procenti,
               bool parrekinat, ui::IProgress& progress) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     if (const auto at = KopesanasAtteikums(sesija, c, akts, procenti)) throw core::Error(at->teksts);
     const AktaInfo a = LasitAktu(c, akts);
     const auto p = aaProcenti(procenti);

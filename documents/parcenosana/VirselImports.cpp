@@ -231,7 +231,7 @@ QString vkKluda(const QString& g, const QString& h, const QString& iemesls) {
 VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                      const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns);
+    PrasitTiesibas(lietotajs, RakstitajaVeids::Parcenosana, Darbiba::Jauns);
     office::SheetTable lapa;
     QString kluda;
     if (!office::SheetReader::readSheet(fails, {}, lapa, &kluda)) throw core::Error(kluda);
@@ -270,7 +270,7 @@ VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, c
         try {
             db::SaveScope save(c);
             vkAtjaunotPreci(c, p->isn, x);
-            if (izvele.formulas) net = vkFormulas(c, sesija.LietotajaDati(), *p, x, netSolis);
+            if (izvele.formulas) net = vkFormulas(c, lietotajs, *p, x, netSolis);
             if (izvele.parcenot)
                 aktuRindas = vkParcenot(sesija, c, lietotajs, firma, *p, x, g, h, rindasKludas);
             save.commit();

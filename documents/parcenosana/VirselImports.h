@@ -30,7 +30,8 @@ struct VirselImportaRezultats {
 // promotion texts and purchase prices. Every row's numbers are read first: a cell that is no number or
 // an absurd one throws core::Error naming the file and row, with nothing written. Each row is one save:
 // a row that fails is undone alone and listed, the rest go on. Log rows follow each row's commit.
-// Throws core::Error when the workbook cannot be read.
+// Throws core::Error when the workbook cannot be read. The work is `lietotajs`'s: its repricing right
+// is asked first (TiesibuAtteikums), and the formulas and acts are written under it.
 VirselImportaRezultats VirselImports(TMainFormDati& sesija, db::Connection& c, const Lietotajs& lietotajs,
                                      const FirmasIestatijumi& firma, const QString& fails,
                                      const VirselImportaIzvele& izvele);

@@ -712,8 +712,6 @@ void To_pavadz::centretUzEkrana() {
 void To_pavadz::activated() {
     if (!VarRakstit(Sesija, RakstitajaVeids::Apmaksas, Darbiba::Jauns))
         Komandas->action(QStringLiteral("ApmaksatPavadzimi"))->setEnabled(false);
-    // spreading over 3D places rewrites the waybill's lines
-    if (!DrikstLabot) Komandas->action(QStringLiteral("Sadalit3D"))->setEnabled(false);
     if (!IrTiesibas(Sesija, QStringLiteral("!#"), 0))
         Komandas->action(QStringLiteral("SummuInformacija"))->setEnabled(false);
     if (!m_dati->O_PAVADZ.active()) MakeO_PAVADZSQL(0, false);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct Lietotajs;
+
 // The costs band of the full receiving forms (the values of the last line).
 struct PrIenakIzmaksuJosla {
     rep::Band* band = nullptr;
@@ -31,17 +33,16 @@ void PrIenakFormati(db::DataSet& ds);
 // Page footer: page, print date, receipt date and number.
 void PrIenakKajene(rep::Report& r, double platums);
 
+// Locks the receiving waybill against changes of its lines (PZ_BLOK), in the connection's shared
+// transaction; a user without the change right of receiving waybills is refused (TiesibuAtteikums).
+void BloketSanemsanuPecDrukas(db::Connection& c, const Lietotajs& l, int pavadzime);
+
 // The main receiving print form "IENĀKOŠĀ PAVADZĪME": one waybill O_PAVADZ with its lines O_PRECE,
 // costs, VAT lines per reverse-charge kind and sums in additional prices. The caller sets the members
 // (or the run values "PavadzIsn", "RindKartiba", "RaditGrupu", "RaditSertifikatu"), then previews, prints or
 // exports QuickRep1; every run reads the database anew. A run to a printer locks the waybill (PZ_BLOK) when
 // the user handed to the form (UzstaditSesiju) may change receiving waybills; a print by one who may only
 // view them locks nothing.
-struct Lietotajs;
-// Locks the receiving waybill against changes of its lines (PZ_BLOK), in the connection's shared
-// transaction; a user without the change right of receiving waybills is refused (TiesibuAtteikums).
-void BloketSanemsanuPecDrukas(db::Connection& c, const Lietotajs& l, int pavadzime);
-
 class TPrIenak_1Rep : public TDrukasForma {
 public:
     explicit TPrIenak_1Rep(db::Connection& db);

@@ -2,10 +2,13 @@
 #include "documents/atlikumi/AktaImporti.h"
 #include "documents/atlikumi/AktaRinduRakstitajs.h"
 #include "documents/atlikumi/AktaSadalisana.h"
+#include "documents/atlikumi/AktuApvienosana.h"
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace atlikumi;
 
@@ -95,6 +98,26 @@ TEST_F(AktaRinduTiesibas, TheSplitsUserIsTheOneGivenNotTheSession) {
     EXPECT_EQ(
         skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A AND IEVKODS = 'JANIS'", {{"A", a}}),
         1);
+}
+
+// The act's copy and a scanner's count file are the work of the user they are given: a viewer signed
+// in does not stop a stock-taking clerk handed to them.
+TEST_F(AktaRinduTiesibas, TheCopyAndTheCountFileAreTheGivenUsers) {
+    const Lietotajs klerks = testlib::arTiesibam(d.LietotajaDati(), QStringLiteral("15_TTTT"));
+    d.LietotajaVards = QStringLiteral("SKATITAJS");
+    d.LietotajaTiesibas = testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF"));
+    QTemporaryDir mape;
+    const QString fails = mape.filePath(QStringLiteral("SKAN.BAR"));
+    {
+        QFile f(fails);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x,A,2\n");
+    }
+    EXPECT_GT(KopetAktu(d, c(), klerks, a, QStringLiteral("100"), false), 0);
+    EXPECT_EQ(ImportetMirdexAkta(d, c(), klerks, LasitAktu(c(), a), fails, false).rindas, 1);
+    EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE IEVKODS = 'LIETOTAJS'"), 2);
+    d.LietotajaVards = QStringLiteral("ADMIN");
+    d.LietotajaTiesibas.clear();
 }
 
 } // namespace

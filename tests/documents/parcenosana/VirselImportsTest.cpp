@@ -9,6 +9,7 @@
 #include "platform/office/XlsxWriter.h"
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
+#include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
@@ -289,6 +290,33 @@ TEST_F(VirselImportsTests, FormulaOptionWithAndWithoutTheNetPriceStep) {
     EXPECT_EQ(
         skaits("SELECT COUNT(*) FROM O_OPERACIJAS WHERE PIEZIMES STARTING WITH 'Mainot 1. jauno iep.cenu'"),
         1);
+}
+
+// The import is the work of the user it is given, whoever is signed in: ADMIN signed in does not let a
+// viewer handed to it through, and a viewer signed in does not stop a repricing clerk's formulas.
+TEST_F(VirselImportsTests, TheImportIsTheGivenUsersWork) {
+    exec(QStringLiteral("UPDATE N_KLPREC SET NEWCENA3 = 0, NEWCENA3ALGORITM = '<PCENA3>*2' WHERE ISN = %1")
+             .arg(udens));
+    commit();
+    const QString f = gramata({{{G, "V-100"}, {H, "Ūdens"}, {Cena3, 1.21}}});
+    testlib::atteiktasRakstisanas(
+        z.conn(), z.dati.LietotajaDati(),
+        {{"workbook", RakstitajaVeids::Parcenosana, Darbiba::Jauns, [&](const Lietotajs& l) {
+              VirselImports(z.dati, z.conn(), l, z.dati.FirmasDati(), f, {true, true});
+          }}});
+    exec(QStringLiteral("UPDATE N_KLPREC SET NEWCENA3 = 0 WHERE ISN = %1").arg(udens));
+    commit();
+    const Lietotajs admins = z.dati.LietotajaDati();
+    const Lietotajs klerks = testlib::arTiesibam(
+        admins, RakstitajaTiesibasPec(RakstitajaVeids::Parcenosana).kods + QStringLiteral("_TTTT"));
+    static_cast<Lietotajs&>(z.dati) =
+        testlib::arTiesibam(admins, testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
+    const VirselImportaRezultats r =
+        VirselImports(z.dati, z.conn(), klerks, z.dati.FirmasDati(), f, {true, true});
+    static_cast<Lietotajs&>(z.dati) = admins;
+    EXPECT_EQ(r.kludas, QStringList());
+    EXPECT_EQ(r.preces, 1);
+    EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWCENA3"), 2.42);
 }
 
 // The committed old-format workbook reads like the new one.
