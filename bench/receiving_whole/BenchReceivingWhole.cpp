@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         auto parvietotCaur = [&](int h) {
             ParvietotVisuIzvele iz;
             iz.nodalaUz = veikals;
-            const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(dm.d, c, dm.d.LietotajaDati(), h, iz);
+            const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c, dm.d.LietotajaDati(), h, iz);
             if (r.kluda.nr) throw core::Error(r.kluda.teksts);
             parvietotas = r.rindas;
         };

@@ -631,6 +631,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
             r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
+            r("WWWEksports", "btSanemt", V::WWWVeikals, D::Labot),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("LatakkoImports", "btSave", V::Preces, D::Labot),
             r("LatakkoImports", "btSave", V::Preces, D::Jauns),

@@ -1,7 +1,6 @@
 #include "documents/sanemsana/ParvietotVisu.h"
 #include "common/data/FirmasIestatijumi.h"
 #include "common/data/Lietotajs.h"
-#include "common/data/MainFormDati.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 #include "common/rakstitaji/RakstitajuPreces.h"
@@ -49,9 +48,9 @@ QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime) {
     return {};
 }
 
-ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
-                                              int pavadzime, const ParvietotVisuIzvele& iz) {
-    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parvietosana, Darbiba::Jauns))
+ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime,
+                                              const ParvietotVisuIzvele& iz) {
+    if (!VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns))
         return pvvAtteikt("o_pavadz", "ParvietotVisuTiesibas",
                           QStringLiteral("Jums nav tiesību veidot pārvietošanas pavadzīmes !!!"));
     const QString atteikums = ParvietotVisuAtteikums(c, pavadzime);

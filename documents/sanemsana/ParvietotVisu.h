@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <optional>
 
-class TMainFormDati;
-
 struct Lietotajs;
 
 namespace db {
@@ -36,5 +34,5 @@ QString ParvietotVisuAtteikums(db::Connection& c, int pavadzime);
 // department as one transfer waybill dated today, and links the receiving waybill to it. Header, lines,
 // stock and link are one unit; when no line can be moved nothing is written. After a transfer was
 // written the proposed number advances (the typed whole number, else the one read at opening, plus 1).
-ParvietotVisuRezultats ParvietotVisuPavadzimi(TMainFormDati& sesija, db::Connection& c, const Lietotajs& l,
-                                              int pavadzime, const ParvietotVisuIzvele& iz);
+ParvietotVisuRezultats ParvietotVisuPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime,
+                                              const ParvietotVisuIzvele& iz);

@@ -64,9 +64,8 @@ bool TParvietotVisu::btParvietotClick() {
     iz.tekPZNr = m_tekPZNr;
     m_masina = iz.masina;
     ParvietotVisuRezultats r;
-    if (!Rakstit([&] {
-            r = ParvietotVisuPavadzimi(Sesija, *Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_pavadzime, iz);
-        }))
+    if (!Rakstit(
+            [&] { r = ParvietotVisuPavadzimi(*Sesija.ZOVADE_DB, Sesija.LietotajaDati(), m_pavadzime, iz); }))
         return false;
     for (const QString& t : r.izlaistas)
         ui::msg().show(t);

@@ -466,7 +466,9 @@ void TWWWEksports::rdExpTipsClick() {
 
 void TWWWEksports::iespejotRakstisanu() {
     btSutitKlasif->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
-    btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns));
+    // the orders come in with their buyers, whom the shop exchange takes in first
+    btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns) &&
+                         VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
 }
 
 void TWWWEksports::activated() {

@@ -25,7 +25,7 @@ QString IezimetoSaraksts(const std::vector<qint64>& atslegas, int maksimums) {
 
 qint64 VeidotInventarizacijasAktu(db::Connection& c, TMainFormDati& sesija, db::Transaction& aprekins,
                                   const Lietotajs& l, qint64 pavadzime) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
+    PrasitTiesibas(l, RakstitajaVeids::Inventarizacija, Darbiba::Jauns);
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) throw core::Error(QStringLiteral("Pavadzīme nav atrasta"));
     if (!DienaNavBloketa(sesija, g.Datums))

@@ -53,7 +53,7 @@ void rpIerakstitLogus(TMainFormDati& sesija, const std::vector<RpLogs>& l) {
 ReversaSadalijums SadalitPavadzimiReversa(db::Connection& c, TMainFormDati& sesija, const Lietotajs& l,
                                           qint64 pavadzime,
                                           const std::function<bool(const QString&)>& apstiprinat) {
-    PrasitTiesibas(sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot);
+    PrasitTiesibas(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot);
     ReversaSadalijums r;
     const RindasGalva g = SaglabatasRindasGalva(c, pavadzime);
     if (g.Pavadzime == 0) return r;

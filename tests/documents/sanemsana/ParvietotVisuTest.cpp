@@ -52,7 +52,7 @@ TEST_F(ParvietotVisuT, FullQuantitiesInStockMoveAndAShortLineIsLeftOutWithItsMes
     ParvietotVisuIzvele iz;
     iz.nodalaUz = nodB;
     iz.numurs = "117";
-    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz);
+    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 2);
     EXPECT_DOUBLE_EQ(parvietots(preceX), 10);
@@ -80,7 +80,7 @@ TEST_F(ParvietotVisuT, TheSameGoodsAgainMovesOnlyWhatTheLineBeforeLeft) {
     PrarekinatTekAtlikumus(GalvenaisSavienojums(d), d.TRAN_APREKINS());
     ParvietotVisuIzvele iz;
     iz.nodalaUz = nodB;
-    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), divas, iz);
+    const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), divas, iz);
     ASSERT_EQ(r.kluda.nr, 0) << r.kluda.teksts.toStdString();
     EXPECT_EQ(r.rindas, 1);
     EXPECT_EQ(r.izlaistas.size(), 1);
@@ -113,7 +113,7 @@ TEST_F(ParvietotVisuT, ProposedNumberForTextAndEmptyNumbers) {
         iz.nodalaUz = nodB;
         iz.numurs = g.numurs;
         iz.tekPZNr = g.lasits;
-        const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz);
+        const ParvietotVisuRezultats r = ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz);
         ASSERT_EQ(r.kluda.nr, 0);
         EXPECT_EQ(db::scalarValue(c(), "SELECT NR_PAVADZ FROM O_PARPAV WHERE ISN = :P", {{"P", r.parvpav}})
                       .toString(),
@@ -136,15 +136,14 @@ TEST_F(ParvietotVisuT, RefusalsWriteNothingAndKeepTheNumber) {
     EXPECT_EQ(ParvietotVisuAtteikums(c(), h), "");
     ParvietotVisuIzvele iz;
     iz.numurs = "5";
-    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts, "Jāizvēlas nodaļa !!!");
+    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.teksts, "Jāizvēlas nodaļa !!!");
     iz.nodalaUz = nodA;
-    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.atslega, "btParvietotClick3");
+    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.atslega, "btParvietotClick3");
     iz.nodalaUz = nodB;
-    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), bezAtlikuma, iz).kluda.nr, 2);
+    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), bezAtlikuma, iz).kluda.nr, 2);
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "13_TTFF";
-    EXPECT_EQ(ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.atslega,
-              "ParvietotVisuTiesibas");
+    EXPECT_EQ(ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.atslega, "ParvietotVisuTiesibas");
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PARPAV"), 0);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PAVADZ WHERE ISPARVPAV > 0"), 0);
     EXPECT_EQ(LasitTekPZNr(), std::nullopt);

@@ -68,7 +68,7 @@ TEST_F(SanemsanasTiesibas, AViewerChangesNoReceivingWaybill) {
               ka(l, V::Parvietosana, D::Jauns, [&] {
                   ParvietotVisuIzvele iz;
                   iz.nodalaUz = nodB;
-                  return ParvietotVisuPavadzimi(d, c(), d.LietotajaDati(), h, iz).kluda.teksts;
+                  return ParvietotVisuPavadzimi(c(), d.LietotajaDati(), h, iz).kluda.teksts;
               });
           }},
          {"3D places", V::Sanemsana, D::Labot,

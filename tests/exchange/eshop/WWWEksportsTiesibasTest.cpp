@@ -31,3 +31,20 @@ TEST(WWWEksportsTiesibas, TheWritingRunsAreGreyForAViewerAndEnabledForAdmin) {
         w.close();
     });
 }
+
+// The receipt takes the buyers in through the shop exchange before their orders: a clerk who may make
+// orders but not work the shop exchange has it grey, as the run would refuse.
+TEST(WWWEksportsTiesibas, TheReceiptNeedsTheShopExchangesRightToo) {
+    testlib::TempDir tmp;
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    testlib::ZovadeDb db;
+    SesijasVide v;
+    v.c = &db.conn();
+    v.lietotajs.LietotajaVards = QStringLiteral("PASUTITAJS");
+    v.lietotajs.LietotajaTiesibas = QStringLiteral("97_TFFF17_TTTT");
+    v.izvadesMape = tmp.path() + QLatin1Char('/');
+    TWWWEksports w(nullptr, v);
+    testlib::showAndSettle(&w);
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("btSanemt"))->isEnabled());
+    w.close();
+}
