@@ -16,6 +16,11 @@ bool SutitPasutijumus(IPasutijumuDokumentuSutitaji& s, IPasutijumuDokumentuSutit
         s.Radit(k, int(iezimetie.front()), rinduKartiba);
         return true;
     }
+    // the sent mark is refused alike for every order: told once, none sent
+    if (const QString a = s.Atteikums(); !a.isEmpty()) {
+        if (zinot) zinot(a);
+        return false;
+    }
     for (qint64 p : iezimetie) {
         // unattended: one order's failure must not keep the others from going
         QString kluda;

@@ -14,12 +14,16 @@ struct IPasutijumuDokumentuSutitaji {
     virtual void Radit(Kanals k, int pasutijums, const QString& rinduKartiba) = 0;
     // The sender's preparation and send steps without its window; the error text, empty when sent.
     virtual QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) = 0;
+    // Why the user may send no order at all (the sent mark refused), empty when they may.
+    virtual QString Atteikums() const { return {}; }
 };
 
 // Keeps what it was asked ("Radit 1 12", "Sutit 2 12"); `kludas` by order key, for tests.
 struct IerakstitDokumentuSutisanu : IPasutijumuDokumentuSutitaji {
     QStringList darbi;
     std::function<QString(int)> kluda;
+    QString atteikums;
+    QString Atteikums() const override { return atteikums; }
     void Radit(Kanals k, int p, const QString&) override {
         darbi << QStringLiteral("Radit %1 %2").arg(k).arg(p);
     }

@@ -1,6 +1,8 @@
 #include "exchange/rekini/RekinuSutitaji.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
+#include "common/epasts/RekinaNosutisana.h"
+#include "platform/core/Error.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ void TRekinuSutitaji::Radit(Kanals k, int pasutijums, const QString& rinduKartib
         return;
     }
     SutitRekinusEpasta(m_owner, m_vide(), DokPasutijums, {pasutijums}, false, rinduKartiba);
+}
+
+QString TRekinuSutitaji::Atteikums() const {
+    try {
+        PrasitAtzimetNosutitu(m_vide().lietotajs, DokPasutijums);
+    } catch (const core::Error& e) {
+        return e.message();
+    }
+    return {};
 }
 
 QString TRekinuSutitaji::Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) {

@@ -10,6 +10,7 @@ public:
         : m_owner(owner), m_vide(std::move(vide)) {}
     void Radit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
     QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
+    QString Atteikums() const override;
 
 private:
     QWidget* m_owner;

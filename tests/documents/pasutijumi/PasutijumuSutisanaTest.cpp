@@ -17,6 +17,13 @@ TEST(PasutijumuSutisana, OneShowsTheSenderSeveralGoUnattendedNoneIsRefused) {
     EXPECT_TRUE(SutitPasutijumus(s, S::Epasts, {12, 11}, {}, zinot));
     EXPECT_EQ(s.darbi, QStringList({"Radit 2 7", "Sutit 1 12", "Sutit 1 11"}));
     EXPECT_EQ(zinas, QStringList{"Pasūtījums (ISN=12) nav nosūtīts: nav adreses"});
+    // a user the sent mark refuses is told once and nothing is sent, however many are marked
+    zinas.clear();
+    s.darbi.clear();
+    s.atteikums = QStringLiteral("Jums nav tiesību labot pasūtījumus !!!");
+    EXPECT_FALSE(SutitPasutijumus(s, S::Epasts, {12, 11, 10}, {}, zinot));
+    EXPECT_EQ(zinas, QStringList{"Jums nav tiesību labot pasūtījumus !!!"});
+    EXPECT_TRUE(s.darbi.isEmpty());
 }
 
 } // namespace

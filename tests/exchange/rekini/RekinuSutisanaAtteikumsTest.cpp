@@ -2,6 +2,7 @@
 // before any document is shown or any letter goes, and it is the run's one error text.
 #include "common/epasts/RekinaNosutisana.h"
 #include "exchange/rekini/RekiniE_MailForm.h"
+#include "exchange/rekini/RekinuSutitaji.h"
 #include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
@@ -43,4 +44,20 @@ TEST(RekinuSutisanaAtteikums, SeveralDocumentsAreRefusedOnceForWhomMayNotMarkThe
         EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(db.conn())), QStringList());
     }
     delete RekiniE_Mail;
+}
+
+// The order register's senders say the refusal of a clerk who may not mark orders sent before any
+// order is sent, so the register tells it once; nothing for a clerk who may.
+TEST(RekinuSutisanaAtteikums, TheOrderSendersSayTheRefusalBeforeTheRun) {
+    testlib::TempDir tmp;
+    reg::setFile(tmp.file(QStringLiteral("reg.ini")));
+    testlib::ZovadeDb db;
+    SesijasVide v = testlib::SesijaNo(db.dati);
+    v.izvadesMape = tmp.path() + QLatin1Char('/');
+    v.lietotajs.LietotajaVards = QStringLiteral("LIETOTAJS");
+    v.lietotajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF"));
+    TRekinuSutitaji sutitaji(nullptr, [&v] { return v; });
+    EXPECT_EQ(sutitaji.Atteikums(), AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot));
+    v.lietotajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
+    EXPECT_EQ(sutitaji.Atteikums(), QString());
 }
