@@ -487,6 +487,10 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("settings/SysConDati.cpp LasitIestatijumuRindu",
               "makes the one empty settings row a database lacks before the settings window reads it, as "
               "the start does: no setting is written"),
+            r("exchange/gramatvediba/SorveltKopejie.h pabeigt",
+              "the exported marks of the documents a finance export wrote, set in its unit; made only by "
+              "EksportetUzSorvelt's steps, EksportetUzZalkti, EksportetUz1C and EksportetUzJumis after they "
+              "ask the finance export's right"),
             r("exchange/woocommerce/WooAtriAtlikumi.cpp WooIerakstitAtrosAtlikumus",
               "writes the stock into the shop's own database, no row of the firm's; its run "
               "(TWWWWooCommerce::SendAtlikumiFD) asks the WooCommerce exchange's right first"),

@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-// The sources' writes found by what they do, whatever their function is named and wherever it lives:
+// The sources' writes found by what they do, whatever their function is named and wherever it lives
+// (a source file or a header's own functions and classes):
 // a statement that inserts, updates or deletes, a stored procedure run, in the function's own body or
 // in a helper of its file's own that it calls. A save unit around calls of other functions only is no
 // write of its own (those functions are read themselves), and neither is a writer class used, as each
@@ -718,13 +719,19 @@ std::multimap<QString, Funkcija> rakstosasFunkcijas() {
     const QString sakne = testlib::sourceDir();
     for (const char* mape : {"common", "sesija", "dialogs", "settings", "Klasifikatori", "documents",
                              "reports", "exchange", "service", "app"}) {
-        QDirIterator it(sakne + QLatin1Char('/') + QLatin1String(mape), {QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(sakne + QLatin1Char('/') + QLatin1String(mape),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString cels = it.next();
             QFile f(cels);
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QString fails = cels.mid(sakne.size() + 1);
+            // a header's functions and classes written in it are read as a file of their own
+            if (cels.endsWith(QLatin1String(".h"))) {
+                avoti.push_back({fails, bezKomentariem(QString::fromUtf8(f.readAll())), {}});
+                continue;
+            }
             QFile h(cels.chopped(4) + QStringLiteral(".h"));
             const QString galvene =
                 h.open(QIODevice::ReadOnly) ? bezKomentariem(QString::fromUtf8(h.readAll())) : QString();
