@@ -618,11 +618,28 @@ void DarbaSledzene::atbrivot() {
         m_turejumi.removeFirst();
 }
 
+namespace {
+
+// Whether the run the monitoring tables found dead (not among their attachments) still holds its lock.
+// The embedded engine's monitoring tables can leave out another program's idle attachment for good, so
+// its absence alone is no proof its run died; the lock is.
+bool AizturesTuretajsDzivs(db::Connection& c) {
+    auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
+    const qint64 s = db::scalar<qint64>(
+        c, QStringLiteral("SELECT COALESCE(SAVIENOJUMS, 0) FROM O_DARBU_TURETAJI WHERE VEIDS = :V"),
+        {{"V", DarbaVeidi::DatuAttirisana}}, 0, tr.get());
+    tr->commit();
+    return s != 0 && TuretajsDzivs(c, DarbaVeidi::DatuAttirisana, s);
+}
+
+} // namespace
+
 QString AizturetaFirma(db::Connection& c) {
     auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
     const QString d = db::scalar<QString>(c, QStringLiteral("SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), {},
                                           QString(), tr.get());
     tr->commit();
+    if (!d.isEmpty() && AizturesTuretajsDzivs(c)) return {};
     return d;
 }
 
@@ -635,7 +652,8 @@ QString AizturetasFirmasZina(db::Connection& c) {
     q.close();
     tr->commit();
     if (d.isEmpty()) return {};
-    return neredz ? AizturetaNeredzotTeksts(d) : AizturetaFirmaTeksts(d);
+    if (neredz) return AizturetaNeredzotTeksts(d);
+    return AizturesTuretajsDzivs(c) ? QString() : AizturetaFirmaTeksts(d);
 }
 
 QString AizturetaFirmaTeksts(const QString& darbs) {

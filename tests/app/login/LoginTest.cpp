@@ -611,6 +611,14 @@ TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) 
         ASSERT_TRUE(berns.nogalinatKad([&] {
             if (aizture() == 0) return false;
             EXPECT_EQ(pieteikties(), QStringList());
+            // the embedded engine's monitoring tables can leave out another program's idle attachment:
+            // a holder they do not show whose lock is held still runs
+            auto c = tdb.connect();
+            c->executeImmediate(QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAV_KOPS = DATEADD(-1 SECOND TO "
+                                               "SAV_KOPS) WHERE VEIDS = 'DATU_ATTIRISANA'"));
+            c->shared().commit();
+            EXPECT_EQ(db::scalar<QString>(*c, "SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), vards);
+            EXPECT_EQ(pieteikties(), QStringList());
             return true;
         })) << berns.izvade();
     }
