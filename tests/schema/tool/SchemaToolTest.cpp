@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -436,6 +437,19 @@ TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
                       .arg(v3));
         EXPECT_EQ(schema::appliedVersion(*other), 3);
     }
+    {
+        // a program that has it open as the engine does, which the monitoring tables leave out
+        QFile open(v3);
+        ASSERT_TRUE(open.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(open.handle(), LOCK_SH | LOCK_NB), 0);
+        r = tool({QStringLiteral("upgrade"), v3});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out,
+                  QStringLiteral("Datu bāzi %1 šobrīd atvērusi cita programma: struktūru var atjaunot, "
+                                 "kad visas darbstacijas to ir aizvērušas\n")
+                      .arg(v3));
+    }
+    EXPECT_EQ(schema::appliedVersion(*db::Connection::attach(p)), 3);
     r = tool({QStringLiteral("upgrade"), v3});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
 }
