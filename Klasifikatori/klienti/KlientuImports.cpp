@@ -96,6 +96,13 @@ public:
         m_save.reset();
         return {nepievienoti, m_saglabatas, true};
     }
+    // Called in the handler of a refusal: it ends the import as a stop does, the running batch undone;
+    // with batches kept the refusal says how many rows stay, else it goes on as it is.
+    [[noreturn]] void atteikts(const TiesibuAtteikums& e) {
+        m_save.reset();
+        if (m_saglabatas == 0) throw;
+        throw KlientuImportaAtteikums(e.message(), m_saglabatas);
+    }
 
 private:
     db::Transaction& m_tr;
@@ -130,110 +137,116 @@ KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, 
     // a row of a client the firm has changes its card: it needs the edit right, a new one the new
     const bool labot = VarRakstit(l, RakstitajaVeids::Klienti, Darbiba::Labot);
     int nepievienoti = 0;
-    for (const QVector<QVariant>& r : t.rows) {
-        if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
-        if (partijas.apturets()) return partijas.partraukts(nepievienoti);
-        const KlientaRinda rinda = KlientaRindaNoSunam(t.fieldNames, r, kolonnas, rezims);
-        const QString &vards = rinda.vards, &regnr = rinda.regnr, &isn = rinda.isn,
-                      &nezinama = rinda.nezinama;
-        // mode 2 with no key matches no client
-        const qint64 atrasts =
-            rezims == 1 ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
-                                    {{"R", regnr}})
-                        : (isn.toLongLong() > 0
-                               ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
-                                           {{"I", isn.toLongLong()}})
-                               : 0);
-        const bool atteikts = atrasts && !labot;
-        QStringList nos;
-        std::vector<db::Value> vert;
-        // names become keys only for a row that will be written: a refused row adds no group or agent
-        for (const KlientaLauks& l : rinda.lauki) {
-            if (!nezinama.isEmpty() || atteikts) break;
-            QString v = l.vertiba;
-            if (l.veids == KlientaLauks::GrupasVards) {
-                qint64 grupa = kiAtslega(
-                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"), {{"G", v}});
-                // a missing group is added as the group tree adds one, in the import's transaction
-                if (grupa == 0) grupa = KokaJaunsIeraksts(c, importetajs, klGrupas, 0, v, &tr);
-                v = QString::number(grupa);
-            } else if (l.veids == KlientaLauks::Banka) {
-                v = QString::number(kiBanka(sag, importetajs, l.bankasNosaukums, v));
-            } else if (l.veids == KlientaLauks::AgentaVards) {
-                qint64 agents = kiAtslega(
-                    sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"), {{"G", v}});
-                // a new agent is an agent's card: it asks the agents' right, a found one asks nothing
-                if (agents == 0) {
-                    PrasitTiesibas(importetajs, RakstitajaVeids::Agenti, Darbiba::Jauns);
-                    agents = kiIevietot(sag, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"),
-                                        {{"G", v}});
+    try {
+        for (const QVector<QVariant>& r : t.rows) {
+            if (r.isEmpty() || KlientuImportaTeksts(r.value(0)).isEmpty()) break;
+            if (partijas.apturets()) return partijas.partraukts(nepievienoti);
+            const KlientaRinda rinda = KlientaRindaNoSunam(t.fieldNames, r, kolonnas, rezims);
+            const QString &vards = rinda.vards, &regnr = rinda.regnr, &isn = rinda.isn,
+                          &nezinama = rinda.nezinama;
+            // mode 2 with no key matches no client
+            const qint64 atrasts =
+                rezims == 1
+                    ? kiAtslega(sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE REGNR=:R"),
+                                {{"R", regnr}})
+                    : (isn.toLongLong() > 0
+                           ? kiAtslega(sag, QStringLiteral("SELECT ISN FROM N_KLIENT WHERE ISN=:I"),
+                                       {{"I", isn.toLongLong()}})
+                           : 0);
+            const bool atteikts = atrasts && !labot;
+            QStringList nos;
+            std::vector<db::Value> vert;
+            // names become keys only for a row that will be written: a refused row adds no group or agent
+            for (const KlientaLauks& l : rinda.lauki) {
+                if (!nezinama.isEmpty() || atteikts) break;
+                QString v = l.vertiba;
+                if (l.veids == KlientaLauks::GrupasVards) {
+                    qint64 grupa = kiAtslega(
+                        sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLGRUP WHERE GNOS=:G"), {{"G", v}});
+                    // a missing group is added as the group tree adds one, in the import's transaction
+                    if (grupa == 0) grupa = KokaJaunsIeraksts(c, importetajs, klGrupas, 0, v, &tr);
+                    v = QString::number(grupa);
+                } else if (l.veids == KlientaLauks::Banka) {
+                    v = QString::number(kiBanka(sag, importetajs, l.bankasNosaukums, v));
+                } else if (l.veids == KlientaLauks::AgentaVards) {
+                    qint64 agents = kiAtslega(
+                        sag, QStringLiteral("SELECT FIRST 1 ISN FROM N_AGENTS WHERE GNOS=:G"), {{"G", v}});
+                    // a new agent is an agent's card: it asks the agents' right, a found one asks nothing
+                    if (agents == 0) {
+                        PrasitTiesibas(importetajs, RakstitajaVeids::Agenti, Darbiba::Jauns);
+                        agents = kiIevietot(sag, QStringLiteral("INSERT INTO N_AGENTS (GNOS) VALUES (:G)"),
+                                            {{"G", v}});
+                    }
+                    v = QString::number(agents);
                 }
-                v = QString::number(agents);
+                nos << l.kolonna;
+                vert.emplace_back(v);
             }
-            nos << l.kolonna;
-            vert.emplace_back(v);
-        }
-        auto zina = [&](bool jauns, const QString& db) {
-            const QString teksts = jauns ? QStringLiteral("Neizdevās pievienot klientu : ")
-                                         : QStringLiteral("Neizdevās pievienot : ");
-            kluda(TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportsnoXLSfaila2ClickM2"),
-                                teksts) +
-                  vards + QLatin1Char('\n') + db);
-            ++nepievienoti;
-        };
-        if (!nezinama.isEmpty()) {
-            zina(atrasts == 0, QStringLiteral("Nezināma kolonna: ") + nezinama);
-        } else if (atteikts) {
-            zina(false, AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
-        } else if (atrasts) {
-            const QString atslega = rezims == 1 ? regnr : isn;
-            if (!nos.isEmpty() && !atslega.isEmpty()) {
-                QStringList set;
-                for (const QString& n : nos)
-                    set << n + QStringLiteral("=:") + n;
+            auto zina = [&](bool jauns, const QString& db) {
+                const QString teksts = jauns ? QStringLiteral("Neizdevās pievienot klientu : ")
+                                             : QStringLiteral("Neizdevās pievienot : ");
+                kluda(TranslateLine(QStringLiteral("Tn_klprec"), QStringLiteral("ImportsnoXLSfaila2ClickM2"),
+                                    teksts) +
+                      vards + QLatin1Char('\n') + db);
+                ++nepievienoti;
+            };
+            if (!nezinama.isEmpty()) {
+                zina(atrasts == 0, QStringLiteral("Nezināma kolonna: ") + nezinama);
+            } else if (atteikts) {
+                zina(false, AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot));
+            } else if (atrasts) {
+                const QString atslega = rezims == 1 ? regnr : isn;
+                if (!nos.isEmpty() && !atslega.isEmpty()) {
+                    QStringList set;
+                    for (const QString& n : nos)
+                        set << n + QStringLiteral("=:") + n;
+                    db::Query& q =
+                        sag(QStringLiteral("UPDATE N_KLIENT SET %1, EDITDAT=:ZD, EDITKODS=:ZK WHERE %2")
+                                .arg(set.join(QLatin1Char(',')),
+                                     rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")));
+                    for (size_t j = 0; j < vert.size(); ++j)
+                        q.setParam(nos.at(int(j)), vert[j]);
+                    q.setParam(u"ZD", core::now());
+                    q.setParam(u"ZK", lietotajs);
+                    q.setParam(u"ZA", rezims == 1 ? db::Value(atslega) : db::Value(atslega.toLongLong()));
+                    try {
+                        q.exec();
+                    } catch (const db::Error& e) {
+                        zina(false, QString::fromUtf8(e.what()));
+                    }
+                }
+            } else if (!nos.isEmpty()) {
+                QStringList n = nos;
+                if (!n.contains(QLatin1String("ISKLGRUPA"))) {
+                    n << QStringLiteral("ISKLGRUPA");
+                    vert.emplace_back(1);
+                }
+                if (!n.contains(QLatin1String("SPECPVNLIKME"))) {
+                    n << QStringLiteral("SPECPVNLIKME");
+                    vert.emplace_back(-1);
+                }
+                QStringList p;
+                for (const QString& x : n)
+                    p << QLatin1Char(':') + x;
                 db::Query& q =
-                    sag(QStringLiteral("UPDATE N_KLIENT SET %1, EDITDAT=:ZD, EDITKODS=:ZK WHERE %2")
-                            .arg(set.join(QLatin1Char(',')),
-                                 rezims == 1 ? QStringLiteral("REGNR=:ZA") : QStringLiteral("ISN=:ZA")));
-                for (size_t j = 0; j < vert.size(); ++j)
-                    q.setParam(nos.at(int(j)), vert[j]);
+                    sag(QStringLiteral("INSERT INTO N_KLIENT (%1, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES "
+                                       "(%2, :ZD, :ZK, :ZD, :ZK)")
+                            .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))));
+                for (int j = 0; j < n.size(); ++j)
+                    q.setParam(n.at(j), vert[size_t(j)]);
                 q.setParam(u"ZD", core::now());
                 q.setParam(u"ZK", lietotajs);
-                q.setParam(u"ZA", rezims == 1 ? db::Value(atslega) : db::Value(atslega.toLongLong()));
                 try {
                     q.exec();
                 } catch (const db::Error& e) {
-                    zina(false, QString::fromUtf8(e.what()));
+                    zina(true, QString::fromUtf8(e.what()));
                 }
             }
-        } else if (!nos.isEmpty()) {
-            QStringList n = nos;
-            if (!n.contains(QLatin1String("ISKLGRUPA"))) {
-                n << QStringLiteral("ISKLGRUPA");
-                vert.emplace_back(1);
-            }
-            if (!n.contains(QLatin1String("SPECPVNLIKME"))) {
-                n << QStringLiteral("SPECPVNLIKME");
-                vert.emplace_back(-1);
-            }
-            QStringList p;
-            for (const QString& x : n)
-                p << QLatin1Char(':') + x;
-            db::Query& q =
-                sag(QStringLiteral("INSERT INTO N_KLIENT (%1, IEVDAT, IEVKODS, EDITDAT, EDITKODS) VALUES "
-                                   "(%2, :ZD, :ZK, :ZD, :ZK)")
-                        .arg(n.join(QLatin1Char(',')), p.join(QLatin1Char(','))));
-            for (int j = 0; j < n.size(); ++j)
-                q.setParam(n.at(j), vert[size_t(j)]);
-            q.setParam(u"ZD", core::now());
-            q.setParam(u"ZK", lietotajs);
-            try {
-                q.exec();
-            } catch (const db::Error& e) {
-                zina(true, QString::fromUtf8(e.what()));
-            }
+            partijas.rinda(nepievienoti);
         }
-        partijas.rinda(nepievienoti);
+    } catch (const TiesibuAtteikums& e) {
+        // a new agent, bank or group refused: the batches committed before it stay
+        partijas.atteikts(e);
     }
     return partijas.beigas(nepievienoti);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/RakstitajuTiesibas.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Busy.h"
 #include <QString>
@@ -26,8 +27,18 @@ struct KlientuImportaRezultats {
     bool partraukts = false; // stopped by the user: the running 500 rows undone
 };
 
+// A refusal of the user's rights (a new agent, bank or group the user may not add) that ends a sheet's
+// import after batches were committed: the running 500 rows undone, `saglabatas` rows of the batches
+// before it kept. A refusal before anything was kept is thrown as it is.
+class KlientuImportaAtteikums : public TiesibuAtteikums {
+public:
+    KlientuImportaAtteikums(const QString& zina, int saglabatas)
+        : TiesibuAtteikums(zina), saglabatas(saglabatas) {}
+    int saglabatas;
+};
+
 // Clients from a sheet whose header names N_KLIENT columns; mode 1 matches rows by REGNR, mode 2
-// by ISN. ISN and the save stamps never come from the sheet.
+// by ISN. ISN and the save stamps never come from the sheet. Refused part-way: KlientuImportaAtteikums.
 KlientuImportaRezultats KlientiNoTabulas(db::Connection& c, const Lietotajs& l, const office::SheetTable& t,
                                          int rezims, const ImportaRindasKluda& kluda,
                                          ui::IProgress& progress = ui::noProgress());

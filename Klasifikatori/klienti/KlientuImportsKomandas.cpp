@@ -34,7 +34,7 @@ bool kkVarImportet(TMainFormDati& sesija) {
 
 // Runs a row-counting import as a job that can be stopped; its rows left out are told at the end.
 // False when an error ended it (reported) or the clerk stopped it: these imports keep every 500 rows
-// as they go, so a stop undoes only the running 500 and tells how many rows stay.
+// as they go, so a stop or a refusal part-way undoes only the running 500 and tells how many rows stay.
 bool kkSkaititImportu(
     TMainFormDati& sesija, const QString& tags,
     const std::function<KlientuImportaRezultats(const ImportaRindasKluda&, ui::IProgress&)>& darbs,
@@ -45,6 +45,15 @@ bool kkSkaititImportu(
                 r = darbs([&sesija, &tags](const QString& z) { MyErrorHandle(sesija, tags, z); }, p);
             }))
             return false;
+    } catch (const KlientuImportaAtteikums& e) {
+        // the batches before the refusal stay: the clerk is told how many, as after a stop
+        MyErrorHandle(sesija, tags,
+                      e.message() + QLatin1Char('\n') + PartrauktsSaglabatas(e.saglabatas) +
+                          QLatin1Char('\n') +
+                          TranslateLine(QStringLiteral("KlientuImportsKomandas"),
+                                        QStringLiteral("Parejasrindasnavierakstitas1"),
+                                        QStringLiteral("Pārējās rindas nav ierakstītas !!!")));
+        return false;
     } catch (const std::exception& e) {
         MyErrorHandle(sesija, tags, QString::fromUtf8(e.what()));
         return false;
