@@ -7,23 +7,21 @@
 #include "platform/db/SaveScope.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 // The statement's table comes from this list only.
 QLatin1String bloketaGalva(RakstitajaVeids v) {
-    switch (v) {
-    case RakstitajaVeids::Sanemsana:
-        return QLatin1String("O_PAVADZ");
-    case RakstitajaVeids::Izrakstisana:
-        return QLatin1String("O_PAVOUT");
-    case RakstitajaVeids::Parvietosana:
-        return QLatin1String("O_PARPAV");
-    case RakstitajaVeids::Pasutijumi:
-        return QLatin1String("O_PASPAV");
-    default:
-        throw core::Error(QStringLiteral("Šī reģistra dokumenti pēc izdrukas netiek bloķēti."));
-    }
+    static const std::pair<RakstitajaVeids, const char*> galvas[] = {
+        {RakstitajaVeids::Sanemsana, "O_PAVADZ"},
+        {RakstitajaVeids::Izrakstisana, "O_PAVOUT"},
+        {RakstitajaVeids::Parvietosana, "O_PARPAV"},
+        {RakstitajaVeids::Pasutijumi, "O_PASPAV"},
+    };
+    for (const auto& [veids, galva] : galvas)
+        if (veids == v) return QLatin1String(galva);
+    throw core::Error(QStringLiteral("Šī reģistra dokumenti pēc izdrukas netiek bloķēti."));
 }
 
 bool neblokPecIzdrukas(db::Connection& c, const Lietotajs& l, DrukasIznemums i) {

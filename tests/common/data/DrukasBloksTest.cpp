@@ -12,13 +12,13 @@ class DrukasBloks : public BibliotekasVide {
 protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
-        prece_ = prece();
-        nodala_ = nodala();
         // JANIS is exempt from the lock after a print, PETERIS is not
         for (const auto& [vards, neblok] : {std::pair{"JANIS", "T"}, {"PETERIS", "F"}, {"ADMIN", "F"}})
             izpildit(QStringLiteral("UPDATE OR INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, :N) "
                                     "MATCHING (GNOS)"),
                      {{"G", KodetTekstu(QString::fromLatin1(vards))}, {"N", QString::fromLatin1(neblok)}});
+        prece_ = prece();
+        nodala_ = nodala();
         commit();
     }
     // A header of the register `v` prints, committed.
@@ -43,25 +43,13 @@ protected:
         commit();
         return h;
     }
-    static QString tabula(RakstitajaVeids v) {
-        switch (v) {
-        case RakstitajaVeids::Sanemsana:
-            return QStringLiteral("O_PAVADZ");
-        case RakstitajaVeids::Izrakstisana:
-            return QStringLiteral("O_PAVOUT");
-        case RakstitajaVeids::Parvietosana:
-            return QStringLiteral("O_PARPAV");
-        default:
-            return QStringLiteral("O_PASPAV");
-        }
-    }
     // The lock as another workstation sees it: "T" or "".
-    QString bloks(RakstitajaVeids v, int h) {
+    QString bloks(const char* tabula, int h) {
         auto cita = tdb.connect();
-        return db::scalar<QString>(
-                   *cita,
-                   QStringLiteral("SELECT COALESCE(PZ_BLOK, '') FROM %1 WHERE ISN = :H").arg(tabula(v)),
-                   {{"H", h}}, QStringLiteral("?"))
+        return db::scalar<QString>(*cita,
+                                   QStringLiteral("SELECT COALESCE(PZ_BLOK, '') FROM %1 WHERE ISN = :H")
+                                       .arg(QLatin1String(tabula)),
+                                   {{"H", h}}, QStringLiteral("?"))
             .trimmed();
     }
     Lietotajs kas(const char* vards, RakstitajaVeids v, const char* burti = "TTFF") {
@@ -76,12 +64,15 @@ protected:
 // Each register's kind locks its own header, by its key, for a user with its edit right.
 TEST_F(DrukasBloks, EachRegisterLocksItsOwnHeader) {
     using V = RakstitajaVeids;
-    for (V v : {V::Sanemsana, V::Izrakstisana, V::Parvietosana, V::Pasutijumi}) {
-        SCOPED_TRACE(tabula(v).toStdString());
+    for (const auto& [v, tabula] : {std::pair{V::Sanemsana, "O_PAVADZ"},
+                                    {V::Izrakstisana, "O_PAVOUT"},
+                                    {V::Parvietosana, "O_PARPAV"},
+                                    {V::Pasutijumi, "O_PASPAV"}}) {
+        SCOPED_TRACE(tabula);
         const int h = dokuments(v), cits = dokuments(v);
         BloketIzdrukato(c(), kas("PETERIS", v), h, {.veids = v});
-        EXPECT_EQ(bloks(v, h), QStringLiteral("T"));
-        EXPECT_EQ(bloks(v, cits), QString());
+        EXPECT_EQ(bloks(tabula, h), QStringLiteral("T"));
+        EXPECT_EQ(bloks(tabula, cits), QString());
     }
     // a register whose prints take no lock is a mistake of its caller, with nothing written
     EXPECT_THROW(BloketIzdrukato(c(), kas("PETERIS", V::Atgriezsana), 1, {.veids = V::Atgriezsana}),
@@ -94,6 +85,7 @@ TEST_F(DrukasBloks, EachRegisterLocksItsOwnHeader) {
 TEST_F(DrukasBloks, WhoIsSparedAndWhoIsRefused) {
     using I = DrukasIznemums;
     const RakstitajaVeids v = RakstitajaVeids::Parvietosana;
+    const char* const tabula = "O_PARPAV";
     const struct {
         const char* kas;
         I iznemums;
@@ -120,10 +112,10 @@ TEST_F(DrukasBloks, WhoIsSparedAndWhoIsRefused) {
         try {
             BloketIzdrukato(c(), kas(g.vards, v, g.burti), h,
                             {.veids = v, .iznemums = g.iznemums, .atteiktBezTiesibam = g.atteikt});
-            bija = bloks(v, h);
+            bija = bloks(tabula, h);
         } catch (const TiesibuAtteikums& e) {
             EXPECT_EQ(e.message(), AtteikumaZina(v, Darbiba::Labot));
-            EXPECT_EQ(bloks(v, h), QString());
+            EXPECT_EQ(bloks(tabula, h), QString());
             bija = QStringLiteral("!");
         }
         EXPECT_EQ(bija, QLatin1String(g.bloks));
@@ -134,6 +126,7 @@ TEST_F(DrukasBloks, WhoIsSparedAndWhoIsRefused) {
 // commits none of it; as a savepoint it goes with the caller's save.
 TEST_F(DrukasBloks, OwnTransactionOrTheCallersSave) {
     const RakstitajaVeids v = RakstitajaVeids::Izrakstisana;
+    const char* const tabula = "O_PAVOUT";
     for (const bool sava : {true, false}) {
         SCOPED_TRACE(sava ? "own transaction" : "savepoint");
         const int h = dokuments(v);
@@ -143,7 +136,7 @@ TEST_F(DrukasBloks, OwnTransactionOrTheCallersSave) {
             BloketIzdrukato(c(), kas("PETERIS", v), h, {.veids = v, .savaTransakcija = sava});
             // the caller's save fails: its scope ends uncommitted
         }
-        EXPECT_EQ(bloks(v, h), sava ? QStringLiteral("T") : QString());
+        EXPECT_EQ(bloks(tabula, h), sava ? QStringLiteral("T") : QString());
         EXPECT_EQ(skaitlis(QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS = 'Nepabeigta'")), 0);
     }
 }
