@@ -22,7 +22,7 @@ struct DrukasBloksana {
     RakstitajaVeids veids; // the register: its header table and the edit right the lock asks
     DrukasIznemums iznemums = DrukasIznemums::Atbrivotie;
     // a transaction of its own, so nothing pending in the shared one is committed with the lock;
-    // else a savepoint inside the caller's save on the shared one
+    // else on the shared one: a savepoint inside a caller's save, or, with none, its commit
     bool savaTransakcija = true;
     // a user who may not change the document is refused (TiesibuAtteikums); else his print locks nothing
     bool atteiktBezTiesibam = false;

@@ -301,7 +301,7 @@ rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
 }
 
 void BloketSanemsanuPecDrukas(db::Connection& c, const Lietotajs& l, int pavadzime) {
-    // no user is exempt, and the lock is a savepoint of the caller's save
+    // no user is exempt; the lock is written on the shared transaction (a savepoint of a caller's save)
     BloketIzdrukato(c, l, pavadzime,
                     {.veids = RakstitajaVeids::Sanemsana,
                      .iznemums = DrukasIznemums::Neviens,
