@@ -1,4 +1,5 @@
 #include "common/numbering/PavadzimjuNumuri.h"
+#include "common/data/DrukasBloks.h"
 #include "common/data/Lietotajs.h"
 #include "common/data/Proceduras.h"
 #include "common/data/RakstitajuTiesibas.h"
@@ -468,20 +469,11 @@ void IeliekNodalasKontejumus(db::Connection& c, int pavadzime) {
 
 void BloketPavadzimi(db::Connection& c, const Lietotajs& l, int pavadzime, bool arIznemumu,
                      bool savaTransakcija) {
-    if (arIznemumu && LietotajaInfo(c, l.LietotajaVards, 2) == QLatin1String("T")) return;
     // a user who may only look at the sales waybills prints or pays through one without locking it
-    if (!VarRakstit(l, RakstitajaVeids::Izrakstisana, Darbiba::Labot)) return;
-    std::optional<db::Transaction> sava;
-    if (savaTransakcija) {
-        sava.emplace(c);
-        sava->start();
-    }
-    db::SaveScope save(sava ? *sava : c.shared());
-    db::Query u(c, QStringLiteral("UPDATE O_PAVOUT SET PZ_BLOK = 'T' WHERE ISN = :ISN"),
-                sava ? &*sava : nullptr);
-    u.setParam(u"ISN", pavadzime);
-    u.exec();
-    save.commit();
+    BloketIzdrukato(c, l, pavadzime,
+                    {.veids = RakstitajaVeids::Izrakstisana,
+                     .iznemums = arIznemumu ? DrukasIznemums::Atbrivotie : DrukasIznemums::Neviens,
+                     .savaTransakcija = savaTransakcija});
 }
 
 void IerakstitNeiegajusoRindu(db::Connection& c, const QString& lietotajs, int pavadzime,

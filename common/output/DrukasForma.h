@@ -44,7 +44,8 @@ public:
 
     // The form's own part of every run, after the log row: its queries, captions and run fields.
     virtual void QuickRep1BeforePrint() = 0;
-    // Empty: the form locks nothing.
+    // Empty: the form locks nothing. A register's document is locked through BloketIzdrukato
+    // (common/data/DrukasBloks.h), in the register's own way.
     std::function<void()> BloketPecDrukas;
 
     // The handlers and rows the form's model refers to by name, for loading the model from a file

@@ -1,4 +1,5 @@
 #include "documents/sanemsana/PrIenakForma.h"
+#include "common/data/DrukasBloks.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/output/DrukasSesija.h"
 
@@ -300,12 +301,12 @@ rep::Table PrIenakTabula(rep::Report& r, PrIenakVeids veids) {
 }
 
 void BloketSanemsanuPecDrukas(db::Connection& c, const Lietotajs& l, int pavadzime) {
-    PrasitTiesibas(l, RakstitajaVeids::Sanemsana, Darbiba::Labot);
-    db::SaveScope save(c.shared());
-    db::Query q(c, QStringLiteral("UPDATE O_PAVADZ SET PZ_BLOK='T' WHERE ISN=:ISN"), &c.shared());
-    q.setParam(u"ISN", pavadzime);
-    q.exec();
-    save.commit();
+    // no user is exempt; the lock is written on the shared transaction (a savepoint of a caller's save)
+    BloketIzdrukato(c, l, pavadzime,
+                    {.veids = RakstitajaVeids::Sanemsana,
+                     .iznemums = DrukasIznemums::Neviens,
+                     .savaTransakcija = false,
+                     .atteiktBezTiesibam = true});
 }
 
 TPrIenak_1Rep::TPrIenak_1Rep(db::Connection& db)

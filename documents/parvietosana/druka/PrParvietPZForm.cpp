@@ -1,6 +1,7 @@
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/Clock.h"
 
+#include "common/data/DrukasBloks.h"
 #include "common/data/Kludas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
@@ -816,19 +817,9 @@ QStringList ParvKontejumi(db::Connection& c, int pavadzime) {
 }
 
 void ParvBloketPecDrukas(db::Connection& c, const Lietotajs& lietotajs, int pavadzime) {
-    if (lietotajs.LietotajaVards == QLatin1String("ADMIN") ||
-        LietotajaInfo(c, lietotajs.LietotajaVards, 2) == QLatin1String("T"))
-        return;
-    // the lock closes the transfer to change: a user who may only look at it prints it as it was
-    if (!VarRakstit(lietotajs, RakstitajaVeids::Parvietosana, Darbiba::Labot)) return;
-    // in a transaction of its own: nothing pending in the shared one is committed with the lock
-    db::Transaction sava(c);
-    sava.start();
-    db::SaveScope save(sava);
-    db::Query u(c, QStringLiteral("UPDATE O_PARPAV SET PZ_BLOK = 'T' WHERE ISN = :ISN"), &sava);
-    u.setParam(u"ISN", pavadzime);
-    u.exec();
-    save.commit();
+    // the only register whose lock spares ADMIN as well
+    BloketIzdrukato(c, lietotajs, pavadzime,
+                    {.veids = RakstitajaVeids::Parvietosana, .iznemums = DrukasIznemums::AdminUnAtbrivotie});
 }
 
 QString ParvXLSKomanda() {

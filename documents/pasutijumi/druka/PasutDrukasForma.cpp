@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/druka/PasutDrukasForma.h"
 
+#include "common/data/DrukasBloks.h"
 #include "common/data/Kludas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
@@ -113,17 +114,7 @@ db::Value TPasutDrukasForma::Isi2(const QString& column) const {
 }
 
 void BloketPasutijumu(db::Connection& c, const Lietotajs& l, int pasutijums) {
-    // the user's exemption as it stands now, the user as the register handed it
-    if (LietotajaInfo(c, l.LietotajaVards, 2) == QLatin1String("T")) return;
-    // the lock closes the order to change: a user who may only look at it prints it as it was
-    if (!VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot)) return;
-    db::Transaction sava(c);
-    sava.start();
-    db::SaveScope save(sava);
-    db::Query u(c, QStringLiteral("UPDATE O_PASPAV SET PZ_BLOK='T' WHERE ISN=:ISN"), &sava);
-    u.setParam(u"ISN", pasutijums);
-    u.exec();
-    save.commit();
+    BloketIzdrukato(c, l, pasutijums, {.veids = RakstitajaVeids::Pasutijumi});
 }
 
 QString PasutRinduKartiba(const QString& rinduKartiba) {

@@ -290,6 +290,25 @@ TEST_F(PrParvietPZTest, RunModes) {
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
 }
 
+// The lock of a print to a printer is committed on its own: work pending in the shared transaction
+// stays pending, and the next workstation sees the lock at once.
+TEST_F(PrParvietPZTest, LockLeavesPendingChangesPending) {
+    d.LietotajaVards = QStringLiteral("JANIS");
+    d.LietotajaTiesibas = QStringLiteral("13_TTFF");
+    UzstaditSesiju(*forma, d.LietotajaDati(), d.FirmasDati());
+    forma->PavadzISN = pz;
+    commit();
+    izpildit(QStringLiteral("INSERT INTO N_KLGRUP (GNOS) VALUES ('Nepabeigta')"));
+    forma->QuickRep1.printer.outputFile = dir.file(QStringLiteral("druka.pdf"));
+    forma->QuickRep1.print();
+    auto otra = tdb.connect();
+    EXPECT_EQ(
+        db::scalar<QString>(*otra, QStringLiteral("SELECT PZ_BLOK FROM O_PARPAV WHERE ISN=:H"), {{"H", pz}}),
+        QStringLiteral("T"));
+    EXPECT_EQ(db::scalar<int>(*otra, QStringLiteral("SELECT COUNT(*) FROM N_KLGRUP WHERE GNOS='Nepabeigta'")),
+              0);
+}
+
 // The spreadsheet copy is named from the number made safe, lands in the report folder and is handed
 // to the configured command as one argument; without a command nothing runs.
 TEST_F(PrParvietPZTest, SpreadsheetCopyAndItsCommand) {
