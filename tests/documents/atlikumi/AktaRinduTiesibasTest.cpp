@@ -6,6 +6,7 @@
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,10 +76,7 @@ TEST_F(AktaRinduTiesibas, AnEditWithoutNewClerkSplitsTheAct) {
 // the session's rights neither let through a user it is handed nor refuse one its own rights let.
 TEST_F(AktaRinduTiesibas, TheSplitsUserIsTheOneGivenNotTheSession) {
     const auto ar = [&](const char* vards, const QString& tiesibas) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QString::fromLatin1(vards);
-        l.LietotajaTiesibas = tiesibas;
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QString::fromLatin1(vards), tiesibas);
     };
     const Lietotajs skatitajs = ar("SKATITAJS", testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
     const Lietotajs labotajs = ar("JANIS", QStringLiteral("15_TTFF"));
