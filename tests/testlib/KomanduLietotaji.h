@@ -30,8 +30,7 @@ inline void katramLietotajam(db::Connection& c, const QString& mape, const char*
 
 // The same with each one's name and rights signed in on the session `sesija` too, for the windows made
 // over it, and the session's own user back after each.
-//   katramLietotajam(d, c(), mape.path(), "33_TFFF", [&](const SesijasVide& v, bool var) { … GetX(nullptr, d)
-//   … });
+//   katramLietotajam(d, c(), mape.path(), "33_TFFF", [&](const SesijasVide&, bool var) { … });
 inline void katramLietotajam(Lietotajs& sesija, db::Connection& c, const QString& mape, const char* skatitajs,
                              const std::function<void(const SesijasVide&, bool)>& darit) {
     katramLietotajam(c, mape, skatitajs, [&](const SesijasVide& v, bool var) {
