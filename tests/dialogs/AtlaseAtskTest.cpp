@@ -1,5 +1,4 @@
 #include "common/data/Atlase.h"
-#include "common/helpers/Kodesana.h"
 #include "common/logi/AtlasesSaraksti.h"
 #include "common/logi/Izskats.h"
 #include "dialogs/AtlaseAtskForm.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -71,9 +71,7 @@ protected:
             db::Query q(c, QString::fromUtf8(s));
             q.exec();
         }
-        db::Query u(c, QStringLiteral("INSERT INTO O_USERS (ISN, GNOS, PRGRUPAS) VALUES (1, :G, '|12|')"));
-        u.setParam(u"G", KodetTekstu(QStringLiteral("ANNA")));
-        u.exec();
+        testlib::lietotajaRinda(c, QStringLiteral("ANNA"), {{"PRGRUPAS", "|12|"}});
         save.commit();
         db.dati.LietotajaVards = QStringLiteral("ANNA");
     }

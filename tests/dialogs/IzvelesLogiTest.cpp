@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,16 +39,9 @@ protected:
             db::Query q(db.conn(), QString::fromUtf8(s));
             q.exec();
         }
-        int isn = 1;
         for (const auto& [vards, saraksts] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"ANNA", "|12||2||5|"}, {"JANIS", "|12|"}, {"PETERIS", "|12|"}, {"ZANE", ""}}) {
-            db::Query q(db.conn(),
-                        QStringLiteral("INSERT INTO O_USERS (ISN, GNOS, PRGRUPAS) VALUES (:I, :G, :P)"));
-            q.setParam(u"I", isn++);
-            q.setParam(u"G", KodetTekstu(QString::fromLatin1(vards)));
-            q.setParam(u"P", QString::fromLatin1(saraksts));
-            q.exec();
-        }
+                 {"ANNA", "|12||2||5|"}, {"JANIS", "|12|"}, {"PETERIS", "|12|"}, {"ZANE", ""}})
+            testlib::lietotajaRinda(db.conn(), QString::fromLatin1(vards), {{"PRGRUPAS", saraksts}});
         save.commit();
     }
     static QStringList atzimetie(const QListWidget* l) {

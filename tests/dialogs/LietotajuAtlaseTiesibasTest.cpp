@@ -7,6 +7,7 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Modal.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ protected:
     void SetUp() override {
         db::SaveScope save(db.conn());
         db::Query(db.conn(), QStringLiteral("DELETE FROM O_USERS")).exec();
-        db::Query q(db.conn(),
-                    QStringLiteral("INSERT INTO O_USERS (ISN, GNOS, PRGRUPAS) VALUES (1, :G, '|12|')"));
-        q.setParam(u"G", KodetTekstu(QStringLiteral("ANNA")));
-        q.exec();
+        testlib::lietotajaRinda(db.conn(), QStringLiteral("ANNA"), {{"PRGRUPAS", "|12|"}});
         save.commit();
     }
     QString prGrupas() {

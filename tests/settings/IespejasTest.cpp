@@ -1,9 +1,9 @@
 #include "settings/Iespejas.h"
 #include "common/data/Tiesibas.h"
-#include "common/helpers/Kodesana.h"
 #include "sesija/Tiesibas.h"
 #include "settings/AizliegtPardCenas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
@@ -71,8 +71,7 @@ TEST(TiesibuTeksts, GivingAndWithdrawingKeepTheRestOfTheText) {
 class TiesibuDati : public BibliotekasVide {
 protected:
     void lietotajs(const QString& vards, const QString& cenas = {}) {
-        izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, AIZLIEGTCENAS) VALUES (:G, :C)"),
-                 {{"G", KodetTekstu(vards)}, {"C", cenas}});
+        testlib::lietotajaRinda(c(), vards, {{"AIZLIEGTCENAS", cenas}});
         commit();
     }
 };

@@ -4,6 +4,7 @@
 #include "settings/KontesanasKartesForm.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,9 +92,8 @@ TEST_F(KontesanasKarsuTiesibas, TheEditorsGreyWhatTheirWritesWouldRefuse) {
         testlib::katramLietotajam(c(), mape.path(), "30_TFFF", [&](const SesijasVide& v, bool var) {
             parbaudit(v.lietotajs, var, var, var);
         });
-        Lietotajs bezDzest = d.LietotajaDati();
-        bezDzest.LietotajaVards = QStringLiteral("GRAMATVEDIS");
-        bezDzest.LietotajaTiesibas = QStringLiteral("30_TTTF");
+        Lietotajs bezDzest = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("GRAMATVEDIS"),
+                                                    QStringLiteral("30_TTTF"));
         parbaudit(bezDzest, true, true, false);
     }
 }

@@ -1,6 +1,6 @@
-#include "common/helpers/Kodesana.h"
 #include "settings/TasksForm.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         BibliotekasVide::SetUp();
         for (const char* v : {"ANNA", "ZANE"})
-            izpildit("INSERT INTO O_USERS (GNOS) VALUES (:G)", {{"G", KodetTekstu(QString::fromLatin1(v))}});
+            testlib::lietotajaRinda(c(), QString::fromLatin1(v));
         commit();
     }
     int uzdevums(const QString& lietotajs, const QDate& datums, const QString& teksts = "t") {

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/Lietotajs.h"
 #include "common/data/RakstitajuTiesibas.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/VisasTiesibas.h"
 #include <QString>
@@ -30,11 +31,9 @@ inline QString burtiBez(RakstitajaVeids v, Darbiba d) {
     return b;
 }
 
+// `paraugs` as the user LIETOTAJS with the rights text `tiesibas`.
 inline Lietotajs arTiesibam(const Lietotajs& paraugs, const QString& tiesibas) {
-    Lietotajs l = paraugs;
-    l.LietotajaVards = QStringLiteral("LIETOTAJS");
-    l.LietotajaTiesibas = tiesibas;
-    return l;
+    return citsLietotajs(paraugs, QStringLiteral("LIETOTAJS"), tiesibas);
 }
 
 // Each write run by a viewer of every kind, and by a user given every letter of every kind but the one

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/data/SesijasVide.h"
 #include "platform/db/Connection.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,13 +23,20 @@ inline void katramLietotajam(db::Connection& c, const QString& mape, const char*
     for (const Gadijums g : {Gadijums{"SKATITAJS", skatitajs, false}, Gadijums{"SKATITAJS", "", false},
                              Gadijums{"ADMIN", "", true}}) {
         SCOPED_TRACE(std::string(g.vards) + " '" + g.tiesibas + "'");
-        SesijasVide v;
-        v.c = &c;
-        v.lietotajs.LietotajaVards = QString::fromLatin1(g.vards);
-        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-        v.izvadesMape = mape + QLatin1Char('/');
-        darit(v, g.var);
+        darit(sesijaLietotajam(c, QString::fromLatin1(g.vards), QString::fromLatin1(g.tiesibas), mape),
+              g.var);
     }
+}
+
+// The same with each one's name and rights signed in on the session `sesija` too, for the windows made
+// over it, and the session's own user back after each.
+//   katramLietotajam(d, c(), mape.path(), "33_TFFF", [&](const SesijasVide&, bool var) { … });
+inline void katramLietotajam(Lietotajs& sesija, db::Connection& c, const QString& mape, const char* skatitajs,
+                             const std::function<void(const SesijasVide&, bool)>& darit) {
+    katramLietotajam(c, mape, skatitajs, [&](const SesijasVide& v, bool var) {
+        kaLietotajs(sesija, v.lietotajs.LietotajaVards, v.lietotajs.LietotajaTiesibas,
+                    [&] { darit(v, var); });
+    });
 }
 
 } // namespace testlib

@@ -96,4 +96,12 @@ QStringList atskiribas(const TabuluNospiedums& bija, const TabuluNospiedums& ir)
     return out;
 }
 
+QStringList atskiribasBezSledzenem(const TabuluNospiedums& bija, const TabuluNospiedums& ir) {
+    const auto bez = [](TabuluNospiedums n) {
+        std::erase_if(n, [](const auto& t) { return t.first.startsWith(QLatin1String("O_DARBU_")); });
+        return n;
+    };
+    return atskiribas(bez(bija), bez(ir));
+}
+
 } // namespace testlib

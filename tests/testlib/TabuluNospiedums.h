@@ -26,4 +26,9 @@ TabuluNospiedums nospiedums(db::Connection& c, const QSet<QString>& kesas = {});
 // The tables whose rows differ, each with its first differing rows before and after; empty when equal.
 QStringList atskiribas(const TabuluNospiedums& bija, const TabuluNospiedums& ir);
 
+// The same, the job locks' own tables (O_DARBU_SLEDZENES, O_DARBU_SLEDZENES_OTRA, O_DARBU_TURETAJI) left
+// out: a job takes and lets go of its lock around what it does, refused or not, and the lock keeps its
+// rows for the next run; they are no data of the firm.
+QStringList atskiribasBezSledzenem(const TabuluNospiedums& bija, const TabuluNospiedums& ir);
+
 } // namespace testlib

@@ -2,26 +2,14 @@
 #include "Klasifikatori/klasifikators/KlasifikatorsDati.h"
 #include "tests/Klasifikatori/klasifikators/KlasifikatoruVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <deque>
 #include <string>
 
 // The general list's deletes and its name and bank cards ask the right of the table they write; the
-// list offers only the commands those writes let through.
-class KlasifikatoruSarakstaTiesibas : public KlasifikatoruVide {
-protected:
-    // the card's store writes as the session's user: it is `l` for the call
-    void kaLietotajs(const Lietotajs& l, const std::function<void()>& darbs) {
-        const Lietotajs bija = d.LietotajaDati();
-        static_cast<Lietotajs&>(d) = l;
-        try {
-            darbs();
-        } catch (...) {
-            static_cast<Lietotajs&>(d) = bija;
-            throw;
-        }
-        static_cast<Lietotajs&>(d) = bija;
-    }
-};
+// list offers only the commands those writes let through. The card's store writes as the session's
+// user: it is `l` for the call.
+class KlasifikatoruSarakstaTiesibas : public KlasifikatoruVide {};
 
 TEST_F(KlasifikatoruSarakstaTiesibas, DeletesAndCardsAskTheirTablesRight) {
     std::deque<std::string> vardi;
@@ -58,8 +46,8 @@ TEST_F(KlasifikatoruSarakstaTiesibas, DeletesAndCardsAskTheirTablesRight) {
                          dati.atvert(l, 0);
                          dati.ds.field(u"GNOS").setValue(QStringLiteral("Jaunā"));
                          int isn = 0;
-                         kaLietotajs(
-                             l, [&] { dati.saglabat(d, isn, QStringLiteral("Jaunā"), l.LietotajaVards); });
+                         testlib::kaLietotajs(
+                             d, l, [&] { dati.saglabat(d, isn, QStringLiteral("Jaunā"), l.LietotajaVards); });
                      }});
         g.push_back(
             {vards(t, "card edit"), k.veids, Darbiba::Labot, [this, karte, esosa](const Lietotajs& l) {
@@ -68,7 +56,8 @@ TEST_F(KlasifikatoruSarakstaTiesibas, DeletesAndCardsAskTheirTablesRight) {
                  dati.atvert(l, esosa);
                  dati.ds.field(u"GNOS").setValue(QStringLiteral("Labotā"));
                  int isn = esosa;
-                 kaLietotajs(l, [&] { dati.saglabat(d, isn, QStringLiteral("Labotā"), l.LietotajaVards); });
+                 testlib::kaLietotajs(
+                     d, l, [&] { dati.saglabat(d, isn, QStringLiteral("Labotā"), l.LietotajaVards); });
              }});
         g.push_back({vards(t, "card copy"), k.veids, Darbiba::Jauns, [karte, esosa](const Lietotajs& l) {
                          TIerakstaDati dati;

@@ -4,6 +4,7 @@
 #include "platform/office/SheetReader.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 // The discount scales, the discounts' import and the copy of a client's order schedule ask the right
 // of what they write, before anything is written.
@@ -51,18 +52,12 @@ TEST_F(AtlaizuTiesibas, DiscountsAndTheScheduleCopyAskTheirRight) {
          [&](const Lietotajs& l) { AtlaidesNoTabulas(c(), l, lapa, [](const QString&) {}); }, "01_TTTT"},
         {"order schedule copied", V::Klienti, D::Jauns,
          [&](const Lietotajs& l) {
-             const Lietotajs bija = d.LietotajaDati();
-             static_cast<Lietotajs&>(d) = l;
-             Tn_klpasgrafEdit e(nullptr, d);
-             e.KlientaISN = klients;
-             e.GrafikaISN = -grafiks;
-             try {
+             testlib::kaLietotajs(d, l, [&] {
+                 Tn_klpasgrafEdit e(nullptr, d);
+                 e.KlientaISN = klients;
+                 e.GrafikaISN = -grafiks;
                  e.Atvert();
-             } catch (...) {
-                 static_cast<Lietotajs&>(d) = bija;
-                 throw;
-             }
-             static_cast<Lietotajs&>(d) = bija;
+             });
          }},
     };
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(), g);

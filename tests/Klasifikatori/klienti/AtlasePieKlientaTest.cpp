@@ -1,9 +1,9 @@
 #include "Klasifikatori/klienti/AtlasePieKlientaForm.h"
 #include "Klasifikatori/klienti/KlientaEditForm.h"
 #include "Klasifikatori/klienti/KlientiDati.h"
-#include "common/helpers/Kodesana.h"
 #include "platform/ui/Modal.h"
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,7 +84,7 @@ TEST_F(AtlasePieKlienta, AgentiPecAtslegasNevisVarda) {
 
 TEST_F(AtlasePieKlienta, LietotajiPecParaditaVarda) {
     for (const char* v : {"PETERIS", "ANNA", "ZANE"})
-        izpildit("INSERT INTO O_USERS (GNOS) VALUES (:G)", {{"G", KodetTekstu(QString::fromLatin1(v))}});
+        testlib::lietotajaRinda(c(), QString::fromLatin1(v));
     const int k =
         ievietot("INSERT INTO N_KLIENT (GNOS, PIRCEJS, ATLAUTIELIETOTAJI) VALUES ('K', 'T', 'ANNA,VECAIS,')");
     commit();

@@ -2,6 +2,7 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 namespace {
 
@@ -272,15 +273,10 @@ TEST_F(KlientiDati, RegNrJautajumsNeNeRaksta) {
 // may edit but not add, a change to one who may only add, and nothing is written each time.
 TEST_F(KlientiDati, KartesSaglabasanaAtteicLietotajamBezTiesibam) {
     const auto atteikts = [&](const QString& tiesibas) {
-        d.LietotajaVards = "LIETOTAJS";
-        d.LietotajaTiesibas = tiesibas;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        int isn = 0;
-        EXPECT_THROW(saglabat(isn), TiesibuAtteikums) << tiesibas.toStdString();
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList())
-            << tiesibas.toStdString();
-        d.LietotajaVards = "ADMIN";
-        d.LietotajaTiesibas.clear();
+        testlib::atteiktsUnNekasNeierakstits(c(), d, tiesibas, [&] {
+            int isn = 0;
+            saglabat(isn);
+        });
     };
     for (const char* t : {"01_TFFF", "01_TTFT"}) {
         dati->AtvertKlientu(0);

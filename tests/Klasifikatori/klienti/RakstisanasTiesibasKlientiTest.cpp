@@ -7,6 +7,7 @@
 #include "tests/Klasifikatori/klienti/KlientuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QAction>
 
 // The clients' writes the card's tabs and the list's imports call: refused for whom the rights do not
@@ -77,12 +78,10 @@ TEST_F(RakstisanasTiesibasKlienti, BankAccountsImportRefusesBeforeAskingForAFile
     ASSERT_NE(saraksts, nullptr);
     QAction* a = saraksts->findChild<QAction*>(QStringLiteral("miKlientuBankasNoXLS"));
     ASSERT_NE(a, nullptr);
-    d.LietotajaVards = QStringLiteral("JANIS");
-    d.LietotajaTiesibas = QStringLiteral("01_TFTF");
-    a->trigger();
-    EXPECT_EQ(zinas.shown, QStringList({AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot)}));
-    EXPECT_TRUE(faili.asked.empty());
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
+    testlib::kaLietotajs(d, QStringLiteral("JANIS"), QStringLiteral("01_TFTF"), [&] {
+        a->trigger();
+        EXPECT_EQ(zinas.shown, QStringList({AtteikumaZina(RakstitajaVeids::Klienti, Darbiba::Labot)}));
+        EXPECT_TRUE(faili.asked.empty());
+    });
     delete saraksts;
 }

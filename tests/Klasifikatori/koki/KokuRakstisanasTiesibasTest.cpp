@@ -2,6 +2,7 @@
 #include "Klasifikatori/koki/N_TIKLSSarForm.h"
 #include "tests/Klasifikatori/koki/KokuVide.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QPushButton>
 #include <deque>
 #include <string>
@@ -103,9 +104,8 @@ TEST_F(KokuRakstisanasTiesibas, SelfParentedRowsAreRepairedOnlyForWhoMayEdit) {
     const int pats = rinda("N_DEPART", "Pats");
     izpildit("UPDATE N_DEPART SET ISPARENT = ISN WHERE ISN = :I", {{"I", pats}});
     commit();
-    Lietotajs skatitajs = d.LietotajaDati();
-    skatitajs.LietotajaVards = "SKATITAJS";
-    skatitajs.LietotajaTiesibas = testlib::visasRakstitajuTiesibas("TFFF");
+    Lietotajs skatitajs = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"),
+                                                 testlib::visasRakstitajuTiesibas("TFFF"));
     KokaLabotPasasVecakus(c(), skatitajs, v);
     EXPECT_EQ(skaitlis("SELECT ISPARENT FROM N_DEPART WHERE ISN = :I", {{"I", pats}}), pats);
     KokaLabotPasasVecakus(c(), d.LietotajaDati(), v);

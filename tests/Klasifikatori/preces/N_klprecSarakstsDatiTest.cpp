@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/VisasTiesibas.h"
 
 namespace {
@@ -11,10 +12,8 @@ class SarakstsDatiTest : public BibliotekasVide {
 protected:
     // a clerk other than ADMIN who may write every kind, so the stamps show whose write it was
     Lietotajs lietotajs(const char* vards) const {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QString::fromUtf8(vards);
-        l.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QString::fromUtf8(vards),
+                                      testlib::visasRakstitajuTiesibas());
     }
     void SetUp() override {
         BibliotekasVide::SetUp();

@@ -1,6 +1,7 @@
 #include "Klasifikatori/preces/PrecesAtributi.h"
 #include "platform/core/Error.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/VisasTiesibas.h"
 
 namespace {
@@ -31,10 +32,8 @@ class PrecesAtributiTest : public BibliotekasVide {
 protected:
     // a clerk other than ADMIN who may write every kind, so the stamps show whose write it was
     Lietotajs lietotajs(const char* vards) const {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QString::fromUtf8(vards);
-        l.LietotajaTiesibas = testlib::visasRakstitajuTiesibas();
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QString::fromUtf8(vards),
+                                      testlib::visasRakstitajuTiesibas());
     }
     void SetUp() override {
         BibliotekasVide::SetUp();

@@ -3,6 +3,7 @@
 #include "platform/office/SheetReader.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 // The goods window's group rename and the goods and groups imports by name and by key ask their right
 // before anything is written; an import by key lets a clerk who may edit but not add goods change the
@@ -39,9 +40,8 @@ TEST_F(PrecuGrupuTiesibas, RenameAndImportsAskTheirRight) {
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(), g);
 
     // edit without new: the goods there are change, a new one is refused and nothing of it is written
-    Lietotajs labotajs = d.LietotajaDati();
-    labotajs.LietotajaVards = "LABOTAJS";
-    labotajs.LietotajaTiesibas = "00_TTFF";
+    Lietotajs labotajs =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("LABOTAJS"), QStringLiteral("00_TTFF"));
     ImportetPrecesPecISN(c(), labotajs, lapa({"ISN", "GNOS"}, {{prece, QStringLiteral("Vēlreiz")}}), z);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT GNOS FROM N_KLPREC WHERE ISN = :I", {{"I", prece}}),
               "Vēlreiz");

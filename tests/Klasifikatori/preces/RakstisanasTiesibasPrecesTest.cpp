@@ -14,27 +14,13 @@
 #include "Klasifikatori/preces/SortimentaRezgisForm.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QComboBox>
 
 // The goods' writes that the cards, lists and imports call: refused for whom the rights do not let
-// write, before anything is written.
-class RakstisanasTiesibasPreces : public BibliotekasVide {
-protected:
-    // The entry points that read their user from the session: run as `l`, ADMIN again after.
-    template <class F> void kaSesija(const Lietotajs& l, F&& f) {
-        d.LietotajaVards = l.LietotajaVards;
-        d.LietotajaTiesibas = l.LietotajaTiesibas;
-        try {
-            f();
-        } catch (...) {
-            d.LietotajaVards = QStringLiteral("ADMIN");
-            d.LietotajaTiesibas.clear();
-            throw;
-        }
-        d.LietotajaVards = QStringLiteral("ADMIN");
-        d.LietotajaTiesibas.clear();
-    }
-};
+// write, before anything is written. The entry points that read their user from the session run as
+// the case's user, ADMIN again after.
+class RakstisanasTiesibasPreces : public BibliotekasVide {};
 
 TEST_F(RakstisanasTiesibasPreces, EachWriteRefusesWhomItsRightDoesNotLetWrite) {
     const int p = prece(QStringLiteral("A1"));
@@ -86,10 +72,11 @@ TEST_F(RakstisanasTiesibasPreces, EachWriteRefusesWhomItsRightDoesNotLetWrite) {
         {"special prices copied from memory", V::SpecCenas, D::Jauns,
          [&](const Lietotajs& l) { KopetSpecCenasNoAtminas(c(), l, p, {p}, ja); }},
         {"special prices import by departments", V::SpecCenas, D::Jauns,
-         [&](const Lietotajs& l) { kaSesija(l, [&] { ImportetSpecCenas(d, c(), {}, {}); }); }},
+         [&](const Lietotajs& l) { testlib::kaLietotajs(d, l, [&] { ImportetSpecCenas(d, c(), {}, {}); }); }},
         {"special prices import for clients", V::SpecCenas, D::Jauns,
          [&](const Lietotajs& l) {
-             kaSesija(l, [&] { ImportetSpecCenasKlientiem(d, c(), {}, QStringLiteral("s.xlsx"), {}); });
+             testlib::kaLietotajs(
+                 d, l, [&] { ImportetSpecCenasKlientiem(d, c(), {}, QStringLiteral("s.xlsx"), {}); });
          }},
     };
     testlib::atteiktasRakstisanas(c(), d.LietotajaDati(), g);
@@ -115,7 +102,7 @@ TEST_F(RakstisanasTiesibasPreces, AssortmentGridChoiceIsGreyForAViewer) {
             skatitajs ? testlib::arTiesibam(d.LietotajaDati(),
                                             testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")))
                       : d.LietotajaDati();
-        kaSesija(l, [&] {
+        testlib::kaLietotajs(d, l, [&] {
             TSortimentaRezgis w(nullptr, d);
             auto* izvele = w.findChild<QComboBox*>(QStringLiteral("cmbDati"));
             ASSERT_NE(izvele, nullptr);

@@ -12,6 +12,7 @@
 #include "documents/pasutijumi/PasutGalva.h"
 #include "documents/sanemsana/PavadzDati.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
 
@@ -30,27 +31,6 @@ protected:
                            "'K1', 'T', 'T')"));
         commit();
     }
-    Lietotajs lietotajs(const QString& vards, const QString& tiesibas) const {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = vards;
-        l.LietotajaTiesibas = tiesibas;
-        return l;
-    }
-    // The session itself for the entry points that take it: its user for the call, ADMIN after.
-    template <class F> void kaSesija(const Lietotajs& l, F&& f) {
-        const QString vards = d.LietotajaVards, tiesibas = d.LietotajaTiesibas;
-        d.LietotajaVards = l.LietotajaVards;
-        d.LietotajaTiesibas = l.LietotajaTiesibas;
-        try {
-            f();
-        } catch (...) {
-            d.LietotajaVards = vards;
-            d.LietotajaTiesibas = tiesibas;
-            throw;
-        }
-        d.LietotajaVards = vards;
-        d.LietotajaTiesibas = tiesibas;
-    }
     // Refused for both users, and not a row of the database changed.
     void atteikts(RakstitajaVeids veids, Darbiba darbiba, const QStringList& burti,
                   const std::function<void(const Lietotajs&)>& rakstit) {
@@ -59,7 +39,8 @@ protected:
             SCOPED_TRACE(b.toStdString());
             const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
             try {
-                rakstit(lietotajs(QStringLiteral("LIETOTAJS"), kods + QLatin1Char('_') + b));
+                rakstit(testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("LIETOTAJS"),
+                                               kods + QLatin1Char('_') + b));
                 ADD_FAILURE() << "the write was let through";
             } catch (const TiesibuAtteikums& e) {
                 EXPECT_EQ(e.message(), AtteikumaZina(veids, darbiba));
@@ -101,7 +82,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
                  {{"N", n}, {"D", diena}});
          },
          [&](const Lietotajs& l, int isn) {
-             kaSesija(l, [&] { DzestPavadzimes(c(), d, {isn}, [](const QString&) {}); });
+             testlib::kaLietotajs(d, l, [&] { DzestPavadzimes(c(), d, {isn}, [](const QString&) {}); });
          }},
         {"transfers", RakstitajaVeids::Parvietosana, QStringLiteral("O_PARPAV"),
          [&] {
@@ -118,7 +99,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
                                 "(:N, 1, :D, 'F')"),
                  {{"N", n}, {"D", diena}});
          },
-         [&](const Lietotajs& l, int isn) { kaSesija(l, [&] { AtgrDzest(d, c(), isn); }); }},
+         [&](const Lietotajs& l, int isn) { testlib::kaLietotajs(d, l, [&] { AtgrDzest(d, c(), isn); }); }},
         {"repricing", RakstitajaVeids::Parcenosana, QStringLiteral("O_PARCPV"),
          [&] {
              return ievietot(QStringLiteral("INSERT INTO O_PARCPV (ISNODALA, DATUMS) VALUES (:N, :D)"),
@@ -139,7 +120,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
                                 "(:K, :N, :D, 'F')"),
                  {{"K", k}, {"N", n}, {"D", diena}});
          },
-         [&](const Lietotajs& l, int isn) { kaSesija(l, [&] { PasutDzest(d, c(), isn); }); }},
+         [&](const Lietotajs& l, int isn) { testlib::kaLietotajs(d, l, [&] { PasutDzest(d, c(), isn); }); }},
         {"payments", RakstitajaVeids::Apmaksas, QStringLiteral("O_APMAKS"),
          [&] {
              return ievietot(QStringLiteral("INSERT INTO O_APMAKS (ISKLIENT, ISNODALA) VALUES (:K, :N)"),
@@ -148,7 +129,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
          [&](const Lietotajs& l, int isn) { DzestApmaksu(c(), l, isn); }},
         {"goods", RakstitajaVeids::Preces, QStringLiteral("N_KLPREC"),
          [&] { return prece(QStringLiteral("D-1")); },
-         [&](const Lietotajs& l, int isn) { kaSesija(l, [&] { DzestPreci(d, c(), isn); }); }},
+         [&](const Lietotajs& l, int isn) { testlib::kaLietotajs(d, l, [&] { DzestPreci(d, c(), isn); }); }},
         {"clients", RakstitajaVeids::Klienti, QStringLiteral("N_KLIENT"),
          [&] {
              return ievietot(
@@ -158,7 +139,7 @@ TEST_F(RakstitajuIeejas, HeaderAndCardDeletesRefuseWhomTheirRightDoesNotLetDelet
         {"goods group", RakstitajaVeids::PrecuGrupas, QStringLiteral("N_PRGRUP"),
          [&] { return ievietot(QStringLiteral("INSERT INTO N_PRGRUP (GNOS) VALUES ('Dārzs')")); },
          [&](const Lietotajs& l, int isn) {
-             kaSesija(l, [&] { DzestPrGrupu(d, c(), isn, QStringLiteral("Dārzs")); });
+             testlib::kaLietotajs(d, l, [&] { DzestPrGrupu(d, c(), isn, QStringLiteral("Dārzs")); });
          }},
     };
     for (const Gadijums& g : gadijumi) {

@@ -5,6 +5,7 @@
 #include "exchange/rekini/RekiniE_MailForm.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,10 +47,7 @@ TEST_F(KlerkaDiena, TheSendersAreGreyWhereTheSentMarkWouldBeRefused) {
     testlib::katramLietotajam(c(), tmp.path(), "18_TFFF17_TFFF",
                               [&](const SesijasVide& v, bool var) { parbaudit(v, var, var); });
     // the sales clerk mails a waybill; without the orders' edit letter it sends no order
-    SesijasVide v;
-    v.c = &c();
-    v.izvadesMape = tmp.path() + QLatin1Char('/');
-    v.lietotajs.LietotajaVards = QStringLiteral("PARDEVEJS");
-    v.lietotajs.LietotajaTiesibas = QStringLiteral("18_TTTT17_TFFF");
-    parbaudit(v, true, false);
+    parbaudit(testlib::sesijaLietotajam(c(), QStringLiteral("PARDEVEJS"), QStringLiteral("18_TTTT17_TFFF"),
+                                        tmp.path()),
+              true, false);
 }

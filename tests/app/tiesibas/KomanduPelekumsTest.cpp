@@ -15,6 +15,7 @@
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/n_valodasForm.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAbstractButton>
@@ -259,21 +260,15 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
     for (const Logs& l : logi) {
         SCOPED_TRACE(l.nosaukums);
         std::set<std::string> visas(l.komandas.begin(), l.komandas.end());
-        testlib::katramLietotajam(c(), mape.path(), l.skatitajs, [&](const SesijasVide& v, bool var) {
-            d.LietotajaVards = v.lietotajs.LietotajaVards;
-            d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+        testlib::katramLietotajam(d, c(), mape.path(), l.skatitajs, [&](const SesijasVide& v, bool var) {
             lasit(l, v, var ? visas : std::set<std::string>{});
         });
         for (const Logs::Daleji& g : l.daleji) {
             SCOPED_TRACE(g.tiesibas);
-            SesijasVide v;
-            v.c = &c();
-            v.lietotajs.LietotajaVards = QStringLiteral("DALEJS");
-            v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-            v.izvadesMape = mape.path() + QLatin1Char('/');
-            d.LietotajaVards = v.lietotajs.LietotajaVards;
-            d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
-            lasit(l, v, g.iesletas);
+            const SesijasVide v = testlib::sesijaLietotajam(c(), QStringLiteral("DALEJS"),
+                                                            QString::fromLatin1(g.tiesibas), mape.path());
+            testlib::kaLietotajs(d, v.lietotajs.LietotajaVards, v.lietotajs.LietotajaTiesibas,
+                                 [&] { lasit(l, v, g.iesletas); });
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "common/logi/TreeN_PRGRUP.h"
-#include "common/helpers/Kodesana.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/ZovadeDb.h"
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -37,9 +37,7 @@ protected:
                  "INSERT INTO O_TEKATLIK (ISN, ISPRECE, ISNODALA, ATLIKUMS) VALUES (3, 2, 3, 0.25)",
              })
             sql(QString::fromUtf8(s));
-        db::Query u(c, QStringLiteral("INSERT INTO O_USERS (ISN, GNOS, PRGRUPAS) VALUES (1, :G, '|300|')"));
-        u.setParam(u"G", KodetTekstu(QStringLiteral("ANNA")));
-        u.exec();
+        testlib::lietotajaRinda(c, QStringLiteral("ANNA"), {{"PRGRUPAS", "|300|"}});
         save.commit();
         db.dati.LietotajaVards = QStringLiteral("ANNA");
     }

@@ -3,12 +3,12 @@
 #include "common/data/Lietotajs.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
-#include "common/helpers/Kodesana.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SaveScope.h"
 #include "platform/ui/Modal.h"
 #include "sesija/Operacijas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,8 +41,7 @@ protected:
     }
     // Logs in as a user exempt from the lock after printing.
     void brivaisLietotajs() {
-        izpildit(QStringLiteral("INSERT INTO O_USERS (GNOS, NEBLOKPECIZDR) VALUES (:G, 'T')"),
-                 {{"G", KodetTekstu(QStringLiteral("BRĪVAIS"))}});
+        testlib::lietotajaRinda(c(), QStringLiteral("BRĪVAIS"), {{"NEBLOKPECIZDR", "T"}});
         commit();
         d.LietotajaVards = QStringLiteral("BRĪVAIS");
         d.LietotajaTiesibas = QStringLiteral("18_TTTT");

@@ -7,6 +7,7 @@
 #include "common/rakstitaji/TO_prcoutTable.h"
 #include "common/rakstitaji/TO_preceTable.h"
 #include "tests/common/rakstitaji/RakstitajuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QDirIterator>
@@ -74,10 +75,7 @@ protected:
         sakumaStavoklis(n);
     }
     Lietotajs lietotajs(const QString& vards, const QString& teksts) const {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = vards;
-        l.LietotajaTiesibas = teksts;
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), vards, teksts);
     }
 
     // One header with its line, and one line into a header given, through each writer the program has.

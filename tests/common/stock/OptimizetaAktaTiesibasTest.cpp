@@ -2,6 +2,7 @@
 #include "sesija/Atlikumi.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ TEST_F(OptimizetaAktaTiesibas, TheMarkAsksTheStockTakingRightOfItsCallersWrite) 
           [&](const Lietotajs& l) { AtzimetOptimizetu(c(), l, Darbiba::Dzest, a, 2); }},
          {"the session's mark", RakstitajaVeids::Inventarizacija, Darbiba::Labot, [&](const Lietotajs& l) {
               // signed in as that user for the call
-              const Lietotajs bija = d.LietotajaDati();
-              static_cast<Lietotajs&>(d) = l;
-              try {
-                  AtzimetOptimizetu(d, a, 1);
-              } catch (...) {
-                  static_cast<Lietotajs&>(d) = bija;
-                  throw;
-              }
-              static_cast<Lietotajs&>(d) = bija;
+              testlib::kaLietotajs(d, l, [&] { AtzimetOptimizetu(d, a, 1); });
           }}});
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Sql.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <gtest/gtest.h>
 
 using ApmaksuDati = ApmaksuVide;
@@ -411,9 +412,8 @@ TEST_F(ApmaksuDati, ParpalikumaIzlietosana) {
     EXPECT_DOUBLE_EQ(lauks("O_APMAKS", av, "PARPALIKUM"), 50);
     // a viewer of payments, and one who may add but not change them, spend nothing
     for (const char* tiesibas : {"12_TFFF", "12_TFTT"}) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QStringLiteral("LIETOTAJS");
-        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        Lietotajs l = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("LIETOTAJS"),
+                                             QString::fromLatin1(tiesibas));
         EXPECT_EQ(IzlietotParpalikumu(c(), l, av, false, {}, {}),
                   QStringLiteral("Jums nav tiesību labot apmaksas !!!"))
             << tiesibas;

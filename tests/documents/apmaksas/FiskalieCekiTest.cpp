@@ -4,6 +4,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/registry/RegKey.h"
 #include "tests/documents/apmaksas/ApmaksuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,9 +130,8 @@ TEST_F(FiskalieCeki, Draiveris) {
 // driver folder stays empty. On a payment the firm made to a supplier the register would record a
 // sale: the sale and the deposits taken are refused with the reason, the returns are written.
 TEST_F(FiskalieCeki, RefusedForAViewerAndForASaleOnASuppliersPayment) {
-    Lietotajs skatitajs = d.LietotajaDati();
-    skatitajs.LietotajaVards = "SKATITAJS";
-    skatitajs.LietotajaTiesibas = "12_TTFT";
+    Lietotajs skatitajs =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"), QStringLiteral("12_TTFT"));
     const CekaFails gatavs = SagatavotCeku(c(), d.LietotajaDati(), a, CekaVeids::Pardosana);
     EXPECT_THROW(SagatavotCeku(c(), skatitajs, a, CekaVeids::Pardosana), TiesibuAtteikums);
     try {

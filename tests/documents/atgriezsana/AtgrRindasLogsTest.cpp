@@ -2,11 +2,11 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atgriezsana/AtgrVide.h"
 #include "tests/documents/atgriezsana/SablonaDocx.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/SakumaMape.h"
 
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
-#include "common/helpers/Kodesana.h"
 #include "common/output/Dizainers.h"
 #include "common/output/DrukasFormas.h"
 #include "common/output/Fword.h"
@@ -548,8 +548,7 @@ TEST_F(AtgrRinduLogs, PrintCommandsAndTheTemplateInvoice) {
 // Each report of the "Atskaites" menu gets the return it stands on and every option anew.
 TEST_F(AtgrRinduLogs, ReportsFromTheMenuFollowTheReturnAndItsCreator) {
     for (const auto& [kods, vards] : {std::pair{"ANNA", "Anna Ozola"}, std::pair{"JANIS", "Jānis Bērziņš"}})
-        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
-                 {{"G", KodetTekstu(kods)}, {"F", KodetTekstu(vards)}});
+        testlib::lietotajaRinda(c(), QString::fromLatin1(kods), {{"FULLNAME", vards}});
     const int a = atgr("71", QDate(2026, 3, 2));
     const int b = atgr("72", QDate(2026, 3, 1));
     izpildit("UPDATE O_ATGPAV SET IEVKODS = 'ANNA' WHERE ISN = :H", {{"H", a}});

@@ -3,6 +3,7 @@
 
 #include "documents/atgriezsana/AtgrRindas.h"
 #include "platform/core/NumberFormat.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -192,11 +193,8 @@ TEST_F(AtgrRindas, DeleteGivesTheOrderLineItsQuantityBack) {
                  {{"P", pas}, {"PR", preceX}, {"L", isn}});
     {
         // one who may add and edit but not delete: refused, nothing deleted
-        const Lietotajs bija = d.LietotajaDati();
-        d.LietotajaVards = QStringLiteral("SKATITAJS");
-        d.LietotajaTiesibas = QStringLiteral("16_TTTF");
-        EXPECT_THROW(AtgrDzestRindas(d, c(), g, {isn}), TiesibuAtteikums);
-        static_cast<Lietotajs&>(d) = bija;
+        testlib::kaLietotajs(d, QStringLiteral("SKATITAJS"), QStringLiteral("16_TTTF"),
+                             [&] { EXPECT_THROW(AtgrDzestRindas(d, c(), g, {isn}), TiesibuAtteikums); });
         EXPECT_EQ(skaitlis("SELECT ATKR_DAUDZ FROM O_PASPRC WHERE ISN = :I", {{"I", pr}}), 10);
     }
     AtgrDzestRindas(d, c(), g, {isn});

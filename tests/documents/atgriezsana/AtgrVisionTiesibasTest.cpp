@@ -58,9 +58,7 @@ TEST_F(AtgrVisionTiesibas, AViewerHandsNoReturnOver) {
 }
 
 TEST_F(AtgrVisionTiesibas, TheHandOverIsGreyForAViewer) {
-    testlib::katramLietotajam(c(), mape.path(), "16_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), mape.path(), "16_TFFF", [&](const SesijasVide&, bool var) {
         TAtgriezsana* l = GetAtgriezsana(nullptr, d);
         testlib::showAndSettle(l);
         testlib::Window w = klerks.on(l);

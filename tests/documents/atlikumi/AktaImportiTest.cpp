@@ -11,6 +11,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/atlikumi/Izmesums.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/OuterFiles.h"
 #include "tests/testlib/TabuluNospiedums.h"
@@ -388,9 +389,9 @@ TEST_F(AktaImportiTest, TabulasImportsKolonnasCenasSertifikati) {
 TEST_F(AktaImportiTest, RindasParakstaDotaisLietotajs) {
     const int p1 = precePar("A1", 1, 2);
     commit();
-    Lietotajs anna = d.LietotajaDati();
-    anna.LietotajaVards = QStringLiteral("ANNA");
-    anna.LietotajaTiesibas = QStringLiteral("15_TTTT"); // a stock-taking clerk
+    // a stock-taking clerk
+    Lietotajs anna =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("ANNA"), QStringLiteral("15_TTTT"));
     EXPECT_EQ(IevaditNoSaraksta(d, c(), anna, info(), {{p1, 3, 5}}, false), 1);
     EXPECT_EQ(db::scalar<QString>(c(), "SELECT LIST(DISTINCT IEVKODS) || '/' || LIST(DISTINCT EDITKODS) "
                                        "FROM O_PRATL_PRC"),

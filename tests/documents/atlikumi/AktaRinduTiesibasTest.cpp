@@ -6,6 +6,7 @@
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,13 +61,11 @@ TEST_F(AktaRinduTiesibas, AViewerWritesNoLineOfAnAct) {
 
 // A clerk who may edit acts but not make them splits an act's lines: the rewrite is an edit.
 TEST_F(AktaRinduTiesibas, AnEditWithoutNewClerkSplitsTheAct) {
-    d.LietotajaVards = QStringLiteral("JANIS");
-    d.LietotajaTiesibas = QStringLiteral("15_TTFT");
-    EXPECT_EQ(SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, false), 1);
-    EXPECT_THROW(IevaditNoSaraksta(d, c(), d.LietotajaDati(), LasitAktu(c(), a), {{p, 2, 5}}, false),
-                 TiesibuAtteikums);
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
+    testlib::kaLietotajs(d, QStringLiteral("JANIS"), QStringLiteral("15_TTFT"), [&] {
+        EXPECT_EQ(SadalitPaIepirkumaCenam(d, c(), d.LietotajaDati(), a, false), 1);
+        EXPECT_THROW(IevaditNoSaraksta(d, c(), d.LietotajaDati(), LasitAktu(c(), a), {{p, 2, 5}}, false),
+                     TiesibuAtteikums);
+    });
     EXPECT_EQ(IevaditNoSaraksta(d, c(), d.LietotajaDati(), LasitAktu(c(), a), {{p, 2, 5}}, false), 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE ISPRATLPAV = :A", {{"A", a}}), 2);
 }
@@ -75,10 +74,7 @@ TEST_F(AktaRinduTiesibas, AnEditWithoutNewClerkSplitsTheAct) {
 // the session's rights neither let through a user it is handed nor refuse one its own rights let.
 TEST_F(AktaRinduTiesibas, TheSplitsUserIsTheOneGivenNotTheSession) {
     const auto ar = [&](const char* vards, const QString& tiesibas) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QString::fromLatin1(vards);
-        l.LietotajaTiesibas = tiesibas;
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QString::fromLatin1(vards), tiesibas);
     };
     const Lietotajs skatitajs = ar("SKATITAJS", testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
     const Lietotajs labotajs = ar("JANIS", QStringLiteral("15_TTFF"));
@@ -104,8 +100,9 @@ TEST_F(AktaRinduTiesibas, TheSplitsUserIsTheOneGivenNotTheSession) {
 // in does not stop a stock-taking clerk handed to them.
 TEST_F(AktaRinduTiesibas, TheCopyAndTheCountFileAreTheGivenUsers) {
     const Lietotajs klerks = testlib::arTiesibam(d.LietotajaDati(), QStringLiteral("15_TTTT"));
-    d.LietotajaVards = QStringLiteral("SKATITAJS");
-    d.LietotajaTiesibas = testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF"));
+    // signed in as a viewer until the test ends
+    const testlib::KaLietotajs skatitajs(d, QStringLiteral("SKATITAJS"),
+                                         testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
     QTemporaryDir mape;
     const QString fails = mape.filePath(QStringLiteral("SKAN.BAR"));
     {
@@ -116,8 +113,6 @@ TEST_F(AktaRinduTiesibas, TheCopyAndTheCountFileAreTheGivenUsers) {
     EXPECT_GT(KopetAktu(d, c(), klerks, a, QStringLiteral("100"), false), 0);
     EXPECT_EQ(ImportetMirdexAkta(d, c(), klerks, LasitAktu(c(), a), fails, false).rindas, 1);
     EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRATL_PRC WHERE IEVKODS = 'LIETOTAJS'"), 2);
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 } // namespace

@@ -69,9 +69,7 @@ TEST_F(IzrakstRikuTiesibas, AClerkWithoutTheChangeRightClearsNoCheckedQuantity) 
 // The comment list and the agent of the goods part are one setting of the firm for every user: the
 // system settings' right, not the sales one, switches them.
 TEST_F(IzrakstRikuTiesibas, TheFirmWideOptionsAreGreyWithoutTheSettingsRight) {
-    testlib::katramLietotajam(c(), dir.path(), "18_TTTT30_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), dir.path(), "18_TTTT30_TFFF", [&](const SesijasVide&, bool var) {
         TIzrakstisana* r = GetIzrakstisana(nullptr, d);
         r->show(); // its commands as the rights and the refresh at showing leave them
         QCoreApplication::processEvents();
@@ -93,14 +91,10 @@ TEST_F(IzrakstRikuTiesibas, TheFirmWideOptionsAreGreyWithoutTheSettingsRight) {
         }
         delete r;
     });
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 TEST_F(IzrakstRikuTiesibas, TheClearingIsGreyForAViewer) {
-    testlib::katramLietotajam(c(), dir.path(), "18_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), dir.path(), "18_TFFF", [&](const SesijasVide&, bool var) {
         TIzrakstisana* r = GetIzrakstisana(nullptr, d);
         r->show(); // its commands as the rights and the refresh at showing leave them
         QCoreApplication::processEvents();
@@ -109,8 +103,6 @@ TEST_F(IzrakstRikuTiesibas, TheClearingIsGreyForAViewer) {
         EXPECT_EQ(x->isEnabled(), var);
         delete r;
     });
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "documents/parcenosana/ParcenosanaDati.h"
 #include "platform/core/Error.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -304,9 +305,8 @@ protected:
     int saglabat(ParcenRinda& r, int akts, std::optional<bool> atbilde, QString* kluda = nullptr,
                  bool klusi = false) {
         jautajumi.clear();
-        Lietotajs anna = z.dati.LietotajaDati();
-        anna.LietotajaVards = QStringLiteral("ANNA");
-        anna.LietotajaTiesibas = QStringLiteral("14_TTTT");
+        Lietotajs anna =
+            testlib::citsLietotajs(z.dati.LietotajaDati(), QStringLiteral("ANNA"), QStringLiteral("14_TTTT"));
         return InsertInParcenosana(
             z.conn(), anna, z.dati.FirmasDati(), r, akts, klusi,
             [&](const QString& j) {

@@ -4,6 +4,7 @@
 #include "documents/parcenosana/ParcenosanaAtmina.h"
 #include "documents/parcenosana/ParcenosanaOperacijas.h"
 #include "platform/core/Error.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
@@ -237,9 +238,8 @@ TEST_F(ParcenosanaOperacijasTests, LineMemoryRepricesIntoTheActOrMovesThere) {
     commit();
     const std::vector<qint64> atmina{u, m, dzesta};
 
-    Lietotajs anna = z.dati.LietotajaDati();
-    anna.LietotajaVards = QStringLiteral("Anna");
-    anna.LietotajaTiesibas = QStringLiteral("14_TTTT");
+    Lietotajs anna =
+        testlib::citsLietotajs(z.dati.LietotajaDati(), QStringLiteral("Anna"), QStringLiteral("14_TTTT"));
     EXPECT_EQ(ParcenotNoAtminas(z.conn(), anna, z.dati.FirmasDati(), otrs, atmina), 2);
     EXPECT_EQ(rindas(otrs), (QStringList{"udens:4:1.1>1.17:1", "maize:2:2.1>2.5:1"}));
     EXPECT_DOUBLE_EQ(cena(udens, 1), 1.17); // recorded without asking, the price with it

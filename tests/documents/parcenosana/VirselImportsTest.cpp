@@ -10,6 +10,7 @@
 #include "platform/proc/Proc.h"
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/HostileSheets.h"
 #include "tests/testlib/OuterFiles.h"
@@ -309,11 +310,11 @@ TEST_F(VirselImportsTests, TheImportIsTheGivenUsersWork) {
     const Lietotajs admins = z.dati.LietotajaDati();
     const Lietotajs klerks = testlib::arTiesibam(
         admins, RakstitajaTiesibasPec(RakstitajaVeids::Parcenosana).kods + QStringLiteral("_TTTT"));
-    static_cast<Lietotajs&>(z.dati) =
-        testlib::arTiesibam(admins, testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF")));
-    const VirselImportaRezultats r =
-        VirselImports(z.dati, z.conn(), klerks, z.dati.FirmasDati(), f, {true, true});
-    static_cast<Lietotajs&>(z.dati) = admins;
+    VirselImportaRezultats r;
+    testlib::kaLietotajs(
+        z.dati, testlib::arTiesibam(admins, testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF"))), [&] {
+            r = VirselImports(z.dati, z.conn(), klerks, z.dati.FirmasDati(), f, {true, true});
+        });
     EXPECT_EQ(r.kludas, QStringList());
     EXPECT_EQ(r.preces, 1);
     EXPECT_DOUBLE_EQ(skaitlis(udens, "NEWCENA3"), 2.42);

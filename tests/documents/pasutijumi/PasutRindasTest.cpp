@@ -4,6 +4,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/DbError.h"
 #include "tests/documents/pasutijumi/PasutijumuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 
 #include <cmath>
@@ -391,11 +392,8 @@ TEST_F(PasutRindasTests, DeletingLines) {
 
     {
         // one who may add and edit but not delete: refused, nothing deleted
-        const Lietotajs bija = d.LietotajaDati();
-        d.LietotajaVards = QStringLiteral("SKATITAJS");
-        d.LietotajaTiesibas = QStringLiteral("17_TTTF");
-        EXPECT_THROW(PasutDzestRindu(d, c(), r2), TiesibuAtteikums);
-        static_cast<Lietotajs&>(d) = bija;
+        testlib::kaLietotajs(d, QStringLiteral("SKATITAJS"), QStringLiteral("17_TTTF"),
+                             [&] { EXPECT_THROW(PasutDzestRindu(d, c(), r2), TiesibuAtteikums); });
         EXPECT_EQ(rindas(h), 2);
     }
     PasutDzestRindu(d, c(), r2);

@@ -2,6 +2,7 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "platform/core/Cancelled.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 
 namespace {
@@ -143,9 +144,7 @@ TEST_F(Apvienosana, OrdersMovedIntoTransfers) {
     // each order becomes a transfer and is changed: a user who may not add transfers, or may not change
     // orders, moves none and writes nothing, not even the counter
     for (const char* tiesibas : {"13_TFFF17_TTTT", "13_TTTT17_TFTT"}) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = "LIETOTAJS";
-        l.LietotajaTiesibas = tiesibas;
+        Lietotajs l = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("LIETOTAJS"), tiesibas);
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         EXPECT_THROW(
             ParvietotPasutijumus(c(), l, d.FirmasDati(), {a, b, c3}, nodA, false, 100, masina, zinot),

@@ -101,24 +101,22 @@ TEST_F(PasutijumuRakstisanasTiesibas, AdminWritesThem) {
 TEST_F(PasutijumuRakstisanasTiesibas, TheOrdersCommandsAreGreyWhereTheirWritesRefuse) {
     SkaitosaEquinox eq;
     IestatitEquinoxSaskarni(&eq);
-    testlib::katramLietotajam(c(), mape.path(), "17_TFFF!=_TFFF13_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
-        TPasutijumi* w = GetPasutijumi(nullptr, d);
-        testlib::showAndSettle(w);
-        PasutijumuFiltrs f;
-        f.DatumsNo = QDate(2026, 12, 1);
-        f.DatumsLidz = QDate(2026, 12, 31);
-        PasutijumiFiltrs->IestatitFiltru(f);
-        w->MakeO_PAVADZSQL(h, false);
-        ASSERT_FALSE(PasutijumiDati->O_PAVADZ.isEmpty());
-        for (const char* k : {"JaunsArNodNr", "EksportsVision", "EksportsEquinox", "Apvienot", "Parvietot"})
-            EXPECT_EQ(w->Komanda(QString::fromLatin1(k))->isEnabled(), var) << k;
-        delete Pasutijumi;
-    });
+    testlib::katramLietotajam(
+        d, c(), mape.path(), "17_TFFF!=_TFFF13_TFFF", [&](const SesijasVide&, bool var) {
+            TPasutijumi* w = GetPasutijumi(nullptr, d);
+            testlib::showAndSettle(w);
+            PasutijumuFiltrs f;
+            f.DatumsNo = QDate(2026, 12, 1);
+            f.DatumsLidz = QDate(2026, 12, 31);
+            PasutijumiFiltrs->IestatitFiltru(f);
+            w->MakeO_PAVADZSQL(h, false);
+            ASSERT_FALSE(PasutijumiDati->O_PAVADZ.isEmpty());
+            for (const char* k :
+                 {"JaunsArNodNr", "EksportsVision", "EksportsEquinox", "Apvienot", "Parvietot"})
+                EXPECT_EQ(w->Komanda(QString::fromLatin1(k))->isEnabled(), var) << k;
+            delete Pasutijumi;
+        });
     IestatitEquinoxSaskarni(nullptr);
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/pasutijumi/PiegPasutijumuVeidosana.h"
 #include "tests/documents/pasutijumi/PavadzimesNoPasutijumaVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ TEST_F(PiegPasutijumi, FromTheCurrentOrderWithCurrency) {
     rinda(h, pa, 4, 99, 5, 21, 1); // receipt price of A is 1: the latest purchase price, no discount
     commit();
     // written in the name of the user handed in, not of whoever else is signed in
-    Lietotajs anna = d.LietotajaDati();
-    anna.LietotajaVards = QStringLiteral("ANNA");
-    anna.LietotajaTiesibas = QStringLiteral("17_TTTF");
+    Lietotajs anna =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("ANNA"), QStringLiteral("17_TTTF"));
     const int n = VeidotPasutijumuPiegadatajam(c(), anna, h, "USD", 57);
     ASSERT_GT(n, 0);
     EXPECT_EQ(pasutijums(n), QStringLiteral("%1|57|1 ART-A 4/4@1 USD").arg(k1));

@@ -4,6 +4,7 @@
 #include "common/stock/TekAtlikumi.h"
 #include "sesija/Vaicajumi.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KartibasPlans.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <functional>
@@ -450,10 +451,7 @@ TEST_F(PavadzDati, GalvasSaglabasanaUnDzesanaAtteicLietotajamBezTiesibam) {
     db::DataSet& g = dati.O_PAVADZ;
     g.open();
     const auto lietotajs = [&](const QString& tiesibas) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QStringLiteral("LIETOTAJS");
-        l.LietotajaTiesibas = tiesibas;
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("LIETOTAJS"), tiesibas);
     };
     const auto atteikts = [&](const QString& tiesibas, const std::function<void(const Lietotajs&)>& f) {
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());

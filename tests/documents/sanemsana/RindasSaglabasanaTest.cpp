@@ -9,6 +9,7 @@
 #include "sesija/Vaicajumi.h"
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QScopeGuard>
 
 class RindasSaglabasana : public SanemsanaVide {
@@ -93,11 +94,9 @@ TEST_F(RindasSaglabasana, JaunaLabotaUnDzestaSaskanArAtlikumuParrekinu) {
     commit();
     {
         // one who may add and edit but not delete: refused, nothing deleted
-        const Lietotajs bija = d.LietotajaDati();
-        d.LietotajaVards = QStringLiteral("SKATITAJS");
-        d.LietotajaTiesibas = QStringLiteral("11_TTTF");
-        EXPECT_THROW(DzestRindas(d, c(), {r1, r2}, galvasDati(h)), TiesibuAtteikums);
-        static_cast<Lietotajs&>(d) = bija;
+        testlib::kaLietotajs(d, QStringLiteral("SKATITAJS"), QStringLiteral("11_TTTF"), [&] {
+            EXPECT_THROW(DzestRindas(d, c(), {r1, r2}, galvasDati(h)), TiesibuAtteikums);
+        });
         EXPECT_EQ(skaitlis("SELECT COUNT(*) FROM O_PRECE WHERE ISPAVADZ=:H", {{"H", h}}), 2);
     }
     DzestRindas(d, c(), {r1, r2}, galvasDati(h));

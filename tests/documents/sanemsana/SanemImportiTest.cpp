@@ -13,6 +13,7 @@
 #include "tests/documents/sanemsana/ImportuParbaudes.h"
 #include "tests/documents/sanemsana/SanemsanaVide.h"
 #include "tests/testlib/AizturetsAtlikums.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include <QDir>
 #include <QFile>
 
@@ -279,9 +280,8 @@ TEST_F(SanemImporti, ImeiLinesCertificatesAndCurrency) {
 
 // The lines are written in the name of the user the import is handed, not of the one signed in.
 TEST_F(SanemImporti, ImportedLinesCarryTheUserHandedIn) {
-    Lietotajs cits = d.LietotajaDati();
-    cits.LietotajaVards = QStringLiteral("CITS");
-    cits.LietotajaTiesibas = QStringLiteral("11_TTTF");
+    Lietotajs cits =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("CITS"), QStringLiteral("11_TTTF"));
     const int h = galva("U1", QDate(2026, 12, 10));
     commit();
     ImportetImei(d, c(), cits, d.FirmasDati(), h, LasitImeiTekstu("a\tb\tX1\t1\t5\tIMEI-U\t\r\n", "IMEI.TXT"),
@@ -412,9 +412,8 @@ TEST_F(SanemImporti, LineImportsRefuseWhomTheRightsDoNotLetAdd) {
     };
     for (const char* tiesibas : {"11_TFFF", "11_TTFT"}) {
         SCOPED_TRACE(tiesibas);
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QStringLiteral("SKATITAJS");
-        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        Lietotajs l = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"),
+                                             QString::fromLatin1(tiesibas));
         for (const auto& i : importi) {
             SCOPED_TRACE(i.imports);
             if (VarRakstit(l, RakstitajaVeids::Sanemsana, i.darbiba)) continue;

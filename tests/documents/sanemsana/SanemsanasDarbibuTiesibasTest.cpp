@@ -3,26 +3,13 @@
 #include "documents/sanemsana/PavadzKopesana.h"
 #include "documents/sanemsana/SanemApmaksa.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
 // A waybill's copy is a new receiving waybill, its payment a new payment: a user without the right of
 // what is written gets nothing. Both read the session's user, which each case signs in.
-class SanemsanasDarbibuTiesibas : public SanemsanaVide {
-protected:
-    // runs `f` with `l` signed in, and the test's own user again after it
-    void ka(const Lietotajs& l, const std::function<void()>& f) {
-        const Lietotajs bija = d.LietotajaDati();
-        static_cast<Lietotajs&>(d) = l;
-        try {
-            f();
-        } catch (...) {
-            static_cast<Lietotajs&>(d) = bija;
-            throw;
-        }
-        static_cast<Lietotajs&>(d) = bija;
-    }
-};
+class SanemsanasDarbibuTiesibas : public SanemsanaVide {};
 
 TEST_F(SanemsanasDarbibuTiesibas, AUserWithoutTheKindsRightCopiesAndPaysNothing) {
     const int h = galva("P-7", QDate(2024, 3, 5), 0, 0, "KOPSUMMA=100, ISAPMAKSVEIDS=1");
@@ -37,10 +24,11 @@ TEST_F(SanemsanasDarbibuTiesibas, AUserWithoutTheKindsRightCopiesAndPaysNothing)
         c(), d.LietotajaDati(),
         {{"copy the waybill", RakstitajaVeids::Sanemsana, Darbiba::Jauns,
           [&](const Lietotajs& l) {
-              ka(l, [&] { KopetPavadzimi(d, c(), h, QString(), l.LietotajaVards); });
+              testlib::kaLietotajs(d, l, [&] { KopetPavadzimi(d, c(), h, QString(), l.LietotajaVards); });
           }},
-         {"pay the waybill", RakstitajaVeids::Apmaksas, Darbiba::Jauns,
-          [&](const Lietotajs& l) { ka(l, [&] { ApmaksatSanemPavadzimi(d, c(), h, a); }); }}});
+         {"pay the waybill", RakstitajaVeids::Apmaksas, Darbiba::Jauns, [&](const Lietotajs& l) {
+              testlib::kaLietotajs(d, l, [&] { ApmaksatSanemPavadzimi(d, c(), h, a); });
+          }}});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "exchange/shopify/WWWShopifyForm.h"
 #include "exchange/woocommerce/WWWWooCommerceForm.h"
 #include "platform/registry/RegKey.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -52,11 +53,8 @@ TEST(SavienotajaTiesibas, TheWritingRunsAreGreyForAViewerAndEnabledForAdmin) {
           TiesibuLietotajs{"SKATITAJS", "", false}, TiesibuLietotajs{"ADMIN", "", true}}) {
         for (const TiesibuLogs& logs : logi) {
             SCOPED_TRACE(std::string(logs.nosaukums) + " " + l.vards + " '" + l.tiesibas + "'");
-            SesijasVide v;
-            v.c = &db.conn();
-            v.lietotajs.LietotajaVards = QString::fromLatin1(l.vards);
-            v.lietotajs.LietotajaTiesibas = QString::fromLatin1(l.tiesibas);
-            v.izvadesMape = tmp.path() + QLatin1Char('/');
+            const SesijasVide v = testlib::sesijaLietotajam(db.conn(), QString::fromLatin1(l.vards),
+                                                            QString::fromLatin1(l.tiesibas), tmp.path());
             std::unique_ptr<TSavienotajaLogs> w = logs.atvert(v);
             testlib::showAndSettle(w.get());
             for (int reize = 0; reize < 2; ++reize) {

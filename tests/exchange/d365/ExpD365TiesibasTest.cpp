@@ -3,6 +3,7 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "exchange/d365/ExpD365Form.h"
 #include "platform/registry/RegKey.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
@@ -17,11 +18,8 @@ TEST(ExpD365Tiesibas, AViewersRunsAreGreyAndRefusedInTheLog) {
     testlib::ZovadeDb db;
     for (const char* tiesibas : {"90_TFFF", ""}) {
         SCOPED_TRACE(tiesibas);
-        SesijasVide v;
-        v.c = &db.conn();
-        v.lietotajs.LietotajaVards = QStringLiteral("LIETOTAJS");
-        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(tiesibas);
-        v.izvadesMape = tmp.path() + QLatin1Char('/');
+        const SesijasVide v = testlib::sesijaLietotajam(db.conn(), QStringLiteral("LIETOTAJS"),
+                                                        QString::fromLatin1(tiesibas), tmp.path());
         TExpD365 w(nullptr, v);
         testlib::showAndSettle(&w);
         EXPECT_FALSE(w.btGETDatuApmaina->isEnabled());

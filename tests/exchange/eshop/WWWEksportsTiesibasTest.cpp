@@ -3,6 +3,7 @@
 #include "exchange/eshop/WWWEksportsForm.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
@@ -38,11 +39,8 @@ TEST(WWWEksportsTiesibas, TheReceiptNeedsTheShopExchangesRightToo) {
     testlib::TempDir tmp;
     reg::setFile(tmp.file(QStringLiteral("reg.ini")));
     testlib::ZovadeDb db;
-    SesijasVide v;
-    v.c = &db.conn();
-    v.lietotajs.LietotajaVards = QStringLiteral("PASUTITAJS");
-    v.lietotajs.LietotajaTiesibas = QStringLiteral("97_TFFF17_TTTT");
-    v.izvadesMape = tmp.path() + QLatin1Char('/');
+    const SesijasVide v = testlib::sesijaLietotajam(db.conn(), QStringLiteral("PASUTITAJS"),
+                                                    QStringLiteral("97_TFFF17_TTTT"), tmp.path());
     TWWWEksports w(nullptr, v);
     testlib::showAndSettle(&w);
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("btSanemt"))->isEnabled());

@@ -337,11 +337,7 @@ TEST_F(LatakkoSaglabasanaTest, AsksTheRightOfEachKindItWrites) {
             } catch (const core::Error& e) {
                 EXPECT_EQ(e.message(), AtteikumaZina(g.atteikums->first, g.atteikums->second));
             }
-            // a job's lock keeps its own rows for the next run: no data of the firm
-            QStringList citi;
-            for (const QString& x : testlib::atskiribas(bija, testlib::nospiedums(c())))
-                if (!x.startsWith(QLatin1String("O_DARBU_"))) citi << x;
-            EXPECT_EQ(citi, QStringList());
+            EXPECT_EQ(testlib::atskiribasBezSledzenem(bija, testlib::nospiedums(c())), QStringList());
             continue;
         }
         saglabat(g.saraksts);

@@ -3,6 +3,7 @@
 // and for a viewer; enabled for ADMIN.
 #include "exchange/feeds/LatakkoImportsForm.h"
 #include "platform/registry/RegKey.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -21,11 +22,8 @@ TEST(LatakkoTiesibas, TheStatusImportAndTheSaveNeedTheGoodsEditRight) {
     for (const Gadijums g : {Gadijums{"PIEVIENOTAJS", "00_TFTF11_TTTT", false},
                              Gadijums{"SKATITAJS", "00_TFFF11_TFFF", false}, Gadijums{"ADMIN", "", true}}) {
         SCOPED_TRACE(std::string(g.vards) + " '" + g.tiesibas + "'");
-        SesijasVide v;
-        v.c = &db.conn();
-        v.lietotajs.LietotajaVards = QString::fromLatin1(g.vards);
-        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(g.tiesibas);
-        v.izvadesMape = tmp.path() + QLatin1Char('/');
+        const SesijasVide v = testlib::sesijaLietotajam(db.conn(), QString::fromLatin1(g.vards),
+                                                        QString::fromLatin1(g.tiesibas), tmp.path());
         TLatakkoImports w(nullptr, v);
         testlib::showAndSettle(&w);
         for (const char* poga : {"btImportTarvikStatusi", "btSave"}) {

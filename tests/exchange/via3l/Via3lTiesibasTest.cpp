@@ -5,6 +5,7 @@
 #include "platform/registry/RegKey.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QPushButton>
@@ -65,10 +66,8 @@ TEST_F(Via3lTiesibas, TheExportsAreGreyForAViewer) {
     });
     // the sales clerk without the returns' edit letter sends no sales export, as its returns would not
     // be marked
-    SesijasVide v;
-    v.c = &c();
-    v.lietotajs.LietotajaVards = QStringLiteral("PARDEVEJS");
-    v.lietotajs.LietotajaTiesibas = QStringLiteral("18_TTTT16_TFFF13_TTTT");
+    const SesijasVide v =
+        testlib::sesijaLietotajam(c(), QStringLiteral("PARDEVEJS"), QStringLiteral("18_TTTT16_TFFF13_TTTT"));
     TExpVIA3L w(nullptr, [v] { return v; });
     testlib::showAndSettle(&w);
     EXPECT_FALSE(w.btIzrakstisana->isEnabled());

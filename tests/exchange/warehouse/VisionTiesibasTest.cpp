@@ -50,10 +50,7 @@ TEST_F(VisionTiesibas, AViewerReadsNoBalancesIntoAnAct) {
         } catch (const TiesibuAtteikums& e) {
             EXPECT_EQ(e.message(), AtteikumaZina(v, Darbiba::Jauns));
         }
-        QStringList citi;
-        for (const QString& x : testlib::atskiribas(bija, testlib::nospiedums(c())))
-            if (!x.startsWith(QLatin1String("O_DARBU_"))) citi << x;
-        EXPECT_EQ(citi, QStringList());
+        EXPECT_EQ(testlib::atskiribasBezSledzenem(bija, testlib::nospiedums(c())), QStringList());
         EXPECT_TRUE(QFile::exists(fails()));
     }
     // a user of the stock-taking right alone reads it

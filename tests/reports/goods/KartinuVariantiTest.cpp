@@ -1,8 +1,8 @@
 #include "tests/reports/goods/KartinasFixture.h"
 
-#include "common/helpers/Kodesana.h"
 #include "platform/db/Sql.h"
 #include "reports/goods/SertAtlikumiDati.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KartibasPlans.h"
 
 namespace {
@@ -162,12 +162,8 @@ TEST_F(KartinuVariantiTests, ExciseCardNumbersRowsAndNamesTheRegistrar) {
         z.conn(), QStringLiteral("SELECT ISN FROM O_PAVADZ WHERE DAT_SANEM = '05.03.2024'"));
     {
         db::SaveScope save(z.conn());
-        for (const char* v : {"anna", "janis"})
-            exec(QStringLiteral("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES ('%1', '%2')")
-                     .arg(KodetTekstu(QString::fromLatin1(v)),
-                          KodetTekstu(QString::fromLatin1(v) == QLatin1String("anna")
-                                          ? QStringLiteral("Anna Bērziņa")
-                                          : QStringLiteral("Jānis Ozols"))));
+        testlib::lietotajaRinda(z.conn(), QStringLiteral("anna"), {{"FULLNAME", "Anna Bērziņa"}});
+        testlib::lietotajaRinda(z.conn(), QStringLiteral("janis"), {{"FULLNAME", "Jānis Ozols"}});
         const auto zurnals = [&](const char* baze, qint64 isn, const char* taustins, const char* kas,
                                  const char* kad) {
             exec(QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, BAZE, ISN_BAZE) VALUES "

@@ -1,6 +1,5 @@
 #include "tests/reports/goods/KartinasFixture.h"
 
-#include "common/helpers/Kodesana.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/office/SheetReader.h"
@@ -9,6 +8,7 @@
 #include "reports/goods/PrPrecuKartinaForm.h"
 #include "reports/goods/PrPrecuKartinaGimbrelForm.h"
 #include "reports/goods/PrSertifKartinaForm.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/FormasSesija.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/WindowDriver.h"
@@ -114,8 +114,7 @@ TEST_F(PrKartinuVariantiTests, SalesAndOrdersCardSharesTheStandardCardsSheet) {
 TEST_F(PrKartinuVariantiTests, ExciseCardNumbersItsRowsAndWritesNoSheet) {
     {
         db::SaveScope save(z.conn());
-        exec(QStringLiteral("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES ('%1', '%2')")
-                 .arg(KodetTekstu(QStringLiteral("anna")), KodetTekstu(QStringLiteral("Anna Bērziņa"))));
+        testlib::lietotajaRinda(z.conn(), QStringLiteral("anna"), {{"FULLNAME", "Anna Bērziņa"}});
         exec(QStringLiteral(
             "INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, BAZE, ISN_BAZE) SELECT 'J', "
             "'anna', '05.03.2024', 'O_PAVADZ', ISN FROM O_PAVADZ WHERE DAT_SANEM = '05.03.2024'"));

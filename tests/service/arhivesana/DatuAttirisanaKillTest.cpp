@@ -159,9 +159,8 @@ protected:
     // Everything a second run would change, the log and the job lock's own rows aside.
     QStringList Izmainas(const testlib::TabuluNospiedums& bija) {
         QStringList r;
-        for (const QString& a : testlib::atskiribas(bija, testlib::nospiedums(c())))
-            if (!a.startsWith(QLatin1String("O_OPERACIJAS")) && !a.startsWith(QLatin1String("O_DARBU_")))
-                r << a;
+        for (const QString& a : testlib::atskiribasBezSledzenem(bija, testlib::nospiedums(c())))
+            if (!a.startsWith(QLatin1String("O_OPERACIJAS"))) r << a;
         return r;
     }
     // An uninterrupted run of `darbs`, then per kill point a fresh firm, the job killed there, the
@@ -202,9 +201,8 @@ protected:
     // The tables that differ from `bija`, the log and the job lock's own rows aside.
     QStringList Atskiribas(const testlib::TabuluNospiedums& bija) {
         QStringList r;
-        for (const QString& a : testlib::atskiribas(bija, testlib::nospiedums(c(), Atslegas())))
-            if (!a.startsWith(QLatin1String("O_OPERACIJAS")) && !a.startsWith(QLatin1String("O_DARBU_")))
-                r << a;
+        for (const QString& a : testlib::atskiribasBezSledzenem(bija, testlib::nospiedums(c(), Atslegas())))
+            if (!a.startsWith(QLatin1String("O_OPERACIJAS"))) r << a;
         return r;
     }
     // Stock per goods item and department, whatever approval its rows have: what the firm has, which a

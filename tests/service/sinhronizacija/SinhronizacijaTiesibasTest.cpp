@@ -7,6 +7,7 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 #include "service/sinhronizacija/SinhronizacijaForm.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
@@ -137,10 +138,8 @@ TEST_F(SinhronizacijasTiesibas, TheRunIsGreyWhereTheCopyWouldRefuse) {
          {std::tuple{"66_TTFF", true, false}, std::tuple{"66_TFFF98_TFFF", true, true},
           std::tuple{"66_TTTT", true, true}}) {
         SCOPED_TRACE(tiesibas);
-        SesijasVide v;
-        v.c = &merkis.conn();
-        v.lietotajs.LietotajaVards = QStringLiteral("OPERATORS");
-        v.lietotajs.LietotajaTiesibas = QString::fromLatin1(tiesibas);
-        parbaudit(v, var, aizvietojot);
+        parbaudit(testlib::sesijaLietotajam(merkis.conn(), QStringLiteral("OPERATORS"),
+                                            QString::fromLatin1(tiesibas)),
+                  var, aizvietojot);
     }
 }

@@ -1,7 +1,6 @@
 #include "documents/izrakstisana/izdrukas/IzrakstDruka.h"
 #include "common/data/Accessors.h"
 #include "common/data/MainFormDati.h"
-#include "common/helpers/Kodesana.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/db/MemTable.h"
 #include "platform/registry/RegKey.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/documents/izrakstisana/IzrDrukasAizstajeji.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/SakumaMape.h"
 #include "tests/testlib/TempDir.h"
 
@@ -40,10 +40,8 @@ protected:
         izpildit("INSERT INTO N_MASINA (ISN, GNOS) VALUES (301, 'Auto')");
         izpildit("INSERT INTO O_APMKONTI (ISN, NOSAUKUMS) VALUES (1, 'Kase')");
         izpildit("INSERT INTO N_AGENTS (ISN, GNOS, KODS) VALUES (201, 'Ag 1', 'A1')");
-        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
-                 {{"G", KodetTekstu("ADMIN")}, {"F", KodetTekstu("Anna Admine")}});
-        izpildit("INSERT INTO O_USERS (GNOS, FULLNAME) VALUES (:G, :F)",
-                 {{"G", KodetTekstu("JANIS")}, {"F", KodetTekstu("Jānis Ievadītājs")}});
+        testlib::lietotajaRinda(c(), QStringLiteral("ADMIN"), {{"FULLNAME", "Anna Admine"}});
+        testlib::lietotajaRinda(c(), QStringLiteral("JANIS"), {{"FULLNAME", "Jānis Ievadītājs"}});
         const auto galva = [&](const char* nr) {
             return ievietot(
                 "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, ISAGENTS, ISMASINA, ISAPMAKSVEIDS, DATUMS, "

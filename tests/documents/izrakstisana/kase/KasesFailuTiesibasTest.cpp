@@ -55,10 +55,8 @@ TEST_F(KasesFailuTiesibas, AViewerBooksNoRegisterFile) {
 // One window serves one opening after another, whoever is signed in by then.
 TEST_F(KasesFailuTiesibas, TheReadingCommandsAreGreyForAViewer) {
     TNoKases w(nullptr, d);
-    testlib::katramLietotajam(c(), dir.file(QStringLiteral("izvade")), "18_TFFF",
-                              [&](const SesijasVide& v, bool var) {
-                                  d.LietotajaVards = v.lietotajs.LietotajaVards;
-                                  d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), dir.file(QStringLiteral("izvade")), "18_TFFF",
+                              [&](const SesijasVide&, bool var) {
                                   w.show();
                                   EXPECT_EQ(w.bt_X_Rezims->isEnabled(), var);
                                   EXPECT_EQ(w.bt_Z_Rezims->isEnabled(), var);

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/operacijas/IzrakstBloksParbaude.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -60,9 +61,8 @@ TEST_F(IzrakstBloksParbaudeTests, ClearCheckedQuantitiesOfTheMarkedWaybills) {
         {{qint64(l2)}, false, true, QStringLiteral("Jums nav tiesības labot !!!")},
         {{qint64(l2)}, true, false, QString()},
     };
-    Lietotajs skatitajs = d.LietotajaDati();
-    skatitajs.LietotajaVards = QStringLiteral("SKATITAJS");
-    skatitajs.LietotajaTiesibas = QStringLiteral("18_TFFF");
+    Lietotajs skatitajs =
+        testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"), QStringLiteral("18_TFFF"));
     for (const Gadijums& g : atteikumi) {
         QStringList jautats;
         EXPECT_EQ(AttiritParbaudesDaudzumu(c(), g.tiesibas ? d.LietotajaDati() : skatitajs, g.iezimetas,

@@ -13,6 +13,7 @@
 #include "tests/testlib/BibliotekasVide.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TempDir.h"
+#include "tests/testlib/VisasTiesibas.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -122,13 +123,8 @@ TEST_F(IzrakstSaglabasanaTests, HeaderChangeRefusedToWhomTheSalesRightDoesNotLet
         d.O_PAVADZ.field(u"KOMENTARS").setValue(QStringLiteral("Cits"));
         GalvasSakums s;
         s.Nodala = 101;
-        this->d.LietotajaVards = QStringLiteral("LIETOTAJS");
-        this->d.LietotajaTiesibas = t;
-        const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
-        EXPECT_THROW(d.SaglabatGalvu(this->d, s, QStringLiteral("LIETOTAJS"), false), TiesibuAtteikums);
-        EXPECT_EQ(testlib::atskiribas(bija, testlib::nospiedums(c())), QStringList());
-        this->d.LietotajaVards = QStringLiteral("ADMIN");
-        this->d.LietotajaTiesibas.clear();
+        testlib::atteiktsUnNekasNeierakstits(
+            c(), this->d, t, [&] { d.SaglabatGalvu(this->d, s, QStringLiteral("LIETOTAJS"), false); });
         d.O_PAVADZ.cancel();
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
 #include "tests/peers/ExpressPasts.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QFile>
 #include <QUrl>
@@ -108,9 +109,8 @@ TEST_F(ExpressPastsTests, AStopKeepsTheNumbersStoredBeforeIt) {
 // not change them, register no parcel and write nothing; ADMIN's runs (below) store the numbers.
 TEST_F(ExpressPastsTests, AUserWhoMayNotChangeSalesWaybillsRegistersNothing) {
     for (const char* tiesibas : {"18_TFFF", "18_TFTT"}) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QStringLiteral("SKATITAJS");
-        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        Lietotajs l = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"),
+                                             QString::fromLatin1(tiesibas));
         const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
         EXPECT_THROW(ExpressPastsTracking(c(), l, {pav, l2}, atslega, saite, zina), TiesibuAtteikums)
             << tiesibas;

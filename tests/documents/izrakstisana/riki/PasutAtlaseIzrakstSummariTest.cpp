@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Modal.h"
 #include "tests/documents/izrakstisana/IzrakstOperacijuVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include <QAction>
 #include <QLineEdit>
@@ -129,11 +130,9 @@ TEST_F(PasutAtlaseIzrakstSummariTests, AUserWhoMayNotAddLinesWritesNoOrderIntoTh
     const testlib::TabuluNospiedums bija = testlib::nospiedums(c());
     const std::vector<AtlasesPasutijums> v = PasutijumiIzrakstam(c(), 401);
     ASSERT_EQ(v.size(), 2u);
-    const Lietotajs admin = d.LietotajaDati();
     for (const char* tiesibas : {"18_TFFF", "18_TTFT"}) {
         SCOPED_TRACE(tiesibas);
-        d.LietotajaVards = QStringLiteral("SKATITAJS");
-        d.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        const testlib::KaLietotajs ka(d, QStringLiteral("SKATITAJS"), QString::fromLatin1(tiesibas));
         try {
             IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav, v);
             ADD_FAILURE() << "the orders' lines were let through";
@@ -146,7 +145,6 @@ TEST_F(PasutAtlaseIzrakstSummariTests, AUserWhoMayNotAddLinesWritesNoOrderIntoTh
         EXPECT_FALSE(w->btSave->isEnabled());
         delete w;
     }
-    static_cast<Lietotajs&>(d) = admin;
     EXPECT_EQ(IzrakstitNoPasutijumiem(c(), d, d.LietotajaDati(), d.FirmasDati(), pav, v), 3);
 }
 

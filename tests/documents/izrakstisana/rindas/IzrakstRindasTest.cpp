@@ -12,6 +12,7 @@
 #include "tests/common/rakstitaji/PrecuAizstajejs.h"
 #include "tests/documents/izrakstisana/IzrakstKrajums.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/TempDir.h"
 
 namespace {
@@ -590,9 +591,8 @@ TEST_F(IzrakstRindasTests, DeleteAndMoveLines) {
     const auto zin = [&](const QString& t) { zinas.push_back(t); };
     // a viewer and one who may add and edit but not delete: refused, the line and its stock stay
     for (const char* tiesibas : {"18_TFFF", "18_TTTF"}) {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QStringLiteral("SKATITAJS");
-        l.LietotajaTiesibas = QString::fromLatin1(tiesibas);
+        Lietotajs l = testlib::citsLietotajs(d.LietotajaDati(), QStringLiteral("SKATITAJS"),
+                                             QString::fromLatin1(tiesibas));
         EXPECT_THROW(DzestRindas(c(), d, l, pav, {k[0]}, zin), TiesibuAtteikums) << tiesibas;
     }
     EXPECT_EQ(rindas(pav).size(), 3);

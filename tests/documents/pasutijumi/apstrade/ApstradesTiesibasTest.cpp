@@ -54,9 +54,7 @@ TEST_F(ApstradesRinduTiesibas, TheWaybillsClerkShipsTheLines) {
 
 // The waybill window's price is typed in and its waybill made only by whom the rights let.
 TEST_F(ApstradesRinduTiesibas, TheWaybillWindowOffersItsWritesByTheRights) {
-    testlib::katramLietotajam(c(), mape.path(), "17_TFFF18_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), mape.path(), "17_TFFF18_TFFF", [&](const SesijasVide&, bool var) {
         TPZArAtlasi w(nullptr, d);
         w.setProperty("KlientaISN", k1);
         w.setProperty("NodalasISN", nodA);
@@ -67,15 +65,11 @@ TEST_F(ApstradesRinduTiesibas, TheWaybillWindowOffersItsWritesByTheRights) {
         EXPECT_EQ(bool(w.grdPasutAtlase->item(0, 5)->flags() & Qt::ItemIsEditable), var);
         w.close();
     });
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 // The order made of the marked orders' lines is offered only to whom may add an order.
 TEST_F(ApstradesRinduTiesibas, TheOrderOfTheMarkedOnesIsGreyWhereItsWriteRefuses) {
-    testlib::katramLietotajam(c(), mape.path(), "17_TFFF", [&](const SesijasVide& v, bool var) {
-        d.LietotajaVards = v.lietotajs.LietotajaVards;
-        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+    testlib::katramLietotajam(d, c(), mape.path(), "17_TFFF", [&](const SesijasVide&, bool var) {
         TPasutijumsNoIezimetajiem w(nullptr, d);
         w.setProperty("KlientaISN", k1);
         w.setProperty("NodalasISN", nodA);
@@ -83,8 +77,6 @@ TEST_F(ApstradesRinduTiesibas, TheOrderOfTheMarkedOnesIsGreyWhereItsWriteRefuses
         EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("btVeidot"))->isEnabled(), var);
         w.close();
     });
-    d.LietotajaVards = QStringLiteral("ADMIN");
-    d.LietotajaTiesibas.clear();
 }
 
 } // namespace
