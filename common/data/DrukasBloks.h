@@ -28,6 +28,7 @@ struct DrukasBloksana {
     bool atteiktBezTiesibam = false;
 };
 
-// Locks document `isn` of register `b.veids` on `c` for `l`, as `b` says; commits. A register whose
-// documents take no print lock is a core::Error.
+// Locks document `isn` of register `b.veids` on `c` for `l`, as `b` says, and commits it (on the shared
+// transaction inside a caller's save, that save commits it). A register whose documents take no print
+// lock is a core::Error.
 void BloketIzdrukato(db::Connection& c, const Lietotajs& l, int isn, const DrukasBloksana& b);
