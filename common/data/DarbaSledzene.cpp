@@ -622,7 +622,8 @@ namespace {
 
 // Whether the run the monitoring tables found dead (not among their attachments) still holds its lock.
 // The embedded engine's monitoring tables can leave out another program's idle attachment for good, so
-// its absence alone is no proof its run died; the lock is.
+// its absence alone is no proof its run died; the lock is. The tables' triggers go by the monitoring
+// tables alone, so such a run still holds this workstation's saves that move stock.
 bool AizturesTuretajsDzivs(db::Connection& c) {
     auto tr = c.newTransaction(db::Transaction::Kind::ReadCommitted);
     const qint64 s = db::scalar<qint64>(
@@ -639,7 +640,6 @@ QString AizturetaFirma(db::Connection& c) {
     const QString d = db::scalar<QString>(c, QStringLiteral("SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), {},
                                           QString(), tr.get());
     tr->commit();
-    if (!d.isEmpty() && AizturesTuretajsDzivs(c)) return {};
     return d;
 }
 
@@ -653,7 +653,7 @@ QString AizturetasFirmasZina(db::Connection& c) {
     tr->commit();
     if (d.isEmpty()) return {};
     if (neredz) return AizturetaNeredzotTeksts(d);
-    return AizturesTuretajsDzivs(c) ? QString() : AizturetaFirmaTeksts(d);
+    return AizturesTuretajsDzivs(c) ? AizturetaDzivaTeksts(d) : AizturetaFirmaTeksts(d);
 }
 
 QString AizturetaFirmaTeksts(const QString& darbs) {
@@ -664,6 +664,15 @@ QString AizturetaFirmaTeksts(const QString& darbs) {
                        "maina preču atlikumus, netiek saglabāts nevienā darba vietā. Administrators lai "
                        "palaiž datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar "
                        "attīrīšanu) līdz tās beigām."),
+        {darbs});
+}
+
+QString AizturetaDzivaTeksts(const QString& darbs) {
+    return TranslateLine(
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaDziva"),
+        QStringLiteral("%1 vēl notiek citā darba vietā, bet šī darba vieta tās savienojumu ar datu bāzi "
+                       "neredz, tāpēc līdz tās beigām neviens dokuments, kas maina preču atlikumus, šeit "
+                       "netiek saglabāts. Pagaidiet, līdz tā beigsies."),
         {darbs});
 }
 

@@ -131,8 +131,13 @@ QString AizturetaFirma(db::Connection& c);
 // moving stock is saved anywhere until it ends, and that the administrator runs it again.
 QString AizturetaFirmaTeksts(const QString& darbs);
 // What a workstation is told while a run holds the firm (AizturetaFirmaTeksts, or AizturetaNeredzotTeksts
-// where its database user cannot see whether the run's workstation lives), empty when nothing holds.
+// where its database user cannot see whether the run's workstation lives, or AizturetaDzivaTeksts where
+// the monitoring tables leave out a holder whose lock is held), empty when nothing holds.
 QString AizturetasFirmasZina(db::Connection& c);
+// What a workstation is told while a run marked holding goes on elsewhere but the monitoring tables do not
+// show its connection (the embedded engine can leave out another program's idle one): the database refuses
+// this workstation's movements of stock as if the run had died, until it ends.
+QString AizturetaDzivaTeksts(const QString& darbs);
 // What a workstation whose database user cannot see other users' attachments is told while a reduction is
 // marked holding: it may run on another workstation or be dead, so nothing moving stock is saved here.
 QString AizturetaNeredzotTeksts(const QString& darbs);

@@ -610,15 +610,18 @@ TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) 
                                        {{QStringLiteral("ZOVADE_AIZTURETA_DB"), tdb.path()}});
         ASSERT_TRUE(berns.nogalinatKad([&] {
             if (aizture() == 0) return false;
-            EXPECT_EQ(pieteikties(), QStringList());
             // the embedded engine's monitoring tables can leave out another program's idle attachment:
-            // a holder they do not show whose lock is held still runs
+            // the database then holds this workstation's stock as it would after a kill, and the login
+            // says the run still goes on
+            const QStringList dziva{AizturetaDzivaTeksts(vards)};
+            const QStringList zina = pieteikties();
+            EXPECT_TRUE(zina.isEmpty() || zina == dziva) << zina.join(QLatin1Char('\n')).toStdString();
             auto c = tdb.connect();
             c->executeImmediate(QStringLiteral("UPDATE O_DARBU_TURETAJI SET SAV_KOPS = DATEADD(-1 SECOND TO "
                                                "SAV_KOPS) WHERE VEIDS = 'DATU_ATTIRISANA'"));
             c->shared().commit();
             EXPECT_EQ(db::scalar<QString>(*c, "SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), vards);
-            EXPECT_EQ(pieteikties(), QStringList());
+            EXPECT_EQ(pieteikties(), dziva);
             return true;
         })) << berns.izvade();
     }
