@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +151,22 @@ std::shared_ptr<const EmbeddedFileMark> guardEmbeddedFile(const QString& path, c
     auto held = std::make_shared<const EmbeddedFileMark>(fd, id);
     guarded().insert(id, Held{held.get(), held});
     return held;
+}
+
+EmbeddedFileAlone::EmbeddedFileAlone(const QString& path) {
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) return;
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        ::close(m_fd);
+        m_fd = -1;
+        m_held = false;
+        return;
+    }
+}
+
+EmbeddedFileAlone::~EmbeddedFileAlone() {
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 } // namespace db

@@ -20,4 +20,24 @@ namespace db {
 class EmbeddedFileMark;
 std::shared_ptr<const EmbeddedFileMark> guardEmbeddedFile(const QString& path, const QString& lockFolder);
 
+// The engine's own lock on a local database file, held alone while the object lives: each process that
+// has the file open through the embedded engine holds it shared (a server alone), so it is granted only
+// while no process has the file open, which the monitoring tables cannot promise (they can leave out
+// another program's idle attachment); held, no process opens the file through the engine until it goes.
+//   db::EmbeddedFileAlone alone(path);
+//   if (!alone.held()) ... refuse: another program has the file open
+// A file this user cannot open is the engine's to refuse: held() is true and nothing is held.
+class EmbeddedFileAlone {
+public:
+    explicit EmbeddedFileAlone(const QString& path);
+    ~EmbeddedFileAlone();
+    EmbeddedFileAlone(const EmbeddedFileAlone&) = delete;
+    EmbeddedFileAlone& operator=(const EmbeddedFileAlone&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = true;
+};
+
 } // namespace db

@@ -1,6 +1,7 @@
 #include "schema/tool/Schema.h"
 #include "platform/core/Clock.h"
 #include "platform/db/DbError.h"
+#include "platform/db/EmbeddedFileGuard.h"
 #include "platform/db/Sql.h"
 #include "schema/tool/ValoduImports.h"
 #include "schema/tool/Vardnica.h"
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,33 +132,14 @@ void refuseWhileUsed(db::Connection& c, const QString& path) {
             .arg(path)
             .arg(n));
 }
-// Each local engine program holds a shared lock on the file while it has the database open (a server
-// holds it alone), so an exclusive one is granted only when no program has it: the monitoring tables
-// can leave out another program's idle attachment, this lock cannot. Held, it keeps every program from
-// opening the file until it goes.
-class ExclusiveFile {
-public:
-    explicit ExclusiveFile(const QString& path) {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd < 0) return; // the attach before it named the file; a path it cannot open is the engine's
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
-            ::close(m_fd);
-            m_fd = -1;
-            throw core::Error(QStringLiteral("Datu bāzi %1 šobrīd atvērusi cita programma: struktūru var "
-                                             "atjaunot, kad visas darbstacijas to ir aizvērušas")
-                                  .arg(path));
-        }
-    }
-    ~ExclusiveFile() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    ExclusiveFile(const ExclusiveFile&) = delete;
-    ExclusiveFile& operator=(const ExclusiveFile&) = delete;
-
-private:
-    int m_fd = -1;
-};
+// The file's engine lock taken alone (db::EmbeddedFileAlone), or the refusal that another program has it
+// open, which the count of attachments above can miss.
+void refuseWhileOpen(const db::EmbeddedFileAlone& alone, const QString& path) {
+    if (!alone.held())
+        throw core::Error(QStringLiteral("Datu bāzi %1 šobrīd atvērusi cita programma: struktūru var "
+                                         "atjaunot, kad visas darbstacijas to ir aizvērušas")
+                              .arg(path));
+}
 } // namespace
 
 std::vector<FileInfo> knownFiles() {
@@ -506,7 +487,7 @@ QStringList upgradeDatabase(const db::ConnectParams& p) {
         if (!pending) return {};
         refuseWhileUsed(*c, p.database);
     }
-    { const ExclusiveFile alone(p.database); }
+    refuseWhileOpen(db::EmbeddedFileAlone(p.database), p.database);
     requireOwnerCanBeKept(p.database);
     removeStale(target, upgradingPrefix(target));
     db::ConnectParams cp = p;
@@ -526,7 +507,8 @@ QStringList upgradeDatabase(const db::ConnectParams& p) {
             refuseWhileUsed(*c, p.database);
         }
         // held until the upgraded copy stands in its place, so no program opens the old file meanwhile
-        const ExclusiveFile vienigais(p.database);
+        const db::EmbeddedFileAlone alone(p.database);
+        refuseWhileOpen(alone, p.database);
         stopPoint();
         const QByteArray from = QFile::encodeName(cp.database), to = QFile::encodeName(p.database);
         if (::rename(from.constData(), to.constData()) != 0)
