@@ -5,6 +5,7 @@
 #include "platform/db/SaveScope.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/BibliotekasVide.h"
+#include "tests/testlib/CitsLietotajs.h"
 
 namespace {
 
@@ -53,10 +54,9 @@ protected:
             .trimmed();
     }
     Lietotajs kas(const char* vards, RakstitajaVeids v, const char* burti = "TTFF") {
-        Lietotajs l = d.LietotajaDati();
-        l.LietotajaVards = QString::fromLatin1(vards);
-        l.LietotajaTiesibas = RakstitajaTiesibasPec(v).kods + QLatin1Char('_') + QLatin1String(burti);
-        return l;
+        return testlib::citsLietotajs(d.LietotajaDati(), QString::fromLatin1(vards),
+                                      RakstitajaTiesibasPec(v).kods + QLatin1Char('_') +
+                                          QLatin1String(burti));
     }
     int prece_ = 0, nodala_ = 0;
 };
