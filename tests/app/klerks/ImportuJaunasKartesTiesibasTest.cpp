@@ -212,11 +212,7 @@ TEST_F(ImportuJaunasKartesTiesibas, NewCardAsksItsKindsNewRight) {
         } catch (const core::Error& e) {
             EXPECT_EQ(e.message(), AtteikumaZina(g.kartes, Darbiba::Jauns));
         }
-        // a job's lock keeps its own rows for the next run: no data of the firm
-        QStringList citi;
-        for (const QString& x : testlib::atskiribas(bija, testlib::nospiedums(c())))
-            if (!x.startsWith(QLatin1String("O_DARBU_"))) citi << x;
-        EXPECT_EQ(citi, QStringList());
+        EXPECT_EQ(testlib::atskiribasBezSledzenem(bija, testlib::nospiedums(c())), QStringList());
 
         const int kartes = rindas(g.kartesTabula);
         try {
