@@ -55,21 +55,22 @@ bool lockRange(int fd, short type, off_t start, off_t len, bool wait) {
     return r == 0;
 }
 
-struct FileId {
-    dev_t dev;
-    ino_t ino;
-    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
-};
-size_t qHash(const FileId& id, size_t seed = 0) {
-    return ::qHash(quint64(id.dev) * 1000003u ^ quint64(id.ino), seed);
-}
-
 QMutex guardsMutex;
 } // namespace
 
 // One open descriptor holding the process's mark on one file; closing it drops the mark.
 class EmbeddedFileMark {
 public:
+    // The file marked, by its device and inode: a class of the mark's own, as the mark (declared in the
+    // header) may hold no type of this file's anonymous namespace.
+    struct FileId {
+        dev_t dev;
+        ino_t ino;
+        bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+        friend size_t qHash(const FileId& id, size_t seed = 0) {
+            return ::qHash(quint64(id.dev) * 1000003u ^ quint64(id.ino), seed);
+        }
+    };
     EmbeddedFileMark(int fd, FileId id) : m_fd(fd), m_id(id) {}
     ~EmbeddedFileMark();
     EmbeddedFileMark(const EmbeddedFileMark&) = delete;
@@ -81,6 +82,7 @@ private:
 };
 
 namespace {
+using FileId = EmbeddedFileMark::FileId;
 struct Held {
     const EmbeddedFileMark* mark = nullptr;
     std::weak_ptr<const EmbeddedFileMark> life;
