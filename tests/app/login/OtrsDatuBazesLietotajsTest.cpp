@@ -252,7 +252,7 @@ TEST(OtrsDatuBazesLietotajs, READMEsGrantsLetASecondDatabaseUserSaveEveryKindOfD
                                   {{"N", nr}}),
                   1)
             << tabula.toStdString();
-    EXPECT_EQ(db::scalar<int>(*ipasnieks, QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE DOK = 'KL-M'")),
+    EXPECT_EQ(db::scalar<int>(*ipasnieks, QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'KL-M'")),
               1);
     EXPECT_EQ(
         db::scalar<int>(*ipasnieks, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'KL-D'")),
