@@ -98,7 +98,8 @@ KartesSummas kartesSummas(db::Connection& c, const KartinasPieprasijums& p) {
         db::ColumnList k;
         k.add(QStringLiteral("ISPRECE"), QStringLiteral("L.ISPRECE"));
         const QString prefikss = QStringLiteral("P%1_").arg(dalas.size());
-        for (const auto& [n, v] : p.PrecuWhere.params(prefikss).items())
+        const db::Params vertibas = p.PrecuWhere.params(prefikss);
+        for (const auto& [n, v] : vertibas.items())
             par.set(n, v);
         dalas << QStringLiteral("SELECT %1, SUM(L.DAUDZUMS) FROM %2 L JOIN %3 H ON H.ISN = L.%4 WHERE H.%5 "
                                 "BETWEEN :DATNO AND :DATLIDZ%6 AND ")

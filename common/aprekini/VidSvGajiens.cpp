@@ -17,6 +17,11 @@ namespace {
 
 const QDate kGajienaNulle(1899, 12, 30);
 
+} // namespace
+
+// The walk's state per goods item and department, with what it is made of, lies outside the anonymous
+// namespace: the walk, declared in its header, holds it.
+
 // A line of the period whose cost is a last cost for the days after it: 1 a sales line, 2 a transfer out,
 // 3 a stock-taking line; a cost of 0 is none.
 struct VidSvCena {
@@ -54,6 +59,8 @@ struct VidSvParis {
     QHash<qint64, int> parvietosanas;             // a transfer's line key -> its place in `ienakumi`
     QHash<QDate, double> agrakieAtlikumi;
 };
+
+namespace {
 
 bool vidSvPecDatuma(const VidSvCena& a, const VidSvCena& b) {
     if (a.datums != b.datums) return a.datums < b.datums;

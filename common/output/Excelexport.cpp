@@ -281,7 +281,7 @@ QString DokumentuIzvade::DarbaKopija(const QString& f) {
     return cels;
 }
 
-namespace {
+// (Outside the anonymous namespace: a sheet of the export, declared in its header, holds its rows.)
 
 // Rows of one sheet in a compact form: each row is its byte length (4 bytes) and its cells, a
 // number column as its double, a text column as its UTF-8 length (4 bytes), bytes and a NUL, so
@@ -413,6 +413,8 @@ private:
     qsizetype m_nodoti = 0; // of m_bloks, already handed on
     QByteArray m_lasitais;
 };
+
+namespace {
 
 // One cell of a stored row: where it lies and what it holds.
 struct xlsSuna {

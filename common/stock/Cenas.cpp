@@ -717,14 +717,13 @@ std::vector<InventarizacijasVertiba> InventarizacijasCenas(db::Connection& c, in
     return r;
 }
 
-namespace {
-// One goods item in one department of a FifoSlani.
+// One goods item in one department of a FifoSlani (outside the anonymous namespace, as the walk's
+// state, declared in its header, holds them).
 struct FifoParis {
     std::vector<FifoSlanis> slani; // newest first
     std::vector<QDateTime> akti;   // the moments of the later acts listing the goods, oldest first
     QDateTime atvere;              // the opening act before the period (1900 without one)
 };
-} // namespace
 
 struct FifoSlani::Pari : QHash<QPair<int, int>, FifoParis> {};
 

@@ -443,6 +443,18 @@ std::unique_ptr<Connection> Connection::attach(const ConnectParams& p) {
                     err.gdsCode(), err.detail());
             }
             if (!err.isOpenInOtherMode()) throw;
+            // held alone by a program of this machine that is no server: an upgrade's last step, a check
+            const EmbeddedFileHolder holder =
+                isRemotePath(p.database) ? EmbeddedFileHolder{} : embeddedFileHolder(p.database);
+            if (!holder.command.isEmpty() && !holder.command.startsWith(QLatin1String("firebird")) &&
+                !holder.command.startsWith(QLatin1String("fb_")))
+                throw Error(QStringLiteral("Datu bāzes failu %1 šobrīd viena pati tur atvērtu cita programma "
+                                           "(%2, procesa numurs %3), piemēram, tās struktūras atjaunošana: "
+                                           "kamēr tā strādā, failu atvērt nevar. Mēģiniet vēlreiz, kad tā "
+                                           "būs beigusies.")
+                                .arg(p.database, holder.command)
+                                .arg(holder.pid),
+                            err.gdsCode());
             throw Error(
                 QStringLiteral("Datu bāzes failu %1 šobrīd atvēris cits datu bāzes dzinējs: iebūvētais "
                                "dzinējs (ceļš bez servera) un Firebird serveris (serveris:ceļš) vienu "

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace db {
@@ -55,21 +56,22 @@ bool lockRange(int fd, short type, off_t start, off_t len, bool wait) {
     return r == 0;
 }
 
-struct FileId {
-    dev_t dev;
-    ino_t ino;
-    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
-};
-size_t qHash(const FileId& id, size_t seed = 0) {
-    return ::qHash(quint64(id.dev) * 1000003u ^ quint64(id.ino), seed);
-}
-
 QMutex guardsMutex;
 } // namespace
 
 // One open descriptor holding the process's mark on one file; closing it drops the mark.
 class EmbeddedFileMark {
 public:
+    // The file marked, by its device and inode: a class of the mark's own, as the mark (declared in the
+    // header) may hold no type of this file's anonymous namespace.
+    struct FileId {
+        dev_t dev;
+        ino_t ino;
+        bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+        friend size_t qHash(const FileId& id, size_t seed = 0) {
+            return ::qHash(quint64(id.dev) * 1000003u ^ quint64(id.ino), seed);
+        }
+    };
     EmbeddedFileMark(int fd, FileId id) : m_fd(fd), m_id(id) {}
     ~EmbeddedFileMark();
     EmbeddedFileMark(const EmbeddedFileMark&) = delete;
@@ -81,6 +83,7 @@ private:
 };
 
 namespace {
+using FileId = EmbeddedFileMark::FileId;
 struct Held {
     const EmbeddedFileMark* mark = nullptr;
     std::weak_ptr<const EmbeddedFileMark> life;
@@ -167,6 +170,29 @@ EmbeddedFileAlone::EmbeddedFileAlone(const QString& path) {
 
 EmbeddedFileAlone::~EmbeddedFileAlone() {
     if (m_fd >= 0) ::close(m_fd);
+}
+
+EmbeddedFileHolder embeddedFileHolder(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    // "1: FLOCK  ADVISORY  WRITE 4242 08:01:1234 0 EOF": the device's numbers in hex, the inode in decimal
+    const QByteArray file = QStringLiteral("%1:%2:%3")
+                                .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
+                                .arg(quint64(st.st_ino))
+                                .toLatin1();
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 6 || f[1] != "FLOCK" || f[3] != "WRITE" || f[5] != file) continue;
+        EmbeddedFileHolder h;
+        h.pid = f[4].toLongLong();
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(h.pid));
+        if (comm.open(QIODevice::ReadOnly)) h.command = QString::fromLocal8Bit(comm.readAll().trimmed());
+        return h;
+    }
+    return {};
 }
 
 } // namespace db

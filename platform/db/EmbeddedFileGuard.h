@@ -40,4 +40,13 @@ private:
     bool m_held = true;
 };
 
+// The process holding the engine's lock of a local file alone (a server, or a program such as an upgrade
+// holding it as EmbeddedFileAlone does), as the kernel lists it: its command name and number. Empty when no
+// process of this machine holds it so, or the machine does not say.
+struct EmbeddedFileHolder {
+    QString command;
+    qint64 pid = 0;
+};
+EmbeddedFileHolder embeddedFileHolder(const QString& path);
+
 } // namespace db

@@ -29,10 +29,13 @@ QString decodeCp1257(const char* p, int len) {
     return core::fromCp1257(QByteArray(p, len));
 }
 
+} // namespace
+
 // Building a local date-time asks the C library for the zone, which checks the zone file each time
 // (microseconds apiece); rows repeat the same moments, so one run of a statement keeps those it built,
 // by the engine's own encoding. Copies of a built value are exactly what building it again gives, and a
-// fresh run builds anew, so a change of the machine's zone is seen from the next run on.
+// fresh run builds anew, so a change of the machine's zone is seen from the next run on. (Outside the
+// anonymous namespace: the query's own state, declared in the header, holds one.)
 class MomentCache {
 public:
     enum Kind : quint64 { Timestamp = 0, Date = 1, Time = 2 };
@@ -67,7 +70,6 @@ private:
     qint64 m_hits = 0, m_misses = 0;
     bool m_off = false;
 };
-} // namespace
 
 QByteArray translateParams(const QString& sql, std::vector<QString>& names) {
     names.clear();

@@ -359,7 +359,8 @@ XlsxWriter::XlsxWriter(const QString& path) : d(std::make_unique<Impl>()) {
     d->path = path;
     d->partPath = core::sidePath(path);
     d->zip = std::make_unique<proc::ZipWriter>(d->partPath);
-    if (!d->zip->isOpen()) d->zip.reset();
+    if (!d->zip->isOpen())
+        d->zip.reset();
     else
         core::setPrivatePermissions(d->partPath, path); // a workbook written over keeps its permissions
 }
@@ -488,7 +489,9 @@ bool XlsxWriter::Impl::finish() {
     }
     endSheet();
     const auto ns = [](const char* root, const char* uri) {
-        return std::string(XmlHead) + '<' + root + " xmlns=\"" + uri + '"';
+        std::string s(XmlHead);
+        s.append(1, '<').append(root).append(" xmlns=\"").append(uri).append(1, '"');
+        return s;
     };
     const char* const pkgRels = "http://schemas.openxmlformats.org/package/2006/relationships";
     const std::string officeRels = std::string(RelationshipsNs) + '/';

@@ -176,9 +176,12 @@ const QImage& measureDevice() {
     return img;
 }
 
+} // namespace
+
 // Metrics of the few fonts a report uses, kept with their letters' widths and the measures of the
 // texts laid out with them: a long run prints the same captions, names and numbers again and again,
-// and shaping a text is what laying out a page costs.
+// and shaping a text is what laying out a page costs. (This and MeasureRef lie outside the anonymous
+// namespace, as the runner declared in the header holds them.)
 struct Measure {
     QFont font;
     QFontMetricsF metrics;
@@ -219,6 +222,8 @@ struct Measure {
     QHash<Slot, Fit> fits;
 };
 
+namespace {
+
 // The measures kept per font; past this many texts a font's measures start afresh.
 constexpr qsizetype kKeptTexts = 20000;
 
@@ -244,6 +249,8 @@ Measure& measureOf(const QFont& font) {
     return *(last = cache.back().get());
 }
 
+} // namespace
+
 // An element's measures, kept while its font stays: a copy of the element's font shares its data,
 // so the check is a pointer compare until a handler changes the font.
 struct MeasureRef {
@@ -259,6 +266,8 @@ struct MeasureRef {
         return *measure;
     }
 };
+
+namespace {
 
 // True when the text surely fits its width without shaping it.
 bool surelyFits(Measure& m, const QString& text, double widthMm) {

@@ -62,7 +62,8 @@ MySaldoRezultats RakstitMySaldo(db::Connection& c, const FirmasIestatijumi& firm
         db::Condition visi;
         visi.add(iev.klienti).add(iev.grupas).add(agenti);
         const QString p = QStringLiteral("MS%1_").arg(++prefikss);
-        for (const auto& [n, v] : visi.params(p).items())
+        const db::Params vertibas = visi.params(p);
+        for (const auto& [n, v] : vertibas.items())
             parametri.set(n, v);
         QString s = visi.andSql(kol, p) + Apstiprinasana(apst, d);
         if (iev.klientuVeids == 1) s += QStringLiteral(" AND N_KLIENT.PIEGADAT = 'T'");

@@ -180,9 +180,11 @@ void TPrInvAkts::Parametri() {
     if (r == Rezims::Tekosie || r == Rezims::PaPrecem) return;
     ReportSQL.setParam(QStringLiteral("DATLIDZ"), QDateTime(DatumsLidz, QTime(0, 0)));
     if (r == Rezims::VienaNodala) ReportSQL.setParam(QStringLiteral("NODALA"), NodaluIsn.first());
-    if (r == Rezims::Saraksts)
-        for (const auto& [n, v] : NodaluWhere.params(NodaluPrefikss).items())
+    if (r == Rezims::Saraksts) {
+        const db::Params nodalas = NodaluWhere.params(NodaluPrefikss);
+        for (const auto& [n, v] : nodalas.items())
             ReportSQL.setParam(n, v);
+    }
     if (r == Rezims::Saraksts && (Apstiprinasana == 1 || Apstiprinasana == 2)) {
         // a new number per run: two workstations in the same second still get their own keys
         const qint64 n = db::scalar<qint64>(

@@ -142,12 +142,12 @@ public:
                 v = vertibas.value(c.dota);
             else if (!c.atsauce)
                 v = avots.field(c.avots).value();
-            else if (!c.atsauce->uz)
+            else if (!c.uz)
                 // a fixed value whatever the source holds
-                v = c.atsauce->vertiba;
+                v = c.vertiba;
             else if (!avots.field(c.avots).isNull())
                 // a missing reference stays missing
-                v = m_k.JaunaisISN(QLatin1String(c.atsauce->uz), avots.field(c.avots).asInt64());
+                v = m_k.JaunaisISN(QLatin1String(c.uz), avots.field(c.avots).asInt64());
             m_q->setParam(c.parametrs, v);
         }
         m_q->exec();
@@ -161,7 +161,10 @@ private:
         int parametrs;
         int avots = -1; // the source row's column
         QString dota;   // or the given value of this name
-        const Atsauce* atsauce = nullptr;
+        // a reference of the list above: the table it points into, or none for the fixed value
+        bool atsauce = false;
+        const char* uz = nullptr;
+        int vertiba = 0;
     };
 
     bool TiePasiVardi(const QHash<QString, db::Value>& vertibas) const {
@@ -186,7 +189,11 @@ private:
                 k.dota = c;
             else {
                 k.avots = i;
-                if (m_atsauces) k.atsauce = AtrastAtsauci(m_tabula, c);
+                if (const Atsauce* a = m_atsauces ? AtrastAtsauci(m_tabula, c) : nullptr) {
+                    k.atsauce = true;
+                    k.uz = a->uz;
+                    k.vertiba = a->vertiba;
+                }
             }
             kolonnas << c;
             m_kolonnas.push_back(k);

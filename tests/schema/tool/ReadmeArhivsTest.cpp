@@ -116,20 +116,29 @@ TEST(ReadmeArhivs, TheArchiveRestoreLinesLeaveNoFirmFileUnlessTheRestoreIsWhole)
     const struct {
         const char* kas;
         QString arhivs;
-        QString gbakC; // the stand-in's lines when gbak is given -c; empty: the real gbak
-        bool aiznemts; // the restored database's name already taken
+        QString gbakC;        // the stand-in's lines when gbak is given -c; empty: the real gbak
+        bool aiznemts;        // the restored database's name already taken
+        bool citaAtjaunosana; // another restore's files beside it: its database and its unpacked backup
         bool izdodas;
     } gadijumi[] = {
-        {"a damaged archive", bojats, {}, false, false},
+        {"a damaged archive", bojats, {}, false, false, false},
         {"a restore that fails half-way", vesels,
          QStringLiteral("head -c 65536 /dev/zero > \"${@: -1}\"; echo 'gbak: ERROR:Unexpected end of "
                         "file on backup file' >&2; exit 1"),
-         false, false},
+         false, false, false},
         {"a restore of another database", vesels,
-         QStringLiteral("exec %1 -c -user SYSDBA %2 \"${@: -1}\"").arg(istaisGbak, sveska), false, false},
-        {"a name already taken", vesels, {}, true, false},
-        {"a whole archive", vesels, {}, false, true},
+         QStringLiteral("exec %1 -c -user SYSDBA %2 \"${@: -1}\"").arg(istaisGbak, sveska), false, false,
+         false},
+        {"a name already taken", vesels, {}, true, false, false},
+        {"a name already taken, another restore under way beside it", vesels, {}, true, true, false},
+        {"a restore that fails half-way beside another restore", vesels,
+         QStringLiteral("head -c 65536 /dev/zero > \"${@: -1}\"; exit 1"), false, true, false},
+        {"a whole archive", vesels, {}, false, false, true},
+        {"a whole archive beside another restore", vesels, {}, false, true, true},
     };
+    // another restore's files, as an earlier run of these lines left them or another one makes them now
+    const QStringList citas{QStringLiteral("FIRMA-01072026.FDB.atjaunojas"),
+                            QStringLiteral("FIRMA-01072026.FDB.atjaunojas.cita00")};
     for (const auto& g : gadijumi) {
         SCOPED_TRACE(g.kas);
         QTemporaryDir majas, vieta;
@@ -140,6 +149,18 @@ TEST(ReadmeArhivs, TheArchiveRestoreLinesLeaveNoFirmFileUnlessTheRestoreIsWhole)
             QFile f(atjaunots);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("cita atjaunošana");
+        }
+        const QString citaIzpakota = majas.filePath(QStringLiteral("zovade-atjaunosana/01072026.cpy"));
+        if (g.citaAtjaunosana) {
+            for (const QString& n : citas) {
+                QFile f(vieta.filePath(n));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("citas atjaunošanas datu bāze");
+            }
+            ASSERT_TRUE(QDir().mkpath(majas.filePath(QStringLiteral("zovade-atjaunosana"))));
+            QFile f(citaIzpakota);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("citas atjaunošanas kopija");
         }
         const QString riki = majas.filePath(QStringLiteral("riki"));
         ASSERT_TRUE(QDir().mkpath(riki));
@@ -154,9 +175,30 @@ TEST(ReadmeArhivs, TheArchiveRestoreLinesLeaveNoFirmFileUnlessTheRestoreIsWhole)
         vide.remove(QStringLiteral("ISC_USER"));
         vide.remove(QStringLiteral("ISC_PASSWORD"));
         const Iznakums r = cauliCaulu(skripts, vide);
-        const QStringList palika = QDir(vieta.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList palika = QDir(vieta.path()).entryList(QDir::Files | QDir::Hidden);
+        // what another restore had beside this one is there as it was, and is left out of the rest
+        if (g.citaAtjaunosana) {
+            for (const QString& n : citas) {
+                QFile f(vieta.filePath(n));
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "citas atjaunošanas datu bāze")
+                    << "another restore's " << n.toStdString()
+                    << " was removed or written over: " << r.izvade.toStdString();
+                palika.removeAll(n);
+            }
+            QFile f(citaIzpakota);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "citas atjaunošanas kopija")
+                << "another restore's unpacked backup was removed or written over: "
+                << r.izvade.toStdString();
+            f.close();
+            QFile::remove(citaIzpakota);
+        }
         EXPECT_TRUE(QDir(majas.filePath(QStringLiteral("zovade-atjaunosana"))).isEmpty())
-            << "the unpacked backup was left: " << r.izvade.toStdString();
+            << "the unpacked backup was left: "
+            << QDir(majas.filePath(QStringLiteral("zovade-atjaunosana")))
+                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                   .join(u' ')
+                   .toStdString()
+            << r.izvade.toStdString();
         if (g.izdodas) {
             EXPECT_EQ(r.kods, 0) << r.izvade.toStdString();
             EXPECT_EQ(palika, QStringList{QStringLiteral("FIRMA-01072026.FDB")}) << r.izvade.toStdString();

@@ -3,6 +3,7 @@
 #include "tests/testlib/CitamLietotajam.h"
 #include "tests/testlib/IsaisIndekss.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -448,6 +449,24 @@ TEST(SchemaTool, UpgradeWaitsUntilNobodyHasTheDatabaseOpen) {
                   QStringLiteral("Datu bāzi %1 šobrīd atvērusi cita programma: struktūru var atjaunot, "
                                  "kad visas darbstacijas to ir aizvērušas\n")
                       .arg(v3));
+    }
+    {
+        // another program holding the file alone, as an upgrade holds it for its last step: named as
+        // the program it is, not as a server
+        QFile open(v3);
+        ASSERT_TRUE(open.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(open.handle(), LOCK_EX | LOCK_NB), 0);
+        QFile comm(QStringLiteral("/proc/self/comm"));
+        ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+        r = tool({QStringLiteral("upgrade"), v3});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.startsWith(
+            QStringLiteral("Datu bāzes failu %1 šobrīd viena pati tur atvērtu cita programma (%2, procesa "
+                           "numurs %3), piemēram, tās struktūras atjaunošana")
+                .arg(v3, QString::fromLocal8Bit(comm.readAll().trimmed()))
+                .arg(QCoreApplication::applicationPid())))
+            << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("serveris"))) << r.out.toStdString();
     }
     EXPECT_EQ(schema::appliedVersion(*db::Connection::attach(p)), 3);
     r = tool({QStringLiteral("upgrade"), v3});
