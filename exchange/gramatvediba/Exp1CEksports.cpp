@@ -4,6 +4,7 @@
 
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/Error.h"
@@ -14,7 +15,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -156,12 +156,7 @@ int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTe
 
 Exp1CRezultats EksportetUz1C(db::Connection& c, const Lietotajs& l, const Exp1CDarbs& d, ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty())
-        throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
-                              .arg(QDir::toNativeSeparators(mape)));
+    const QString mape = EksportaMape(d.cels);
     Exp1CRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("1C.xml"));
     xml::XmlTextWriter w(r.fails, xml::Encoding::Utf8, QStringLiteral("\t"));

@@ -2,7 +2,9 @@
 // tab-indented, one TrxSet per waybill whose Extension carries its goods and VAT postings.
 #include "exchange/gramatvediba/GralsEksports.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Datumi.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -10,7 +12,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -118,13 +119,10 @@ int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlT
 
 } // namespace
 
-GralsRezultats EksportetUzGralu(db::Connection& c, const GralsDarbs& d, ui::IProgress& p) {
-    if (d.cels.trimmed().isEmpty())
-        throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
-                              .arg(QDir::toNativeSeparators(mape)));
+GralsRezultats EksportetUzGralu(db::Connection& c, const Lietotajs& l, const GralsDarbs& d,
+                                ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
+    const QString mape = EksportaMape(d.cels);
     GralsRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("Grals.xml"));
     QString firma, konts;
@@ -161,7 +159,8 @@ GralsRezultats EksportetUzGralu(db::Connection& c, const GralsDarbs& d, ui::IPro
         if (!atzimets) continue;
         p.line(QString::fromUtf8(nosaukums));
         p.setRange(0);
-        r.dokumenti += GralsVeids(c, d, sanemsana, w, p, r.bezKontejuma);
+        r.dokumenti +=
+            GralsVeids(c, d, sanemsana, w, p, sanemsana ? r.sanemtasBezKontejuma : r.izrakstitasBezKontejuma);
     }
     w.close(2, QStringLiteral("CcyStmt"));
     w.close(1, QStringLiteral("AccountSet"));

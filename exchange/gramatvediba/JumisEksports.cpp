@@ -5,6 +5,7 @@
 
 #include "common/helpers/Datumi.h"
 #include "common/stock/Cenas.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/CodePage.h"
@@ -18,7 +19,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -832,13 +832,8 @@ QString TildeTeksts(const QString& teksts) {
 JumisRezultats EksportetUzJumis(db::Connection& c, const Lietotajs& l, const JumisDarbs& d,
                                 ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty())
-        throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    // the tab's text is a file's path: its folder takes both files
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
-                              .arg(QDir::toNativeSeparators(mape)));
+    // the folder the tab's text names takes both files
+    const QString mape = EksportaMape(d.cels);
     if (d.apmVeidsFiltrs && d.apmVeids <= 0 && (d.sanemsana || d.apmaksas || d.izrakstisana))
         throw core::Error(QStringLiteral("Nav izvēlēts apmaksas veids, pēc kura atlasīt !!!"));
     JumisRezultats r;

@@ -5,6 +5,7 @@
 
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/Error.h"
@@ -17,7 +18,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <array>
 #include <cmath>
@@ -598,12 +598,7 @@ int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
 ZalktisRezultats EksportetUzZalkti(db::Connection& c, const Lietotajs& l, const ZalktisDarbs& d,
                                    ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty())
-        throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!")
-                              .arg(QDir::toNativeSeparators(mape)));
+    const QString mape = EksportaMape(d.cels);
     ZalktisRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("Zalktis.xml"));
     xml::XmlTextWriter w(r.fails, xml::Encoding::Utf8);
