@@ -455,11 +455,13 @@ void TEnterPasword::btOKClick() {
                                                          : nodalas;
     d.LietotajaPilnaisVards = DekodetTekstu(fullname);
     d.ObligatoLaukuKrasa = krasa == 0 ? NaudasZala() : core::colorFromBgr(krasa);
-    // without a folder of the user's, reports land in the private working folder, never in the shared
-    // temporary one where another user could read them or plant a file under their fixed names
+    // without a folder of the user's, the windows' files land in the private working folder, never in the
+    // shared temporary one where another user could read them or plant a file under their fixed names
     d.AtskaisuKatalogs =
         reportOut.isEmpty() ? DokumentuIzvade::DarbaKatalogs() + QLatin1Char('/') : reportOut;
-    DokumentuIzvade::AtskaisuKatalogs = d.AtskaisuKatalogs;
+    // the file writers are told the user's own folder alone: without one they choose by what the file is
+    // (a working copy gone at exit, a declaration's file in the kept folder that outlasts the program)
+    DokumentuIzvade::AtskaisuKatalogs = reportOut;
 
     reg::RegKey r;
     r.openKey(atslega("Password"), true);

@@ -788,6 +788,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("ExpQuivo", "btTildeExp", V::Horizon, D::Labot),
             r("ExpQuivo", "btZalktisExport", V::Horizon, D::Labot),
             r("ExpQuivo", "bt1CExports", V::Horizon, D::Labot),
+            r("ExpQuivo", "btLursoftXMLExport", V::Horizon, D::Labot),
             r("ExpQuivo", "btDelHorizonExport", V::Horizon, D::Labot),
             r("ExpVIA3L", "btParvietosana", V::Parvietosana, D::Labot),
             r("ExpVIA3L", "btIzrakstisana", V::Izrakstisana, D::Labot),

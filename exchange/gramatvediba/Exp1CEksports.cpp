@@ -4,6 +4,7 @@
 
 #include "common/helpers/Datumi.h"
 #include "common/helpers/Teksti.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/Error.h"
@@ -14,7 +15,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -28,28 +28,35 @@ QString Summa1C(double v) {
     return core::formatFloat(u"0.00", v);
 }
 
-int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTextWriter& w, ui::IProgress& p) {
-    const char* tabula = v == Veids1C::Sanemsana ? "O_PAVADZ" : v == Veids1C::Izrakstisana ? "O_PAVOUT" : "O_ATGPAV";
+int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTextWriter& w,
+                   ui::IProgress& p) {
+    const char* tabula = v == Veids1C::Sanemsana      ? "O_PAVADZ"
+                         : v == Veids1C::Izrakstisana ? "O_PAVOUT"
+                                                      : "O_ATGPAV";
     const QString t = QString::fromLatin1(tabula);
     // a receiving waybill falls in the period by its document date and shows the day it was received
-    const QString periods = t + (v == Veids1C::Sanemsana ? QStringLiteral(".DAT_PAVADZ") : QStringLiteral(".DATUMS"));
-    const QString datums = t + (v == Veids1C::Sanemsana ? QStringLiteral(".DAT_SANEM") : QStringLiteral(".DATUMS"));
+    const QString periods =
+        t + (v == Veids1C::Sanemsana ? QStringLiteral(".DAT_PAVADZ") : QStringLiteral(".DATUMS"));
+    const QString datums =
+        t + (v == Veids1C::Sanemsana ? QStringLiteral(".DAT_SANEM") : QStringLiteral(".DATUMS"));
     const db::Condition& agenti = v == Veids1C::Sanemsana      ? d.atlase.agentiSanem
                                   : v == Veids1C::Izrakstisana ? d.atlase.agentiIzrakst
                                                                : d.atlase.agentiAtgr;
     auto [nos, kolonnas] = KlientaDokumentaAtlase(t, d.atlase, agenti);
     // a waybill without the approval flag is approved; only 'T' keeps it out
-    db::Query q(c, QStringLiteral("SELECT %1.ISN, %2 AS DATUMS, %1.NR_PAVADZ, %1.PZ_SERIJA, %1.BEZPVNSUMMA, "
-                                  "%1.PVNSUMMA, %1.KOPSUMMA, %1.PREC_DEB, %1.PREC_KRED, %1.PRPVN_DEB, %1.PRPVN_KRED, "
-                                  "%1.ISNODALA, %1.ES_PAVADZIME, %3 AS FROM_WHAT, N_KLIENT.GNOS AS KLIENTS, "
-                                  "N_KLIENT.REGNR FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
-                                  "JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE (%1.NELEGALIZ <> 'T' OR %1.NELEGALIZ IS NULL) AND "
-                                  "(%1.QUIVO_EXPORT IS NULL OR %1.QUIVO_EXPORT IN (' ', 'F')) AND %4 BETWEEN "
-                                  ":DAT_NO AND :DAT_LIDZ")
-                                  .arg(t, datums,
-                                       v == Veids1C::Atgriesana ? t + QStringLiteral(".FROM_WHAT") : QStringLiteral("0"),
-                                       periods) +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY %1, %2.ISN").arg(datums, t));
+    db::Query q(
+        c, QStringLiteral("SELECT %1.ISN, %2 AS DATUMS, %1.NR_PAVADZ, %1.PZ_SERIJA, %1.BEZPVNSUMMA, "
+                          "%1.PVNSUMMA, %1.KOPSUMMA, %1.PREC_DEB, %1.PREC_KRED, %1.PRPVN_DEB, %1.PRPVN_KRED, "
+                          "%1.ISNODALA, %1.ES_PAVADZIME, %3 AS FROM_WHAT, N_KLIENT.GNOS AS KLIENTS, "
+                          "N_KLIENT.REGNR FROM %1 JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
+                          "JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA WHERE (%1.NELEGALIZ <> 'T' OR "
+                          "%1.NELEGALIZ IS NULL) AND "
+                          "(%1.QUIVO_EXPORT IS NULL OR %1.QUIVO_EXPORT IN (' ', 'F')) AND %4 BETWEEN "
+                          ":DAT_NO AND :DAT_LIDZ")
+                   .arg(t, datums,
+                        v == Veids1C::Atgriesana ? t + QStringLiteral(".FROM_WHAT") : QStringLiteral("0"),
+                        periods) +
+               nos.andSql(kolonnas) + QStringLiteral(" ORDER BY %1, %2.ISN").arg(datums, t));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     nos.bind(q);
@@ -96,7 +103,8 @@ int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTe
             pvnK = savsNeto ? S("PRPVN_KRED") : K("PARD_18_PVN");
             break;
         case Veids1C::Atgriesana:
-            vid = piegadatajam ? QStringLiteral("sanemsanasAtgriesana") : QStringLiteral("realizacijasAtgriesana");
+            vid = piegadatajam ? QStringLiteral("sanemsanasAtgriesana")
+                               : QStringLiteral("realizacijasAtgriesana");
             klientsPardod = piegadatajam;
             if (!savsNeto) {
                 netoD = K(piegadatajam ? "PIEG_18_D" : "IZR_18_D");
@@ -148,11 +156,7 @@ int Veids1CRakstit(db::Connection& c, const Exp1CDarbs& d, Veids1C v, xml::XmlTe
 
 Exp1CRezultats EksportetUz1C(db::Connection& c, const Lietotajs& l, const Exp1CDarbs& d, ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(
-            QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!").arg(QDir::toNativeSeparators(mape)));
+    const QString mape = EksportaMape(d.cels);
     Exp1CRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("1C.xml"));
     xml::XmlTextWriter w(r.fails, xml::Encoding::Utf8, QStringLiteral("\t"));

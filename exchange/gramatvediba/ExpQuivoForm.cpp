@@ -7,6 +7,7 @@
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "dialogs/AtlaseAtskForm.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/Exp1CEksports.h"
 #include "exchange/gramatvediba/GralsEksports.h"
 #include "exchange/gramatvediba/HorizonEksports.h"
@@ -123,14 +124,18 @@ void PogasLabaja(QGridLayout* g, int rinda, int kolonna, int rindas, std::initia
     g->addLayout(l, rinda, kolonna, rindas, 1);
 }
 
-// Asks where a page's file goes, from the field's folder and name (else `vards`), and puts the
-// answer in the field.
+// Asks where a page's file goes, from the folder the field names and the file's name it holds (else
+// `vards`), and puts the answer in the field.
 void IzveletiesFailu(QLineEdit* lauks, const QString& jautajums, const char* filtrs, const char* vards) {
     const QString teksts = lauks->text();
-    const QFileInfo f(teksts);
+    const QString mape = EksportaMapesTeksts(teksts);
+    // a folder typed in the field: the question opens in it with the page's own file name
+    const QString vienots =
+        QDir::cleanPath(QString(teksts.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const bool arVardu = !mape.isEmpty() && mape != vienots;
     const QString cels =
-        ui::files().saveFile(jautajums, QString::fromUtf8(filtrs), teksts.isEmpty() ? QString() : f.path(),
-                             teksts.isEmpty() ? QString::fromUtf8(vards) : f.fileName());
+        ui::files().saveFile(jautajums, QString::fromUtf8(filtrs), mape,
+                             arVardu ? QFileInfo(vienots).fileName() : QString::fromUtf8(vards));
     if (!cels.isEmpty()) lauks->setText(QDir::toNativeSeparators(cels));
 }
 // A page's selection window with only `lapas` shown.
@@ -533,6 +538,7 @@ void TExpQuivo::iespejot() {
     bt1CExports->setEnabled(var);
     btdzestExpPazimi->setEnabled(dokumenti && var);
     btTildeExp->setEnabled(var);
+    btLursoftXMLExport->setEnabled(var);
     // the Horizon run sends the ticked kinds; the withdrawal knows receiving and issued waybills only
     // and writes the exported marks: grey for whom the finance system's export refuses them
     btHorizonExports->setEnabled(
@@ -607,7 +613,7 @@ void TExpQuivo::btQUIVOClick() {
     d.xml = chkSorveltXML->isChecked();
     d.epasts = chkEMail->isChecked();
     d.defPvn = s.firma.DEF_PVN;
-    d.katalogs = shQuivoDir->text().trimmed().isEmpty() ? QString() : QFileInfo(shQuivoDir->text()).path();
+    d.katalogs = EksportaMapesTeksts(shQuivoDir->text());
     QuivoRezultats r;
     bool beigts = false;
     try {
@@ -769,24 +775,35 @@ void TExpQuivo::btLursoftXMLExportClick() {
     GralsRezultats r;
     bool beigts = false;
     try {
-        beigts = ui::runJob(this, windowTitle(), [&](ui::IProgress& p) { r = EksportetUzGralu(*s.c, d, p); });
+        beigts = ui::runJob(this, windowTitle(),
+                            [&](ui::IProgress& p) { r = EksportetUzGralu(*s.c, s.lietotajs, d, p); });
     } catch (const core::Error& e) {
         // an older Grals.xml stays as it was
         ui::msg().show(e.message(), {}, ui::Icon::Error);
         return;
     }
     if (!beigts) return;
-    // waybills without their postings are in the file all the same, their accounts empty
-    if (!r.bezKontejuma.isEmpty())
+    // waybills without their postings are in the file all the same, their accounts empty; each kind is
+    // named as what it is
+    if (!r.sanemtasBezKontejuma.isEmpty())
         ui::msg().show(
             TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick2"),
                           QStringLiteral("Konstatētas saņemšanas pavadzīmes bez pievienota kontējuma "
                                          "(parāda pirmos 10 ierakstus) !!!")) +
-                QLatin1Char('\n') + r.bezKontejuma.join(QLatin1Char('\n')),
+                QLatin1Char('\n') + r.sanemtasBezKontejuma.join(QLatin1Char('\n')),
+            {}, ui::Icon::Warning);
+    if (!r.izrakstitasBezKontejuma.isEmpty())
+        ui::msg().show(
+            TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick4"),
+                          QStringLiteral("Konstatētas izrakstīšanas pavadzīmes bez pievienota kontējuma "
+                                         "(parāda pirmos 10 ierakstus) !!!")) +
+                QLatin1Char('\n') + r.izrakstitasBezKontejuma.join(QLatin1Char('\n')),
             {}, ui::Icon::Warning);
     ui::msg().show(
-        TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick1"),
-                      QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!")));
+        TranslateLine(objectName(), QStringLiteral("btLursoftXMLExportClick3"),
+                      QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!! "
+                                     "Izveidots fails %1"),
+                      {QDir::toNativeSeparators(r.fails)}));
 }
 
 void TExpQuivo::bt1C_DirClick() {

@@ -2,7 +2,9 @@
 // tab-indented, one TrxSet per waybill whose Extension carries its goods and VAT postings.
 #include "exchange/gramatvediba/GralsEksports.h"
 
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/helpers/Datumi.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
@@ -10,7 +12,6 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -23,26 +24,27 @@ QString GralsDatums(const db::Field& f) {
     return f.isNull() ? QString() : DatumsTeksts(f.asDate());
 }
 
-int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlTextWriter& w, ui::IProgress& p,
-               QStringList& bezKontejuma) {
+int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlTextWriter& w,
+               ui::IProgress& p, QStringList& bezKontejuma) {
     const QString t = sanemsana ? QStringLiteral("O_PAVADZ") : QStringLiteral("O_PAVOUT");
     const QString datums = t + (sanemsana ? QStringLiteral(".DAT_SANEM") : QStringLiteral(".DATUMS"));
     db::ColumnList kolonnas;
     kolonnas.add(QStringLiteral("ISNODALA"), t + QStringLiteral(".ISNODALA"));
     // a waybill without the approval flag is approved; only 'T' keeps it out
     // a client without a bank is written with empty bank elements rather than left out
-    db::Query q(c, QStringLiteral("SELECT %2 AS DATUMS, %1.NR_PAVADZ, %1.BEZPVNSUMMA, %1.PVNSUMMA, %1.KOPSUMMA, "
-                                  "%1.PREC_DEB, %1.PREC_KRED, %1.PRPVN_DEB, %1.PRPVN_KRED, %3 %1.APM_LIDZ, "
-                                  "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.KONTS, N_KLIENT.REGNR, N_KLIENT.ADRESE, "
-                                  "N_KLIENT.ADRESE2, N_BANKA.KODS AS BIC, N_BANKA.GNOS AS BANKA FROM %1 "
-                                  "JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
-                                  "JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA "
-                                  "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA "
-                                  "WHERE (%1.NELEGALIZ <> 'T' OR %1.NELEGALIZ IS NULL) AND %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
-                                  .arg(t, datums,
-                                       sanemsana ? QStringLiteral("O_PAVADZ.TAPVN_DEB, O_PAVADZ.TAPVN_KRED,")
-                                                 : QString()) +
-                       d.nodalas.andSql(kolonnas) + QStringLiteral(" ORDER BY %1, %2.ISN").arg(datums, t));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT %2 AS DATUMS, %1.NR_PAVADZ, %1.BEZPVNSUMMA, %1.PVNSUMMA, %1.KOPSUMMA, "
+               "%1.PREC_DEB, %1.PREC_KRED, %1.PRPVN_DEB, %1.PRPVN_KRED, %3 %1.APM_LIDZ, "
+               "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.KONTS, N_KLIENT.REGNR, N_KLIENT.ADRESE, "
+               "N_KLIENT.ADRESE2, N_BANKA.KODS AS BIC, N_BANKA.GNOS AS BANKA FROM %1 "
+               "JOIN N_KLIENT ON N_KLIENT.ISN = %1.ISKLIENT "
+               "JOIN N_DEPART ON N_DEPART.ISN = %1.ISNODALA "
+               "LEFT JOIN N_BANKA ON N_BANKA.ISN = N_KLIENT.ISBANKA "
+               "WHERE (%1.NELEGALIZ <> 'T' OR %1.NELEGALIZ IS NULL) AND %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
+                   .arg(t, datums,
+                        sanemsana ? QStringLiteral("O_PAVADZ.TAPVN_DEB, O_PAVADZ.TAPVN_KRED,") : QString()) +
+               d.nodalas.andSql(kolonnas) + QStringLiteral(" ORDER BY %1, %2.ISN").arg(datums, t));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     d.nodalas.bind(q);
@@ -57,7 +59,8 @@ int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlT
         if (!bez) continue;
         ++trukst;
         bezKontejuma << QStringLiteral("Datums=%1 Nr=%2 Klients=%3")
-                            .arg(F("DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")), S("NR_PAVADZ"), S("KLIENTS"));
+                            .arg(F("DATUMS").asDate().toString(QStringLiteral("dd.MM.yyyy")), S("NR_PAVADZ"),
+                                 S("KLIENTS"));
     }
     q.close();
     int skaits = 0;
@@ -79,7 +82,8 @@ int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlT
         w.element(4, QStringLiteral("CorD"), sanemsana ? QStringLiteral("C") : QStringLiteral("D"));
         w.element(4, QStringLiteral("AccAmt"), kopa);
         w.element(4, QStringLiteral("PmtInfo"),
-                  sanemsana ? QStringLiteral("Saņemšanas pavadzīme") : QStringLiteral("Izrakstīšanas pavadzīme"));
+                  sanemsana ? QStringLiteral("Saņemšanas pavadzīme")
+                            : QStringLiteral("Izrakstīšanas pavadzīme"));
         w.open(4, QStringLiteral("CPartySet"));
         w.element(5, QStringLiteral("AccNo"), S("KONTS"));
         w.open(5, QStringLiteral("AccHolder"));
@@ -115,12 +119,10 @@ int GralsVeids(db::Connection& c, const GralsDarbs& d, bool sanemsana, xml::XmlT
 
 } // namespace
 
-GralsRezultats EksportetUzGralu(db::Connection& c, const GralsDarbs& d, ui::IProgress& p) {
-    if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(
-            QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!").arg(QDir::toNativeSeparators(mape)));
+GralsRezultats EksportetUzGralu(db::Connection& c, const Lietotajs& l, const GralsDarbs& d,
+                                ui::IProgress& p) {
+    PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
+    const QString mape = EksportaMape(d.cels);
     GralsRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("Grals.xml"));
     QString firma, konts;
@@ -134,7 +136,8 @@ GralsRezultats EksportetUzGralu(db::Connection& c, const GralsDarbs& d, ui::IPro
     }
     xml::XmlTextWriter w(r.fails, xml::Encoding::Cp1257, QStringLiteral("\t"));
     w.declaration(true);
-    w.open(0, QStringLiteral("FIDAVISTA"), {{QStringLiteral("xmlns"), QStringLiteral("http://bankasoc.lv/fidavista/fidavista0101.xsd")}});
+    w.open(0, QStringLiteral("FIDAVISTA"),
+           {{QStringLiteral("xmlns"), QStringLiteral("http://bankasoc.lv/fidavista/fidavista0101.xsd")}});
     w.open(0, QStringLiteral("Header"));
     w.element(1, QStringLiteral("Timestamp"), DatumsTeksts(d.sodien));
     w.element(1, QStringLiteral("From"), firma);
@@ -151,11 +154,13 @@ GralsRezultats EksportetUzGralu(db::Connection& c, const GralsDarbs& d, ui::IPro
     w.element(3, QStringLiteral("Ccy"), QStringLiteral("EUR"));
     w.element(3, QStringLiteral("OpenBal"), QString());
     for (const auto& [atzimets, sanemsana, nosaukums] :
-         {std::tuple{d.sanemsana, true, "Saņemšanas pavadzīmes"}, std::tuple{d.izrakstisana, false, "Izrakstīšanas pavadzīmes"}}) {
+         {std::tuple{d.sanemsana, true, "Saņemšanas pavadzīmes"},
+          std::tuple{d.izrakstisana, false, "Izrakstīšanas pavadzīmes"}}) {
         if (!atzimets) continue;
         p.line(QString::fromUtf8(nosaukums));
         p.setRange(0);
-        r.dokumenti += GralsVeids(c, d, sanemsana, w, p, r.bezKontejuma);
+        r.dokumenti +=
+            GralsVeids(c, d, sanemsana, w, p, sanemsana ? r.sanemtasBezKontejuma : r.izrakstitasBezKontejuma);
     }
     w.close(2, QStringLiteral("CcyStmt"));
     w.close(1, QStringLiteral("AccountSet"));

@@ -5,6 +5,7 @@
 
 #include "common/helpers/Datumi.h"
 #include "common/stock/Cenas.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/CodePage.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,12 +60,13 @@ double JumisSlieksnis(const JumisDarbs& d) {
 int JumisPartneri(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     // a client counts as a company unless marked a private person: a missing flag must not drop the
     // partner of documents that go to the accounting
-    db::Query q(c, QStringLiteral(
-                       "SELECT DISTINCT K.REGNR, K.GNOS AS KLIENTS, K.KONTS, K.IDKODS AS KODS, K.PVNKODS, "
-                       "K.ISBANKA, K.ADRESE FROM N_KLIENT K WHERE (K.ISN IN (SELECT H.ISKLIENT FROM O_PAVADZ H "
-                       "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ) OR K.ISN IN (SELECT H.ISKLIENT FROM "
-                       "O_PAVOUT H WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ)) AND COALESCE(K.PERSONA, 'F') "
-                       "<> 'T' ORDER BY 2, 1, 4"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT DISTINCT K.REGNR, K.GNOS AS KLIENTS, K.KONTS, K.IDKODS AS KODS, K.PVNKODS, "
+                    "K.ISBANKA, K.ADRESE FROM N_KLIENT K WHERE (K.ISN IN (SELECT H.ISKLIENT FROM O_PAVADZ H "
+                    "WHERE H.DAT_SANEM BETWEEN :DAT_NO AND :DAT_LIDZ) OR K.ISN IN (SELECT H.ISKLIENT FROM "
+                    "O_PAVOUT H WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ)) AND COALESCE(K.PERSONA, 'F') "
+                    "<> 'T' ORDER BY 2, 1, 4"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     db::Query banka(c, QStringLiteral("SELECT KODS FROM N_BANKA WHERE ISN = :ISN"));
@@ -117,7 +118,8 @@ int JumisPartneri(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w,
 
 // One posting line of a financial document.
 void JumisRinda(xml::XmlTextWriter& w, int pazinojums, const QString& debets, const QString& kredits,
-           const QString& valuta, const QString& kurss, int likme, const QString& summa, const QString& piezimes) {
+                const QString& valuta, const QString& kurss, int likme, const QString& summa,
+                const QString& piezimes) {
     w.open(16, QStringLiteral("FinancialDocLine"));
     w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QString::number(pazinojums));
     w.element(20, QStringLiteral("LineDebetAccountCode"), debets);
@@ -190,28 +192,34 @@ bool JumisAbi(const QString& d, const QString& k) {
 
 int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const JumisNosacijumi n(d, QStringLiteral("O_PAVADZ"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
-                       "O_PAVADZ.APM_LIDZ, O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, "
-                       "O_PAVADZ.TARA_IZM, O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, "
-                       "O_PAVADZ.PARDBEZPVNSUMMA, O_PAVADZ.PARDPVNSUMMA, O_PAVADZ.VALUTBEZPVNSUM, "
-                       "O_PAVADZ.PREC_DEB, O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, "
-                       "O_PAVADZ.ES_PAVADZIME, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS FROM "
-                       "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON "
-                       "N_DEPART.ISN = O_PAVADZ.ISNODALA WHERE O_PAVADZ.NELEGALIZ <> 'T' AND "
-                       "(O_PAVADZ.QUIVO_EXPORT IS NULL OR O_PAVADZ.QUIVO_EXPORT IN (' ', 'F')) AND "
-                       "O_PAVADZ.DAT_PAVADZ BETWEEN :DAT_NO AND :DAT_LIDZ AND O_PAVADZ.BEZPVNSUMMA >= :SUMMA") +
-                       n.sql + QStringLiteral(" ORDER BY O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
+                    "O_PAVADZ.APM_LIDZ, O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, "
+                    "O_PAVADZ.TARA_IZM, O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, "
+                    "O_PAVADZ.PARDBEZPVNSUMMA, O_PAVADZ.PARDPVNSUMMA, O_PAVADZ.VALUTBEZPVNSUM, "
+                    "O_PAVADZ.PREC_DEB, O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, "
+                    "O_PAVADZ.ES_PAVADZIME, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS FROM "
+                    "O_PAVADZ JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON "
+                    "N_DEPART.ISN = O_PAVADZ.ISNODALA WHERE O_PAVADZ.NELEGALIZ <> 'T' AND "
+                    "(O_PAVADZ.QUIVO_EXPORT IS NULL OR O_PAVADZ.QUIVO_EXPORT IN (' ', 'F')) AND "
+                    "O_PAVADZ.DAT_PAVADZ BETWEEN :DAT_NO AND :DAT_LIDZ AND O_PAVADZ.BEZPVNSUMMA >= :SUMMA") +
+                    n.sql + QStringLiteral(" ORDER BY O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN"));
     n.bind(q, d);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100)) "
-                                        "FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY NODOKLIS"));
-    db::Query arKursu(c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :ISN AND VAL_KURSS IS NOT "
-                                        "NULL AND VAL_KURSS <> 0 AND VAL_KURSS <> 1"));
-    db::Query valuta(c, QStringLiteral("SELECT FIRST 1 VALUTA FROM O_PRECE WHERE ISPAVADZ = :ISN ORDER BY ISN"));
+    db::Query linijas(
+        c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100)) "
+                          "FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY NODOKLIS"));
+    db::Query arKursu(
+        c, QStringLiteral("SELECT FIRST 1 ISN FROM O_PRECE WHERE ISPAVADZ = :ISN AND VAL_KURSS IS NOT "
+                          "NULL AND VAL_KURSS <> 0 AND VAL_KURSS <> 1"));
+    db::Query valuta(c,
+                     QStringLiteral("SELECT FIRST 1 VALUTA FROM O_PRECE WHERE ISPAVADZ = :ISN ORDER BY ISN"));
     // the firm's packaging and transport accounts, for a department without posting accounts
     QString isi[4];
     {
-        db::Query i(c, QStringLiteral("SELECT FIRST 1 QUIVOTARA_D, QUIVOTARA_K, QUIVOTRANSP_D, QUIVOTRANSP_K FROM N_ISI"));
+        db::Query i(c,
+                    QStringLiteral(
+                        "SELECT FIRST 1 QUIVOTARA_D, QUIVOTARA_K, QUIVOTRANSP_D, QUIVOTRANSP_K FROM N_ISI"));
         i.open();
         for (int k = 0; k < 4 && !i.eof(); ++k)
             isi[k] = i.field(k).asString();
@@ -273,8 +281,9 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
         if (kurss == 0) kurss = 1;
         const QString kurssTeksts = JumisVispariga(kurss);
         const double G = r2(es ? B - l12.baze - l5.baze : B - l0.baze - l12.baze - l5.baze);
-        const double T = es ? r2((B - l12.baze - l5.baze) * d.defPvn / 100)
-                            : r2(pvn - F("TARAS_18").asDouble() - F("TRANSP_18").asDouble() - l12.pvn - l5.pvn);
+        const double T =
+            es ? r2((B - l12.baze - l5.baze) * d.defPvn / 100)
+               : r2(pvn - F("TARAS_18").asDouble() - F("TRANSP_18").asDouble() - l12.pvn - l5.pvn);
         const double R = r2((B - l12.baze) * d.defPvn / 100);
 
         w.open(12, QStringLiteral("FinancialDoc"));
@@ -291,7 +300,8 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
         w.element(16, QStringLiteral("DocCurrencyRate"), kurssTeksts);
         w.element(16, QStringLiteral("DocAmount"), JumisVispariga(summa));
         w.element(16, QStringLiteral("DocDisbursementTerm"), DatumsTeksts(F("APM_LIDZ").asDate()));
-        const auto rinda = [&](const QString& deb, const QString& kred, int likme, double v, const QString& piez) {
+        const auto rinda = [&](const QString& deb, const QString& kred, int likme, double v,
+                               const QString& piez) {
             JumisRinda(w, 1, deb, kred, kods, kurssTeksts, likme, JumisVispariga(v), piez);
         };
         const QString k21 = QStringLiteral("Kontējums ar PVN likmi 21%");
@@ -317,18 +327,22 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
                   QStringLiteral("Kontējums ar PVN likmi 0%"));
         if (F("TARA_IZM").asDouble() != 0)
             rinda(irRinda ? K("TARA_D") : isi[0], irRinda ? K("TARA_K") : isi[1], 21,
-                  r2(F("TARA_IZM").asDouble() + F("TARAS_18").asDouble()), QStringLiteral("Kontējums ar taras izmaksām"));
+                  r2(F("TARA_IZM").asDouble() + F("TARAS_18").asDouble()),
+                  QStringLiteral("Kontējums ar taras izmaksām"));
         if (F("TRANSP_IZM").asDouble() != 0)
             rinda(irRinda ? K("TRANSP_D") : isi[2], irRinda ? K("TRANSP_K") : isi[3], 21,
                   r2(F("TRANSP_IZM").asDouble() + F("TRANSP_18").asDouble()), k21);
-        if (const double u = r2(F("PARDBEZPVNSUMMA").asDouble() - bez); u != 0 && !d.uzcenD.isEmpty() && !d.uzcenK.isEmpty())
+        if (const double u = r2(F("PARDBEZPVNSUMMA").asDouble() - bez);
+            u != 0 && !d.uzcenD.isEmpty() && !d.uzcenK.isEmpty())
             rinda(d.uzcenD, d.uzcenK, 21, u, QStringLiteral("Kontējums ar uzņēmuma uzcenojumu"));
-        if (const double pp = r2(F("PARDPVNSUMMA").asDouble()); pp != 0 && !d.pardPvnD.isEmpty() && !d.pardPvnK.isEmpty())
+        if (const double pp = r2(F("PARDPVNSUMMA").asDouble());
+            pp != 0 && !d.pardPvnD.isEmpty() && !d.pardPvnK.isEmpty())
             rinda(d.pardPvnD, d.pardPvnK, 21, pp, QStringLiteral("Kontējums ar PVN no pārdošanas summas"));
         // the EU reverse charge always in euro, its rate written as Jumis has it
         if (es)
-            JumisRinda(w, 1, K("SAN_ES_REV_D"), K("SAN_ES_REV_K"), QStringLiteral("EUR"), QStringLiteral("1.0"), 21,
-                       JumisVispariga(R), QStringLiteral("ES reversais kontējums"));
+            JumisRinda(w, 1, K("SAN_ES_REV_D"), K("SAN_ES_REV_K"), QStringLiteral("EUR"),
+                       QStringLiteral("1.0"), 21, JumisVispariga(R),
+                       QStringLiteral("ES reversais kontējums"));
         JumisDimensija(w, d);
         w.close(12, QStringLiteral("FinancialDoc"));
         atzime(isn);
@@ -345,31 +359,36 @@ int JumisSanemsana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w
 using JumisApmKonti = std::array<QString, 8>;
 
 int JumisApmaksas(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
-    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
-                       "N_KLIENT.PVNKODS, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + COALESCE(O_APMAKS.PARPALIKUM, 0) "
-                       "AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, "
-                       "O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, 0) AS ISAPMAKSVEIDS, O_APMAKS.VALUTA, "
-                       "COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
-                       "O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA WHERE "
-                       "(O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND O_APMAKS.NELEGALIZ <> 'T' "
-                       "AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ AND O_APMAKS.APMAKS_SUM + "
-                       "COALESCE(O_APMAKS.PARPALIKUM, 0) >= :SUMMA") +
-                       nos.andSql(kolonnas) +
-                       (d.apmVeidsFiltrs ? QStringLiteral(" AND O_APMAKS.ISAPMAKSVEIDS = :APMVEIDS") : QString()) +
-                       QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
+    auto [nos, kolonnas] =
+        KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+            "N_KLIENT.PVNKODS, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + COALESCE(O_APMAKS.PARPALIKUM, 0) "
+            "AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, "
+            "O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, 0) AS ISAPMAKSVEIDS, O_APMAKS.VALUTA, "
+            "COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN N_KLIENT ON N_KLIENT.ISN = "
+            "O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = O_APMAKS.ISNODALA WHERE "
+            "(O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND O_APMAKS.NELEGALIZ <> 'T' "
+            "AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ AND O_APMAKS.APMAKS_SUM + "
+            "COALESCE(O_APMAKS.PARPALIKUM, 0) >= :SUMMA") +
+            nos.andSql(kolonnas) +
+            (d.apmVeidsFiltrs ? QStringLiteral(" AND O_APMAKS.ISAPMAKSVEIDS = :APMVEIDS") : QString()) +
+            QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     q.setParam(u"SUMMA", JumisSlieksnis(d));
     if (d.apmVeidsFiltrs) q.setParam(u"APMVEIDS", d.apmVeids);
     nos.bind(q);
-    db::Query saites(c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
+    db::Query saites(
+        c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
     // every kind's accounts, read once
     QHash<int, JumisApmKonti> veidi;
     {
-        db::Query k(c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
-                                      "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
+        db::Query k(
+            c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
+                              "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
         for (k.open(); !k.eof(); k.next()) {
             JumisApmKonti a;
             for (int i = 0; i < 8; ++i)
@@ -457,17 +476,18 @@ int JumisApmaksas(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w,
 
 int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const JumisNosacijumi n(d, QStringLiteral("O_PAVOUT"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "
-                       "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.KOPSUMMA, O_PAVOUT.PREC_DEB, "
-                       "O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_KRED, O_PAVOUT.IEPBEZPVNSUMMA, O_PAVOUT.PAVADZ_VAL, "
-                       "O_PAVOUT.APM_LIDZ, O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
-                       "N_KLIENT.PVNKODS FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN "
-                       "N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA WHERE (O_PAVOUT.NELEGALIZ <> 'T' OR "
-                       "O_PAVOUT.NELEGALIZ IS NULL) AND (O_PAVOUT.QUIVO_EXPORT IS NULL OR O_PAVOUT.QUIVO_EXPORT "
-                       "IN (' ', 'F')) AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
-                       "O_PAVOUT.BEZPVNSUMMA >= :SUMMA") +
-                       n.sql + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "
+                    "O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.KOPSUMMA, O_PAVOUT.PREC_DEB, "
+                    "O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_KRED, O_PAVOUT.IEPBEZPVNSUMMA, O_PAVOUT.PAVADZ_VAL, "
+                    "O_PAVOUT.APM_LIDZ, O_PAVOUT.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                    "N_KLIENT.PVNKODS FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN "
+                    "N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA WHERE (O_PAVOUT.NELEGALIZ <> 'T' OR "
+                    "O_PAVOUT.NELEGALIZ IS NULL) AND (O_PAVOUT.QUIVO_EXPORT IS NULL OR O_PAVOUT.QUIVO_EXPORT "
+                    "IN (' ', 'F')) AND O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+                    "O_PAVOUT.BEZPVNSUMMA >= :SUMMA") +
+                    n.sql + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
     n.bind(q, d);
     // the lines' sums by rate of every waybill of the period, read in one pass rather than one
     // statement per waybill
@@ -477,10 +497,12 @@ int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
     };
     QHash<int, Sumas> sumas;
     {
-        db::Query l(c, QStringLiteral("SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS * (1 + "
-                                      "COALESCE(L.PIECENOJ, 0) / 100)) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
-                                      "L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND L.NODOKLIS IN (0, 12, "
-                                      "5) GROUP BY 1, 2"));
+        db::Query l(c,
+                    QStringLiteral(
+                        "SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS * (1 + "
+                        "COALESCE(L.PIECENOJ, 0) / 100)) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = "
+                        "L.ISPAVOUT WHERE H.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND L.NODOKLIS IN (0, 12, "
+                        "5) GROUP BY 1, 2"));
         l.setParam(u"DAT_NO", d.no);
         l.setParam(u"DAT_LIDZ", d.lidz);
         for (l.open(); !l.eof(); l.next()) {
@@ -561,34 +583,34 @@ int JumisIzrakstisana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
         const auto t21 = trijnieks("PARD_18_D", "PARD_18_K", "PARD_18_PVN");
         if (r2(b21) != 0)
             JumisRinda(w, 1, t21[0], t21[1], valuta, kurssTeksts, 21, JumisVispariga(r2(b21)),
-                  QStringLiteral("Kontējums ar PVN likmi 21%"));
+                       QStringLiteral("Kontējums ar PVN likmi 21%"));
         if (v21 != 0)
             JumisRinda(w, 1, t21[0], t21[2], valuta, kurssTeksts, 21, JumisVispariga(v21),
-                  QStringLiteral("PVN kontējums ar likmi 21%"));
+                       QStringLiteral("PVN kontējums ar likmi 21%"));
         if (l12.baze != 0) {
             const auto t = trijnieks("PARD_12_D", "PARD_12_K", "PARD_12_PVN");
             JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 12, JumisDiviCipari(l12.baze),
-                  QStringLiteral("Kontējums ar PVN likmi 12%"));
+                       QStringLiteral("Kontējums ar PVN likmi 12%"));
             if (r2(l12.pvn) != 0)
                 JumisRinda(w, 1, t[0], t[2], valuta, QStringLiteral("1"), 12, JumisDiviCipari(r2(l12.pvn)),
-                      QStringLiteral("PVN kontējums ar likmi 12%"));
+                           QStringLiteral("PVN kontējums ar likmi 12%"));
         }
         if (l5.baze != 0) {
             const auto t = trijnieks("PARD_5_D", "PARD_5_K", "PARD_5_PVN");
             JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 5, JumisDiviCipari(l5.baze),
-                  QStringLiteral("Kontējums ar PVN likmi 5%"));
+                       QStringLiteral("Kontējums ar PVN likmi 5%"));
             if (r2(l5.pvn) != 0)
                 JumisRinda(w, 1, t[0], t[2], valuta, QStringLiteral("1"), 5, JumisDiviCipari(r2(l5.pvn)),
-                      QStringLiteral("PVN Kontējums ar likmi 5%"));
+                           QStringLiteral("PVN Kontējums ar likmi 5%"));
         }
         if (l0.baze != 0) {
             const auto t = trijnieks("PARD_0_D", "PARD_0_K", nullptr);
             JumisRinda(w, 1, t[0], t[1], valuta, kurssTeksts, 0, JumisDiviCipari(l0.baze),
-                  QStringLiteral("Kontējums ar PVN likmi 0%"));
+                       QStringLiteral("Kontējums ar PVN likmi 0%"));
         }
         if (const double iep = r2(q.field(u"IEPBEZPVNSUMMA").asDouble()); iep != 0)
-            JumisRinda(w, 0, K("IEP_D"), K("IEP_K"), QStringLiteral("EUR"), QStringLiteral("1"), 0, JumisDiviCipari(iep),
-                  QStringLiteral("Pašizmaksas kontējums"));
+            JumisRinda(w, 0, K("IEP_D"), K("IEP_K"), QStringLiteral("EUR"), QStringLiteral("1"), 0,
+                       JumisDiviCipari(iep), QStringLiteral("Pašizmaksas kontējums"));
         JumisDimensija(w, d);
         w.close(12, QStringLiteral("FinancialDoc"));
         atzime(isn);
@@ -617,22 +639,24 @@ void JumisLikmes(db::Query& q, int isn, JumisLikme& l0, JumisLikme& l12, JumisLi
 
 int JumisAtgriesana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_ATGPAV"), d.atlase, d.atlase.agentiAtgr);
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, "
-                       "O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, O_ATGPAV.KOPSUMMA, O_ATGPAV.PREC_DEB, "
-                       "O_ATGPAV.PREC_KRED, O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.IEPBEZPVNSUMMA, "
-                       "O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
-                       "N_KLIENT.PVNKODS FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN "
-                       "N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR "
-                       "O_ATGPAV.QUIVO_EXPORT <> 'T') AND O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN "
-                       ":DAT_NO AND :DAT_LIDZ AND O_ATGPAV.BEZPVNSUMMA >= :SUMMA") +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.PZ_SERIJA, "
+                    "O_ATGPAV.BEZPVNSUMMA, O_ATGPAV.PVNSUMMA, O_ATGPAV.KOPSUMMA, O_ATGPAV.PREC_DEB, "
+                    "O_ATGPAV.PREC_KRED, O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.IEPBEZPVNSUMMA, "
+                    "O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+                    "N_KLIENT.PVNKODS FROM O_ATGPAV JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN "
+                    "N_DEPART ON N_DEPART.ISN = O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR "
+                    "O_ATGPAV.QUIVO_EXPORT <> 'T') AND O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN "
+                    ":DAT_NO AND :DAT_LIDZ AND O_ATGPAV.BEZPVNSUMMA >= :SUMMA") +
+                    nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     q.setParam(u"SUMMA", JumisSlieksnis(d));
     nos.bind(q);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
-                                        "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
+    db::Query linijas(
+        c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                          "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
     const KontuTabula konti(c, QStringLiteral("O_ATGRKONTI"));
     sorvelt::Atzime atzime(c, "O_ATGPAV");
     // the VAT rate of the standard-rate VAT line: the whole part of the firm's rate
@@ -645,7 +669,8 @@ int JumisAtgriesana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& 
         const bool piegadatajam = F("FROM_WHAT").asInt() == 1;
         // a column of the return's family: PIEG_… for a return to a supplier, else IZR_…
         const auto G = [&](const char* beigas) {
-            return kr.value((piegadatajam ? QStringLiteral("PIEG_") : QStringLiteral("IZR_")) + QLatin1String(beigas));
+            return kr.value((piegadatajam ? QStringLiteral("PIEG_") : QStringLiteral("IZR_")) +
+                            QLatin1String(beigas));
         };
         const auto K = [&kr](const char* k) { return kr.value(QLatin1String(k)); };
         JumisLikme l0, l12, l5;
@@ -690,15 +715,17 @@ int JumisAtgriesana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter& 
         const QString pvnD = F("PRPVN_DEB").asString(), pvnK = F("PRPVN_KRED").asString();
         const bool saviPrec = JumisAbi(precD, precK), saviPvn = JumisAbi(pvnD, pvnK);
         // a credit return keeps its lines: every amount that is not zero is posted, whatever its sign
-        rinda(a21, saviPrec ? precD : G("18_D"), saviPrec ? precK : G("18_K"), K("PIEGVAL_21_D"), K("PIEGVAL_21_K"),
-              QStringLiteral("21"));
+        rinda(a21, saviPrec ? precD : G("18_D"), saviPrec ? precK : G("18_K"), K("PIEGVAL_21_D"),
+              K("PIEGVAL_21_K"), QStringLiteral("21"));
         rinda(l12.baze, G("12_D"), G("12_K"), K("PIEGVAL_5_D"), K("PIEGVAL_5_K"), QStringLiteral("12"));
         rinda(l5.baze, G("5_D"), G("5_K"), K("PIEGVAL_5_D"), K("PIEGVAL_5_K"), QStringLiteral("5"));
         rinda(l0.baze, G("0_D"), G("0_K"), K("PIEGVAL_0_D"), K("PIEGVAL_0_K"), QStringLiteral("0"));
         rinda(F("PVNSUMMA").asDouble() - l12.pvn - l5.pvn, saviPvn ? pvnD : G("18_PVN_D"),
               saviPvn ? pvnK : G("18_PVN_K"), K("PIEGVAL_21_PVN_D"), K("PIEGVAL_21_PVN_K"), defLikme);
-        rinda(l12.pvn, G("12_PVN_D"), G("12_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"), QStringLiteral("12"));
-        rinda(l5.pvn, G("5_PVN_D"), G("5_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"), QStringLiteral("5"));
+        rinda(l12.pvn, G("12_PVN_D"), G("12_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"),
+              QStringLiteral("12"));
+        rinda(l5.pvn, G("5_PVN_D"), G("5_PVN_K"), K("PIEGVAL_5_PVN_D"), K("PIEGVAL_5_PVN_K"),
+              QStringLiteral("5"));
         // the cost of goods taken back from a buyer, in euro on its own pair
         if (const double iep = r2(F("IEPBEZPVNSUMMA").asDouble()); F("FROM_WHAT").asInt() == 2 && iep > 0) {
             w.open(16, QStringLiteral("FinancialDocLine"));
@@ -725,16 +752,17 @@ int JumisParvietosana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
     db::ColumnList kolonnas;
     nos.add(d.atlase.nodalasUz);
     kolonnas.add(QStringLiteral("ISNODALAUZ"), QStringLiteral("O_PARPAV.ISNODALAUZ"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
-                       "O_PARPAV.ISNODALAUZ AS ISNODALA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
-                       "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.PREC_DEB, "
-                       "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, N_DEPART.GNOS AS KLIENTS, "
-                       "N_DEPART.NODOKLA_NR FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALAUZ "
-                       "WHERE (O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND "
-                       "O_PARPAV.NELEGALIZ <> 'T' AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
-                       "O_PARPAV.BEZPVNSUMMA >= :SUMMA") +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
+    db::Query q(c,
+                QStringLiteral(
+                    "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
+                    "O_PARPAV.ISNODALAUZ AS ISNODALA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
+                    "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.PREC_DEB, "
+                    "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, N_DEPART.GNOS AS KLIENTS, "
+                    "N_DEPART.NODOKLA_NR FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALAUZ "
+                    "WHERE (O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND "
+                    "O_PARPAV.NELEGALIZ <> 'T' AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ AND "
+                    "O_PARPAV.BEZPVNSUMMA >= :SUMMA") +
+                    nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     q.setParam(u"SUMMA", JumisSlieksnis(d));
@@ -765,8 +793,10 @@ int JumisParvietosana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
             if (v != 0) {
                 w.open(16, QStringLiteral("FinancialDocLine"));
                 w.element(20, QStringLiteral("LineSupplementaryNoticeID"), QStringLiteral("1"));
-                w.element(20, QStringLiteral("LineDebetAccountCode"), savi ? F(savsD) : kr.value(QLatin1String(rindasD)));
-                w.element(20, QStringLiteral("LineCreditAccountCode"), savi ? F(savsK) : kr.value(QLatin1String(rindasK)));
+                w.element(20, QStringLiteral("LineDebetAccountCode"),
+                          savi ? F(savsD) : kr.value(QLatin1String(rindasD)));
+                w.element(20, QStringLiteral("LineCreditAccountCode"),
+                          savi ? F(savsK) : kr.value(QLatin1String(rindasK)));
                 w.element(20, QStringLiteral("LineCurrency"), QStringLiteral("EUR"));
                 w.element(20, QStringLiteral("LineCurrencyRate"), QStringLiteral("1"));
                 w.element(20, QStringLiteral("LineVatRate"), QStringLiteral("21"));
@@ -793,7 +823,8 @@ int JumisParvietosana(db::Connection& c, const JumisDarbs& d, xml::XmlTextWriter
 
 QString TildeTeksts(const QString& teksts) {
     // plain ASCII is in the code page as it stands: no conversion for most codes and numbers
-    const bool ascii = std::all_of(teksts.cbegin(), teksts.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(teksts.cbegin(), teksts.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
     QString t = ascii ? teksts : core::through1257(teksts);
     return t.replace(QLatin1Char('&'), QLatin1Char('_'));
 }
@@ -801,11 +832,8 @@ QString TildeTeksts(const QString& teksts) {
 JumisRezultats EksportetUzJumis(db::Connection& c, const Lietotajs& l, const JumisDarbs& d,
                                 ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    // the tab's text is a file's path: its folder takes both files
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!").arg(QDir::toNativeSeparators(mape)));
+    // the folder the tab's text names takes both files
+    const QString mape = EksportaMape(d.cels);
     if (d.apmVeidsFiltrs && d.apmVeids <= 0 && (d.sanemsana || d.apmaksas || d.izrakstisana))
         throw core::Error(QStringLiteral("Nav izvēlēts apmaksas veids, pēc kura atlasīt !!!"));
     JumisRezultats r;

@@ -5,6 +5,7 @@
 
 #include "common/helpers/Teksti.h"
 #include "common/stock/Cenas.h"
+#include "exchange/gramatvediba/EksportaMape.h"
 #include "exchange/gramatvediba/SorveltKopejie.h"
 #include "exchange/gramatvediba/SorveltSoli.h"
 #include "platform/core/Error.h"
@@ -17,12 +18,11 @@
 #include "platform/xml/XmlTextWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
-#include <cmath>
 
 namespace {
 
@@ -143,22 +143,26 @@ ZalktisSummas ZalktisLinijas(db::Query& q, int isn) {
 
 int ZalktisSanemsana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const ZalktisNosacijumi n(d, QStringLiteral("O_PAVADZ"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
-                       "O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.TARA_IZM, "
-                       "O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.VALUTBEZPVNSUM, "
-                       "O_PAVADZ.PREC_DEB, O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, "
-                       "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE FROM O_PAVADZ "
-                       "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
-                       "O_PAVADZ.ISNODALA WHERE O_PAVADZ.NELEGALIZ <> 'T' AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO "
-                       "AND :DAT_LIDZ") +
-                       n.nos.andSql(n.kolonnas) + QStringLiteral(" ORDER BY O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT O_PAVADZ.ISN, O_PAVADZ.DAT_SANEM, O_PAVADZ.NR_PAVADZ, O_PAVADZ.PZ_SERIJA, "
+               "O_PAVADZ.ISNODALA, O_PAVADZ.BEZPVNSUMMA, O_PAVADZ.PVNSUMMA, O_PAVADZ.TARA_IZM, "
+               "O_PAVADZ.TARAS_18, O_PAVADZ.TRANSP_IZM, O_PAVADZ.TRANSP_18, O_PAVADZ.VALUTBEZPVNSUM, "
+               "O_PAVADZ.PREC_DEB, O_PAVADZ.PREC_KRED, O_PAVADZ.PRPVN_DEB, O_PAVADZ.PRPVN_KRED, "
+               "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE FROM O_PAVADZ "
+               "JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVADZ.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+               "O_PAVADZ.ISNODALA WHERE O_PAVADZ.NELEGALIZ <> 'T' AND O_PAVADZ.DAT_SANEM BETWEEN :DAT_NO "
+               "AND :DAT_LIDZ") +
+               n.nos.andSql(n.kolonnas) + QStringLiteral(" ORDER BY O_PAVADZ.DAT_SANEM, O_PAVADZ.ISN"));
     n.bind(q, d);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100)) "
-                                        "FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY NODOKLIS"));
+    db::Query linijas(
+        c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(ATLAIDE, 0) / 100)) "
+                          "FROM O_PRECE WHERE ISPAVADZ = :ISN GROUP BY NODOKLIS"));
     QString isi[4];
     {
-        db::Query i(c, QStringLiteral("SELECT FIRST 1 QUIVOTARA_D, QUIVOTARA_K, QUIVOTRANSP_D, QUIVOTRANSP_K FROM N_ISI"));
+        db::Query i(c,
+                    QStringLiteral(
+                        "SELECT FIRST 1 QUIVOTARA_D, QUIVOTARA_K, QUIVOTRANSP_D, QUIVOTRANSP_K FROM N_ISI"));
         i.open();
         for (int k = 0; k < 4 && !i.eof(); ++k)
             isi[k] = i.field(k).asString();
@@ -176,13 +180,15 @@ int ZalktisSanemsana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWrite
         const double tara = F("TARA_IZM").asDouble(), transp = F("TRANSP_IZM").asDouble();
         const double B = F("BEZPVNSUMMA").asDouble() - tara - transp;
         const double n21 = r2(B - s.n0 - s.n12);
-        const double v21 = F("PVNSUMMA").asDouble() - F("TARAS_18").asDouble() - F("TRANSP_18").asDouble() - s.v12;
+        const double v21 =
+            F("PVNSUMMA").asDouble() - F("TARAS_18").asDouble() - F("TRANSP_18").asDouble() - s.v12;
         const QString precD = F("PREC_DEB").asString(), precK = F("PREC_KRED").asString();
         const QString pvnD = F("PRPVN_DEB").asString(), pvnK = F("PRPVN_KRED").asString();
         const bool saviPrec = ZalktisAbi(precD, precK), saviPvn = ZalktisAbi(pvnD, pvnK);
         QString gD = saviPrec ? precD : K("PRECE_18_D"), gK = saviPrec ? precK : K("PRECE_18_K");
         const double valutas = F("VALUTBEZPVNSUM").asDouble();
-        if (valutas != 0 && valutas != B && irRinda && !K("PRECEVAL_18_D").isEmpty() && !K("PRECEVAL_18_K").isEmpty()) {
+        if (valutas != 0 && valutas != B && irRinda && !K("PRECEVAL_18_D").isEmpty() &&
+            !K("PRECEVAL_18_K").isEmpty()) {
             gD = K("PRECEVAL_18_D");
             gK = K("PRECEVAL_18_K");
         }
@@ -207,7 +213,8 @@ int ZalktisSanemsana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWrite
         kont(s.n12 != 0, saviPrec ? precD : K("PRECE_5_D"), saviPrec ? precK : K("PRECE_5_K"), s.n12);
         kont(s.v12 != 0, saviPvn ? pvnD : K("PRECE_5_PVN"), saviPvn ? pvnK : K("PRECE_5_K"), s.v12);
         kont(s.n0 != 0, saviPrec ? precD : K("PRECE_0_D"), saviPrec ? precK : K("PRECE_0_K"), s.n0);
-        kont(tara != 0, irRinda ? K("TARA_D") : isi[0], irRinda ? K("TARA_K") : isi[1], tara + F("TARAS_18").asDouble());
+        kont(tara != 0, irRinda ? K("TARA_D") : isi[0], irRinda ? K("TARA_K") : isi[1],
+             tara + F("TARAS_18").asDouble());
         kont(transp != 0, irRinda ? K("TRANSP_D") : isi[2], irRinda ? K("TRANSP_K") : isi[3],
              transp + F("TRANSP_18").asDouble());
         w.close(4, QStringLiteral("Dokuments"));
@@ -219,19 +226,21 @@ int ZalktisSanemsana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWrite
 
 int ZalktisIzrakstisana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p) {
     const ZalktisNosacijumi n(d, QStringLiteral("O_PAVOUT"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "
-                       "O_PAVOUT.ISNODALA, O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.IEPBEZPVNSUMMA, "
-                       "O_PAVOUT.PREC_DEB, O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_DEB, O_PAVOUT.PRPVN_KRED, "
-                       "O_PAVOUT.PAVADZ_VAL, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, "
-                       "N_KLIENT.ADRESE FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN "
-                       "N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA WHERE (O_PAVOUT.NELEGALIZ <> 'T' OR "
-                       "O_PAVOUT.NELEGALIZ IS NULL) AND (N_KLIENT.PERSONA <> 'T' OR N_KLIENT.PERSONA IS NULL) AND "
-                       "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-                       n.nos.andSql(n.kolonnas) + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT O_PAVOUT.ISN, O_PAVOUT.DATUMS, O_PAVOUT.NR_PAVADZ, O_PAVOUT.PZ_SERIJA, "
+               "O_PAVOUT.ISNODALA, O_PAVOUT.BEZPVNSUMMA, O_PAVOUT.PVNSUMMA, O_PAVOUT.IEPBEZPVNSUMMA, "
+               "O_PAVOUT.PREC_DEB, O_PAVOUT.PREC_KRED, O_PAVOUT.PRPVN_DEB, O_PAVOUT.PRPVN_KRED, "
+               "O_PAVOUT.PAVADZ_VAL, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, "
+               "N_KLIENT.ADRESE FROM O_PAVOUT JOIN N_KLIENT ON N_KLIENT.ISN = O_PAVOUT.ISKLIENT JOIN "
+               "N_DEPART ON N_DEPART.ISN = O_PAVOUT.ISNODALA WHERE (O_PAVOUT.NELEGALIZ <> 'T' OR "
+               "O_PAVOUT.NELEGALIZ IS NULL) AND (N_KLIENT.PERSONA <> 'T' OR N_KLIENT.PERSONA IS NULL) AND "
+               "O_PAVOUT.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+               n.nos.andSql(n.kolonnas) + QStringLiteral(" ORDER BY O_PAVOUT.DATUMS, O_PAVOUT.ISN"));
     n.bind(q, d);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
-                                        "FROM O_PRCOUT WHERE ISPAVOUT = :ISN GROUP BY NODOKLIS"));
+    db::Query linijas(
+        c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                          "FROM O_PRCOUT WHERE ISPAVOUT = :ISN GROUP BY NODOKLIS"));
     const KontuTabula konti(c, QStringLiteral("O_IZRKONTI"));
     const auto sk = [](double v) { return core::shortestText(core::shortestValue(v)); };
     int skaits = 0;
@@ -277,8 +286,8 @@ int ZalktisIzrakstisana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
         // a credit waybill keeps its postings: every amount that is not zero is posted, whatever its sign
         const double n21 = r2(F("BEZPVNSUMMA").asDouble() - s.n12 - s.n0);
         if (n21 != 0)
-            ZalktisKontejums(w, saviPrec ? precD : K("PARD_18_D"), saviPrec ? precK : K("PARD_18_K"), valuta, sk(n21),
-                             sk(r2(n21 / R)));
+            ZalktisKontejums(w, saviPrec ? precD : K("PARD_18_D"), saviPrec ? precK : K("PARD_18_K"), valuta,
+                             sk(n21), sk(r2(n21 / R)));
         const double v21 = parrekinat(r2(F("PVNSUMMA").asDouble() - s.v12));
         if (v21 != 0)
             ZalktisKontejums(w, saviPvn ? pvnD : K("PARD_18_D"), saviPvn ? pvnK : K("PARD_18_PVN"), valuta,
@@ -310,7 +319,8 @@ struct ZalktisIeraksts {
 // Writes a document of the payments, returns or transfers with its postings and tells whether it
 // may be marked: a document with amounts to post none of which has its accounts is left out.
 bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateTime& sagatavots,
-                      const std::vector<ZalktisIeraksts>& ieraksti, const QString& valuta = QStringLiteral("EUR")) {
+                      const std::vector<ZalktisIeraksts>& ieraksti,
+                      const QString& valuta = QStringLiteral("EUR")) {
     bool summas = false, rakstams = false;
     for (const ZalktisIeraksts& i : ieraksti) {
         if (i.summa == 0) continue;
@@ -330,26 +340,31 @@ bool ZalktisMarkejams(xml::XmlTextWriter& w, const ZalktisGalva& g, const QDateT
 
 int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
                     QStringList& bezKontiem) {
-    auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
-                       "N_KLIENT.PVNKODS, N_KLIENT.ADRESE, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + "
-                       "COALESCE(O_APMAKS.PARPALIKUM, 0) AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, "
-                       "O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, "
-                       "0) AS ISAPMAKSVEIDS, COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN "
-                       "N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
-                       "O_APMAKS.ISNODALA WHERE (O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND "
-                       "O_APMAKS.NELEGALIZ <> 'T' AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ") +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
+    auto [nos, kolonnas] =
+        KlientaDokumentaAtlase(QStringLiteral("O_APMAKS"), d.atlase, d.atlase.agentiApmaks);
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT O_APMAKS.ISN, O_APMAKS.APMAKS_DAT, N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, "
+            "N_KLIENT.PVNKODS, N_KLIENT.ADRESE, N_KLIENT.NAVAPGRNOD, O_APMAKS.APMAKS_SUM + "
+            "COALESCE(O_APMAKS.PARPALIKUM, 0) AS KOPSUMMA, O_APMAKS.DEBETS, O_APMAKS.KREDITS, "
+            "O_APMAKS.DEBETSPVN, O_APMAKS.KREDITSPVN, O_APMAKS.SANEM_IZR, COALESCE(O_APMAKS.ISAPMAKSVEIDS, "
+            "0) AS ISAPMAKSVEIDS, COALESCE(O_APMAKS.VAL_KURSS, 0) AS VAL_KURSS FROM O_APMAKS JOIN "
+            "N_KLIENT ON N_KLIENT.ISN = O_APMAKS.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+            "O_APMAKS.ISNODALA WHERE (O_APMAKS.QUIVO_EXPORT IS NULL OR O_APMAKS.QUIVO_EXPORT <> 'T') AND "
+            "O_APMAKS.NELEGALIZ <> 'T' AND O_APMAKS.APMAKS_DAT BETWEEN :DAT_NO AND :DAT_LIDZ") +
+            nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_APMAKS.APMAKS_DAT, O_APMAKS.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     nos.bind(q);
-    db::Query saites(c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
+    db::Query saites(
+        c, QStringLiteral("SELECT NR_PAVADZ FROM O_APMPAV WHERE ISAPMAKS = :ISAPMAKS ORDER BY ISN"));
     // every kind's accounts, read once: debit, credit, VAT debit, VAT credit received, then issued
     QHash<int, std::array<QString, 8>> veidi;
     {
-        db::Query k(c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
-                                      "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
+        db::Query k(
+            c, QStringLiteral("SELECT ISN, SANEMTS_D, SANEMTS_K, SANEMTSPVN_D, SANEMTSPVN_K, IZRAKSTITS_D, "
+                              "IZRAKSTITS_K, IZRAKSTITSPVN_D, IZRAKSTITSPVN_K FROM O_APMKONTI"));
         for (k.open(); !k.eof(); k.next()) {
             std::array<QString, 8> a;
             for (int i = 0; i < 8; ++i)
@@ -357,8 +372,9 @@ int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter
             veidi.insert(k.field(0).asInt(), a);
         }
     }
-    const bool arPvn = db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed() !=
-                       d.bezPvnRegNr.trimmed();
+    const bool arPvn =
+        db::scalar<QString>(c, QStringLiteral("SELECT FIRST 1 ISIREGNR FROM N_ISI")).trimmed() !=
+        d.bezPvnRegNr.trimmed();
     sorvelt::Atzime atzime(c, "O_APMAKS");
     int skaits = 0;
     for (q.open(); !q.eof(); q.next()) {
@@ -415,20 +431,22 @@ int ZalktisApmaksas(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter
 int ZalktisAtgriesana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWriter& w, ui::IProgress& p,
                       QStringList& bezKontiem) {
     auto [nos, kolonnas] = KlientaDokumentaAtlase(QStringLiteral("O_ATGPAV"), d.atlase, d.atlase.agentiAtgr);
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.BEZPVNSUMMA, "
-                       "O_ATGPAV.PVNSUMMA, O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
-                       "O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, "
-                       "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE FROM O_ATGPAV "
-                       "JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
-                       "O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR O_ATGPAV.QUIVO_EXPORT <> 'T') AND "
-                       "O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
+    db::Query q(
+        c, QStringLiteral(
+               "SELECT O_ATGPAV.ISN, O_ATGPAV.DATUMS, O_ATGPAV.NR_PAVADZ, O_ATGPAV.BEZPVNSUMMA, "
+               "O_ATGPAV.PVNSUMMA, O_ATGPAV.IEPBEZPVNSUMMA, O_ATGPAV.PREC_DEB, O_ATGPAV.PREC_KRED, "
+               "O_ATGPAV.PRPVN_DEB, O_ATGPAV.PRPVN_KRED, O_ATGPAV.FROM_WHAT, O_ATGPAV.ISNODALA, "
+               "N_KLIENT.GNOS AS KLIENTS, N_KLIENT.REGNR, N_KLIENT.PVNKODS, N_KLIENT.ADRESE FROM O_ATGPAV "
+               "JOIN N_KLIENT ON N_KLIENT.ISN = O_ATGPAV.ISKLIENT JOIN N_DEPART ON N_DEPART.ISN = "
+               "O_ATGPAV.ISNODALA WHERE (O_ATGPAV.QUIVO_EXPORT IS NULL OR O_ATGPAV.QUIVO_EXPORT <> 'T') AND "
+               "O_ATGPAV.NELEGALIZ <> 'T' AND O_ATGPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+               nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_ATGPAV.DATUMS, O_ATGPAV.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     nos.bind(q);
-    db::Query linijas(c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
-                                        "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
+    db::Query linijas(
+        c, QStringLiteral("SELECT NODOKLIS, SUM(CENA * DAUDZUMS * (1 + COALESCE(PIECENOJ, 0) / 100)) "
+                          "FROM O_ATGPRC WHERE ISATGPAV = :ISN GROUP BY NODOKLIS"));
     const KontuTabula konti(c, QStringLiteral("O_ATGRKONTI"));
     sorvelt::Atzime atzime(c, "O_ATGPAV");
     int skaits = 0;
@@ -459,7 +477,8 @@ int ZalktisAtgriesana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWrit
         const bool saviPrec = ZalktisAbi(precD, precK), saviPvn = ZalktisAbi(pvnD, pvnK);
         // an amount of the goods or VAT in the return's currency on its foreign pair, in euro beside it
         std::vector<ZalktisIeraksts> ieraksti;
-        const auto ieraksts = [&](double summa, QString deb, QString kred, const char* valDeb, const char* valKred) {
+        const auto ieraksts = [&](double summa, QString deb, QString kred, const char* valDeb,
+                                  const char* valKred) {
             double v = r2(summa);
             if (arzemju) {
                 v /= R;
@@ -471,19 +490,23 @@ int ZalktisAtgriesana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWrit
         ieraksts(F("BEZPVNSUMMA").asDouble() - n0 - n12, saviPrec ? precD : K(gim + QStringLiteral("18_D")),
                  saviPrec ? precK : K(gim + QStringLiteral("18_K")), "PIEGVAL_21_D", "PIEGVAL_21_K");
         if (n12 != 0)
-            ieraksts(n12, K(gim + QStringLiteral("5_D")), K(gim + QStringLiteral("5_K")), "PIEGVAL_5_D", "PIEGVAL_5_K");
+            ieraksts(n12, K(gim + QStringLiteral("5_D")), K(gim + QStringLiteral("5_K")), "PIEGVAL_5_D",
+                     "PIEGVAL_5_K");
         // the 0 % goods post on the standard rate's accounts in euro
         if (n0 != 0)
-            ieraksts(n0, K(gim + QStringLiteral("18_D")), K(gim + QStringLiteral("18_K")), "PIEGVAL_0_D", "PIEGVAL_0_K");
+            ieraksts(n0, K(gim + QStringLiteral("18_D")), K(gim + QStringLiteral("18_K")), "PIEGVAL_0_D",
+                     "PIEGVAL_0_K");
         ieraksts(F("PVNSUMMA").asDouble() - v12, saviPvn ? pvnD : K(gim + QStringLiteral("18_PVN_D")),
-                 saviPvn ? pvnK : K(gim + QStringLiteral("18_PVN_K")), "PIEGVAL_21_PVN_D", "PIEGVAL_21_PVN_K");
+                 saviPvn ? pvnK : K(gim + QStringLiteral("18_PVN_K")), "PIEGVAL_21_PVN_D",
+                 "PIEGVAL_21_PVN_K");
         if (v12 != 0)
-            ieraksts(v12, K(gim + QStringLiteral("5_PVN_D")), K(gim + QStringLiteral("5_PVN_K")), "PIEGVAL_5_PVN_D",
-                     "PIEGVAL_5_PVN_K");
+            ieraksts(v12, K(gim + QStringLiteral("5_PVN_D")), K(gim + QStringLiteral("5_PVN_K")),
+                     "PIEGVAL_5_PVN_D", "PIEGVAL_5_PVN_K");
         // the cost of goods taken back from a buyer, in euro, on its own pair
         if (F("FROM_WHAT").asInt() == 2) {
             const double iep = r2(F("IEPBEZPVNSUMMA").asDouble());
-            ieraksti.push_back({K(QStringLiteral("IEP_D")), K(QStringLiteral("IEP_K")), iep, arzemju ? iep * R : iep});
+            ieraksti.push_back(
+                {K(QStringLiteral("IEP_D")), K(QStringLiteral("IEP_K")), iep, arzemju ? iep * R : iep});
         }
         ZalktisGalva g;
         g.isn = isn;
@@ -514,16 +537,18 @@ int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
     db::ColumnList kolonnas;
     nos.add(d.atlase.nodalasNo);
     kolonnas.add(QStringLiteral("ISNODALANO"), QStringLiteral("O_PARPAV.ISNODALANO"));
-    db::Query q(c, QStringLiteral(
-                       "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
-                       "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEPPVNSUMMA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
-                       "O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.IEPPVN_D, O_PARPAV.IEPPVN_K, O_PARPAV.PREC_DEB, "
-                       "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, O_PARPAV.ISNODALANO AS "
-                       "ISNODALA, N_DEPART.GNOS AS KLIENTS, N_DEPART.REGNR, N_DEPART.NODOKLA_NR, N_DEPART.ADRESE "
-                       "FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALANO WHERE "
-                       "(O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND O_PARPAV.NELEGALIZ <> 'T' "
-                       "AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
-                       nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT O_PARPAV.ISN, O_PARPAV.DATUMS, O_PARPAV.NR_PAVADZ, O_PARPAV.PZ_SERIJA, "
+            "O_PARPAV.IEPBEZPVNSUMMA, O_PARPAV.IEPPVNSUMMA, O_PARPAV.BEZPVNSUMMA, O_PARPAV.PVNSUMMA, "
+            "O_PARPAV.IEP_D, O_PARPAV.IEP_K, O_PARPAV.IEPPVN_D, O_PARPAV.IEPPVN_K, O_PARPAV.PREC_DEB, "
+            "O_PARPAV.PREC_KRED, O_PARPAV.PRPVN_DEB, O_PARPAV.PRPVN_KRED, O_PARPAV.ISNODALANO AS "
+            "ISNODALA, N_DEPART.GNOS AS KLIENTS, N_DEPART.REGNR, N_DEPART.NODOKLA_NR, N_DEPART.ADRESE "
+            "FROM O_PARPAV JOIN N_DEPART ON N_DEPART.ISN = O_PARPAV.ISNODALANO WHERE "
+            "(O_PARPAV.QUIVO_EXPORT IS NULL OR O_PARPAV.QUIVO_EXPORT <> 'T') AND O_PARPAV.NELEGALIZ <> 'T' "
+            "AND O_PARPAV.DATUMS BETWEEN :DAT_NO AND :DAT_LIDZ") +
+            nos.andSql(kolonnas) + QStringLiteral(" ORDER BY O_PARPAV.DATUMS, O_PARPAV.ISN"));
     q.setParam(u"DAT_NO", d.no);
     q.setParam(u"DAT_LIDZ", d.lidz);
     nos.bind(q);
@@ -535,12 +560,12 @@ int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
         const int isn = F("ISN").asInt();
         const KontuRinda& kr = konti.Rinda(F("ISNODALA").asInt());
         std::vector<ZalktisIeraksts> ieraksti;
-        const auto ieraksts = [&](const char* summa, const char* savsD, const char* savsK, const char* rindasD,
-                                  const char* rindasK) {
+        const auto ieraksts = [&](const char* summa, const char* savsD, const char* savsK,
+                                  const char* rindasD, const char* rindasK) {
             const QString sd = F(savsD).asString(), sk = F(savsK).asString();
             const bool savi = ZalktisAbi(sd, sk);
-            ieraksti.push_back({savi ? sd : kr.value(QLatin1String(rindasD)), savi ? sk : kr.value(QLatin1String(rindasK)),
-                                r2(F(summa).asDouble())});
+            ieraksti.push_back({savi ? sd : kr.value(QLatin1String(rindasD)),
+                                savi ? sk : kr.value(QLatin1String(rindasK)), r2(F(summa).asDouble())});
         };
         ieraksts("IEPBEZPVNSUMMA", "IEP_D", "IEP_K", "IEP_D", "IEP_K");
         ieraksts("IEPPVNSUMMA", "IEPPVN_D", "IEPPVN_K", "IEP_PVN_D", "IEP_PVN_K");
@@ -573,11 +598,7 @@ int ZalktisParvietosana(db::Connection& c, const ZalktisDarbs& d, xml::XmlTextWr
 ZalktisRezultats EksportetUzZalkti(db::Connection& c, const Lietotajs& l, const ZalktisDarbs& d,
                                    ui::IProgress& p) {
     PrasitTiesibas(l, RakstitajaVeids::Horizon, Darbiba::Labot);
-    if (d.cels.trimmed().isEmpty()) throw core::Error(QStringLiteral("Nav ievadīts saglabāšanas katalogs !!!"));
-    const QString mape = QFileInfo(d.cels.trimmed()).path();
-    if (!QFileInfo(mape).isDir())
-        throw core::Error(
-            QStringLiteral("Katalogs %1 nav atrasts, eksports nenotiks !!!").arg(QDir::toNativeSeparators(mape)));
+    const QString mape = EksportaMape(d.cels);
     ZalktisRezultats r;
     r.fails = QDir(mape).filePath(QStringLiteral("Zalktis.xml"));
     xml::XmlTextWriter w(r.fails, xml::Encoding::Utf8);
@@ -594,12 +615,13 @@ ZalktisRezultats EksportetUzZalkti(db::Connection& c, const Lietotajs& l, const 
         bool atzimets;
         const char* nosaukums;
         std::function<int()> solis;
-    } soli[] = {{d.sanemsana, "Saņemšanas pavadzīmes", [&] { return ZalktisSanemsana(c, d, w, p); }},
-                {d.izrakstisana, "Izrakstītās pavadzīmes", [&] { return ZalktisIzrakstisana(c, d, w, p); }},
-                {d.apmaksas, "Pavadzīmju apmaksas", [&] { return ZalktisApmaksas(c, d, w, p, r.bezKontiem); }},
-                {d.atgriesana, "Atgrieztās pavadzīmes", [&] { return ZalktisAtgriesana(c, d, w, p, r.bezKontiem); }},
-                {d.parvietosana, "Pārvietošanas pavadzīmes",
-                 [&] { return ZalktisParvietosana(c, d, w, p, r.bezKontiem); }}};
+    } soli[] = {
+        {d.sanemsana, "Saņemšanas pavadzīmes", [&] { return ZalktisSanemsana(c, d, w, p); }},
+        {d.izrakstisana, "Izrakstītās pavadzīmes", [&] { return ZalktisIzrakstisana(c, d, w, p); }},
+        {d.apmaksas, "Pavadzīmju apmaksas", [&] { return ZalktisApmaksas(c, d, w, p, r.bezKontiem); }},
+        {d.atgriesana, "Atgrieztās pavadzīmes", [&] { return ZalktisAtgriesana(c, d, w, p, r.bezKontiem); }},
+        {d.parvietosana, "Pārvietošanas pavadzīmes",
+         [&] { return ZalktisParvietosana(c, d, w, p, r.bezKontiem); }}};
     for (const auto& s : soli) {
         if (!s.atzimets) continue;
         p.line(QString::fromUtf8(s.nosaukums));

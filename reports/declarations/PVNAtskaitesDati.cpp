@@ -69,12 +69,11 @@ QString PVNAtskaitesVaicajums(const PVNAtskaitesPieprasijums& p, double likme, d
 }
 
 std::vector<PVNAtskaitesRinda> PVNAtskaitesRindas(db::Connection& c, db::Transaction& lasisana,
-                                                  const PVNAtskaitesPieprasijums& p, QString* vaicajums) {
+                                                  const PVNAtskaitesPieprasijums& p) {
     const double likme = db::scalar<double>(
         c, QStringLiteral("SELECT FIRST 1 DEF_PVN FROM N_ISI2 ORDER BY ISN"), {}, 0, &lasisana);
     db::Params parametri;
     const QString sql = PVNAtskaitesVaicajums(p, likme, parametri);
-    if (vaicajums) *vaicajums = sql;
     db::Query q(c, sql, &lasisana);
     q.setParams(parametri);
     std::vector<PVNAtskaitesRinda> rindas;

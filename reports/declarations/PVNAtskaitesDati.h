@@ -37,8 +37,6 @@ struct PVNAtskaitesRinda {
 // parameters bound into `parametri`; `likme` is the firm's default VAT rate in percent.
 QString PVNAtskaitesVaicajums(const PVNAtskaitesPieprasijums& p, double likme, db::Params& parametri);
 
-// The rows read in `lasisana`, with the default rate read there from N_ISI2.DEF_PVN. `vaicajums`, when
-// given, receives the statement run.
+// The rows read in `lasisana`, with the default rate read there from N_ISI2.DEF_PVN.
 std::vector<PVNAtskaitesRinda> PVNAtskaitesRindas(db::Connection& c, db::Transaction& lasisana,
-                                                  const PVNAtskaitesPieprasijums& p,
-                                                  QString* vaicajums = nullptr);
+                                                  const PVNAtskaitesPieprasijums& p);

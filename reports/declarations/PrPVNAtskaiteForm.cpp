@@ -1,11 +1,6 @@
 #include "reports/declarations/PrPVNAtskaiteForm.h"
 
-#include "common/output/DrukasSesija.h"
-#include "common/output/Excelexport.h"
 #include "platform/db/Sql.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 const double PvnPlatums = 277;
@@ -158,21 +153,12 @@ void TPrPVNAtskaite::Sagatavot() {
     p.klientuGrupas = KlGrupuWhere;
     db::Transaction& t = Lasisana();
     if (t.active()) t.commit();
-    QString sql;
-    m_dati = PVNAtskaitesRindas(Savienojums(), t, p, &sql);
+    m_dati = PVNAtskaitesRindas(Savienojums(), t, p);
     const QString nodNr = db::scalar<QString>(
         Savienojums(), QStringLiteral("SELECT FIRST 1 ISINOD_NR FROM N_ISI ORDER BY ISN"), {}, QString(), &t);
     const QString firma = db::scalar<QString>(
         Savienojums(), QStringLiteral("SELECT FIRST 1 ISIORGNOS FROM N_ISI ORDER BY ISN"), {}, QString(), &t);
     t.commit();
-
-    // the statement goes beside the reports for whoever checks the figures; a folder that takes no file
-    // costs the run nothing
-    QSaveFile f(DokumentuIzvade::PilnsCels(QStringLiteral("PrPVNAtsk.sql")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(sql.toUtf8()) < 0 || !f.commit())
-        InsertErrorDB(Savienojums(), FormasLietotajs(*this).LietotajaVards, QStringLiteral("TPrPVNAtskaite"),
-                      QStringLiteral("Nevar ierakstīt failu ") + f.fileName() + QStringLiteral(": ") +
-                          f.errorString());
 
     m_rindas.clear();
     for (const PVNAtskaitesRinda& r : m_dati)

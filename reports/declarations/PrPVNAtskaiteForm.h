@@ -3,8 +3,7 @@
 #include "reports/ramis/PrAtskaite.h"
 
 // "PIELIKUMS PIE PVN ATSKAITES": the input tax of the period per supplier document, with each partner's
-// total (partners apart by key, namesakes too) and the annex's total. It prints only; the statement of
-// every run is kept in "PrPVNAtsk.sql" in the report folder for whoever checks the figures.
+// total (partners apart by key, namesakes too) and the annex's total. It prints only and leaves no file.
 class TPrPVNAtskaite : public TPrAtskaite {
 public:
     explicit TPrPVNAtskaite(db::Connection& db);

@@ -1,5 +1,6 @@
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 
+#include "common/data/AttirisanasDiena.h"
 #include "common/data/DarbaSledzene.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
@@ -791,12 +792,17 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
     // the kind's own transaction: its documents are kept or left out together
     std::unique_ptr<db::Transaction> tr = uz.newTransaction();
     int dokumenti = 0, nenoteikti = 0;
+    // the source's documents dated before the target's reduction day, left out
+    int pirmsAttirisanas = 0;
     // the goods whose stock the kind's documents move, replaced or added
     QSet<int> preces;
     const bool kustina = galva == QLatin1String("O_PAVADZ") || galva == QLatin1String("O_PAVOUT") ||
                          galva == QLatin1String("O_PRATL_PAV") || galva == QLatin1String("O_PARPAV") ||
                          galva == QLatin1String("O_ATGPAV");
     try {
+        // a target reduced to a day holds what its documents before it did in its opening balances,
+        // dated that day: a copy of one of them would count it twice
+        const QDate attirits = AttirisanasDiena(uz);
         db::SaveScope veids(*tr);
         QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN :DAT_NO AND :DAT_LIDZ")
                           .arg(galva, QLatin1String(d.periods));
@@ -844,6 +850,10 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
         a.fetchAll();
         a.first();
         for (; !a.eof(); a.next()) {
+            if (attirits.isValid() && a.field(idDatums).asDate() < attirits) {
+                ++pirmsAttirisanas;
+                continue;
+            }
             s(galva + QLatin1Char(' ') + QString::number(++dokumenti) + QLatin1Char(' ') +
               a.field(idDatums).asDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') +
               a.field(numurs).asString());
@@ -1039,6 +1049,13 @@ bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, c
             }
             dokuments.commit();
         }
+        if (pirmsAttirisanas > 0)
+            s(TranslateLine(
+                QStringLiteral("Sinhronizacija"), QStringLiteral("KopetDokumentus4"),
+                QStringLiteral("%1: nav kopēti dokumenti, kas datēti pirms %2: %3. Datu bāze, kurā "
+                               "liek datus, attīrīta uz %2, un šo dokumentu atlikumi jau ir tās "
+                               "sākuma atlikumos."),
+                {galva, attirits.toString(QStringLiteral("dd.MM.yyyy")), QString::number(pirmsAttirisanas)}));
         if (nenoteikti > 0) {
             const bool saglabat = jautat ? jautat(nenoteikti) : true;
             if (!saglabat) {

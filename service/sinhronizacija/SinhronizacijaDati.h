@@ -164,8 +164,10 @@ QString KlasifikatoruAtlasesSQL(const QString& tabula, const SinhronizacijasOpci
 // leaves it out. The kind's transaction also brings the current stock of the goods its documents move
 // in line with the ledger, so a kept kind leaves the stock equal to its rebuild. False when the kind was left
 // out. A pass that sends (`virziens` 2) takes only the documents of the departments chosen in the selection,
-// a transfer when either of its ends is chosen. The user `l` is asked the synchronisation's right first
-// (as VarSinhronizet, before anything is written).
+// a transfer when either of its ends is chosen. A target reduced to a day (AttirisanasDiena) takes no
+// document dated before it, whose stock and debts its opening balances already hold: they are left out and
+// counted in a status line naming the day. The user `l` is asked the synchronisation's right first (as
+// VarSinhronizet, before anything is written).
 bool KopetDokumentus(AtslegasKarte& k, db::Connection& no, db::Connection& uz, const Lietotajs& l,
                      const QString& galva, const SinhronizacijasOpcijas& o, const StatusaRinda& s,
                      const SaglabatJautajums& jautat, int virziens = 1);

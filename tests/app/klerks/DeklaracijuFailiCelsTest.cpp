@@ -43,13 +43,18 @@ protected:
         QFile f(cels);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The file as a plain file of the user's alone, and no part of its writing left beside it.
+    // The file as a plain file of the user's alone in a folder only the user may enter, and no part of
+    // its writing left beside it.
     static void VesalsUnSavs(const QString& cels) {
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(cels).constData(), &st), 0) << cels.toStdString();
         EXPECT_TRUE(S_ISREG(st.st_mode)) << cels.toStdString();
         EXPECT_EQ(st.st_mode & 0777, 0600u) << cels.toStdString();
         const QFileInfo f(cels);
+        struct stat mape {};
+        ASSERT_EQ(::lstat(QFile::encodeName(f.path()).constData(), &mape), 0) << f.path().toStdString();
+        EXPECT_TRUE(S_ISDIR(mape.st_mode) && mape.st_uid == ::geteuid()) << f.path().toStdString();
+        EXPECT_EQ(mape.st_mode & 0777, 0700u) << "the kept folder " << f.path().toStdString();
         EXPECT_EQ(f.dir().entryList({f.fileName() + QStringLiteral(".~*")}, QDir::Files | QDir::Hidden),
                   QStringList());
     }

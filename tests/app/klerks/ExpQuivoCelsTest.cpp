@@ -495,7 +495,10 @@ TEST_F(KlerkaDiena, GralsStatementOfTheMonthFromTheMenu) {
     logs.tick(QStringLiteral("chkGralsXmlIzrakst"), true);
     logs.press(QStringLiteral("btLursoftXMLExport"));
     ASSERT_FALSE(klerks.shown().isEmpty());
-    EXPECT_EQ(klerks.shown().last(), QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!!"));
+    EXPECT_EQ(klerks.shown().last(),
+              QStringLiteral("Pavadzīmju eksports uz Lursoft(Grāls) XML failu pabeigts !!! "
+                             "Izveidots fails %1")
+                  .arg(tmp.file(QStringLiteral("Grals.xml"))));
     QFile f(tmp.file(QStringLiteral("Grals.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray baiti = f.readAll();

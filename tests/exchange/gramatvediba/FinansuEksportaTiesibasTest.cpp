@@ -5,6 +5,7 @@
 #include "exchange/gramatvediba/Exp1CEksports.h"
 #include "exchange/gramatvediba/ExpQuivoDati.h"
 #include "exchange/gramatvediba/ExpQuivoForm.h"
+#include "exchange/gramatvediba/GralsEksports.h"
 #include "exchange/gramatvediba/HorizonEksports.h"
 #include "exchange/gramatvediba/JumisEksports.h"
 #include "exchange/gramatvediba/ZalktisEksports.h"
@@ -50,6 +51,12 @@ TEST_F(SorveltTests, TheMarksRunsAskTheFinanceExportsRight) {
     vienC.lidz = jumis.lidz;
     vienC.cels = tmp.file(QStringLiteral("1C.xml"));
     vienC.sanemsana = vienC.izrakstisana = vienC.atgriesana = true;
+    GralsDarbs grals;
+    grals.no = jumis.no;
+    grals.lidz = jumis.lidz;
+    grals.cels = tmp.file(QStringLiteral("grals"));
+    ASSERT_TRUE(QDir().mkpath(grals.cels));
+    grals.sanemsana = grals.izrakstisana = true;
     // the marks of the first export cleared, so each export below has documents to mark
     DzestEksportaPazimes(c(), testlib::administrators(), jumis.no, jumis.lidz, QuivoAtlase(), visi);
     c().shared().commitRetaining();
@@ -80,9 +87,23 @@ TEST_F(SorveltTests, TheMarksRunsAskTheFinanceExportsRight) {
               ui::RecordingProgress p;
               EksportetUzZalkti(c(), l, zalktis, p);
           }},
-         {"the 1C export", V::Horizon, Darbiba::Labot, [&](const Lietotajs& l) {
+         {"the 1C export", V::Horizon, Darbiba::Labot,
+          [&](const Lietotajs& l) {
               ui::RecordingProgress p;
               EksportetUz1C(c(), l, vienC, p);
+          }},
+         // a file of the firm's waybills, though it marks nothing: nothing of it is written either
+         {"the Grāls export", V::Horizon, Darbiba::Labot, [&](const Lietotajs& l) {
+              ui::RecordingProgress p;
+              const QString fails = grals.cels + QStringLiteral("/Grals.xml");
+              QFile::remove(fails);
+              try {
+                  EksportetUzGralu(c(), l, grals, p);
+              } catch (const TiesibuAtteikums&) {
+                  EXPECT_FALSE(QFile::exists(fails)) << "a refused run wrote its file";
+                  throw;
+              }
+              EXPECT_TRUE(QFile::exists(fails));
           }}});
     // ADMIN clears the period's marks
     const int pirms = Atzimes("O_PAVADZ");
@@ -99,7 +120,7 @@ TEST_F(SorveltTests, TheMarksCommandsAreGreyForAViewer) {
         w.chkHorizonSanem->setChecked(true);
         w.chkQuivoSanemsana->setChecked(true);
         for (QPushButton* b : {w.btdzestExpPazimi, w.btTildeExp, w.btDelHorizonExport, w.btQUIVO,
-                               w.btZalktisExport, w.bt1CExports})
+                               w.btZalktisExport, w.bt1CExports, w.btLursoftXMLExport})
             EXPECT_EQ(b->isEnabled(), var) << b->objectName().toStdString();
         w.close();
     });

@@ -6,7 +6,7 @@
 #include "tests/testlib/ReportTexts.h"
 
 #include "tests/testlib/FormasSesija.h"
-#include <QFile>
+#include <QDir>
 #include <memory>
 
 namespace {
@@ -84,7 +84,7 @@ protected:
 };
 
 // From the received waybills: every supplier paying VAT or not flagged, namesakes each with its own
-// footer; the statement of the run beside the reports.
+// footer.
 TEST_F(PVNAtskaitesTests, ReceivedWaybills) {
     auto f = forma(0);
     const rep::Document d = testlib::arSesiju(*f).prepare();
@@ -97,11 +97,6 @@ TEST_F(PVNAtskaitesTests, ReceivedWaybills) {
     EXPECT_EQ(textsOf(d, "lbKlKopa").size(), 3);
     EXPECT_EQ(textsOf(d, "QRLabel14"), QStringList{QStringLiteral("2024")});
     EXPECT_EQ(textsOf(d, "QRLabel4"), QStringList{QStringLiteral("03")});
-    QFile sql(dir.file(QStringLiteral("PrPVNAtsk.sql")));
-    ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
-    const QString teksts = QString::fromUtf8(sql.readAll());
-    EXPECT_TRUE(teksts.startsWith(QStringLiteral("SELECT N_KLIENT.ISN KLISN"))) << teksts.toStdString();
-    EXPECT_TRUE(teksts.endsWith(QStringLiteral(" ORDER BY 2, 1, 4, 3, 8"))) << teksts.toStdString();
 
     // approval: unapproved documents only
     f->UzstaditOpciju(QStringLiteral("Apstiprinasana"), 2);
@@ -123,15 +118,22 @@ TEST_F(PVNAtskaitesTests, MoneyPaidOut) {
     EXPECT_EQ(textsOf(d, "KopaShBezPVN"), QStringList{QStringLiteral("250.000")});
 }
 
-// A report folder that takes no file: the run goes on, the failure is in the error log.
-TEST_F(PVNAtskaitesTests, StatementFileNotWritableIsLogged) {
-    DokumentuIzvade::AtskaisuKatalogs = dir.file(QStringLiteral("nav/tadas/mapes"));
-    const QString skaits = QStringLiteral("SELECT COUNT(*) FROM O_ERRORINFO");
-    const int pirms = db::scalar<int>(z.conn(), skaits);
-    auto f = forma(0);
-    testlib::arSesiju(*f).prepare();
-    EXPECT_FALSE(f->Rindas().empty());
-    EXPECT_EQ(db::scalar<int>(z.conn(), skaits), pirms + 1);
+// Neither base leaves its statement in a file, in the report folder or, for a user without one, in the
+// working folder: the declarations' folder holds what goes to the authority alone, and the statement is
+// no one's to read.
+TEST_F(PVNAtskaitesTests, TheRunLeavesNoStatementFile) {
+    for (const QString& mape : {dir.path(), QString()}) {
+        DokumentuIzvade::AtskaisuKatalogs = mape;
+        for (int pamats : {0, 1}) {
+            auto f = forma(pamats);
+            testlib::arSesiju(*f).prepare();
+            EXPECT_FALSE(f->Rindas().empty()) << pamats;
+        }
+        for (const QString& kur : {dir.path(), DokumentuIzvade::DarbaKopijuMape()})
+            EXPECT_EQ(QDir(kur).entryList({QStringLiteral("PrPVNAtsk*")}, QDir::Files | QDir::Hidden),
+                      QStringList())
+                << kur.toStdString();
+    }
 }
 
 } // namespace
