@@ -19,8 +19,8 @@ class EquinoxPasutijumuSutisana : public KlerkaDiena {
 protected:
     void SetUp() override {
         KlerkaDiena::SetUp();
-        serveris = std::make_unique<testlib::FtpServeris>(tmp.file(QStringLiteral("ftp")), QStringLiteral("eq"),
-                                                          QStringLiteral("p1"));
+        serveris = std::make_unique<testlib::FtpServeris>(tmp.file(QStringLiteral("ftp")),
+                                                          QStringLiteral("eq"), QStringLiteral("p1"));
         reg::RegKey k;
         ASSERT_TRUE(k.openKey(reg::root() + QStringLiteral("\\EquinoxExp"), true));
         k.writeString(QStringLiteral("FTPVieta"), QStringLiteral("127.0.0.1:%1").arg(serveris->port()));
@@ -31,15 +31,17 @@ protected:
         db::Query(c(), QStringLiteral("UPDATE N_DEPART SET BAZE_FLAG = 'T' WHERE ISN = 2")).exec();
         pasutijums = int(db::insertReturning(
             c(),
-            QStringLiteral("INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
-                           "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('EQ-9', :D, :D, 2, 2, 2, 1, "
-                           "2, 'F', 0) RETURNING ISN"),
+            QStringLiteral(
+                "INSERT INTO O_PASPAV (NR_PAVADZ, DATUMS, DAT_PIEGADE, ISKLIENT, ISNODALA, ISAGENTS, "
+                "ISAPMAKSVEIDS, PIEGADPIRCEJS, NELEGALIZ, ATKR_FLAG) VALUES ('EQ-9', :D, :D, 2, 2, 2, 1, "
+                "2, 'F', 0) RETURNING ISN"),
             {{QStringLiteral("D"), core::today()}}));
-        db::insertReturning(c(),
-                            QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
-                                           "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, "
-                                           "21) RETURNING ISN"),
-                            {{QStringLiteral("H"), pasutijums}});
+        db::insertReturning(
+            c(),
+            QStringLiteral("INSERT INTO O_PASPRC (ISPASPAV, ISPRECE, DAUDZUMS, APSTIPRIN_DAUDZ, "
+                           "ATKR_DAUDZ, CENA, ATLAIDE, NODOKLIS) VALUES (:H, 2, 3, 3, 0, 1.5, 0, "
+                           "21) RETURNING ISN"),
+            {{QStringLiteral("H"), pasutijums}});
         c().shared().commitRetaining();
     }
     int Statuss() {
@@ -67,7 +69,8 @@ TEST_F(EquinoxPasutijumuSutisana, AFileTheServerRefusedLeavesTheOrderUnsentAndIs
     w.press(QStringLiteral("btSanemsana"));
     EXPECT_EQ(Statuss(), 0);
     EXPECT_FALSE(Rindas(h).contains(QStringLiteral("Pasūtījumi OK"))) << Rindas(h).toStdString();
-    EXPECT_TRUE(Rindas(h).contains(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/outboundorders")))
+    EXPECT_TRUE(
+        Rindas(h).contains(QStringLiteral("Neizdevās uzkopēt failu uz VISION/DATA/IN/outboundorders")))
         << Rindas(h).toStdString();
     EXPECT_TRUE(Rindas(h).endsWith(QStringLiteral("Pasūtījumi nav nosūtīti: VISION fails netika pieņemts")))
         << Rindas(h).toStdString();

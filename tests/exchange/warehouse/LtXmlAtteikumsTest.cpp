@@ -10,8 +10,9 @@
 
 TEST_F(KlerkaDiena, AnLtFileTheServerRefusedIsNotToldAsSent) {
     testlib::FtpServeris s(tmp.file(QStringLiteral("ftp")), QStringLiteral("la"), QStringLiteral("pa"));
-    auto* h = Atvert<TRubexAutoProcess>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-                                         QStringLiteral("Rubex automātiskie procesi")});
+    auto* h =
+        Atvert<TRubexAutoProcess>({QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
+                                   QStringLiteral("Rubex automātiskie procesi")});
     ASSERT_TRUE(h);
     const int klients = db::scalar<int>(c(), QStringLiteral("SELECT MIN(ISN) FROM N_KLIENT WHERE ISN > 1"));
     h->lt[0].vieta->setText(QStringLiteral("127.0.0.1:%1").arg(s.port()));
