@@ -641,6 +641,7 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("LatakkoImports", "btSave", V::Preces, D::Jauns),
             r("LatakkoImports", "btSave", V::Sanemsana, D::Jauns),
             r("ExpEquinox", "btSanemsana", V::Equinox, D::Labot),
+            r("ExpKaseSvari", "btSave", V::KaseSvari, D::Labot),
             r("Pasutijumi", "JaunsArNodNr", V::Pasutijumi, D::Jauns),
             r("Pasutijumi", "EksportsVision", V::Pasutijumi, D::Labot),
             r("Pasutijumi", "EksportsEquinox", V::Equinox, D::Labot),

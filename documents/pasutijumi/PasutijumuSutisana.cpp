@@ -21,6 +21,7 @@ bool SutitPasutijumus(IPasutijumuDokumentuSutitaji& s, IPasutijumuDokumentuSutit
         if (zinot) zinot(a);
         return false;
     }
+    QStringList kludas;
     for (qint64 p : iezimetie) {
         // unattended: one order's failure must not keep the others from going
         QString kluda;
@@ -29,8 +30,12 @@ bool SutitPasutijumus(IPasutijumuDokumentuSutitaji& s, IPasutijumuDokumentuSutit
         } catch (const core::Error& e) {
             kluda = e.message();
         }
-        if (!kluda.isEmpty() && zinot)
-            zinot(QStringLiteral("Pasūtījums (ISN=%1) nav nosūtīts: %2").arg(p).arg(kluda));
+        if (!kluda.isEmpty()) kludas << s.Numurs(int(p)).trimmed() + QStringLiteral(": ") + kluda;
     }
+    // nothing else tells the clerk which orders did not go out: once, after the run
+    if (!kludas.isEmpty() && zinot)
+        zinot(TranslateLine(QStringLiteral("Pasutijumi"), QStringLiteral("NavNosutiti1"),
+                            QStringLiteral("Nav nosūtīti:")) +
+              QLatin1Char('\n') + kludas.join(QLatin1Char('\n')));
     return true;
 }

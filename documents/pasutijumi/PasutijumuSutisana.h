@@ -16,6 +16,8 @@ struct IPasutijumuDokumentuSutitaji {
     virtual QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) = 0;
     // Why the user may send no order at all (the sent mark refused), empty when they may.
     virtual QString Atteikums() const { return {}; }
+    // The order as the clerk finds it in the register: its number.
+    virtual QString Numurs(int pasutijums) const { return QString::number(pasutijums); }
 };
 
 // Keeps what it was asked ("Radit 1 12", "Sutit 2 12"); `kludas` by order key, for tests.
@@ -46,8 +48,8 @@ inline void IestatitDokumentuSutitajus(IPasutijumuDokumentuSutitaji* s) {
 }
 
 // Sends the marked orders through `k`: one order opens the sender's window, several are sent
-// without it, each order's failure told with its number and the next one sent. False (with the
-// message) when nothing is marked.
+// without it, one order's failure not keeping the next from going, and the failures told at the end
+// in one message, each order by its number. False (with the message) when nothing is marked.
 bool SutitPasutijumus(IPasutijumuDokumentuSutitaji& s, IPasutijumuDokumentuSutitaji::Kanals k,
                       const std::vector<qint64>& iezimetie, const QString& rinduKartiba,
                       const std::function<void(const QString&)>& zinot);

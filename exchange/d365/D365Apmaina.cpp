@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <QVariant>
 #include <optional>
@@ -35,10 +36,12 @@ bool irJson(const QByteArray& teksts) {
 
 void rakstitFailu(const QString& cels, const QByteArray& saturs) {
     QString t = QString::fromUtf8(saturs);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QFile f(cels);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu ") + cels + QStringLiteral(": ") + f.errorString());
+        throw core::Error(QStringLiteral("Neizdevās ierakstīt failu ") + cels + QStringLiteral(": ") +
+                          f.errorString());
     f.write(core::toCp1257(t));
 }
 
@@ -120,7 +123,8 @@ bool D365DrosaAdrese(const QString& adrese) {
     if (s != QLatin1String("http")) return false;
     if (u.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QString h = u.host();
-    return h == QLatin1String("::1") || (h.startsWith(QLatin1String("127.")) && h.count(QLatin1Char('.')) == 3);
+    return h == QLatin1String("::1") ||
+           (h.startsWith(QLatin1String("127.")) && h.count(QLatin1Char('.')) == 3);
 }
 
 QString D365Resurss(const QString& restAdrese) {
@@ -160,7 +164,8 @@ QString D365JsonTeksts(const QString& s) {
 
 QString D365JsonSkaitlis(double v, int decimalas) {
     QString t = QString::number(v, 'f', decimalas);
-    if (t.startsWith(QLatin1Char('-')) && t.mid(1).count(QLatin1Char('0')) + t.count(QLatin1Char('.')) == t.size() - 1)
+    if (t.startsWith(QLatin1Char('-')) &&
+        t.mid(1).count(QLatin1Char('0')) + t.count(QLatin1Char('.')) == t.size() - 1)
         t.remove(0, 1); // no "-0.00"
     return t;
 }
@@ -191,13 +196,18 @@ QJsonValue loceklis(const QJsonObject& o, const QString& vards) {
 QString D365Teksts(const QJsonObject& o, const QString& vards) {
     const QJsonValue v = loceklis(o, vards);
     switch (v.type()) {
-    case QJsonValue::String: return v.toString();
-    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return v.toVariant().toString();
-    case QJsonValue::Null: return {};
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return v.toVariant().toString();
+    case QJsonValue::Null:
+        return {};
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    default: return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     }
 }
 
@@ -302,8 +312,8 @@ int D365Get(D365Vide& v, const D365GetDarbs& d) {
         try {
             d.ieraksts(ieraksti.at(n).toObject());
         } catch (const std::exception& e) {
-            v.Status(QStringLiteral("Kļūda apstrādājot ") + vards + QStringLiteral(" (ieraksts %1). Paziņojums :\n")
-                                                                   .arg(n + 1) +
+            v.Status(QStringLiteral("Kļūda apstrādājot ") + vards +
+                     QStringLiteral(" (ieraksts %1). Paziņojums :\n").arg(n + 1) +
                      QString::fromUtf8(e.what()));
             return -1;
         }
@@ -324,13 +334,25 @@ int D365Post(D365Vide& v, const QString& operacija, const QString& numurs, const
                      QStringLiteral(" StatusCode=") + QString::number(a.status) + QLatin1Char(' ') + teksts);
             return 0;
         }
-        const QString kods = D365StatusaKods(teksts);
+        QString kods = D365StatusaKods(teksts);
+        QString zinojums = D365Zinojums(teksts, teksts.indexOf(QLatin1String("StatusCode")));
+        // the answer object's own verdict: a 1 of a member inside it is not the service's yes
+        const QJsonObject o = QJsonDocument::fromJson(a.body).object();
+        if (const QJsonValue sv = o.value(QStringLiteral("StatusCode")); !sv.isUndefined()) {
+            const QString virsejais = sv.isDouble() ? QString::number(sv.toDouble()) : sv.toString();
+            if (virsejais != kods) {
+                kods = virsejais;
+                zinojums = o.value(QStringLiteral("Message")).toString();
+            }
+        } else if (!o.isEmpty()) {
+            kods.clear();
+        }
         if (kods == QLatin1String("1")) {
             atzimet();
             return 1;
         }
         v.Status(QStringLiteral("Kļūda datos. P/Z Nr. ") + numurs + QStringLiteral(" StatusCode=") + kods +
-                 QLatin1Char(' ') + D365Zinojums(teksts, teksts.indexOf(QLatin1String("StatusCode"))));
+                 QLatin1Char(' ') + zinojums);
         return 0;
     } catch (const std::exception& e) {
         v.Status(QStringLiteral("Kļūda pie ") + operacija + QStringLiteral(". P/Z Nr. ") + numurs +

@@ -176,7 +176,10 @@ QString TRekiniE_Mail::btSutitClick() {
         if (rez < 0 && !iemesls.isEmpty()) iemesli << iemesls;
         // a mail setting left empty stops every letter: said once, the rest not tried
         if (const QString zina = EpastaIestatijumuZina(rez); !zina.isEmpty()) {
-            ui::msg().show(zina, QString(), ui::Icon::Warning);
+            if (isVisible())
+                ui::msg().show(zina, QString(), ui::Icon::Warning);
+            else
+                iemesli << zina;
             bezIestatijumiem = true;
             nenosutitas << adreses.mid(i + 1);
             break;
@@ -203,9 +206,17 @@ QString TRekiniE_Mail::btSutitClick() {
         ui::msg().show(iemesli.isEmpty() ? kopa : kopa + QLatin1Char('\n') + iemesli.join(QLatin1Char('\n')),
                        QString(), ui::Icon::Warning);
     } else {
-        // no window to stay: the reasons the sender would have shown are told here, once
-        if (!iemesli.isEmpty()) ui::msg().show(iemesli.join(QLatin1Char('\n')), QString(), ui::Icon::Warning);
+        // the window's reasons told here, once; without the window its caller tells them with the
+        // other documents' in one message
+        const bool logs = isVisible();
+        if (!iemesli.isEmpty() && logs)
+            ui::msg().show(iemesli.join(QLatin1Char('\n')), QString(), ui::Icon::Warning);
         close();
+        if (!logs && !nenosutitas.isEmpty())
+            return QStringList(QStringList{QStringLiteral("Nav nosūtīts uz ") +
+                                           nenosutitas.join(QStringLiteral(", "))} +
+                               iemesli)
+                .join(QLatin1Char('\n'));
     }
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
     // a letter that did not go out is never reported as sent

@@ -6,9 +6,11 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
+#include "platform/ui/Busy.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RadioGroup.h"
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +24,24 @@ namespace {
 QString zinuVienums(const char* key, const char* latviski) {
     return TranslateLine(QStringLiteral("RekiniWhatsapp"), QString::fromLatin1(key),
                          QString::fromUtf8(latviski));
+}
+
+QString zinuTeksts(const char* key, const char* latviski) {
+    return TranslateLine(QStringLiteral("RekiniWhatsapp"), QString::fromLatin1(key),
+                         QString::fromUtf8(latviski));
+}
+
+// Why the tool did not take the message, in the clerk's words.
+QString atteikumaIemesls(const ZinasRezultats& z, const QString& riks, int sekundes) {
+    if (!z.palaists)
+        return TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("Iemesls1"),
+                             QStringLiteral("ziņu rīku %1 nevarēja palaist"), {riks});
+    if (!z.beidzies)
+        return TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("Iemesls2"),
+                             QStringLiteral("ziņu rīks nebeidza darbu %1 s laikā"),
+                             {QString::number(sekundes)});
+    return TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("Iemesls3"),
+                         QStringLiteral("ziņu rīks beidzās ar kļūdas kodu %1"), {QString::number(z.kods)});
 }
 
 } // namespace
@@ -71,8 +91,12 @@ QString TRekiniWhatsapp::btSutitClick() {
                         RekinaFailaVards(q.eof() ? QString() : q.field(0).asString(), QStringLiteral(".pdf"));
     QFile::remove(pdf);
     try {
-        RenderetRekinu(*m_vide.c, m_vide.lietotajs, m_vide.firma, DokPasutijums, rdRekinaForma->itemIndex(),
-                       DokumentaIsn, pdf, {}, PasutijumuKartiba);
+        if (!RenderetRekinu(*m_vide.c, m_vide.lietotajs, m_vide.firma, DokPasutijums,
+                            rdRekinaForma->itemIndex(), DokumentaIsn, pdf, {}, PasutijumuKartiba)) {
+            const QString t = zinuTeksts("btSutitClick3", "Nav izvēlēta rēķina forma !!!");
+            ui::msg().show(t);
+            return t;
+        }
     } catch (const core::Error& e) {
         ui::msg().show(e.message());
         return e.message();
@@ -81,25 +105,91 @@ QString TRekiniWhatsapp::btSutitClick() {
     const QStringList komanda = ZinuKomanda();
     const QString memo = memBrivaisTeksts->toPlainText();
     const QStringList numuri = atzimetas();
-    const bool bija = !numuri.isEmpty();
-    int iznakums = 0;
-    for (const QString& numurs : numuri) {
-        raditSutisanu(numurs);
-        iznakums = 0;
-        // each value one argument, whatever it holds: no shell reads it
-        if (!memo.isEmpty() &&
-            !IzpilditKomandu(komanda + QStringList{QStringLiteral("send"), numurs, memo}, nullptr, Laiks))
-            iznakums = -1;
-        if (iznakums == 0)
-            iznakums = IzpilditKomandu(komanda + QStringList{QStringLiteral("send-file"), numurs, pdf},
-                                       nullptr, Laiks)
-                           ? 1
-                           : -1;
+    if (numuri.isEmpty()) {
+        close();
+        return QStringLiteral("Nav atzīmēts neviens numurs");
     }
-    if (bija && iznakums == 1) AtzimetNosutitu(*m_vide.c, m_vide.lietotajs, DokPasutijums, DokumentaIsn);
-    close();
-    if (!bija) return QStringLiteral("Nav atzīmēts neviens numurs");
-    return iznakums == 1 ? QString() : QStringLiteral("Rīks netika palaists");
+    // each number by its own result: the order counts as sent only when every number took it
+    QStringList nosutiti;
+    QHash<QString, QString> iemesli;
+    bool partraukts = false;
+    // no second press while the tool runs
+    btSutit->setEnabled(false);
+    const bool beigts = ui::runJob(
+        this, windowTitle(),
+        [&](ui::IProgress& gaita) {
+            gaita.setRange(int(numuri.size()));
+            const auto stop = [&gaita] {
+                ui::pump();
+                return gaita.cancelled();
+            };
+            for (const QString& numurs : numuri) {
+                if (gaita.cancelled()) return;
+                raditSutisanu(numurs);
+                gaita.line(TranslateLine(objectName(), QStringLiteral("Sutu1"), QStringLiteral("Sūtu uz %1"),
+                                         {numurs}));
+                // each value one argument, whatever it holds: no shell reads it; the file goes only
+                // after its note, so a number never gets the invoice without the words before it
+                ZinasRezultats z =
+                    memo.isEmpty()
+                        ? ZinasRezultats{true, true, false, 0}
+                        : IzpilditKomandu(komanda + QStringList{QStringLiteral("send"), numurs, memo}, Laiks,
+                                          stop);
+                if (z.pienemta())
+                    z = IzpilditKomandu(komanda + QStringList{QStringLiteral("send-file"), numurs, pdf},
+                                        Laiks, stop);
+                gaita.step();
+                if (z.apturets) {
+                    partraukts = true;
+                    return;
+                }
+                if (z.pienemta()) {
+                    nosutiti << numurs;
+                    continue;
+                }
+                iemesli.insert(numurs, atteikumaIemesls(z, komanda.value(0), Laiks));
+                // a tool that cannot be started takes no number: the rest are not tried
+                if (!z.palaists) return;
+            }
+        },
+        ui::ShowJob::WhenLong);
+    atjaunotSutit();
+    // a number not tried (after a stop, or a tool that would not start) did not get it either
+    QStringList nenosutiti;
+    for (const QString& n : numuri)
+        if (!nosutiti.contains(n)) nenosutiti << n;
+    partraukts = partraukts || !beigts;
+    if (nenosutiti.isEmpty()) {
+        AtzimetNosutitu(*m_vide.c, m_vide.lietotajs, DokPasutijums, DokumentaIsn);
+        close();
+        return {};
+    }
+    const QString kopa =
+        nosutiti.isEmpty()
+            ? TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("btSutitClick5"),
+                            QStringLiteral("Rēķins nav nosūtīts uz %1"),
+                            {nenosutiti.join(QStringLiteral(", "))})
+            : TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("btSutitClick4"),
+                            QStringLiteral("Rēķins nosūtīts uz %1; nav nosūtīts uz %2"),
+                            {nosutiti.join(QStringLiteral(", ")), nenosutiti.join(QStringLiteral(", "))});
+    QStringList rindas{kopa};
+    QStringList ar; // each number with its reason, for the caller's one message
+    for (const QString& n : nenosutiti) {
+        const QString i = iemesli.value(n);
+        if (!i.isEmpty()) rindas << n + QStringLiteral(": ") + i;
+        ar << (i.isEmpty() ? n : n + QStringLiteral(" (") + i + QLatin1Char(')'));
+    }
+    if (partraukts) rindas << zinuTeksts("Partraukts", "Pārtraukts");
+    if (isVisible()) {
+        // the window stays for another try, and the clerk learns who has the invoice and who has not
+        ui::msg().show(rindas.join(QLatin1Char('\n')), QString(), ui::Icon::Warning);
+        StatusBar1->clearMessage();
+    } else {
+        close();
+    }
+    // unattended: the caller tells every order's refusal at once
+    return QStringLiteral("Nav nosūtīts uz ") + ar.join(QStringLiteral(", ")) +
+           (partraukts ? QStringLiteral("; ") + zinuTeksts("Partraukts", "Pārtraukts") : QString());
 }
 
 TRekiniWhatsapp* GetRekiniWhatsapp(QWidget* owner, const SesijasVide& vide) {

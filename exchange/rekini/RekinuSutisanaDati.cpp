@@ -144,11 +144,17 @@ QStringList ZinuKomanda() {
     return k.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-bool IzpilditKomandu(const QStringList& argumenti, int* izejasKods, int sekundes) {
-    if (argumenti.isEmpty()) return false;
-    const proc::RunResult r =
-        proc::run(argumenti.first(), argumenti.mid(1), sekundes < 0 ? -1 : sekundes * 1000);
-    if (izejasKods) *izejasKods = r.exitCode;
-    // a tool still running at the time-out was stopped: it counts as not started
-    return r.started && r.finished;
+ZinasRezultats IzpilditKomandu(const QStringList& argumenti, int sekundes,
+                               const std::function<bool()>& stop) {
+    ZinasRezultats z;
+    if (argumenti.isEmpty()) return z;
+    proc::RunOptions o;
+    o.timeoutMs = sekundes < 0 ? -1 : sekundes * 1000;
+    o.stop = stop;
+    const proc::RunResult r = proc::run(argumenti.first(), argumenti.mid(1), o);
+    z.palaists = r.started;
+    z.beidzies = r.finished;
+    z.apturets = r.stopped;
+    z.kods = r.exitCode;
+    return z;
 }

@@ -4,6 +4,7 @@
 #include "common/epasts/RekinaNosutisana.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -43,9 +44,20 @@ bool DrukatNoSablona(db::Connection& c, const Lietotajs& l, int pavadzime, const
 // The letter: the template's lines, the free text after them, every [LINKS_UZ_REKINU] as the link.
 QString RekinaVestule(const QString& sablons, const QString& brivaisTeksts, const QString& saite);
 
+// What the messaging tool did with one message.
+struct ZinasRezultats {
+    bool palaists = false; // started
+    bool beidzies = false; // ended within its time (else it was stopped)
+    bool apturets = false; // stopped by the caller's stop
+    int kods = -1;         // its exit code
+    // Only the tool's own success (exit code 0) says the message went: a tool that ran and refused
+    // the number is no sent message.
+    bool pienemta() const { return palaists && beidzies && !apturets && kods == 0; }
+};
 // Runs the messaging tool by argument list, never through a shell, so a text reaches it as exactly
 // one argument. `komanda` is the configured program and its first arguments (workstation setting
-// "Whatsapp\\Komanda", default "npx --no-install mudslide"), split at blanks. False when it could not be
-// started or did not end within `sekundes`; `izejasKods` gets its exit code.
-bool IzpilditKomandu(const QStringList& argumenti, int* izejasKods = nullptr, int sekundes = -1);
+// "Whatsapp\\Komanda", default "npx --no-install mudslide"), split at blanks. A tool that does not end
+// within `sekundes` (negative: no limit) is stopped, and so is one `stop` asks to end.
+ZinasRezultats IzpilditKomandu(const QStringList& argumenti, int sekundes = -1,
+                               const std::function<bool()>& stop = {});
 QStringList ZinuKomanda();

@@ -1,8 +1,9 @@
 #include "exchange/rekini/RekinuSutitaji.h"
+#include "common/epasts/RekinaNosutisana.h"
 #include "exchange/rekini/RekiniWhatsappForm.h"
 #include "exchange/rekini/RekinuSutisanaDati.h"
-#include "common/epasts/RekinaNosutisana.h"
 #include "platform/core/Error.h"
+#include "platform/db/Sql.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ QString TRekinuSutitaji::Atteikums() const {
         return e.message();
     }
     return {};
+}
+
+QString TRekinuSutitaji::Numurs(int pasutijums) const {
+    const SesijasVide v = m_vide();
+    return db::scalar<QString>(*v.c, QStringLiteral("SELECT NR_PAVADZ FROM O_PASPAV WHERE ISN = :ISN"),
+                               {{"ISN", pasutijums}}, {}, &v.c->shared())
+        .trimmed();
 }
 
 QString TRekinuSutitaji::Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) {

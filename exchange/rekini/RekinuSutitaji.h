@@ -11,6 +11,7 @@ public:
     void Radit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
     QString Sutit(Kanals k, int pasutijums, const QString& rinduKartiba) override;
     QString Atteikums() const override;
+    QString Numurs(int pasutijums) const override;
 
 private:
     QWidget* m_owner;

@@ -231,6 +231,30 @@ QString ieksa(const QString& xml, const char* a, const char* b) {
 
 } // namespace
 
+namespace {
+
+// A process the rights refuse: the refusal where the run's errors are read, before anything is
+// sent or written. False then.
+bool atlauts(TTelemaSavienojums& s, const QString& tags, const std::function<void()>& prasit) {
+    try {
+        prasit();
+    } catch (const TiesibuAtteikums& e) {
+        s.KludasTeksts = e.message();
+        s.Kluda(tags, s.KludasTeksts);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TelemaVarVeikt(const TelemaIestatijumi& i, const Lietotajs& l) {
+    return (!i.SanPZImports || VarRakstit(l, RakstitajaVeids::Sanemsana, Darbiba::Jauns)) &&
+           (!i.PasutImports || VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Jauns)) &&
+           (!i.PasutExports || VarAtzimetNosutitu(l, DokPasutijums)) &&
+           (!i.IzrPZExports || VarAtzimetNosutitu(l, DokPavadzime));
+}
+
 void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, TelemaVide& v,
                           ui::IProgress& gaita) {
     db::Connection& c = *v.c;
@@ -447,6 +471,8 @@ void TelemaImportOrders(TTelemaSavienojums& s, const TelemaIestatijumi& i, Telem
     const QString tags = QStringLiteral("TTelemaRest::TelemaImportOrders");
     s.KludasTeksts.clear();
     s.Logs(QStringLiteral("Start TelemaImportOrders"));
+    if (!atlauts(s, tags, [&] { PrasitTiesibas(v.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns); }))
+        return;
     if (!s.GetAcessToken()) {
         s.KludasTeksts = QStringLiteral("Neizdevās inicializēt Telema!!!");
         s.Kluda(tags, s.KludasTeksts);
@@ -600,6 +626,10 @@ QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutij
         s.KludasTeksts = QStringLiteral("Uz šo struktūrvienību sūtīt ir aizliegts !!!");
         return s.KludasTeksts;
     }
+    // the order sent is marked so: refused, it is not sent, or it would go again with the next run
+    if (!atlauts(s, QStringLiteral("TTelemaRest::TelemaExpOrdersProcess"),
+                 [&] { PrasitAtzimetNosutitu(v.lietotajs, DokPasutijums); }))
+        return s.KludasTeksts;
     QString numurs, kluda;
     const QString dokuments = TelemaPasutijums(c, v.firma, pasutijums, v.sodiena, &numurs, &kluda);
     if (dokuments.isEmpty()) {
@@ -626,6 +656,9 @@ QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutij
 
 void TelemaExpOrders(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita) {
     db::Connection& c = *v.c;
+    if (!atlauts(s, QStringLiteral("TTelemaRest::TelemaExpOrders"),
+                 [&] { PrasitAtzimetNosutitu(v.lietotajs, DokPasutijums); }))
+        return;
     std::vector<int> pasutijumi;
     {
         db::Query q(
@@ -648,6 +681,7 @@ void TelemaExpOrders(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita)
 void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita) {
     db::Connection& c = *v.c;
     const QString tags = QStringLiteral(" TTelemaRest::TelemaExpOrdersProcess");
+    if (!atlauts(s, tags, [&] { PrasitAtzimetNosutitu(v.lietotajs, DokPavadzime); })) return;
     std::vector<int> pavadzimes;
     {
         db::Query q(c,

@@ -89,6 +89,11 @@ void TelemaExpOrders(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita)
 // One order to its supplier; the status text (empty when it went through) is also in KludasTeksts.
 QString TelemaExpOrdersProcess(TTelemaSavienojums& s, TelemaVide& v, int pasutijums);
 void TelemaExpInvoices(TTelemaSavienojums& s, TelemaVide& v, ui::IProgress& gaita);
+// Whether the user's rights let every ticked process write: the receiving waybills' and the orders'
+// new rights for the imports, the sent marks of the orders and the sales waybills for the exports.
+// A process refused says so where the run's errors are read and sends or writes nothing; the others
+// go on.
+bool TelemaVarVeikt(const TelemaIestatijumi& i, const Lietotajs& l);
 // A whole run: "LOG fails:" and the ticked processes in their fixed order. Gives the line that
 // tells how many documents sent the operator did not take (also written to the log), empty when it
 // took every one.

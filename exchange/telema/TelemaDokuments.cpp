@@ -539,6 +539,13 @@ QByteArray TelemaSutisanasAploksne(const QString& dokuments, const QString& fail
 }
 
 bool TelemaPienemts(const QByteArray& atbilde) {
+    // the reply object's own verdict: a 1 in another member of it, or a page that is no JSON object
+    // holding the text, takes nothing
+    QJsonParseError kluda{};
+    const QJsonDocument d = QJsonDocument::fromJson(atbilde, &kluda);
+    if (kluda.error != QJsonParseError::NoError || !d.isObject()) return false;
+    const QJsonValue statuss = d.object().value(QStringLiteral("statusCode"));
+    if (!statuss.isDouble() || statuss.toDouble() != 1) return false;
     const QByteArray zime = QByteArrayLiteral("\"statusCode\":1");
     for (qsizetype i = atbilde.indexOf(zime); i >= 0; i = atbilde.indexOf(zime, i + 1)) {
         const qsizetype pec = i + zime.size();

@@ -45,7 +45,8 @@ QString TelemaRekins(db::Connection& c, const FirmasIestatijumi& f, int pavadzim
 
 // The body that posts one document: {"charset": "UTF-8", "document": "<base64>", "filename": "..."}.
 QByteArray TelemaSutisanasAploksne(const QString& dokuments, const QString& faila);
-// Whether a reply to a posted document accepts it ("statusCode":1).
+// Whether a reply to a posted document accepts it: a JSON object whose own member reads
+// "statusCode":1.
 bool TelemaPienemts(const QByteArray& atbilde);
 
 struct TelemaSanemtais {

@@ -127,7 +127,10 @@ TTelemaRest::TTelemaRest(QWidget* owner, SesijasVide vide, net::HttpClient http)
 
     connect(btProcess, &QPushButton::clicked, this, [this] { btProcessClick(); });
     connect(btClose, &QPushButton::clicked, this, &QWidget::close);
+    for (QCheckBox* k : {chkSanPZImports, chkPasutImports, chkPasutExports, chkIzrPZExports})
+        connect(k, &QCheckBox::toggled, this, [this] { atjaunotProcess(); });
     lasitIestatijumus();
+    atjaunotProcess();
     TranslateForm(this);
     UzstaditFontu(this);
 }
@@ -210,6 +213,10 @@ TelemaVide TTelemaRest::vide() {
         MyErrorHandle(*m_vide.c, m_vide.lietotajs.LietotajaVards, tags, t);
     };
     return v;
+}
+
+void TTelemaRest::atjaunotProcess() {
+    btProcess->setEnabled(TelemaVarVeikt(Iestatijumi(), m_vide.lietotajs));
 }
 
 void TTelemaRest::btProcessClick() {

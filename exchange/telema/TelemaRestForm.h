@@ -52,6 +52,8 @@ protected:
 
 private:
     void lasitIestatijumus();
+    // "Process" only while the rights let every ticked process write.
+    void atjaunotProcess();
     TelemaVide vide();
     SesijasVide m_vide;
     bool m_strada = false;

@@ -542,7 +542,10 @@ void TExpEquinox::ExportOrders() {
         const SesijasVide v = m_vide();
         if (!v.c) return;
         ui::Busy busy;
+        bool visiAtnaca = true;
         try {
+            // the orders sent are marked so: refused, nothing goes, or each would go again next run
+            PrasitTiesibas(v.lietotajs, RakstitajaVeids::Equinox, Darbiba::Labot);
             AddStatus(EquinoxTeksts("ExportOrders1", "Sagatavoju pasūtījumu eksportu..."));
             const EquinoxPasutijumuEksports e =
                 EquinoxPasutijumuFaili(*v.c, SaknesSakums(), DatumsNo->date(), DatumsLidz->date());
@@ -555,11 +558,18 @@ void TExpEquinox::ExportOrders() {
                                       QStringLiteral(".xml");
                 if (SendVisionFile(f.rindas, vards).isEmpty())
                     AtzimetEquinoxNosutitus(*v.c, v.lietotajs, f.pasutijumi, laiks);
+                else
+                    visiAtnaca = false;
             };
             sutit(e.ienakosie, "inboundorders");
             sutit(e.izejosie, "outboundorders");
         } catch (const core::Error& e) {
             AddStatus(e.message());
+            return;
+        }
+        // a file the server did not take is never told as a run that went through
+        if (!visiAtnaca) {
+            AddStatus(EquinoxTeksts("ExportOrders3", "Pasūtījumi nav nosūtīti: VISION fails netika pieņemts"));
             return;
         }
         AddStatus(EquinoxTeksts("ExportOrders2", "Pasūtījumi OK"), true);

@@ -654,8 +654,11 @@ void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
     try {
         net::FtpClient(m.ftp).put(cels, mape, QStringLiteral("LT.xml"));
     } catch (const core::Error& e) {
+        // a file the server did not take is never told as sent
+        m_ltPieslegts = false;
         AddStatus(RubexTeksts("SendTirgavaXml5", "Neizdevās uzkopēt failu uz ") + mape +
                   QStringLiteral("LT.xml !!!\n") + e.message());
+        return;
     }
     m_ltPieslegts = false;
     AddStatus(RubexTeksts("SendLTXmlToTarget2", "Dati uz LT XML nosūtīti"));

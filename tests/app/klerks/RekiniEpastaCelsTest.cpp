@@ -469,7 +469,7 @@ TEST_F(KlerkaDiena, OrderInvoiceByMailWithoutTheWindow) {
 }
 
 // An order whose first address is refused and whose last one takes the letter: the sender names the
-// address that did not get it, and the order stays unsent as a waybill would.
+// address that did not get it and why, and the order stays unsent as a waybill would.
 TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedAndTheOrderStaysUnsent) {
     testlib::SmtpServeris s(testlib::SmtpServeris::Vienkarss, {}, {}, {QStringLiteral("nav@klients.lv")});
     LokalaisPasts(c(), s.port());
@@ -493,8 +493,12 @@ TEST_F(KlerkaDiena, ARefusedFirstAddressIsNamedAndTheOrderStaysUnsent) {
                  .arg(pasutijums))
         .exec();
     c().shared().commitRetaining();
+    // without the window the reason comes back with the refusal, for the run's one message, and no
+    // box of its own is shown
     EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Epasts, pasutijums, {}),
-              QStringLiteral("Nav nosūtīts uz nav@klients.lv"));
+              QStringLiteral("Nav nosūtīts uz nav@klients.lv\n"
+                             "Neizdevās nosūtīt uz nav@klients.lv: serveris šo adresi nepieņēma (550)"));
+    EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(s.skaits(), 1);
     EXPECT_EQ(s.lasitaVestule(1).value("to").toString(), "pasutijumi@klients.lv");
     EXPECT_EQ(

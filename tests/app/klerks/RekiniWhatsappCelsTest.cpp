@@ -104,6 +104,9 @@ TEST_F(RekiniWhatsappCels, ToolThatDoesNotStartMarksNothing) {
     reg::RegKey r;
     r.openKey(reg::root() + QStringLiteral("\\Whatsapp"), true);
     r.writeString(QStringLiteral("Komanda"), tmp.file(QStringLiteral("nav-tada-rika")));
+    reg::RegKey forma;
+    forma.openKey(reg::root() + QStringLiteral("\\RekiniWhatsapp"), true);
+    forma.writeInteger(QStringLiteral("RekinaForma"), 1);
     db::Query p(c(),
                 QStringLiteral("SELECT FIRST 1 ISN, ISKLIENT FROM O_PASPAV WHERE ISKLIENT > 1 ORDER BY ISN"));
     p.open();
@@ -115,8 +118,9 @@ TEST_F(RekiniWhatsappCels, ToolThatDoesNotStartMarksNothing) {
     db::Query(c(), QStringLiteral("UPDATE O_PASPAV SET FTP_STATUSS = NULL WHERE ISN = %1").arg(pasutijums))
         .exec();
     c().shared().commitRetaining();
-    EXPECT_FALSE(
-        DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Whatsapp, pasutijums, {}).isEmpty());
+    EXPECT_EQ(DokumentuSutitaji()->Sutit(IPasutijumuDokumentuSutitaji::Whatsapp, pasutijums, {}),
+              QStringLiteral("Nav nosūtīts uz 20000001 (ziņu rīku %1 nevarēja palaist)")
+                  .arg(tmp.file(QStringLiteral("nav-tada-rika"))));
     db::Query a(
         c(), QStringLiteral("SELECT COALESCE(FTP_STATUSS, 0) FROM O_PASPAV WHERE ISN = %1").arg(pasutijums));
     a.open();

@@ -563,6 +563,9 @@ TEST_F(D365ApmainaTest, SalesWaybillsPostedOnceAcceptedAndLeftOtherwise) {
     a.inventPircejs = 502;
     s.atbildes(QStringLiteral("PostIZR"),
                {{200, QStringLiteral("{\"StatusCode\":0,\"Message\":\"Nav klienta\"}")},
+                // the 1 of a member inside the answer is not the answer's own
+                {200, QStringLiteral("{\"Lines\":[{\"StatusCode\":1,\"Message\":\"\"}],\"StatusCode\":0,"
+                                     "\"Message\":\"Nav preces\"}")},
                 {500, QStringLiteral("kļūda")},
                 {200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}"), 5},
                 {200, QStringLiteral("{\"StatusCode\":1,\"Message\":\"\"}")}});
@@ -571,8 +574,9 @@ TEST_F(D365ApmainaTest, SalesWaybillsPostedOnceAcceptedAndLeftOtherwise) {
             "SELECT LIST(NR_PAVADZ || ':' || PZ_BLOK, ',') FROM (SELECT NR_PAVADZ, PZ_BLOK FROM "
             "O_PAVOUT WHERE D365_SENT IS NOT NULL ORDER BY ISN)"));
     };
-    // refused, 500, stalled: left for the next run each time
+    // refused, refused beside a line's 1, 500, stalled: left for the next run each time
     for (const char* gaidita : {"Kļūda datos. P/Z Nr. IZR-1 StatusCode=0 Nav klienta",
+                                "Kļūda datos. P/Z Nr. IZR-1 StatusCode=0 Nav preces",
                                 "Kļūda iegūstot PostIZR. P/Z Nr. IZR-1 StatusCode=500 kļūda",
                                 "Kļūda pie PostIZR. P/Z Nr. IZR-1 Paziņojums :\n"}) {
         logs.clear();

@@ -761,6 +761,36 @@ TEST_F(TelemaEksportsTest, RefusedInvoiceGoesWithTheNextRun) {
     EXPECT_EQ(s.nosutitie().size(), 2);
 }
 
+// The exports mark what the operator took: a clerk who may not mark orders or sales waybills sent gets
+// the refusal where the run's errors are read, before any document is posted, and nothing is marked.
+TEST_F(TelemaEksportsTest, TheExportsAskTheSentMarkBeforeAnythingIsPosted) {
+    const int p = pasutijums(piegadatajs(), QStringLiteral("300"));
+    testlib::ERekinaDati dati(db.conn());
+    const int k = dati.klients(testlib::EKlients{});
+    exec(QStringLiteral("UPDATE N_KLIENT SET FTP_TIPS = 4 WHERE ISN = :K"), {{"K", k}});
+    const int pz = dati.pavadzime(k, testlib::EPavadzime{.numurs = QStringLiteral("31")});
+    i.PasutExports = i.IzrPZExports = true;
+    v.lietotajs = Lietotajs{.LietotajaVards = QStringLiteral("SKATITAJS"),
+                            .LietotajaTiesibas = testlib::visasRakstitajuTiesibas(QStringLiteral("TFFF"))};
+    EXPECT_FALSE(TelemaVarVeikt(i, v.lietotajs));
+    palaist();
+    EXPECT_TRUE(s.pieprasijumi(QStringLiteral("POST data")).isEmpty());
+    EXPECT_EQ(atzime("O_PASPAV", p) + atzime("O_PAVOUT", pz), 0);
+    ASSERT_EQ(kludas.size(), 2);
+    EXPECT_TRUE(kludas[0].endsWith(AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot)));
+    EXPECT_TRUE(kludas[1].endsWith(AtteikumaZina(RakstitajaVeids::Izrakstisana, Darbiba::Labot)));
+    // the orders register's one order is refused alike
+    TTelemaSavienojums sav(i, v);
+    EXPECT_EQ(TelemaExpOrdersProcess(sav, v, p), AtteikumaZina(RakstitajaVeids::Pasutijumi, Darbiba::Labot));
+    EXPECT_TRUE(s.pieprasijumi(QStringLiteral("POST data")).isEmpty());
+    // a clerk of the orders alone sends them, and only them
+    v.lietotajs.LietotajaTiesibas = QStringLiteral("17_TTFF");
+    i.IzrPZExports = false;
+    EXPECT_TRUE(TelemaVarVeikt(i, v.lietotajs));
+    palaist();
+    EXPECT_EQ(atzime("O_PASPAV", p), 1);
+}
+
 } // namespace
 
 // The invoices' import writes receiving waybills (and the supplier cards they name): a clerk who may not

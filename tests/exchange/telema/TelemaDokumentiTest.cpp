@@ -115,6 +115,9 @@ TEST(TelemaAploksnes, SendingFeedbackAndAnswers) {
                                 {"{\"statusCode\":10}", false},
                                 {"{\"statusCode\": 1}", false},
                                 {"{\"statusCode\":0}", false},
+                                // the 1 of another member, or of a page that is no JSON object
+                                {"{\"statusCode\":0,\"data\":{\"statusCode\":1}}", false},
+                                {"<html><pre>\"statusCode\":1</pre></html>", false},
                                 {"", false}};
     for (const Atbilde& a : atbildes)
         EXPECT_EQ(TelemaPienemts(QByteArray(a.teksts)), a.pienemts) << a.teksts;
