@@ -392,7 +392,20 @@ TEST_F(WooCommerceSutisana, WhatTheShopDidNotTakeIsToldAsNotTaken) {
             EXPECT_EQ(r.filter(QStringLiteral("1. E-veikals: preču grupas netika pieņemtas (")).size(), 1)
                 << r.join('\n').toStdString();
         EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
+        // the shop's success status with an answer not its own is told as not taken, never as its error
+        const auto bezKludas200 = [&](const char* kas, int statuss) {
+            EXPECT_TRUE(r.filter(QStringLiteral("Kļūda 200")).isEmpty()) << kas << '\n'
+                                                                         << r.join('\n').toStdString();
+            if (a.adrese != prom && statuss == 200)
+                EXPECT_FALSE(r.filter(QStringLiteral("netika pieņemt"))
+                                 .filter(QStringLiteral("veikala atbilde (200) nav apstiprinājums"))
+                                 .isEmpty())
+                    << kas << '\n'
+                    << r.join('\n').toStdString();
+        };
+        bezKludas200("preces", a.prece.statuss);
         r = sutit("Sūtīt atlikumus un cenas");
+        bezKludas200("atlikumi", a.atlikums.statuss);
         EXPECT_TRUE(
             w->StatusBar1->text().startsWith(QStringLiteral("1. E-veikals: atlikumi netika pieņemti (")))
             << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
