@@ -62,10 +62,8 @@ QString atbildesTeksts(const net::HttpResponse& r) {
 bool bezApstiprinajuma(int statuss) {
     return statuss == 200 || statuss == 201;
 }
-QString nepienemts(const char* atslega, const char* latviski, const QString& kas, int statuss,
-                   const QString& atbilde) {
-    return TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega), QString::fromUtf8(latviski),
-                         {kas, QString::number(statuss), atbilde});
+QString nepienemts(const char* atslega, const char* latviski) {
+    return TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega), QString::fromUtf8(latviski));
 }
 
 // A request that got no answer (refused, closed or cut half-way), in the clerk's words.
@@ -423,10 +421,11 @@ void TWWWShopify::SendAtlikumiShopify() {
                 if (!ShopifyPienemts(r.status, r.body, QStringLiteral("inventory_level"))) {
                     ++nepienemti;
                     if (bezApstiprinajuma(r.status))
-                        ProcesaZinojums(nepienemts("AtlikumsNepienemts",
-                                                   "Atlikums precei %1 netika pieņemts: veikala atbilde (%2) "
-                                                   "nav apstiprinājums. Paziņojums:%3",
-                                                   kas, r.status, bezAtslegam(atbildesTeksts(r))));
+                        ProcesaZinojums(
+                            FillPlaces(nepienemts("AtlikumsNepienemts",
+                                                  "Atlikums precei %1 netika pieņemts: veikala atbilde (%2) "
+                                                  "nav apstiprinājums. Paziņojums:%3"),
+                                       {kas, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
                     else if (r.status != 0)
                         ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) +
                                         kas + QStringLiteral(" Paziņojums:") +
@@ -450,10 +449,10 @@ void TWWWShopify::SendAtlikumiShopify() {
         if (!ShopifyPienemts(r.status, r.body, QStringLiteral("variant"))) {
             ++nepienemti;
             if (bezApstiprinajuma(r.status))
-                ProcesaZinojums(nepienemts(
-                    "CenaNepienemta",
-                    "Cena precei %1 netika pieņemta: veikala atbilde (%2) nav apstiprinājums. Paziņojums:%3",
-                    kas, r.status, bezAtslegam(atbildesTeksts(r))));
+                ProcesaZinojums(
+                    FillPlaces(nepienemts("CenaNepienemta", "Cena precei %1 netika pieņemta: veikala atbilde "
+                                                            "(%2) nav apstiprinājums. Paziņojums:%3"),
+                               {kas, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
             else if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
                                 QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
@@ -518,10 +517,10 @@ void TWWWShopify::SendZovadeShopify() {
         } else {
             ++grupasNepienemtas;
             if (bezApstiprinajuma(r.status))
-                ProcesaZinojums(nepienemts(
-                    "GrupaNepienemta",
-                    "Preču grupa %1 netika pieņemta: veikala atbilde (%2) nav apstiprinājums. Paziņojums :%3",
-                    gr.gnos, r.status, bezAtslegam(atbildesTeksts(r))));
+                ProcesaZinojums(FillPlaces(
+                    nepienemts("GrupaNepienemta", "Preču grupa %1 netika pieņemta: veikala atbilde (%2) nav "
+                                                  "apstiprinājums. Paziņojums :%3"),
+                    {gr.gnos, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
             else if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
                                 QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
@@ -600,10 +599,11 @@ bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
         ProcesaZinojums(QStringLiteral("Prece ") + gnos + QStringLiteral(" netika nosūtīta: ") +
                         bezAtbildes());
     } else if (bezApstiprinajuma(r.status)) {
-        ProcesaZinojums(nepienemts("PreceNepienemta",
-                                   "Prece %1 netika pieņemta: veikala atbilde (%2) nav apstiprinājums. "
-                                   "Paziņojums :%3",
-                                   gnos, r.status, bezAtslegam(atbildesTeksts(r))));
+        ProcesaZinojums(
+            FillPlaces(nepienemts("PreceNepienemta",
+                                  "Prece %1 netika pieņemta: veikala atbilde (%2) nav apstiprinājums. "
+                                  "Paziņojums :%3"),
+                       {gnos, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
     } else {
         if (r.status == 400 || r.status == 401)
             ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) +
