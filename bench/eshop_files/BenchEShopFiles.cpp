@@ -4,6 +4,7 @@
 // bench_eshop_files [database]: a missing database is built first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "../PeakMemory.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "exchange/eshop/EShopSaraksti.h"
@@ -138,9 +139,12 @@ int main(int argc, char** argv) {
                     m / b, pecMusu / 1024, pirms / 1024);
         // the stock file over five departments
         const QList<int> nodalas{9001, 9002, 9003, 9004, 9005};
+        Lietotajs admin;
+        admin.LietotajaVards = QStringLiteral("ADMIN");
         qint64 mezgli = 0, bareS = 0;
         const auto musuA = [&] {
-            const QStringList r = AtlikumuRindas(c, nodalas, QDateTime::currentDateTime(), true, ui::noProgress());
+            const QStringList r =
+                AtlikumuRindas(c, admin, nodalas, QDateTime::currentDateTime(), true, ui::noProgress());
             mezgli = r.size();
             rakstit(mape + QStringLiteral("WWW_Atlikumi.XML"), KodetRindas(r, true));
         };

@@ -6,6 +6,7 @@
 // answers at once adds the same to both sides).
 // bench_woo_stock [database]
 #include "../reportdata/ReportData.h"
+#include "common/data/Lietotajs.h"
 #include "exchange/woocommerce/WooAtlikumi.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
                            &c.shared());
         c.executeImmediate(QStringLiteral("UPDATE N_DEPART SET DRAVEX_KODS = 'N' || ISN"), &c.shared());
         c.executeImmediate(QStringLiteral("UPDATE N_PRGRUP SET WEB_NESUTIT = NULL"), &c.shared());
+        Lietotajs admin;
+        admin.LietotajaVards = QStringLiteral("ADMIN");
         WooAtlikumuAtlase a;
         for (int n = 0; n < 5; ++n)
             a.nodalas << atskaisuDati::pirmaNodala + n;
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
         size_t preces = 0;
         int rindas = 0;
         const AbuLaiki l = laiki(
-            3, [&] { preces = WooAtlikumuPreces(c, a).size(); },
+            3, [&] { preces = WooAtlikumuPreces(c, admin, a).size(); },
             [&] { rindas = bare(c, atskaisuDati::sarakstsNo(5)); });
         std::printf("woo stock, 5 departments: %zu goods bodies from %d selection rows; %.1f ms, bare %.1f ms; ratio %.2f "
                     "(target at most 2)\n",

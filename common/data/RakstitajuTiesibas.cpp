@@ -628,14 +628,21 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("WWWWooCommerce", "btExportZovade", V::WooCommerce, D::Labot),
             r("WWWWooCommerce", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWShopify", "btExportZovade", V::Shopify, D::Labot),
+            // the stock and prices go into the shop as the exchange's run
+            r("WWWShopify", "btExportAtlikumi", V::Shopify, D::Labot),
             r("WWWShopify", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWE_Top", "btSanemt", V::ETop, D::Labot),
+            r("WWWE_Top", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWPrestaShop", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWFacepalm", "btSanemt", V::Pasutijumi, D::Jauns),
             r("ExpQuivo", "btHorizonExports", V::Horizon, D::Labot),
             r("WWWEksports", "btSutitKlasif", V::WWWVeikals, D::Labot),
             r("WWWEksports", "btSanemt", V::Pasutijumi, D::Jauns),
             r("WWWEksports", "btSanemt", V::WWWVeikals, D::Labot),
+            // the stock, and the clients' balances of the waybills' history, go into the shop as the
+            // exchange's run
+            r("WWWEksports", "btExportAtlikumi", V::WWWVeikals, D::Labot),
+            r("WWWEksports", "btPZVesture", V::WWWVeikals, D::Labot),
             r("LatakkoImports", "btImportTarvikStatusi", V::Preces, D::Labot),
             r("LatakkoImports", "btSave", V::Preces, D::Labot),
             r("LatakkoImports", "btSave", V::Preces, D::Jauns),
@@ -805,4 +812,10 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
         };
     }();
     return tabula;
+}
+
+bool VarKomandu(const Lietotajs& l, const QString& forma, const QString& komanda) {
+    for (const RakstitajaKomanda& k : RakstitajuKomandas())
+        if (k.forma == forma && k.komanda == komanda && !VarRakstit(l, k.veids, k.darbiba)) return false;
+    return true;
 }

@@ -143,3 +143,6 @@ struct RakstitajaKomanda {
     Darbiba darbiba;
 };
 const std::vector<RakstitajaKomanda>& RakstitajuKomandas();
+// Whether the user may run the window's command: every write the table names for it is let through (a
+// command the table names not is free).
+bool VarKomandu(const Lietotajs& l, const QString& forma, const QString& komanda);

@@ -314,7 +314,7 @@ QHBoxLayout* TSavienotajaLogs::ieejuPogas(std::initializer_list<IeejasPoga> poga
         });
         rinda->addWidget(b);
         *p.poga = b;
-        if (!p.tiesibas.empty()) m_poguTiesibas.push_back({b, p.tiesibas});
+        m_pogas.push_back(b);
     }
     rinda->addStretch();
     rinda->addWidget(btClose);
@@ -323,12 +323,8 @@ QHBoxLayout* TSavienotajaLogs::ieejuPogas(std::initializer_list<IeejasPoga> poga
 }
 
 void TSavienotajaLogs::pogamTiesibas() {
-    for (const PogasTiesibas& p : m_poguTiesibas) {
-        bool var = true;
-        for (const auto& [veids, darbiba] : p.tiesibas)
-            var = var && VarRakstit(m_vide.lietotajs, veids, darbiba);
-        p.poga->setEnabled(var);
-    }
+    for (QPushButton* p : m_pogas)
+        p->setEnabled(VarKomandu(m_vide.lietotajs, objectName(), p->objectName()));
 }
 
 void TSavienotajaLogs::activated() {

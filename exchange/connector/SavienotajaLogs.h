@@ -114,14 +114,15 @@ protected:
     // grid, and its chosen key; 0 when none.
     void nodaluRinda(QGridLayout* g, const QString& uzraksts, int rinda, int kolonna = 0);
     // The row of the window's entry buttons with the close button at its end: each button saves the
-    // settings, then runs its entry. A button whose entry writes is grey whenever one of the rights its
-    // writes ask is refused to the user, from the window's start and on each activation.
+    // settings, then runs its entry. A button whose entry writes is grey whenever one of the rights the
+    // rights table names for it (RakstitajuKomandas, by the window's form name and the button's) is
+    // refused to the user, from the window's start and on each activation; its work asks the same
+    // rights in its data code before it sends anything.
     struct IeejasPoga {
         QPushButton** poga;
         const char* vards;
         QString teksts;
         std::function<void()> ieeja;
-        std::vector<std::pair<RakstitajaVeids, Darbiba>> tiesibas;
     };
     QHBoxLayout* ieejuPogas(std::initializer_list<IeejasPoga> pogas);
     // A field of a settings grid with its label before it, masked when it holds a secret.
@@ -167,11 +168,7 @@ private:
         const char *rezims, *minutesV, *laiksV;
     };
     std::vector<Grafiks> m_grafiki;
-    struct PogasTiesibas {
-        QPushButton* poga;
-        std::vector<std::pair<RakstitajaVeids, Darbiba>> tiesibas;
-    };
-    std::vector<PogasTiesibas> m_poguTiesibas;
+    std::vector<QPushButton*> m_pogas;
     void pogamTiesibas();
     // The settings' fields take input only from a user whose rights let the row be written, so nothing
     // is typed that the save would refuse; a closed secret stays closed.

@@ -1,5 +1,7 @@
 #include "exchange/connector/WebPasutijums.h"
+#include "common/data/WebImporti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "platform/db/Query.h"
 #include <QJsonDocument>
 
 void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QString& numurs,
@@ -14,6 +16,23 @@ void WebPasutijumaGalva(TO_paspavTable& w, int klients, int nodala, const QStrin
     // the writer sets the payment day by the client's credit days
     w.WEB_PASUTIJUMS = true;
     w.OperacijuPiezimes = piezime;
+}
+
+bool WebPasutijumsJauIr(db::Connection& c, const QString& partneris, const QString& veikals,
+                        const QString& id, const QString& numurs, const QString& piezime) {
+    if (IrImportets(c, partneris, veikals, id)) return true;
+    db::Query q(
+        c,
+        QStringLiteral(
+            "SELECT COUNT(*) FROM O_PASPAV P WHERE P.NR_PAVADZ = :NR AND P.WEB_PASUTIJUMS = 'T' "
+            "AND NOT EXISTS (SELECT 1 FROM O_WEB_IMPORTI I WHERE I.ISPASPAV = P.ISN) AND "
+            "(EXISTS (SELECT 1 FROM O_OPERACIJAS O WHERE O.BAZE = 'O_PASPAV' AND O.ISN_BAZE = P.ISN AND "
+            "O.TAUSTINS = 'J' AND O.PIEZIMES = :PIEZ) OR NOT EXISTS (SELECT 1 FROM O_OPERACIJAS O "
+            "WHERE O.BAZE = 'O_PASPAV' AND O.ISN_BAZE = P.ISN AND O.TAUSTINS = 'J'))"),
+        &c.shared());
+    q.setParam(u"NR", numurs.left(15)).setParam(u"PIEZ", piezime.left(100));
+    q.open();
+    return q.field(0).asInt() > 0;
 }
 
 QString WebAtbildesVieta(const QString& veikals, const QString& izsaukums, const QString& pasutijums) {

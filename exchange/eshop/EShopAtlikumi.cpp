@@ -1,4 +1,5 @@
 #include "exchange/eshop/EShopAtlikumi.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/eshop/EShopFtp.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -25,8 +26,9 @@ QString daudzums(double v) {
 
 } // namespace
 
-QStringList AtlikumuRindas(db::Connection& c, const QList<int>& nodalas, const QDateTime& tagad, bool utf8,
-                           ui::IProgress& gaita) {
+QStringList AtlikumuRindas(db::Connection& c, const Lietotajs& l, const QList<int>& nodalas,
+                           const QDateTime& tagad, bool utf8, ui::IProgress& gaita) {
+    PrasitTiesibas(l, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
     QStringList r{XmlGalva(utf8), QStringLiteral("<atlikumi date='") + DatumsLaiks(tagad) + QStringLiteral("'>")};
     if (nodalas.isEmpty()) {
         r << QStringLiteral("</atlikumi>");

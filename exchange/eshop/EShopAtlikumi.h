@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -17,6 +18,7 @@ QList<int> NodaluSaraksts(const QString& teksts);
 
 // The lines of WWW_Atlikumi.XML: every goods item with stock rows in `nodalas`, its total and its
 // quantity per department, in ascending keys, read in one read-only transaction. `gaita` shows the
-// item count and may cancel (core::Cancelled).
-QStringList AtlikumuRindas(db::Connection& c, const QList<int>& nodalas, const QDateTime& tagad, bool utf8,
-                           ui::IProgress& gaita);
+// item count and may cancel (core::Cancelled). The file goes into the shop as the exchange's run: its
+// right is asked before anything is read or sent.
+QStringList AtlikumuRindas(db::Connection& c, const Lietotajs& l, const QList<int>& nodalas,
+                           const QDateTime& tagad, bool utf8, ui::IProgress& gaita);

@@ -153,7 +153,10 @@ void Rakstitajs::preces() {
                                  "AND (N_KLPREC.WEB_NESUTIT = 'F' OR N_KLPREC.WEB_NESUTIT IS NULL) "
                                  "AND EXISTS (SELECT 1 FROM N_PRGRUP WHERE N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA AND "
                                  "(N_PRGRUP.WEB_NESUTIT = 'F' OR N_PRGRUP.WEB_NESUTIT IS NULL))");
-    if (m_i.tikaiMainitas) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
+    // no run before (the zero date, or 01.01.1900 for a moment that cannot be read): every goods item
+    // counts as changed, those without an edit date too, as nothing tells the shop ever got them
+    const bool kopsZimes = m_i.tikaiMainitas && m_i.kopsPedejas.date() > QDate(1900, 1, 1);
+    if (kopsZimes) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
     sql += QStringLiteral(" ORDER BY N_KLPREC.ISN");
     db::Query q(m_c, sql, &m_tr);
     db::Query atr(m_c,
@@ -185,7 +188,7 @@ void Rakstitajs::preces() {
         bloks.clear();
         q.close();
         q.setParam(u"PEC", pec);
-        if (m_i.tikaiMainitas) q.setParam(u"NO", QDateTime(m_i.kopsPedejas.date(), QTime(0, 0)));
+        if (kopsZimes) q.setParam(u"NO", QDateTime(m_i.kopsPedejas.date(), QTime(0, 0)));
         for (q.open(); !q.eof(); q.next())
             bloks.push_back(q.rowValues());
         if (bloks.empty()) break;

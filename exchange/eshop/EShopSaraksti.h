@@ -27,7 +27,8 @@ struct SarakstaFails {
 // What the lists read of the window.
 struct SarakstuIestatijumi {
     bool utf8 = false;
-    // "Jaunās vai labot.": only goods edited on or after the day of `kopsPedejas`
+    // "Jaunās vai labot.": only goods edited on or after the day of `kopsPedejas`; every one while no
+    // run before is kept (the zero date or 01.01.1900)
     bool tikaiMainitas = false;
     QDateTime kopsPedejas;
     bool atteli = false;          // the pictures of the goods are sent too

@@ -465,10 +465,9 @@ void TWWWEksports::rdExpTipsClick() {
 }
 
 void TWWWEksports::iespejotRakstisanu() {
-    btSutitKlasif->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
-    // the orders come in with their buyers, whom the shop exchange takes in first
-    btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns) &&
-                         VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
+    // by the rights table: the orders come in with their buyers, whom the shop exchange takes in first
+    for (QPushButton* b : {btSutitKlasif, btSanemt, btExportAtlikumi, btPZVesture})
+        b->setEnabled(VarKomandu(m_vide.lietotajs, objectName(), b->objectName()));
 }
 
 void TWWWEksports::activated() {
@@ -567,8 +566,8 @@ void TWWWEksports::SendAtlikumiFtp() {
     };
     QStringList crc = ftp.SaktCrc(core::now());
     ProcesaZinojums(QStringLiteral("Sagatavoju atlikumus..."));
-    const QStringList rindas = AtlikumuRindas(*m_vide.c, NodaluSaraksts(AtlikumuNodalas), core::now(),
-                                              chk("chkXML_UTF8")->isChecked(), gaita);
+    const QStringList rindas = AtlikumuRindas(*m_vide.c, m_vide.lietotajs, NodaluSaraksts(AtlikumuNodalas),
+                                              core::now(), chk("chkXML_UTF8")->isChecked(), gaita);
     ProcesaZinojums(QStringLiteral("Atlikumu sagatavošana OK"), true);
     ftp.FailaUpload(&rindas, QStringLiteral("WWW_Atlikumi.XML"), &crc);
     crc << QStringLiteral("</CRC>");

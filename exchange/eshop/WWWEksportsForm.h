@@ -78,7 +78,8 @@ public:
     QString AtlikumuNodalas, AkcijuNodalas;
 
 private:
-    // the lists run writes the shop's marks, the receipt makes orders: grey for whom that is refused
+    // the commands that write into the shop or the firm (the lists, the stock, the clients' balances, the
+    // orders): grey, by the rights table, for whom that is refused
     void iespejotRakstisanu();
     void lasitIestatijumus();
     void rakstitRegistru();

@@ -62,12 +62,8 @@ TWWWE_Top::TWWWE_Top(QWidget* owner, SesijasVide vide)
                          QStringLiteral("Nesūtīt automātiski"), QStringLiteral("Vienu reizi dienā :"),
                          "shSanemPlkst", "edSanemtTime", "AutoSanemt", "SanemtTime", "SanemPlkst"),
                  5, 0, 1, 3);
-    g->addLayout(ieejuPogas({{&btSanemt,
-                              "btSanemt",
-                              QStringLiteral("Datu apmaiņa"),
-                              [this] { ReceivePasutijumi(); },
-                              {{RakstitajaVeids::ETop, Darbiba::Labot},
-                               {RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
+    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
                  6, 0, 1, 3);
     g->setRowStretch(7, 1);
     g->setColumnStretch(2, 1);

@@ -16,16 +16,9 @@
 namespace {
 
 const QString kPartneris = QStringLiteral("FACEPALM");
-
-bool jauIr(db::Connection& c, const QString& veikals, const QString& numurs) {
-    if (IrImportets(c, kPartneris, veikals, numurs)) return true;
-    db::Query q(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-        &c.shared());
-    q.setParam(u"NR", numurs.left(15));
-    q.open();
-    return q.field(0).asInt() > 0;
-}
+// the note of the orders' and buyers' operations log rows, which also tells an order taken before the
+// import record was kept
+const QString kPiezime = QStringLiteral("No WWW Facepalm");
 
 int klients(db::Connection& c, const Lietotajs& l, const FacepalmPasutijums& p) {
     db::Query q(c, QStringLiteral("SELECT FIRST 1 ISN FROM N_KLIENT WHERE SUBSCRIBE_MAIL = :E ORDER BY ISN"),
@@ -58,7 +51,7 @@ int klients(db::Connection& c, const Lietotajs& l, const FacepalmPasutijums& p) 
     const int isn = i.field(0).asInt();
     i.close();
     InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), vards, QStringLiteral("N_KLIENT"),
-                      core::today(), isn, QStringLiteral("No WWW Facepalm"));
+                      core::today(), isn, kPiezime);
     return isn;
 }
 
@@ -89,7 +82,7 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             ++iz.kludaini;
             continue;
         }
-        if (jauIr(c, iest.veikals, numurs)) {
+        if (WebPasutijumsJauIr(c, kPartneris, iest.veikals, numurs, numurs, kPiezime)) {
             statuss(QStringLiteral("Pasūtījums ") + numurs + QStringLiteral(" jau bija ieimportēts"));
             ++iz.atrasti;
             continue;
@@ -101,7 +94,7 @@ FacepalmIznakums ImportetFacepalmPasutijumus(db::Connection& c, const Lietotajs&
             int k = klients(c, l, p);
             if (k <= 0) k = 1;
             TO_paspavTable w(c, l);
-            WebPasutijumaGalva(w, k, iest.nodala, numurs, p.datums, QStringLiteral("No WWW Facepalm"));
+            WebPasutijumaGalva(w, k, iest.nodala, numurs, p.datums, kPiezime);
             w.ISAPMAKSVEIDS = KodsNoTabulas(c, p.apmaksa);
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
             w.O_PASPAVInsert();

@@ -63,16 +63,10 @@ TWWWFacepalm::TWWWFacepalm(QWidget* owner, SesijasVide vide)
                                "AtlikPlkst"));
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 3, 0, 1, 3);
-    g->addLayout(ieejuPogas({{&btExportAtlikumi,
-                              "btExportAtlikumi",
-                              QStringLiteral("Sūtīt atlikumus"),
-                              [this] { SendAtlikumi(); },
-                              {}},
-                             {&btSanemt,
-                              "btSanemt",
-                              QStringLiteral("Pasūtījumu datu apmaiņa"),
-                              [this] { ReceivePasutijumi(); },
-                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
+    g->addLayout(ieejuPogas({{&btExportAtlikumi, "btExportAtlikumi", QStringLiteral("Sūtīt atlikumus"),
+                              [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
                  4, 0, 1, 3);
     g->setRowStretch(5, 1);
     g->setColumnStretch(2, 1);

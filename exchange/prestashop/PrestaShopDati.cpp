@@ -18,6 +18,9 @@
 namespace {
 
 const QString kPartneris = QStringLiteral("PRESTASHOP");
+// the note of the orders' and buyers' operations log rows, which also tells an order taken before the
+// import record was kept
+const QString kPiezime = QStringLiteral("No WWW PrestaShop");
 
 // A number of the shop within its kind's bound: NaN, an infinity or an absurd value refuses the order.
 double skaitlis(const QString& t, const QString& kas, core::OuterNumber veids) {
@@ -88,13 +91,7 @@ QList<PrestaShopSarakstaRinda> PrestaShopSaraksts(const QByteArray& atbilde) {
 }
 
 bool PrestaShopJauIr(db::Connection& c, const QString& veikals, int id) {
-    if (IrImportets(c, kPartneris, veikals, QString::number(id))) return true;
-    db::Query q(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-        &c.shared());
-    q.setParam(u"NR", QString::number(id));
-    q.open();
-    return q.field(0).asInt() > 0;
+    return WebPasutijumsJauIr(c, kPartneris, veikals, QString::number(id), QString::number(id), kPiezime);
 }
 
 int PrestaShopKlients(db::Connection& c, const QString& epasts) {
@@ -146,11 +143,10 @@ int ImportetPrestaShopPasutijumu(db::Connection& c, const Lietotajs& l, int id,
         klients = i.field(0).asInt();
         i.close();
         InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), gnos, QStringLiteral("N_KLIENT"),
-                          core::today(), klients, QStringLiteral("No WWW PrestaShop"));
+                          core::today(), klients, kPiezime);
     }
     TO_paspavTable w(c, l);
-    WebPasutijumaGalva(w, klients > 0 ? klients : 1, iest.nodala, QString::number(id), datums,
-                       QStringLiteral("No WWW PrestaShop"));
+    WebPasutijumaGalva(w, klients > 0 ? klients : 1, iest.nodala, QString::number(id), datums, kPiezime);
     w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
     w.O_PASPAVInsert();
     for (int n = 0;; ++n) {

@@ -32,7 +32,7 @@ struct PrestaShopSarakstaRinda {
 // whole number is left out.
 QList<PrestaShopSarakstaRinda> PrestaShopSaraksts(const QByteArray& atbilde);
 
-// True when the order's id is in the import record or a web order carries it as its number.
+// True when the shop's order of that id is in already (WebPasutijumsJauIr).
 bool PrestaShopJauIr(db::Connection& c, const QString& veikals, int id);
 // The client of the customer's e-mail; 0 when there is none.
 int PrestaShopKlients(db::Connection& c, const QString& epasts);

@@ -62,11 +62,8 @@ TWWWPrestaShop::TWWWPrestaShop(QWidget* owner, SesijasVide vide)
     QWidget* grafs = pasutijumuGrafiks();
     grafs->hide();
     g->addWidget(grafs, 4, 0, 1, 3);
-    g->addLayout(ieejuPogas({{&btSanemt,
-                              "btSanemt",
-                              QStringLiteral("Pasūtījumu datu saņemšana"),
-                              [this] { ReceivePasutijumi(); },
-                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
+    g->addLayout(ieejuPogas({{&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu saņemšana"),
+                              [this] { ReceivePasutijumi(); }}}),
                  5, 0, 1, 3);
     g->setRowStretch(6, 1);
     g->setColumnStretch(2, 1);

@@ -26,6 +26,9 @@
 namespace {
 
 const QString kPartneris = QStringLiteral("SHOPIFY");
+// the note of the orders' and buyers' operations log rows, which also tells an order taken before the
+// import record was kept
+const QString kPiezime = QStringLiteral("No WWW Shopify");
 
 QString vesels(double v) {
     return core::formatFloat(u"0", v, QLatin1Char('.'));
@@ -40,17 +43,6 @@ QString teksts(const QJsonObject& o, const char* k) {
     const QJsonValue v = o.value(QLatin1String(k));
     if (v.isUndefined()) return {};
     return JSONVertiba(v);
-}
-
-bool jauIr(db::Connection& c, const QString& veikals, const QString& id, const QString& numurs) {
-    if (IrImportets(c, kPartneris, veikals, id)) return true;
-    // an order of this number the shop sent before the record was kept
-    db::Query q(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-        &c.shared());
-    q.setParam(u"NR", numurs.left(15));
-    q.open();
-    return q.field(0).asInt() > 0;
 }
 
 int klients(db::Connection& c, const Lietotajs& l, const ShopifyPasutijums& p) {
@@ -76,7 +68,7 @@ int klients(db::Connection& c, const Lietotajs& l, const ShopifyPasutijums& p) {
     const int isn = i.field(0).asInt();
     i.close();
     InsertOperacijaIB(c, l.LietotajaVards, QStringLiteral("J"), p.uznemums, QStringLiteral("N_KLIENT"),
-                      core::today(), isn, QStringLiteral("No WWW Shopify"));
+                      core::today(), isn, kPiezime);
     return isn;
 }
 
@@ -141,7 +133,7 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             ++iz.kludaini;
             continue;
         }
-        if (jauIr(c, iest.veikals, p.id, numurs)) {
+        if (WebPasutijumsJauIr(c, kPartneris, iest.veikals, p.id, numurs, kPiezime)) {
             statuss(QStringLiteral("Pasūtījums ") + numurs + QStringLiteral(" jau bija ieimportēts"));
             ++iz.atrasti;
             continue;
@@ -153,7 +145,7 @@ ShopifyPasutijumuIznakums ImportetShopifyPasutijumus(db::Connection& c, const Li
             int k = klients(c, l, p);
             if (k <= 0) k = 1;
             TO_paspavTable w(c, l);
-            WebPasutijumaGalva(w, k, iest.nodala, numurs, p.datums, QStringLiteral("No WWW Shopify"));
+            WebPasutijumaGalva(w, k, iest.nodala, numurs, p.datums, kPiezime);
             w.KOMENTARS = QStringLiteral("NO WWW PASUTIJUMA");
             w.O_PASPAVInsert();
             for (const ShopifyPasutijums::Rinda& r : p.rindas) {
@@ -199,7 +191,8 @@ QString ShopifyNakamaLapa(const QByteArray& link) {
     return {};
 }
 
-std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, int nodala) {
+std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, const Lietotajs& l, int nodala) {
+    PrasitTiesibas(l, RakstitajaVeids::Shopify, Darbiba::Labot);
     db::Query q(
         c,
         QStringLiteral("SELECT N_KLPREC.ISN, N_KLPREC.ARTIKULS, N_KLPREC.ARTIKULI_N, N_KLPREC.ARTIKULS5, "
@@ -245,7 +238,8 @@ QString ShopifyVietasId(const QByteArray& atbilde) {
     return ShopifyId(id) ? id : QString();
 }
 
-std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c) {
+std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Shopify, Darbiba::Labot);
     db::Query q(
         c,
         QStringLiteral(
@@ -295,10 +289,15 @@ void SaglabatGrupasKodu(db::Connection& c, const Lietotajs& l, int grupa, const 
 
 namespace {
 QString precuAtlase(const char* kolonnas, bool arMainu) {
+    // changed since, or never taken by the shop (its product or variant id not kept): an item without
+    // an edit date, or one the shop refused, is sent until the shop has it
     return QStringLiteral("SELECT %1 FROM N_KLPREC JOIN N_PRGRUP ON N_PRGRUP.ISN = N_KLPREC.ISPRGRUPA WHERE "
                           "N_KLPREC.ISN > 1 AND %2")
                .arg(QLatin1String(kolonnas), QLatin1String(kWebDerigs)) +
-           (arMainu ? QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO") : QString());
+           (arMainu
+                ? QStringLiteral(" AND (N_KLPREC.EDITDAT >= :NO OR COALESCE(N_KLPREC.ARTIKULS6, '') = '' OR "
+                                 "COALESCE(N_KLPREC.ARTIKULS5, '') = '')")
+                : QString());
 }
 } // namespace
 

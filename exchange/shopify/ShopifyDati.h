@@ -60,8 +60,9 @@ struct ShopifyAtlikumuPrece {
     QString artikuls, krajums, variants, gnos;
     double cena = 0;
 };
-// The goods sent to the shop (both ids known) that have stock rows in the department, by key.
-std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, int nodala);
+// The goods sent to the shop (both ids known) that have stock rows in the department, by key. The stock
+// and prices go into the shop as the exchange's run: its right is asked first, before anything is sent.
+std::vector<ShopifyAtlikumuPrece> ShopifyAtlikumuPreces(db::Connection& c, const Lietotajs& l, int nodala);
 // {"inventory_item_id":…,"location_id":…,"available":…}
 QByteArray ShopifyAtlikumaKermenis(const QString& krajums, const QString& vieta, double atlikums);
 // {"variant":{"id":…,"price":"0.00"}}
@@ -75,8 +76,9 @@ struct ShopifyGrupa {
     int isn = 0;
     QString kods, gnos;
 };
-// Groups above key 10 not kept from the web, by key.
-std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c);
+// Groups above key 10 not kept from the web, by key. The goods send's first read: the exchange's right
+// is asked before anything is sent.
+std::vector<ShopifyGrupa> ShopifyGrupas(db::Connection& c, const Lietotajs& l);
 // The group name in Latin letters, blanks as "-".
 QString ShopifyRokturis(const QString& gnos);
 QByteArray ShopifyKolekcijasKermenis(const ShopifyGrupa& g);
@@ -93,7 +95,8 @@ void SaglabatGrupasKodu(db::Connection& c, const Lietotajs& l, int grupa, const 
 // Goods --------------------------------------------------------------------------------------------
 
 // The goods keys without a seventh article, and the seventh articles of families, that the goods
-// passes send; with `kopsNo` valid only those changed since then.
+// passes send; with `kopsNo` valid only those changed since then or never taken by the shop (without
+// their product or variant id), a family when one of its goods is.
 QList<int> ShopifyVienasPreces(db::Connection& c, const QDateTime& kopsNo);
 QStringList ShopifyGimenes(db::Connection& c, const QDateTime& kopsNo);
 

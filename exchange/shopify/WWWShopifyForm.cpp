@@ -57,6 +57,15 @@ QString atbildesTeksts(const net::HttpResponse& r) {
     return QString::fromUtf8(r.body.left(1000));
 }
 
+// A write the shop answered with its success status (200, 201) but no answer of the shop's (it names
+// nothing it took): not taken, and said so without calling that status an error.
+bool bezApstiprinajuma(int statuss) {
+    return statuss == 200 || statuss == 201;
+}
+QString nepienemts(const char* atslega, const char* latviski) {
+    return TranslateLine(QStringLiteral("TWWWShopify"), QLatin1String(atslega), QString::fromUtf8(latviski));
+}
+
 // A request that got no answer (refused, closed or cut half-way), in the clerk's words.
 QString bezAtbildes() {
     return TranslateLine(QStringLiteral("TWWWShopify"), QStringLiteral("BezAtbildes"),
@@ -147,21 +156,12 @@ TWWWShopify::TWWWShopify(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 8, 0, 1, 3);
 
-    g->addLayout(ieejuPogas({{&btExportZovade,
-                              "btExportZovade",
-                              QStringLiteral("Sūtīt zovade un grupas"),
-                              [this] { SendZovade(); },
-                              {{RakstitajaVeids::Shopify, Darbiba::Labot}}},
-                             {&btExportAtlikumi,
-                              "btExportAtlikumi",
-                              QStringLiteral("Sūtīt atlikumus un cenas"),
-                              [this] { SendAtlikumi(); },
-                              {}},
-                             {&btSanemt,
-                              "btSanemt",
-                              QStringLiteral("Pasūtījumu saņemšana"),
-                              [this] { ReceivePasutijumi(); },
-                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
+    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); }},
+                             {&btExportAtlikumi, "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu saņemšana"),
+                              [this] { ReceivePasutijumi(); }}}),
                  9, 0, 1, 3);
     g->setRowStretch(10, 1);
 
@@ -387,10 +387,12 @@ QString TWWWShopify::btGetLocationsClick() {
 
 void TWWWShopify::SendAtlikumiShopify() {
     if (!drosa()) return;
+    // read first: a user the exchange's right refuses sends nothing, not even the location's request
+    const std::vector<ShopifyAtlikumuPrece> preces =
+        ShopifyAtlikumuPreces(*m_vide.c, m_vide.lietotajs, nodala());
     const QString vieta = btGetLocationsClick();
     if (vieta.isEmpty())
         ProcesaZinojums(QStringLiteral("Nav lokācijas ID - atlikumi netiks sūtīti, tikai cenas"));
-    const std::vector<ShopifyAtlikumuPrece> preces = ShopifyAtlikumuPreces(*m_vide.c, nodala());
     const int n = int(preces.size());
     int k = 0, nepienemti = 0, sutiti = 0;
     for (const ShopifyAtlikumuPrece& p : preces) {
@@ -418,7 +420,13 @@ void TWWWShopify::SendAtlikumiShopify() {
                 ++sutiti;
                 if (!ShopifyPienemts(r.status, r.body, QStringLiteral("inventory_level"))) {
                     ++nepienemti;
-                    if (r.status != 0)
+                    if (bezApstiprinajuma(r.status))
+                        ProcesaZinojums(
+                            FillPlaces(nepienemts("AtlikumsNepienemts",
+                                                  "Atlikums precei %1 netika pieņemts: veikala atbilde (%2) "
+                                                  "nav apstiprinājums. Paziņojums:%3"),
+                                       {kas, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
+                    else if (r.status != 0)
                         ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot atlikumu precei ").arg(r.status) +
                                         kas + QStringLiteral(" Paziņojums:") +
                                         bezAtslegam(atbildesTeksts(r)));
@@ -440,7 +448,12 @@ void TWWWShopify::SendAtlikumiShopify() {
         ++sutiti;
         if (!ShopifyPienemts(r.status, r.body, QStringLiteral("variant"))) {
             ++nepienemti;
-            if (r.status != 0)
+            if (bezApstiprinajuma(r.status))
+                ProcesaZinojums(
+                    FillPlaces(nepienemts("CenaNepienemta", "Cena precei %1 netika pieņemta: veikala atbilde "
+                                                            "(%2) nav apstiprinājums. Paziņojums:%3"),
+                               {kas, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
+            else if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 iesūtot cenu precei ").arg(r.status) + kas +
                                 QStringLiteral(" Paziņojums:") + bezAtslegam(atbildesTeksts(r)));
             else
@@ -474,7 +487,7 @@ void TWWWShopify::SendZovadeShopify() {
     if (!drosa()) return;
     const QDateTime no = iepriekseja();
     db::Connection& c = *m_vide.c;
-    const std::vector<ShopifyGrupa> grupas = ShopifyGrupas(c);
+    const std::vector<ShopifyGrupa> grupas = ShopifyGrupas(c, m_vide.lietotajs);
     int k = 0, grupasNepienemtas = 0, nepienemtas = 0;
     for (const ShopifyGrupa& gr : grupas) {
         // a stop falls between two requests: each item is sent whole
@@ -503,7 +516,12 @@ void TWWWShopify::SendZovadeShopify() {
             }
         } else {
             ++grupasNepienemtas;
-            if (r.status != 0)
+            if (bezApstiprinajuma(r.status))
+                ProcesaZinojums(FillPlaces(
+                    nepienemts("GrupaNepienemta", "Preču grupa %1 netika pieņemta: veikala atbilde (%2) nav "
+                                                  "apstiprinājums. Paziņojums :%3"),
+                    {gr.gnos, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
+            else if (r.status != 0)
                 ProcesaZinojums(QStringLiteral("Kļūda %1 preču grupai ").arg(r.status) + gr.gnos +
                                 QStringLiteral(" Paziņojums :") + bezAtslegam(atbildesTeksts(r)));
             else
@@ -580,6 +598,12 @@ bool TWWWShopify::SutitPreci(const QString& atslega, int rezims) {
     } else if (r.status == 0) {
         ProcesaZinojums(QStringLiteral("Prece ") + gnos + QStringLiteral(" netika nosūtīta: ") +
                         bezAtbildes());
+    } else if (bezApstiprinajuma(r.status)) {
+        ProcesaZinojums(
+            FillPlaces(nepienemts("PreceNepienemta",
+                                  "Prece %1 netika pieņemta: veikala atbilde (%2) nav apstiprinājums. "
+                                  "Paziņojums :%3"),
+                       {gnos, QString::number(r.status), bezAtslegam(atbildesTeksts(r))}));
     } else {
         if (r.status == 400 || r.status == 401)
             ui::msg().show(QStringLiteral("Sūtīju :") + QString::fromUtf8(p.kermenis) +

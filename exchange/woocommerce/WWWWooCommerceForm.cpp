@@ -298,22 +298,12 @@ TWWWWooCommerce::TWWWWooCommerce(QWidget* owner, SesijasVide vide)
     grafiki->addWidget(pasutijumuGrafiks());
     g->addLayout(grafiki, 9, 0, 1, 6);
 
-    g->addLayout(ieejuPogas({{&btExportZovade,
-                              "btExportZovade",
-                              QStringLiteral("Sūtīt zovade un grupas"),
-                              [this] { SendZovade(); },
-                              {{RakstitajaVeids::WooCommerce, Darbiba::Labot}}},
-                             {&btExportAtlikumi,
-                              "btExportAtlikumi",
-                              QStringLiteral("Sūtīt atlikumus un cenas"),
-                              [this] { SendAtlikumi(); },
-                              // the stock goes into the shop as the exchange's run, into its tables too
-                              {{RakstitajaVeids::WooCommerce, Darbiba::Labot}}},
-                             {&btSanemt,
-                              "btSanemt",
-                              QStringLiteral("Pasūtījumu datu apmaiņa"),
-                              [this] { ReceivePasutijumi(); },
-                              {{RakstitajaVeids::Pasutijumi, Darbiba::Jauns}}}}),
+    g->addLayout(ieejuPogas({{&btExportZovade, "btExportZovade", QStringLiteral("Sūtīt zovade un grupas"),
+                              [this] { SendZovade(); }},
+                             {&btExportAtlikumi, "btExportAtlikumi",
+                              QStringLiteral("Sūtīt atlikumus un cenas"), [this] { SendAtlikumi(); }},
+                             {&btSanemt, "btSanemt", QStringLiteral("Pasūtījumu datu apmaiņa"),
+                              [this] { ReceivePasutijumi(); }}}),
                  10, 0, 1, 6);
 
     // the second shop's page
@@ -830,7 +820,7 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
         ProcesaZinojums(wt("LogLabotasPec", "Sūta zovade, kas labotas pēc %1",
                            {a.iepriekseja.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))}));
     // fetched whole before the first request: the references written meanwhile do not move the reading
-    const std::vector<WooPrece> preces = WooPreces(*m_vide.c, a);
+    const std::vector<WooPrece> preces = WooPreces(*m_vide.c, m_vide.lietotajs, a);
     const QDate sodien = tagad().date();
     const bool variacijas = rdType->itemIndex() == 1;
     const bool utf8 = chkXML_UTF8->isChecked();
@@ -920,10 +910,18 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
                 return;
             }
             if (!WooPienemts(v.status, v.body)) {
-                // the product is in the shop without the variation it is sold by
-                ProcesaZinojums(wt("LogVariacijasKluda", "Kļūda %1 variācijai precei %2 Paziņojums :%3",
-                                   {QString::number(v.status), kas,
-                                    bezAtslegam(veikals, QString::fromUtf8(v.body.left(500)))}));
+                // the product is in the shop without the variation it is sold by; a success status whose
+                // answer is not the shop's is told as not taken, never as an error of that status
+                ProcesaZinojums(
+                    v.status == 200 || v.status == 201
+                        ? wt("LogVariacijaNepienemta",
+                             "Variācija precei %2 netika pieņemta: veikala atbilde (%1) nav apstiprinājums. "
+                             "Paziņojums :%3",
+                             {QString::number(v.status), kas,
+                              bezAtslegam(veikals, QString::fromUtf8(v.body.left(500)))})
+                        : wt("LogVariacijasKluda", "Kļūda %1 variācijai precei %2 Paziņojums :%3",
+                             {QString::number(v.status), kas,
+                              bezAtslegam(veikals, QString::fromUtf8(v.body.left(500)))}));
                 --jaunas;
                 ++kludainas;
                 ++nepienemtas;
@@ -972,6 +970,11 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
             kluda(tl("SendZovadeWooCommerceM3",
                      "Kļūda veidojot jaunu/labojot preci WooCommerce. Paziņojums :\n") +
                   bezAtslegam(veikals, r.error));
+        else if (r.status == 200) // its success status, the items not named taken
+            ProcesaZinojums(wt(
+                "LogPreceNepienemta",
+                "Prece %2 netika pieņemta: veikala atbilde (%1) nav apstiprinājums. Paziņojums :%3",
+                {QString::number(r.status), kas, bezAtslegam(veikals, QString::fromUtf8(r.body.left(500)))}));
         else
             ProcesaZinojums(wt(
                 "LogPrecesKluda", "Kļūda %1 precei %2 Paziņojums :%3",
@@ -1042,20 +1045,20 @@ int TWWWWooCommerce::SendPrecesWooCommerce(int veikals, const QString& adrese,
     if (nepienemtas > 0)
         Neizdevas(
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("PrecesNepienemtas"),
-                          QStringLiteral("E-veikals : %1 preces netika pieņemtas (%2 no %3)"),
+                          QStringLiteral("%1. E-veikals: preces netika pieņemtas (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
     // a goods item held back is one not sent: no run mark, so the next run tries it again; both kinds
     // held back are counted in one closing line
     if (bezVeikalaGrupas > 0 && bezGrupasKoda > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezGrupam"),
-            QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav "
+            QStringLiteral("%1. E-veikals: preces netika sūtītas (%2), to preču grupas nav "
                            "e-veikalā, un %3 bez preču grupas koda"),
             {QString::number(veikals), QString::number(bezVeikalaGrupas), QString::number(bezGrupasKoda)}));
     else if (bezVeikalaGrupas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezVeikalaGrupas"),
-            QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), to preču grupas nav e-veikalā"),
+            QStringLiteral("%1. E-veikals: preces netika sūtītas (%2), to preču grupas nav e-veikalā"),
             {QString::number(veikals), QString::number(bezVeikalaGrupas)}));
     else if (bezGrupasKoda > 0)
         Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
@@ -1090,7 +1093,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
         }
     };
     // fetched whole before the first request: the ids written meanwhile do not move the reading
-    const std::vector<WooGrupa> grupas = WooGrupas(*m_vide.c, veikals);
+    const std::vector<WooGrupa> grupas = WooGrupas(*m_vide.c, m_vide.lietotajs, veikals);
     dotas = int(grupas.size());
     if (grupas.empty()) return {};
     net::HttpClient http;
@@ -1152,9 +1155,16 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
                 ++kludainas;
             continue;
         }
-        ProcesaZinojums(wt("LogGrupasKluda", "Kļūda %1 preču grupai %2 Paziņojums :%3",
-                           {QString::number(r.status), g.nosaukums,
-                            bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)))}));
+        // a success status whose answer is not the shop's: not taken, never an error of that status
+        ProcesaZinojums(r.status == 200 || r.status == 201
+                            ? wt("LogGrupaNepienemta",
+                                 "Preču grupa %2 netika pieņemta: veikala atbilde (%1) nav apstiprinājums. "
+                                 "Paziņojums :%3",
+                                 {QString::number(r.status), g.nosaukums,
+                                  bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)))})
+                            : wt("LogGrupasKluda", "Kļūda %1 preču grupai %2 Paziņojums :%3",
+                                 {QString::number(r.status), g.nosaukums,
+                                  bezAtslegam(veikals, QString::fromUtf8(r.body.left(1000)))}));
         ++kludainas;
         ++nepienemtas;
     }
@@ -1164,7 +1174,7 @@ QSet<QString> TWWWWooCommerce::SendKategorijasWooCommerce(int veikals, const QSt
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("GrupasNepienemtas"),
-            QStringLiteral("E-veikals : %1 preču grupas netika pieņemtas (%2 no %3)"),
+            QStringLiteral("%1. E-veikals: preču grupas netika pieņemtas (%2 no %3)"),
             {QString::number(veikals), QString::number(nepienemtas), QString::number(grupas.size())}));
     return veikala;
 }
@@ -1266,10 +1276,11 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
         }
     }
     const bool klases = veikals == 2 && zema > 0 && augsta > 0;
-    const std::vector<WooTarvikPrece> preces = WooTarvikPreces(
-        *m_vide.c, veikals, (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
-        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
-        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
+    const std::vector<WooTarvikPrece> preces =
+        WooTarvikPreces(*m_vide.c, m_vide.lietotajs, veikals,
+                        (veikals == 2 ? cmbWeb2PardCenasNr : cmbWeb1PardCenasNr)->currentText().toInt(),
+                        SarakstaAtslegas(veikals == 2 ? Piegadataju2Rinda : Piegadataju1Rinda),
+                        SarakstaAtslegas(veikals == 2 ? PrecuPapildgrupa3_2Rinda : PrecuPapildgrupa3_1Rinda));
     if (preces.empty()) {
         ProcesaZinojums(TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("NavRiepuVeikalam"),
                                       QStringLiteral("E-veikals : %1 nav riepu un disku, ko sūtīt"),
@@ -1363,7 +1374,7 @@ bool TWWWWooCommerce::SendZovadeTarvik(int veikals) {
     if (nepienemtas > 0)
         Neizdevas(
             TranslateLine(QStringLiteral("TWooCommerce"), QStringLiteral("RiepasNepienemtas"),
-                          QStringLiteral("E-veikals : %1 riepas un diski netika pieņemti (%2 no %3)"),
+                          QStringLiteral("%1. E-veikals: riepas un diski netika pieņemti (%2 no %3)"),
                           {QString::number(veikals), QString::number(nepienemtas), QString::number(n)}));
     if (bezGrupasKoda > 0) Neizdevas(bezGrupasKodaTeksts(veikals, bezGrupasKoda));
     return true;
@@ -1380,7 +1391,7 @@ QString TWWWWooCommerce::bezGrupasKodaRinda(const QString& artikuls, const QStri
 QString TWWWWooCommerce::bezGrupasKodaTeksts(int veikals, int skaits) {
     return TranslateLine(
         QStringLiteral("TWooCommerce"), QStringLiteral("PrecesBezGrupasKoda"),
-        QStringLiteral("E-veikals : %1 preces netika sūtītas (%2), tām nav preču grupas koda"),
+        QStringLiteral("%1. E-veikals: preces netika sūtītas (%2), tām nav preču grupas koda"),
         {QString::number(veikals), QString::number(skaits)});
 }
 
@@ -1433,7 +1444,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
                                {QString::number(veikals), QString::number(i), QString::number(kopa)}));
         if (suknis) suknis();
     };
-    const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, a, statuss);
+    const std::vector<WooAtlikumuPrece> preces = WooAtlikumuPreces(*m_vide.c, m_vide.lietotajs, a, statuss);
     net::HttpClient http;
     http.caFile = caFails;
     http.totalTimeoutSeconds = 180;
@@ -1467,7 +1478,17 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
             continue;
         }
         ++nepienemtas;
-        if (p.variacija.isEmpty()) {
+        if (r.status == 200) {
+            // its success status with no answer of the shop's: not taken, and no error status either
+            ProcesaZinojums(wt("LogAtlikumsNepienemts",
+                               "Atlikums netika pieņemts: veikala atbilde (%1) nav apstiprinājums",
+                               {QString::number(r.status)}));
+            ProcesaZinojums(
+                p.variacija.isEmpty()
+                    ? wt("LogAtlikumaPrece", "    %1 WooCommerce zovade ID=%2", {p.nosaukums, p.produkts})
+                    : wt("LogAtlikumaVariacija", "    %1 WooCommerce zovade ID=%2 Variācija=%3",
+                         {p.nosaukums, p.produkts, p.variacija}));
+        } else if (p.variacija.isEmpty()) {
             ProcesaZinojums(wt("LogAtlikumsBezVariacijas", "Kļūda iesūtot atlikumu precei bez variācijas "));
             ProcesaZinojums(
                 wt("LogAtlikumaPrece", "    %1 WooCommerce zovade ID=%2", {p.nosaukums, p.produkts}));
@@ -1485,7 +1506,7 @@ void TWWWWooCommerce::SendAtlikumiWooCommerce(int veikals) {
     if (nepienemtas > 0)
         Neizdevas(TranslateLine(
             QStringLiteral("TWooCommerce"), QStringLiteral("AtlikumiNepienemti"),
-            QStringLiteral("E-veikals : %1 atlikumi netika pieņemti (%2 no %3)"),
+            QStringLiteral("%1. E-veikals: atlikumi netika pieņemti (%2 no %3)"),
             {QString::number(veikals), QString::number(nepienemtas), QString::number(preces.size())}));
 }
 

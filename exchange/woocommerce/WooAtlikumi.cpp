@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooAtlikumi.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
@@ -32,12 +33,18 @@ QString WooAtlikumuPrece::cels() const {
     return c;
 }
 
-std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtlikumuAtlase& a,
+std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const Lietotajs& l,
+                                                const WooAtlikumuAtlase& a,
                                                 const std::function<void(int, int)>& progress) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     // the column names come from the shop number and the price number, never from the settings' text
     const QString atsauce = a.veikals == 2 ? QStringLiteral("ARTIKULS6") : QStringLiteral("ARTIKULS7");
     const QString cena = QStringLiteral("PARDCENA") + QString::number(qBound(1, a.cenasNr, 16));
     const QString nodalas = WooSkaitli(a.nodalas);
+    // no run before (the zero date, or 01.01.1900 for a mark that cannot be read): every line counts as
+    // changed, those without a stamp too; after one, a line written since (the writers stamp a new
+    // line's entry time only) or edited since
+    const bool kopsZimes = a.tikaiJaunas && a.iepriekseja.date() > QDate(1900, 1, 1);
     QStringList dalas;
     for (const auto& d : kDokumenti) {
         QString s = QStringLiteral("SELECT %1.%2 ISNODALA, %3.ISPRECE FROM %1, %3 WHERE %1.ISN = %3.%4")
@@ -46,7 +53,8 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
         if (!nodalas.isEmpty())
             s += QStringLiteral(" AND %1.%2 IN (%3)")
                      .arg(QLatin1String(d.galva), QLatin1String(d.nodala), nodalas);
-        if (a.tikaiJaunas) s += QStringLiteral(" AND %1.EDITDAT >= :NO").arg(QLatin1String(d.rindas));
+        if (kopsZimes)
+            s += QStringLiteral(" AND COALESCE(%1.EDITDAT, %1.IEVDAT) >= :NO").arg(QLatin1String(d.rindas));
         dalas << s;
     }
     const QString sql =
@@ -60,7 +68,7 @@ std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtli
             "ORDER BY MYSELECT.ISPRECE, MYSELECT.ISNODALA")
             .arg(atsauce, cena, dalas.join(QStringLiteral(" UNION ")));
     db::Query q(c, sql, &c.shared());
-    if (a.tikaiJaunas) q.setParam(u"NO", a.iepriekseja);
+    if (kopsZimes) q.setParam(u"NO", a.iepriekseja);
     struct Rinda {
         int nodala, prece;
         QString atsauce, nosaukums, sale, kods;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -17,7 +18,7 @@ struct WooAtlikumuAtlase {
     int cenasNr = 1;        // PARDCENA1 .. PARDCENA16
     QList<int> nodalas;     // none: every department
     bool tikaiJaunas = false;
-    QDateTime iepriekseja;  // lines written since this moment, when tikaiJaunas
+    QDateTime iepriekseja;  // lines written or edited since this moment, when tikaiJaunas
     QDate sodien;           // the day the web sale is judged by
     // From this many goods on, the stock is read for all of them in one grouped pass instead of two
     // reads per goods item.
@@ -36,6 +37,8 @@ struct WooAtlikumuPrece {
 
 // The goods of the shop's departments that the shop knows (a reference in its column), each with its
 // stock over the shop's departments, its prices and one stock value per department row, in the order
-// of the goods and then of the departments. `progress` gets each department row and the total.
-std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const WooAtlikumuAtlase& a,
+// of the goods and then of the departments. `progress` gets each department row and the total. The stock
+// goes into the shop as the exchange's run: its right is asked before anything is sent.
+std::vector<WooAtlikumuPrece> WooAtlikumuPreces(db::Connection& c, const Lietotajs& l,
+                                                const WooAtlikumuAtlase& a,
                                                 const std::function<void(int, int)>& progress = {});

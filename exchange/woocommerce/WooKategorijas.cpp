@@ -26,7 +26,8 @@ QString WooGrupasKolonna(int veikals) {
     return veikals == 1 ? QStringLiteral("GRUPKOD") : QStringLiteral("KODS");
 }
 
-std::vector<WooGrupa> WooGrupas(db::Connection& c, int veikals) {
+std::vector<WooGrupa> WooGrupas(db::Connection& c, const Lietotajs& l, int veikals) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     // the program's own row is only the "not defined" group (1), as in the goods send: a firm's
     // groups may have any key above it
     const QString k = WooGrupasKolonna(veikals);

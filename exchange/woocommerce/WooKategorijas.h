@@ -29,7 +29,8 @@ struct WooGrupa {
 // The shop's column of the group's category id: GRUPKOD for the first shop, KODS for the second.
 QString WooGrupasKolonna(int veikals);
 // The groups that may go to the web (not flagged, key above 10), parents' keys first, fetched whole.
-std::vector<WooGrupa> WooGrupas(db::Connection& c, int veikals);
+// The goods send's first read: the exchange's right is asked before anything is sent.
+std::vector<WooGrupa> WooGrupas(db::Connection& c, const Lietotajs& l, int veikals);
 // The web text, or the name when there is none, transliterated, blanks as "-", no double quotes.
 QString WooSlug(const QString& seo, const QString& nosaukums);
 // Keeps the category id of a group in the shop's column, in a save of its own.

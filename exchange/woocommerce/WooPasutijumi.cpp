@@ -7,6 +7,7 @@
 #include "common/data/Valodas.h"
 #include "common/data/WebImporti.h"
 #include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/NumberFormat.h"
@@ -21,6 +22,9 @@
 namespace {
 
 const QString kPartneris = QStringLiteral("WOOCOMMERCE");
+// the note of the orders' operations log rows, which also tells an order taken before the import
+// record was kept (of either shop: they wrote the same note)
+const QString kPiezime = QStringLiteral("No WooCommerce");
 
 // A member's text: a string as it is, a number as its digits, null or missing as empty text.
 QString teksts(const QJsonValue& v) {
@@ -54,17 +58,6 @@ int preceNoAtsauces(db::Connection& c, int veikals, const QString& atsauce) {
     q.setParam(u"ATSAUCE", atsauce);
     q.open();
     return q.eof() ? 0 : q.field(0).asInt();
-}
-
-bool jauIr(db::Connection& c, const QString& veikalaId, const QString& numurs) {
-    if (IrImportets(c, kPartneris, veikalaId, numurs)) return true;
-    // an order of this number the shop sent before the record was kept (the number as the order's own)
-    db::Query q(
-        c, QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-        &c.shared());
-    q.setParam(u"NR", numurs);
-    q.open();
-    return q.field(0).asInt() > 0;
 }
 
 } // namespace
@@ -262,7 +255,7 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             ++iz.kludaini;
             continue;
         }
-        if (jauIr(c, iest.veikalaId, numurs)) {
+        if (WebPasutijumsJauIr(c, kPartneris, iest.veikalaId, numurs, numurs, kPiezime)) {
             ++iz.atrasti;
             continue;
         }
@@ -284,7 +277,7 @@ WooPasutijumuIznakums ImportetWooPasutijumus(db::Connection& c, const Lietotajs&
             w.ISNODALA = iest.nodala;
             w.KOMENTARS = p.komentars;
             w.WEB_PASUTIJUMS = true;
-            w.OperacijuPiezimes = QStringLiteral("No WooCommerce");
+            w.OperacijuPiezimes = kPiezime;
             w.O_PASPAVInsert();
             for (const WooPasutijums::Rinda& r : p.rindas) {
                 const int prece = preceNoAtsauces(c, iest.veikals, r.atsauce);

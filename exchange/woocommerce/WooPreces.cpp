@@ -35,7 +35,8 @@ QString WooPrece::produkts() const {
     return k < 0 ? atsauce : atsauce.left(k);
 }
 
-std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
+std::vector<WooPrece> WooPreces(db::Connection& c, const Lietotajs& l, const WooPrecuAtlase& a) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     // the column names come from the shop number, the lists are whole numbers: no text of the
     // settings reaches the statement
     const QString ats = atsaucesKolonna(a.veikals);
@@ -60,7 +61,10 @@ std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a) {
         sql += QStringLiteral(" AND N_KLPREC.ISPRKLIENT IN (%1)").arg(WooSkaitli(a.piegadataji));
     if (!a.papildgrupas.isEmpty())
         sql += QStringLiteral(" AND N_KLPREC.ISPAPILDGRUP3 IN (%1)").arg(WooSkaitli(a.papildgrupas));
-    if (a.tikaiJaunas) sql += QStringLiteral(" AND N_KLPREC.EDITDAT >= :NO");
+    // changed since, or never taken by the shop (no reference kept): an item without an edit date, or
+    // one the shop refused, is sent until the shop has it
+    if (a.tikaiJaunas)
+        sql += QStringLiteral(" AND (N_KLPREC.EDITDAT >= :NO OR COALESCE(N_KLPREC.%1, '') = '')").arg(ats);
     // in the goods' order, so that a run and its batches are the same each time
     db::Query q(c, sql + QStringLiteral(" ORDER BY N_KLPREC.ISN"), &c.shared());
     if (a.tikaiJaunas) q.setParam(u"NO", a.iepriekseja);

@@ -24,7 +24,7 @@ struct WooPrecuAtlase {
     QList<int> piegadataji;  // none: any supplier
     QList<int> papildgrupas; // the third extra groups; none: any
     bool tikaiJaunas = false;
-    QDateTime iepriekseja; // goods changed since, when tikaiJaunas
+    QDateTime iepriekseja; // goods changed since (or never taken: no reference), when tikaiJaunas
 };
 
 struct WooPrece {
@@ -37,8 +37,9 @@ struct WooPrece {
     QString produkts() const;
 };
 
-// The goods of the selection, fetched whole, in the database's order.
-std::vector<WooPrece> WooPreces(db::Connection& c, const WooPrecuAtlase& a);
+// The goods of the selection, fetched whole, in the database's order. The goods go into the shop as the
+// exchange's run: its right is asked before anything is sent.
+std::vector<WooPrece> WooPreces(db::Connection& c, const Lietotajs& l, const WooPrecuAtlase& a);
 // The ten pictures of a goods item (BILDE, BILDE2 … BILDE10); a null field as none.
 std::array<std::optional<QByteArray>, 10> WooPrecesAtteli(db::Connection& c, int isn);
 // The web text as one line without double quotes; with `utf8` its characters read as the bytes of

@@ -1,4 +1,5 @@
 #include "exchange/woocommerce/WooTarvik.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/woocommerce/WooTeksts.h"
 #include "platform/db/Query.h"
 #include <QJsonArray>
@@ -36,8 +37,9 @@ const struct {
 
 } // namespace
 
-std::vector<WooTarvikPrece> WooTarvikPreces(db::Connection& c, int veikals, int cenasNr,
+std::vector<WooTarvikPrece> WooTarvikPreces(db::Connection& c, const Lietotajs& l, int veikals, int cenasNr,
                                             const QList<int>& piegadataji, const QList<int>& papildgrupas) {
+    PrasitTiesibas(l, RakstitajaVeids::WooCommerce, Darbiba::Labot);
     const QString ats = veikals == 1 ? QStringLiteral("ARTIKULS7") : QStringLiteral("ARTIKULS6");
     const QString kat = veikals == 1 ? QStringLiteral("GRUPKOD") : QStringLiteral("KODS");
     QStringList lauki;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+struct Lietotajs;
 namespace db {
 class Connection;
 }
@@ -24,9 +25,10 @@ struct WooTarvikPrece {
 };
 
 // The goods without a reference in the shop's column, of groups with a parent (the season), for the
-// web; `cenasNr` picks PARDCENA1 … PARDCENA16.
-std::vector<WooTarvikPrece> WooTarvikPreces(db::Connection& c, int veikals, int cenasNr, const QList<int>& piegadataji,
-                                            const QList<int>& papildgrupas);
+// web; `cenasNr` picks PARDCENA1 … PARDCENA16. They go into the shop as the exchange's run: its right is
+// asked before anything is sent.
+std::vector<WooTarvikPrece> WooTarvikPreces(db::Connection& c, const Lietotajs& l, int veikals, int cenasNr,
+                                            const QList<int>& piegadataji, const QList<int>& papildgrupas);
 // "Low" up to the low limit, "High" above the high one, else "Mid": the margin as an amount.
 QString WooMarzasKlase(double marza, int zema, int augsta);
 // The product body: the first shop gets twenty attributes, the second thirteen; `attels` the picture's

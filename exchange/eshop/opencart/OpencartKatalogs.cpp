@@ -212,7 +212,8 @@ private:
             p.bruto = q.field(k++).asDouble();
             p.neto = q.field(k++).asDouble();
             p.minimums = q.field(k++).asDouble();
-            p.mainita = q.field(k++).asInt() == 1;
+            // changed since the last run, or never taken by the shop
+            p.mainita = q.field(k++).asInt() == 1 || !m_st.produkti.count(p.isn);
             const bool der = q.field(k++).asInt() == 1;
             p.patiSutama = q.field(k++).asInt() == 1;
             for (int c = 1; c <= 15; ++c)
@@ -292,13 +293,13 @@ private:
     }
 
     void razotaji() {
-        db::Query q(m_c,
-                    QStringLiteral("SELECT DISTINCT P.ISPAPILDGRUP3, R.GNOS FROM N_KLPREC P JOIN N_PAPILDGRUP3 R ON R.ISN = "
-                                   "P.ISPAPILDGRUP3 LEFT JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE ") +
-                        sutamas(m_i.versija >= 3) + (m_i.visas ? QString() : QStringLiteral(" AND P.EDITDAT >= :D")) +
-                        QStringLiteral(" ORDER BY 1"),
-                    &m_t);
-        if (!m_i.visas) q.setParam(u"D", QDateTime(kopsDatuma(), QTime(0, 0)));
+        db::Query q(
+            m_c,
+            QStringLiteral(
+                "SELECT DISTINCT P.ISPAPILDGRUP3, R.GNOS FROM N_KLPREC P JOIN N_PAPILDGRUP3 R ON R.ISN = "
+                "P.ISPAPILDGRUP3 LEFT JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE ") +
+                sutamas(m_i.versija >= 3) + QStringLiteral(" ORDER BY 1"),
+            &m_t);
         std::vector<std::pair<qint64, QString>> r;
         for (q.open(); !q.eof(); q.next())
             r.emplace_back(q.field(0).asInt64(), q.field(1).asString());
@@ -348,16 +349,18 @@ private:
 
     void kategorijas() {
         const bool v3 = m_i.versija >= 3;
-        QString sql = QStringLiteral("SELECT ISN, GNOS, GNOS2, GNOS3, GNOS4, GNOS_RUS, ISPARENT, GRUPKOD, WWW_SEO, "
-                                     "WWW_META_TITLE, WWW_META_DESCRIPTION, WWW_META_KEYWORD, WEB_IZSKATS, "
-                                     "CASE WHEN BILDE IS NULL THEN 0 ELSE 1 END, CASE WHEN BILDESMALL IS NULL THEN 0 ELSE 1 END "
-                                     "FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F'");
-        if (!m_i.visas) {
-            sql += QStringLiteral(" AND EDITDAT >= :D");
-            // 2.0 also looks at the time of day on the last run's own day; a group changed on a later
-            // day, or without a time, is changed whatever the hour
-            if (!v3) sql += QStringLiteral(" AND (EDITDAT >= :D1 OR EDITLAIKS IS NULL OR EDITLAIKS > :L)");
-        }
+        QString sql = QStringLiteral(
+            "SELECT ISN, GNOS, GNOS2, GNOS3, GNOS4, GNOS_RUS, ISPARENT, GRUPKOD, WWW_SEO, "
+            "WWW_META_TITLE, WWW_META_DESCRIPTION, WWW_META_KEYWORD, WEB_IZSKATS, "
+            "CASE WHEN BILDE IS NULL THEN 0 ELSE 1 END, CASE WHEN BILDESMALL IS NULL THEN 0 ELSE 1 END");
+        // whether the group changed since the last run: 2.0 also looks at the time of day on the last
+        // run's own day; a group changed on a later day, or without a time, is changed whatever the hour
+        if (!m_i.visas)
+            sql +=
+                v3 ? QStringLiteral(", CASE WHEN EDITDAT >= :D THEN 1 ELSE 0 END")
+                   : QStringLiteral(", CASE WHEN EDITDAT >= :D AND (EDITDAT >= :D1 OR EDITLAIKS IS NULL OR "
+                                    "EDITLAIKS > :L) THEN 1 ELSE 0 END");
+        sql += QStringLiteral(" FROM N_PRGRUP WHERE COALESCE(WEB_NESUTIT, 'F') = 'F'");
         sql += v3 ? QStringLiteral(" ORDER BY KODS, ISN") : QStringLiteral(" ORDER BY ISN");
         db::Query q(m_c, sql, &m_t);
         if (!m_i.visas) {
@@ -381,6 +384,8 @@ private:
         for (q.first(); !q.eof(); q.next()) {
             const qint64 isn = q.field(0).asInt64();
             const QString grupa = q.field(1).asString();
+            // only the changed ones, and those the shop never took
+            if (!m_i.visas && q.field(15).asInt() != 1 && m_st.kategorijas.count(isn)) continue;
             if (!m_i.visas) m_k.mainitasGrupas.push_back(isn);
             QString attels, mazs;
             if (q.field(13).asInt() == 1) attels = grupasAttels(QStringLiteral("BILDE"), QStringLiteral("GRBILDE"), isn);
@@ -1152,6 +1157,12 @@ OcVeikalaStavoklis LasitOcStavokli(OcSavienojums& s, const OcKatalogaIestatijumi
         db::MySqlQuery q(m, QStringLiteral("SELECT manufacturer_id FROM ") + s.T(u"manufacturer"));
         for (q.open(); !q.eof(); q.next())
             st.razotaji.insert(q.value(0).toInt64());
+        db::MySqlQuery p(m, QStringLiteral("SELECT product_id FROM ") + s.T(u"product"));
+        for (p.open(); !p.eof(); p.next())
+            st.produkti.insert(p.value(0).toInt64());
+        db::MySqlQuery k(m, QStringLiteral("SELECT category_id FROM ") + s.T(u"category"));
+        for (k.open(); !k.eof(); k.next())
+            st.kategorijas.insert(k.value(0).toInt64());
     }
     {
         const bool v3 = i.versija >= 3;

@@ -65,6 +65,9 @@ struct OcKatalogaSaites {
 struct OcVeikalaStavoklis {
     std::vector<int> valodas;             // every language_id of the shop, in the server's order
     std::set<qint64> razotaji;            // manufacturer ids already there
+    // product and category ids already there, when only the changed are sent: what the shop never took
+    // (a goods item without an edit date, or one a run before did not get in) goes as changed
+    std::set<qint64> produkti, kategorijas;
     std::map<QString, std::vector<qint64>> atslegvardi; // keys of the keyword rows already there, by `query`
     std::map<QString, int> svaraKlases;   // weight class id by its `unit` (3.0)
     int nakamaSvaraKlase = 1;             // the largest weight_class_id + 1

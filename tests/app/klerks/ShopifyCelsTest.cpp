@@ -731,10 +731,14 @@ TEST_F(ShopifyCels, AnAnswerThatIsNotTheShopsFailsThatRequestAndTheRunGoesOn) {
               QStringLiteral("Zovade netika pieņemtas (1 no 8), preču grupas netika pieņemtas (1 no 4)"))
         << r.join(u'\n').toStdString();
     EXPECT_EQ(w->StatusBar1->text(), r.last());
-    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 200 preču grupai Sulas un ūdens Paziņojums :{}")))
+    // a success status without the shop's answer is told as not taken, never as an error of that status
+    EXPECT_TRUE(r.contains(QStringLiteral("Preču grupa Sulas un ūdens netika pieņemta: veikala atbilde (200) "
+                                          "nav apstiprinājums. Paziņojums :{}")))
         << r.join(u'\n').toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("Kļūda 200 precei Cepums 1 Paziņojums :{}")))
+    EXPECT_TRUE(r.contains(QStringLiteral(
+        "Prece Cepums 1 netika pieņemta: veikala atbilde (200) nav apstiprinājums. Paziņojums :{}")))
         << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r.filter(QStringLiteral("Kļūda 200")).isEmpty()) << r.join(u'\n').toStdString();
     EXPECT_EQ(vertiba(QStringLiteral("SELECT COALESCE(GRUPKOD, '') FROM N_PRGRUP WHERE ISN = 931")),
               QString());
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_PRGRUP WHERE ISN IN (932, 933, 934) AND "
@@ -761,8 +765,10 @@ TEST_F(ShopifyCels, AnAnswerThatIsNotTheShopsFailsThatRequestAndTheRunGoesOn) {
 }
 
 TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
-    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93131, 931, 'Veca', 'V1', "
-        "'2026-12-01 10:00:00')");
+    // in the shop already: its product and variant ids kept
+    sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, ARTIKULS5, ARTIKULS6, EDITDAT) VALUES (93131, "
+        "931, "
+        "'Veca', 'V1', '4101', '4201', '2026-12-01 10:00:00')");
     sql("INSERT INTO N_KLPREC (ISN, ISPRGRUPA, GNOS, ARTIKULS, EDITDAT) VALUES (93132, 931, 'Jauna', 'J1', "
         "'2026-12-16 10:00:00')");
     c().shared().commitRetaining();
@@ -779,7 +785,7 @@ TEST_F(ShopifyCels, OnlyGoodsChangedSinceTheLastRunWithTheOption) {
     l.press(QStringLiteral("Sūtīt zovade un grupas"));
     QStringList produkti;
     for (const auto& [cels, kermenis] : pieprasijumi())
-        if (cels.startsWith(QStringLiteral("POST products")))
+        if (cels.contains(QStringLiteral("products")))
             produkti << QJsonDocument::fromJson(kermenis.toUtf8())
                             .object()
                             .value(QStringLiteral("product"))

@@ -536,7 +536,7 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
     EXPECT_EQ(r.filter(QStringLiteral("Prece izlaista, WooCommerce ID nav skaitlis")).size(), 1);
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 atlikumi pieņemti 1 precēm no 3")));
     // the variation the shop did not take is told as a failure, and no run mark is left
-    EXPECT_EQ(r.last(), QStringLiteral("E-veikals : 1 atlikumi netika pieņemti (1 no 3)"));
+    EXPECT_EQ(r.last(), QStringLiteral("1. E-veikals: atlikumi netika pieņemti (1 no 3)"));
     EXPECT_EQ(w->StatusBar1->text(), r.last());
     srv.atbilde(QStringLiteral("PUT /wp-json/wc/v3/products/102/variations/7"), 200,
                 QStringLiteral("{\"id\":7}"), QStringLiteral("application/json"));
@@ -583,9 +583,9 @@ TEST_F(WooCommerceCels, StockAndPricesReachTheShop) {
         a.cenasNr = 3;
         a.nodalas = saraksts;
         a.sodien = sodien;
-        const std::vector<WooAtlikumuPrece> pa = WooAtlikumuPreces(c(), a);
+        const std::vector<WooAtlikumuPrece> pa = WooAtlikumuPreces(c(), z->dati.LietotajaDati(), a);
         a.vienaLasisanaNo = 0;
-        const std::vector<WooAtlikumuPrece> kopa = WooAtlikumuPreces(c(), a);
+        const std::vector<WooAtlikumuPrece> kopa = WooAtlikumuPreces(c(), z->dati.LietotajaDati(), a);
         ASSERT_EQ(pa.size(), kopa.size());
         ASSERT_GE(pa.size(), 3u);
         for (size_t i = 0; i < pa.size(); ++i)
@@ -1068,9 +1068,9 @@ TEST_F(WooCommerceCels, CategoriesOfTheGroupsReachTheShopAndKeepTheirIds) {
               1);
     EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas jaunas 2, labotas 1, ar kļūdu 3")));
     // the two groups the shop did not take (no whole id, 404) are told as not taken, not as sent
-    EXPECT_TRUE(r.contains(QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (2 no 6)")))
+    EXPECT_TRUE(r.contains(QStringLiteral("1. E-veikals: preču grupas netika pieņemtas (2 no 6)")))
         << r.join('\n').toStdString();
-    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (2 no 6)"));
+    EXPECT_EQ(w->StatusBar1->text(), QStringLiteral("1. E-veikals: preču grupas netika pieņemtas (2 no 6)"));
     EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas")));
     EXPECT_EQ(kods(9002, "GRUPKOD"), QStringLiteral("57"));
     EXPECT_EQ(kods(9003, "GRUPKOD"), QStringLiteral("58"));
@@ -1398,7 +1398,7 @@ TEST_F(WooCommerceCels, GoodsReachTheShopAsDraftsAndPriceBatches) {
         << r.join('\n').toStdString();
     // the goods item held back is one not sent: counted in the closing line, no run mark, so the next
     // run tries it again
-    EXPECT_EQ(r.last(), QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"))
+    EXPECT_EQ(r.last(), QStringLiteral("1. E-veikals: preces netika sūtītas (1), tām nav preču grupas koda"))
         << r.join('\n').toStdString();
     EXPECT_EQ(w->StatusBar1->text(), r.last());
     EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas")));
@@ -1607,7 +1607,7 @@ TEST_F(WooCommerceCels, TyresAndRimsTheShopDidNotTakeAreToldAsNotTaken) {
         const QStringList r = ProcesaRindas(w);
         const std::string kas = a.saturs ? a.saturs : "(prom)";
         EXPECT_EQ(w->StatusBar1->text(),
-                  QStringLiteral("E-veikals : 1 riepas un diski netika pieņemti (2 no 2)"))
+                  QStringLiteral("1. E-veikals: riepas un diski netika pieņemti (2 no 2)"))
             << kas << '\n'
             << r.join('\n').toStdString();
         EXPECT_EQ(r.last(), w->StatusBar1->text()) << kas;
@@ -1715,7 +1715,7 @@ TEST_F(WooCommerceCels, TyresAndRimsGoAsDraftsWithTheShopsAttributes) {
     EXPECT_TRUE(ProcesaRindas(w).contains(QStringLiteral("Zovade bez grupas koda : W15 Riepa W15")))
         << ProcesaRindas(w).join('\n').toStdString();
     EXPECT_EQ(w->StatusBar1->text(),
-              QStringLiteral("E-veikals : 1 preces netika sūtītas (1), tām nav preču grupas koda"));
+              QStringLiteral("1. E-veikals: preces netika sūtītas (1), tām nav preču grupas koda"));
     {
         reg::RegKey k;
         ASSERT_TRUE(k.openKey(w->registraCels(), false));

@@ -152,7 +152,7 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
                                   "4750000000017 Piens 2,5% 1 l")))
         << r.join('\n').toStdString();
     const QString beigas =
-        QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā")
+        QStringLiteral("1. E-veikals: preces netika sūtītas (%1), to preču grupas nav e-veikalā")
             .arg(demoPreces);
     EXPECT_EQ(w->StatusBar1->text(), beigas);
     EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
@@ -194,7 +194,7 @@ TEST_F(WooCommerceSutisana, NoGoodsGoIntoACategoryTheShopDidNotGet) {
         << r.join('\n').toStdString();
     // the goods of the group the shop refused are held back too, and counted in the same closing line
     EXPECT_EQ(w->StatusBar1->text(),
-              QStringLiteral("E-veikals : 1 preces netika sūtītas (%1), to preču grupas nav e-veikalā, un 1 "
+              QStringLiteral("1. E-veikals: preces netika sūtītas (%1), to preču grupas nav e-veikalā, un 1 "
                              "bez preču grupas koda")
                   .arg(demoPreces - 2));
     // the group the shop refused has no id: its goods wait for it, as goods of a group without one do
@@ -246,7 +246,7 @@ TEST_F(WooCommerceSutisana, GoodsWithoutAGroupCodeAreLoggedAndCounted) {
     EXPECT_EQ(db::scalar<QString>(c(), QStringLiteral("SELECT ARTIKULS7 FROM N_KLPREC WHERE ISN = 99404")),
               QStringLiteral("345"));
     EXPECT_EQ(w->StatusBar1->text(),
-              QStringLiteral("E-veikals : 1 preces netika sūtītas (3), tām nav preču grupas koda"))
+              QStringLiteral("1. E-veikals: preces netika sūtītas (3), tām nav preču grupas koda"))
         << r.join('\n').toStdString();
     EXPECT_FALSE(irZime("LastZovade"));
 }
@@ -336,7 +336,7 @@ TEST_F(WooCommerceSutisana, WhatTheShopDidNotTakeIsToldAsNotTaken) {
         const QStringList r = sutit("Sūtīt zovade un grupas");
         const QString kas = QString::fromUtf8(a.saturs) + QLatin1Char(' ') + QString::number(a.statuss);
         EXPECT_TRUE(
-            w->StatusBar1->text().startsWith(QStringLiteral("E-veikals : 1 preces netika pieņemtas (")))
+            w->StatusBar1->text().startsWith(QStringLiteral("1. E-veikals: preces netika pieņemtas (")))
             << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
             << r.join("\n").toStdString();
         EXPECT_EQ(r.last(), w->StatusBar1->text());
@@ -381,7 +381,7 @@ TEST_F(WooCommerceSutisana, WhatTheShopDidNotTakeIsToldAsNotTaken) {
         const QString kas = a.adrese + QLatin1Char(' ') + QString::fromUtf8(a.prece.saturs);
         r = sutit("Sūtīt zovade un grupas");
         EXPECT_EQ(w->StatusBar1->text(),
-                  QStringLiteral("E-veikals : 1 preces netika pieņemtas (%1 no %1)").arg(n))
+                  QStringLiteral("1. E-veikals: preces netika pieņemtas (%1 no %1)").arg(n))
             << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
             << r.join("\n").toStdString();
         EXPECT_TRUE(
@@ -389,12 +389,25 @@ TEST_F(WooCommerceSutisana, WhatTheShopDidNotTakeIsToldAsNotTaken) {
             << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
             << r.join("\n").toStdString();
         if (a.grupa.statuss != 200 || a.adrese == prom)
-            EXPECT_EQ(r.filter(QStringLiteral("E-veikals : 1 preču grupas netika pieņemtas (")).size(), 1)
+            EXPECT_EQ(r.filter(QStringLiteral("1. E-veikals: preču grupas netika pieņemtas (")).size(), 1)
                 << r.join('\n').toStdString();
         EXPECT_FALSE(r.contains(QStringLiteral("Zovade un grupas aizsūtītas"))) << r.join('\n').toStdString();
+        // the shop's success status with an answer not its own is told as not taken, never as its error
+        const auto bezKludas200 = [&](const char* kas, int statuss) {
+            EXPECT_TRUE(r.filter(QStringLiteral("Kļūda 200")).isEmpty()) << kas << '\n'
+                                                                         << r.join('\n').toStdString();
+            if (a.adrese != prom && statuss == 200)
+                EXPECT_FALSE(r.filter(QStringLiteral("netika pieņemt"))
+                                 .filter(QStringLiteral("veikala atbilde (200) nav apstiprinājums"))
+                                 .isEmpty())
+                    << kas << '\n'
+                    << r.join('\n').toStdString();
+        };
+        bezKludas200("preces", a.prece.statuss);
         r = sutit("Sūtīt atlikumus un cenas");
+        bezKludas200("atlikumi", a.atlikums.statuss);
         EXPECT_TRUE(
-            w->StatusBar1->text().startsWith(QStringLiteral("E-veikals : 1 atlikumi netika pieņemti (")))
+            w->StatusBar1->text().startsWith(QStringLiteral("1. E-veikals: atlikumi netika pieņemti (")))
             << w->StatusBar1->text().toStdString() << " / " << kas.toStdString() << "\n"
             << r.join("\n").toStdString();
         EXPECT_FALSE(r.contains(QStringLiteral("Atlikumi aizsūtīti"))) << r.join('\n').toStdString();

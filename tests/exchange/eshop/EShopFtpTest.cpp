@@ -2,8 +2,8 @@
 // sum against an independent script, the stock file from a real database, the check file naming
 // everything a job uploaded, one reconnect and retry, plain FTP only where allowed, a certificate of
 // another authority always refused, and no password in any report.
-#include "exchange/eshop/EShopAtlikumi.h"
 #include "exchange/eshop/EShopFtp.h"
+#include "exchange/eshop/EShopAtlikumi.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -11,6 +11,7 @@
 #include "tests/peers/FtpsServeris.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
+#include "tests/testlib/VisasTiesibas.h"
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -124,7 +125,8 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
     }
     const QString saraksts = QString::number(nod[0]) + QLatin1Char(',') + QString::number(nod[1]) + QLatin1Char(',');
     const QDateTime t(QDate(2026, 12, 15), QTime(10, 3, 27));
-    const QStringList rindas = AtlikumuRindas(c, NodaluSaraksts(saraksts), t, false, ui::noProgress());
+    const QStringList rindas =
+        AtlikumuRindas(c, testlib::administrators(), NodaluSaraksts(saraksts), t, false, ui::noProgress());
     const QStringList gaidits{
         QStringLiteral("<?xml version='1.0' encoding='Windows-1257'?>"),
         QStringLiteral("<atlikumi date='15.12.2026 10:03:27'>"),

@@ -190,7 +190,9 @@ TEST_F(EShopSaraksti, EveryFileByteForByteInBothEncodings) {
                                       "WWW_InvHistory.XML"}));
         EXPECT_EQ(r.sakumi.size(), 14);
         EXPECT_TRUE(kaGlabatais(
-            KodetRindas(AtlikumuRindas(c, NodaluSaraksts(QStringLiteral("1,")), kBrids, utf8, ui::noProgress()), utf8),
+            KodetRindas(AtlikumuRindas(c, testlib::administrators(), NodaluSaraksts(QStringLiteral("1,")),
+                                       kBrids, utf8, ui::noProgress()),
+                        utf8),
             mape + QStringLiteral("WWW_Atlikumi.XML")));
         EXPECT_TRUE(r.atteli.isEmpty());
     }
@@ -220,7 +222,8 @@ TEST_F(EShopSaraksti, EveryFileByteForByteInBothEncodings) {
 
 // The goods split by item number: a new file opens at every multiple of the split size, the
 // connection is dropped at every multiple of its own count, and a run of "new or changed" leaves out
-// goods edited before the day of the last run and goods without an edit date.
+// goods edited before the day of the last run and goods without an edit date, while no run before
+// leaves out none.
 TEST_F(EShopSaraksti, GoodsSplitByItemNumberAndOnlyChangedOnes) {
     db::Connection& c = db.conn();
     izpildit(c, {"UPDATE N_KLPREC SET WEB_NESUTIT = 'F', ISPRGRUPA = 9010, EDITDAT = '2026-12-14 23:00:00' "
@@ -261,6 +264,9 @@ TEST_F(EShopSaraksti, GoodsSplitByItemNumberAndOnlyChangedOnes) {
     i.kopsPedejas = QDateTime(QDate(2026, 12, 14), QTime(23, 30));
     izpildit(c, {"UPDATE N_KLPREC SET EDITDAT = '2026-12-13 23:59:59' WHERE ISN = 9101"});
     EXPECT_EQ(preces(saraksti(c, i)), (QStringList{"WWW_Zovade.XML: 9100 9102 9103 9104 OK"}));
+    // no run before: every goods item, the one without an edit date too
+    i.kopsPedejas = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    EXPECT_EQ(preces(saraksti(c, i)), (QStringList{"WWW_Zovade.XML: 9100 9101 9102 9103 9104 9105 OK"}));
 }
 
 // Pictures: counted only when sent, and handed on under their prefixes; promotions without a

@@ -263,9 +263,33 @@ TEST(OcKatalogsBuvetajs, TwoPointZeroChangedGroupsByDateAndTimeOfDay) {
     i.pedejaReize = QDateTime(QDate(2026, 12, 20), QTime(18, 0));
     OcKatalogaSaites s;
     Klusa g;
-    EXPECT_EQ(BuvetOcKatalogu(c, i, triValodas(), s, g).mainitasGrupas, (std::vector<qint64>{9411, 9413}));
+    // the shop has every group already
+    OcVeikalaStavoklis st = triValodas();
+    st.kategorijas = {9410, 9411, 9413};
+    EXPECT_EQ(BuvetOcKatalogu(c, i, st, s, g).mainitasGrupas, (std::vector<qint64>{9411, 9413}));
     i.versija = 3; // 3.0 by the date alone
-    EXPECT_EQ(BuvetOcKatalogu(c, i, triValodas(), s, g).mainitasGrupas, (std::vector<qint64>{9410, 9411, 9413}));
+    EXPECT_EQ(BuvetOcKatalogu(c, i, st, s, g).mainitasGrupas, (std::vector<qint64>{9410, 9411, 9413}));
+}
+
+// Only the changed go, and what the shop never took: a goods item without an edit date that the shop
+// lacks, one it lacks though its date is older than the last run, and the groups it lacks; those it
+// has that did not change stay.
+TEST(OcKatalogsBuvetajs, WhatTheShopNeverTookGoesAsChanged) {
+    testlib::TestDatabase db;
+    db::Connection& c = db.conn();
+    musuKatalogs(c);
+    izpildit(c, {"UPDATE N_KLPREC SET EDITDAT = NULL WHERE ISN IN (9501, 9502)"});
+    OcKatalogaIestatijumi i = iest(3);
+    i.visas = false;
+    i.pedejaReize = QDateTime(QDate(2026, 12, 10), QTime(18, 0));
+    OcVeikalaStavoklis st = triValodas();
+    st.produkti = {9501, 9503, 9504};
+    st.kategorijas = {9410};
+    OcKatalogaSaites s;
+    Klusa g;
+    const OcKatalogs k = BuvetOcKatalogu(c, i, st, s, g);
+    EXPECT_EQ(k.mainitiProdukti, (std::vector<qint64>{9502, 9506}));
+    EXPECT_EQ(k.mainitasGrupas, (std::vector<qint64>{9411, 9413}));
 }
 
 const QStringList kTabulas3 = {"oc_manufacturer", "oc_manufacturer_to_store", "oc_category", "oc_category_description",
