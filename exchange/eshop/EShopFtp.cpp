@@ -103,6 +103,10 @@ int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QString
     const QString attalais = m_i.mape + QLatin1Char('/') + vards;
     // counted as not taken until the server's answer says it was
     m_nepienemti << vards;
+    // a server that does not answer keeps each try waiting: the clerk sees which file it is
+    if (statuss)
+        statuss(TranslateLine(QStringLiteral("TWWWEksports"), QStringLiteral("FailaUploadM2"),
+                              QStringLiteral("Sūtu failu %1 uz FTP serveri..."), {vards}));
     if (ConnectToFTP() == -1) return 0;
     FtpAugsupielade a = augsupieladet(lokali, m_i.mape, vards);
     if (a.ok()) {

@@ -953,7 +953,11 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     EShopFtp ftp(
         ftpIestatijumi(), [this](const QString& t) { ProcesaZinojums(t); }, kludaBezKastes());
     ftp.zurnals = kludaBezKastes();
-    ftp.statuss = [this](const QString& t) { StatusBar1->setText(t); };
+    // shown at once, and "Pārtraukt" taken, while a server that does not answer keeps a file waiting
+    ftp.statuss = [this](const QString& t) {
+        StatusBar1->setText(t);
+        ui::pump();
+    };
     SarakstuIestatijumi i;
     i.utf8 = chk("chkXML_UTF8")->isChecked();
     i.tikaiMainitas = rdZovadeAllNew->itemIndex() == 1;
@@ -974,7 +978,9 @@ void TWWWEksports::SendKlasifikatoriFtp() {
     s.sakums = [this](const QString& t) { ProcesaZinojums(t); };
     s.fails = [&](SarakstaFails& f) {
         if (!f.pec.isEmpty()) ProcesaZinojums(f.pec, true);
-        if (!f.vards.isEmpty()) ftp.FailaUpload(&f.rindas, f.vards, &crc);
+        if (f.vards.isEmpty()) return;
+        gaita.check();
+        ftp.FailaUpload(&f.rindas, f.vards, &crc);
     };
     s.attels = [&](const QString& prefikss, const QByteArray& attels, const QString& atslega) {
         ftp.SutitAttelu(prefikss, attels, atslega, true, false, {});

@@ -25,6 +25,9 @@
 namespace {
 
 const QString kPartneris = QStringLiteral("ETOP");
+// the note its orders carry in the operations log, by which an order taken before the import record was kept
+// is told as this shop's
+const QString kPiezime = QStringLiteral("No WWW E-TOP");
 
 QString teksts(const QJsonObject& o, const char* k) {
     const QJsonValue v = o.value(QLatin1String(k));
@@ -138,22 +141,10 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l,
         zinojums(QStringLiteral("Apstrādāju pasūtījumu Nr.") + numurs);
         try {
             if (numurs.isEmpty()) throw core::Error(p.kluda);
-            if (IrImportets(c, kPartneris, iest.veikals, numurs)) {
+            // in already only as this shop's order, never another shop's of the same number
+            if (WebPasutijumsJauIr(c, kPartneris, iest.veikals, numurs, numurs, kPiezime)) {
                 ++iz.atrasti;
                 continue;
-            }
-            {
-                db::Query q(
-                    c,
-                    QStringLiteral(
-                        "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = :NR AND WEB_PASUTIJUMS = 'T'"),
-                    &c.shared());
-                q.setParam(u"NR", numurs.left(15));
-                q.open();
-                if (q.field(0).asInt() > 0) {
-                    ++iz.atrasti;
-                    continue;
-                }
             }
             if (!p.kluda.isEmpty()) throw core::Error(p.kluda);
             db::SaveScope save(c);
@@ -185,7 +176,7 @@ ETopIznakums ImportetETopPasutijumus(db::Connection& c, const Lietotajs& l,
             }
             if (nodala < 1) nodala = 1;
             TO_paspavTable w(c, l);
-            WebPasutijumaGalva(w, klients, nodala, numurs, diena, QStringLiteral("No WWW E-TOP"));
+            WebPasutijumaGalva(w, klients, nodala, numurs, diena, kPiezime);
             if (p.piegade.isValid()) {
                 w.DAT_PIEGADE = p.piegade;
                 w.DAT_PIEGADE_LAIKS = p.piegadesLaiks;

@@ -3,7 +3,10 @@
 // refused token that ends the exchange quietly, then one whole exchange: the token body, clients
 // upserted by their platform id, orders with the payments of paid orders once each, and the waybill
 // report whose body equals the kept one, marked only after the platform took it.
+#include "common/rakstitaji/TO_paspavTable.h"
+#include "exchange/connector/WebPasutijums.h"
 #include "exchange/etop/WWWE_TopForm.h"
+#include "platform/db/SaveScope.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/app/klerks/KlerkaFixture.h"
@@ -382,6 +385,34 @@ TEST_F(ETopCels, AnAnswerThatIsNoJsonAmongGoodOnes) {
                   "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6001' AND WEB_PASUTIJUMS = 'T'")),
               1);
     EXPECT_EQ(skaits(QStringLiteral("SELECT COUNT(*) FROM N_KLIENT")), klienti + 1);
+}
+
+// Another shop's web order of the same number is another order: E-Top's ET-6101 is written beside
+// Shopify's, and a second exchange takes it no second time.
+TEST_F(ETopCels, AnotherShopsOrderOfTheNumberIsNoneOfItsOwn) {
+    {
+        db::SaveScope s(c());
+        TO_paspavTable cits(c(), z->dati.LietotajaDati());
+        WebPasutijumaGalva(cits, 1, 961, QStringLiteral("ET-6101"), QDate(2024, 5, 1),
+                           QStringLiteral("No WWW Shopify"));
+        cits.O_PASPAVInsert();
+        cits.Saglabat();
+        s.commit();
+    }
+    c().shared().commitRetaining();
+    TWWWE_Top* w = Gatavs();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    srv.klienti({klients(2002, true, QStringLiteral("Ogre"))});
+    srv.pasutijumi(
+        {pasutijums(QStringLiteral("ET-6101"), 2002, QStringLiteral("0001-01-01T00:00:00"), 12.10)});
+    for (int reize = 0; reize < 2; ++reize) {
+        l.press(QStringLiteral("Datu apmaiņa"));
+        EXPECT_EQ(skaits(QStringLiteral(
+                      "SELECT COUNT(*) FROM O_PASPAV WHERE NR_PAVADZ = 'ET-6101' AND WEB_PASUTIJUMS = 'T'")),
+                  2)
+            << ProcesaRindas(w).join(u'\n').toStdString();
+    }
 }
 
 // An exchange whose order list the platform answers with its error status, a page of HTML or bytes that

@@ -285,6 +285,36 @@ TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
     EXPECT_FALSE(procesaRindas(w).contains(QStringLiteral("Saraksti aizsūtīti")));
 }
 
+// The shop's server not there: each list's try is shown as it starts, and "Pārtraukt" pressed at the
+// first one stops the job before the next file, with no word of files not taken.
+TEST_F(EVeikalaCels, TheListsJobOnAServerDownShowsEachFileAndStops) {
+    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
+    const int port = srv.port();
+    srv.stop();
+    TWWWEksports* w = Atvert();
+    ASSERT_NE(w, nullptr);
+    testlib::Window l = klerks.on(w);
+    iestatit(l, port);
+    w->AtlikumuNodalas = QStringLiteral("1,");
+    w->AkcijuNodalas = QStringLiteral("1,");
+    w->cmbNodalaIn->setCurrentIndex(0);
+    QStringList faili;
+    ui::setPumpHook([&] {
+        const QString t = w->StatusBar1->text();
+        if (t.startsWith(QStringLiteral("Sūtu failu ")) && !faili.contains(t)) {
+            faili << t;
+            if (faili.size() == 1) l.press(QStringLiteral("Pārtraukt"));
+        }
+    });
+    l.press(QStringLiteral("Sūtīt sarakstus"));
+    ui::setPumpHook({});
+    EXPECT_EQ(faili, QStringList{QStringLiteral("Sūtu failu WWW_Masina.XML uz FTP serveri...")});
+    EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'\n').toStdString();
+    EXPECT_EQ(procesaRindas(w).last(), QStringLiteral("Darbs pārtraukts"));
+    EXPECT_FALSE(pedejieSaraksti().isValid());
+}
+
 // The shop's server refusing every upload (550): one message at the end names the files it did not
 // take, both moments stay, and the next run of the changed goods, a day later on a server that takes
 // them, sends the item edited before the refused run, which a moved moment would have left out.
