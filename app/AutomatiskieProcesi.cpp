@@ -1,12 +1,14 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/DatuModulis.h"
 #include "app/StartForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "sesija/Kludas.h"
@@ -271,6 +273,27 @@ std::optional<bool> TAutomatiskieProcesi::palaist(const QString& nosaukums) {
 
 void TAutomatiskieProcesi::zinotKludu(const QString& tags, const QString& teksts) {
     MyErrorHandle(sesija(), tags, teksts);
+}
+
+void TAutomatiskieProcesi::zinotKludu(const QString& tags, const std::exception& e) {
+    // a job the hold of a killed data reduction refuses (its write, or its lock while the run is
+    // unfinished) puts no box over the clerk's work at every tick: a line of the program's log, until a
+    // run of the reduction ends
+    if (TMainFormDati& s = sesija(); s.ZOVADE_DB) {
+        QString aiztur;
+        try {
+            if (const auto* d = dynamic_cast<const db::Error*>(&e))
+                aiztur = AizturetasFirmasVardi(*s.ZOVADE_DB, *d);
+            else if (dynamic_cast<const DarbsAiznemts*>(&e))
+                aiztur = AizturetasFirmasZina(*s.ZOVADE_DB);
+        } catch (const core::Error&) {
+        }
+        if (!aiztur.isEmpty()) {
+            qInfo().noquote() << tags << aiztur;
+            return;
+        }
+    }
+    zinotKludu(tags, kludasTeksts(e));
 }
 
 std::optional<QTime> TAutomatiskieProcesi::LaiksNoTeksta(const QString& teksts) {
@@ -540,7 +563,7 @@ void TAutomatiskieProcesi::dienasDarbs(const char* atslega, const char* karodzin
             palaist(QString::fromLatin1(darbs));
         }
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo(tags), kludasTeksts(e));
+        zinotKludu(tagsNo(tags), e);
     }
 }
 
@@ -575,7 +598,7 @@ void TAutomatiskieProcesi::terminaDarbuTaimeris(QTimer* taimeris, const char* ta
         }
         taimeris->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo(tags), kludasTeksts(e));
+        zinotKludu(tagsNo(tags), e);
     }
 }
 
@@ -617,7 +640,7 @@ void TAutomatiskieProcesi::tmrE_RekiniTimer() {
         if (eksports) palaist(QStringLiteral("TExpPEPPOL_E_Rekini::SutitERekinus"));
     } catch (const std::exception& e) {
         // The job stays due and is tried again at the next tick.
-        zinotKludu(tagsNo("tmrE_RekiniTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrE_RekiniTimer"), e);
         return;
     }
     try {
@@ -625,7 +648,7 @@ void TAutomatiskieProcesi::tmrE_RekiniTimer() {
     } catch (const std::exception& e) {
         // A setting that gives no due moment would fail at every tick: stop until the next start.
         tmrE_Rekini->stop();
-        zinotKludu(tagsNo("tmrE_RekiniTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrE_RekiniTimer"), e);
     }
 }
 
@@ -638,7 +661,7 @@ void TAutomatiskieProcesi::tmrTekAtlikAutoTimer() {
         AizvertStartForm();
         palaist(QStringLiteral("TekAtlikAprekins"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrTekAtlikAutoTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrTekAtlikAutoTimer"), e);
     }
 }
 
@@ -668,7 +691,7 @@ void TAutomatiskieProcesi::RubexLaiksTimer() {
         palaist(QStringLiteral("TRubexAutoProcess::ReceiveVision"));
         palaist(QStringLiteral("TRubexAutoProcess::SendLTXml"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("RubexLaiksTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("RubexLaiksTimer"), e);
     }
 }
 
@@ -677,7 +700,7 @@ void TAutomatiskieProcesi::RubexLaiksTirgavaTimer() {
         AizvertStartForm();
         palaist(QStringLiteral("TRubexAutoProcess::SendTirgavaXml"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("RubexLaiksTirgavaTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("RubexLaiksTirgavaTimer"), e);
     }
 }
 
@@ -691,7 +714,7 @@ void TAutomatiskieProcesi::POSLaiksTimer() {
         palaist(QStringLiteral("AutoExportPOS"));
         POSLaiks->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("POSLaiksTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("POSLaiksTimer"), e);
     }
 }
 
@@ -699,7 +722,7 @@ void TAutomatiskieProcesi::tmrNielsenTimer() {
     try {
         ParbauditNielsenEksportu();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrNielsenTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrNielsenTimer"), e);
     }
 }
 
@@ -730,7 +753,7 @@ void TAutomatiskieProcesi::tmrEquinoxTimer() {
         for (int i = 0; i < 4; ++i)
             if (v[i] != 0) palaist(QLatin1String(darbi[i]));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrEquinoxTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrEquinoxTimer"), e);
     }
 }
 
@@ -754,7 +777,7 @@ void TAutomatiskieProcesi::tmrVIA3LTimer() {
         for (int i = 0; i < 3; ++i)
             if (v[i] != 0) palaist(QLatin1String(darbi[i]));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrVIA3LTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrVIA3LTimer"), e);
     }
 }
 
@@ -766,6 +789,6 @@ void TAutomatiskieProcesi::tmrHorizonApmaksasTimer() {
         if (HorizonKopaArApmaksam) palaist(QStringLiteral("TExpQuivo::btHorizonExportsClick"));
         tmrHorizonApmaksas->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrHorizonApmaksasTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrHorizonApmaksasTimer"), e);
     }
 }

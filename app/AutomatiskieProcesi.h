@@ -120,6 +120,8 @@ private:
     void dienasDarbs(const char* atslega, const char* karodzins, const char* darbs, const char* tags);
     void minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega);
     void zinotKludu(const QString& tags, const QString& teksts);
+    // A timer's job that failed: as above, save a refusal of a held firm (a line of the program's log).
+    void zinotKludu(const QString& tags, const std::exception& e);
 
     QHash<QString, std::function<bool()>> m_darbi;
     QHash<QString, std::function<QWidget*()>> m_logi;

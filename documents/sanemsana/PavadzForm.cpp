@@ -1339,7 +1339,7 @@ void To_pavadz::BtNewClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     // a held firm writes no receiving: no internal number is spent on it, and the clerk is told once
     if (const QString aiztur = AizturetasFirmasZina(m_dati->conn()); !aiztur.isEmpty()) {
-        RaditAtteikumu(DarbsAiznemts(aiztur));
+        RaditAtteikumu(m_dati->conn(), DarbsAiznemts(aiztur));
         return;
     }
     if (!g.active()) MakeO_PAVADZSQL(0, false);
@@ -1588,7 +1588,7 @@ void To_pavadz::BtSavePRClick() {
     try {
         isn = SaglabatRindu(Sesija, r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(*Sesija.ZOVADE_DB, e))
             MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
                           TranslateLine(QStringLiteral("TParcenosana"),
                                         QStringLiteral("InsertInParcenosanaM1"),
@@ -1694,7 +1694,7 @@ void To_pavadz::BtSaveClick() {
     // a held firm writes no receiving header whose lines it would refuse: said once, the header kept as
     // typed
     if (const QString aiztur = AizturetasFirmasZina(c); !aiztur.isEmpty()) {
-        RaditAtteikumu(DarbsAiznemts(aiztur));
+        RaditAtteikumu(c, DarbsAiznemts(aiztur));
         return;
     }
     const double apmaksa = g.field(u"APMAKS_SUM").asDouble();

@@ -887,7 +887,7 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     // a held firm writes no header of a sale: no number is spent on it, and the clerk is told once
     if (const QString aiztur = AizturetasFirmasZina(*Sesija.ZOVADE_DB); !aiztur.isEmpty()) {
         Dati->O_PAVADZ.cancelPending();
-        RaditAtteikumu(DarbsAiznemts(aiztur));
+        RaditAtteikumu(*Sesija.ZOVADE_DB, DarbsAiznemts(aiztur));
         return;
     }
     try {
