@@ -1,6 +1,5 @@
 #include "Klasifikatori/klienti/KlientiDati.h"
 #include "Klasifikatori/klienti/RindasRakstisana.h"
-#include "common/data/DarbaSledzene.h"
 #include "common/data/Operacijas.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/SlepenasKolonnas.h"
@@ -25,18 +24,6 @@ void pievienotKolonnas(std::vector<KlientaKolonna>& v, KlKolonnasVeids veids, co
         else
             v.push_back({k.left(kols), veids, k.mid(kols + 1).toInt()});
     }
-}
-
-// Whether the card's save writes the client's opening balance: a new card that has one (a sum, a paid
-// part or a date), an edit that changes any of them.
-bool rakstaSakumaAtlikumu(db::DataSet& ds, bool jauns) {
-    for (const char16_t* k : {u"SAKATLSUM", u"SAKATLAPM", u"SAKATLDAT"}) {
-        const db::DataField f = ds.field(k);
-        if (jauns ? !f.isNull() && (k == std::u16string_view(u"SAKATLDAT") || f.asDouble() != 0)
-                  : !db::sameStoredValue(f.oldValue(), f.value()))
-            return true;
-    }
-    return false;
 }
 
 bool klIrKarodzins(db::DataSet& ds, const char* lauks) {
@@ -495,10 +482,6 @@ KlientaSaglabasRezultats Tn_klientDati::Saglabat(const Lietotajs& l, int& klient
         ds.cancelPending();
         return {true, {}};
     }
-    // a killed data reduction rewrites every client's opening balance: one is not written over it, and
-    // nothing of the card is saved (nor logged) then
-    if (rakstaSakumaAtlikumu(ds, jauns))
-        if (const QString aiztur = AizturetasFirmasZina(m_c); !aiztur.isEmpty()) throw DarbsAiznemts(aiztur);
     db::SaveScope save(m_c);
     // a password an older row holds in the clear goes under the installation's key with this save
     if (!ds.field(u"FTP_USERPASW").isNull())
