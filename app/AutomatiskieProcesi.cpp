@@ -275,25 +275,27 @@ void TAutomatiskieProcesi::zinotKludu(const QString& tags, const QString& teksts
     MyErrorHandle(sesija(), tags, teksts);
 }
 
-void TAutomatiskieProcesi::zinotKludu(const QString& tags, const std::exception& e) {
+bool TAutomatiskieProcesi::aizturesRinda(const QString& tags, const std::exception& e) {
     // a job the hold of a killed data reduction refuses (its write, or its lock while the run is
-    // unfinished) puts no box over the clerk's work at every tick: a line of the program's log, until a
-    // run of the reduction ends
-    if (TMainFormDati& s = sesija(); s.ZOVADE_DB) {
-        QString aiztur;
-        try {
-            if (const auto* d = dynamic_cast<const db::Error*>(&e))
-                aiztur = AizturetasFirmasVardi(*s.ZOVADE_DB, *d);
-            else if (dynamic_cast<const DarbsAiznemts*>(&e))
-                aiztur = AizturetasFirmasZina(*s.ZOVADE_DB);
-        } catch (const core::Error&) {
-        }
-        if (!aiztur.isEmpty()) {
-            qInfo().noquote() << tags << aiztur;
-            return;
-        }
+    // unfinished) puts no box over the clerk's work nor a row in the error log at every tick: a line of
+    // the program's log, until a run of the reduction ends
+    TMainFormDati& s = sesija();
+    if (!s.ZOVADE_DB) return false;
+    QString aiztur;
+    try {
+        if (const auto* d = dynamic_cast<const db::Error*>(&e))
+            aiztur = AizturetasFirmasVardi(*s.ZOVADE_DB, *d);
+        else if (dynamic_cast<const DarbsAiznemts*>(&e))
+            aiztur = AizturetasFirmasZina(*s.ZOVADE_DB);
+    } catch (const core::Error&) {
     }
-    zinotKludu(tags, kludasTeksts(e));
+    if (aiztur.isEmpty()) return false;
+    qInfo().noquote() << tags << aiztur;
+    return true;
+}
+
+void TAutomatiskieProcesi::zinotKludu(const QString& tags, const std::exception& e) {
+    if (!aizturesRinda(tags, e)) zinotKludu(tags, kludasTeksts(e));
 }
 
 std::optional<QTime> TAutomatiskieProcesi::LaiksNoTeksta(const QString& teksts) {
@@ -678,7 +680,8 @@ void TAutomatiskieProcesi::TelemaaEdisoftLaiksTimer() {
             TelemaaEdisoftLaiks->start();
         } catch (const std::exception& e) {
             // No box here, as before, but the failure is kept: the import stays off until restart.
-            InsertErrorDB(sesija(), tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
+            if (!aizturesRinda(tagsNo("TelemaaEdisoftLaiksTimer"), e))
+                InsertErrorDB(sesija(), tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
         }
     };
     logaDarbs(TelemaAuto, TelemaLaiksNo, TelemaLaiksLidz, "RunTelemaExchange");
