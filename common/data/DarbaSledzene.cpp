@@ -321,10 +321,9 @@ DarbaSledzene::DarbaSledzene(db::Connection& c, const QString& lietotajs, const 
         // given the same number has none
         db::Query sava(
             c,
-            QStringLiteral(
-                "SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZV_' || CAST(:V AS VARCHAR(40)), (SELECT CAST("
-                "SAV_KOPS AS VARCHAR(30)) FROM O_DARBU_TURETAJI WHERE VEIDS = :V)) FROM "
-                "RDB$DATABASE"),
+            QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ZV_' || CAST(:V AS VARCHAR(40)), (SELECT CAST("
+                           "SAV_KOPS AS VARCHAR(30)) FROM O_DARBU_TURETAJI WHERE VEIDS = :V)) FROM "
+                           "RDB$DATABASE"),
             brivs.get());
         sava.setParam(u"V", v);
         sava.open();

@@ -62,7 +62,7 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
                    const QString& detail) {
     // a write refused while a killed run holds the firm, its engine's words put in a window's message:
     // said in the hold's words alone, as the login says them, and no error row, since nothing failed
-    if (const QString vardi = AizturetasFirmasVardi(c, detail.isEmpty() ? message : detail);
+    if (const QString vardi = AizturetasFirmasVardi(c, message + QLatin1Char('\n') + detail);
         !vardi.isEmpty()) {
         ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
         return;
