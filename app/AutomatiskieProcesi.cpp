@@ -1,12 +1,14 @@
 #include "app/AutomatiskieProcesi.h"
 #include "app/DatuModulis.h"
 #include "app/StartForm.h"
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/LoguRegistrs.h"
 #include "common/data/Vaicajumi.h"
 #include "common/data/Valodas.h"
 #include "common/stock/TekAtlikumi.h"
 #include "platform/core/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Busy.h"
 #include "sesija/Kludas.h"
@@ -271,6 +273,29 @@ std::optional<bool> TAutomatiskieProcesi::palaist(const QString& nosaukums) {
 
 void TAutomatiskieProcesi::zinotKludu(const QString& tags, const QString& teksts) {
     MyErrorHandle(sesija(), tags, teksts);
+}
+
+bool TAutomatiskieProcesi::aizturesRinda(const QString& tags, const std::exception& e) {
+    // a job the hold of a killed data reduction refuses (its write, or its lock while the run is
+    // unfinished) puts no box over the clerk's work nor a row in the error log at every tick: a line of
+    // the program's log, until a run of the reduction ends
+    TMainFormDati& s = sesija();
+    if (!s.ZOVADE_DB) return false;
+    QString aiztur;
+    try {
+        if (const auto* d = dynamic_cast<const db::Error*>(&e))
+            aiztur = AizturetasFirmasVardi(*s.ZOVADE_DB, *d);
+        else if (dynamic_cast<const DarbsAiznemts*>(&e))
+            aiztur = AizturetasFirmasZina(*s.ZOVADE_DB);
+    } catch (const core::Error&) {
+    }
+    if (aiztur.isEmpty()) return false;
+    qInfo().noquote() << tags << aiztur;
+    return true;
+}
+
+void TAutomatiskieProcesi::zinotKludu(const QString& tags, const std::exception& e) {
+    if (!aizturesRinda(tags, e)) zinotKludu(tags, kludasTeksts(e));
 }
 
 std::optional<QTime> TAutomatiskieProcesi::LaiksNoTeksta(const QString& teksts) {
@@ -540,7 +565,7 @@ void TAutomatiskieProcesi::dienasDarbs(const char* atslega, const char* karodzin
             palaist(QString::fromLatin1(darbs));
         }
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo(tags), kludasTeksts(e));
+        zinotKludu(tagsNo(tags), e);
     }
 }
 
@@ -575,7 +600,7 @@ void TAutomatiskieProcesi::terminaDarbuTaimeris(QTimer* taimeris, const char* ta
         }
         taimeris->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo(tags), kludasTeksts(e));
+        zinotKludu(tagsNo(tags), e);
     }
 }
 
@@ -617,7 +642,7 @@ void TAutomatiskieProcesi::tmrE_RekiniTimer() {
         if (eksports) palaist(QStringLiteral("TExpPEPPOL_E_Rekini::SutitERekinus"));
     } catch (const std::exception& e) {
         // The job stays due and is tried again at the next tick.
-        zinotKludu(tagsNo("tmrE_RekiniTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrE_RekiniTimer"), e);
         return;
     }
     try {
@@ -625,7 +650,7 @@ void TAutomatiskieProcesi::tmrE_RekiniTimer() {
     } catch (const std::exception& e) {
         // A setting that gives no due moment would fail at every tick: stop until the next start.
         tmrE_Rekini->stop();
-        zinotKludu(tagsNo("tmrE_RekiniTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrE_RekiniTimer"), e);
     }
 }
 
@@ -638,7 +663,7 @@ void TAutomatiskieProcesi::tmrTekAtlikAutoTimer() {
         AizvertStartForm();
         palaist(QStringLiteral("TekAtlikAprekins"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrTekAtlikAutoTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrTekAtlikAutoTimer"), e);
     }
 }
 
@@ -655,7 +680,8 @@ void TAutomatiskieProcesi::TelemaaEdisoftLaiksTimer() {
             TelemaaEdisoftLaiks->start();
         } catch (const std::exception& e) {
             // No box here, as before, but the failure is kept: the import stays off until restart.
-            InsertErrorDB(sesija(), tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
+            if (!aizturesRinda(tagsNo("TelemaaEdisoftLaiksTimer"), e))
+                InsertErrorDB(sesija(), tagsNo("TelemaaEdisoftLaiksTimer"), kludasTeksts(e));
         }
     };
     logaDarbs(TelemaAuto, TelemaLaiksNo, TelemaLaiksLidz, "RunTelemaExchange");
@@ -668,7 +694,7 @@ void TAutomatiskieProcesi::RubexLaiksTimer() {
         palaist(QStringLiteral("TRubexAutoProcess::ReceiveVision"));
         palaist(QStringLiteral("TRubexAutoProcess::SendLTXml"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("RubexLaiksTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("RubexLaiksTimer"), e);
     }
 }
 
@@ -677,7 +703,7 @@ void TAutomatiskieProcesi::RubexLaiksTirgavaTimer() {
         AizvertStartForm();
         palaist(QStringLiteral("TRubexAutoProcess::SendTirgavaXml"));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("RubexLaiksTirgavaTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("RubexLaiksTirgavaTimer"), e);
     }
 }
 
@@ -691,7 +717,7 @@ void TAutomatiskieProcesi::POSLaiksTimer() {
         palaist(QStringLiteral("AutoExportPOS"));
         POSLaiks->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("POSLaiksTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("POSLaiksTimer"), e);
     }
 }
 
@@ -699,7 +725,7 @@ void TAutomatiskieProcesi::tmrNielsenTimer() {
     try {
         ParbauditNielsenEksportu();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrNielsenTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrNielsenTimer"), e);
     }
 }
 
@@ -730,7 +756,7 @@ void TAutomatiskieProcesi::tmrEquinoxTimer() {
         for (int i = 0; i < 4; ++i)
             if (v[i] != 0) palaist(QLatin1String(darbi[i]));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrEquinoxTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrEquinoxTimer"), e);
     }
 }
 
@@ -754,7 +780,7 @@ void TAutomatiskieProcesi::tmrVIA3LTimer() {
         for (int i = 0; i < 3; ++i)
             if (v[i] != 0) palaist(QLatin1String(darbi[i]));
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrVIA3LTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrVIA3LTimer"), e);
     }
 }
 
@@ -766,6 +792,6 @@ void TAutomatiskieProcesi::tmrHorizonApmaksasTimer() {
         if (HorizonKopaArApmaksam) palaist(QStringLiteral("TExpQuivo::btHorizonExportsClick"));
         tmrHorizonApmaksas->start();
     } catch (const std::exception& e) {
-        zinotKludu(tagsNo("tmrHorizonApmaksasTimer"), kludasTeksts(e));
+        zinotKludu(tagsNo("tmrHorizonApmaksasTimer"), e);
     }
 }

@@ -120,6 +120,11 @@ private:
     void dienasDarbs(const char* atslega, const char* karodzins, const char* darbs, const char* tags);
     void minusuTaimeris(reg::RegKey& r, QTimer* taimeris, const QString& atslega);
     void zinotKludu(const QString& tags, const QString& teksts);
+    // A timer's job that failed: as above, save a refusal of a held firm (aizturesRinda).
+    void zinotKludu(const QString& tags, const std::exception& e);
+    // A timer's job refused while a killed data reduction holds the firm: a line of the program's log
+    // with the hold's words, and true; false for any other failure.
+    bool aizturesRinda(const QString& tags, const std::exception& e);
 
     QHash<QString, std::function<bool()>> m_darbi;
     QHash<QString, std::function<QWidget*()>> m_logi;

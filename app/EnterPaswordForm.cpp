@@ -6,6 +6,7 @@
 #include "common/data/DarbaSledzene.h"
 #include "common/data/Klasifikatori.h"
 #include "common/data/SlepenasKolonnas.h"
+#include "common/data/Tiesibas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "common/logi/Izskats.h"
@@ -510,10 +511,9 @@ void TEnterPasword::btOKClick() {
     // hears of it before working from that stock
     QStringList nepabeigti;
     try {
-        nepabeigti = NepabeigtoDarbuZinas(*d.ZOVADE_DB);
-        // a reduction whose workstation died holds every save that moves stock: told first
-        if (const QString aiztur = AizturetasFirmasZina(*d.ZOVADE_DB); !aiztur.isEmpty())
-            nepabeigti.prepend(aiztur);
+        // a reduction whose workstation died holds every write of what it rewrites: told first; the
+        // way back to a job's archive copy is the administrator's
+        nepabeigti = PieteiksanasZinas(*d.ZOVADE_DB, IrAdministrators(Lietotajs{.LietotajaVards = vards}));
     } catch (const core::Error&) {
         // a hint of the login's, never a reason to stop it
     }

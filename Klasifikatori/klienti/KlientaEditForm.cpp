@@ -1074,6 +1074,8 @@ void Tn_klientEdit::btSaveClick() {
             return;
         }
     } catch (const std::exception& e) {
+        // a held firm's refusal of the opening balance is said as it is, the card kept as typed
+        if (RaditAtteikumu(n_klientDati->savienojums(), e)) return;
         MyErrorHandle(Sesija, QStringLiteral("Tn_klientEdit::btSaveClick"),
                       TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("btSaveClickM1"),
                                     QStringLiteral("Saglabāt neizdevās !!!\n")) +

@@ -456,6 +456,8 @@ void Tn_klientSaraksts::dzest() {
                                      QStringLiteral("Sistēmas parametrs !!!")));
         return;
     }
+    // a killed data reduction rewrites every client's opening balance: no client goes meanwhile
+    if (AtteiktAizturetaFirma(*MainSql.connection())) return;
     const QString nos = MainSql.field(u"GNOS").asString();
     if (ui::msg().ask(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick4"),
                                     QStringLiteral("Vai tiešām vēlaties dzēst šo ierakstu ?")) +
@@ -465,7 +467,7 @@ void Tn_klientSaraksts::dzest() {
     try {
         DzestKlientu(*MainSql.connection(), Sesija.LietotajaDati(), k, nos);
     } catch (const core::Error& e) {
-        ui::msg().show(e.message());
+        if (!RaditAtteikumu(*MainSql.connection(), e)) ui::msg().show(e.message());
         return;
     } catch (const std::exception& e) {
         ui::msg().show(SaistitoDatuZina(QString::fromUtf8(e.what())));

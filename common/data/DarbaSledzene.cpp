@@ -457,7 +457,7 @@ bool TuretajsDzivs(db::Connection& c, const QString& veids, qint64 savienojums) 
 namespace {
 
 struct NepabeigtsDarbs {
-    QString darbs, kopija, dators;
+    QString veids, darbs, kopija, dators;
 };
 
 std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids) {
@@ -488,7 +488,7 @@ std::vector<NepabeigtsDarbs> Nepabeigtie(db::Connection& c, const QString& veids
         // a run going on here, or on a workstation alive, is no unfinished one
         if (DarbaSledzene::turetsSeit(c, k.veids)) continue;
         if (k.savienojums != 0 && TuretajsDzivs(c, k.veids, k.savienojums)) continue;
-        r.push_back({k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija, k.dators});
+        r.push_back({k.veids, k.darbs.isEmpty() ? k.veids : k.darbs, k.kopija, k.dators});
     }
     return r;
 }
@@ -502,34 +502,56 @@ QStringList NepabeigtieDarbi(db::Connection& c, const QString& veids) {
     return r;
 }
 
+namespace {
+
+// The way back to the archive copy a job made before its first write, should the database be found
+// damaged: the administrator's steps, with the database's file and the copy named.
+QString KopijasCels(db::Connection& c, const NepabeigtsDarbs& d) {
+    // a run again mends what a kill left; a database the engine finds damaged goes back to the copy
+    // made before the run's first write, and what was saved since is entered anew
+    // a server's file is named by its path there, the server apart: the administrator replaces it on
+    // the server, where a connection string names nothing
+    const db::ServerAddress serveris = db::serverAddress(c.params().database);
+    const QString fails =
+        serveris.host.isEmpty()
+            ? QDir::toNativeSeparators(serveris.path)
+            : TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsServeri"),
+                            QStringLiteral("%1 serverī %2"), {serveris.path, serveris.host});
+    return TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
+                         QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
+                                        "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
+                                        "kas izveidota pirms darba: kad visas darba vietas ir "
+                                        "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
+                                        "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
+                                        "dokumenti jāievada vēlreiz."),
+                         // a copy on a workstation's own disk, of a firm all reach through the
+                         // server, is named with the computer that holds it
+                         {fails, KopijasVieta(d.kopija, serveris.host.isEmpty() ? QString() : d.dators)});
+}
+
+} // namespace
+
 QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids) {
     QStringList r;
     for (const NepabeigtsDarbs& d : Nepabeigtie(c, veids)) {
         QString t = NepabeigtaDarbaTeksts(d.darbs);
-        // a run again mends what a kill left; a database the engine finds damaged goes back to the copy
-        // made before the run's first write, and what was saved since is entered anew
-        // a server's file is named by its path there, the server apart: the administrator replaces it on
-        // the server, where a connection string names nothing
-        const db::ServerAddress serveris = db::serverAddress(c.params().database);
-        const QString fails =
-            serveris.host.isEmpty()
-                ? QDir::toNativeSeparators(serveris.path)
-                : TranslateLine(QStringLiteral("DarbaSledzene"), QStringLiteral("FailsServeri"),
-                                QStringLiteral("%1 serverī %2"), {serveris.path, serveris.host});
-        if (!d.kopija.isEmpty())
-            t += QLatin1Char('\n') +
-                 TranslateLine(
-                     QStringLiteral("DarbaSledzene"), QStringLiteral("NepabeigtsKopija1"),
-                     QStringLiteral("Ja datu bāze ir bojāta (pēc sweep tās pārbaude gfix -v -full "
-                                    "atrod kļūdas vai to nevar atvērt), atgriezieties pie kopijas, "
-                                    "kas izveidota pirms darba: kad visas darba vietas ir "
-                                    "izgājušas, aizstājiet datu bāzes failu %1 ar kopiju %2, tad "
-                                    "palaidiet darbu vēlreiz. Pēc kopijas izveides saglabātie "
-                                    "dokumenti jāievada vēlreiz."),
-                     // a copy on a workstation's own disk, of a firm all reach through the
-                     // server, is named with the computer that holds it
-                     {fails, KopijasVieta(d.kopija, serveris.host.isEmpty() ? QString() : d.dators)});
+        if (!d.kopija.isEmpty()) t += QLatin1Char('\n') + KopijasCels(c, d);
         r << t;
+    }
+    return r;
+}
+
+QStringList PieteiksanasZinas(db::Connection& c, bool administrators) {
+    QStringList r;
+    const QString aiztur = AizturetasFirmasZina(c);
+    if (!aiztur.isEmpty()) r << aiztur;
+    for (const NepabeigtsDarbs& d : Nepabeigtie(c, {})) {
+        // the hold's words already name the run and who runs it again
+        const bool aizturets = !aiztur.isEmpty() && d.veids == DarbaVeidi::DatuAttirisana;
+        QStringList t;
+        if (!aizturets) t << NepabeigtaDarbaTeksts(d.darbs);
+        if (administrators && !d.kopija.isEmpty()) t << KopijasCels(c, d);
+        if (!t.isEmpty()) r << t.join(QLatin1Char('\n'));
     }
     return r;
 }
@@ -658,50 +680,55 @@ QString AizturetasFirmasZina(db::Connection& c) {
 
 QString AizturetaFirmaTeksts(const QString& darbs) {
     return TranslateLine(
-        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaFirma"),
-        QStringLiteral("%1 netika pabeigta: tās darba vieta beidza darbu tās vidū (programma tika "
-                       "pārtraukta, pazuda strāva vai dators), tāpēc līdz tās beigām neviens dokuments, kas "
-                       "maina preču atlikumus, netiek saglabāts nevienā darba vietā. Administrators lai "
-                       "palaiž datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar "
-                       "attīrīšanu) līdz tās beigām."),
-        {darbs});
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaFirma2"),
+        QStringLiteral(
+            "%1 netika pabeigta: tās darba vieta beidza darbu tās vidū (programma tika "
+            "pārtraukta, pazuda strāva vai dators). Līdz tās beigām nevienā darba vietā netiek "
+            "saglabāti, laboti vai dzēsti dokumenti, kas maina preču atlikumus (saņemšanas, "
+            "izrakstīšanas, pārvietošanas un atgriešanas pavadzīmes, inventarizācijas un "
+            "pārcenošanas akti), pasūtījumi, apmaksas un klientu sākuma atlikumi, un netiek dzēsti "
+            "klienti. To beidz administrators, palaižot datu attīrīšanu vēlreiz uz to pašu datumu "
+            "(Serviss → Datu kopēšana ar attīrīšanu) līdz tās beigām: ja tas neesat jūs, "
+            "pasakiet to viņam."),
+        {DarbaNosaukumaTeksts(darbs)});
 }
 
 QString AizturetaDzivaTeksts(const QString& darbs) {
     return TranslateLine(
-        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaDziva"),
-        QStringLiteral("%1 vēl notiek citā darba vietā, bet šī darba vieta tās savienojumu ar datu bāzi "
-                       "neredz, tāpēc līdz tās beigām neviens dokuments, kas maina preču atlikumus, šeit "
-                       "netiek saglabāts. Pagaidiet, līdz tā beigsies."),
-        {darbs});
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaDziva2"),
+        QStringLiteral(
+            "%1 vēl notiek citā darba vietā, bet šī darba vieta tās savienojumu ar datu bāzi "
+            "neredz, tāpēc līdz tās beigām šeit netiek saglabāti, laboti vai dzēsti dokumenti, kas "
+            "maina preču atlikumus (saņemšanas, izrakstīšanas, pārvietošanas un atgriešanas "
+            "pavadzīmes, inventarizācijas un pārcenošanas akti), pasūtījumi, apmaksas un klientu "
+            "sākuma atlikumi, un netiek dzēsti klienti. Pagaidiet, līdz tā beigsies."),
+        {DarbaNosaukumaTeksts(darbs)});
 }
 
 QString AizturetaNeredzotTeksts(const QString& darbs) {
     return TranslateLine(
-        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaNeredzot"),
+        QStringLiteral("DarbaSledzene"), QStringLiteral("AizturetaNeredzot2"),
         QStringLiteral(
             "%1 netika pabeigta vai vēl notiek citā darba vietā: šīs darba vietas datu bāzes "
             "lietotājs neredz citu lietotāju savienojumus ar datu bāzi un nevar zināt, vai tās darba "
-            "vieta vēl strādā, tāpēc līdz tās beigām neviens dokuments, kas maina preču atlikumus, "
-            "šeit netiek saglabāts. Ja tā nenotiek nevienā darba vietā, administrators lai palaiž "
-            "datu attīrīšanu vēlreiz uz to pašu datumu (Serviss → Datu kopēšana ar attīrīšanu) "
-            "līdz tās beigām."),
-        {darbs});
+            "vieta vēl strādā, tāpēc līdz tās beigām šeit netiek saglabāti, laboti vai dzēsti "
+            "dokumenti, kas maina preču atlikumus (saņemšanas, izrakstīšanas, pārvietošanas un "
+            "atgriešanas pavadzīmes, inventarizācijas un pārcenošanas akti), pasūtījumi, apmaksas "
+            "un klientu sākuma atlikumi, un netiek dzēsti klienti. Ja tā nenotiek nevienā darba "
+            "vietā, to beidz administrators, palaižot datu attīrīšanu vēlreiz uz to pašu datumu "
+            "(Serviss → Datu kopēšana ar attīrīšanu) līdz tās beigām: ja tas neesat jūs, "
+            "pasakiet to viņam."),
+        {DarbaNosaukumaTeksts(darbs)});
 }
 
-QString AizturetasFirmasVardi(const db::Error& e) {
-    const QString darbs = AizturetasFirmasDarbs(e);
-    if (darbs.isEmpty()) return {};
-    // the database's words say which of the two holds: a dead run, or one this user cannot see
-    return e.detail().contains(QStringLiteral(" netika pabeigta vai vēl notiek"))
-               ? AizturetaNeredzotTeksts(darbs)
-               : AizturetaFirmaTeksts(darbs);
-}
+namespace {
 
-QString AizturetasFirmasDarbs(const db::Error& e) {
-    if (!e.isOwnException() || !e.detail().contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) return {};
+// The run named by the database's refusal of a write because a run holds the firm, in the engine's words
+// `teksts` (or a message holding them), or empty for any other failure.
+QString AizturetasFirmasDarbs(const QString& teksts) {
+    if (!teksts.contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) return {};
     // the run as the engine's refusal names it: its words begin with the run's name
-    const QStringList rindas = e.detail().split(QLatin1Char('\n'));
+    const QStringList rindas = teksts.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i + 1 < rindas.size(); ++i)
         if (rindas[i].contains(QLatin1String("ZV_FIRMA_AIZTURETA"))) {
             QString t = rindas[i + 1].trimmed();
@@ -712,6 +739,30 @@ QString AizturetasFirmasDarbs(const db::Error& e) {
     return QStringLiteral("Datu attīrīšana");
 }
 
-void AizturetasFirmasAtteikums(const db::Error& e) {
-    if (const QString vardi = AizturetasFirmasVardi(e); !vardi.isEmpty()) throw DarbsAiznemts(vardi);
+} // namespace
+
+QString AizturetasFirmasVardi(db::Connection& c, const QString& kluda) {
+    const QString darbs = AizturetasFirmasDarbs(kluda);
+    if (darbs.isEmpty()) return {};
+    // as the hold stands now, in the words the login gives it
+    QString zina;
+    try {
+        zina = AizturetasFirmasZina(c);
+    } catch (const db::Error&) {
+        // the refusal's own words still say it
+    }
+    if (!zina.isEmpty()) return zina;
+    // the hold ended meanwhile: the refusal's words say which of the two held, a dead run or one this
+    // user cannot see
+    return kluda.contains(QStringLiteral(" netika pabeigta vai vēl notiek")) ? AizturetaNeredzotTeksts(darbs)
+                                                                             : AizturetaFirmaTeksts(darbs);
+}
+
+QString AizturetasFirmasVardi(db::Connection& c, const db::Error& e) {
+    if (!e.isOwnException()) return {};
+    return AizturetasFirmasVardi(c, e.detail());
+}
+
+void AizturetasFirmasAtteikums(db::Connection& c, const db::Error& e) {
+    if (const QString vardi = AizturetasFirmasVardi(c, e); !vardi.isEmpty()) throw DarbsAiznemts(vardi);
 }

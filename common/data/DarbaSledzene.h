@@ -123,12 +123,14 @@ QStringList NepabeigtoDarbuZinas(db::Connection& c, const QString& veids = {});
 // that server and the server's name, a file of a workstation's own disk by its path and, where known, the
 // computer `dators` that made it.
 QString KopijasVieta(const QString& kopija, const QString& dators = {});
-// The run (its name with its day) that holds the firm's stock: a data reduction whose workstation died in
-// its middle and that no run has finished since. Empty when none does, while it runs on a workstation
-// alive, and on the connection that runs it.
+// The run (its name with its day) that holds the firm: a data reduction whose workstation died in its
+// middle and that no run has finished since. Empty when none does, while it runs on a workstation alive,
+// and on the connection that runs it.
 QString AizturetaFirma(db::Connection& c);
-// What every save that moves stock is told while `darbs` holds the firm: the run, its day, that nothing
-// moving stock is saved anywhere until it ends, and that the administrator runs it again.
+// What every write of what the reduction rewrites is told while `darbs` (as its lock's row stores it) holds
+// the firm: the run in the session's language with its day, everything held (the documents that move
+// stock, orders, payments, the clients' opening balances and the deletion of clients) on every
+// workstation until it ends, and that the administrator ends it by running it again.
 QString AizturetaFirmaTeksts(const QString& darbs);
 // What a workstation is told while a run holds the firm (AizturetaFirmaTeksts, or AizturetaNeredzotTeksts
 // where its database user cannot see whether the run's workstation lives, or AizturetaDzivaTeksts where
@@ -136,17 +138,21 @@ QString AizturetaFirmaTeksts(const QString& darbs);
 QString AizturetasFirmasZina(db::Connection& c);
 // What a workstation is told while a run marked holding goes on elsewhere but the monitoring tables do not
 // show its connection (the embedded engine can leave out another program's idle one): the database refuses
-// this workstation's movements of stock as if the run had died, until it ends.
+// this workstation's writes of what the run rewrites as if the run had died, until it ends.
 QString AizturetaDzivaTeksts(const QString& darbs);
 // What a workstation whose database user cannot see other users' attachments is told while a reduction is
-// marked holding: it may run on another workstation or be dead, so nothing moving stock is saved here.
+// marked holding: it may run on another workstation or be dead, so nothing it rewrites is saved here.
 QString AizturetaNeredzotTeksts(const QString& darbs);
-// The words of the database's refusal of a write while a run holds the firm (one of the two above), or
-// empty for any other failure.
-QString AizturetasFirmasVardi(const db::Error& e);
-// The run named by the database's refusal of a movement of stock because a run holds the firm, or empty
-// for any other failure.
-QString AizturetasFirmasDarbs(const db::Error& e);
-// Such a refusal throws DarbsAiznemts with AizturetaFirmaTeksts; any other failure returns, for the
+// The words of the database's refusal of a write while a run holds the firm, as `c` tells the hold now
+// (AizturetasFirmasZina, so a save says what the login says: a live run the monitoring tables leave out
+// as going on), or, where the hold ended since, as the refusal names it; empty for any other failure.
+QString AizturetasFirmasVardi(db::Connection& c, const db::Error& e);
+// The same for the text of a failure already worded (a message with the engine's words in it).
+QString AizturetasFirmasVardi(db::Connection& c, const QString& kluda);
+// Such a refusal throws DarbsAiznemts with AizturetasFirmasVardi; any other failure returns, for the
 // caller to handle.
-void AizturetasFirmasAtteikums(const db::Error& e);
+void AizturetasFirmasAtteikums(db::Connection& c, const db::Error& e);
+// What the login says of the firm's unfinished jobs (NepabeigtoDarbuZinas): a hold first, and then the
+// held run no more as one to run again; the way back to a job's archive copy (the database's file, the
+// copy's path, the engine's tools) to the administrator alone, since the steps are his.
+QStringList PieteiksanasZinas(db::Connection& c, bool administrators);

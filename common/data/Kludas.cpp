@@ -60,6 +60,13 @@ void InsertErrorDB(db::Connection& c, const QString& user, const QString& tag, c
 
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const QString& message,
                    const QString& detail) {
+    // a write refused while a killed run holds the firm, its engine's words put in a window's message:
+    // said in the hold's words alone, as the login says them, and no error row, since nothing failed
+    if (const QString vardi = AizturetasFirmasVardi(c, message + QLatin1Char('\n') + detail);
+        !vardi.isEmpty()) {
+        ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
+        return;
+    }
     const QString zudis = ierakstitKludu(
         c, user, tag, detail.isEmpty() || detail == message ? message : message + QLatin1Char('\n') + detail);
     // the server is gone: that is what the clerk needs to know, once, whatever failed first
@@ -71,7 +78,7 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
 }
 
 void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, const std::exception& e) {
-    if (RaditAtteikumu(e)) return;
+    if (RaditAtteikumu(c, e)) return;
     const auto* d = dynamic_cast<const db::Error*>(&e);
     if (d && d->isConnectionLost()) {
         qWarning().noquote() << tag << d->detail();
@@ -81,7 +88,7 @@ void MyErrorHandle(db::Connection& c, const QString& user, const QString& tag, c
     MyErrorHandle(c, user, tag, QString::fromUtf8(e.what()), d ? d->detail() : QString());
 }
 
-bool RaditAtteikumu(const std::exception& e) {
+bool RaditAtteikumu(db::Connection& c, const std::exception& e) {
     QString vardi;
     // the user's rights refuse it: the refusal's own words, no error row
     if (const auto* atteikums = dynamic_cast<const TiesibuAtteikums*>(&e))
@@ -90,9 +97,16 @@ bool RaditAtteikumu(const std::exception& e) {
         vardi = aiznemts->message();
     // a save refused by the database while a killed run holds the firm is said as the job lock's refusal
     else if (const auto* d = dynamic_cast<const db::Error*>(&e))
-        vardi = AizturetasFirmasVardi(*d);
+        vardi = AizturetasFirmasVardi(c, *d);
     if (vardi.isEmpty()) return false;
     ui::msg().show(vardi, ProgrammasNosaukums(), ui::Icon::Warning);
+    return true;
+}
+
+bool AtteiktAizturetaFirma(db::Connection& c) {
+    const QString aiztur = AizturetasFirmasZina(c);
+    if (aiztur.isEmpty()) return false;
+    ui::msg().show(aiztur, ProgrammasNosaukums(), ui::Icon::Warning);
     return true;
 }
 
@@ -104,7 +118,7 @@ bool DzinejaVardi(const core::Error& e) {
 QString KlerkaKludasTeksts(db::Connection& c, const QString& user, const QString& tag, const core::Error& e,
                            const QString& neizdevas) {
     if (const auto* d = dynamic_cast<const db::Error*>(&e))
-        if (const QString vardi = AizturetasFirmasVardi(*d); !vardi.isEmpty()) return vardi;
+        if (const QString vardi = AizturetasFirmasVardi(c, *d); !vardi.isEmpty()) return vardi;
     if (!DzinejaVardi(e)) return e.message();
     InsertErrorDB(c, user, tag, e.detail());
     return neizdevas;

@@ -21,7 +21,7 @@ void UpdateTekAtlik(db::Connection& c, int prece, int nodala, double daudzums, c
                            {"NELEGALIZ", nelegaliz},
                            {"FLAG", flag}});
     } catch (const db::Error& e) {
-        AizturetasFirmasAtteikums(e);
+        AizturetasFirmasAtteikums(c, e);
         throw;
     }
 }

@@ -336,7 +336,7 @@ std::vector<int> rakstitPaketi(db::Connection& c, const QString& lietotajs,
     try {
         q.open();
     } catch (const db::Error& e) {
-        AizturetasFirmasAtteikums(e);
+        AizturetasFirmasAtteikums(c, e);
         throw;
     }
     std::vector<int> isn;
@@ -458,7 +458,7 @@ int IerakstitRindu(DokumentaSaglabasana& dokuments, const Rinda& r, const QStrin
             return rakstitRinduVieniba(r, dokuments);
         } catch (const db::Error& e) {
             // a run holding the firm refuses every try alike: the whole document, at once
-            AizturetasFirmasAtteikums(e);
+            AizturetasFirmasAtteikums(dokuments.savienojums(), e);
             if (!e.isLockConflict()) {
                 kluda = e.message();
                 if (meginajums++ < MeginajumuSkaits) Pauze()(MeginajumuPauze);
@@ -495,7 +495,7 @@ int IerakstitVienreiz(DokumentaSaglabasana& dokuments, const Rinda& r) {
         return rakstitRinduVieniba(r, dokuments);
     } catch (const db::Error& e) {
         if (e.isLockConflict()) throw Konflikts(dokuments.savienojums(), r.prece);
-        AizturetasFirmasAtteikums(e);
+        AizturetasFirmasAtteikums(dokuments.savienojums(), e);
         throw;
     }
 }

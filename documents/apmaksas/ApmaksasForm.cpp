@@ -923,6 +923,8 @@ double TApmaksas::AprekinatAtlasitoSummu() {
 }
 
 void TApmaksas::BtNewClick() {
+    // a held firm writes no payment: told before the clerk fills a header
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     chkAvanss->setChecked(false);
     m_stavoklis = Stavoklis::Jauns;
     m_ievade = Apmaksa();
@@ -939,6 +941,7 @@ void TApmaksas::BtNewClick() {
 void TApmaksas::BtEditClick() {
     chkAvanss->setChecked(false);
     if (tekosaApmaksa() == 0) return;
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     if (m_ievade.datums.isValid() && !DienaNavBloketa(Sesija, m_ievade.datums)) {
         ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                                      QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!")));
@@ -978,6 +981,8 @@ void TApmaksas::nemtKlientaVeidu(int veids) {
 
 void TApmaksas::BtSaveClick() {
     if (m_stavoklis == Stavoklis::Skatit) return;
+    // a payment typed before a killed data reduction held the firm: said once, before its questions
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     setFocus();
     nolasitIevadi();
     ParbaudesVide v;
@@ -1023,6 +1028,7 @@ void TApmaksas::BtSaveClick() {
             atslega = SaglabatJaunuApmaksu(c, Sesija.LietotajaDati(), m_ievade, r, iez, valutaUzPavadz,
                                            paraduOpcijas());
         } catch (const std::exception& e) {
+            if (RaditAtteikumu(c, e)) return;
             ui::msg().show(TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("BtSaveClick10"),
                                          QStringLiteral("Apmaksu saglabāt neizdevās !!!")) +
                            QLatin1Char(' ') + QString::fromUtf8(e.what()));
@@ -1033,7 +1039,8 @@ void TApmaksas::BtSaveClick() {
         try {
             SaglabatLabotoApmaksu(c, Sesija.LietotajaDati(), m_ievade, m_vecais);
         } catch (const std::exception& e) {
-            MyErrorHandle(Sesija, QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
+            if (!RaditAtteikumu(c, e))
+                MyErrorHandle(Sesija, QStringLiteral("TApmaksas::BtSaveClick"), QString::fromUtf8(e.what()));
             return;
         }
         atslega = m_ievade.isn;
@@ -1053,6 +1060,7 @@ void TApmaksas::BtDeleteClick() {
     }
     const std::vector<qint64> atslegas = grdO_APMAKS->markedOrCurrentKeys();
     db::Connection& c = *Sesija.ZOVADE_DB;
+    if (AtteiktAizturetaFirma(c)) return;
     std::vector<qint64> parbaudit = atslegas;
     parbaudit.push_back(tekosaApmaksa());
     for (qint64 k : parbaudit) {
@@ -1073,9 +1081,10 @@ void TApmaksas::BtDeleteClick() {
         for (qint64 k : atslegas)
             DzestApmaksu(c, Sesija.LietotajaDati(), int(k));
     } catch (const std::exception& e) {
-        ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
-                                     QStringLiteral("Dzēšana netiks izdarīta !!!")) +
-                       QString::fromUtf8(e.what()));
+        if (!RaditAtteikumu(c, e))
+            ui::msg().show(TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
+                                         QStringLiteral("Dzēšana netiks izdarīta !!!")) +
+                           QString::fromUtf8(e.what()));
     }
     MakeO_APMAKSSQL(0, false);
     IestatitPogas();
@@ -1083,6 +1092,7 @@ void TApmaksas::BtDeleteClick() {
 
 void TApmaksas::BtParpalikumsClick() {
     const int isn = tekosaApmaksa();
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     const std::vector<ParadaRinda> iez = iezimetasRindas();
     bool tikaiIez = false;
     if (!iez.empty() && !chkVisuKlGrupu->isChecked() && m_ievade.parpalikums > 0)

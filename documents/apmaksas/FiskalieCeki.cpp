@@ -45,6 +45,16 @@ CekaFails SagatavotCeku(db::Connection& c, const Lietotajs& l, const Apmaksa& a,
                                                    "nevar !!!"));
         return f;
     }
+    // a STORNO takes back a sale the register recorded: of money the firm paid out, only a refund to a
+    // buyer was one
+    if (veids == CekaVeids::Storno && a.puse == 1 &&
+        db::scalar<QString>(c, QStringLiteral("SELECT PIRCEJS FROM N_KLIENT WHERE ISN = :K"),
+                            {{"K", a.klients}}, QString()) != QLatin1String("T")) {
+        f.atteikums = TranslateLine(QStringLiteral("Apmaksas"), QStringLiteral("CeksCHD3010_4"),
+                                    QStringLiteral("Šī ir apmaksa piegādātājam: STORNO čeku izsist var tikai "
+                                                   "par naudu, kas atmaksāta pircējam !!!"));
+        return f;
+    }
     f.mape = db::scalar<QString>(c, QStringLiteral("SELECT KASE_DIR FROM N_DEPART WHERE ISN = :N"),
                                  {{"N", a.nodala}}, QString());
     if (f.mape.isEmpty()) {

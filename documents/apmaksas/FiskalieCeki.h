@@ -30,7 +30,7 @@ struct CekaFails {
 // The receipt of the payment as the register holds it (saved or being entered), for user `l`: refused
 // (TiesibuAtteikums) before anything is read unless the rights table lets `l` print receipts. The
 // register records sales, so a sale or a deposit taken on a payment the firm made is refused with
-// the reason in `atteikums`.
+// the reason in `atteikums`, and so is a STORNO of one, unless that payment is a refund to a buyer.
 CekaFails SagatavotCeku(db::Connection& c, const Lietotajs& l, const Apmaksa& a, CekaVeids veids);
 
 // The driver program in the folder, a workstation setting ("3010s.bat" unless set).

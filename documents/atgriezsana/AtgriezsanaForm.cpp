@@ -761,6 +761,8 @@ void TAtgriezsana::fokuss(const QString& vards) {
 
 void TAtgriezsana::BtNewClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
+    // a held firm writes no return: told before a number is given and a header typed
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     if (!g.active()) MakeO_PAVADZSQL(0, false);
     g.insert();
     g.field(u"ISAGENTS").setValue(LastIsAgents);
@@ -795,6 +797,7 @@ void TAtgriezsana::BtNewClick() {
 void TAtgriezsana::BtEditClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     if (!g.active() || g.isEmpty()) return;
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     if (!DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtEditClick"),
                 QStringLiteral("Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
@@ -825,6 +828,9 @@ void TAtgriezsana::BtSaveClick() {
         fokuss(k.fokuss);
         return;
     }
+    // a header typed before a killed data reduction held the firm: said once, before its number's range is
+    // touched, the header kept as typed
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     const bool jauns = g.state() == db::DataSet::State::Insert;
     LastIsNodala = g.field(u"ISNODALA").asInt();
     LastIsAgents = g.field(u"ISAGENTS").asInt();
@@ -835,7 +841,7 @@ void TAtgriezsana::BtSaveClick() {
     try {
         isn = AtgrSaglabatGalvu(Sesija, g, NodalaPirmsLabosanas, Sesija.LietotajaVards, jautat);
     } catch (const core::Error& e) {
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(m_dati->conn(), e))
             MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::BtSaveClick"),
                           TranslateLine(QStringLiteral("TParcenosana"),
                                         QStringLiteral("InsertInParcenosanaM1"),
@@ -866,6 +872,7 @@ void TAtgriezsana::BtDeleteClick() {
                 QStringLiteral("Nav datu, ko dzēst !!!"));
         return;
     }
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     if (!DienaNavBloketa(Sesija, g.field(u"DATUMS").asDate())) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),
                 QStringLiteral("Datums ir bloķēts, dzēšanu izdarīt nedrīkst !!!"));

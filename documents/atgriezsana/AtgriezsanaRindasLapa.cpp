@@ -247,6 +247,8 @@ void TAtgriezsana::IestatitRinduPogas() {
 
 void TAtgriezsana::BtNewPRClick() {
     if (AktivaAtgriezsana == 0 || !TiesibasJauns) return;
+    // a held firm writes no line: told before the clerk types one
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     RindasRezims = RindasStavoklis::Jauna;
     VecaRinda = {};
     KastesEAN.clear();
@@ -265,6 +267,7 @@ void TAtgriezsana::BtNewPRClick() {
 void TAtgriezsana::BtEditPRClick() {
     const db::DataSet& ds = m_dati->O_PRECE;
     if (!ds.active() || ds.isEmpty() || !TiesibasLabot) return;
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     rinduPanelisNoRindas();
     KastesEAN.clear();
     RindasRezims = RindasStavoklis::Labo;
@@ -357,9 +360,10 @@ void TAtgriezsana::BtSavePRClick() {
         isn = AtgrSaglabatRindu(Sesija, m_dati->conn(), Sesija.LietotajaDati(), Sesija.FirmasDati(), r, g,
                                 VecaRinda);
     } catch (const core::Error& e) {
-        MyErrorHandle(
-            Sesija, QStringLiteral("TAtgriezsana::BtSavePRClick"),
-            TranslateLine(QStringLiteral("TAtgriezsana"), QStringLiteral("BtSavePRClickM1"), e.message()));
+        if (!RaditAtteikumu(m_dati->conn(), e))
+            MyErrorHandle(Sesija, QStringLiteral("TAtgriezsana::BtSavePRClick"),
+                          TranslateLine(QStringLiteral("TAtgriezsana"), QStringLiteral("BtSavePRClickM1"),
+                                        e.message()));
         return;
     }
     RindasRezims = RindasStavoklis::Skata;
@@ -379,6 +383,7 @@ void TAtgriezsana::BtDeletePRClick() {
                 QStringLiteral("Nav datu, ko dzēst !!!"));
         return;
     }
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     const AtgrRindasGalva g = rindasGalva();
     if (!DienaNavBloketa(Sesija, g.datums)) {
         paradit(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick12"),

@@ -61,7 +61,7 @@ int adPostet(db::Connection& c, F post, const QString& forma, const QString& ats
         } catch (const db::Error& e) {
             if (e.isLockConflict()) throw;
             // a held firm refuses every try alike: said at once, in its own words
-            AizturetasFirmasAtteikums(e);
+            AizturetasFirmasAtteikums(c, e);
             if (meginajums >= kPostaMeginajumi)
                 throw RindaNeizdevas(TranslateLine(forma, atslega, QString::fromUtf8(teksts)) +
                                      QStringLiteral("\n") + e.message());

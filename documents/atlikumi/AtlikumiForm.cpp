@@ -1139,7 +1139,7 @@ void TAtlikumi::BtSavePRClick() {
         MyErrorHandle(Sesija, QStringLiteral("TAtlikumi::BtSavePRClick"), e.message(), e.detail());
         return;
     } catch (const DarbsAiznemts& e) {
-        RaditAtteikumu(e);
+        RaditAtteikumu(m_dati->conn(), e);
         return;
     }
     if (jauna) Pedeja3DVieta = r.vieta3d;

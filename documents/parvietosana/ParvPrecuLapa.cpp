@@ -170,6 +170,8 @@ void To_parpav::rindaUzLaukiem() {
 }
 
 void To_parpav::BtNewPRClick() {
+    // a held firm writes no line: told before the clerk types one
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     EdArtikuls->clear();
     shZovadeNosaukums->clear();
     m_kastesKods.clear();
@@ -192,6 +194,7 @@ void To_parpav::BtNewPRClick() {
 
 void To_parpav::BtEditPRClick() {
     if (!O_PARPRC.active() || O_PARPRC.row() < 0) return;
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     m_kastesKods.clear();
     m_rinda = Stavoklis::Labot;
     ParvRinda& r = m_rindasDati;
@@ -366,8 +369,9 @@ void To_parpav::BtSavePRClick() {
     try {
         ParvSaglabatRindu(Sesija, r, g, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        MyErrorHandle(Sesija, QStringLiteral("To_parpav::BtSavePRClick"),
-                      plTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
+        if (!RaditAtteikumu(*Sesija.ZOVADE_DB, e))
+            MyErrorHandle(Sesija, QStringLiteral("To_parpav::BtSavePRClick"),
+                          plTl("To_parpav", "MakeO_PAVADZSQL_M1", "Kļūda:\n") + e.message());
         return;
     }
     m_rinda = Stavoklis::Skatit;
@@ -384,6 +388,7 @@ void To_parpav::BtDeletePRClick() {
         ui::msg().show(plTl("Parcenosana", "BtDeleteClick1", "Nav datu, ko dzēst !!!"));
         return;
     }
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     const ParvRindasGalva g = precuGalva();
     if (const QString n = ParvRindasDzestNedrikst(Sesija, g); !n.isEmpty()) {
         ui::msg().show(n);
@@ -438,7 +443,7 @@ void To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click() {
         ParvSertifikatuRindas(Sesija, m_rindasDati, precuGalva(), Sesija.LietotajaVards, s,
                               ievads->Sertifikati, [](const QString& t) { ui::msg().show(t); });
     } catch (const core::Error& e) {
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(*Sesija.ZOVADE_DB, e))
             MyErrorHandle(
                 Sesija, QStringLiteral("To_parpav::SertifiktuIMEIpievienoanasarakstaveid1Click"),
                 plTl("TParcenosana", "InsertInParcenosanaM1", "Saglabāt neizdevās, mēģinat vēlreiz !!!\n") +

@@ -92,7 +92,7 @@ void To_parpav::DrukatPavadzimi(bool ainava) {
 void To_parpav::BtKopetClick() {
     const int isn = pdTekosa(O_PARPAV);
     // the button is grey without the right; a shortcut or a stale state still meets this check
-    if (isn == 0 || !TiesJauns) return;
+    if (isn == 0 || !TiesJauns || AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("o_parpav"), QStringLiteral("BtKopetClick1"),
                                     QStringLiteral("Vai tiešām vēlaties kopēt šo pavadzīmi ?")),
                       {}, ui::Yes | ui::No, ui::No) != ui::Yes)
@@ -340,7 +340,7 @@ void To_parpav::Attrtprbaudesdaudzumu1Click() {
 
 void To_parpav::Prvietoananosaraksta1Click() {
     const ParvRindasGalva g = ParvRinduGalva(Sesija, PrecuLapasPavadzime);
-    if (g.Isn == 0 || !TiesJauns) return;
+    if (g.Isn == 0 || !TiesJauns || AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     // the day and lock first, so nothing is picked for a transfer that cannot take it
     if (const QString a = ParvNoSaraksta(Sesija, g, Sesija.LietotajaVards, {}, nullptr); !a.isEmpty()) {
         ui::msg().show(a);
@@ -377,7 +377,7 @@ void To_parpav::Prvietoananosaraksta1Click() {
 
 void To_parpav::NoMirdex1Click() {
     const ParvRindasGalva g = ParvRinduGalva(Sesija, PrecuLapasPavadzime);
-    if (g.Isn == 0 || !TiesJauns) return;
+    if (g.Isn == 0 || !TiesJauns || AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     reg::RegKey k;
     const QString atslega = reg::root() + QStringLiteral("\\Mirdex");
     const QString iepriekseja = k.openKey(atslega, false) && k.valueExists(QStringLiteral("Katalogs"))

@@ -784,6 +784,8 @@ ParvGalva To_parpav::galvaNoLaukiem() const {
 }
 
 void To_parpav::JaunaPavadzime(ParvVeids veids) {
+    // a held firm writes no transfer: told before a number is given
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     m_galva = Stavoklis::Jauns;
     m_labojama = ParvGalva{};
     m_labojama.NodalaNo = LastIsNodalaNo;
@@ -820,6 +822,7 @@ void To_parpav::JaunaPavadzime(ParvVeids veids) {
 
 void To_parpav::BtEditClick() {
     if (!O_PARPAV.active() || O_PARPAV.row() < 0) return;
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     const ParvGalva g = ParvLasitGalvu(GalvenaisSavienojums(Sesija), O_PARPAV.field(u"ISN").asInt());
     if (!DienaNavBloketa(Sesija, g.Datums)) {
         ui::msg().show(pTl("Parcenosana", "BtEditClick", "Datums ir bloķēts, labošanu izdarīt nedrīkst !!!"));
@@ -863,6 +866,8 @@ void To_parpav::BtNodalaUzClick() {
 void To_parpav::BtSaveClick() {
     m_fokusaPoga->setFocus();
     if (m_galva == Stavoklis::Skatit) return;
+    // a header typed before a killed data reduction held the firm: said once, the header kept as typed
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     const bool jauns = m_galva == Stavoklis::Jauns;
     ParvGalva g = galvaNoLaukiem();
     if (jauns) g.Isn = 0;
@@ -871,7 +876,7 @@ void To_parpav::BtSaveClick() {
         k = ParvSaglabatGalvu(GalvenaisSavienojums(Sesija), Sesija.LietotajaDati(), g, LietotajaNodalas,
                               [this] { return JautatPZNumuruLoga(this); });
     } catch (const core::Error& e) {
-        ui::msg().show(e.message());
+        if (!RaditAtteikumu(*Sesija.ZOVADE_DB, e)) ui::msg().show(e.message());
         return;
     }
     if (k.Vertiba < 0) {
@@ -902,6 +907,7 @@ void To_parpav::BtSaveClick() {
 
 void To_parpav::BtDeleteClick() {
     const int isn = O_PARPAV.active() && O_PARPAV.row() >= 0 ? O_PARPAV.field(u"ISN").asInt() : 0;
+    if (isn > 0 && AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) return;
     if (const QString n = ParvGalvuDzestNedrikst(GalvenaisSavienojums(Sesija), isn); !n.isEmpty()) {
         ui::msg().show(n);
         return;

@@ -183,6 +183,8 @@ void TPasutijumi::galvaNoLaukiem() {
 void TPasutijumi::JaunsPasutijums(int rezims) {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (g.editing() || !VarJauns) return;
+    // a held firm writes no order: told before a department is asked and a number given
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     if (rezims == 2) {
         const int n = PickKey(Window("NodalasSar"), this, LastIsNodala);
         if (n > 0) LastIsNodala = n;
@@ -216,6 +218,7 @@ void TPasutijumi::JaunsPasutijums(int rezims) {
 void TPasutijumi::btEditClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     if (g.editing() || !g.active() || g.isEmpty()) return;
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     const bool atlauts =
         db::scalar<QString>(PasutijumiDati->conn(), QStringLiteral("SELECT LAUTPASUTBLOKDAT FROM N_ISI2"))
             .trimmed() == u"T";
@@ -253,6 +256,8 @@ void TPasutijumi::btSaveClick() {
         grdO_PASPAV->setFocus();
         return;
     }
+    // a header typed before a killed data reduction held the firm: said once, the header kept as typed
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     PasutAtmina a = atmina();
     PasutKontrolesVide v;
     v.lietotajaNodalas = LietotajaNodalas;
@@ -266,8 +271,14 @@ void TPasutijumi::btSaveClick() {
     int isn = 0;
     bool jauna = false;
     if (g.editing()) {
-        const PasutSaglabasana s =
-            PasutSaglabatGalvu(Sesija, g, VecaGalva, a, Sesija.LietotajaVards, v.jautat);
+        PasutSaglabasana s;
+        try {
+            s = PasutSaglabatGalvu(Sesija, g, VecaGalva, a, Sesija.LietotajaVards, v.jautat);
+        } catch (const core::Error& e) {
+            // a held firm's refusal is said as it is, the header kept as typed
+            if (!RaditAtteikumu(PasutijumiDati->conn(), e)) throw;
+            return;
+        }
         atcereties(a);
         isn = s.isn;
         jauna = s.jauna;
@@ -304,6 +315,7 @@ bool TPasutijumi::dzestArBloku(const std::function<void()>& dzest, const QString
                         QStringLiteral("Pasūtījumu pašlaik labo cita darbstacija.\nVai mēģināt vēlreiz ?")),
                     QString(), ui::Yes | ui::No, ui::No) == ui::Yes)
                 continue;
+            if (RaditAtteikumu(PasutijumiDati->conn(), e)) return false;
             MyErrorHandle(Sesija, tags,
                           TranslateLine(QStringLiteral("Parcenosana"), QStringLiteral("BtDeleteClick3"),
                                         QStringLiteral("Dzēšana netiks izdarīta !!!")) +
@@ -317,6 +329,7 @@ void TPasutijumi::btDeleteClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     db::Connection& c = PasutijumiDati->conn();
     const int isn = g.active() && !g.isEmpty() ? g.field(u"ISN").asInt() : 0;
+    if (isn > 0 && AtteiktAizturetaFirma(c)) return;
     if (const PasutKluda k = PasutDzesanasKontrole(c, isn)) {
         raditKludu(k);
         return;

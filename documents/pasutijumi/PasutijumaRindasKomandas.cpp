@@ -161,6 +161,8 @@ void TPasutijumi::rinduFokuss(const QString& vards) {
 
 void TPasutijumi::btNewPRClick() {
     if (PasutijumaISN == 0) return;
+    // a held firm writes no line: told before the clerk types one
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
     db::DataSet& r = PasutijumiDati->O_PRECE;
     if (!r.active()) AtvertPasutijumaRindas(0);
@@ -192,6 +194,7 @@ void TPasutijumi::btNewPRClick() {
 void TPasutijumi::btEditPRClick() {
     db::DataSet& r = PasutijumiDati->O_PRECE;
     if (!r.active() || r.isEmpty()) return;
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     r.edit();
     m_kastesKonvertetas = false;
     IestatitPrecuPogas();
@@ -346,7 +349,7 @@ void TPasutijumi::btSavePRClick() {
         s = PasutSaglabatRindu(Sesija, c, Sesija.LietotajaDati(), Sesija.FirmasDati(), PasutijumaISN, rinda,
                                v);
     } catch (const db::Error& e) {
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(c, e))
             MyErrorHandle(Sesija, QStringLiteral("TPasutijumi::btSavePRClick"),
                           TranslateLine(QStringLiteral("TParcenosana"),
                                         QStringLiteral("InsertInParcenosanaM1"),
@@ -378,6 +381,7 @@ void TPasutijumi::btDeletePRClick() {
     db::DataSet& r = PasutijumiDati->O_PRECE;
     db::Connection& c = PasutijumiDati->conn();
     const int tekosa = r.active() && !r.isEmpty() ? r.field(u"ISN").asInt() : 0;
+    if (tekosa > 0 && AtteiktAizturetaFirma(c)) return;
     if (const PasutKluda k = PasutRinduDzesanasKontrole(c, PasutijumaISN, tekosa)) {
         ui::msg().show(rkTeksts(k));
         return;
@@ -410,6 +414,7 @@ void TPasutijumi::shMekletEnter() {
 
 void TPasutijumi::btNoSarakstaClick() {
     db::Connection& c = PasutijumiDati->conn();
+    if (AtteiktAizturetaFirma(c)) return;
     if (const PasutKluda k = PasutNoSarakstaKontrole(c, PasutijumaISN)) {
         ui::msg().show(rkTeksts(k));
         return;

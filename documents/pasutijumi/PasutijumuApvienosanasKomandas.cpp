@@ -1,4 +1,5 @@
 // The orders register's commands on several orders at once: merge, transfers, copy, moved lines.
+#include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "documents/pasutijumi/ParvVisuPasutForm.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
@@ -90,6 +91,7 @@ void TPasutijumi::ParvietotClick() {
 
 void TPasutijumi::btKopetClick() {
     db::DataSet& g = PasutijumiDati->O_PAVADZ;
+    if (AtteiktAizturetaFirma(PasutijumiDati->conn())) return;
     if (!apvJautat("btKopetClickQ1", "Vai tiešām vēlaties kopēt šo pasūtījumu ?")) return;
     int jauns = 0;
     try {

@@ -2,7 +2,6 @@
 #include "common/atlase/AtlasesNosacijumi.h"
 #include "common/data/Accessors.h"
 #include "common/data/Atlase.h"
-#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/Operacijas.h"
@@ -1338,10 +1337,7 @@ void To_pavadz::fokuss(const QString& vards) {
 void To_pavadz::BtNewClick() {
     db::DataSet& g = m_dati->O_PAVADZ;
     // a held firm writes no receiving: no internal number is spent on it, and the clerk is told once
-    if (const QString aiztur = AizturetasFirmasZina(m_dati->conn()); !aiztur.isEmpty()) {
-        RaditAtteikumu(DarbsAiznemts(aiztur));
-        return;
-    }
+    if (AtteiktAizturetaFirma(m_dati->conn())) return;
     if (!g.active()) MakeO_PAVADZSQL(0, false);
     InterNrNoNodalas = false;
     QString nr;
@@ -1588,7 +1584,7 @@ void To_pavadz::BtSavePRClick() {
     try {
         isn = SaglabatRindu(Sesija, r, rg, {VecaPrece, VecaisDaudzums}, Sesija.LietotajaVards);
     } catch (const core::Error& e) {
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(*Sesija.ZOVADE_DB, e))
             MyErrorHandle(Sesija, QStringLiteral("To_pavadz::BtSavePRClick"),
                           TranslateLine(QStringLiteral("TParcenosana"),
                                         QStringLiteral("InsertInParcenosanaM1"),
@@ -1693,10 +1689,7 @@ void To_pavadz::BtSaveClick() {
     db::Connection& c = m_dati->conn();
     // a held firm writes no receiving header whose lines it would refuse: said once, the header kept as
     // typed
-    if (const QString aiztur = AizturetasFirmasZina(c); !aiztur.isEmpty()) {
-        RaditAtteikumu(DarbsAiznemts(aiztur));
-        return;
-    }
+    if (AtteiktAizturetaFirma(c)) return;
     const double apmaksa = g.field(u"APMAKS_SUM").asDouble();
     const QString piezime = apmaksa != Veca.apmaksa
                                 ? core::format(u"Apmaksas=%10.2f->%10.2f", {Veca.apmaksa, apmaksa})

@@ -157,7 +157,7 @@ void PavadzSertifSarakstsKomanda(To_pavadz* f) {
         }
     } catch (const core::Error& e) {
         if (r.editing()) r.cancel();
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(*f->Sesija.ZOVADE_DB, e))
             MyErrorHandle(f->Sesija, QStringLiteral("To_pavadz::SertifiktuIMEIpievienoanasarakstaveid1Click"),
                           TranslateLine(QStringLiteral("TParcenosana"),
                                         QStringLiteral("InsertInParcenosanaM1"),

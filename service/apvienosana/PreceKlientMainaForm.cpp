@@ -390,8 +390,9 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
         no = BankaNo, uz = BankaUz, dzest = chkDzesBanka->isChecked();
         break;
     }
-    if (!Parbaudit(v, no, uz, false)) return;
+    // a held firm, or one whose data reduction is unfinished, is told before the fields are asked for
     if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.Mainit"))) return;
+    if (!Parbaudit(v, no, uz, false)) return;
     // a merge cannot be undone: the clerk sees both items it joins before it runs
     const auto nosaukums = [&](int k) {
         return GetNotUseString(*m_s.c, MetaTabula(v), k, QStringLiteral("GNOS")).trimmed();
@@ -435,6 +436,7 @@ void TPreceKlientMaina::Mainit(ApvienosanasVeids v) {
 }
 
 bool TPreceKlientMaina::AttirisanaNeattur(const QString& tag) {
+    if (AtteiktAizturetaFirma(*m_s.c)) return false;
     try {
         AtteiktPirmsNepabeigtasAttirisanas(*m_s.c, DarbaVeidi::Apvienosana);
     } catch (const std::exception& e) {
@@ -472,6 +474,7 @@ void TPreceKlientMaina::btAtlasePecParamClick() {
 
 void TPreceKlientMaina::btMainitZovadeClick() {
     if (!m_s.c || m_darbs) return;
+    if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.btMainitZovadeClick"))) return;
     const bool atlase = AtlaseNoDialoga || AtlaseNoOperacijam;
     if (!Parbaudit(ApvienosanasVeids::Prece, atlase ? 0 : PreceNo, PreceUz, atlase)) {
         (PreceUz == 0 && (atlase || PreceNo > 1) ? btPreceUz : btPreceNo)->setFocus();
@@ -499,7 +502,6 @@ void TPreceKlientMaina::btMainitZovadeClick() {
     }
     std::erase(preces, PreceUz);
     std::erase(preces, 1);
-    if (!AttirisanaNeattur(QStringLiteral("TPreceKlientMaina.btMainitZovadeClick"))) return;
     if (!Jautat(TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btMainitZovadeClickQ1"),
                               QStringLiteral("Vai tiešām vēlaties veikt preču maiņu atlasītajām precēm ?")) +
                 QStringLiteral(" (%1)").arg(preces.size())))
@@ -543,6 +545,8 @@ void TPreceKlientMaina::Apvienotaarviendiem2artikuliem1Click() {
 
 void TPreceKlientMaina::btDzestKlientusClick() {
     if (!m_s.c || m_darbs) return;
+    // a held firm deletes no client: its data reduction writes every client's opening balance
+    if (AtteiktAizturetaFirma(*m_s.c)) return;
     if (!Jautat(TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btDzestKlientusClickQ1"),
                               QStringLiteral("Vai tiešām vēlaties dzēst tukšos klientus ?"))))
         return;
@@ -609,6 +613,7 @@ void TPreceKlientMaina::btDzestNeaktivasZovadeClick() {
 
 void TPreceKlientMaina::btDzestPasutijumusClick() {
     if (!m_s.c || m_darbs) return;
+    if (AtteiktAizturetaFirma(*m_s.c)) return;
     if (!Jautat(
             TranslateLine(QStringLiteral("PreceKlientMaina"), QStringLiteral("btDzestPasutijumusClickQ1"),
                           QStringLiteral("Vai tiešām vēlaties dzēst pāsūtījumus ? \n Tas ir neatgriezenisks "

@@ -2,6 +2,7 @@
 #include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Tiesibas.h"
 
+#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/Valodas.h"
 #include "common/logi/TulkotLogu.h"
@@ -96,6 +97,15 @@ void TInvIzlidz::activated() {
 }
 
 void TInvIzlidz::btIzlidzinatClick() {
+    if (!m_s.c) return;
+    // a held firm, or one whose data reduction is unfinished, is told before the fields are asked for
+    if (AtteiktAizturetaFirma(*m_s.c)) return;
+    try {
+        AtteiktPirmsNepabeigtasAttirisanas(*m_s.c, DarbaVeidi::Izlidzinasana);
+    } catch (const std::exception& e) {
+        Kluda(QStringLiteral("TInvIzlidz.btIzlidzinatClick"), e);
+        return;
+    }
     const auto zina = [](const QString& teksts) { ui::msg().show(teksts, QString(), ui::Icon::Warning); };
     const int pircejs = cmbKlientiPircejs->currentData().toInt();
     const int piegadatajs = cmbKlientiPiegadat->currentData().toInt();

@@ -100,6 +100,11 @@ void TNoKases::showEvent(QShowEvent* e) {
 }
 
 void TNoKases::nolasit(int rezims) {
+    // a held firm books no sale: told before the register's file is read
+    if (Sesija.ZOVADE_DB && AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) {
+        done(QDialog::Rejected);
+        return;
+    }
     const qint64 pavadzime = property("Pavadzime").toLongLong();
     if (KasesLasitajsIr(KasesAparats) && Sesija.ZOVADE_DB && pavadzime > 0) {
         KasesVide v;

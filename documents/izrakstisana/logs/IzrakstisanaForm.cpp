@@ -1,7 +1,6 @@
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "common/aprekini/KlprecInfo.h"
 #include "common/data/Accessors.h"
-#include "common/data/DarbaSledzene.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/RakstitajuTiesibas.h"
@@ -885,9 +884,8 @@ void TIzrakstisana::JaunaPavadzime(int avots) {
     g.Lietotajs = Sesija.LietotajaVards;
     g.Ievadits = core::now();
     // a held firm writes no header of a sale: no number is spent on it, and the clerk is told once
-    if (const QString aiztur = AizturetasFirmasZina(*Sesija.ZOVADE_DB); !aiztur.isEmpty()) {
+    if (AtteiktAizturetaFirma(*Sesija.ZOVADE_DB)) {
         Dati->O_PAVADZ.cancelPending();
-        RaditAtteikumu(DarbsAiznemts(aiztur));
         return;
     }
     try {

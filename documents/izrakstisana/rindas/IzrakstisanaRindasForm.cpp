@@ -507,7 +507,7 @@ void TIzrakstisana::BtSavePRClick() {
         isn = SaglabatRindu(Dati->conn(), Sesija, Sesija.LietotajaDati(), Sesija.FirmasDati(), v, g, sg);
     } catch (const core::Error& e) {
         // the line stays as it was typed, nothing of it stored
-        if (!RaditAtteikumu(e))
+        if (!RaditAtteikumu(Dati->conn(), e))
             ui::msg().show(TranslateLine(QStringLiteral("TParcenosana"),
                                          QStringLiteral("InsertInParcenosanaM1"),
                                          QStringLiteral("Saglabāt neizdevās, mēģinat vēlreiz !!!\n")) +

@@ -18,17 +18,23 @@ struct ZinuValoda {
 const ZinuValoda kValodas[] = {
     {"EN",
      "Data reduction to 01.01.2026 was not finished: its workstation stopped in its middle (the program was "
-     "interrupted, the power or the computer failed), so until it ends no document that changes the stock is "
-     "saved on any workstation. The administrator should run the data reduction again to the same date "
-     "(Service → Data copying with reduction) to its end.",
+     "interrupted, the power or the computer failed). Until it ends, no workstation saves, changes or "
+     "deletes "
+     "documents that change the stock (receiving, sales, transfer and return waybills, stock-taking and "
+     "repricing acts), orders, payments or clients' opening balances, nor deletes clients. The administrator "
+     "ends it by running the data reduction again to the same date (Service → Data copying with reduction) "
+     "to "
+     "its end: if that is not you, tell the administrator.",
      "The FTP server did not accept the files (2 of 2): WWW_Atlikumi.XML, CRC.XML", " and 1 more",
      "Do you really want to merge the marked orders ?"},
     {"RU",
      "Очистка данных на 01.01.2026 не была завершена: её рабочее место прекратило работу посреди неё "
-     "(программа "
-     "была прервана, пропало питание или отказал компьютер), поэтому до её окончания ни один документ, "
-     "изменяющий остатки товаров, не сохраняется ни на одном рабочем месте. Администратору следует снова "
-     "запустить очистку данных на ту же дату (Сервис → Копирование данных с очисткой) до её окончания.",
+     "(программа была прервана, пропало питание или отказал компьютер). До её окончания ни на одном рабочем "
+     "месте не сохраняются, не изменяются и не удаляются документы, изменяющие остатки товаров (накладные "
+     "получения, выписки, перемещения и возврата, акты инвентаризации и переоценки), заказы, оплаты и "
+     "начальные сальдо клиентов, и не удаляются клиенты. Её завершает администратор, снова запустив очистку "
+     "данных на ту же дату (Сервис → Копирование данных с очисткой) до её окончания: если это не вы, "
+     "сообщите ему.",
      "FTP-сервер не принял файлы (2 из 2): WWW_Atlikumi.XML, CRC.XML", " и ещё 1",
      "Вы действительно хотите объединить отмеченные заказы ?"},
 };
@@ -53,7 +59,8 @@ TEST_F(KlerkaDiena, TheHeldFirmTheRefusedFilesAndTheMergeQuestionSpeakTheLanguag
     ASSERT_GE(rinda, 0);
     for (const ZinuValoda& v : kValodas) {
         testlib::IzveletiesValodu(z->dati, QString::fromLatin1(v.valoda));
-        EXPECT_EQ(AizturetaFirmaTeksts(DarbaNosaukumaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2026"))),
+        // the run's Latvian name as its lock's row stores it, said in the session's language
+        EXPECT_EQ(AizturetaFirmaTeksts(QStringLiteral("Datu attīrīšana uz 01.01.2026")),
                   QString::fromUtf8(v.aizturets));
         EXPECT_EQ(NepienemtiFaili({QStringLiteral("WWW_Atlikumi.XML"), QStringLiteral("CRC.XML")}, 2),
                   QString::fromUtf8(v.nepienemti));

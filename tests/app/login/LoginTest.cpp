@@ -3,12 +3,15 @@
 #include "app/Sakums.h"
 #include "app/StartForm.h"
 #include "common/data/DarbaSledzene.h"
+#include "common/data/Kludas.h"
 #include "common/data/LietotajaAizsardziba.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/Proceduras.h"
 #include "common/data/SlepenasKolonnas.h"
 #include "common/helpers/Kodesana.h"
 #include "common/helpers/Paroles.h"
 #include "common/output/Excelexport.h"
+#include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Modal.h"
@@ -33,6 +36,7 @@
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <utility>
 
 // A registry with one database entry, the data module unconnected, as at program start.
 class Login : public PieteiksanasVide {
@@ -595,11 +599,13 @@ TEST(AizturetasFirmasBerns, HoldsTheReductionUntilKilled) {
 
 // A reduction whose workstation died holds the firm's stock, and every login is told so first, naming the
 // run and its day, until a run of it reaches its end; a run stopped on the way does not lift it, and one
-// running elsewhere holds nothing.
+// running elsewhere holds nothing. While the monitoring tables leave out the live run's connection, a save
+// then says what the login said: the run goes on, wait; and a rerun is refused as the job another
+// workstation runs.
 TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) {
     const QString vards = QStringLiteral("Datu attīrīšana uz 01.12.2026");
-    // one box: the hold first, then the run to finish
-    const QStringList zinas{AizturetaFirmaTeksts(vards) + QLatin1Char('\n') + NepabeigtaDarbaTeksts(vards)};
+    // one box: the hold, which names the run and who runs it again, and no second line to run it again
+    const QStringList zinas{AizturetaFirmaTeksts(vards)};
     const auto pieteikties = [&] { return Pieteikties(); };
     const auto aizture = [&] {
         auto c = tdb.connect();
@@ -621,7 +627,35 @@ TEST_F(Login, AReductionLeftByAKilledWorkstationIsToldAtLoginAsHoldingTheStock) 
                                                "SAV_KOPS) WHERE VEIDS = 'DATU_ATTIRISANA'"));
             c->shared().commit();
             EXPECT_EQ(db::scalar<QString>(*c, "SELECT DARBS FROM ZV_AIZTURETA_FIRMA"), vards);
+            // the holder lives: its lock tells so after the engine's shortest wait
+            const int gaida = std::exchange(DarbaSledzene::gaidaGonesTuretajuS(), 1);
+            const auto atjaunot = qScopeGuard([gaida] { DarbaSledzene::gaidaGonesTuretajuS() = gaida; });
             EXPECT_EQ(pieteikties(), dziva);
+            // a line's stock through the writers, and a row a window's save wrote, refused by the database
+            try {
+                UpdateTekAtlik(*c, 2, 2, 1, QStringLiteral("F"), 1);
+                ADD_FAILURE() << "the stock moved over the held firm";
+            } catch (const DarbsAiznemts& e) {
+                EXPECT_EQ(e.message(), dziva.first());
+            }
+            c->shared().rollbackRetaining();
+            try {
+                c->executeImmediate(QStringLiteral("INSERT INTO O_PAVOUT DEFAULT VALUES"));
+                ADD_FAILURE() << "a sale was written over the held firm";
+            } catch (const db::Error& e) {
+                EXPECT_EQ(KlerkaKludasTeksts(*c, QStringLiteral("ADMIN"), QStringLiteral("Tests"), e, {}),
+                          dziva.first());
+            }
+            c->shared().rollbackRetaining();
+            // and the run the clerk was told to wait for is the job another workstation runs
+            try {
+                DarbaSledzene s(*c, QStringLiteral("ADMIN"), DarbaVeidi::DatuAttirisana,
+                                QStringLiteral("Datu attīrīšana"), true);
+                ADD_FAILURE() << "a rerun took the live run's lock";
+            } catch (const DarbsAiznemts& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Šo darbu pašlaik veic cita darba vieta")))
+                    << e.message().toStdString();
+            }
             return true;
         })) << berns.izvade();
     }

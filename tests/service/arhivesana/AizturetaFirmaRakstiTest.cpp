@@ -167,7 +167,7 @@ TEST_F(AizturetaRakstisana, AKillInTheFoldsMonthSumsLetsNoRefusedSaveJoinItsRows
                                "(1, 103, '01.07.2025', 'F', 1, 1, 1, 1)"));
             ADD_FAILURE() << "a month sum was written over the killed run";
         } catch (const db::Error& e) {
-            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kAizturesVards));
+            EXPECT_EQ(AizturetasFirmasVardi(c(), e), AizturetaFirmaTeksts(kAizturesVards));
         }
         c().shared().rollbackRetaining();
     }
@@ -252,7 +252,7 @@ TEST_F(AizturetaRakstisana, ARestoredFilesAttachmentOfTheDeadHoldersNumberIsHeld
         tas->executeImmediate(QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(2, 2, 1, 'F', 1)"));
         ADD_FAILURE() << "the restored file's workstation moved stock over the killed run";
     } catch (const db::Error& e) {
-        EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaFirmaTeksts(kAizturesVards));
+        EXPECT_EQ(AizturetasFirmasVardi(*tas, e), AizturetaFirmaTeksts(kAizturesVards));
     }
     // and so is any other workstation of the restored file
     EXPECT_EQ(AizturetaFirma(*db::Connection::attach(testlib::FailaParametri(atjaunota))), kAizturesVards);
@@ -291,7 +291,7 @@ TEST_F(AizturetaRakstisana, ASecondDatabaseUserIsHeldAndToldWhy) {
             otrs->executeImmediate(QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(2, 2, 1, 'F', 1)"));
             ADD_FAILURE() << "the second user moved stock while it could not tell the run lives";
         } catch (const db::Error& e) {
-            EXPECT_EQ(AizturetasFirmasVardi(e), AizturetaNeredzotTeksts(kAizturesVards))
+            EXPECT_EQ(AizturetasFirmasVardi(*otrs, e), AizturetaNeredzotTeksts(kAizturesVards))
                 << e.detail().toStdString();
         }
         otrs->shared().rollbackRetaining();
