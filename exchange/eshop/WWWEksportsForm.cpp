@@ -452,8 +452,6 @@ void TWWWEksports::rdExpTipsClick() {
     const bool db = k == 1 || k == 2;
     for (const char* c : {"chkKlienti", "chkSpecCenas", "chkXML_UTF8"})
         chk(c)->setEnabled(true);
-    btExportAtlikumi->setEnabled(true);
-    btPZVesture->setEnabled(true);
     rdVestureTips->setEnabled(db);
     if (!db) rdVestureTips->setItemIndex(0);
     for (const char* c : {"chkAtlik1UnVairak", "chkGrupPec7Artikula", "chkTranspNoWeb", "chkMakeIzrakst"})
@@ -465,7 +463,10 @@ void TWWWEksports::rdExpTipsClick() {
 }
 
 void TWWWEksports::iespejotRakstisanu() {
-    btSutitKlasif->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
+    // the shop's stock, waybill history and classifiers are the shop exchange's writes
+    const bool sutit = VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot);
+    for (QPushButton* b : {btSutitKlasif, btExportAtlikumi, btPZVesture})
+        b->setEnabled(sutit);
     // the orders come in with their buyers, whom the shop exchange takes in first
     btSanemt->setEnabled(VarRakstit(m_vide.lietotajs, RakstitajaVeids::Pasutijumi, Darbiba::Jauns) &&
                          VarRakstit(m_vide.lietotajs, RakstitajaVeids::WWWVeikals, Darbiba::Labot));
