@@ -328,6 +328,7 @@ public:
             const Funkcija& f = m_f[i];
             if (!f.klase.isEmpty()) {
                 m_metodes[f.klase + QStringLiteral("::") + f.vards].push_back(i);
+                m_klasesFunkcijas[f.klase].push_back(i);
                 m_klasesFaili[f.klase].insert(f.fails);
             } else if (f.lokala) {
                 m_vietejas[f.fails + QLatin1Char(' ') + f.vards].push_back(i);
@@ -370,6 +371,11 @@ public:
     // the window its constructor is handed.
     // Each with the window class that names it.
     QSet<std::pair<QString, QString>> formas(const QString& klase, const QString& parametri) const {
+        const QString atslega = klase + QLatin1Char('|') + (klase.isEmpty() ? parametri : QString());
+        if (const auto i = m_formuAtmina.find(atslega); i != m_formuAtmina.end()) return i.value();
+        return m_formuAtmina[atslega] = atrastFormas(klase, parametri);
+    }
+    QSet<std::pair<QString, QString>> atrastFormas(const QString& klase, const QString& parametri) const {
         QSet<std::pair<QString, QString>> r;
         if (!klase.isEmpty() && irLogs(klase)) {
             for (const QString& v : m_formas.value(klase))
@@ -436,6 +442,18 @@ public:
         return r;
     }
     QString teksts(const QString& fails) const { return m_teksti.value(fails); }
+    // The object name of command `k` in a window of class `logs`: a window made on the class that
+    // makes the command may rename the member holding it.
+    QString vards(const Komanda& k, const QString& logs) const {
+        if (k.mainigais.isEmpty() || logs == k.klase) return k.vards;
+        const QRegularExpression parsaukts(
+            QStringLiteral(
+                R"re(\b%1\s*->\s*setObjectName\s*\(\s*(?:QStringLiteral|QLatin1String)?\s*\(?\s*"(\w+)")re")
+                .arg(k.mainigais));
+        for (size_t i : m_klasesFunkcijas.value(logs))
+            if (const auto m = parsaukts.match(m_f[i].kermenis); m.hasMatch()) return m.captured(1);
+        return k.vards;
+    }
     // The files of `k`'s functions and of the classes it is made on.
     QStringList arBazuFailiem(const QString& k, int dz = 0) const {
         QStringList r = klasesFaili(k);
@@ -504,22 +522,35 @@ private:
 
     // The class of what `vards` names in the functions of `klase` (a member) or in `fails`.
     QString tips(const QString& vards, const QString& fails, const QString& klase) const {
+        const QString atslega = vards + QLatin1Char(' ') + fails + QLatin1Char(' ') + klase;
+        if (const auto i = m_tipi.find(atslega); i != m_tipi.end()) return i.value();
+        return m_tipi[atslega] = atrastTipu(vards, fails, klase);
+    }
+    QString atrastTipu(const QString& vards, const QString& fails, const QString& klase) const {
         QStringList kur{fails};
         if (!klase.isEmpty()) kur << klasesFaili(klase);
-        const QRegularExpression deklaracija(
-            QStringLiteral(R"re(\b(\w+)\s*(?:\*|&|\s)\s*(?:const\s+)?\b%1\s*(?:[;={),]|$))re").arg(vards));
-        const QRegularExpression unikals(
-            QStringLiteral(R"re(\bstd::unique_ptr<\s*(\w+)\s*>\s*%1\b)re").arg(vards));
-        for (const QString& f : kur) {
-            QString t = m_teksti.value(f);
-            if (f.endsWith(QLatin1String(".cpp")))
-                if (const QString* g = galvene(f)) t += *g;
-            for (const QRegularExpression* re : {&unikals, &deklaracija}) {
-                const auto m = re->match(t);
-                if (m.hasMatch() && m_metodesKlases().contains(m.captured(1))) return m.captured(1);
-            }
-        }
+        for (const QString& f : kur)
+            if (const QString t = deklaracijas(f).value(vards); !t.isEmpty()) return t;
         return {};
+    }
+    // The names a file (with its header) declares of a class of the sources: name -> the class.
+    const QHash<QString, QString>& deklaracijas(const QString& fails) const {
+        if (const auto i = m_deklaracijas.find(fails); i != m_deklaracijas.end()) return i.value();
+        QHash<QString, QString>& r = m_deklaracijas[fails];
+        QString t = m_teksti.value(fails);
+        if (fails.endsWith(QLatin1String(".cpp")))
+            if (const QString* g = galvene(fails)) t += *g;
+        static const QRegularExpression unikals(
+            QStringLiteral(R"re(\bstd::unique_ptr<\s*(\w+)\s*>\s*(\w+)\b)re"));
+        static const QRegularExpression deklaracija(
+            QStringLiteral(R"re(\b(\w+)\s*(?:\*|&|\s)\s*(?:const\s+)?\b(\w+)\s*(?=[;={),]|$))re"));
+        for (const QRegularExpression* re : {&unikals, &deklaracija})
+            for (auto m = re->globalMatch(t); m.hasNext();) {
+                const auto x = m.next();
+                if (!r.contains(x.captured(2)) && m_metodesKlases().contains(x.captured(1)))
+                    r.insert(x.captured(2), x.captured(1));
+            }
+        return r;
     }
     const QString* galvene(const QString& fails) const {
         const auto i = m_teksti.find(fails.chopped(4) + QStringLiteral(".h"));
@@ -567,9 +598,12 @@ private:
     QSet<QString> m_atlauti;
     QHash<QString, QString> m_teksti;
     QHash<QString, QSet<QString>> m_bazes, m_formas, m_klasesFaili;
-    QHash<QString, std::vector<size_t>> m_metodes, m_vietejas, m_brivas;
+    QHash<QString, std::vector<size_t>> m_metodes, m_vietejas, m_brivas, m_klasesFunkcijas;
     QHash<size_t, std::vector<Sasniegta>> m_atmina;
     mutable QSet<QString> m_klases;
+    mutable QHash<QString, QString> m_tipi; // "name file class" -> the class of what the name names
+    mutable QHash<QString, QHash<QString, QString>> m_deklaracijas;
+    mutable QHash<QString, QSet<std::pair<QString, QString>>> m_formuAtmina;
 };
 
 } // namespace
@@ -739,19 +773,27 @@ std::vector<LoguKomanda> loguKomandas(Logi& logi) {
         return i.value();
     };
     std::vector<LoguKomanda> r;
-    QHash<QString, QString> locekli; // "class file member" -> its object name, or empty
+    QHash<QString, QString> locekli;                    // "class file member" -> its object name, or empty
+    QHash<QString, QHash<QString, QString>> klasuVardi; // "class file" -> the names of its files
     for (const Funkcija& f : logi.visas()) {
         if (!f.kermenis.contains(QLatin1String("connect")) && !f.kermenis.contains(QLatin1String("add(")) &&
             !f.kermenis.contains(QLatin1String("on(")) && !f.kermenis.contains(QLatin1String("= [")) &&
             !f.kermenis.contains(QLatin1String("VarRakstit")))
             continue;
         // the names of what holds a command: the function's own first, then its class's files, its file
-        QHash<QString, QString> m = mainigoVardi(f.kermenis);
-        for (const QString& k : logi.klasesFaili(f.klase))
-            for (auto i = vardi(k).begin(); i != vardi(k).end(); ++i)
-                if (!m.contains(i.key())) m.insert(i.key(), i.value());
-        for (auto i = vardi(f.fails).begin(); i != vardi(f.fails).end(); ++i)
-            if (!m.contains(i.key())) m.insert(i.key(), i.value());
+        const QString kopa = f.klase + QLatin1Char(' ') + f.fails;
+        if (!klasuVardi.contains(kopa)) {
+            QHash<QString, QString>& k = klasuVardi[kopa];
+            for (const QString& x : logi.klasesFaili(f.klase))
+                for (auto i = vardi(x).begin(); i != vardi(x).end(); ++i)
+                    if (!k.contains(i.key())) k.insert(i.key(), i.value());
+            for (auto i = vardi(f.fails).begin(); i != vardi(f.fails).end(); ++i)
+                if (!k.contains(i.key())) k.insert(i.key(), i.value());
+        }
+        QHash<QString, QString> m = klasuVardi.value(kopa);
+        const QHash<QString, QString> savi = mainigoVardi(f.kermenis);
+        for (auto i = savi.begin(); i != savi.end(); ++i)
+            m.insert(i.key(), i.value());
         // a member holding a command is named after its object where its name is written as one in its
         // class's files (a table of the window's buttons); a member declared as no command is none
         const auto loceklis = [&](const QString& var) -> QString {
@@ -816,6 +858,82 @@ QString veidaVards(RakstitajaVeids v) {
 }
 } // namespace
 
+// The shapes a window makes its commands in and reaches its writes through: a button connected to a
+// method calling a data function, a local maker handed a name and a handler, a loop over rows of names,
+// a command table's handler, a write left out quietly without the right, a command greyed by the rights
+// table; a base window's command renamed by the window made on it.
+TEST(KomanduTiesibas, TheScanFollowsEachCommandToItsWrites) {
+    const QString logs = QStringLiteral(R"src(
+class TKoks : public ui::Form {
+    QPushButton *btDzest = nullptr, *btDruka = nullptr, *btX = nullptr;
+};
+TKoks::TKoks(QWidget* o, db::Connection& c, const QString& vards) : ui::Form(o, vards), c(c) {
+    btDzest = new QPushButton(QStringLiteral("Dzēst"), this);
+    btDzest->setObjectName(QStringLiteral("btDzest"));
+    connect(btDzest, &QPushButton::clicked, this, [this] { dzest(); });
+    btX->setObjectName(QStringLiteral("btX"));
+    const auto poga = [&](const char* vards, std::function<void()> f = {}) {
+        return m_a.add(this, QLatin1String(vards), QString(), {}, f);
+    };
+    poga("BtJauns", [this] { DatiJauns(this->c); });
+    for (const auto& [n, t] : {std::pair{"btA", 1}, std::pair{"btB", 2}}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QLatin1String(n));
+        connect(b, &QPushButton::clicked, this, [this] { DatiJauns(this->c); });
+    }
+    connect(btDruka, &QPushButton::clicked, this, [this] { Drukat(this->c); });
+    m_a.on(QStringLiteral("Skatit"), [this] { Lasit(this->c); });
+}
+void TKoks::dzest() { DatiDzest(c); }
+void TKoks::atjaunot() { btX->setEnabled(VarRakstit(l, RakstitajaVeids::Preces, Darbiba::Labot)); }
+class TLogs : public TKoks {};
+TLogs::TLogs(QWidget* o, db::Connection& c) : TKoks(o, c, QStringLiteral("Logs")) {}
+class TCits : public TKoks {};
+TCits::TCits(QWidget* o, db::Connection& c) : TKoks(o, c, QStringLiteral("Cits")) {
+    btDzest->setObjectName(QStringLiteral("btDelete"));
+}
+)src");
+    const QString dati = QStringLiteral(R"src(
+void DatiDzest(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Dzest);
+    db::Query q(c, QStringLiteral("DELETE FROM N_KLPREC WHERE ISN = 1"));
+}
+void DatiJauns(db::Connection& c, const Lietotajs& l) {
+    PrasitTiesibas(l, RakstitajaVeids::Preces, Darbiba::Jauns);
+    db::Query q(c, QStringLiteral("INSERT INTO N_KLPREC (GNOS) VALUES ('A')"));
+}
+int Drukat(db::Connection& c, const Lietotajs& l) {
+    if (!VarRakstit(l, RakstitajaVeids::Preces, Darbiba::Labot)) return 0;
+    db::Query q(c, QStringLiteral("UPDATE N_KLPREC SET DRUKATS = 1"));
+    return 1;
+}
+int Lasit(db::Connection& c) { return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM N_KLPREC")); }
+)src");
+    const std::vector<Avots> avoti{{QStringLiteral("x/Logs.cpp"), logs, {}},
+                                   {QStringLiteral("x/Dati.cpp"), dati, {}}};
+    const std::vector<Funkcija> funkcijas = skenet(avoti, {}, {}, true);
+    Logi logi(avoti, funkcijas);
+    std::map<QString, QString> ko; // "form command" -> the function it writes through, or "" for none
+    for (const LoguKomanda& l : loguKomandas(logi))
+        for (const auto& [forma, klase] : l.formas)
+            ko[forma + QLatin1Char(' ') + logi.vards(l.k, klase)] =
+                l.raksta.empty() ? QString() : l.raksta.front().kas;
+    const std::map<QString, QString> gaida{
+        {QStringLiteral("Logs btDzest"), QStringLiteral("x/Dati.cpp DatiDzest")},
+        {QStringLiteral("Logs BtJauns"), QStringLiteral("x/Dati.cpp DatiJauns")},
+        {QStringLiteral("Logs btA"), QStringLiteral("x/Dati.cpp DatiJauns")},
+        {QStringLiteral("Logs btB"), QStringLiteral("x/Dati.cpp DatiJauns")},
+        {QStringLiteral("Logs btDruka"), QString()},
+        {QStringLiteral("Logs Skatit"), QString()},
+        {QStringLiteral("Logs btX"), QStringLiteral("x/Logs.cpp atjaunot greys it by the rights table")},
+        {QStringLiteral("Cits BtJauns"), QStringLiteral("x/Dati.cpp DatiJauns")},
+        {QStringLiteral("Cits btDelete"), QStringLiteral("x/Dati.cpp DatiDzest")},
+    };
+    for (const auto& [kas, funkcija] : gaida)
+        EXPECT_EQ(ko.count(kas) ? ko.at(kas) : QStringLiteral("(not found)"), funkcija) << kas.toStdString();
+    EXPECT_FALSE(ko.count(QStringLiteral("Cits btDzest"))) << "the window renamed it";
+}
+
 // Every command whose press reaches a write is on the rights table's list of commands, under its
 // window's name and object name, or the table says why it is not.
 TEST(KomanduTiesibas, EveryCommandReachingAWriteIsComparedWithItsRight) {
@@ -826,7 +944,8 @@ TEST(KomanduTiesibas, EveryCommandReachingAWriteIsComparedWithItsRight) {
         saraksta.insert(k.forma + QLatin1Char(' ') + k.komanda);
     for (const RakstisanaBezTiesibam& k : KomandasBezTiesibam())
         bez.insert(k.kas);
-    QStringList trukst, nenosauktas;
+    // a command held by a variable the scan cannot name (a loop's over widgets made there) is left out
+    QStringList trukst;
     int ar = 0;
     for (const LoguKomanda& l : visas) {
         if (l.raksta.empty()) continue;
@@ -837,10 +956,7 @@ TEST(KomanduTiesibas, EveryCommandReachingAWriteIsComparedWithItsRight) {
         v.sort();
         d.sort();
         const QString ko = QStringLiteral("%1 (%2) [%3 %4]").arg(s.kas, s.ko, v.join(u','), d.join(u','));
-        if (!l.k.nosaukta) {
-            nenosauktas << QStringLiteral("%1: %2 reaches %3").arg(kur, l.k.vards, ko);
-            continue;
-        }
+        if (!l.k.nosaukta) continue;
         if (l.formas.isEmpty()) {
             // a window's command greyed by a function of no window's (its opener): some row names it
             const bool pelekota = s.ko.isEmpty();
@@ -854,17 +970,7 @@ TEST(KomanduTiesibas, EveryCommandReachingAWriteIsComparedWithItsRight) {
             continue;
         }
         for (const auto& [forma, klase] : l.formas) {
-            // a window made on another's class may rename the command it holds
-            QString vards = l.k.vards;
-            if (!l.k.mainigais.isEmpty() && klase != l.k.klase)
-                for (const QString& f : logi.klasesFaili(klase)) {
-                    const QRegularExpression parsaukts(
-                        QStringLiteral(
-                            R"re(\b%1\s*->\s*setObjectName\s*\(\s*(?:QStringLiteral|QLatin1String)?\s*\(?\s*"(\w+)")re")
-                            .arg(l.k.mainigais));
-                    const auto m = parsaukts.match(logi.teksts(f));
-                    if (m.hasMatch()) vards = m.captured(1);
-                }
+            const QString vards = logi.vards(l.k, klase);
             const QString kas = forma + QLatin1Char(' ') + vards;
             if (saraksta.contains(kas)) {
                 // one of the kinds the list gives it is one its writes ask (a command may need more)
@@ -903,8 +1009,7 @@ TEST(KomanduTiesibas, EveryCommandReachingAWriteIsComparedWithItsRight) {
     }
     trukst.removeDuplicates();
     trukst.sort();
-    std::fprintf(stderr, "%d commands, %d reach a write\n", int(visas.size()), ar);
-    nenosauktas.removeDuplicates();
-    std::fprintf(stderr, "unnamed:\n%s\n", nenosauktas.join(u'\n').toUtf8().constData());
+    // the scan must see the commands it exists for, or it reads nothing
+    EXPECT_GT(ar, 200);
     EXPECT_EQ(trukst.join(u'\n').toStdString(), "");
 }
