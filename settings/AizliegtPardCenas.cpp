@@ -1,6 +1,7 @@
 #include "settings/AizliegtPardCenas.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/Izskats.h"
 #include "common/logi/TulkotLogu.h"
 #include "platform/core/Error.h"
@@ -64,6 +65,8 @@ void TAizliegtPardCenas::FormActivate() {
         rinda->setFlags(rinda->flags() | Qt::ItemIsUserCheckable);
         rinda->setCheckState(IrCenaAizliegta(teksts, n) ? Qt::Checked : Qt::Unchecked);
     }
+    // the prices are kept with the user's row: grey for whom changing users is refused
+    btSave->setEnabled(VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Lietotaji, Darbiba::Labot));
 }
 
 bool TAizliegtPardCenas::btSaveClick() {

@@ -352,6 +352,8 @@ void TLietotajuTiesibas::created() {
           std::pair{btSaveIespejas, Darbiba::Labot}, std::pair{btDeleteUser, Darbiba::Dzest},
           std::pair{btDeleteGroup, Darbiba::Dzest}})
         poga->setEnabled(VarRakstit(l, RakstitajaVeids::Lietotaji, darbiba));
+    // the rights remembered are written into the chosen users' rows
+    Pievienotlietotjutiesbasnoatmias1->setEnabled(VarRakstit(l, RakstitajaVeids::Lietotaji, Darbiba::Labot));
     UzstaditFontu(this);
     LietotajiList->setFocus();
 }

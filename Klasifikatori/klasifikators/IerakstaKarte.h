@@ -27,6 +27,7 @@ public:
 
     db::DataSet ds;
     const QString& tabula() const { return m_tabula; }
+    RakstitajaVeids tiesibas() const { return m_tiesibas; }
 
 private:
     QString m_tabula;

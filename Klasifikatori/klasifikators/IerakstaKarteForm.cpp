@@ -1,6 +1,7 @@
 #include "Klasifikatori/klasifikators/IerakstaKarteForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/logi/ObligatieLauki.h"
 #include "platform/ui/FieldLink.h"
 #include "platform/ui/Messages.h"
@@ -49,6 +50,10 @@ void TIerakstaKarteForma::showEvent(QShowEvent* e) {
     } catch (const std::exception& x) {
         MyErrorHandle(Sesija, objectName(), QString::fromUtf8(x.what()));
     }
+    // the row is saved under its table's right: the new one's for a row being added, else the edit one's
+    btSave->setEnabled(
+        VarRakstit(Sesija.LietotajaDati(), Dati.tiesibas(),
+                   Dati.ds.state() == db::DataSet::State::Insert ? Darbiba::Jauns : Darbiba::Labot));
     IekrasotObligatos(Sesija.ObligatoLaukuKrasa, {edGNOS});
     edGNOS->setFocus();
 }

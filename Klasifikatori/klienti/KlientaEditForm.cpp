@@ -894,6 +894,8 @@ void Tn_klientEdit::paradit() {
     for (const char* b :
          {"btSavePasut", "btSaveFTP", "btIzrPavIzskatsSave", "btAutoJauns", "btAutoLabot", "btAutoDzest"})
         iesl(b, TiesibasLabot);
+    // the copy writes the users of every client of the group
+    if (auto* a = findChild<QAction*>(QStringLiteral("miKopetLietotajus"))) a->setEnabled(TiesibasLabot);
     const bool saglabat = TiesibasLabot || (TiesibasJauns && KlientaISN <= 0);
     iesl("btSave", saglabat);
     // the fields that no save of this user's could keep take no typing: the card's own with its save,

@@ -312,6 +312,13 @@ void Tn_klientEdit::btDzestSpecCenuNoGrupasClick() {
 }
 
 void Tn_klientEdit::ParvietotSpecCenasUzGrupamClick() {
+    // the move adds group prices and deletes the special prices it moved: refused before the question,
+    // as its write would refuse it after (the command is grey then, a stale state reaches it still)
+    for (Darbiba d : {Darbiba::Labot, Darbiba::Dzest})
+        if (!VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::SpecCenas, d)) {
+            ui::msg().show(AtteikumaZina(RakstitajaVeids::SpecCenas, d));
+            return;
+        }
     if (ui::msg().ask(
             TranslateLine(QStringLiteral("Tn_klientEdit"), QStringLiteral("ParvSpecCenasUzGrupamQ1"),
                           QStringLiteral("Vai tiešām vēlaties pārvietot visas spec cenas uz grupu cenām ?")),

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Messages.h"
+#include <QAction>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -123,6 +124,7 @@ void TKlasifikatoraKoks::activated() {
     btNew->setEnabled(TiesJauns);
     btJaunsZemTekosa->setEnabled(TiesJauns);
     btDzest->setEnabled(TiesDzest);
+    if (UzPirmoLimeni) UzPirmoLimeni->setEnabled(TiesJauns);
     const bool parsaukt = m_veids.parsaukt && TiesLabot;
     TreeView1->setEditTriggers(parsaukt
                                    ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+class QAction;
 class QPushButton;
 class TMainFormDati;
 class QHBoxLayout;
@@ -88,6 +89,8 @@ protected:
     // "Pārvietot … uz pirmo līmeni": with the new right and a current row, asked with these texts,
     // the row and its node go to the first level (the node first), then "Pārvietošana notikusi".
     void uzPirmoLimeni(const QString& jautajums, const QString& virsraksts);
+    // The window's command that does it, kept grey with "Jauns" for whom the move's write refuses.
+    QAction* UzPirmoLimeni = nullptr;
     // "Meklēt" before "Aizvērt": the shared search dialog, then Meklet with its text.
     void pievienotMeklesanu();
     // The window's size under root\atslega ("Height", "Width"), each skipped when missing; the form

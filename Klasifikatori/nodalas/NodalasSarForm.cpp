@@ -48,6 +48,7 @@ TNodalasSar::TNodalasSar(QWidget* owner, TMainFormDati& dati)
     ParvietotUzPirmo->setObjectName(QStringLiteral("Prvietotdotogrupuuzpirmolmeni1"));
     connect(ParvietotUzPirmo, &QAction::triggered, this, [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });
     TreeView1->addAction(ParvietotUzPirmo);
+    UzPirmoLimeni = ParvietotUzPirmo;
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     if (Sesija.ZOVADE_DB) TranslateForm(this);
 }

@@ -46,6 +46,7 @@ Tn_prgrupSar::Tn_prgrupSar(QWidget* owner, TMainFormDati& dati)
         new QAction(QStringLiteral("Pārvietot doto preču grupu uz pirmo līmeni"), TreeView1);
     Prvietotdotogrupuuzpirmolmeni1->setObjectName(QStringLiteral("Prvietotdotogrupuuzpirmolmeni1"));
     TreeView1->addAction(Prvietotdotogrupuuzpirmolmeni1);
+    UzPirmoLimeni = Prvietotdotogrupuuzpirmolmeni1;
     TreeView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(Prvietotdotogrupuuzpirmolmeni1, &QAction::triggered, this,
             [this] { Prvietotdotogrupuuzpirmolmeni1Click(); });

@@ -606,6 +606,8 @@ void Tn_klprec::IestatitGrupuPogas() {
     // it rewrites the markups of every goods item of the group
     Prriintpiecenojumuaipreugrupai1->setEnabled(TiesLabotGrupas && TiesLabotZovade);
     if (Cilnes) Cilnes->IestatitTiesibas();
+    if (GrupuKomandas) GrupuKomandas->IestatitTiesibas();
+    if (WebAtributi) WebAtributi->IestatitTiesibas();
     // it writes the label names of every goods item of the group
     if (Uzlimes) Uzlimes->PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1->setEnabled(TiesLabotZovade);
 }

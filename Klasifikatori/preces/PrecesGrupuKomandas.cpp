@@ -17,6 +17,7 @@
 #include "Klasifikatori/preces/VelN_PRGRUPForm.h"
 #include "common/data/Kludas.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
@@ -346,6 +347,17 @@ void TPrecesGrupuKomandas::Prvietotdotogrupuuzpirmolmeni1Click() {
     w->TreeView1->setCurrentItem(m);
     ui::msg().show(TranslateLine(QStringLiteral("n_klprec"), QStringLiteral("ParvietotGrupu"),
                                  QStringLiteral("Pārvietošana notikusi")));
+}
+
+void TPrecesGrupuKomandas::IestatitTiesibas() {
+    const Lietotajs l = w->Sesija.LietotajaDati();
+    const bool labotPreces = VarRakstit(l, RakstitajaVeids::Preces, Darbiba::Labot);
+    for (QAction* a : {Koptpiecenojumavismprecemaipreugrupai1, Koptprdoanascenasprecmarviendu1papildusgrupas1,
+                       Kopt13papilduspreugrupuvisaipreugrupai1, Koptievadtosminimumusvisaipreugrupai1,
+                       MainitAtminasPrecuGrupu})
+        a->setEnabled(labotPreces);
+    // the move writes the tree's groups under the new groups' right, as the tree's own drag does
+    Prvietotdotogrupuuzpirmolmeni1->setEnabled(VarRakstit(l, RakstitajaVeids::PrecuGrupas, Darbiba::Jauns));
 }
 
 void TPrecesGrupuKomandas::KrasotSistemasGrupu() {

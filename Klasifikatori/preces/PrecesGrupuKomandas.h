@@ -40,6 +40,9 @@ public:
     void Prvietotdotogrupuuzpirmolmeni1Click();
     // Group 1, the system's, greyed; after each build of the tree.
     void KrasotSistemasGrupu();
+    // The commands writing a group's goods or moving a group grey for whom the rights table refuses
+    // their writes; with the window's other rights.
+    void IestatitTiesibas();
     // goods remembered for a group change, from the list's marks
     std::vector<qint64> AtminasPreces;
     QAction *Iezmtajmprecmmajntpreugrupu1 = nullptr, *MainitAtminasPrecuGrupu = nullptr;

@@ -131,6 +131,8 @@ void TPrecesKartesCilnes::IestatitTiesibas() {
     PievienotAtminasSpecCenas->setEnabled(w->TiesSpecCenas);
     KopetMinimumus->setEnabled(w->TiesLabotZovade);
     DzestMinimumusIzv->setEnabled(w->TiesDzestZovade);
+    // the assortment's save rewrites the item: its tab enables it on a saved item, never past the right
+    if (!w->TiesLabotZovade) btSaveSortiments->setEnabled(false);
     grdMinimumi->setEditTriggers(w->TiesLabotZovade
                                      ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                            QAbstractItemView::AnyKeyPressed

@@ -193,6 +193,10 @@ void TPrecesWebAtributi::tabWebShow() {
     b->setPalette(p);
 }
 
+void TPrecesWebAtributi::IestatitTiesibas() {
+    ekoaipreceipievienotatmiieliktosatribtusopcijas1->setEnabled(w->TiesLabotZovade);
+}
+
 void TPrecesWebAtributi::iestatitPogas() {
     btSaveWWW->setEnabled(w->KarteAtverta && (w->TiesLabotZovade || (w->TiesJaunaPrece && w->Karte.jauna)));
     const bool drikst = w->TiesLabotZovade && prece() > 0;

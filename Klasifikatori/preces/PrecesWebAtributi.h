@@ -46,6 +46,8 @@ public:
     void btDelAtributsClick();
     void Ieliktatmiatribtusopcijas1Click();
     void ekoaipreceipievienotatmiieliktosatribtusopcijas1Click();
+    // The list's copy of remembered attributes greys for whom the goods' edit right is refused.
+    void IestatitTiesibas();
 
 private:
     Tn_klprec* w;

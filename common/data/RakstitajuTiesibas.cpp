@@ -291,126 +291,170 @@ const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam() {
 
 const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
     static const std::vector<RakstisanaBezTiesibam> tabula = [] {
-        const auto r = [](const char* kas, const char* kapec) {
-            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec)};
+        // the tables the reason covers follow it
+        const auto r = [](const char* kas, const char* kapec,
+                          std::initializer_list<const char*> tabulas = {}) {
+            QStringList t;
+            for (const char* x : tabulas)
+                t << QString::fromLatin1(x);
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromLatin1(kapec), t};
         };
         return std::vector<RakstisanaBezTiesibam>{
-            r("app/EnterPaswordForm.cpp btOKClick", "the sign-in: no user is signed in yet; it stores the "
-                                                    "signing user's own password and the first "
-                                                    "user of an empty database"),
+            r("app/EnterPaswordForm.cpp btOKClick",
+              "the sign-in: no user is signed in yet; it stores the "
+              "signing user's own password and the first "
+              "user of an empty database",
+              {"O_USERS"}),
             r("app/MainFormSakums.cpp FormCreate",
-              "the start puts users without a group into the default one, before anyone works"),
+              "the start puts users without a group into the default one, before anyone works", {"O_USERS"}),
             r("documents/apmaksas/ApmaksuDati.cpp AtceltPiesaistes",
-              "undoes a payment's links for DzestApmaksu, which asks the delete right before it"),
+              "undoes a payment's links for DzestApmaksu, which asks the delete right before it",
+              {"N_KLIENT", "O_APMPAV"}),
             r("documents/sanemsana/PavadzUzlimes.cpp DrukatPavadzUzlimes",
-              "marks the lines whose labels were printed: a print journal of the lines"),
+              "marks the lines whose labels were printed: a print journal of the lines", {"O_PRECE"}),
             r("documents/atgriezsana/AtgrKontejumi.cpp AtgrIeliekNodalasKontejumus",
-              "sets the accounts of the return whose line AtgrSaglabatRindu saves under the right it asked"),
+              "sets the accounts of the return whose line AtgrSaglabatRindu saves under the right it asked",
+              {"O_ATGPAV"}),
             r("documents/pasutijumi/PavadzimesNoPasutijuma.cpp AtzimetPasutijumaRindu",
-              "marks the order line shipped by the waybill its caller writes under the waybill's right"),
+              "marks the order line shipped by the waybill its caller writes under the waybill's right",
+              {"O_PASPRC"}),
             r("documents/pasutijumi/PavadzimesNoPasutijuma.cpp AtzimetPasutijumuStatusu",
-              "recounts the orders' shipped status from their lines after the waybills are written"),
+              "recounts the orders' shipped status from their lines after the waybills are written",
+              {"O_PASPAV"}),
             r("documents/apmaksas/BankasApmaksas.cpp GramatotRindu",
-              "books one statement line for GramatotIzrakstu, which asks the new payments right first"),
+              "books one statement line for GramatotIzrakstu, which asks the new payments right first",
+              {"N_KLIENT", "O_BANKAS_RINDAS"}),
             r("app/MainFormSakums.cpp BloketVecasDienas",
-              "the start closes the days older than the firm's own setting allows, before anyone works"),
+              "the start closes the days older than the firm's own setting allows, before anyone works",
+              {"O_DIENAS"}),
             r("Klasifikatori/klienti/KlientiDati.cpp SaglabatPapildDatuNosaukumus",
               "a part of the client card's save (Tn_klientDati::Saglabat), which asked the clients' right "
-              "first"),
+              "first",
+              {"N_ISI"}),
             r("Klasifikatori/preces/MemoryZovadeDati.cpp DzestAtminasPreces",
               "empties the department's list a hand terminal collected, once taken into a document: a "
-              "scratch list, no data of the firm a right guards"),
+              "scratch list, no data of the firm a right guards",
+              {"O_MEMZOVADE"}),
             r("Klasifikatori/preces/N_klprecSarakstsDati.cpp SarakstaVaicajumsVeidot",
               "builds the goods list's statements and runs none; SaglabatSarakstaRindu runs them after "
-              "asking"),
+              "asking",
+              {"N_KLPREC"}),
             r("Klasifikatori/preces/PrecesKartesSkats.cpp SaglabatKartesSkatu",
-              "the goods card's layout of columns, a display setting: no data of the firm"),
+              "the goods card's layout of columns, a display setting: no data of the firm", {"N_ISI2"}),
             r("Klasifikatori/preces/PrecesKomandas.cpp SaglabatIekrasotLimitu",
-              "whether the goods list colours the items under their minimum, a display setting"),
+              "whether the goods list colours the items under their minimum, a display setting", {"N_ISI2"}),
             r("Klasifikatori/preces/PrecesUzlimes.cpp SaglabatUzlimjuGarumus",
-              "how many letters of a name the labels print on a line, a print setting"),
+              "how many letters of a name the labels print on a line, a print setting", {"N_ISI2"}),
             r("settings/LietotajaIzvelne.cpp btSaveClick",
-              "the arrangement of the program's own shortcut menu: no data of the firm"),
+              "the arrangement of the program's own shortcut menu: no data of the firm", {"N_ISI2"}),
             r("common/data/MainFormDati.cpp IeladetIestatijumus",
-              "the start makes the settings rows a new database lacks, before anyone works"),
+              "the start makes the settings rows a new database lacks, before anyone works",
+              {"N_ISI", "N_ISI2"}),
             r("exchange/top/TopEksports.cpp EksportetTop",
-              "fills the TOP format's own database from what the firm holds: no row of the firm's"),
+              "fills the TOP format's own database from what the firm holds: no row of the firm's",
+              {"PARDOSANA", "VEIKALI"}),
             r("exchange/warehouse/VisionFaili.cpp AtzimetApstradatu",
               "the record of a warehouse file read, so it is not read twice: written in the save of "
-              "the documents the file gave, whose writes ask their own rights"),
+              "the documents the file gave, whose writes ask their own rights",
+              {"O_NOLIKTAVAS_FAILI"}),
             r("common/data/SlepenasKolonnas.cpp SagatavotInstalacijasAtslegu",
-              "records which key the installation's secrets go under: no data of the firm"),
+              "records which key the installation's secrets go under: no data of the firm",
+              {"O_INSTALACIJAS_ATSLEGA"}),
             // the start's rows, before anyone works
             r("common/data/Klasifikatori.cpp PievienoNav",
-              "the start makes the \"Nav noteikts\" row 1 a classifier lacks (KlasifikatoruTabulas)"),
+              "the start makes the \"Nav noteikts\" row 1 a classifier lacks (KlasifikatoruTabulas)",
+              {"N_KLPREC"}),
             r("common/data/MainFormDati.cpp IestatitCenasNosaukumu",
-              "names an unnamed price by its number; called only by IeladetIestatijumus at the start"),
+              "names an unnamed price by its number; called only by IeladetIestatijumus at the start",
+              {"N_ISI"}),
             r("common/numbering/Saraksti.cpp IzveidotApmaksasKontu",
-              "the start makes the fixed payment accounts a new database lacks (IzveidotApmaksasKontus)"),
+              "the start makes the fixed payment accounts a new database lacks (IzveidotApmaksasKontus)",
+              {"O_APMKONTI"}),
             // the windows' own choices
             r("common/data/Atlase.cpp NodaluSablonuAtslegasSaglabat",
-              "a named choice of departments the filter windows offer again: no document or card"),
+              "a named choice of departments the filter windows offer again: no document or card",
+              {"N_ISI2"}),
             r("common/data/Atlase.cpp NodaluSablonsDzest",
-              "a named choice of departments the filter windows offer again: no document or card"),
+              "a named choice of departments the filter windows offer again: no document or card",
+              {"N_ISI2"}),
             r("common/data/Atlase.cpp KlGrupuSablonaAtslegasSaglabat",
-              "a named choice of client groups the filter windows offer again: no document or card"),
+              "a named choice of client groups the filter windows offer again: no document or card",
+              {"N_ISI2"}),
             r("common/data/Atlase.cpp KlGrupuSablonsDzest",
-              "a named choice of client groups the filter windows offer again: no document or card"),
+              "a named choice of client groups the filter windows offer again: no document or card",
+              {"N_ISI2"}),
             // counters, locks and marks beside a document its caller's writer writes under its right
             r("common/numbering/Artikuli.cpp Get1AutoArtikuls",
               "moves on the automatic goods code's counter, as a sequence does; the goods saved with the "
-              "code ask the goods right"),
+              "code ask the goods right",
+              {"N_ISI"}),
             r("common/numbering/Artikuli.cpp Get2AutoArtikuls",
               "moves on the automatic second code's counter, as a sequence does; the goods saved with the "
-              "code ask the goods right"),
+              "code ask the goods right",
+              {"N_ISI"}),
             r("common/numbering/PavadzimjuNumuri.cpp SlegtNumuruDiapazonu",
-              "a number range's lock row, held for the writer about to take a number"),
+              "a number range's lock row, held for the writer about to take a number", {"O_PZ_NUMURI"}),
             r("common/numbering/PavadzimjuNumuri.cpp PZNumursIerakstit",
               "the number of a header its caller's writer has just written under the writer's right: "
               "documents/atlikumi/AktaDokumenti.cpp adRakstit, documents/pasutijumi/apstrade/IzrakstPZ.cpp "
-              "MakeIzrakstPZ"),
+              "MakeIzrakstPZ",
+              {"PZ_NUMURS_IZRAKSTAM"}),
             r("common/numbering/PavadzimjuNumuri.cpp IeliekNodalasKontejumus",
               "the department's accounts into a sales header being saved; called by IzrakstRinduSaglabasana "
-              "and IzrakstPZNoPasutijuma after they ask the sales right"),
+              "and IzrakstPZNoPasutijuma after they ask the sales right",
+              {"O_PAVOUT"}),
             r("common/numbering/PavadzimjuNumuri.cpp IerakstitNeiegajusoRindu",
-              "a log row of a receipt's line the cash register did not take, beside the receipt"),
+              "a log row of a receipt's line the cash register did not take, beside the receipt",
+              {"O_NEIEGAJA"}),
             r("common/data/WebImporti.cpp IerakstitImportu",
-              "marks a web shop's order as read, beside the order its orders' writer saved under its right"),
+              "marks a web shop's order as read, beside the order its orders' writer saved under its right",
+              {"O_WEB_IMPORTI"}),
             r("common/data/Vaicajumi.cpp StrukturvienibaAtrastVaiIevietot",
               "the client's delivery address a sales header names; called only by "
-              "TO_prcoutTable::O_PAVOUTInsert after its PrasitJaunu"),
+              "TO_prcoutTable::O_PAVOUTInsert after its PrasitJaunu",
+              {"N_KL_STRV"}),
             r("common/rakstitaji/TO_parcpvTable.cpp mainitCenas",
               "the prices a repricing line sets; called only by TO_parcpvTable::O_PARCPRInsert after its "
-              "PrasitJaunu"),
+              "PrasitJaunu",
+              {"N_KLPREC", "O_SPECCENAS"}),
             r("common/stock/Atlikumi.cpp PasutijumaAtkrausana",
               "lowers an order line's unloaded quantity by the line just written or deleted; called by the "
               "returns', sales' and transfers' line saves and deletes (AtgrGalva, AtgrRindas, "
               "IzrakstDzesana, "
-              "IzrakstRinduSaglabasana, ParvRindas, ParvietosanasDati) after they ask their kind's right"),
+              "IzrakstRinduSaglabasana, ParvRindas, ParvietosanasDati) after they ask their kind's right",
+              {"O_PASPRC"}),
             // the stock ledger: recounted from the documents' lines, it holds no figure of its own
             r("common/stock/TekAtlikumi.cpp PrarekinatKustibas",
-              "the stock ledger rebuilt from the documents' lines; called by PrarekinatTekAtlikumus"),
+              "the stock ledger rebuilt from the documents' lines; called by PrarekinatTekAtlikumus",
+              {"O_KUSTIBAS", "O_KUSTIBU_LIDZ", "O_KUSTIBU_MENESI"}),
             r("common/stock/KustibasKopa.cpp ParvietotPreci",
               "moves a merged goods item's ledger rows; called only by service/apvienosana Apvienot, which "
-              "asks the merge right"),
+              "asks the merge right",
+              {"O_KUSTIBAS"}),
             r("common/stock/KustibasKopa.cpp SanemtasRindas",
               "the ledger rows of receiving lines kept by a reduction; called only within Attirit, which "
-              "asks the reduction's right"),
+              "asks the reduction's right",
+              {"ZV_KUSTIBAS_SANEMTAS"}),
             r("common/stock/KustibasKopa.cpp SanemtasRindasVecoVieta",
               "the ledger rows of receiving lines kept by a reduction; called only within Attirit, which "
-              "asks the reduction's right"),
+              "asks the reduction's right",
+              {"ZV_KUSTIBAS_SANEMTAS_VIETA"}),
             r("common/stock/KustibasKopa.cpp DzestPirms",
               "the ledger's days a reduction cuts; called only within Attirit, which asks the reduction's "
-              "delete right"),
+              "delete right",
+              {"O_KUSTIBAS", "ZV_KUSTIBAS_DZEST_PIRMS"}),
             r("service/periodi/AtlautasDienasDati.cpp IzveidotDienas",
               "fills the calendar's missing days, each unblocked, as the periods' window opens: a day's "
-              "row without a block changes nothing a right guards; the blocks ask the periods' right"),
+              "row without a block changes nothing a right guards; the blocks ask the periods' right",
+              {"O_DIENAS"}),
             r("documents/pasutijumi/SendSMSDati.cpp SutitSMS",
               "records on the order which status text was sent to its client by SMS and when, once the "
-              "service took it: a journal of the sending, as a print's lock; the order's own data stay"),
+              "service took it: a journal of the sending, as a print's lock; the order's own data stay",
+              {"O_PASPAV"}),
             r("common/stock/KustibuSalocisana.cpp SalocitKustibasKopa",
               "folds the stock ledger's year sums into its balance rows and month sums, recounted from the "
-              "ledger's own rows: holds no figure of its own"),
+              "ledger's own rows: holds no figure of its own",
+              {"O_KUSTIBU_LIDZ", "O_KUSTIBU_MENESI", "ZV_SALOKT_GADI", "ZV_SALOKT_MENESI"}),
             r("exchange/feeds/LatakkoSaraksts.cpp PievienotIerakstu",
               "adds a row to the import window's list in memory (a MemTable handed over as a data set): no "
               "database row"),
@@ -428,7 +472,8 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "right of what it inserts, and the sources' scan reads each call as the caller's write"),
             r("common/aprekini/ApmaksuPiesaistes.cpp IevietotApmaksu",
               "the shared insert of a payment row: its callers (IevietotApmaksasRindu's and the payments' "
-              "saves) ask, and the sources' scan reads each call as the caller's write"),
+              "saves) ask, and the sources' scan reads each call as the caller's write",
+              {"O_APMAKS"}),
             r("settings/TabulasRindas.cpp SaglabatTabulasRindu",
               "the settings windows' shared save of a row of the table its caller names; called only by "
               "SaglabatApmaksasVeidu and SaglabatKartesRindu, which ask the system settings' right"),
@@ -441,15 +486,18 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
               "GramatotIzrakstu "
               "(GramatotRindu) the new payments right; the web shops' prepaid orders (OpenCart's "
               "priekssamaksa, ImportetETopPasutijumus) write it with the order, after its writer asked the "
-              "orders' new right"),
+              "orders' new right",
+              {"O_APMAKS"}),
             r("common/aprekini/ApmaksuPiesaistes.cpp IestatitApmaksasSummas",
               "sets the linked sum and the overpayment of a payment its caller is writing: "
               "SaglabatJaunuApmaksu and ApmaksatMaksUzdevumus and GramatotRindu after the new payments "
               "right, "
-              "IzlietotParpalikumu after the payments' edit right"),
+              "IzlietotParpalikumu after the payments' edit right",
+              {"O_APMAKS"}),
             r("common/aprekini/ApmaksuPiesaistes.cpp IevietotPiesaisti",
               "one link of a payment its caller is writing (ApmaksatSakumaAtlikumu, PiesaistitDokumentam, "
-              "OpenCart's priekssamaksa), under the right that caller's own caller asked"),
+              "OpenCart's priekssamaksa), under the right that caller's own caller asked",
+              {"O_APMPAV"}),
             r("common/aprekini/ApmaksuPiesaistes.cpp PaaugstinatApmaksato",
               "raises the paid sum of a document a payment being written is linked to "
               "(PiesaistitDokumentam, OpenCart's priekssamaksa, PartvietotPiesaisti after the payments' "
@@ -457,10 +505,12 @@ const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam() {
             r("common/aprekini/ApmaksuPiesaistes.cpp ApmaksatSakumaAtlikumu",
               "links a payment being written to the client's opening balance; called only by "
               "SaglabatJaunuApmaksu (the new payments right) and IzlietotParpalikumu (the payments' edit "
-              "right) after they ask"),
+              "right) after they ask",
+              {"N_KLIENT"}),
             r("common/aprekini/ApmaksuPiesaistes.cpp PasutijumaPiesaistesUzPavadzimi",
               "moves an order's prepayment links onto the waybill made from it, after the waybill's writer "
-              "asked its new right (MakeSanemPZ, IzrakstPZNoPasutijuma): the payment itself stays"),
+              "asked its new right (MakeSanemPZ, IzrakstPZNoPasutijuma): the payment itself stays",
+              {"O_APMPAV"}),
             r("documents/atgriezsana/AtgrSadalijums.cpp AtgrNonemtDalu",
               "takes a removed share of a return off its waybill's returned sum; called by "
               "AtgrDzestSadalijumu and AtgrDzest after they ask the returns' delete right"),
@@ -596,6 +646,16 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
     static const std::vector<RakstitajaKomanda> tabula = [] {
         const auto r = [](const char* forma, const char* komanda, RakstitajaVeids v, Darbiba d) {
             return RakstitajaKomanda{QString::fromLatin1(forma), QString::fromLatin1(komanda), v, d};
+        };
+        // a command whose write is the one or the other action of its kind
+        const auto v = [](const char* forma, const char* komanda, RakstitajaVeids k, Darbiba d, Darbiba vai) {
+            return RakstitajaKomanda{QString::fromLatin1(forma), QString::fromLatin1(komanda), k, d, vai};
+        };
+        // a command whose write is of the one kind or of the other
+        const auto w = [](const char* forma, const char* komanda, RakstitajaVeids k, Darbiba d, Darbiba vai,
+                          RakstitajaVeids vaiVeids) {
+            return RakstitajaKomanda{
+                QString::fromLatin1(forma), QString::fromLatin1(komanda), k, d, vai, vaiVeids};
         };
         using V = RakstitajaVeids;
         using D = Darbiba;
@@ -809,6 +869,228 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
             r("OWebUser", "btnEdit", V::WebLietotaji, D::Labot),
             r("OWebUser", "btnDzest", V::WebLietotaji, D::Dzest),
             r("WWWWooCommerce", "btExportAtlikumi", V::WooCommerce, D::Labot),
+            // the further commands whose press reaches a write, by window
+            w("EdisoftReceive", "btImports", V::Pasutijumi, D::Jauns, D::Jauns, V::Sanemsana),
+            r("FimkorIzrakstisana", "PieskIzmaksuGrupa", V::Izrakstisana, D::Labot),
+            r("FimkorIzrakstisana", "Transportaparm3prece1", V::Izrakstisana, D::Labot),
+            r("FimkorIzrakstisana", "Transportaparm3prece2", V::Izrakstisana, D::Labot),
+            r("PasutAtlaseIzrakstSummari", "btSave", V::Izrakstisana, D::Jauns),
+            r("TApmaksas", "Apmaksanosagatavotajiemmaksjumauzdevumiem1", V::Apmaksas, D::Jauns),
+            r("AizliegtPardCenas", "btSave", V::Lietotaji, D::Labot),
+            r("AkcijuAutoParcenosana", "btParbAkcIepCenas", V::AkcijuParcenosana, D::Jauns),
+            r("AkcijuAutoParcenosana", "btParbAkcPardCenas", V::AkcijuParcenosana, D::Jauns),
+            r("AkcijuAutoParcenosana", "btParbSpecCenIep", V::AkcijuParcenosana, D::Jauns),
+            r("AkcijuAutoParcenosana", "btParbSpecCenas", V::AkcijuParcenosana, D::Jauns),
+            r("AkcijuImportsXLS", "btImports", V::Parcenosana, D::Jauns),
+            r("ApkalpesProcenti", "btSaveProc", V::SistemasIestatisana, D::Labot),
+            r("ApmaksHorizonRest", "btImports", V::Apmaksas, D::Jauns),
+            r("Atgriezsana", "BtDelete", V::Atgriezsana, D::Dzest),
+            r("Atgriezsana", "BtDeletePR", V::Atgriezsana, D::Dzest),
+            v("Atgriezsana", "BtSave", V::Atgriezsana, D::Jauns, D::Labot),
+            v("Atgriezsana", "BtSavePR", V::Atgriezsana, D::Jauns, D::Labot),
+            r("Atgriezsana", "KopetUzTekoso", V::Atgriezsana, D::Jauns),
+            r("Atgriezsana", "ParvietotIezimetas", V::Parvietosana, D::Jauns),
+            r("Atgriezsana", "btDzestSadal", V::Atgriezsana, D::Dzest),
+            r("Atgriezsana", "btSadalit", V::Atgriezsana, D::Labot),
+            r("Atlikumi", "Automtskievadapazmesnoemana1", V::Inventarizacija, D::Labot),
+            r("Atlikumi", "MaintDarbiniekuAentunopirmieraksta1", V::Inventarizacija, D::Labot),
+            r("Atlikumi", "spAutoAizpild3D", V::Inventarizacija, D::Labot),
+            r("Atlikumi", "spDelete3D", V::Inventarizacija, D::Dzest),
+            v("Atlikumi", "spSave3D", V::Inventarizacija, D::Jauns, D::Labot),
+            r("AutoRekini", "btKavejumaRekini", V::Izrakstisana, D::Jauns),
+            r("AutoRekini", "btVeidotRekinus", V::Izrakstisana, D::Jauns),
+            r("AutoRekiniNoSar", "btVeidotRekinus", V::Izrakstisana, D::Jauns),
+            r("AutoRekiniSadal", "btVeidotRekinus", V::Izrakstisana, D::Jauns),
+            r("E_Coment", "btKopet", V::Preces, D::Labot),
+            w("ExpEquinox", "btImports", V::Sanemsana, D::Labot, D::Labot, V::Parvietosana),
+            r("ExpressPasts", "btTracking", V::Izrakstisana, D::Labot),
+            r("FimkorIzrakstisana", "btSave", V::Izrakstisana, D::Jauns),
+            w("FimkorIzrakstisana", "btSave", V::Sanemsana, D::Jauns, D::Jauns, V::Parvietosana),
+            r("FimkorIzrakstisana", "btTranspParrekins", V::Pasutijumi, D::Labot),
+            w("FromMemory", "btVeidot", V::Izrakstisana, D::Jauns, D::Jauns, V::Pasutijumi),
+            r("InvIzlidz", "btIzlidzinat", V::Izlidzinasana, D::Labot),
+            r("Izrakstisana", "BtDelete", V::Izrakstisana, D::Dzest),
+            r("Izrakstisana", "BtNew", V::Izrakstisana, D::Jauns),
+            v("Izrakstisana", "BtSave", V::Izrakstisana, D::Jauns, D::Labot),
+            r("LatakkoImports", "btEgzotikaImports", V::Preces, D::Jauns),
+            r("LatakkoImports", "btEgzotikaImports", V::Sanemsana, D::Jauns),
+            r("LatakkoImports", "btLatakkoImports", V::Preces, D::Jauns),
+            r("LatakkoImports", "btLatakkoImports", V::Sanemsana, D::Jauns),
+            r("LatakkoImports", "btRiepuZonaImports", V::Preces, D::Jauns),
+            r("LatakkoImports", "btRiepuZonaImports", V::Sanemsana, D::Jauns),
+            r("LietotajuAtlase", "btSave", V::Lietotaji, D::Labot),
+            r("LietotajuTiesibas", "Pievienotlietotjutiesbasnoatmias1", V::Lietotaji, D::Labot),
+            r("MaksUzdevumuAtlase", "btDzest", V::Apmaksas, D::Dzest),
+            r("MaksUzdevumuAtlase", "btVeiktApmaksu", V::Apmaksas, D::Jauns),
+            r("n_agentsEdit", "btAddDatums", V::Agenti, D::Labot),
+            r("n_agentsEdit", "btAddNedela", V::Agenti, D::Labot),
+            r("n_agentsEdit", "btDelDatums", V::Agenti, D::Labot),
+            r("n_agentsEdit", "btDeleteNedela", V::Agenti, D::Labot),
+            v("n_atlaides", "btSave", V::Atlaides, D::Jauns, D::Labot),
+            v("n_bankaEdit", "btSave", V::Bankas, D::Jauns, D::Labot),
+            r("N_kl_strvEdit", "btMainitPasutNodalu", V::Strukturvienibas, D::Labot),
+            v("N_kl_strvEdit", "btSaglabat", V::Klienti, D::Jauns, D::Labot),
+            r("n_klientEdit", "btAutoDzest", V::Klienti, D::Labot),
+            r("n_klientEdit", "btGrafDzest", V::Klienti, D::Dzest),
+            r("n_klientEdit", "btJaunsStrukt", V::Strukturvienibas, D::Jauns),
+            r("n_klientEdit", "btJaunsZemTekStrukt", V::Strukturvienibas, D::Jauns),
+            r("n_klientEdit", "btStrvDzest", V::Strukturvienibas, D::Dzest),
+            r("n_klientEdit", "miKopetLietotajus", V::Klienti, D::Labot),
+            r("n_klientSaraksts", "btDelete", V::Klienti, D::Dzest),
+            v("n_klpasgrafEdit", "btSave", V::Klienti, D::Jauns, D::Labot),
+            r("n_klprec", "Dzst1", V::Preces, D::Dzest),
+            r("n_klprec", "DzstpreceipiesaisttosMinimumusunMaksimumus1", V::Preces, D::Dzest),
+            r("n_klprec", "Iezmtajmprecmpievienotatmiieliktsspecilscenas1", V::SpecCenas, D::Jauns),
+            v("n_klprec", "ImportsnoXLSfaila2", V::Preces, D::Jauns, D::Labot),
+            r("n_klprec", "Kopt13papilduspreugrupuvisaipreugrupai1", V::Preces, D::Labot),
+            r("n_klprec", "Koptievadtosminimumusvisaipreugrupai1", V::Preces, D::Labot),
+            r("n_klprec", "Koptpiecenojumavismprecemaipreugrupai1", V::Preces, D::Labot),
+            r("n_klprec", "Koptprdoanascenasprecmarviendu1papildusgrupas1", V::Preces, D::Labot),
+            r("n_klprec", "KopttekoaipreceinoatmiieliktiemMinimumiemunMaksimumiem1", V::Preces, D::Labot),
+            r("n_klprec", "MainitAtminasPrecuGrupu", V::Preces, D::Labot),
+            r("n_klprec", "N1Attlaimportspc7artikula1", V::Preces, D::Labot),
+            r("n_klprec", "N1Attlapievienoanapc1vai7artikula1", V::Preces, D::Labot),
+            r("n_klprec", "N2Attlapievienoanapc1vai7artikula1", V::Preces, D::Labot),
+            r("n_klprec", "N3Attlaimportspc1vai7artikula1", V::Preces, D::Labot),
+            r("n_klprec", "PreugrupaipieirtUzlmjuunplauktuzmjunosaukumus1", V::Preces, D::Labot),
+            r("n_klprec", "PreugrupuimportsnoXLSfaila1", V::Preces, D::Labot),
+            r("n_klprec", "Preuminimloatlikumuimportspanodam1", V::Preces, D::Labot),
+            v("n_klprec", "PreuungrupuimportsnoXLSfailaatpazanapciekjkodaISN1", V::Preces, D::Jauns,
+              D::Labot),
+            r("n_klprec", "Prriintpiecenojumuaipreugrupai1", V::Preces, D::Labot),
+            r("n_klprec", "Prvietotdotogrupuuzpirmolmeni1", V::PrecuGrupas, D::Jauns),
+            r("n_klprec", "SpecilocenuimportsnoXLSXfailaarnodamkolonns1", V::SpecCenas, D::Jauns),
+            r("n_klprec", "SpecilocenuimportsnoXLSfaila1", V::SpecCenas, D::Jauns),
+            r("n_klprec", "WWWkomentralaukaimportsnoCSVfailaatpazanapcartikula1", V::Preces, D::Labot),
+            r("n_klprec", "btAddAtributs", V::Preces, D::Labot),
+            r("n_klprec", "btDelAtributs", V::Preces, D::Dzest),
+            r("n_klprec", "btDelGrupu", V::PrecuGrupas, D::Dzest),
+            r("n_klprec", "btDelPreci", V::Preces, D::Dzest),
+            r("n_klprec", "btMainitBonusu", V::Preces, D::Labot),
+            r("n_klprec", "btMainitLogistiku", V::Preces, D::Labot),
+            r("n_klprec", "btPievienot", V::SpecCenas, D::Jauns),
+            r("n_klprec", "btSaveAtrib", V::Preces, D::Labot),
+            r("n_klprec", "btSaveCenas", V::Preces, D::Labot),
+            r("n_klprec", "btSaveDati", V::Preces, D::Labot),
+            r("n_klprec", "btSaveSortiments", V::Preces, D::Labot),
+            r("n_klprec", "btSaveWWW", V::Preces, D::Labot),
+            r("n_klprec", "ekoaipreceipievienotatmiieliktosatribtusopcijas1", V::Preces, D::Labot),
+            v("n_masinaEdit", "BtSave", V::Masinas, D::Jauns, D::Labot),
+            v("n_papildgrup3", "btSave", V::PapildGrupas3, D::Jauns, D::Labot),
+            r("n_prgrupSar", "Prvietotdotogrupuuzpirmolmeni1", V::PrecuGrupas, D::Jauns),
+            v("n_projekts", "BtSave", V::Projekti, D::Jauns, D::Labot),
+            r("NodalasSar", "Prvietotdotogrupuuzpirmolmeni1", V::Nodalas, D::Jauns),
+            r("NoMirdexGrupa", "btSave", V::Sanemsana, D::Jauns),
+            r("o_parpav", "Apvienot1", V::Parvietosana, D::Dzest),
+            r("o_parpav", "AttiritParbaudi1", V::Parvietosana, D::Labot),
+            r("o_parpav", "BtDelete", V::Parvietosana, D::Dzest),
+            r("o_parpav", "BtDeletePR", V::Parvietosana, D::Dzest),
+            r("o_parpav", "BtKopet", V::Parvietosana, D::Jauns),
+            v("o_parpav", "BtSave", V::Parvietosana, D::Jauns, D::Labot),
+            v("o_parpav", "BtSavePR", V::Parvietosana, D::Jauns, D::Labot),
+            v("o_parpav", "NoMirdex1", V::Parvietosana, D::Jauns, D::Labot),
+            v("o_parpav", "NoSaraksta1", V::Parvietosana, D::Jauns, D::Labot),
+            r("o_parpav", "PardCenasUzIepCenam1", V::Parvietosana, D::Labot),
+            r("o_parpav", "ParrekinatIepCenas1", V::Parvietosana, D::Labot),
+            r("o_parpav", "SanemtNoXLSX1", V::Parvietosana, D::Jauns),
+            v("o_parpav", "SertIMEI1", V::Parvietosana, D::Jauns, D::Labot),
+            r("o_parpav", "btAtlaide", V::Parvietosana, D::Labot),
+            r("o_pavadz", "BloketIezimetas", V::Sanemsana, D::Labot),
+            v("o_pavadz", "BtSavePR", V::Sanemsana, D::Jauns, D::Labot),
+            r("o_pavadz", "NonemtNeapstiprinats", V::Sanemsana, D::Labot),
+            r("o_pavadz", "btSanemNoSaraksts", V::Sanemsana, D::Jauns),
+            r("o_pavadzSadalPieskIzm", "btParrekIepSummu", V::Sanemsana, D::Labot),
+            r("o_pavadzSadalPieskIzm", "btSave", V::Sanemsana, D::Labot),
+            r("Omniva", "btTracking", V::Izrakstisana, D::Labot),
+            v("OWebUser", "btnSave", V::WebLietotaji, D::Jauns, D::Labot),
+            r("Parcenosana", "Akcijuiekjonumurudzana2", V::Parcenosana, D::Labot),
+            r("Parcenosana", "Atgriezeniskprcenoana2", V::Parcenosana, D::Jauns),
+            r("Parcenosana", "BtDelete", V::Parcenosana, D::Dzest),
+            v("Parcenosana", "BtSavePR", V::Parcenosana, D::Jauns, D::Labot),
+            r("Parcenosana", "Koptvisamnodaukokam1", V::Parcenosana, D::Jauns),
+            r("Parcenosana", "PrcenoanuimportsnoVirselXLSXfaila1", V::Parcenosana, D::Jauns),
+            r("Parcenosana", "Prvietotatmiieliktsuztekooakcijasprcenoanasaktu1", V::Parcenosana, D::Labot),
+            r("ParcenosanaArAtlasi", "btParcenot", V::Parcenosana, D::Jauns),
+            r("ParvietotFromMem", "btParvietot", V::Parvietosana, D::Jauns),
+            r("ParvSoferaMaina", "btMainit", V::Parvietosana, D::Labot),
+            r("PasutEditList", "btClearAtlase", V::Pasutijumi, D::Labot),
+            r("PasutEditVirsel", "btDelApstiprin", V::Pasutijumi, D::Labot),
+            r("PasutGrafiks", "AtzmeNestspastjumu1", V::Pasutijumi, D::Jauns),
+            r("PasutGrafiks", "btAutoPasut", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "DatiNoFTP", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "IezimetasParvietot", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "ImportsCSV", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "NoPemblorXlsx", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "NoVirselXls", V::Pasutijumi, D::Jauns),
+            r("Pasutijumi", "NonemtBlokesanu", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "SadalitAgentiem", V::Pasutijumi, D::Labot),
+            r("Pasutijumi", "VeidotIzrGalvu", V::Izrakstisana, D::Jauns),
+            r("Pasutijumi", "btKopet", V::Pasutijumi, D::Jauns),
+            r("PasutijumuStatus", "btMainit", V::Pasutijumi, D::Labot),
+            r("PasutPiegadat", "btApstiprinat", V::Pasutijumi, D::Jauns),
+            r("PasutPiegArStatistiku", "btUzPasut", V::Pasutijumi, D::Jauns),
+            r("PasutPiegArStatistiku", "btUzPasutAuto", V::Pasutijumi, D::Jauns),
+            r("PasutPiegNoMinimuma", "btUzPasut", V::Pasutijumi, D::Jauns),
+            r("PasutPiegNoMinimuma", "btUzPasutAuto", V::Pasutijumi, D::Jauns),
+            r("PasutVirsel", "btUzPasutAuto", V::Pasutijumi, D::Jauns),
+            r("ProjektuFinVadiba", "Iezmtajiemielikt1", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "IezmtajiemizemtVienmruzoposteni1", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "Iezmtajiempiesaistjumiemmaintprojektuuztekoo1", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "btAtvienotNoPostena", V::Projekti, D::Dzest),
+            r("ProjektuFinVadiba", "btAtvienotNoVisiem", V::Projekti, D::Dzest),
+            r("ProjektuFinVadiba", "btDelete", V::Projekti, D::Dzest),
+            r("ProjektuFinVadiba", "btNew", V::Projekti, D::Jauns),
+            r("ProjektuFinVadiba", "btNewSub", V::Projekti, D::Jauns),
+            r("ProjektuFinVadiba", "btPievienotArSummu", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "btPievienotPostenim100", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "btPievienotZinamos", V::Projekti, D::Labot),
+            r("ProjektuFinVadiba", "btSadalNoAtminas", V::Projekti, D::Labot),
+            r("PVNMaina", "btMainit", V::Preces, D::Labot),
+            r("PZArAtlasi", "btMainitZovade", V::Pasutijumi, D::Labot),
+            r("PZIzveleApmaksai", "btApmaksat", V::Apmaksas, D::Jauns),
+            r("ReisuPieskirsana", "btMainitSoferi", V::Izrakstisana, D::Labot),
+            r("Sinhronizacija", "btSagatavot", V::Sinhronizacija, D::Labot),
+            r("Sinhronizacija", "btSagatavot", V::Sinhronizacija, D::Dzest),
+            r("TApmaksas", "BtSave", V::Apmaksas, D::Jauns),
+            r("TaraRegistracija", "btSave", V::Izrakstisana, D::Jauns),
+            v("Tasks", "btSave", V::Uzdevumi, D::Jauns, D::Labot),
+            r("TekAtlikApr", "btAprekins", V::AprekinuServiss, D::Labot),
+            r("TIzrakstitVisu", "btIzrakstit", V::Izrakstisana, D::Jauns),
+            r("TMaksUzd", "btDrukat", V::Apmaksas, D::Jauns),
+            v("TO_AUTOREKINI_Edit", "btSaglabat", V::Klienti, D::Jauns, D::Labot),
+            r("Valutas", "Delete", V::Valutas, D::Dzest),
+            r("Valutas", "btImports", V::Valutas, D::Jauns),
+            r("VelN_PRGRUP", "btVisamPrecem", V::Preces, D::Labot),
+        };
+    }();
+    return tabula;
+}
+
+const std::vector<RakstisanaBezTiesibam>& KomandasBezTiesibam() {
+    static const std::vector<RakstisanaBezTiesibam> tabula = [] {
+        const auto r = [](const char* kas, const char* kapec) {
+            return RakstisanaBezTiesibam{QString::fromLatin1(kas), QString::fromUtf8(kapec), {}};
+        };
+        return std::vector<RakstisanaBezTiesibam>{
+            r("IMEIIevads btSave",
+              "the certificates' list of a document's lines stores the new numbers under the right of the "
+              "document its opener names (DokumentaVeids), opened only where lines are being added; a "
+              "refusal is said in place and the list stays"),
+            r("Klasifikators btDelete",
+              "the general list deletes from the classifier it shows, asking that classifier's own kind, "
+              "by which TKlasifikators::aktivizet greys it"),
+            r("Izrakstisana btSablonaRekins",
+              "prints the waybill from a template for whoever may look; the stored sums it mends first "
+              "(SaskanotPavadzimesSummas) are recounted from the waybill's own lines"),
+            r("ExpKaseSvari btPosMK95_96",
+              "the registers' export asks the exchange's right only for the TikiTaka register, whose "
+              "export marks the goods sent; the other registers' files write no row of the firm's"),
+            r("ExpQuivo btQUIVO",
+              "the clients' sheet alone marks nothing and is offered to whoever may look; an export of "
+              "documents, which marks them exported, is grey without the finance export's right"),
+            r("NobidesNoCenam btAtskaite",
+              "a report for whoever may look; the repricing act it offers after the preview is offered "
+              "only to whom the repricing's new right lets make one (veidotAktu)"),
         };
     }();
     return tabula;
@@ -816,6 +1098,8 @@ const std::vector<RakstitajaKomanda>& RakstitajuKomandas() {
 
 bool VarKomandu(const Lietotajs& l, const QString& forma, const QString& komanda) {
     for (const RakstitajaKomanda& k : RakstitajuKomandas())
-        if (k.forma == forma && k.komanda == komanda && !VarRakstit(l, k.veids, k.darbiba)) return false;
+        if (k.forma == forma && k.komanda == komanda && !VarRakstit(l, k.veids, k.darbiba) &&
+            !VarRakstit(l, k.vaiVeids, k.vai))
+            return false;
     return true;
 }

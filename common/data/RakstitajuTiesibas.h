@@ -121,12 +121,15 @@ void PrasitTiesibas(const Lietotajs& l, RakstitajaVeids veids, Darbiba d);
 struct RakstisanaBezTiesibam {
     QString kas;
     QString kapec;
+    // A function's: the tables its reason covers. A write of any other table is read as any
+    // function's, asking the right of what it writes.
+    QStringList tabulas;
 };
 // The tables and procedures whose rows are no data of the firm a right guards: a log row, a job's
 // lock, a recount of what the documents already hold, a device's own database.
 const std::vector<RakstisanaBezTiesibam>& TabulasBezTiesibam();
 // The functions that write without asking, each with its reason ("file function", the file from the
-// tree's top).
+// tree's top) and the tables it lets them write.
 const std::vector<RakstisanaBezTiesibam>& FunkcijasBezTiesibam();
 // The writes of another kind's table a function makes under the right of its own kind, each with its
 // reason ("file function TABLE"): a receiving line's new prices of its goods, a payment's mark on the
@@ -135,14 +138,23 @@ const std::vector<RakstisanaBezTiesibam>& CitaVeidaRakstisanas();
 
 // A window's command whose write the table guards: by the window's form name and the command's object
 // name (a button or an action). The window keeps it grey whenever VarRakstit of its write is false,
-// also after any refresh; the window sweep holds every row of the list to that.
+// also after any refresh; the window sweep holds every row of the list to that. The sources' scan of
+// the windows holds every command whose press reaches a write to the list (or KomandasBezTiesibam).
 struct RakstitajaKomanda {
     QString forma;
     QString komanda;
     RakstitajaVeids veids;
     Darbiba darbiba;
+    // A write that lets it as well: a save writes a new record or changes one it read, an import
+    // writes whichever document its file holds.
+    Darbiba vai = darbiba;
+    RakstitajaVeids vaiVeids = veids;
 };
 const std::vector<RakstitajaKomanda>& RakstitajuKomandas();
 // Whether the user may run the window's command: every write the table names for it is let through (a
 // command the table names not is free).
 bool VarKomandu(const Lietotajs& l, const QString& forma, const QString& komanda);
+// The commands whose press reaches a write, by the sources' scan of the windows, that the list above
+// leaves out, and why ("form command" and the reason): the scan holds every other such command to
+// the list, and fails on a row here it no longer finds reaching a write.
+const std::vector<RakstisanaBezTiesibam>& KomandasBezTiesibam();

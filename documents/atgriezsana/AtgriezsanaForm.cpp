@@ -157,6 +157,11 @@ TAtgriezsana::TAtgriezsana(QWidget* owner, TMainFormDati& dati)
     m_veidots = true;
     MakeO_PAVADZSQL(0, false);
     AktivaAtgriezsana = 0;
+    // the lines' commands as their page will show them, grey before it is first entered too; the
+    // split page's changes of the returned shares under the edit and delete rights
+    IestatitRinduPogas();
+    btSadalit->setEnabled(TiesibasLabot);
+    btDzestSadal->setEnabled(TiesibasDzest);
     PavadzimesPage->setCurrentWidget(Pavadzimes);
     grdO_ATGPAV->setFocus();
 }

@@ -115,6 +115,8 @@ void To_parpav::AtjaunotPrecuPogas() {
     iesl("BtSavePR", ievada);
     iesl("BtSertifikati", ievada || (irGalva && irRinda));
     iesl("SertIMEI1", m_rinda == Stavoklis::Jauns);
+    // the discount rewrites every line's price of the transfer, shown or not
+    btAtlaide->setEnabled(TiesLabot && irGalva && !nosutita);
     for (const char* v : {"NoSaraksta1", "NoMirdex1"})
         iesl(v, !ievada && TiesJauns && irGalva && !nosutita);
     for (const char* v : {"btPrintPlZime", "btPrintEtikete", "btPrintBrivPlZime", "PlauktuZimes1"})

@@ -150,7 +150,9 @@ void To_parpav::Cenunesakritbasatskaite1Click() {
 
 void ParvPiedavatParcenosanu(TMainFormDati& sesija, int parvietosana, const FirmasIestatijumi& firma,
                              const QString& lietotajs) {
-    if (!IrTiesibas(sesija, QStringLiteral("14"), 2) || firma.PARDCENASAR) return;
+    if (!VarRakstit(sesija.LietotajaDati(), RakstitajaVeids::Parcenosana, Darbiba::Jauns) ||
+        firma.PARDCENASAR)
+        return;
     if (ui::msg().ask(TranslateLine(QStringLiteral("PrCenuParbaude"),
                                     QStringLiteral("QuickRep1AfterPreviewQ1"),
                                     QStringLiteral("Vai veikt pārcenošanu un preču saraksta cenu maiņu ?")),

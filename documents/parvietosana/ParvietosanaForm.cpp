@@ -395,6 +395,8 @@ To_parpav::To_parpav(QWidget* owner, TMainFormDati& dati)
 
     veidotIzvelnes();
     TiesLabot = IrTiesibas(Sesija, QStringLiteral("13"), 1);
+    // grey before the goods page first refreshes it
+    btAtlaide->setEnabled(TiesLabot);
     TiesJauns = IrTiesibas(Sesija, QStringLiteral("13"), 2);
     TiesDzest = IrTiesibas(Sesija, QStringLiteral("13"), 3);
     LietotajaNodalas = Sesija.LietotajaNodalas;

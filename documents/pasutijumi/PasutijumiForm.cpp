@@ -1223,6 +1223,8 @@ void TPasutijumi::IestatitPasutijumaPogas() {
             irPasutijums && VarRakstit(l, RakstitajaVeids::Equinox, Darbiba::Labot));
     const bool labotPasutijumus = VarRakstit(l, RakstitajaVeids::Pasutijumi, Darbiba::Labot);
     ieslegt(Komanda(QStringLiteral("Apvienot")), irPasutijums && labotPasutijumus);
+    // the marked lines move from their orders into this one: a change of both
+    ieslegt(Komanda(QStringLiteral("IezimetasParvietot")), irPasutijums && labotPasutijumus && VarJauns);
     ieslegt(Komanda(QStringLiteral("Parvietot")),
             irPasutijums && labotPasutijumus && VarRakstit(l, RakstitajaVeids::Parvietosana, Darbiba::Jauns));
     ieslegt(Komanda(QStringLiteral("KlientiVision")), !g.editing());

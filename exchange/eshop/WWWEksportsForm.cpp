@@ -452,8 +452,6 @@ void TWWWEksports::rdExpTipsClick() {
     const bool db = k == 1 || k == 2;
     for (const char* c : {"chkKlienti", "chkSpecCenas", "chkXML_UTF8"})
         chk(c)->setEnabled(true);
-    btExportAtlikumi->setEnabled(true);
-    btPZVesture->setEnabled(true);
     rdVestureTips->setEnabled(db);
     if (!db) rdVestureTips->setItemIndex(0);
     for (const char* c : {"chkAtlik1UnVairak", "chkGrupPec7Artikula", "chkTranspNoWeb", "chkMakeIzrakst"})

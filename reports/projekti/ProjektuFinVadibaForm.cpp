@@ -522,6 +522,15 @@ void TProjektuFinVadiba::IestatitPogas() {
     btNewSub->setEnabled(irMezgls && DrikstJaunu);
     btEdit->setEnabled(irMezgls && DrikstLabot);
     btDelete->setEnabled(irMezgls && DrikstDzest);
+    // the costs' links to the projects' items are the project's: added and changed under its edit
+    // right, taken off under its delete right
+    for (QPushButton* b : {btPievienotPostenim100, btPievienotArSummu, btSadalNoAtminas, btPievienotZinamos})
+        b->setEnabled(DrikstLabot);
+    for (QPushButton* b : {btAtvienotNoPostena, btAtvienotNoVisiem})
+        b->setEnabled(DrikstDzest);
+    for (const char* v : {"Iezmtajiempiesaistjumiemmaintprojektuuztekoo1", "Iezmtajiemielikt1",
+                          "IezmtajiemizemtVienmruzoposteni1"})
+        if (QAction* a = popSadalijums->findChild<QAction*>(QLatin1String(v))) a->setEnabled(DrikstLabot);
 }
 
 void TProjektuFinVadiba::AtjaunotProjektaNosaukumu() {

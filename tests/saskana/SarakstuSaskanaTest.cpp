@@ -271,6 +271,43 @@ void SarakstuSaskana::PlanotasApmaksas() {
             if (k.first == puse) gaida[k.second] += core::moneyCents(x);
         if (!demo) EXPECT_GE(gaida.size(), puse == 1 ? 5u : 30u);
         EXPECT_EQ(ir, gaida) << "PrApmaksaPaVeidiem, by client key: the payments in cents";
+
+        // each kind's column, read by the kind its title names: what each client paid of that kind (the
+        // twelfth column takes the kinds past the eleventh and the payments of none); a column titled
+        // "-" holds nothing
+        QStringList virsraksti;
+        for (int i = 0; i < 12; ++i)
+            virsraksti << textsOf(doc, QStringLiteral("MEN_%1TXT").arg(i + 1)).value(0).trimmed();
+        const char* const kolonnas[12] = {"Banka",  "Kase",   "AvKase",    "Tara", "Barters", "AvBanka",
+                                          "Konign", "Realiz", "Zaudejumi", "Nav",  "Nav2",    "Nav3"};
+        std::map<std::pair<int, int>, qint64> pecVeida, gaidaPecVeida; // (client, column) -> cents
+        for (int k = 0; k < 12; ++k) {
+            const QStringList v = textsOf(doc, QLatin1String(kolonnas[k]));
+            ASSERT_EQ(v.size(), nosaukumi.size()) << kolonnas[k];
+            for (int i = 0; i < v.size(); ++i)
+                if (const qint64 c = core::moneyCents(lasitSkaitli(v[i])))
+                    pecVeida[{vardi.at(nosaukumi[i].trimmed()), k}] += c;
+        }
+        db::Query q(c(),
+                    QStringLiteral("SELECT A.ISKLIENT, K.NOSAUKUMS, SUM(A.APMAKS_SUM + "
+                                   "COALESCE(A.PARPALIKUM, 0)) FROM O_APMAKS A LEFT JOIN O_APMKONTI K ON "
+                                   "K.ISN = A.ISAPMAKSVEIDS WHERE A.SANEM_IZR = :P GROUP BY 1, 2"));
+        q.setParam(u"P", puse);
+        QSet<QString> veidi;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString veids = q.field(1).asString().trimmed();
+            veidi.insert(veids);
+            const qsizetype k = veids.isEmpty() ? -1 : virsraksti.mid(0, 11).indexOf(veids);
+            if (const qint64 c = core::moneyCents(q.field(2).asDouble()))
+                gaidaPecVeida[{q.field(0).asInt(), k < 0 ? 11 : int(k)}] += c;
+        }
+        for (const QString& v : std::as_const(veidi))
+            if (!v.isEmpty())
+                EXPECT_TRUE(virsraksti.contains(v)) << "no column is titled " << v.toStdString();
+        EXPECT_EQ(pecVeida, gaidaPecVeida)
+            << "PrApmaksaPaVeidiem, by (client key, kind column): the payments "
+               "in cents; the columns' titles: "
+            << virsraksti.join(QStringLiteral(" | ")).toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "documents/izrakstisana/piegade/ReisuPieskirsanaForm.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -196,6 +197,9 @@ void TReisuPieskirsana::rakstitRegistru() const {
 }
 
 void TReisuPieskirsana::activated() {
+    // the trip's vehicle and driver are written onto the sales waybills
+    btMainitSoferi->setEnabled(
+        VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Izrakstisana, Darbiba::Labot));
     masinuSaraksts();
     AtlasitPavadzimes();
 }

@@ -3,6 +3,7 @@
 
 #include "Klasifikatori/nodalas/NodalasDati.h"
 #include "common/data/MainFormDati.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "common/data/Valodas.h"
 #include "common/helpers/Datumi.h"
 #include "common/logi/Izskats.h"
@@ -393,7 +394,8 @@ void TPasutEditVirsel::AtjaunotCilni() {
 
 void TPasutEditVirsel::saglabatKasti() {
     // the box count is the goods item's own
-    if (m_prece < 0 || m_prece >= int(m_preces.size()) || !IrTiesibas(Sesija, QStringLiteral("00"), 1))
+    if (m_prece < 0 || m_prece >= int(m_preces.size()) ||
+        !VarRakstit(Sesija.LietotajaDati(), RakstitajaVeids::Preces, Darbiba::Labot))
         return;
     VirselPrece& p = m_preces[size_t(m_prece)];
     const auto sk = core::parseNumber(edSkKaste->text());

@@ -156,9 +156,14 @@ TEST_F(KartesDarbibas, LietotajiVisaiGrupai) {
     kopet(ui::No);
     EXPECT_EQ(kolonna(k2, "ATLAUTIELIETOTAJI"), "|VECS|");
 
+    // without the clients' edit right the copy is grey, and its handler reached anyway refuses
     d.LietotajaVards = "JANIS";
     d.LietotajaTiesibas = "01_TFTF";
-    kopet(ui::Yes);
+    paradit(k1);
+    EXPECT_FALSE(karte->findChild<QAction*>(QStringLiteral("miKopetLietotajus"))->isEnabled());
+    zinas.clear();
+    zinas.answers.push_back(ui::Yes);
+    karte->KopetLietotajusVisaiGrupai();
     EXPECT_EQ(zinas.shown, QStringList({"Nav tiesību labot klientus !!!"}));
     EXPECT_EQ(kolonna(k2, "ATLAUTIELIETOTAJI"), "|VECS|");
 

@@ -242,15 +242,17 @@ TEST_F(PrGrupasTest, TreeMovesDeletesAndFirstLevelWithRights) {
     EXPECT_NE(mezgls(siers), nullptr);
     w->close();
 
-    // a user who may only look: every write grey, a drag refused by name
+    // a user who may only look: every write grey, the move to the first level too; reached in a state
+    // left stale it is refused by name before its question
     d.LietotajaVards = QStringLiteral("SKATITAJS");
     d.LietotajaTiesibas = QStringLiteral("!2_TFFF");
     testlib::showAndSettle(w);
     EXPECT_EQ(testlib::disabledCommands(w),
               QStringList({QStringLiteral("Jauns"), QStringLiteral("Jauns zem tekošā"),
                            QStringLiteral("Labot"), QStringLiteral("Dzēst")}));
+    EXPECT_FALSE(w->Prvietotdotogrupuuzpirmolmeni1->isEnabled());
     klerks.clearShown();
-    w->Prvietotdotogrupuuzpirmolmeni1->trigger();
+    w->Prvietotdotogrupuuzpirmolmeni1Click();
     EXPECT_EQ(klerks.shown(), QStringList({QStringLiteral("Jums nav tiesības pārvietot preču grupas !!!")}));
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }

@@ -454,13 +454,24 @@ bool Apsekosana::izlaist(const Vieta& v) {
     return false;
 }
 
+namespace {
+// The window a command is of: that of the first widget holding it that is no pop-up menu (a window
+// opened beside, as a child, has commands of its own).
+QWidget* savsLogs(QObject* o) {
+    for (QObject* p = o; p; p = p->parent())
+        if (auto* w = qobject_cast<QWidget*>(p); w && !qobject_cast<QMenu*>(w)) return w->window();
+    return nullptr;
+}
+} // namespace
+
 void Apsekosana::tiesibuKomandas(const QString& id, QWidget* w, const QString& kad) {
     const Lietotajs l = z->dati.LietotajaDati();
     for (const RakstitajaKomanda& k : RakstitajuKomandas()) {
         if (k.forma != w->objectName()) continue;
         QObject* komanda = nullptr;
         for (QObject* o : w->findChildren<QObject*>(k.komanda))
-            if (qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o)) komanda = o;
+            if ((qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o)) && savsLogs(o) == w)
+                komanda = o;
         if (!komanda) {
             atrasti.add(
                 id, QStringLiteral("right"),
@@ -470,10 +481,51 @@ void Apsekosana::tiesibuKomandas(const QString& id, QWidget* w, const QString& k
         const bool ieslegta = qobject_cast<QAction*>(komanda)
                                   ? qobject_cast<QAction*>(komanda)->isEnabled()
                                   : qobject_cast<QAbstractButton*>(komanda)->isEnabled();
-        if (ieslegta && !VarRakstit(l, k.veids, k.darbiba))
+        if (ieslegta && !VarRakstit(l, k.veids, k.darbiba) && !VarRakstit(l, k.vaiVeids, k.vai))
             atrasti.add(id, QStringLiteral("right"),
                         QStringLiteral("%1 is enabled %2, but its write refuses the user: %3")
                             .arg(k.komanda, kad, AtteikumaZina(k.veids, k.darbiba)));
+    }
+}
+
+void Apsekosana::tiesibuKomandasLapas(const QString& id, QWidget* w) {
+    const std::vector<RakstitajaKomanda>& visas = RakstitajuKomandas();
+    if (std::none_of(visas.begin(), visas.end(),
+                     [&](const RakstitajaKomanda& k) { return k.forma == w->objectName(); }))
+        return;
+    const QPointer<QWidget> logs(w);
+    // a row of each list in `kur` (or outside every tab) made current, the commands read after each
+    const auto sarakstos = [&](QWidget* kur, const QString& kad) {
+        for (QAbstractItemView* v : Apsekosana::saraksti(w)) {
+            bool cilne = false;
+            for (QWidget* p = v->parentWidget(); p && p != w && !cilne; p = p->parentWidget())
+                cilne = qobject_cast<QTabWidget*>(p) != nullptr;
+            if (kur ? !kur->isAncestorOf(v) : cilne) continue;
+            const QList<QPersistentModelIndex> r = pirmasRindas(v, 1);
+            if (r.isEmpty() || !v->isVisible()) continue;
+            klikskis(v, r.front());
+            if (!logs || !logs->isVisible()) return false;
+            tiesibuKomandas(id, w, QStringLiteral("%1 with a row of %2 current").arg(kad, v->objectName()));
+        }
+        return true;
+    };
+    if (!sarakstos(nullptr, QStringLiteral("as the window opened"))) return;
+    for (const QPointer<QTabWidget> t : w->findChildren<QTabWidget*>()) {
+        if (!t || t->window() != w || !t->isVisibleTo(w)) continue;
+        const int bija = t->currentIndex();
+        for (int i = 0; i < t->count() && t && logs; ++i) {
+            if (!t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (!logs || !logs->isVisible() || !t) return;
+            const QString kad = QStringLiteral("on its page \"%1\"").arg(t->tabText(i).remove(u'&'));
+            tiesibuKomandas(id, w, kad);
+            if (!sarakstos(t->widget(i), kad)) return;
+        }
+        if (t && logs) {
+            t->setCurrentIndex(bija);
+            QApplication::processEvents();
+        }
     }
 }
 

@@ -213,6 +213,10 @@ protected:
     // The commands the rights table names in window `w` (by its form name) are grey while the user's
     // write of each would be refused, and the window has each of them.
     void tiesibuKomandas(const QString& id, QWidget* w, const QString& kad);
+    // The same in every state the window shows whom only looks: each page of its tabs (a page's
+    // own refresh sets its commands) and, there, a row of each list made current, as the clerk goes
+    // through them; the pages are left as they were. Nothing is done in a window the list does not name.
+    void tiesibuKomandasLapas(const QString& id, QWidget* w);
     // The commands of kVienmer grey in window `w` now, by caption.
     static QStringList pelekasVienmer(QWidget* w);
     // Per window, those of them grey on the empty list of the database without the demonstration

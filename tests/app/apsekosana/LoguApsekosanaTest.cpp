@@ -335,6 +335,7 @@ TEST_P(SkatitajaApsekosana, PressingEveryCommandWritesNothing) {
     const QString kluda = atvert(v, [&](QWidget* w) {
         logaDzilums = dialogi.depth;
         tiesibuKomandas(v.id, w, QStringLiteral("as the window opened"));
+        tiesibuKomandasLapas(v.id, w);
         spiestas << spiestVisu(v.id, w, velreiz);
         spiestas << skatitVisu(v.id, w);
         // whatever the window refreshed meanwhile, its commands keep to the rights

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "common/data/SlepenasKolonnas.h"
 #include "common/output/Dizainers.h"
 #include "documents/izrakstisana/logs/IzrakstisanaDati.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
@@ -32,9 +33,14 @@ TEST_F(KlerkaDiena, CurrentWaybillSentToAnOmnivaParcelMachine) {
     ASSERT_TRUE(r);
     const qint64 p = r->Dati->TekosaPavadzime();
     ASSERT_GT(p, 0);
+    // the password as the settings window stores it: under the installation's key
+    {
+        db::Query q(c(), QStringLiteral("UPDATE N_ISI2 SET OMNIVA_CLIENTID = '555', OMNIVA_PASSWORD = :P"));
+        q.setParam(u"P", AizsargatSlepenu(c(), QStringLiteral("slep3ns")));
+        q.exec();
+    }
     for (const char* sql :
-         {"UPDATE N_ISI2 SET OMNIVA_CLIENTID = '555', OMNIVA_PASSWORD = 'slep3ns'",
-          "UPDATE N_MASINA SET PAKOMATS = 1, KODS = '9001', UZNEMUMA_VALSTS = 'LV' WHERE ISN = "
+         {"UPDATE N_MASINA SET PAKOMATS = 1, KODS = '9001', UZNEMUMA_VALSTS = 'LV' WHERE ISN = "
           "(SELECT ISMASINA FROM O_PAVOUT WHERE ISN = :P)",
           "UPDATE N_KLIENT SET MOBTELEFONS = '29 000 000' WHERE ISN = (SELECT ISKLIENT FROM "
           "O_PAVOUT WHERE ISN = :P)",
@@ -69,6 +75,9 @@ TEST_F(KlerkaDiena, CurrentWaybillSentToAnOmnivaParcelMachine) {
                                   {{"P", p}}),
               QStringLiteral("CE777EE"));
     ASSERT_EQ(serviss.pieprasijumi().size(), 1);
+    // the service is given the password itself, read back through the key
+    EXPECT_EQ(testlib::PostServeris::galvene(serviss.pieprasijumi().front(), QStringLiteral("Authorization")),
+              QStringLiteral("Basic ") + QString::fromLatin1(QByteArrayLiteral("555:slep3ns").toBase64()));
     EXPECT_FALSE(process.join(u'\n').contains(QLatin1String("slep3ns")));
     reg::RegKey k2;
     ASSERT_TRUE(k2.openKey(reg::root() + QStringLiteral("\\Omniva"), false));

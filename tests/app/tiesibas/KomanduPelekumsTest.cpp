@@ -6,12 +6,16 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "Klasifikatori/nodalas/NodaluIzveide3DForm.h"
 #include "Klasifikatori/preces/MinimumaAprekins.h"
+#include "Klasifikatori/preces/PrecesForm.h"
+#include "common/data/RakstitajuTiesibas.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
+#include "platform/db/Sql.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/FileDialogs.h"
 #include "service/apvienosana/PreceKlientMainaForm.h"
 #include "service/arhivesana/DatuAttirisanaForm.h"
 #include "service/riki/DzestOperacijuProtokolsForm.h"
+#include "settings/AizliegtPardCenas.h"
 #include "settings/LietotajuTiesibasForm.h"
 #include "settings/n_valodasForm.h"
 #include "tests/testlib/BibliotekasVide.h"
@@ -19,7 +23,10 @@
 #include "tests/testlib/KomanduLietotaji.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTemporaryDir>
 #include <functional>
 #include <set>
@@ -225,6 +232,35 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
           {"34_TTFT",
            {"btSaveUser", "btSaveGroup", "btParvietotUz", "btParvietotNo", "btSaveIespejas", "btDeleteUser",
             "btDeleteGroup"}}}},
+        {"users and rights: forbidden sale prices",
+         [this](const SesijasVide&) {
+             auto* w = new TAizliegtPardCenas(nullptr, d);
+             w->LietotajaVards = QStringLiteral("ADMIN");
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "34_TFFF",
+         {"btSave"},
+         {{"34_TTFF", {"btSave"}}, {"34_TFTT", {}}},
+         atkalRadit},
+        {"goods window: the group tree's and the group's commands",
+         [this](const SesijasVide&) {
+             auto* w = new Tn_klprec(nullptr, d);
+             testlib::showAndSettle(w);
+             return w;
+         },
+         "00_TFFF!2_TFFF",
+         {"Prvietotdotogrupuuzpirmolmeni1", "MainitAtminasPrecuGrupu",
+          "Koptpiecenojumavismprecemaipreugrupai1", "Koptprdoanascenasprecmarviendu1papildusgrupas1",
+          "Kopt13papilduspreugrupuvisaipreugrupai1", "Koptievadtosminimumusvisaipreugrupai1"},
+         {// the goods' edit letter: their group changes and copies, but no move of a group
+          {"00_TTFF!2_TTFT",
+           {"MainitAtminasPrecuGrupu", "Koptpiecenojumavismprecemaipreugrupai1",
+            "Koptprdoanascenasprecmarviendu1papildusgrupas1", "Kopt13papilduspreugrupuvisaipreugrupai1",
+            "Koptievadtosminimumusvisaipreugrupai1"}},
+          // the groups' new letter moves a group, the goods only to view
+          {"00_TFFF!2_TFTF", {"Prvietotdotogrupuuzpirmolmeni1"}}},
+         atkalRadit},
         {"languages",
          [this](const SesijasVide&) {
              auto* w = new Tn_valodas(nullptr, d);
@@ -271,6 +307,49 @@ TEST_F(KomanduPelekums, EachWritingCommandIsGreyExactlyForWhomItsWriteRefuses) {
                                  [&] { lasit(l, v, g.iesletas); });
         }
     }
+}
+
+// Whom the special prices' right refuses their changes (the clients' right whole): as he goes about
+// the card's tab (a period typed, a row of each list current) its deletes stay grey, and the move of the
+// special prices, reached in a state left stale (a shortcut), is refused at once with the right's
+// words, before its question, and moves nothing.
+TEST_F(KomanduPelekums, TheSpecialPricesChangesAreRefusedBeforeAnyQuestion) {
+    ievietot(QStringLiteral("INSERT INTO O_SPECCENAS (ISKLIENT, ISPRECE, CENA_1) SELECT :K, MIN(ISN), 1 FROM "
+                            "N_KLPREC"),
+             {{"K", klients}});
+    commit();
+    const auto specCenas = [this] {
+        return db::scalar<int>(c(), QStringLiteral("SELECT COUNT(*) FROM O_SPECCENAS"));
+    };
+    const int bija = specCenas();
+    const SesijasVide v = testlib::sesijaLietotajam(c(), QStringLiteral("DALEJS"),
+                                                    QStringLiteral("01_TTTT57_TFTT"), mape.path());
+    testlib::kaLietotajs(d, v.lietotajs.LietotajaVards, v.lietotajs.LietotajaTiesibas, [&] {
+        d.LietotajaVards = v.lietotajs.LietotajaVards;
+        d.LietotajaTiesibas = v.lietotajs.LietotajaTiesibas;
+        auto* k = new Tn_klientEdit(nullptr, d);
+        k->KlientaISN = klients;
+        testlib::showAndSettle(k);
+        k->tabSpecCenasShow();
+        QWidget* no = k->findChild<QWidget*>(QStringLiteral("dtSpecCenaNO"));
+        ASSERT_TRUE(no);
+        for (QEvent::Type t : {QEvent::FocusIn, QEvent::FocusOut}) {
+            QFocusEvent e(t, Qt::TabFocusReason);
+            QApplication::sendEvent(no, &e);
+        }
+        for (QAbstractItemView* g : k->findChildren<QAbstractItemView*>())
+            if (g->model() && g->model()->rowCount() > 0) g->setCurrentIndex(g->model()->index(0, 0));
+        QApplication::processEvents();
+        for (const char* b : {"btDzestSpecCenu", "btDzestSpecCenuNoGrupas", "miParvietotUzGrupam"})
+            EXPECT_FALSE(ieslegta(k, b)) << b;
+        zinas.clear();
+        zinas.answers = {ui::Yes};
+        k->ParvietotSpecCenasUzGrupamClick();
+        EXPECT_EQ(zinas.shown, QStringList{AtteikumaZina(RakstitajaVeids::SpecCenas, Darbiba::Labot)});
+        EXPECT_EQ(zinas.answers.size(), 1u) << "a question was asked before the refusal";
+        delete k;
+    });
+    EXPECT_EQ(specCenas(), bija);
 }
 
 } // namespace

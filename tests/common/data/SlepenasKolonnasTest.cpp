@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -121,6 +123,94 @@ QString teksti(const Avots& a, qsizetype no, qsizetype lidz) {
     return t;
 }
 
+// The calls that route a column's value by whether it is secret.
+const QRegularExpression kSlepenibasJautajums(QStringLiteral("\\bIrSlepena(?:Iestatijumu)?Kolonna\\s*\\("));
+
+// The open braces around `p`, outermost first (outside literals; comments are blanked already).
+QList<qsizetype> iekavasAp(const Avots& a, qsizetype p) {
+    QList<qsizetype> r;
+    for (qsizetype i = 0; i < p; ++i) {
+        if (a.teksta[i]) continue;
+        if (a.kods[i] == u'{') r << i;
+        if (a.kods[i] == u'}' && !r.isEmpty()) r.removeLast();
+    }
+    return r;
+}
+
+// Whether the brace at `q` opens a list of values (an initializer, a row of a table), not a block.
+bool sarakstaIekava(const QString& t, qsizetype q) {
+    qsizetype i = q - 1;
+    while (i >= 0 && t[i].isSpace())
+        --i;
+    if (i < 0) return false;
+    const QChar c = t[i];
+    if (QStringLiteral("=,{(>").contains(c)) return true;
+    if (!c.isLetterOrNumber() && c != u'_') return false;
+    static const QRegularExpression bloks(
+        QStringLiteral("(?:\\b(?:namespace|class|struct|enum|union)\\b[^;{}()]*|\\b(?:else|do|try|const|"
+                       "override|noexcept|mutable|"
+                       "final))$"));
+    return !bloks.match(t.left(i + 1)).hasMatch();
+}
+
+// The functions a file defines (their name and body), found by the braces after their parameters;
+// a class's body is walked into, a function's is not.
+struct Funkcija {
+    QString vards;
+    qsizetype no = -1, lidz = -1;
+};
+std::vector<Funkcija> funkcijas(const Avots& a) {
+    const QString& t = a.kods;
+    static const QRegularExpression aiz(
+        QStringLiteral("\\)\\s*(?:(?:const|override|noexcept|mutable|final)\\s*|->[^{;]*)*$"));
+    static const QRegularExpression vards(QStringLiteral("(\\w+)\\s*$"));
+    std::vector<Funkcija> r;
+    QList<qsizetype> atvertas;
+    qsizetype funkcija = -1; // the brace opening the function being read
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (a.teksta[i]) continue;
+        if (t[i] == u'{') {
+            if (funkcija < 0 && !sarakstaIekava(t, i)) {
+                const auto m = aiz.match(t.left(i));
+                if (m.hasMatch()) {
+                    int dz = 0;
+                    qsizetype k = m.capturedStart();
+                    for (; k >= 0; --k) {
+                        if (a.teksta[k]) continue;
+                        if (t[k] == u')') ++dz;
+                        if (t[k] == u'(' && --dz == 0) break;
+                    }
+                    funkcija = i;
+                    r.push_back({vards.match(t.left(std::max<qsizetype>(k, 0))).captured(1), i, -1});
+                }
+            }
+            atvertas << i;
+        } else if (t[i] == u'}' && !atvertas.isEmpty()) {
+            if (atvertas.takeLast() == funkcija) {
+                r.back().lidz = i;
+                funkcija = -1;
+            }
+        }
+    }
+    if (!r.empty() && r.back().lidz < 0) r.back().lidz = t.size();
+    return r;
+}
+
+// Whether a body reads values through a select list it puts together (a placeholder or an added text
+// before FROM), as a read through a list of columns does.
+bool lasaCaurSarakstu(const Avots& a, qsizetype no, qsizetype lidz) {
+    static const QRegularExpression ieliktas(
+        QStringLiteral("\\bSELECT\\b[^;]*?(?:%\\d|\"\\s*\\+)[^;]*?\\bFROM\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pielikts(
+        QStringLiteral("SELECT\\s+(?:FIRST\\s+\\d+\\s+)?\"\\s*(?:\\)\\s*)?\\+"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString t;
+    for (qsizetype i = no; i < lidz; ++i)
+        t += a.teksta[i] ? a.kods[i] : (a.kods[i] == u'"' ? u'"' : a.kods[i]);
+    return ieliktas.match(t).hasMatch() || pielikts.match(a.kods.mid(no, lidz - no)).hasMatch();
+}
+
 // Why the secret column named at `p` is read or written without the key, or empty where it is not.
 // A name in a statement (from the last ; { or } before it to the next ;) that calls the key passes.
 // Inside a SELECT, the value the statement reads must reach the key: the column's place in the
@@ -129,6 +219,12 @@ QString teksti(const Avots& a, qsizetype no, qsizetype lidz) {
 // to the protected form. Elsewhere a name as a call's only argument is a read by name (`s("…")`,
 // `field(u"…")`) and its statement must call the key; a window's field named after its column
 // (`…("…"))->text()`), a comparison or an entry of a table of columns only names it.
+// Why a column named in a list (a table's row, an array of names) whose outer braces are `iekavas` is
+// read without the key: a function using the list that reads values through a select list it puts
+// together (the list's own function, one naming a list of the file's top, one calling the function
+// that hands its list back) reaches the key or asks whether each column is secret.
+std::function<QString(const Avots&, const QList<qsizetype>&)> sarakstaLasitaji;
+
 QString bezAtslegas(const Avots& a, qsizetype p, const QString& k) {
     const QString& t = a.kods;
     qsizetype no = p, lidz = p;
@@ -195,6 +291,10 @@ QString bezAtslegas(const Avots& a, qsizetype p, const QString& k) {
     static const QRegularExpression pirms(
         QStringLiteral("(\\w+)\\s*\\(\\s*(u|QStringLiteral\\s*\\(|QLatin1String\\s*\\()?\"$"));
     const QRegularExpressionMatch m = pirms.match(t.mid(no, p - no));
+    const QList<qsizetype> iekavas = iekavasAp(a, p);
+    if (a.teksta[p] && !iekavas.isEmpty() && sarakstaIekava(t, iekavas.last()) &&
+        (!m.hasMatch() || m.captured(1) != QLatin1String("setObjectName")))
+        return sarakstaLasitaji(a, iekavas);
     // a text made of the name alone (compared, listed) is no read
     if (m.hasMatch() && m.captured(2).isEmpty() &&
         QStringList{QStringLiteral("QLatin1String"), QStringLiteral("QStringLiteral"),
@@ -220,6 +320,7 @@ TEST(SlepenasKolonnasAvots, NoCodeReadsOrWritesASecretColumnWithoutTheKey) {
     const QRegularExpression kolonna(QStringLiteral("\\b(%1)\\b").arg(vardi.join(QLatin1Char('|'))));
     QStringList bez;
     int faili = 0, vietas = 0;
+    std::vector<std::pair<QString, Avots>> avoti;
     QDirIterator it(sakne, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -232,7 +333,63 @@ TEST(SlepenasKolonnasAvots, NoCodeReadsOrWritesASecretColumnWithoutTheKey) {
             continue;
         QFile f(cels);
         if (!f.open(QIODevice::ReadOnly)) continue;
-        const Avots a = lasitAvotu(QString::fromUtf8(f.readAll()));
+        avoti.emplace_back(rel, lasitAvotu(QString::fromUtf8(f.readAll())));
+    }
+    // each file's functions, read when a list needs them
+    std::vector<std::optional<std::vector<Funkcija>>> visas(avoti.size());
+    const auto faila = [&](size_t i) -> const std::vector<Funkcija>& {
+        if (!visas[i]) visas[i] = funkcijas(avoti[i].second);
+        return *visas[i];
+    };
+    const auto atslega = [](const Avots& a, const Funkcija& f) {
+        const QString b = a.kods.mid(f.no, f.lidz - f.no);
+        return kAizsardziba.match(b).hasMatch() || kSlepenibasJautajums.match(b).hasMatch();
+    };
+    sarakstaLasitaji = [&](const Avots& a, const QList<qsizetype>& iekavas) -> QString {
+        const auto kurs =
+            std::find_if(avoti.begin(), avoti.end(), [&](const auto& x) { return &x.second == &a; });
+        const std::vector<Funkcija>& savas = faila(size_t(kurs - avoti.begin()));
+        const qsizetype q = iekavas.last();
+        // the list's own function, and the list's name: before its outermost brace
+        qsizetype arejaa = q;
+        for (qsizetype b : iekavas)
+            if (sarakstaIekava(a.kods, b)) {
+                arejaa = b;
+                break;
+            }
+        static const QRegularExpression nosaukums(QStringLiteral("(\\w+)\\s*(?:\\[[^\\]]*\\])*\\s*=?\\s*$"));
+        const QString saraksts = nosaukums.match(a.kods.left(arejaa)).captured(1);
+        const Funkcija* sava = nullptr;
+        for (const Funkcija& f : savas)
+            if (q > f.no && q < f.lidz) sava = &f;
+        // the bodies that use the list, each with its file
+        std::vector<std::pair<const Avots*, const Funkcija*>> lietotaji;
+        if (sava) {
+            lietotaji.emplace_back(&a, sava);
+            if (a.kods.mid(sava->no, sava->lidz - sava->no).contains(QLatin1String("return")) &&
+                !sava->vards.isEmpty()) {
+                const QRegularExpression izsaukums(QStringLiteral("\\b%1\\s*\\(").arg(sava->vards));
+                for (size_t i = 0; i < avoti.size(); ++i)
+                    if (avoti[i].second.kods.contains(sava->vards))
+                        for (const Funkcija& f : faila(i))
+                            if (&f != sava &&
+                                izsaukums.match(avoti[i].second.kods.mid(f.no, f.lidz - f.no)).hasMatch())
+                                lietotaji.emplace_back(&avoti[i].second, &f);
+            }
+        } else if (!saraksts.isEmpty()) {
+            const QRegularExpression vards(QStringLiteral("\\b%1\\b").arg(saraksts));
+            for (const Funkcija& f : savas)
+                if (vards.match(a.kods.mid(f.no, f.lidz - f.no)).hasMatch()) lietotaji.emplace_back(&a, &f);
+        }
+        for (const auto& [kur, f] : lietotaji)
+            if (lasaCaurSarakstu(*kur, f->no, f->lidz) && !atslega(*kur, *f))
+                return QStringLiteral("listed in %1 and read by %2 through a select list it puts together, "
+                                      "never through the key")
+                    .arg(saraksts.isEmpty() ? QStringLiteral("a list") : saraksts,
+                         f->vards.isEmpty() ? QStringLiteral("a function") : f->vards);
+        return {};
+    };
+    for (const auto& [rel, a] : avoti) {
         ++faili;
         for (auto m = kolonna.globalMatch(a.kods); m.hasNext();) {
             const QRegularExpressionMatch x = m.next();

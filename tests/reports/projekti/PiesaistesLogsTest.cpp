@@ -96,8 +96,8 @@ TEST_F(ProjektuTests, AttachedListPopUp) {
     EXPECT_EQ(klerks.pendingAnswers(), 0u);
 }
 
-// Attaching, detaching, moving and standing projects need the edit right; without it nothing is
-// written and the clerk is told why.
+// Attaching, detaching, moving and standing projects need the edit right; without it the command is
+// grey, and reached anyway (a state left stale) it writes nothing and tells the clerk why.
 TEST_F(ProjektuTests, AttachingNeedsTheEditRight) {
     const qint64 p = projekts("P");
     apmaksa("05.03.2024", 2, 100);
@@ -113,7 +113,11 @@ TEST_F(ProjektuTests, AttachingNeedsTheEditRight) {
         TProjektuFinVadiba* w = atvert(z.dati, p);
         w->grdIzmPiesaiste->selectRow(0);
         klerks.clearShown();
-        klerks.on(w).press("btPievienotPostenim100");
+        EXPECT_EQ(w->btPievienotPostenim100->isEnabled(), g.rindas > 0);
+        if (g.rindas > 0)
+            klerks.on(w).press("btPievienotPostenim100");
+        else
+            w->btPievienotPostenim100Click();
         EXPECT_EQ(skaits("SELECT COUNT(*) FROM O_PROJ_IZM"), g.rindas);
         if (g.rindas == 0) EXPECT_EQ(klerks.shown(), QStringList{"Jums projekta labošana nav atļauta !!!"});
         delete w;
