@@ -9,14 +9,17 @@
 #include "common/data/Lietotajs.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "platform/db/Sql.h"
+#include "platform/office/SheetReader.h"
 #include "platform/ui/Busy.h"
 
 #include <QDir>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-constexpr int pavadzimes = 20000, linijas = 10, reizes = 3;
+constexpr int linijas = 10;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
@@ -56,7 +59,7 @@ BEGIN
     I = I + 1;
   END
 END)")
-                .arg(pavadzimes)
+                .arg(benchIzmers(20000, 200))
                 .arg(sanem
                          ? QStringLiteral(
                                "INSERT INTO O_PAVADZ (ISKLIENT, ISNODALA, NR_PAVADZ, DAT_SANEM, DAT_PAVADZ, "
@@ -79,37 +82,88 @@ END)")
 }
 
 // What the bare reads: the headers with their client, bank and department, and the same line sums, by
-// rate and deposit flag.
-void bare(db::Connection& c) {
+// rate and deposit flag; it gives each waybill's total of its sums and their VAT (an issued one's also its
+// header's purchase sum, its cost row), by its kind and number
+// ("S" receiving, "I" issued), and the keys read, to be compared with what ours wrote and marked.
+struct BareSummas {
+    std::map<QString, double> summas;
+    QStringList atslegas;
+};
+BareSummas bare(db::Connection& c) {
+    BareSummas r;
     const QString periods = QStringLiteral("BETWEEN '01.03.2026' AND '31.03.2026'");
     // the header columns the export reads of each kind
     const char* const sanem =
-        "H.ISN, H.DAT_SANEM, H.NR_PAVADZ, H.PZ_SERIJA, H.DAT_PAVADZ, H.APM_LIDZ, H.ISNODALA, "
+        "H.ISN, H.NR_PAVADZ, H.DAT_SANEM, H.PZ_SERIJA, H.DAT_PAVADZ, H.APM_LIDZ, H.ISNODALA, "
         "H.BEZPVNSUMMA, H.PVNSUMMA, H.TARA_IZM, H.TARAS_18, H.TRANSP_IZM, H.TRANSP_18, "
         "H.CITAS_IZM, H.CITAS_2, H.CITAS_3, H.VALUTBEZPVNSUM, H.PREC_DEB, H.PREC_KRED, "
         "H.PRPVN_DEB, H.PRPVN_KRED, H.ES_PAVADZIME, K.PERSONA";
     const char* const izr =
-        "H.ISN, H.DATUMS, H.NR_PAVADZ, H.PZ_SERIJA, H.APM_LIDZ, H.ISNODALA, H.BEZPVNSUMMA, "
+        "H.ISN, H.NR_PAVADZ, H.DATUMS, H.PZ_SERIJA, H.APM_LIDZ, H.ISNODALA, H.BEZPVNSUMMA, "
         "H.PVNSUMMA, H.IEPBEZPVNSUMMA, H.PREC_DEB, H.PREC_KRED, H.PRPVN_DEB, H.PRPVN_KRED, "
         "H.PAVADZ_VAL, H.VAL_KURSS";
-    for (const auto& [galva, rindas, atslega, datums, atlaide, kolonnas] :
-         {std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "ATLAIDE", sanem},
-          std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "PIECENOJ", izr}}) {
-        lasitVisas(c, QStringLiteral(
-                          "SELECT %3, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, K.ADRESE, B.GNOS, "
-                          "B.KODS, D.KODS FROM %1 H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D "
-                          "ON D.ISN = H.ISNODALA LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE H.%2 ")
-                              .arg(QLatin1String(galva), QLatin1String(datums), QLatin1String(kolonnas)) +
-                          periods);
-        lasitVisas(
-            c, QStringLiteral(
-                   "SELECT L.%3, L.NODOKLIS, P.DEPOZITATARA, SUM(L.CENA * L.DAUDZUMS * (1 + L.%5 / 100)), "
-                   "SUM(L.CENA * L.DAUDZUMS * (1 + L.%5 / 100) * L.NODOKLIS / 100) FROM %2 L JOIN "
-                   "N_KLPREC P ON P.ISN = L.ISPRECE JOIN %1 H ON H.ISN = L.%3 WHERE H.%4 ")
-                       .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(atslega),
-                            QLatin1String(datums), QLatin1String(atlaide)) +
-                   periods + QStringLiteral(" GROUP BY 1, 2, 3"));
+    for (const auto& [galva, rindas, atslega, datums, atlaide, kolonnas, veids] :
+         {std::tuple{"O_PAVADZ", "O_PRECE", "ISPAVADZ", "DAT_SANEM", "ATLAIDE", sanem, "S"},
+          std::tuple{"O_PAVOUT", "O_PRCOUT", "ISPAVOUT", "DATUMS", "PIECENOJ", izr, "I"}}) {
+        std::map<qint64, QString> numuri;
+        {
+            db::Query q(c,
+                        QStringLiteral(
+                            "SELECT %3, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, K.ADRESE, B.GNOS, "
+                            "B.KODS, D.KODS FROM %1 H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D "
+                            "ON D.ISN = H.ISNODALA LEFT JOIN N_BANKA B ON B.ISN = K.ISBANKA WHERE H.%2 ")
+                                .arg(QLatin1String(galva), QLatin1String(datums), QLatin1String(kolonnas)) +
+                            periods);
+            for (q.open(); !q.eof(); q.next()) {
+                numuri[q.field(0).asInt64()] = QLatin1String(veids) + q.field(1).asString();
+                // an issued waybill's cost row, from its header's purchase sum
+                if (QLatin1String(veids) == QLatin1String("I"))
+                    r.summas[numuri[q.field(0).asInt64()]] += q.field(8).asDouble();
+                r.atslegas << QStringLiteral("%1|%2").arg(QLatin1String(veids)).arg(q.field(0).asInt64());
+            }
+        }
+        db::Query q(c,
+                    QStringLiteral("SELECT L.%3, L.NODOKLIS, P.DEPOZITATARA, SUM(L.CENA * L.DAUDZUMS * (1 + "
+                                   "L.%5 / 100)), SUM(L.CENA * L.DAUDZUMS * (1 + L.%5 / 100) * L.NODOKLIS / "
+                                   "100) FROM %2 L JOIN N_KLPREC P ON P.ISN = L.ISPRECE JOIN %1 H ON H.ISN = "
+                                   "L.%3 WHERE H.%4 ")
+                            .arg(QLatin1String(galva), QLatin1String(rindas), QLatin1String(atslega),
+                                 QLatin1String(datums), QLatin1String(atlaide)) +
+                        periods + QStringLiteral(" GROUP BY 1, 2, 3"));
+        for (q.open(); !q.eof(); q.next())
+            r.summas[numuri[q.field(0).asInt64()]] += q.field(3).asDouble() + q.field(4).asDouble();
     }
+    r.atslegas.sort();
+    return r;
+}
+
+// What ours wrote: each waybill's total of the workbook's sums (its sums and VAT rows), by its kind and
+// number, as the bare's: within a cent a sum row of the bare's (each row is rounded to the cent) it is
+// given as the bare's, so that only a waybill apart, missing or extra shows.
+QStringList darbaGramatasSummas(const QString& fails, const std::map<QString, double>& bare) {
+    office::SheetTable t;
+    QString kluda;
+    if (!office::SheetReader::readSheet(fails, QString(), t, &kluda))
+        throw std::runtime_error("accounting_export: the workbook cannot be read: " + kluda.toStdString());
+    const int numurs = t.fieldIndex(QStringLiteral("NUMURS")), summa = t.fieldIndex(QStringLiteral("SUMMA")),
+              tips = t.fieldIndex(QStringLiteral("OPERAC"));
+    std::map<QString, std::pair<double, int>> musu;
+    for (const auto& rinda : t.rows) {
+        const QString veids = rinda.value(tips).toString().contains(QStringLiteral("saņemšana"))
+                                  ? QStringLiteral("S")
+                                  : QStringLiteral("I");
+        auto& m = musu[veids + rinda.value(numurs).toString()];
+        m.first += rinda.value(summa).toDouble();
+        ++m.second;
+    }
+    QStringList r;
+    for (const auto& [nr, m] : musu) {
+        const auto b = bare.find(nr);
+        const double v =
+            b != bare.end() && std::abs(b->second - m.first) <= 0.01 * m.second ? b->second : m.first;
+        r << QStringLiteral("%1|%2").arg(nr, QString::number(v, 'f', 2));
+    }
+    return r;
 }
 
 } // namespace
@@ -131,22 +185,49 @@ int main(int argc, char** argv) {
         std::vector<double> eksports, tiri, dzesana;
         const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
                                 .LietotajaTiesibas = benchRakstitajuTiesibas()};
-        for (int i = 0; i < reizes; ++i) {
-            eksports.push_back(
-                sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
-            // the marks cleared for the next round, outside the timing
-            QuivoVeidi v;
-            v.sanemsana = v.izrakstisana = true;
-            dzesana.push_back(
-                sekundes([&] { DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), v); }) * 1000);
-            tiri.push_back(sekundes([&] { bare(c); }) * 1000);
+        BareSummas bs;
+        QStringList musuSummas, atzimetas;
+        for (int i = 0; i < benchReizes(3); ++i) {
+            const auto musu = [&] {
+                eksports.push_back(
+                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
+                if (i == 0) {
+                    atzimetas =
+                        rinduTeksti(c, QStringLiteral("SELECT 'S', ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = "
+                                                      "'T' UNION ALL SELECT 'I', ISN FROM O_PAVOUT WHERE "
+                                                      "QUIVO_EXPORT = 'T'"));
+                    atzimetas.sort();
+                }
+                // the marks cleared for the next round, outside the timing
+                QuivoVeidi v;
+                v.sanemsana = v.izrakstisana = true;
+                dzesana.push_back(
+                    sekundes([&] { DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), v); }) *
+                    1000);
+            };
+            const auto tirais = [&] { tiri.push_back(sekundes([&] { bs = bare(c); }) * 1000); };
+            if (i % 2 == 0) {
+                musu();
+                tirais();
+            } else {
+                tirais();
+                musu();
+            }
+            if (i == 0) {
+                salidzinatRindas("accounting_export: the waybills marked and the waybills of the period",
+                                 atzimetas, bs.atslegas);
+                musuSummas = darbaGramatasSummas(r.fails, bs.summas);
+                QStringList bareSummas;
+                for (const auto& [nr, v] : bs.summas)
+                    bareSummas << QStringLiteral("%1|%2").arg(nr, QString::number(v, 'f', 2));
+                salidzinatRindas("accounting_export: each waybill's sums and VAT in the workbook", musuSummas,
+                                 bareSummas);
+            }
         }
-        std::sort(eksports.begin(), eksports.end());
-        std::sort(tiri.begin(), tiri.end());
-        std::printf("waybills %d, rows %d; clearing their marks (untimed) %.0f ms\n", r.dokumenti, r.rindas,
-                    dzesana[dzesana.size() / 2]);
-        std::printf("export: best %.0f ms, median %.0f ms; bare: best %.0f ms, median %.0f ms; ratio %.2f\n",
-                    eksports.front(), eksports[eksports.size() / 2], tiri.front(), tiri[tiri.size() / 2],
-                    eksports[eksports.size() / 2] / tiri[tiri.size() / 2]);
+        std::printf("waybills %d, rows %d, each waybill marked and its sums alike; clearing their marks "
+                    "(untimed) %.0f ms\n",
+                    r.dokumenti, r.rindas, mediana(dzesana));
+        std::printf("export: median %.0f ms; bare: median %.0f ms (%zu rounds in turn); ratio %.2f\n",
+                    mediana(eksports), mediana(tiri), eksports.size(), mediana(eksports) / mediana(tiri));
     });
 }
