@@ -2,7 +2,9 @@
 // statements doing the same work, each prepared once: the file read and split, each line's client by its
 // code, each order's client discount, each line's goods card by its articles and key, the same headers
 // and lines inserted, each order committed as one unit, and the log rows of each header and line; the
-// sides in turn, medians, each round's orders and log rows checked alike.
+// sides in turn, medians, each round's orders and log rows checked alike. The database is built without
+// forced writes: both sides commit each order, and on the shared machine's disk the page writes' waits
+// differ from run to run by more than the work does.
 // bench_orders_import [database]: a missing database is built first; an existing one is reused.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
@@ -47,7 +49,8 @@ END)")
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("pasutijumi_imports.fdb"), boiPiepildit);
+        BenchDataModule dm(argc, argv, QStringLiteral("pasutijumi_imports.fdb"), boiPiepildit, BenchDb::Reuse,
+                           true);
         db::Connection& c = dm.c();
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"), {}, 1);
@@ -140,8 +143,6 @@ int main(int argc, char** argv) {
                 int h = 0;
                 const auto saglabat = [&] {
                     if (!s) return;
-                    s->commit();
-                    s.reset();
                     for (const auto& [bazeUnNr, isn] : zurnals) {
                         const bool galva = bazeUnNr.startsWith(QLatin1Char('H'));
                         o.setParams({{"D", QDate(2026, 12, 1)},
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
                         o.exec();
                     }
                     zurnals.clear();
+                    s->commit();
+                    s.reset();
                 };
                 for (const QString& teksts : rindas) {
                     const QStringList x = teksts.split(QLatin1Char(';'));
