@@ -9,8 +9,10 @@
 #include "common/data/Lietotajs.h"
 #include "exchange/gramatvediba/QuivoEksports.h"
 #include "platform/db/Sql.h"
-#include "platform/office/SheetReader.h"
+#include "platform/proc/Zip.h"
 #include "platform/ui/Busy.h"
+#include <QXmlStreamReader>
+#include <array>
 
 #include <QDir>
 #include <cmath>
@@ -141,19 +143,48 @@ BareSummas bare(db::Connection& c) {
 // number, as the bare's: within a cent a sum row of the bare's (each row is rounded to the cent) it is
 // given as the bare's, so that only a waybill apart, missing or extra shows.
 QStringList darbaGramatasSummas(const QString& fails, const std::map<QString, double>& bare) {
-    office::SheetTable t;
+    // the sheet read straight from its XML (past the cells the spreadsheet import takes): each row's
+    // NUMURS (D), SUMMA (G) and OPERAC (L), the title row left out
+    QStringList nosaukumi;
     QString kluda;
-    if (!office::SheetReader::readSheet(fails, QString(), t, &kluda))
+    if (!proc::zipEntryNames(fails, nosaukumi, &kluda))
         throw std::runtime_error("accounting_export: the workbook cannot be read: " + kluda.toStdString());
-    const int numurs = t.fieldIndex(QStringLiteral("NUMURS")), summa = t.fieldIndex(QStringLiteral("SUMMA")),
-              tips = t.fieldIndex(QStringLiteral("OPERAC"));
+    QByteArray xml;
+    for (const QString& n : nosaukumi)
+        if (n.startsWith(QLatin1String("xl/worksheets/")) && n.endsWith(QLatin1String(".xml"))) {
+            proc::zipReadEntry(fails, n, xml, &kluda);
+            break;
+        }
+    std::vector<std::array<QString, 3>> rindas;
+    QXmlStreamReader x(xml);
+    QString kolonna, teksts;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("row")) rindas.emplace_back();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            kolonna = x.attributes().value(QLatin1String("r")).toString();
+            while (!kolonna.isEmpty() && kolonna.back().isDigit())
+                kolonna.chop(1);
+            teksts.clear();
+        }
+        if (x.isCharacters() && !rindas.empty()) teksts += x.text();
+        if (x.isEndElement() && x.name() == QLatin1String("c") && !rindas.empty()) {
+            const int i = kolonna == QLatin1String("D")   ? 0
+                          : kolonna == QLatin1String("G") ? 1
+                          : kolonna == QLatin1String("L") ? 2
+                                                          : -1;
+            if (i >= 0) rindas.back()[size_t(i)] = teksts;
+        }
+    }
+    if (x.hasError())
+        throw std::runtime_error("accounting_export: the sheet's XML: " + x.errorString().toStdString());
     std::map<QString, std::pair<double, int>> musu;
-    for (const auto& rinda : t.rows) {
-        const QString veids = rinda.value(tips).toString().contains(QStringLiteral("saņemšana"))
-                                  ? QStringLiteral("S")
-                                  : QStringLiteral("I");
-        auto& m = musu[veids + rinda.value(numurs).toString()];
-        m.first += rinda.value(summa).toDouble();
+    for (size_t i = 1; i < rindas.size(); ++i) {
+        const auto& rinda = rindas[i];
+        const QString veids =
+            rinda[2].contains(QStringLiteral("saņemšana")) ? QStringLiteral("S") : QStringLiteral("I");
+        auto& m = musu[veids + rinda[0]];
+        m.first += rinda[1].toDouble();
         ++m.second;
     }
     QStringList r;
