@@ -2,7 +2,9 @@
 // (lookup in the seven article columns, line, stock movement, log row in the line's savepoint), beside the
 // bare statements doing the same lookups, inserts, stock updates and log rows in one transaction, each
 // statement prepared once; each side into a waybill of its own every round, the sides in turn, medians,
-// each round's two waybills, the stock each side moved and its log rows checked alike.
+// each round's two waybills, the stock each side moved and its log rows checked alike. The database is
+// built without forced writes: the page writes' waits on the shared machine's disk moved the figures of
+// the one commit a side by more than its work.
 // bench_cash_reception [database [sales]]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "common/data/Operacijas.h"
@@ -45,7 +47,7 @@ int pavadzime(db::Connection& c, int nodala, const QString& nr) {
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [argc, argv] {
         const int pardosanu = argc > 2 ? QByteArray(argv[2]).toInt() : benchIzmers(precuSkaits, 2000);
-        BenchDataModule dm(argc, argv, QStringLiteral("cash_reception.fdb"), piepildit, BenchDb::Fresh);
+        BenchDataModule dm(argc, argv, QStringLiteral("cash_reception.fdb"), piepildit, BenchDb::Fresh, true);
         db::Connection& c = dm.c();
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
         QByteArray fails;

@@ -2,7 +2,8 @@
 // into the open waybill's lines (1,000 goods, each sold ten times: a line inserted, then updated), half
 // in receipts of 100 named clients, each receipt its own waybill through the sales writer. Beside it the
 // bare statements doing the same lookups, updates, inserts, stock movements and log rows in one
-// transaction, each statement prepared once. bench_pos_reception [database [lines]]: a new database
+// transaction, each statement prepared once; the database built without forced writes, whose waits on the
+// shared disk moved the figures by more than the work. bench_pos_reception [database [lines]]: a new database
 // is built and filled each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [argc, argv] {
         const int rindas = argc > 2 ? QByteArray(argv[2]).toInt() : benchIzmers(20000, 2000);
         const int reizes = benchReizes(3);
-        BenchDataModule dm(argc, argv, QStringLiteral("pos_reception.fdb"), piepildit, BenchDb::Fresh);
+        BenchDataModule dm(argc, argv, QStringLiteral("pos_reception.fdb"), piepildit, BenchDb::Fresh, true);
         RegistretPrecuSaites();
         db::Connection& c = dm.c();
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
