@@ -213,52 +213,41 @@ int main(int argc, char** argv) {
         d.veidi.sanemsana = d.veidi.izrakstisana = true;
         NeSutitEpastu pasts;
         QuivoRezultats r;
-        std::vector<double> eksports, tiri, dzesana;
+        std::vector<double> dzesana;
         const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
                                 .LietotajaTiesibas = benchRakstitajuTiesibas()};
+        // each round: ours' run, its marks and workbook kept, the marks then cleared untimed; the bare's
+        // reads; what each left compared after the round
         BareSummas bs;
-        QStringList musuSummas, atzimetas;
-        for (int i = 0; i < benchReizes(3); ++i) {
-            const auto musu = [&] {
-                eksports.push_back(
-                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
-                if (i == 0) {
-                    atzimetas =
-                        rinduTeksti(c, QStringLiteral("SELECT 'S', ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = "
-                                                      "'T' UNION ALL SELECT 'I', ISN FROM O_PAVOUT WHERE "
-                                                      "QUIVO_EXPORT = 'T'"));
-                    atzimetas.sort();
-                }
-                // the marks cleared for the next round, outside the timing
-                QuivoVeidi v;
-                v.sanemsana = v.izrakstisana = true;
-                dzesana.push_back(
-                    sekundes([&] { DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), v); }) *
-                    1000);
-            };
-            const auto tirais = [&] { tiri.push_back(sekundes([&] { bs = bare(c); }) * 1000); };
-            if (i % 2 == 0) {
-                musu();
-                tirais();
-            } else {
-                tirais();
-                musu();
-            }
-            if (i == 0) {
-                salidzinatRindas("accounting_export: the waybills marked and the waybills of the period",
-                                 atzimetas, bs.atslegas);
-                musuSummas = darbaGramatasSummas(r.fails, bs.summas);
-                QStringList bareSummas;
+        QStringList atzimetas;
+        const auto musu = [&](int) {
+            const double t =
+                sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); });
+            atzimetas =
+                rinduTeksti(c, QStringLiteral("SELECT 'S', ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = 'T' "
+                                              "UNION ALL SELECT 'I', ISN FROM O_PAVOUT WHERE "
+                                              "QUIVO_EXPORT = 'T'"));
+            atzimetas.sort();
+            QuivoVeidi v;
+            v.sanemsana = v.izrakstisana = true;
+            dzesana.push_back(
+                sekundes([&] { DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), v); }) * 1000);
+            return t;
+        };
+        const auto tirais = [&](int) { return sekundes([&] { bs = bare(c); }); };
+        const KartuMedianas l = kartasPamisus(
+            "accounting_export: the waybills marked, then each waybill's sums and VAT in the workbook",
+            benchReizes(3), musu, tirais, [&](int, bool m) {
+                if (m) return atzimetas + darbaGramatasSummas(r.fails, bs.summas);
+                QStringList b = bs.atslegas;
                 for (const auto& [nr, v] : bs.summas)
-                    bareSummas << QStringLiteral("%1|%2").arg(nr, QString::number(v, 'f', 2));
-                salidzinatRindas("accounting_export: each waybill's sums and VAT in the workbook", musuSummas,
-                                 bareSummas);
-            }
-        }
+                    b << QStringLiteral("%1|%2").arg(nr, QString::number(v, 'f', 2));
+                return b;
+            });
         std::printf("waybills %d, rows %d, each waybill marked and its sums alike; clearing their marks "
                     "(untimed) %.0f ms\n",
                     r.dokumenti, r.rindas, mediana(dzesana));
-        std::printf("export: median %.0f ms; bare: median %.0f ms (%zu rounds in turn); ratio %.2f\n",
-                    mediana(eksports), mediana(tiri), eksports.size(), mediana(eksports) / mediana(tiri));
+        std::printf("export: median %.0f ms; bare: median %.0f ms (%d rounds in turn); ratio %.2f\n",
+                    l.musu * 1000, l.bare * 1000, l.kartas, l.attieciba());
     });
 }

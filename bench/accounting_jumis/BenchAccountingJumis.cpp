@@ -108,51 +108,38 @@ int main(int argc, char** argv) {
         d.defPvn = 21;
         d.sodien = QDate(2026, 4, 2);
         JumisRezultats r;
-        std::vector<double> eksports, tiri, dzesana;
+        std::vector<double> dzesana;
+        // each round: ours' run, its marks kept, then cleared untimed; the bare's reads; what each left
+        // compared after the round
         BareRindas br;
         QStringList atzimetas;
-        for (int i = 0; i < benchReizes(reizes); ++i) {
-            const auto musu = [&] {
-                eksports.push_back(sekundes([&] {
-                                       r = EksportetUzJumis(
-                                           c,
-                                           Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
-                                                     .LietotajaTiesibas = benchRakstitajuTiesibas()},
-                                           d, ui::noProgress());
-                                   }) *
-                                   1000);
-                if (i == 0) {
-                    atzimetas =
-                        rinduTeksti(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE QUIVO_EXPORT = 'T'"));
-                    atzimetas.sort();
-                }
-                // the marks cleared for the next round and for the bare, outside the timing
-                dzesana.push_back(
-                    sekundes([&] { izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F'")); }) *
-                    1000);
-            };
-            const auto tirais = [&] { tiri.push_back(sekundes([&] { br = bare(c); }) * 1000); };
-            if (i % 2 == 0) {
-                musu();
-                tirais();
-            } else {
-                tirais();
-                musu();
-            }
-            if (i == 0) {
-                salidzinatRindas("accounting_jumis: the waybills marked and the waybills of the period",
-                                 atzimetas, br.atslegas);
-                salidzinatRindas(
-                    "accounting_jumis: the partners and the waybills written",
-                    {QStringLiteral("partners %1, waybills %2").arg(r.partneri).arg(r.dokumenti)},
-                    {QStringLiteral("partners %1, waybills %2").arg(br.partneri).arg(br.atslegas.size())});
-            }
-        }
+        const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
+                                .LietotajaTiesibas = benchRakstitajuTiesibas()};
+        const auto musu = [&](int) {
+            const double t = sekundes([&] { r = EksportetUzJumis(c, bencher, d, ui::noProgress()); });
+            atzimetas = rinduTeksti(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE QUIVO_EXPORT = 'T'"));
+            atzimetas.sort();
+            dzesana.push_back(
+                sekundes([&] { izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F'")); }) *
+                1000);
+            return t;
+        };
+        const auto tirais = [&](int) { return sekundes([&] { br = bare(c); }); };
+        const KartuMedianas l =
+            kartasPamisus("accounting_jumis: the waybills marked, then the partners and waybills written",
+                          benchReizes(reizes), musu, tirais, [&](int, bool m) {
+                              return m ? atzimetas + QStringList{QStringLiteral("partners %1, waybills %2")
+                                                                     .arg(r.partneri)
+                                                                     .arg(r.dokumenti)}
+                                       : br.atslegas + QStringList{QStringLiteral("partners %1, waybills %2")
+                                                                       .arg(br.partneri)
+                                                                       .arg(br.atslegas.size())};
+                          });
         std::printf(
             "waybills %d, partners %d (each waybill marked, the counts the bare's), Tilde.xml %lld bytes; "
             "clearing the marks (untimed) %.0f ms\n",
             r.dokumenti, r.partneri, static_cast<long long>(QFileInfo(r.tilde).size()), mediana(dzesana));
-        std::printf("export: median %.0f ms; bare: median %.0f ms (%zu rounds in turn); ratio %.2f\n",
-                    mediana(eksports), mediana(tiri), eksports.size(), mediana(eksports) / mediana(tiri));
+        std::printf("export: median %.0f ms; bare: median %.0f ms (%d rounds in turn); ratio %.2f\n",
+                    l.musu * 1000, l.bare * 1000, l.kartas, l.attieciba());
     });
 }

@@ -177,47 +177,37 @@ int main(int argc, char** argv) {
             d.katalogs = mape.path();
             d.veidi.*s.veids = true;
             QuivoRezultats r;
+            // each round: ours' run, its marks kept, then cleared untimed; the bare's grouped rows; what
+            // each left compared after the round
             BareGrupas grupas;
             QStringList atzimetas;
-            std::vector<double> eksports, tiri;
             const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
                                     .LietotajaTiesibas = benchRakstitajuTiesibas()};
-            for (int i = 0; i < benchReizes(reizes); ++i) {
-                const auto musu = [&] {
-                    eksports.push_back(
-                        sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) *
-                        1000);
-                    if (i == 0) {
-                        atzimetas = rinduTeksti(
-                            c, QStringLiteral("SELECT ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = 'T'"));
-                        atzimetas.sort();
-                    }
-                    // the marks cleared for the next round and for the bare, outside the timing
-                    DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), d.veidi);
-                };
-                const auto tirais = [&] { tiri.push_back(sekundes([&] { grupas = s.bare(c); }) * 1000); };
-                if (i % 2 == 0) {
-                    musu();
-                    tirais();
-                } else {
-                    tirais();
-                    musu();
-                }
-                if (i == 0) {
-                    const std::string ko = std::string("accounting_split ") + s.nosaukums;
-                    salidzinatRindas((ko + ": the waybills marked and the bare's grouped waybills").c_str(),
-                                     atzimetas, grupas.atslegas);
-                    // three workbook rows a line group: the sum, its VAT and the settlement
-                    salidzinatRindas((ko + ": the workbook's rows against three a line group").c_str(),
-                                     {QStringLiteral("rows %1").arg(r.rindas)},
-                                     {QStringLiteral("rows %1").arg(3 * grupas.rindas)});
-                }
-            }
+            const auto musu = [&](int) {
+                const double t =
+                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); });
+                atzimetas =
+                    rinduTeksti(c, QStringLiteral("SELECT ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = 'T'"));
+                atzimetas.sort();
+                DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), d.veidi);
+                return t;
+            };
+            const auto tirais = [&](int) { return sekundes([&] { grupas = s.bare(c); }); };
+            // three workbook rows a line group: the sum, its VAT and the settlement
+            const std::string ko =
+                std::string("accounting_split ") + s.nosaukums +
+                ": the waybills marked, then the workbook's rows against three a line group";
+            const KartuMedianas l =
+                kartasPamisus(ko.c_str(), benchReizes(reizes), musu, tirais, [&](int, bool m) {
+                    return m ? atzimetas + QStringList{QStringLiteral("rows %1").arg(r.rindas)}
+                             : grupas.atslegas +
+                                   QStringList{QStringLiteral("rows %1").arg(3 * grupas.rindas)};
+                });
             std::printf(
                 "%s: waybills %d, rows %d, line groups %d (each waybill marked, three rows a group)\n",
                 s.nosaukums, r.dokumenti, r.rindas, grupas.rindas);
-            std::printf("  ours: median %.0f ms; bare: median %.0f ms (%zu rounds in turn); ratio %.2f\n",
-                        mediana(eksports), mediana(tiri), eksports.size(), mediana(eksports) / mediana(tiri));
+            std::printf("  ours: median %.0f ms; bare: median %.0f ms (%d rounds in turn); ratio %.2f\n",
+                        l.musu * 1000, l.bare * 1000, l.kartas, l.attieciba());
         }
     });
 }
