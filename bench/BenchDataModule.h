@@ -11,8 +11,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -135,6 +138,39 @@ inline QStringList rinduTeksti(db::Connection& c, const QString& sql, const db::
     return r;
 }
 
+// The current stock of every goods item, department and mark ("goods|department|mark"), taken before
+// and after a side's work to tell what it moved.
+using AtlikumuKarte = std::map<QString, double>;
+inline AtlikumuKarte tekosieAtlikumi(db::Connection& c) {
+    AtlikumuKarte a;
+    db::Query q(c,
+                QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, SUM(ATLIKUMS) FROM O_TEKATLIK GROUP BY "
+                               "1, 2, 3"));
+    for (q.open(); !q.eof(); q.next())
+        a[QStringLiteral("%1|%2|%3")
+              .arg(q.field(0).asString(), q.field(1).asString(), q.field(2).asString())] =
+            q.field(3).asDouble();
+    return a;
+}
+// The stock a side moved, a row "goods|department|mark|change" (three decimals) for each that changed,
+// in key order.
+inline QStringList atlikumuIzmainas(const AtlikumuKarte& pirms, const AtlikumuKarte& pec) {
+    QStringList r;
+    const auto vertiba = [](const AtlikumuKarte& k, const QString& a) {
+        const auto i = k.find(a);
+        return i == k.end() ? 0.0 : i->second;
+    };
+    std::set<QString> atslegas;
+    for (const auto& [a, v] : pirms)
+        atslegas.insert(a);
+    for (const auto& [a, v] : pec)
+        atslegas.insert(a);
+    for (const QString& a : atslegas)
+        if (const double d = vertiba(pec, a) - vertiba(pirms, a); std::abs(d) >= 0.0005)
+            r << a + QLatin1Char('|') + QString::number(d, 'f', 3);
+    return r;
+}
+
 // How a benchmark takes a database named on its command line.
 enum class BenchDb {
     Reuse, // reads only: an existing database is measured as it is
@@ -240,6 +276,43 @@ inline std::pair<double, double> medianas(int reizes, const std::function<void()
                                           const std::function<void()>& b) {
     const AbuLaiki l = laiki(reizes, a, b);
     return {l.medA, l.medB};
+}
+
+// The rounds of a bench whose two sides each write work of their own: round k runs `musu(k)` and
+// `bare(k)`, the first changing every round, each returning the seconds its work took (what it sets up
+// before it untimed); then `rindas(k, true)` and `rindas(k, false)` give what each side wrote in that
+// round, each row's values as one text, which must be alike and not empty: the first difference stops
+// the bench naming `ko` and the row. Gives both sides' medians in seconds.
+struct KartuMedianas {
+    double musu = 0, bare = 0;
+    int kartas = 0;
+    qsizetype rindas = 0; // the rows each side wrote in its last round
+    double attieciba() const { return bare > 0 ? musu / bare : 0; }
+};
+inline KartuMedianas kartasPamisus(const char* ko, int reizes, const std::function<double(int)>& musu,
+                                   const std::function<double(int)>& bare,
+                                   const std::function<QStringList(int, bool)>& rindas) {
+    std::vector<double> m, b;
+    KartuMedianas r;
+    for (int k = 0; k < reizes; ++k) {
+        if (k % 2 == 0) {
+            m.push_back(musu(k));
+            b.push_back(bare(k));
+        } else {
+            b.push_back(bare(k));
+            m.push_back(musu(k));
+        }
+        const QStringList rm = rindas(k, true), rb = rindas(k, false);
+        if (rm.isEmpty())
+            throw std::runtime_error(std::string(ko) + ": ours wrote nothing in round " +
+                                     std::to_string(k + 1));
+        salidzinatRindas(ko, rm, rb);
+        r.rindas = rm.size();
+    }
+    r.musu = mediana(m);
+    r.bare = mediana(b);
+    r.kartas = reizes;
+    return r;
 }
 
 // The report benches' optional name part after the database: only the lines whose name holds it run

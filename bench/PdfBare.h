@@ -3,6 +3,7 @@
 // row, and a laid-out document's own elements drawn straight, with nothing of our engine.
 #include "platform/db/Query.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/Format.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 // The fields a report prints a row of: its detail band's and that band's children's field elements
@@ -105,4 +107,131 @@ inline void lapasElementi(const rep::Document& dok, const QString& fails) {
         }
     }
     f.commit();
+}
+
+// The printed field elements of a report's detail band and its children, in the order the fields come.
+inline std::vector<const rep::Element*> drukatieElementi(const rep::Report& r) {
+    std::vector<const rep::Element*> e;
+    for (const rep::Band* b = r.band(rep::BandKind::Detail); b; b = b->child())
+        for (const auto& x : b->elements())
+            if (x->enabled && x->kind == rep::ElementKind::Field && !x->field.isEmpty()) e.push_back(x.get());
+    return e;
+}
+
+// What a laid-out document printed of each detail row: the texts of `elementi` (by their names) in the
+// detail band and its children, a row's joined by "|", in the order the rows were printed.
+inline QStringList detalasTeksti(const rep::Document& dok, const rep::Report& r,
+                                 const std::vector<const rep::Element*>& elementi) {
+    const rep::Band* detala = r.band(rep::BandKind::Detail);
+    QStringList rindas;
+    std::vector<QString> rinda;
+    const auto beigt = [&] {
+        if (!rinda.empty()) rindas << QStringList(rinda.begin(), rinda.end()).join(QLatin1Char('|'));
+        rinda.clear();
+    };
+    for (const rep::Page& lapa : dok.pages)
+        for (const rep::PlacedBand& b : lapa.bands) {
+            bool musu = false;
+            for (const rep::Band* x = detala; x; x = x->child())
+                musu = musu || x->name == b.name;
+            if (!musu) continue;
+            if (b.name == detala->name) {
+                beigt();
+                rinda.assign(elementi.size(), QString());
+            }
+            for (const rep::Item& it : b.items)
+                for (size_t i = 0; i < elementi.size(); ++i)
+                    if (elementi[i]->name == it.element && i < rinda.size()) rinda[i] = it.text;
+        }
+    beigt();
+    return rindas;
+}
+
+// A column's value as the report's rows hand it to a field.
+inline QVariant laukaVertiba(const db::Value& v) {
+    if (v.isInt()) return QVariant(qlonglong(v.toInt64()));
+    if (v.isDouble()) return QVariant(v.toDouble());
+    if (v.isString()) return QVariant(v.toString());
+    if (v.isDateTime()) return QVariant(v.toDateTime());
+    return QVariant();
+}
+
+// The fair bare of a form's detail lines: the rows of `sql` read and, of each row, every printed field
+// element of the detail band and its children that the statement holds, written through the element's
+// display format and drawn at the element's own place in its own font (a right or centred text placed
+// by its width), a row under the other onto as many A4 pages as ours printed: the texts a detail line
+// of ours draws, with nothing of our layout. A field the statement does not hold (a form's calculated
+// one) is given by `aprekinats` from the row, worked out by hand as the form works it out, else left
+// empty. Returns each row's texts as detalasTeksti() gives ours'.
+using AprekinatsLauks = std::function<QVariant(const db::Query& rinda, const QString& lauks)>;
+inline QStringList lauguTekstiPdf(db::Connection& c, const QString& sql, const rep::Report& r,
+                                  const QString& fails, size_t lapas,
+                                  const AprekinatsLauks& aprekinats = {}) {
+    const std::vector<const rep::Element*> elementi = drukatieElementi(r);
+    std::vector<double> augsa; // each element's band's top within a row, mm
+    double rindasAugstums = 0;
+    for (const rep::Band* b = r.band(rep::BandKind::Detail); b; b = b->child()) {
+        for (const auto& x : b->elements())
+            if (x->enabled && x->kind == rep::ElementKind::Field && !x->field.isEmpty())
+                augsa.push_back(rindasAugstums);
+        rindasAugstums += b->height;
+    }
+    db::Query q(c, sql);
+    std::vector<int> kolonnas;
+    QStringList teksti;
+    std::vector<std::vector<QString>> rindas;
+    for (q.open(); !q.eof(); q.next()) {
+        if (kolonnas.empty())
+            for (const rep::Element* e : elementi) {
+                int k = -1;
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    if (q.fieldName(i).compare(e->field, Qt::CaseInsensitive) == 0) k = i;
+                kolonnas.push_back(k);
+            }
+        std::vector<QString> rinda;
+        for (size_t i = 0; i < elementi.size(); ++i)
+            rinda.push_back(
+                kolonnas[i] >= 0
+                    ? rep::formatValue(laukaVertiba(q.field(kolonnas[i]).value()), elementi[i]->mask)
+                : aprekinats ? rep::formatValue(aprekinats(q, elementi[i]->field), elementi[i]->mask)
+                             : QString());
+        teksti << QStringList(rinda.begin(), rinda.end()).join(QLatin1Char('|'));
+        rindas.push_back(std::move(rinda));
+    }
+    QSaveFile f(fails);
+    f.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&f);
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter zim(&w);
+        const double s = w.resolution() / 25.4;
+        std::vector<QFont> fonti;
+        for (const rep::Element* e : elementi) {
+            QFont fonts = rep::printFont(rep::textFont(e->font));
+            fonts.setPixelSize(std::max(1, int(std::lround(e->font.pointSizeF() * 25.4 / 72.0 * s))));
+            fonti.push_back(fonts);
+        }
+        const size_t uzLapu = std::max<size_t>(1, (rindas.size() + std::max<size_t>(lapas, 1) - 1) /
+                                                      std::max<size_t>(lapas, 1));
+        for (size_t n = 0; n < rindas.size(); ++n) {
+            if (n > 0 && n % uzLapu == 0) w.newPage();
+            const double y0 = 20 + double(n % uzLapu) * rindasAugstums;
+            for (size_t i = 0; i < elementi.size(); ++i) {
+                const QString& t = rindas[n][i];
+                if (t.isEmpty()) continue;
+                const rep::Element& e = *elementi[i];
+                zim.setFont(fonti[i]);
+                const QRectF rr(e.left * s, (y0 + augsa[i] + e.top) * s, e.width * s, e.height * s);
+                double x = rr.left();
+                if (e.align & (Qt::AlignRight | Qt::AlignHCenter)) {
+                    const double platums = zim.fontMetrics().horizontalAdvance(t);
+                    x = e.align & Qt::AlignRight ? rr.right() - platums : rr.center().x() - platums / 2;
+                }
+                zim.drawText(QPointF(x, rr.top() + zim.fontMetrics().ascent()), t);
+            }
+        }
+    }
+    f.commit();
+    return teksti;
 }

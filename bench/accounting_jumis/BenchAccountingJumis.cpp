@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int pavadzimes = 20000, linijas = 10, reizes = 3;
+constexpr int linijas = 10, reizes = 3;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
@@ -55,34 +55,47 @@ BEGIN
     I = I + 1;
   END
 END)")
-                       .arg(pavadzimes)
-                       .arg(linijas));
+                    .arg(benchIzmers(20000, 200))
+                    .arg(linijas));
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
 }
 
-// What the bare reads: the issued headers with their client and department, and the line sums by rate.
-int bare(db::Connection& c) {
+// What the bare reads: the issued headers with their client and department, and the line sums by rate;
+// it gives the partners' count and the waybills' keys, to be compared with ours' partners and marks.
+struct BareRindas {
+    int partneri = 0;
+    QStringList atslegas;
+};
+BareRindas bare(db::Connection& c) {
+    BareRindas r;
     const QString periods = QStringLiteral(" H.DATUMS BETWEEN '01.03.2026' AND '31.03.2026' ");
-    int n = lasitVisas(c, QStringLiteral("SELECT DISTINCT K.REGNR, K.GNOS, K.KONTS, K.IDKODS, K.PVNKODS, K.ISBANKA, "
-                                         "K.ADRESE FROM N_KLIENT K WHERE K.ISN IN (SELECT H.ISKLIENT FROM O_PAVOUT H "
-                                         "WHERE") + periods + QStringLiteral(")"));
-    n += lasitVisas(c, QStringLiteral("SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, H.PZ_SERIJA, H.BEZPVNSUMMA, H.PVNSUMMA, "
-                                      "H.KOPSUMMA, H.PREC_DEB, H.PREC_KRED, H.PRPVN_KRED, H.IEPBEZPVNSUMMA, "
-                                      "H.PAVADZ_VAL, H.APM_LIDZ, H.ISNODALA, K.GNOS, K.REGNR, K.PVNKODS FROM O_PAVOUT "
-                                      "H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON D.ISN = H.ISNODALA "
-                                      "WHERE (H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND") +
-                           periods);
-    lasitVisas(c, QStringLiteral("SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / 100)) "
-                                 "FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE") +
-                   periods + QStringLiteral("GROUP BY 1, 2"));
-    return n;
+    r.partneri =
+        lasitVisas(c, QStringLiteral("SELECT DISTINCT K.REGNR, K.GNOS, K.KONTS, K.IDKODS, K.PVNKODS, "
+                                     "K.ISBANKA, K.ADRESE FROM N_KLIENT K WHERE K.ISN IN (SELECT "
+                                     "H.ISKLIENT FROM O_PAVOUT H WHERE") +
+                          periods + QStringLiteral(")"));
+    db::Query q(
+        c, QStringLiteral("SELECT H.ISN, H.DATUMS, H.NR_PAVADZ, H.PZ_SERIJA, H.BEZPVNSUMMA, H.PVNSUMMA, "
+                          "H.KOPSUMMA, H.PREC_DEB, H.PREC_KRED, H.PRPVN_KRED, H.IEPBEZPVNSUMMA, "
+                          "H.PAVADZ_VAL, H.APM_LIDZ, H.ISNODALA, K.GNOS, K.REGNR, K.PVNKODS FROM O_PAVOUT "
+                          "H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON D.ISN = H.ISNODALA "
+                          "WHERE (H.QUIVO_EXPORT IS NULL OR H.QUIVO_EXPORT IN (' ', 'F')) AND") +
+               periods);
+    for (q.open(); !q.eof(); q.next())
+        r.atslegas << q.field(0).asString();
+    lasitVisas(c, QStringLiteral("SELECT L.ISPAVOUT, L.NODOKLIS, SUM(L.CENA * L.DAUDZUMS * (1 + L.PIECENOJ / "
+                                 "100)) FROM O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT WHERE") +
+                      periods + QStringLiteral("GROUP BY 1, 2"));
+    r.atslegas.sort();
+    return r;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("accounting_jumis.fdb"), piepildit, BenchDb::Fresh, true);
+        BenchDataModule dm(argc, argv, QStringLiteral("accounting_jumis.fdb"), piepildit, BenchDb::Fresh,
+                           true);
         db::Connection& c = dm.c();
         QTemporaryDir mape;
         JumisDarbs d;
@@ -95,30 +108,38 @@ int main(int argc, char** argv) {
         d.defPvn = 21;
         d.sodien = QDate(2026, 4, 2);
         JumisRezultats r;
-        std::vector<double> eksports, tiri, dzesana;
-        int rindas = 0;
-        for (int i = 0; i < reizes; ++i) {
-            eksports.push_back(sekundes([&] {
-                                   r = EksportetUzJumis(
-                                       c,
-                                       Lietotajs{.LietotajaVards = QStringLiteral("BENCH"),
-                                                 .LietotajaTiesibas = benchRakstitajuTiesibas()},
-                                       d, ui::noProgress());
-                               }) *
-                               1000);
-            // the marks cleared for the next round and for the bare, outside the timing
-            dzesana.push_back(sekundes([&] { izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F'")); }) *
-                              1000);
-            tiri.push_back(sekundes([&] { rindas = bare(c); }) * 1000);
-        }
-        std::sort(eksports.begin(), eksports.end());
-        std::sort(tiri.begin(), tiri.end());
-        std::sort(dzesana.begin(), dzesana.end());
-        std::printf("waybills %d, partners %d, Tilde.xml %lld bytes; bare rows %d; clearing the marks (untimed) %.0f ms\n",
-                    r.dokumenti, r.partneri, static_cast<long long>(QFileInfo(r.tilde).size()), rindas,
-                    dzesana[dzesana.size() / 2]);
-        std::printf("export: best %.0f ms, median %.0f ms; bare: best %.0f ms, median %.0f ms; ratio %.2f\n",
-                    eksports.front(), eksports[eksports.size() / 2], tiri.front(), tiri[tiri.size() / 2],
-                    eksports[eksports.size() / 2] / tiri[tiri.size() / 2]);
+        std::vector<double> dzesana;
+        // each round: ours' run, its marks kept, then cleared untimed; the bare's reads; what each left
+        // compared after the round
+        BareRindas br;
+        QStringList atzimetas;
+        const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
+                                .LietotajaTiesibas = benchRakstitajuTiesibas()};
+        const auto musu = [&](int) {
+            const double t = sekundes([&] { r = EksportetUzJumis(c, bencher, d, ui::noProgress()); });
+            atzimetas = rinduTeksti(c, QStringLiteral("SELECT ISN FROM O_PAVOUT WHERE QUIVO_EXPORT = 'T'"));
+            atzimetas.sort();
+            dzesana.push_back(
+                sekundes([&] { izpildit(c, QStringLiteral("UPDATE O_PAVOUT SET QUIVO_EXPORT = 'F'")); }) *
+                1000);
+            return t;
+        };
+        const auto tirais = [&](int) { return sekundes([&] { br = bare(c); }); };
+        const KartuMedianas l =
+            kartasPamisus("accounting_jumis: the waybills marked, then the partners and waybills written",
+                          benchReizes(reizes), musu, tirais, [&](int, bool m) {
+                              return m ? atzimetas + QStringList{QStringLiteral("partners %1, waybills %2")
+                                                                     .arg(r.partneri)
+                                                                     .arg(r.dokumenti)}
+                                       : br.atslegas + QStringList{QStringLiteral("partners %1, waybills %2")
+                                                                       .arg(br.partneri)
+                                                                       .arg(br.atslegas.size())};
+                          });
+        std::printf(
+            "waybills %d, partners %d (each waybill marked, the counts the bare's), Tilde.xml %lld bytes; "
+            "clearing the marks (untimed) %.0f ms\n",
+            r.dokumenti, r.partneri, static_cast<long long>(QFileInfo(r.tilde).size()), mediana(dzesana));
+        std::printf("export: median %.0f ms; bare: median %.0f ms (%d rounds in turn); ratio %.2f\n",
+                    l.musu * 1000, l.bare * 1000, l.kartas, l.attieciba());
     });
 }

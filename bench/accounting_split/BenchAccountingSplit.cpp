@@ -13,10 +13,12 @@
 
 #include <QDir>
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace {
 
-constexpr int pavadzimes = 20000, linijas = 10, reizes = 3;
+constexpr int linijas = 10, reizes = 3;
 
 void piepildit(db::Connection& c) {
     QElapsedTimer t;
@@ -75,26 +77,47 @@ BEGIN
     I = I + 1;
   END
 END)")
-                       .arg(pavadzimes)
-                       .arg(linijas));
+                    .arg(benchIzmers(20000, 200))
+                    .arg(linijas));
     std::printf("generated in %.1f s\n", t.elapsed() / 1000.0);
+}
+
+// The bare's grouped rows: how many, and the waybills' keys they hold (each row's first column), to be
+// compared with the rows ours wrote and the waybills it marked.
+struct BareGrupas {
+    int rindas = 0;
+    QStringList atslegas;
+};
+BareGrupas lasitGrupas(db::Connection& c, const QString& sql) {
+    BareGrupas g;
+    std::set<qint64> a;
+    db::Query q(c, sql);
+    for (q.open(); !q.eof(); q.next()) {
+        ++g.rindas;
+        a.insert(q.field(0).asInt64());
+    }
+    for (const qint64 k : a)
+        g.atslegas << QString::number(k);
+    g.atslegas.sort();
+    return g;
 }
 
 // The joins both steps read a waybill's groups through.
 const char* const kNo =
     " FROM O_PAVADZ H JOIN N_KLIENT K ON K.ISN = H.ISKLIENT JOIN N_DEPART D ON D.ISN = H.ISNODALA LEFT JOIN "
-    "N_BANKA B ON B.ISN = K.ISBANKA JOIN O_PRECE L ON L.ISPAVADZ = H.ISN JOIN N_KLPREC P ON P.ISN = L.ISPRECE "
+    "N_BANKA B ON B.ISN = K.ISBANKA JOIN O_PRECE L ON L.ISPAVADZ = H.ISN JOIN N_KLPREC P ON P.ISN = "
+    "L.ISPRECE "
     "JOIN N_PRGRUP G ON G.ISN = P.ISPRGRUPA WHERE (H.QUIVO_EXPORT <> 'T' OR H.QUIVO_EXPORT IS NULL) AND "
     "H.NELEGALIZ <> 'T' AND H.DAT_SANEM BETWEEN '01.03.2026' AND '31.03.2026' ";
 
 // The split step's rows: each waybill's lines grouped by their own accounts, rate, reverse kind and
 // currency and by the goods card's and group's accounts of the three client families.
-int bareDalijums(db::Connection& c) {
+BareGrupas bareDalijums(db::Connection& c) {
     QStringList konti;
     for (const char* b : {"SANEM_D", "SANEM_K", "SANEM_PVN"})
         for (const char* g : {"", "_PERS", "_ARZ"})
             konti << QStringLiteral("P.%1%2, G.%1%2").arg(QLatin1String(b), QLatin1String(g));
-    return lasitVisas(
+    return lasitGrupas(
         c, QStringLiteral("SELECT H.ISN, H.DAT_PAVADZ, H.DAT_SANEM, H.NR_PAVADZ, H.PZ_SERIJA, H.APM_LIDZ, "
                           "H.ISNODALA, H.PVN_REVERSS, H.TRANSP_IZM, H.TRANSP_18, H.CITAS_IZM, H.CITAS_18, "
                           "H.TARA_IZM, H.TARAS_18, H.CITAS_2, H.CITAS_2_PVN, H.CITAS_3, H.CITAS_3_PVN, "
@@ -104,8 +127,7 @@ int bareDalijums(db::Connection& c) {
                           "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), "
                           "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)*L.NODOKLIS/100)")
                    .arg(konti.join(QStringLiteral(", "))) +
-               QLatin1String(kNo) +
-               QStringLiteral("GROUP BY %1 ORDER BY H.ISN").arg([] {
+               QLatin1String(kNo) + QStringLiteral("GROUP BY %1 ORDER BY H.ISN").arg([] {
                    QStringList v;
                    for (int i = 1; i <= 56; ++i)
                        v << QString::number(i);
@@ -114,33 +136,35 @@ int bareDalijums(db::Connection& c) {
 }
 
 // The posting-kind step's rows: the lines grouped by rate, reverse kind, deposit flag and own accounts.
-int bareRev(db::Connection& c) {
-    return lasitVisas(
-        c, QStringLiteral(
-               "SELECT H.ISN, H.DAT_PAVADZ, H.DAT_SANEM, H.NR_PAVADZ, H.PZ_SERIJA, H.BEZPVNSUMMA, H.PVNSUMMA, "
-               "H.PVN_REVERSS, H.ES_PAVADZIME, H.ISNODALA, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, "
-               "K.ADRESE, B.GNOS, B.KODS, D.KODS, L.NODOKLIS, L.PVN_REVERSS, COALESCE(P.DEPOZITATARA, 'F'), "
-               "L.DEBETS, L.KREDITS, H.APM_LIDZ, COALESCE(H.ISAPMAKSVEIDS, -1), H.TRANSP_IZM, H.TRANSP_18, "
-               "H.CITAS_IZM, H.CITAS_18, H.TARA_IZM, H.TARAS_18, H.CITAS_2, H.CITAS_2_PVN, H.CITAS_3, "
-               "H.CITAS_3_PVN, L.VAL_KURSS, L.VALUTA, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), "
-               "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)*L.NODOKLIS/100), "
-               "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)*P.NODOKLIS/100)") +
-               QLatin1String(kNo) +
-               QStringLiteral("AND H.PVN_REVERSS = 'T' GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,"
-                              "20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38 ORDER BY H.ISN"));
+BareGrupas bareRev(db::Connection& c) {
+    return lasitGrupas(
+        c,
+        QStringLiteral(
+            "SELECT H.ISN, H.DAT_PAVADZ, H.DAT_SANEM, H.NR_PAVADZ, H.PZ_SERIJA, H.BEZPVNSUMMA, H.PVNSUMMA, "
+            "H.PVN_REVERSS, H.ES_PAVADZIME, H.ISNODALA, K.GNOS, K.KONTS, K.IDKODS, K.REGNR, K.PVNKODS, "
+            "K.ADRESE, B.GNOS, B.KODS, D.KODS, L.NODOKLIS, L.PVN_REVERSS, COALESCE(P.DEPOZITATARA, 'F'), "
+            "L.DEBETS, L.KREDITS, H.APM_LIDZ, COALESCE(H.ISAPMAKSVEIDS, -1), H.TRANSP_IZM, H.TRANSP_18, "
+            "H.CITAS_IZM, H.CITAS_18, H.TARA_IZM, H.TARAS_18, H.CITAS_2, H.CITAS_2_PVN, H.CITAS_3, "
+            "H.CITAS_3_PVN, L.VAL_KURSS, L.VALUTA, SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)), "
+            "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)*L.NODOKLIS/100), "
+            "SUM(L.CENA*L.DAUDZUMS*(1+L.ATLAIDE/100)*P.NODOKLIS/100)") +
+            QLatin1String(kNo) +
+            QStringLiteral("AND H.PVN_REVERSS = 'T' GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,"
+                           "20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38 ORDER BY H.ISN"));
 }
 
 struct Solis {
     const char* nosaukums;
     bool QuivoVeidi::*veids;
-    int (*bare)(db::Connection&);
+    BareGrupas (*bare)(db::Connection&);
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
-        BenchDataModule dm(argc, argv, QStringLiteral("accounting_split.fdb"), piepildit, BenchDb::Fresh, true);
+        BenchDataModule dm(argc, argv, QStringLiteral("accounting_split.fdb"), piepildit, BenchDb::Fresh,
+                           true);
         db::Connection& c = dm.c();
         QTemporaryDir mape;
         NeSutitEpastu pasts;
@@ -153,23 +177,37 @@ int main(int argc, char** argv) {
             d.katalogs = mape.path();
             d.veidi.*s.veids = true;
             QuivoRezultats r;
-            int grupas = 0;
-            std::vector<double> eksports, tiri;
+            // each round: ours' run, its marks kept, then cleared untimed; the bare's grouped rows; what
+            // each left compared after the round
+            BareGrupas grupas;
+            QStringList atzimetas;
             const Lietotajs bencher{.LietotajaVards = QStringLiteral("BENCH"),
                                     .LietotajaTiesibas = benchRakstitajuTiesibas()};
-            for (int i = 0; i < reizes; ++i) {
-                eksports.push_back(
-                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); }) * 1000);
-                // the marks cleared for the next round and for the bare, outside the timing
+            const auto musu = [&](int) {
+                const double t =
+                    sekundes([&] { r = EksportetUzSorvelt(c, bencher, d, ui::noProgress(), pasts); });
+                atzimetas =
+                    rinduTeksti(c, QStringLiteral("SELECT ISN FROM O_PAVADZ WHERE QUIVO_EXPORT = 'T'"));
+                atzimetas.sort();
                 DzestEksportaPazimes(c, bencher, d.no, d.lidz, QuivoAtlase(), d.veidi);
-                tiri.push_back(sekundes([&] { grupas = s.bare(c); }) * 1000);
-            }
-            std::sort(eksports.begin(), eksports.end());
-            std::sort(tiri.begin(), tiri.end());
-            std::printf("%s: waybills %d, rows %d, line groups %d\n", s.nosaukums, r.dokumenti, r.rindas, grupas);
-            std::printf("  ours: best %.0f ms, median %.0f ms; bare: best %.0f ms, median %.0f ms; ratio %.2f\n",
-                        eksports.front(), eksports[eksports.size() / 2], tiri.front(), tiri[tiri.size() / 2],
-                        eksports[eksports.size() / 2] / tiri[tiri.size() / 2]);
+                return t;
+            };
+            const auto tirais = [&](int) { return sekundes([&] { grupas = s.bare(c); }); };
+            // three workbook rows a line group: the sum, its VAT and the settlement
+            const std::string ko =
+                std::string("accounting_split ") + s.nosaukums +
+                ": the waybills marked, then the workbook's rows against three a line group";
+            const KartuMedianas l =
+                kartasPamisus(ko.c_str(), benchReizes(reizes), musu, tirais, [&](int, bool m) {
+                    return m ? atzimetas + QStringList{QStringLiteral("rows %1").arg(r.rindas)}
+                             : grupas.atslegas +
+                                   QStringList{QStringLiteral("rows %1").arg(3 * grupas.rindas)};
+                });
+            std::printf(
+                "%s: waybills %d, rows %d, line groups %d (each waybill marked, three rows a group)\n",
+                s.nosaukums, r.dokumenti, r.rindas, grupas.rindas);
+            std::printf("  ours: median %.0f ms; bare: median %.0f ms (%d rounds in turn); ratio %.2f\n",
+                        l.musu * 1000, l.bare * 1000, l.kartas, l.attieciba());
         }
     });
 }

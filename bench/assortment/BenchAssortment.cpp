@@ -168,14 +168,21 @@ int main(int argc, char** argv) {
                               QStringLiteral("INSERT INTO O_OPERACIJAS (TAUSTINS, IEVKODS, IEVDAT, DATUMS, "
                                              "NUMURS, BAZE, ISN_BAZE, ISPRECE) VALUES ('CENU ALG.', 'BENCH', "
                                              ":T, :D, :N, 'N_KLPREC', :I, :I)"));
+            // <JIC>: the newest contract price in force, else the card's purchase price
+            db::Query jic(c, QStringLiteral("SELECT FIRST 1 ISN, CENA_1 FROM O_SPECCENAS WHERE FLAG = 4 AND "
+                                            "ISPRECE = :P AND DAT_NO < :D ORDER BY DAT_NO DESC"));
             const QDate sodien = QDate::currentDate();
             for (preces.open(); !preces.eof(); preces.next()) {
                 const qint64 isn = preces.field(0).asInt64();
                 formulas.setParam(u"I", isn);
                 formulas.open();
+                jic.setParams({{"P", isn}, {"D", sodien.addDays(1)}});
+                jic.open();
+                const double iepirkums = jic.eof() || jic.field(0).asInt() < 1 ? formulas.field(0).asDouble()
+                                                                               : jic.field(1).asDouble();
+                jic.close();
                 // the data set's two formulas, <JIC>*1.3 and <PCENA1>*1.1, each rounded to its digits
-                const double c1 =
-                    core::roundHalfEven(formulas.field(0).asDouble() * 1.3, formulas.field(3).asInt());
+                const double c1 = core::roundHalfEven(iepirkums * 1.3, formulas.field(3).asInt());
                 const double c2 = core::roundHalfEven(c1 * 1.1, formulas.field(4).asInt());
                 formulas.close();
                 cena.setParams({{"C1", c1}, {"C2", c2}, {"I", isn}});

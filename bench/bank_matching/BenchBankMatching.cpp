@@ -1,7 +1,11 @@
 // Matching and booking a 2,000-line bank statement against 100,000 clients (a thousand of them with a
 // further account), each beside the bare SQL its steps issue (the booking's with the line's own row,
 // the checks for a line or statement booked before and the learnt account, every statement prepared
-// once); then lines of no known client, which run every lookup.
+// once); then lines of no known client, which run every lookup. The booking's rounds each book a statement
+// of their own, dated apart, against waybills of their own, the sides in turn, medians, each round's
+// payments, their links and the waybills' paid sums, the bank rows and the log rows checked alike; the
+// database is built without forced writes, as both sides commit every line and the disk's wait for
+// each commit, the same on both, would be all that is measured.
 // bench_bank_matching [database]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "documents/apmaksas/BankasApmaksas.h"
@@ -9,10 +13,17 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include <cstdio>
+#include <map>
 
 namespace {
 
-constexpr int klientu = 100000, rindu = 2000, nezinamu = 200;
+constexpr int klientu = 100000, rindu = 2000, nezinamu = 200, gramatosanasReizes = 3;
+
+// The statements' sets of waybills: set 0 for matching, then one for each side of every booking round;
+// set s's waybill of line i is numbered W(10000 s + i).
+int kopas() {
+    return 1 + 2 * benchReizes(gramatosanasReizes);
+}
 
 void piepilditBanku(db::Connection& c) {
     izpildit(c, QStringLiteral(
@@ -26,9 +37,12 @@ void piepilditBanku(db::Connection& c) {
         QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE K INTEGER; BEGIN WHILE (I < "
             "%1) "
-            "DO BEGIN J = I * 50 + 1; SELECT ISN FROM N_KLIENT WHERE IDKODS = 'K' || :J INTO :K; INSERT INTO "
-            "O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, "
-            "NELEGALIZ) VALUES (:K, 1, '01.02.2025', 'W' || :I, 100, 0, 0, 'F'); I = I + 1; END END")
+            "DO BEGIN J = MOD(I, 10000) * 50 + 1; SELECT ISN FROM N_KLIENT WHERE IDKODS = 'K' || :J INTO :K; "
+            "INSERT INTO O_PAVOUT (ISKLIENT, ISNODALA, DATUMS, NR_PAVADZ, KOPSUMMA, APMAKS_SUM, ATGPRECSUM, "
+            "NELEGALIZ) VALUES (:K, 1, '01.02.2025', 'W' || :I, 100, 0, 0, 'F'); I = I + 1; IF (MOD(I, "
+            "10000) = "
+            "%2) THEN I = I - %2 + 10000; END END")
+            .arg(10000 * (kopas() - 1) + rindu)
             .arg(rindu));
     // every hundredth client has a further account
     izpildit(
@@ -36,19 +50,20 @@ void piepilditBanku(db::Connection& c) {
                           "13, '0') || '|' WHERE MOD(CAST(SUBSTRING(IDKODS FROM 2) AS INTEGER), 100) = 1"));
 }
 
-QList<IzrakstaRinda> izraksts() {
+// The statement of set `kopa`: line i pays its client's waybill W(10000 kopa + i), dated a day a set.
+QList<IzrakstaRinda> izraksts(int kopa = 0) {
     QList<IzrakstaRinda> l;
     for (int i = 0; i < rindu; ++i) {
         IzrakstaRinda r;
         const int k = i * 50 + 1;
-        r.datums = QDate(2025, 3, 1);
+        r.datums = QDate(2025, 3, 1).addDays(kopa);
         r.numurs = QStringLiteral("B%1").arg(i);
         // every tenth line pays from its client's further account
         r.konts = (i % 10 == 0 ? QStringLiteral("LV99PAPI%1") : QStringLiteral("LV00BANK%1"))
                       .arg(k, 13, 10, QLatin1Char('0'));
         r.regNr = QStringLiteral("4%1").arg(k, 10, 10, QLatin1Char('0'));
         r.klients = QStringLiteral("Klients %1").arg(k);
-        r.pamats = QStringLiteral("Rēķins W%1").arg(i);
+        r.pamats = QStringLiteral("Rēķins W%1").arg(10000 * kopa + i);
         r.summa = 100;
         r.piegadat = QStringLiteral("F");
         l << r;
@@ -77,7 +92,8 @@ QList<IzrakstaRinda> nezinamas() {
 
 int main(int argc, char** argv) {
     return BenchMain(argc, argv, [argc, argv] {
-        BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku, BenchDb::Fresh);
+        BenchDataModule dm(argc, argv, QStringLiteral("bank_matching.fdb"), piepilditBanku, BenchDb::Fresh,
+                           true);
         db::Connection& c = dm.c();
         QList<IzrakstaRinda> l = izraksts();
 
@@ -137,10 +153,13 @@ int main(int argc, char** argv) {
                     "(%.2f ms a line)\n",
                     nezinamu, neatrastas, nezinamasLaiks, nezinamasLaiks * 1000 / nezinamu);
 
+        // Booking: each side of a round books the statement of a set of its own, matched untimed first.
         GramatosanasRezultats rez;
-        const double gramatot = sekundes([&] { rez = GramatotIzrakstu(c, dm.d, l, {1, {}, {}}); });
+        const auto gramatot = [&](const QList<IzrakstaRinda>& l) {
+            rez = GramatotIzrakstu(c, dm.d, l, {1, {}, {}});
+        };
         // the booking's statements, each prepared once for all lines as ours are
-        const double gramatotBare = sekundes([&] {
+        const auto gramatotBare = [&](const QList<IzrakstaRinda>& l) {
             // the line's own row: booked before, then written first and marked with its payment
             db::Query jauRinda(c,
                                QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS WHERE RINDAS_KODS = :K"));
@@ -248,9 +267,54 @@ int main(int argc, char** argv) {
                 o.setParams({{"D", r.datums}, {"N", r.numurs}, {"I", apm}});
                 o.exec();
             }
-        });
+        };
+        const auto logi = [&] {
+            return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS"));
+        };
+        // what a side booked of its set: each line's payment (client, date's distance from the set's
+        // first day, sum) with the waybill it paid (its line and paid sum), in the lines' order; then
+        // the bank rows and log rows it wrote
+        std::map<std::pair<int, bool>, QStringList> rakstitais;
+        const auto puse = [&](int k, bool musu) {
+            const int kopa = 1 + 2 * k + (musu ? 0 : 1);
+            QList<IzrakstaRinda> l = izraksts(kopa);
+            SaskanotIzrakstu(c, l, {0, {}});
+            const int logiPirms = logi();
+            const int bankaPirms = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS"));
+            const double t = sekundes([&] { musu ? gramatot(l) : gramatotBare(l); });
+            QStringList r = rinduTeksti(
+                c,
+                QStringLiteral(
+                    "SELECT CAST(SUBSTRING(W.NR_PAVADZ FROM 2) AS INTEGER) - CAST(:K0 AS INTEGER), "
+                    "A.ISKLIENT, "
+                    "DATEDIFF(DAY FROM CAST('01.03.2025' AS TIMESTAMP) TO A.APMAKS_DAT) - CAST(:D AS "
+                    "INTEGER), A.APMAKS_SUM, "
+                    "P.SUMMA, W.APMAKS_SUM FROM O_PAVOUT "
+                    "W JOIN O_APMPAV P ON P.ISPAVADZ = W.ISN JOIN O_APMAKS A ON A.ISN = P.ISAPMAKS WHERE "
+                    "W.NR_PAVADZ BETWEEN :NO AND :LIDZ AND CHAR_LENGTH(W.NR_PAVADZ) = CAST(:G AS INTEGER) "
+                    "ORDER BY 1"),
+                {{"K0", 10000 * kopa},
+                 {"D", kopa},
+                 {"NO", QStringLiteral("W%1").arg(10000 * kopa)},
+                 {"LIDZ", QStringLiteral("W%1").arg(10000 * kopa + 9999)},
+                 {"G", QStringLiteral("W%1").arg(10000 * kopa).size()}});
+            r << QStringLiteral("bank rows %1")
+                     .arg(db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_BANKAS_RINDAS")) -
+                          bankaPirms);
+            r << QStringLiteral("log rows %1").arg(logi() - logiPirms);
+            rakstitais[{k, musu}] = r;
+            return t;
+        };
+        const KartuMedianas g = kartasPamisus(
+            "bank_matching booking: the payments, their waybills' paid sums, the bank rows and the log rows",
+            benchReizes(gramatosanasReizes), [&](int k) { return puse(k, true); },
+            [&](int k) { return puse(k, false); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m}];
+            });
         std::printf(
-            "booking (%d lines booked, %d failed): %.3f s, bare SQL %.3f s, ratio %.2f (target <= 2)\n",
-            rez.gramatotas, rez.kludas, gramatot, gramatotBare, gramatot / gramatotBare);
+            "booking (%d lines booked, %d failed): %.3f s, bare SQL %.3f s (medians of %d rounds in turn, "
+            "every payment, link, paid sum, bank row and log row alike), ratio %.2f (target <= 2)\n",
+            rez.gramatotas, rez.kludas, g.musu, g.bare, g.kartas, g.attieciba());
     });
 }

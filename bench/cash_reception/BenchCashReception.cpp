@@ -1,8 +1,11 @@
 // A register's 20,000-sale text file booked into one sales waybill through the reception's line step
 // (lookup in the seven article columns, line, stock movement, log row in the line's savepoint), beside the
 // bare statements doing the same lookups, inserts, stock updates and log rows in one transaction, each
-// statement prepared once. bench_cash_reception [database [sales]]: a new database is built and filled each
-// run.
+// statement prepared once; each side into a waybill of its own every round, the sides in turn, medians,
+// each round's two waybills, the stock each side moved and its log rows checked alike. The database is
+// built without forced writes: the page writes' waits on the shared machine's disk moved the figures of
+// the one commit a side by more than its work.
+// bench_cash_reception [database [sales]]: a new database is built and filled each run.
 #include "../BenchDataModule.h"
 #include "common/data/Operacijas.h"
 #include "documents/izrakstisana/kase/KasesLasitaji.h"
@@ -11,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -41,29 +45,23 @@ int pavadzime(db::Connection& c, int nodala, const QString& nr) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    try {
-        const int pardosanu = argc > 2 ? QByteArray(argv[2]).toInt() : precuSkaits;
-        BenchDataModule dm(argc, argv, QStringLiteral("cash_reception.fdb"), piepildit, BenchDb::Fresh);
+    return BenchMain(argc, argv, [argc, argv] {
+        const int pardosanu = argc > 2 ? QByteArray(argv[2]).toInt() : benchIzmers(precuSkaits, 2000);
+        BenchDataModule dm(argc, argv, QStringLiteral("cash_reception.fdb"), piepildit, BenchDb::Fresh, true);
         db::Connection& c = dm.c();
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
         QByteArray fails;
         for (int i = 0; i < pardosanu; ++i)
             fails += QByteArray("1,K") + QByteArray::number(i % precuSkaits) + ",,,,,,2500,2420\r\n";
 
-        db::SaveScope jaunas(c);
-        const int a = pavadzime(c, nodala, QStringLiteral("A"));
-        const int b = pavadzime(c, nodala, QStringLiteral("B"));
-        jaunas.commit();
-
-        QElapsedTimer t;
-        t.start();
-        const KasesRezultats r = GramatotPardosanas(
-            c, dm.d, a, LasitOptima2Txt(fails), KasesMeklesana::VisiArtikuli, QStringLiteral("NO OPTIMA"));
-        const double musu = t.elapsed() / 1000.0;
-
-        t.restart();
-        {
+        const auto musu = [&](int a) {
+            return GramatotPardosanas(c, dm.d, a, LasitOptima2Txt(fails), KasesMeklesana::VisiArtikuli,
+                                      QStringLiteral("NO OPTIMA"))
+                .gramatotas;
+        };
+        // the same lookups, lines, stock movements and log rows by hand, every statement prepared once, in
+        // one transaction
+        const auto bare = [&](int b) {
             const std::vector<KasesPardosana> p = LasitOptima2Txt(fails);
             db::SaveScope save(c);
             // the totals once at the end, as the reception does
@@ -111,13 +109,45 @@ int main(int argc, char** argv) {
                 c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
                                   "NULL) FROM RDB$DATABASE"));
             save.commit();
-        }
-        const double tiesa = t.elapsed() / 1000.0;
-        std::printf("sales %d booked %d: reception %.2f s, bare SQL %.2f s, ratio %.2f\n", pardosanu,
-                    r.gramatotas, musu, tiesa, musu / tiesa);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+            return int(p.size());
+        };
+        // each side of a round books the file into a waybill of its own; what it wrote is kept for the
+        // comparison after the round
+        const auto logi = [&] {
+            return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS"));
+        };
+        std::map<std::pair<int, bool>, QStringList> rakstitais;
+        int gramatotas = 0;
+        const auto puse = [&](int k, bool m) {
+            db::SaveScope jauna(c);
+            const int h = pavadzime(c, nodala, QStringLiteral("%1%2").arg(m ? 'A' : 'B').arg(k));
+            jauna.commit();
+            const AtlikumuKarte pirms = tekosieAtlikumi(c);
+            const int logiPirms = logi();
+            const double t = sekundes([&] {
+                const int n = m ? musu(h) : bare(h);
+                if (m) gramatotas = n;
+            });
+            QStringList r =
+                rinduTeksti(c,
+                            QStringLiteral("SELECT ISPRECE, ROUND(DAUDZUMS, 3), ROUND(CENA, 4), NODOKLIS "
+                                           "FROM O_PRCOUT WHERE ISPAVOUT = :H ORDER BY ISN"),
+                            {{"H", h}});
+            r << rinduTeksti(c, QStringLiteral("SELECT KOPSUMMA FROM O_PAVOUT WHERE ISN = :H"), {{"H", h}});
+            r << atlikumuIzmainas(pirms, tekosieAtlikumi(c));
+            r << QStringLiteral("log rows %1").arg(logi() - logiPirms);
+            rakstitais[{k, m}] = r;
+            return t;
+        };
+        const KartuMedianas l = kartasPamisus(
+            "cash_reception: the waybills' lines and total, the stock moved and the log rows", benchReizes(3),
+            [&](int k) { return puse(k, true); }, [&](int k) { return puse(k, false); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m}];
+            });
+        std::printf(
+            "cash_reception: sales %d booked %d: reception %.2f s, bare SQL %.2f s (medians of %d rounds "
+            "in turn, every line, total, stock change and log row alike), ratio %.2f\n",
+            pardosanu, gramatotas, l.musu, l.bare, l.kartas, l.attieciba());
+    });
 }

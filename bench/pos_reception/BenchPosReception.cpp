@@ -2,7 +2,8 @@
 // into the open waybill's lines (1,000 goods, each sold ten times: a line inserted, then updated), half
 // in receipts of 100 named clients, each receipt its own waybill through the sales writer. Beside it the
 // bare statements doing the same lookups, updates, inserts, stock movements and log rows in one
-// transaction, each statement prepared once. bench_pos_reception [database [lines]]: a new database
+// transaction, each statement prepared once; the database built without forced writes, whose waits on the
+// shared disk moved the figures by more than the work. bench_pos_reception [database [lines]]: a new database
 // is built and filled each run.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
@@ -12,8 +13,8 @@
 #include "platform/db/Sql.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSet>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -61,32 +62,46 @@ void diena(int rindas, std::vector<ChdPosPardosana>& dt, std::vector<ChdPosMaksa
     }
 }
 
+// What one side booked: each waybill's client and lines (goods, quantity, price and VAT, in the goods'
+// order), the anonymous waybill first, the receipts' waybills by client; the stock it moved and the log
+// rows it wrote come after.
+QStringList gramatotais(db::Connection& c, int anonima, const QList<int>& pavadzimes) {
+    QStringList r;
+    QList<int> klientu = pavadzimes;
+    klientu.removeAll(anonima);
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(K.IDKODS, '-'), L.ISPRECE, ROUND(L.DAUDZUMS, 3), ROUND(L.CENA, 4), L.NODOKLIS FROM "
+        "O_PRCOUT L JOIN O_PAVOUT H ON H.ISN = L.ISPAVOUT LEFT JOIN N_KLIENT K ON K.ISN = H.ISKLIENT WHERE "
+        "H.ISN = :H ORDER BY 1, 2, 3");
+    r << rinduTeksti(c, sql, {{"H", anonima}});
+    QStringList citas;
+    for (const int p : klientu)
+        citas << rinduTeksti(c, sql, {{"H", p}});
+    citas.sort();
+    return r << citas;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    try {
-        const int rindas = argc > 2 ? QByteArray(argv[2]).toInt() : 20000;
-        BenchDataModule dm(argc, argv, QStringLiteral("pos_reception.fdb"), piepildit, BenchDb::Fresh);
+    return BenchMain(argc, argv, [argc, argv] {
+        const int rindas = argc > 2 ? QByteArray(argv[2]).toInt() : benchIzmers(20000, 2000);
+        const int reizes = benchReizes(3);
+        BenchDataModule dm(argc, argv, QStringLiteral("pos_reception.fdb"), piepildit, BenchDb::Fresh, true);
         RegistretPrecuSaites();
         db::Connection& c = dm.c();
         const int nodala = db::scalar<int>(c, QStringLiteral("SELECT MAX(ISN) FROM N_DEPART"));
         std::vector<ChdPosPardosana> dt;
         std::vector<ChdPosMaksajums> hd;
         diena(rindas, dt, hd);
+        const auto logi = [&] {
+            return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS"));
+        };
 
-        db::SaveScope jaunas(c);
-        const int a = pavadzime(c, nodala, QStringLiteral("A"));
-        const int b = pavadzime(c, nodala, QStringLiteral("B"));
-        jaunas.commit();
-
-        QElapsedTimer t;
-        t.start();
-        const ChdPosJaunaRezultats r = GramatotChdPosJauno(c, dm.d, a, dt, hd, false);
-        const double musu = t.elapsed() / 1000.0;
-
-        t.restart();
-        {
+        // the same lookups, lines, stock movements and log rows by hand, every statement prepared once,
+        // in one transaction
+        const auto bareGramatot = [&](int b) {
+            QList<int> pavadzimes;
             db::SaveScope save(c);
             db::scalar<int>(
                 c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
@@ -115,7 +130,13 @@ int main(int argc, char** argv) {
                              QStringLiteral("CAST('NOW' AS TIMESTAMP)"), QStringLiteral(":D"),
                              QStringLiteral("'B'"), QStringLiteral("'O_PRCOUT'"), QStringLiteral(":K"),
                              QStringLiteral("'NO CHD POS'"), QStringLiteral(":K"), QStringLiteral("NULL")}));
-            QSet<int> pavadzimes{b};
+            db::Query zg(
+                c, OperacijasIevietosana({QStringLiteral("'J'"), QStringLiteral("'BENCH'"),
+                                          QStringLiteral("CAST('NOW' AS TIMESTAMP)"), QStringLiteral(":D"),
+                                          QStringLiteral("'B'"), QStringLiteral("'O_PAVOUT'"),
+                                          QStringLiteral(":H"), QStringLiteral("'NO CHD POS'"),
+                                          QStringLiteral("NULL"), QStringLiteral("NULL")}));
+            pavadzimes = {b};
             QString pedejais;
             int ceka = 0;
             size_t poz = 0;
@@ -134,7 +155,10 @@ int main(int argc, char** argv) {
                         galva.exec();
                         ceka = galva.field(0).asInt();
                         galva.close();
-                        pavadzimes.insert(ceka);
+                        pavadzimes << ceka;
+                        // the header's log row, as the writer writes one for every header it saves
+                        zg.setParams({{"D", QDate::currentDate()}, {"H", ceka}});
+                        zg.exec();
                     }
                 }
                 q.close();
@@ -182,13 +206,47 @@ int main(int argc, char** argv) {
                 c, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'ZOVADE_SUMMAS_VELAK', "
                                   "NULL) FROM RDB$DATABASE"));
             save.commit();
-        }
-        const double tiesa = t.elapsed() / 1000.0;
-        std::printf("lines %d booked %d into %d waybills: reader %.2f s, bare SQL %.2f s, ratio %.2f\n",
-                    rindas, r.gramatotas, int(r.pavadzimes.size()), musu, tiesa, musu / tiesa);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+            return pavadzimes;
+        };
+        // each side of a round books the day into an open waybill of its own; what it booked, the stock
+        // it moved and its log rows are kept for the comparison after the round
+        std::map<std::pair<int, bool>, QStringList> rakstitais;
+        int gramatotas = 0;
+        size_t musuPavadzimes = 0;
+        const auto puse = [&](int k, bool musu) {
+            db::SaveScope jaunas(c);
+            const int a = pavadzime(c, nodala, QStringLiteral("%1%2").arg(musu ? 'A' : 'B').arg(k));
+            jaunas.commit();
+            const AtlikumuKarte pirms = tekosieAtlikumi(c);
+            const int logiPirms = logi();
+            QList<int> pavadzimes;
+            const double t = sekundes([&] {
+                if (musu) {
+                    const ChdPosJaunaRezultats r = GramatotChdPosJauno(c, dm.d, a, dt, hd, false);
+                    gramatotas = r.gramatotas;
+                    musuPavadzimes = r.pavadzimes.size();
+                    for (const auto p : r.pavadzimes)
+                        pavadzimes << int(p);
+                    if (!pavadzimes.contains(a)) pavadzimes << a;
+                } else {
+                    pavadzimes = bareGramatot(a);
+                }
+            });
+            QStringList r = gramatotais(c, a, pavadzimes);
+            r << atlikumuIzmainas(pirms, tekosieAtlikumi(c));
+            r << QStringLiteral("log rows %1").arg(logi() - logiPirms);
+            rakstitais[{k, musu}] = r;
+            return t;
+        };
+        const KartuMedianas l = kartasPamisus(
+            "pos_reception: the waybills' clients and lines, the stock moved and the log rows", reizes,
+            [&](int k) { return puse(k, true); }, [&](int k) { return puse(k, false); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m}];
+            });
+        std::printf("pos_reception: %d receipt lines booked %d into %zu waybills: reader %.2f s, bare SQL "
+                    "%.2f s (medians of %d rounds in turn, every line, stock change and log row alike), "
+                    "ratio %.2f\n",
+                    rindas, gramatotas, musuPavadzimes, l.musu, l.bare, l.kartas, l.attieciba());
+    });
 }

@@ -1,6 +1,8 @@
 // A 1,000-line receiving waybill sold whole and another transferred whole (checks, the writers' lines,
 // stock, links, one unit each), against the bare statements doing the same inserts and stock updates,
-// in the same run. bench_receiving_whole [database]: a missing database is built and filled first.
+// in the same run: each side on a receiving waybill of its own every round, the sides in turn, medians,
+// each round's two sales waybills or transfers and the stock each side moved checked alike.
+// bench_receiving_whole [database]: a missing database is built and filled first.
 #include "../BenchDataModule.h"
 #include "app/PrecuSaites.h"
 #include "documents/sanemsana/PardotVisu.h"
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -64,10 +68,8 @@ int sanemsana(db::Connection& c, int nodala, int klients, int pirma, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [argc, argv] {
         BenchDataModule dm(argc, argv, QStringLiteral("receiving_whole.fdb"), piepilditVeselai);
-        dm.d.LietotajaVards = QStringLiteral("ADMIN");
         db::Connection& c = dm.c();
         RegistretPrecuSaites(); // the goods lookup the writers call, as the program wires it
         const int noliktava =
@@ -112,12 +114,18 @@ int main(int argc, char** argv) {
                  {"N", noliktava},
                  {"D", sodien},
                  {"NR", QStringLiteral("WP%1").arg(numurs)}});
+            // each line's price from its goods card's first sale price, which holds VAT
+            db::Query p(c, QStringLiteral("SELECT PARDCENA1, NODOKLIS FROM N_KLPREC WHERE ISN = :P"));
             db::Query l(c, QStringLiteral(
                                "INSERT INTO O_PRCOUT (ISPAVOUT, ISPRECE, CENA, DAUDZUMS, NODOKLIS, PIECENOJ, "
-                               "ISSERTIF) VALUES (:H, :P, 2, 3, 21, 0, 1)"));
+                               "ISSERTIF) VALUES (:H, :P, :C, 3, :N, 0, 1)"));
             db::Query a(c, QStringLiteral("EXECUTE PROCEDURE UPDATETEKATLIK(:P, :N, -3, 'F', 1)"));
             for (int i = 0; i < veselaRindas; ++i) {
-                l.setParam(u"H", g).setParam(u"P", pirma + i);
+                p.setParam(u"P", pirma + i);
+                p.open();
+                const double n = p.field(1).asDouble(), cena = p.field(0).asDouble() / (1 + n / 100);
+                p.close();
+                l.setParam(u"H", g).setParam(u"P", pirma + i).setParam(u"C", cena).setParam(u"N", n);
                 l.exec();
                 a.setParam(u"P", pirma + i).setParam(u"N", noliktava);
                 a.exec();
@@ -155,32 +163,51 @@ int main(int argc, char** argv) {
             k.exec();
             s.commit();
         };
-        // Seconds of each side of one pair, on its own new waybill.
-        auto paris = [&](const std::function<void(int)>& caur, const std::function<void(int)>& tiesi,
-                         bool tiesiVispirms, const char* nosaukums) {
-            double tc = 0, tt = 0;
-            for (int k = 0; k < 2; ++k) {
-                const bool tiesa = (k == 0) == tiesiVispirms;
-                const int h = jauna();
-                (tiesa ? tt : tc) = sekundes([&] { (tiesa ? tiesi : caur)(h); });
-            }
-            std::printf("  %s: command %.3f s, bare %.3f s\n", nosaukums, tc, tt);
-            return std::make_pair(tc, tt);
+        // One side's round on a new receiving waybill of its own: the seconds it took; what it wrote (the
+        // sales waybill's or transfer's lines, its client or departments, and the stock it moved) is kept
+        // for the comparison after the round.
+        std::map<std::tuple<int, bool, bool>, QStringList> rakstitais;
+        const auto puse = [&](int k, bool musu, bool pardot) {
+            const int h = jauna();
+            const AtlikumuKarte pirms = tekosieAtlikumi(c);
+            const double t = sekundes([&] {
+                if (pardot)
+                    musu ? pardotCaur(h) : pardotTiesi(h);
+                else
+                    musu ? parvietotCaur(h) : parvietotTiesi(h);
+            });
+            QStringList r = rinduTeksti(
+                c,
+                pardot ? QStringLiteral(
+                             "SELECT W.ISKLIENT, W.ISNODALA, L.ISPRECE, L.DAUDZUMS, ROUND(L.CENA, 4), "
+                             "L.NODOKLIS FROM O_PAVADZ R JOIN O_PAVOUT W ON W.ISN = R.ISPAVOUT JOIN "
+                             "O_PRCOUT L ON L.ISPAVOUT = W.ISN WHERE R.ISN = :H ORDER BY L.ISPRECE")
+                       : QStringLiteral(
+                             "SELECT W.ISNODALANO, W.ISNODALAUZ, L.ISPRECE, L.DAUDZUMS, ROUND(L.CENA, "
+                             "4) FROM O_PAVADZ R JOIN O_PARPAV W ON W.ISN = R.ISPARVPAV JOIN O_PARPRC "
+                             "L ON L.ISPARVPAV = W.ISN WHERE R.ISN = :H ORDER BY L.ISPRECE"),
+                {{"H", h}});
+            r << atlikumuIzmainas(pirms, tekosieAtlikumi(c));
+            rakstitais[{k, musu, pardot}] = r;
+            return t;
         };
-        constexpr int kartas = 3;
-        double pc = 1e9, pt = 1e9, vc = 1e9, vt = 1e9;
-        for (int k = 0; k < kartas; ++k) {
-            const auto [a, b] = paris(pardotCaur, pardotTiesi, k % 2 == 1, "sell");
-            const auto [e, f] = paris(parvietotCaur, parvietotTiesi, k % 2 == 1, "transfer");
-            pc = std::min(pc, a), pt = std::min(pt, b), vc = std::min(vc, e), vt = std::min(vt, f);
-        }
-        std::printf("sell whole: %d lines\nthrough the command: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n",
-                    pardotas, pc, pt, pt > 0 ? pc / pt : 0.0);
-        std::printf("transfer whole: %d lines\nthrough the command: %.3f s\nbare SQL: %.3f s\nratio: %.2f\n",
-                    parvietotas, vc, vt, vt > 0 ? vc / vt : 0.0);
-    } catch (const core::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+        const int reizes = benchReizes(3);
+        const KartuMedianas p = kartasPamisus(
+            "receiving_whole sell: the sales waybills' lines and the stock moved", reizes,
+            [&](int k) { return puse(k, true, true); }, [&](int k) { return puse(k, false, true); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m, true}];
+            });
+        const KartuMedianas v = kartasPamisus(
+            "receiving_whole transfer: the transfers' lines and the stock moved", reizes,
+            [&](int k) { return puse(k, true, false); }, [&](int k) { return puse(k, false, false); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m, false}];
+            });
+        std::printf(
+            "receiving_whole: sell whole %d lines through the command %.3f s, bare SQL %.3f s, ratio "
+            "%.2f; transfer whole %d lines %.3f s, bare SQL %.3f s, ratio %.2f (medians of %d rounds in "
+            "turn, every line and stock change alike)\n",
+            pardotas, p.musu, p.bare, p.attieciba(), parvietotas, v.musu, v.bare, v.attieciba(), reizes);
+    });
 }

@@ -183,12 +183,21 @@ int main(int argc, char** argv) {
             // total, a buyer whose total is nought left out as the form leaves it
             const auto tiesi = [&] {
                 const auto t = c.newTransaction(db::Transaction::Kind::ReadOnlySnapshot);
+                // the buyers with the card's columns, group and agent a line of the form carries
                 QHash<qint64, QString> pirceji;
                 {
-                    db::Query q(c, QStringLiteral("SELECT ISN, GNOS FROM N_KLIENT WHERE PIRCEJS = 'T'"),
-                                t.get());
-                    for (q.open(); !q.eof(); q.next())
+                    db::Query q(
+                        c,
+                        QStringLiteral("SELECT K.ISN, K.GNOS, K.TELEFONS, K.ADRESE, K.ADRESE2, K.VALSTS, "
+                                       "G.GNOS, K.FREELICENC, K.ISKLAGENTS, AG.GNOS FROM N_KLIENT K LEFT "
+                                       "JOIN N_KLGRUP G ON G.ISN = K.ISKLGRUPA LEFT JOIN N_AGENTS AG ON "
+                                       "AG.ISN = K.ISKLAGENTS WHERE K.PIRCEJS = 'T'"),
+                        t.get());
+                    for (q.open(); !q.eof(); q.next()) {
+                        for (int i = 2; i < q.fieldCount(); ++i)
+                            q.field(i).asString();
                         pirceji.insert(q.field(0).asInt64(), q.field(1).asString());
+                    }
                 }
                 std::map<qint64, std::array<double, 12>> menesi;
                 db::Query q(c,

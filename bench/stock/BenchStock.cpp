@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -127,13 +126,17 @@ int main(int argc, char** argv) {
     return BenchMain(argc, argv, [&] {
         // the data set, built when missing; each side then works on a copy of its own, so neither side's
         // first statements collect the old row versions the other left
-        QString avots;
+        // first connected alone, then closed before it is copied; one not named is built in the copies'
+        // folder, which outlives the data module that built it
+        QTemporaryDir kopijas;
+        const QString avots =
+            argc > 1 ? QString::fromLocal8Bit(argv[1]) : kopijas.filePath(QStringLiteral("stock.fdb"));
         {
-            BenchDataModule dati(argc, argv, QStringLiteral("stock.fdb"), piepildit);
-            avots = dati.path;
+            QByteArray cels = avots.toLocal8Bit();
+            char* args[] = {argv[0], cels.data()};
+            BenchDataModule dati(2, args, QString(), piepildit);
             if (argc > 2 && QByteArray(argv[2]) == "dati") return;
         }
-        QTemporaryDir kopijas;
         const auto kopija = [&](const char* vards) {
             const QString f = kopijas.filePath(QString::fromLatin1(vards));
             if (!QFile::copy(avots, f))
@@ -310,28 +313,20 @@ int main(int argc, char** argv) {
         };
         // every row of the current stock, to check that both sides leave the same
         const auto atlikumi = [&](db::Connection& c) {
-            std::vector<std::tuple<int, int, QString, qint64>> r;
-            db::Query q(c, QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ROUND(ATLIKUMS * 1000) FROM "
-                                          "O_TEKATLIK WHERE ATLIKUMS <> 0 ORDER BY 1, 2, 3"));
-            for (q.open(); !q.eof(); q.next())
-                r.emplace_back(q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(),
-                               q.field(3).asInt64());
-            return r;
+            return rinduTeksti(c,
+                               QStringLiteral("SELECT ISPRECE, ISNODALA, NELEGALIZ, ROUND(ATLIKUMS * 1000) "
+                                              "FROM O_TEKATLIK WHERE ATLIKUMS <> 0 ORDER BY 1, 2, 3"));
         };
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
-        const auto musu = atlikumi(c);
+        const QStringList musu = atlikumi(c);
         const QStringList musuVirsgrama = virsgrama(c);
         bareRebuild();
-        if (atlikumi(bc) != musu) throw std::runtime_error("the bare rebuild leaves other stock rows");
+        salidzinatRindas("stock: the current stock rows (goods, department, mark, quantity)", musu,
+                         atlikumi(bc));
         const QStringList bareV = virsgrama(bc);
-        for (qsizetype i = 0; i < std::max(musuVirsgrama.size(), bareV.size()); ++i)
-            if (musuVirsgrama.value(i) != bareV.value(i))
-                throw std::runtime_error(
-                    QStringLiteral("the bare rebuild leaves another ledger: ours %1, bare %2")
-                        .arg(musuVirsgrama.value(i), bareV.value(i))
-                        .toStdString());
-        std::printf("current-stock rows: %zu, ledger and sums in %lld groups (the same on both sides)\n",
-                    musu.size(), static_cast<long long>(bareV.size()));
+        salidzinatRindas("stock: the ledger and its sums as a reader adds them", musuVirsgrama, bareV);
+        std::printf("current-stock rows: %lld, ledger and sums in %lld groups (the same on both sides)\n",
+                    static_cast<long long>(musu.size()), static_cast<long long>(bareV.size()));
         // "optimizacija": one department's optimisation alone, after the one rebuild of each side
         const bool tikaiOptimizacija = argc > 2 && QByteArray(argv[2]) == "optimizacija";
         // ZOVADE_STOCK_ROUNDS: the rounds a side (three unless set)

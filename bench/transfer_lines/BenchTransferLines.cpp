@@ -1,6 +1,8 @@
 // A 1,000-line transfer saved through the line save (line checks, both stock movements, a log row,
 // totals kept by the database, a commit a line) beside bare SQL doing the same reads, inserts, stock
-// updates, log rows and per-line commits, the two taking turns over three rounds.
+// updates, log rows and per-line commits, each side into a transfer of its own every round, the sides in
+// turn over three rounds, medians; each round's two transfers, the stock each side moved and its log
+// rows checked alike.
 // bench_transfer_lines [database]: the database is built and filled anew (the bench writes).
 #include "../BenchDataModule.h"
 #include "common/data/MainFormDati.h"
@@ -12,10 +14,11 @@
 #include "sesija/Vaicajumi.h"
 #include <QApplication>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-constexpr int tlRindas = 1000, tlPreces = 50, tlReizes = 3;
+constexpr int tlRindas = 1000, tlPreces = 50;
 
 void piepildit(db::Connection& c) {
     izpildit(c, QStringLiteral("INSERT INTO N_DEPART (ISN, GNOS) VALUES (101, 'No')"));
@@ -33,10 +36,7 @@ void piepildit(db::Connection& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [argc, argv] {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_lines.fdb"), piepildit, BenchDb::Fresh);
         db::Connection& c = dm.c();
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
@@ -59,11 +59,13 @@ int main(int argc, char** argv) {
             save.commit();
             return isn;
         };
+        const int rindas = benchIzmers(tlRindas, 200);
         const auto caurSaglabasanu = [&] {
-            const ParvRindasGalva g = ParvRinduGalva(dm.d, galva(QStringLiteral("S%1").arg(++karta)));
+            const int h = galva(QStringLiteral("S%1").arg(++karta));
+            const ParvRindasGalva g = ParvRinduGalva(dm.d, h);
             ParvRindasIestatijumi s;
             s.CenasTeksts = QStringLiteral("1.21");
-            for (int i = 0; i < tlRindas; ++i) {
+            for (int i = 0; i < rindas; ++i) {
                 ParvRinda r;
                 r.Prece = preces[size_t(i % preces.size())];
                 r.Daudzums = 0.1;
@@ -73,11 +75,12 @@ int main(int argc, char** argv) {
                     throw core::Error(QStringLiteral("refused"));
                 ParvSaglabatRindu(dm.d, r, g, dm.d.LietotajaVards);
             }
+            return h;
         };
         const auto bare = [&] {
             const QString nr = QStringLiteral("B%1").arg(++karta);
             const int h = galva(nr);
-            for (int i = 0; i < tlRindas; ++i) {
+            for (int i = 0; i < rindas; ++i) {
                 const int p = preces[size_t(i % preces.size())];
                 // the reads the checks make: goods, day lock, stock, settings and the line count
                 db::scalar<QString>(c, QStringLiteral("SELECT PAKALPOJ FROM N_KLPREC WHERE ISN = :P"),
@@ -117,14 +120,38 @@ int main(int argc, char** argv) {
                 o.setParam(u"P", p);
                 o.exec();
             }
+            return h;
         };
-        const AbuLaiki t = laiki(tlReizes, caurSaglabasanu, bare);
-        std::printf("transfer_lines: %d lines through the line save %.0f ms (median %.0f), bare SQL %.0f ms "
-                    "(median %.0f), ratio %.2f\n",
-                    tlRindas, t.minA, t.medA, t.minB, t.medB, t.minA / t.minB);
-    } catch (const core::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+        const auto logi = [&] {
+            return db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_OPERACIJAS"));
+        };
+        // each side's round into a transfer of its own; its lines, the stock it moved and its log rows
+        // are kept for the comparison after the round
+        std::map<std::pair<int, bool>, QStringList> rakstitais;
+        const auto puse = [&](int k, bool musu) {
+            const AtlikumuKarte pirms = tekosieAtlikumi(c);
+            const int logiPirms = logi();
+            int h = 0;
+            const double t = sekundes([&] { h = musu ? caurSaglabasanu() : bare(); });
+            QStringList r =
+                rinduTeksti(c,
+                            QStringLiteral("SELECT ISPRECE, DAUDZUMS, ROUND(CENA, 4), ROUND(PARD_CENA, "
+                                           "4), NODOKLIS, ISSERTIF FROM O_PARPRC WHERE ISPARVPAV = "
+                                           ":H ORDER BY ISN"),
+                            {{"H", h}});
+            r << atlikumuIzmainas(pirms, tekosieAtlikumi(c));
+            r << QStringLiteral("log rows %1").arg(logi() - logiPirms);
+            rakstitais[{k, musu}] = r;
+            return t;
+        };
+        const KartuMedianas t = kartasPamisus(
+            "transfer_lines: the transfers' lines, the stock moved and the log rows", benchReizes(3),
+            [&](int k) { return puse(k, true); }, [&](int k) { return puse(k, false); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m}];
+            });
+        std::printf("transfer_lines: %d lines through the line save %.2f s, bare SQL %.2f s (medians of %d "
+                    "rounds in turn, every line, stock change and log row alike), ratio %.2f\n",
+                    rindas, t.musu, t.bare, t.kartas, t.attieciba());
+    });
 }

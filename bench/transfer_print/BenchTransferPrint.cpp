@@ -15,6 +15,7 @@
 #include "documents/parvietosana/ParvietosanasDati.h"
 #include "documents/parvietosana/druka/PrParvietPZForm.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "sesija/Vaicajumi.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -84,10 +86,7 @@ int parvietojums(db::Connection& c, const QString& nr) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    try {
+    return BenchMain(argc, argv, [argc, argv] {
         BenchDataModule dm(argc, argv, QStringLiteral("transfer_print.fdb"), piepildit, BenchDb::Fresh);
         dm.d.LietotajaVards = QStringLiteral("ADMIN");
         dm.d.ISIORGNOS = QStringLiteral("SIA Zovade");
@@ -100,22 +99,46 @@ int main(int argc, char** argv) {
         DokumentuIzvade::AtskaisuKatalogs = dir.path();
 
         // Printing: the form's full run into a PDF file, beside two bare sides taking turns with it: the
-        // same rows read with the fields the form prints of each drawn as one text line a row onto as
-        // many A4 pages, and the same rows read with the form's laid-out pages drawn straight.
+        // same rows read and each printed field of a line written through its display format and drawn at
+        // its own place in its own font onto as many A4 pages, and the same rows read with the form's
+        // laid-out pages drawn straight.
         const int drukai = parvietojums(c, QStringLiteral("D1"));
         const auto forma = std::make_unique<TPrParvietPZ>(c);
         UzstaditSesiju(*forma, dm.d.LietotajaDati(), dm.d.FirmasDati());
         forma->PavadzISN = drukai;
         const rep::Document izkartots = forma->QuickRep1.prepare();
         const size_t lapas = izkartots.pages.size();
-        const int formasRindas = forma->ReportSQL.count();
-        const QStringList lauki = drukatieLauki(forma->QuickRep1);
+        const std::vector<const rep::Element*> elementi = drukatieElementi(forma->QuickRep1);
         const QString sql = forma->RinduSql() + QStringLiteral(" ORDER BY L.ISN");
-        size_t rindas = 0, lasitas = 0;
+        // the form's calculated fields by hand, as it works them out with these settings: boxes, mark-up,
+        // the goods name (no certificate above 10 to add), the best-before date
+        const AprekinatsLauks aprekinati = [](const db::Query& q, const QString& lauks) -> QVariant {
+            const double daudzums = q.field(u"DAUDZUMS").asDouble(), kaste = q.field(u"SKKASTE").asDouble();
+            if (lauks == QLatin1String("IepakSkaitsSTR"))
+                return kaste != 0 ? core::format(u"%5.2fx%5.2f", {daudzums / kaste, kaste}) : QString();
+            if (lauks == QLatin1String("Piecenojums")) {
+                const double pard = q.field(u"PARD_CENA").asDouble();
+                return pard == 0 ? 0.0 : 100 - q.field(u"CENA").asDouble() / pard * 100;
+            }
+            if (lauks == QLatin1String("PreceUnSertifikats")) {
+                const QString s = q.field(u"SERTIFIKATS").asString();
+                return q.field(u"PRECE").asString() + (s.isEmpty() ? QString() : QStringLiteral(" \\ ") + s);
+            }
+            if (lauks == QLatin1String("DerigsLidz")) {
+                const int dienas = q.field(u"DERDIENAS").asInt();
+                return dienas != 0 ? q.field(u"DATUMS").value().toDateTime().date().addDays(dienas).toString(
+                                         QStringLiteral("dd.MM.yyyy"))
+                                   : QStringLiteral("0");
+            }
+            return {};
+        };
+        QStringList bareTeksti;
+        size_t lasitas = 0;
         const std::function<void()> puses[3] = {
             [&] { forma->QuickRep1.exportFile(dir.filePath(QStringLiteral("pz.pdf"))); },
             [&] {
-                rindas = teksaRindasPdf(c, sql, {}, lauki, dir.filePath(QStringLiteral("bare.pdf")), lapas);
+                bareTeksti = lauguTekstiPdf(c, sql, forma->QuickRep1,
+                                            dir.filePath(QStringLiteral("bare.pdf")), lapas, aprekinati);
             },
             [&] {
                 db::Query q(c, sql);
@@ -125,48 +148,63 @@ int main(int argc, char** argv) {
                 lapasElementi(izkartots, dir.filePath(QStringLiteral("bare-el.pdf")));
             }};
         std::vector<double> m[3];
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < benchReizes(3); ++k)
             for (int i = 0; i < 3; ++i) {
                 const int puse = (k + i) % 3;
-                QElapsedTimer t;
-                t.start();
-                puses[puse]();
-                m[puse].push_back(t.nsecsElapsed() / 1e6);
+                m[puse].push_back(sekundes(puses[puse]) * 1000);
             }
-        for (auto& v : m)
-            std::sort(v.begin(), v.end());
-        if (int(rindas) != formasRindas || int(lasitas) != formasRindas || formasRindas != tpRindas)
-            throw core::Error(QStringLiteral("the form printed %1 lines, the bare sides read %2 and %3")
-                                  .arg(formasRindas)
-                                  .arg(rindas)
-                                  .arg(lasitas));
-        std::printf("transfer_print: %d lines, %zu pages (%lld printed fields a line) to PDF %.0f / %.0f ms "
-                    "(min / median); bare rows drawn as text lines onto as many pages %.0f / %.0f ms, ratio "
-                    "of medians %.2f; bare rows read and the laid-out pages drawn straight %.0f / %.0f ms, "
-                    "ratio of medians %.2f\n",
-                    tpRindas, lapas, static_cast<long long>(lauki.size()), m[0][0], m[0][1], m[1][0], m[1][1],
-                    m[0][1] / m[1][1], m[2][0], m[2][1], m[0][1] / m[2][1]);
+        // what ours printed of each line, from the document its run laid out, against the bare's texts
+        const QStringList musuTeksti = detalasTeksti(forma->QuickRep1.prepare(), forma->QuickRep1, elementi);
+        if (musuTeksti.size() != tpRindas)
+            throw core::Error(QStringLiteral("transfer_print: the form printed %1 of %2 lines")
+                                  .arg(musuTeksti.size())
+                                  .arg(tpRindas));
+        salidzinatRindas("transfer_print: the printed fields of each line", musuTeksti, bareTeksti);
+        if (int(lasitas) != tpRindas)
+            throw core::Error(QStringLiteral("transfer_print: the bare read %1 rows").arg(lasitas));
+        std::printf(
+            "transfer_print: %d lines, %zu pages (%zu printed fields a line, each line's texts alike) to "
+            "PDF %.0f ms (median of %d); bare rows with each field drawn at its place onto as many pages "
+            "%.0f ms, ratio of medians %.2f; bare rows read and the laid-out pages drawn straight %.0f "
+            "ms, ratio of medians %.2f\n",
+            tpRindas, lapas, elementi.size(), mediana(m[0]), int(m[0].size()), mediana(m[1]),
+            mediana(m[0]) / mediana(m[1]), mediana(m[2]), mediana(m[0]) / mediana(m[2]));
 
-        // Selling whole: each side on a transfer of its own.
-        int numurs = 0;
+        // Selling whole: each side sells a transfer of its own every round.
+        const int reizes = benchReizes(tpReizes);
         std::vector<int> parvietojumi;
-        for (int i = 0; i < 2 * tpReizes; ++i)
+        for (int i = 0; i < 2 * reizes; ++i)
             parvietojumi.push_back(parvietojums(c, QStringLiteral("P%1").arg(i)));
         PrarekinatTekAtlikumus(GalvenaisSavienojums(dm.d), dm.d.TRAN_APREKINS());
-        size_t nakosais = 0;
-        int pardotas = 0;
-        const auto pardot = [&] {
+        // what a side left: the sales waybill's lines (goods, quantity, prices, VAT), its client and
+        // department, the transfer's link and mark, then the stock it moved
+        std::map<std::pair<int, bool>, QStringList> rakstitais;
+        const auto puse = [&](int k, bool musu, const std::function<void(int)>& darbs) {
+            const int t = parvietojumi[size_t(2 * k + (musu ? 0 : 1))];
+            const AtlikumuKarte pirms = tekosieAtlikumi(c);
+            const double s = sekundes([&] { darbs(t); });
+            QStringList r = rinduTeksti(
+                c,
+                QStringLiteral(
+                    "SELECT W.ISKLIENT, W.ISNODALA, L.ISPRECE, L.DAUDZUMS, ROUND(L.CENA, 4), "
+                    "ROUND(L.IEP_CENA, 4), L.NODOKLIS FROM O_PARPAV T JOIN O_PAVOUT W ON W.ISN = "
+                    "T.ISPAVOUT JOIN O_PRCOUT L ON L.ISPAVOUT = W.ISN WHERE T.ISN = :T ORDER BY L.ISN"),
+                {{"T", t}});
+            r << rinduTeksti(c, QStringLiteral("SELECT PZ_BLOK FROM O_PARPAV WHERE ISN = :T"), {{"T", t}});
+            r << atlikumuIzmainas(pirms, tekosieAtlikumi(c));
+            rakstitais[{k, musu}] = r;
+            return s;
+        };
+        int numurs = 0;
+        const auto pardot = [&](int t) {
             ParvPardosana p;
-            p.Parvietosana = parvietojumi[nakosais++];
+            p.Parvietosana = t;
             p.Klients = 401;
             p.NumuraAvots = 1;
             const ParvPardosanasIznakums r = ParvIzrakstitVisu(c, dm.d.LietotajaDati(), dm.d.FirmasDati(), p);
             if (r.Pavadzime <= 0) throw core::Error(QStringLiteral("not sold: ") + r.Zinojums);
-            pardotas = db::scalar<int>(c, QStringLiteral("SELECT COUNT(*) FROM O_PRCOUT WHERE ISPAVOUT = :P"),
-                                       {{"P", r.Pavadzime}});
         };
-        const auto tiesi = [&] {
-            const int t = parvietojumi[nakosais++];
+        const auto tiesi = [&](int t) {
             db::SaveScope s(c);
             const int g = int(db::insertReturning(
                 c,
@@ -204,14 +242,16 @@ int main(int argc, char** argv) {
             u.exec();
             s.commit();
         };
-        const AbuLaiki p = laiki(tpReizes, pardot, tiesi);
+        const KartuMedianas p = kartasPamisus(
+            "transfer_sell_whole: the sales waybills' lines, the transfers' marks and the stock moved",
+            reizes, [&](int k) { return puse(k, true, pardot); },
+            [&](int k) { return puse(k, false, tiesi); },
+            [&](int k, bool m) {
+                return rakstitais[{k, m}];
+            });
         std::printf(
-            "transfer_sell_whole: %d lines sold whole %.0f ms (median %.0f), bare SQL %.0f ms (median "
-            "%.0f), ratio %.2f\n",
-            pardotas, p.minA, p.medA, p.minB, p.medB, p.minA / p.minB);
-    } catch (const core::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+            "transfer_sell_whole: %d lines sold whole %.3f s, bare SQL %.3f s (medians of %d rounds in "
+            "turn, every line, mark and stock change alike), ratio %.2f\n",
+            tpRindas, p.musu, p.bare, p.kartas, p.attieciba());
+    });
 }

@@ -5,6 +5,7 @@
 #include "platform/registry/RegKey.h"
 #include <QHash>
 #include <cmath>
+#include <optional>
 
 TCenuAlgoritmuAprekins::TCenuAlgoritmuAprekins(db::Connection& c, const Lietotajs& l, RakstitajaVeids veids,
                                                Darbiba d)
@@ -88,9 +89,13 @@ void TCenuAlgoritmuAprekins::ParrekinatCenasPecAlgoritma(int prece,
     // an undo copy each time. Later formulas see the prices worked out before them.
     QHash<QString, double> jaunas;
     QStringList kolonnas;
+    // the goods' values once for all its formulas: its row is written only after the last
+    std::optional<QHash<QString, db::Value>> vertibas;
     auto rakstit = [&](const QString& formula, const QString& kolonna, int n) {
         if (formula.isEmpty()) return;
-        const double v = SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot, &jaunas);
+        if (!vertibas && formula.contains(QLatin1Char('<'))) vertibas = SpecialasCenasVertibas(m_c, prece);
+        const double v =
+            SpecialaCena(m_c, formula, prece, 0, 0.0, Zinot, &jaunas, vertibas ? &*vertibas : nullptr);
         if (v == 0 && !formula.contains(QStringLiteral("<NULL>"))) return;
         jaunas.insert(kolonna, Noapalot(v, kods[n], d));
         if (!kolonnas.contains(kolonna)) kolonnas << kolonna;

@@ -132,10 +132,12 @@ TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const Firmas
 TN_KlprecInfo::TN_KlprecInfo(db::Connection& c, const Lietotajs& l, const FirmasIestatijumi& f,
                              const QString& teksts, int veids, db::Transaction* tr)
     : DATUMS(NullesDatums()), m_c(c), m_l(l), m_f(f), m_tr(tr), m_r(std::make_unique<Rinda>()) {
-    if (veids == 1)
-        atrast(klprecArtikuluGrupa(QStringLiteral("A")) + QStringLiteral(" OR ARTIKULI_N CONTAINING :AN"),
-               teksts, {});
-    else if (veids == 5)
+    if (veids == 1) {
+        // the article columns through their indexes; the further articles' text, which only a read of
+        // every goods card can search, only for an article none of them holds
+        atrast(klprecArtikuluGrupa(QStringLiteral("A")), teksts, {});
+        if (ISN == 0) atrast(QStringLiteral("ARTIKULI_N CONTAINING :AN"), teksts, {});
+    } else if (veids == 5)
         atrast(QStringLiteral("ARTIKULS5 = :A_25"), teksts, {});
     else
         atrast(QStringLiteral("GNOS = :A"), teksts, {});

@@ -335,23 +335,29 @@ bool VariantVienads(int skaitlis, const QVariant& vertiba) {
     return ok && d == double(skaitlis);
 }
 
-double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
-                    const std::function<void(const QString&)>& zinot,
-                    const QHash<QString, double>* nesaglabatas) {
-    if (!formula.contains(QLatin1Char('<'))) return 0;
-    QStringList kolonnas = {"NEWIEPCENA", "NEWIEPCENA2",  "NODOKLIS",   "KATCVAL",
-                            "KATALVAL",   "NET_CENA",     "APLIMESANA", "LOGISTIKA",
-                            "BONUSS",     "DRN_PROCENTS", "TRANSPORTS", "AKCIZNOD"};
-    for (int i = 1; i <= 16; ++i)
-        kolonnas << QStringLiteral("PIECEN%1").arg(i) << QStringLiteral("PARDCENA%1").arg(i)
-                 << QStringLiteral("NEWCENA%1").arg(i);
+QHash<QString, db::Value> SpecialasCenasVertibas(db::Connection& c, int prece) {
+    static const QStringList kolonnas = [] {
+        QStringList k = {"NEWIEPCENA", "NEWIEPCENA2", "NODOKLIS", "KATCVAL",      "KATALVAL",   "NET_CENA",
+                         "APLIMESANA", "LOGISTIKA",   "BONUSS",   "DRN_PROCENTS", "TRANSPORTS", "AKCIZNOD"};
+        for (int i = 1; i <= 16; ++i)
+            k << QStringLiteral("PIECEN%1").arg(i) << QStringLiteral("PARDCENA%1").arg(i)
+              << QStringLiteral("NEWCENA%1").arg(i);
+        return k;
+    }();
     db::Query g(c, QStringLiteral("SELECT ISN, %1 FROM N_KLPREC WHERE ISN = :ISN").arg(kolonnas.join(u", ")));
     g.setParam(u"ISN", prece);
     g.open();
     QHash<QString, db::Value> precei;
     for (const QString& k : kolonnas)
         precei.insert(k, g.eof() ? db::Value() : g.field(k).value());
-    g.close();
+    return precei;
+}
+
+double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
+                    const std::function<void(const QString&)>& zinot,
+                    const QHash<QString, double>* nesaglabatas, const QHash<QString, db::Value>* vertibas) {
+    if (!formula.contains(QLatin1Char('<'))) return 0;
+    QHash<QString, db::Value> precei = vertibas ? *vertibas : SpecialasCenasVertibas(c, prece);
     if (nesaglabatas)
         for (auto i = nesaglabatas->cbegin(); i != nesaglabatas->cend(); ++i)
             if (precei.contains(i.key())) precei.insert(i.key(), i.value());

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Value.h"
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -60,9 +61,14 @@ double NodalasCena(db::Connection& c, bool pardCenasAr, const QString& artikuls,
 // The price that a price formula with <TOKENS> gives for the goods on `c`. A formula that cannot be
 // worked out is told to `zinot` (the window shows it) and gives 0.
 // `nesaglabatas`: goods columns already worked out but not yet written; they stand in for the row's.
+// `vertibas`: the goods' values as SpecialasCenasVertibas() read them, for several formulas of one goods
+// item between two writes of its row; else they are read.
 double SpecialaCena(db::Connection& c, const QString& formula, int prece, int cenasNr, double uzcenojums,
                     const std::function<void(const QString&)>& zinot = {},
-                    const QHash<QString, double>* nesaglabatas = nullptr);
+                    const QHash<QString, double>* nesaglabatas = nullptr,
+                    const QHash<QString, db::Value>* vertibas = nullptr);
+// The goods card's columns a price formula's tokens read, by name.
+QHash<QString, db::Value> SpecialasCenasVertibas(db::Connection& c, int prece);
 // A number and a variant compared as the platform compares variants (digits in text as the number).
 bool VariantVienads(int skaitlis, const QVariant& vertiba);
 // Unit cost of W units valued on the newest inflows after passing over P; the layers go to `rindas`.

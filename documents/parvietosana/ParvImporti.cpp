@@ -70,14 +70,21 @@ ParvBarFails ParvLasitBarFailu(const QString& fails) {
 }
 
 int ParvAtrastBarPreci(TMainFormDati& sesija, const QString& artikuls) {
+    // the seven article columns through their indexes; the further articles' text, which only a read of
+    // every goods card can search, only for an article none of them holds (a record a card otherwise)
     db::Query q(GalvenaisSavienojums(sesija),
                 QStringLiteral(
                     "SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULS = :A25 OR ARTIKULS2 = :A25 OR ARTIKULS3 "
                     "= :A25 OR ARTIKULS4 = :A25 OR ARTIKULS5 = :A25 OR ARTIKULS6 = :A25 OR ARTIKULS7 = "
-                    ":A50 OR ARTIKULI_N CONTAINING :A50"));
+                    ":A50"));
     q.setParam(u"A25", artikuls.left(25)).setParam(u"A50", artikuls.left(50));
     q.open();
-    return q.eof() ? 0 : q.field(0).asInt();
+    if (!q.eof()) return q.field(0).asInt();
+    db::Query n(GalvenaisSavienojums(sesija),
+                QStringLiteral("SELECT FIRST 1 ISN FROM N_KLPREC WHERE ARTIKULI_N CONTAINING :A50"));
+    n.setParam(u"A50", artikuls.left(50));
+    n.open();
+    return n.eof() ? 0 : n.field(0).asInt();
 }
 
 ParvBarIznakums ParvImportetBar(TMainFormDati& sesija, const ParvRindasGalva& g, const QString& lietotajs,

@@ -364,8 +364,8 @@ struct ParvBarFails {
 ParvBarFails ParvLasitBar(const QByteArray& baiti, const QString& fails);
 // The file at `fails` read within a scanner file's size and checked as ParvLasitBar does.
 ParvBarFails ParvLasitBarFailu(const QString& fails);
-// The goods of a scanned article: any of the first six articles (25 characters), the seventh or
-// the article list (50); 0 when none.
+// The goods of a scanned article: any of the first six articles (25 characters) or the seventh (50)
+// through their indexes, else the article list (50); 0 when none.
 int ParvAtrastBarPreci(TMainFormDati& sesija, const QString& artikuls);
 struct ParvBarIznakums {
     int Ievietotas = 0, Neatrastas = 0;
