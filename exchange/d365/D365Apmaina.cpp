@@ -6,11 +6,12 @@
 #include "platform/core/Error.h"
 #include "platform/core/HiddenSecrets.h"
 #include "platform/core/OuterValues.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/registry/RegKey.h"
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QUrl>
 #include <QVariant>
 #include <optional>
@@ -38,11 +39,12 @@ void rakstitFailu(const QString& cels, const QByteArray& saturs) {
     QString t = QString::fromUtf8(saturs);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QFile f(cels);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // the service's answer holds the firm's goods, clients and documents: the owner's alone
+    QSaveFile f(cels);
+    const QByteArray baiti = core::toCp1257(t);
+    if (!core::openPrivate(f) || f.write(baiti) != baiti.size() || !f.commit())
         throw core::Error(QStringLiteral("Neizdevās ierakstīt failu ") + cels + QStringLiteral(": ") +
                           f.errorString());
-    f.write(core::toCp1257(t));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Error.h"
 #include "platform/core/HiddenSecrets.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/net/FtpClient.h"
 #include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 
 quint16 FailaCRC(const QByteArray& baiti) {
     quint16 crc = 0xFFFF;
@@ -86,8 +88,9 @@ int EShopFtp::FailaUpload(const QStringList* dati, const QString& vards, QString
     const QString lokali = m_i.darbaMape + vards;
     const QByteArray baiti = KodetRindas(dati ? *dati : (crc ? *crc : QStringList{}), m_i.utf8);
     {
-        QFile f(lokali);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(baiti) != baiti.size())
+        // the lists and the stock are the firm's data: the copy kept for the next run is the owner's alone
+        QSaveFile f(lokali);
+        if (!core::openPrivate(f) || f.write(baiti) != baiti.size() || !f.commit())
             throw core::Error(QStringLiteral("Nevar ierakstīt failu %1: %2").arg(lokali, f.errorString()));
     }
     if (dati && crc) {

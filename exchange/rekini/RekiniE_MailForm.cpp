@@ -35,6 +35,12 @@ QString epastaVienums(const char* key, const char* latviski) {
                          QString::fromUtf8(latviski));
 }
 
+// The addresses a letter did not reach, as the orders' run tells them with the other documents'.
+QString nenosutitasTeksts(const QStringList& adreses) {
+    return TranslateLine(QStringLiteral("RekiniE_Mail"), QStringLiteral("NavNosutits1"),
+                         QStringLiteral("Nav nosūtīts uz %1"), {adreses.join(QStringLiteral(", "))});
+}
+
 } // namespace
 
 TRekiniE_Mail::TRekiniE_Mail(QWidget* owner, SesijasVide vide)
@@ -213,16 +219,11 @@ QString TRekiniE_Mail::btSutitClick() {
             ui::msg().show(iemesli.join(QLatin1Char('\n')), QString(), ui::Icon::Warning);
         close();
         if (!logs && !nenosutitas.isEmpty())
-            return QStringList(QStringList{QStringLiteral("Nav nosūtīts uz ") +
-                                           nenosutitas.join(QStringLiteral(", "))} +
-                               iemesli)
-                .join(QLatin1Char('\n'));
+            return QStringList(QStringList{nenosutitasTeksts(nenosutitas)} + iemesli).join(QLatin1Char('\n'));
     }
     if (!bija) return QStringLiteral("Nav atzīmēta neviena adrese");
     // a letter that did not go out is never reported as sent
-    return nenosutitas.isEmpty()
-               ? QString()
-               : QStringLiteral("Nav nosūtīts uz ") + nenosutitas.join(QStringLiteral(", "));
+    return nenosutitas.isEmpty() ? QString() : nenosutitasTeksts(nenosutitas);
 }
 
 TRekiniE_Mail* GetRekiniE_Mail(QWidget* owner, const SesijasVide& vide) {

@@ -188,7 +188,8 @@ QString TRekiniWhatsapp::btSutitClick() {
         close();
     }
     // unattended: the caller tells every order's refusal at once
-    return QStringLiteral("Nav nosūtīts uz ") + ar.join(QStringLiteral(", ")) +
+    return TranslateLine(QStringLiteral("RekiniWhatsapp"), QStringLiteral("NavNosutits1"),
+                         QStringLiteral("Nav nosūtīts uz %1"), {ar.join(QStringLiteral(", "))}) +
            (partraukts ? QStringLiteral("; ") + zinuTeksts("Partraukts", "Pārtraukts") : QString());
 }
 

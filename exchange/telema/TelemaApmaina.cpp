@@ -262,13 +262,8 @@ void TelemaImportInvoices(TTelemaSavienojums& s, const TelemaIestatijumi& i, Tel
     s.Logs(QStringLiteral("Start TelemaImportInvoices"));
     // the run writes receiving waybills (and a supplier card a waybill names): refused, it reads nothing
     // and says so where the run's errors are read, and the run's other parts go on
-    try {
-        PrasitTiesibas(v.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns);
-    } catch (const TiesibuAtteikums& e) {
-        s.KludasTeksts = e.message();
-        s.Kluda(tags, s.KludasTeksts);
+    if (!atlauts(s, tags, [&] { PrasitTiesibas(v.lietotajs, RakstitajaVeids::Sanemsana, Darbiba::Jauns); }))
         return;
-    }
     if (!s.GetAcessToken()) {
         s.KludasTeksts = QStringLiteral("Neizdevās inicializēt Telema!!");
         s.Kluda(tags, s.KludasTeksts);

@@ -18,6 +18,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileLimits.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/net/FtpClient.h"
@@ -236,8 +237,9 @@ QString TExpEquinox::SendVisionFile(const QStringList& rindas, const QString& va
     QByteArray dati("\xEF\xBB\xBF");
     for (const QString& r : rindas)
         dati += r.toUtf8() + "\r\n";
+    // the firm's data for the warehouse, kept beside the reports: the owner's alone
     QSaveFile f(cels);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+    if (!core::openPrivate(f) || f.write(dati) != dati.size() || !f.commit())
         throw core::Error(EquinoxTeksts("SendVisionFile3", "Nevar ierakstīt failu ") + cels +
                           QStringLiteral(": ") + f.errorString());
     const net::FtpClient ftp(ftpIestatijumi());
@@ -569,7 +571,8 @@ void TExpEquinox::ExportOrders() {
         }
         // a file the server did not take is never told as a run that went through
         if (!visiAtnaca) {
-            AddStatus(EquinoxTeksts("ExportOrders3", "Pasūtījumi nav nosūtīti: VISION fails netika pieņemts"));
+            AddStatus(
+                EquinoxTeksts("ExportOrders3", "Pasūtījumi nav nosūtīti: VISION fails netika pieņemts"));
             return;
         }
         AddStatus(EquinoxTeksts("ExportOrders2", "Pasūtījumi OK"), true);

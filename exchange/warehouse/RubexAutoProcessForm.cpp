@@ -13,6 +13,7 @@
 #include "exchange/warehouse/VisionFaili.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
@@ -394,7 +395,7 @@ void TRubexAutoProcess::SendTirgavaXml(int rezims) {
         for (const QString& r : rindas)
             dati += r.toUtf8() + "\r\n";
         QSaveFile f(cels);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+        if (!core::openPrivate(f) || f.write(dati) != dati.size() || !f.commit())
             throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels +
                               QStringLiteral(": ") + f.errorString());
     } catch (const core::Error& e) {
@@ -528,7 +529,7 @@ void TRubexAutoProcess::SutitWebApstiprinajumus(const QList<int>& pavadzimes) {
     for (const WebApstiprinajums& a : WebApstiprinajumi(*v.c, pavadzimes)) {
         const QString cels = QDir(v.izvadesMape).filePath(a.vards);
         QSaveFile f(cels);
-        if (!f.open(QIODevice::WriteOnly) || f.write(a.saturs) != a.saturs.size() || !f.commit()) {
+        if (!core::openPrivate(f) || f.write(a.saturs) != a.saturs.size() || !f.commit()) {
             AddStatus(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels + QStringLiteral(": ") +
                       f.errorString());
             continue;
@@ -600,10 +601,12 @@ void TRubexAutoProcess::SendLTXmlToTarget(const LtMerkisDati& m) {
     if (!v.c) return;
     // every upload of the target goes to its own server
     m_ltPieslegts = false;
+    // the firm's goods and stock for the partner, kept beside the reports: the owner's alone, as the
+    // Tirgava list and the web confirmations are
     const auto saglabat = [](const QString& cels, const QByteArray& dati) {
         QFile::remove(cels);
         QSaveFile f(cels);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+        if (!core::openPrivate(f) || f.write(dati) != dati.size() || !f.commit())
             throw core::Error(RubexTeksts("SendTirgavaXml7", "Nevar ierakstīt failu ") + cels +
                               QStringLiteral(": ") + f.errorString());
     };

@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "app/AutomatiskieProcesi.h"
 #include "common/data/DarbaSledzene.h"
 #include "documents/apmaksas/ApmaksasForm.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Sql.h"
 #include "service/apvienosana/PreceKlientMainaForm.h"
 #include "service/izlidzinasana/InvIzlidzForm.h"
+#include "tests/testlib/AizturetaFirma.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/Valoda.h"
 #include <QAction>
@@ -45,13 +47,7 @@ void Lapa(QTabWidget* lapas, int i) {
 class AizturetaFirmaCels : public KlerkaDiena {
 protected:
     // The holder's row as a reduction killed in its middle leaves it, once no rerun has it.
-    void Aizturet() {
-        db::Query(c(), QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, AIZTURE, "
-                                      "NEPABEIGTS) VALUES ('DATU_ATTIRISANA', :D, 1, 1) MATCHING (VEIDS)"))
-            .setParam(u"D", kVards)
-            .exec();
-        c().shared().commitRetaining();
-    }
+    void Aizturet() { testlib::AizturetFirmu(c(), kVards); }
     // A rerun that reached its end.
     void Atlaist() {
         c().executeImmediate(QStringLiteral("UPDATE O_DARBU_TURETAJI SET AIZTURE = 0, NEPABEIGTS = 0 WHERE "
@@ -131,14 +127,8 @@ TEST_F(AizturetaFirmaCels, TheReturnRefusesItsHeaderAndLines) {
 
     Atlaist();
     Lapa(r->PavadzimesPage, 0);
-    w.press(QStringLiteral("BtNew"));
-    w.type(QStringLiteral("ShIdKods"), QStringLiteral(";PC?"));
-    klerks.pick(QStringLiteral("Centrālā noliktava"));
-    w.press(QStringLiteral("BtNodala"));
-    klerks.pick(QStringLiteral("Anna Kalniņa"));
-    w.press(QStringLiteral("btAgents"));
-    klerks.pick(QStringLiteral("Piegādes busiņš"));
-    w.press(QStringLiteral("btSoferis"));
+    klerkasoli::JaunaAtgriezsanasGalva(klerks, w, QStringLiteral("Centrālā noliktava"),
+                                       QStringLiteral(";PC?"));
     AizturetNo();
     w.press(QStringLiteral("BtSave"));
     Atteikts(1);
@@ -261,11 +251,8 @@ TEST_F(AizturetaFirmaCels, TheCashBookingRefusesItsReading) {
     c().shared().commitRetaining();
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
-    r->MakeO_PAVADZSQL(pz, true);
-    r->Lappuses->setCurrentWidget(r->Zovade);
-    r->AtvertPavadzimesRindas();
-    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
-    ASSERT_TRUE(imports && imports->isEnabled());
+    QAction* imports = klerkasoli::KasesImports(r, pz);
+    ASSERT_TRUE(imports);
     AizturetNo();
     klerks.inDialog([](testlib::Window& d) {
         ASSERT_TRUE(dynamic_cast<TNoKases*>(d.widget()));

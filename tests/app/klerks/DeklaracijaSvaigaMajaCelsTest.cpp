@@ -1,9 +1,9 @@
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "app/EnterPaswordForm.h"
 #include "app/StartForm.h"
 #include "common/output/Excelexport.h"
-#include "platform/report/Preview.h"
 #include "reports/waybills/AtskPavadzimesForm.h"
 
 #include <QDir>
@@ -91,12 +91,8 @@ TEST_F(KlerkaDiena, AFreshHomesDeclarationFileOutlastsTheSession) {
     auto* h =
         Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
-    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
-    testlib::Window w = klerks.on(h);
-    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
-    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
     klerks.clearShown();
-    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    klerkasoli::PvnPielikumaPirmaDala(klerks, h);
     ASSERT_EQ(klerks.shown().size(), 1) << klerks.shown().join('\n').toStdString();
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^EDS fails ierakstīts: (.+)$")).match(klerks.shown().first());

@@ -1,5 +1,6 @@
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -119,13 +120,9 @@ TEST_F(KlerkaDiena, TheVatAppendixSaysWhereItsFileIs) {
     auto* h =
         Atvert<TAtskPavadzimes>({QStringLiteral("Atskaites"), QStringLiteral("Atskaites par pavadzīmēm")});
     ASSERT_TRUE(h);
-    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
-    testlib::Window w = klerks.on(h);
-    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
-    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     const size_t jautats = klerks.filesAsked().size();
-    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
-    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    klerkasoli::PvnPielikumaPirmaDala(klerks, h);
+    EXPECT_EQ(testlib::clippedTexts(h), QStringList());
     const QString fails = tmp.file(QStringLiteral("EDS_PVN_1_1000.XML"));
     EXPECT_TRUE(QFile::exists(fails));
     EXPECT_EQ(klerks.shown(),

@@ -3,6 +3,7 @@
 // is told where, and it is still there once the program has ended and removed its working copies.
 #include "AtskaisuHubaCels.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/output/Excelexport.h"
 #include "platform/db/Query.h"
 #include "platform/db/SaveScope.h"
@@ -65,7 +66,8 @@ protected:
 // never written through.
 TEST_F(DeklaracijuFaili, TheVatAppendixFileOutlastsTheProgram) {
     ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
-    const QString fails = QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
+    const QString fails =
+        QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("EDS_PVN_1_1000.XML"));
     const QString cits = tmp.file(QStringLiteral("cits.txt"));
     {
         QFile f(cits);
@@ -76,12 +78,8 @@ TEST_F(DeklaracijuFaili, TheVatAppendixFileOutlastsTheProgram) {
     ASSERT_TRUE(QFile::link(cits, fails));
     auto* h = Atskaites();
     ASSERT_TRUE(h);
-    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
-    testlib::Window w = klerks.on(h);
-    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
     const size_t jautats = klerks.filesAsked().size();
-    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
-    w.press(QStringLiteral("btPrintPVNAtskaite"));
+    klerkasoli::PvnPielikumaPirmaDala(klerks, h);
     EXPECT_EQ(klerks.filesAsked().size(), jautats) << "no folder is asked for";
     EXPECT_EQ(klerks.shown(),
               QStringList{QStringLiteral("EDS fails ierakstīts: %1").arg(QDir::toNativeSeparators(fails))});
@@ -99,7 +97,8 @@ TEST_F(DeklaracijuFaili, TheVatAppendixFileOutlastsTheProgram) {
 // The Intrastat arrivals declaration of the same hub, whose file went the same way.
 TEST_F(DeklaracijuFaili, TheIntrastatFileOutlastsTheProgram) {
     ASSERT_EQ(DokumentuIzvade::LietotajaKatalogs(), QString());
-    const QString fails = QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("Intrastat1AIeved.xml"));
+    const QString fails =
+        QDir(DokumentuIzvade::PaliekosaMape()).filePath(QStringLiteral("Intrastat1AIeved.xml"));
     QFile::remove(fails);
     auto* h = Atskaites();
     ASSERT_TRUE(h);

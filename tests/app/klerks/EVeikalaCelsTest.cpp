@@ -60,6 +60,26 @@ protected:
         l.type(QStringLiteral("edFTPParole"), QStringLiteral("Sl3pena#Parole"));
         l.tick(QStringLiteral("chkAtlautFTP"), true);
     }
+    // The window set to send the lists of the first department to the shop's FTP server, which is not
+    // there: its port is free again.
+    TWWWEksports* SarakstiBezServera() {
+        int port = 0;
+        {
+            testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
+                                      QStringLiteral("Sl3pena#Parole"),
+                                      testlib::FtpsServeris::TikaiVienkarss);
+            port = srv.port();
+            srv.stop();
+        }
+        TWWWEksports* w = Atvert();
+        if (!w) return nullptr;
+        testlib::Window l = klerks.on(w);
+        iestatit(l, port);
+        w->AtlikumuNodalas = QStringLiteral("1,");
+        w->AkcijuNodalas = QStringLiteral("1,");
+        w->cmbNodalaIn->setCurrentIndex(0);
+        return w;
+    }
     // A job's stamp of its end; invalid when none is stored.
     QDateTime darbaZimogs(const char* vards) {
         reg::RegKey r;
@@ -254,17 +274,9 @@ TEST_F(EVeikalaCels, OrdersAreReceivedAndTheFileArchived) {
 // The shop's server down: every list is still written to the output folder and the check file names
 // each of them, but the shop got none, so the run says so once and neither moment moves.
 TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
-    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
-                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
-    const int port = srv.port();
-    srv.stop();
-    TWWWEksports* w = Atvert();
+    TWWWEksports* w = SarakstiBezServera();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    iestatit(l, port);
-    w->AtlikumuNodalas = QStringLiteral("1,");
-    w->AkcijuNodalas = QStringLiteral("1,");
-    w->cmbNodalaIn->setCurrentIndex(0);
     l.press(QStringLiteral("Sūtīt sarakstus"));
     const QStringList kastes = klerks.shown();
     ASSERT_EQ(kastes.size(), 1) << kastes.join('\n').toStdString();
@@ -288,17 +300,9 @@ TEST_F(EVeikalaCels, ListsAreKeptWhenTheServerIsDown) {
 // The shop's server not there: each list's try is shown as it starts, and "Pārtraukt" pressed at the
 // first one stops the job before the next file, with no word of files not taken.
 TEST_F(EVeikalaCels, TheListsJobOnAServerDownShowsEachFileAndStops) {
-    testlib::FtpsServeris srv(tmp.file(QStringLiteral("srv")), QStringLiteral("veikals"),
-                              QStringLiteral("Sl3pena#Parole"), testlib::FtpsServeris::TikaiVienkarss);
-    const int port = srv.port();
-    srv.stop();
-    TWWWEksports* w = Atvert();
+    TWWWEksports* w = SarakstiBezServera();
     ASSERT_NE(w, nullptr);
     testlib::Window l = klerks.on(w);
-    iestatit(l, port);
-    w->AtlikumuNodalas = QStringLiteral("1,");
-    w->AkcijuNodalas = QStringLiteral("1,");
-    w->cmbNodalaIn->setCurrentIndex(0);
     QStringList faili;
     ui::setPumpHook([&] {
         const QString t = w->StatusBar1->text();

@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/logs/IzrakstisanaForm.h"
 #include "platform/core/NumberFormat.h"
@@ -61,11 +62,8 @@ TEST_F(KlerkaDiena, RegisterSalesBookedThenReceiptRungUp) {
 
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
-    r->MakeO_PAVADZSQL(pz, true);
-    r->Lappuses->setCurrentWidget(r->Zovade);
-    r->AtvertPavadzimesRindas();
-    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
-    ASSERT_TRUE(imports && imports->isEnabled());
+    QAction* imports = klerkasoli::KasesImports(r, pz);
+    ASSERT_TRUE(imports);
     QStringList kludas;
     klerks.inDialog([&](testlib::Window& w) {
         kludas = testlib::clippedTexts(w.widget());
@@ -181,11 +179,8 @@ TEST_F(KlerkaDiena, CloudRegisterReceiptAndDayImport) {
         QJsonObject{{"code", QString::number(prece)}, {"quantity", 3}, {"total", 36.3}, {"title", "Prece"}}});
     const qint64 diena = pavadzime("TT-DIENA");
     r->Lappuses->setCurrentWidget(r->Pavadzimes);
-    r->MakeO_PAVADZSQL(diena, true);
-    r->Lappuses->setCurrentWidget(r->Zovade);
-    r->AtvertPavadzimesRindas();
-    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
-    ASSERT_TRUE(imports && imports->isEnabled());
+    QAction* imports = klerkasoli::KasesImports(r, diena);
+    ASSERT_TRUE(imports);
     klerks.pressInDialog(QStringLiteral("X režīms"));
     imports->trigger();
     EXPECT_TRUE(klerks.shown().isEmpty()) << klerks.shown().join(u'|').toStdString();
@@ -234,11 +229,8 @@ TEST_F(KlerkaDiena, PointOfSaleDayBookedAndPaid) {
 
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
-    r->MakeO_PAVADZSQL(pz, true);
-    r->Lappuses->setCurrentWidget(r->Zovade);
-    r->AtvertPavadzimesRindas();
-    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
-    ASSERT_TRUE(imports && imports->isEnabled());
+    QAction* imports = klerkasoli::KasesImports(r, pz);
+    ASSERT_TRUE(imports);
     QStringList kludas;
     klerks.inDialog([&](testlib::Window& w) {
         kludas = testlib::clippedTexts(w.widget());

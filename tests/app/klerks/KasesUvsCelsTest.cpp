@@ -1,5 +1,6 @@
 #include "Klasifikatori/klienti/KlientuSarakstsForm.h"
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "documents/izrakstisana/kase/KasesRiks.h"
 #include "documents/izrakstisana/kase/KasesUvs.h"
 #include "documents/izrakstisana/kase/NoKasesForm.h"
@@ -67,11 +68,8 @@ TEST_F(KlerkaDiena, UvsPackagingQuestionAnsweredThreeWays) {
 
     auto* r = Atvert<TIzrakstisana>({QStringLiteral("Dati"), QStringLiteral("Izrakstīšana")});
     ASSERT_TRUE(r);
-    r->MakeO_PAVADZSQL(pz, true);
-    r->Lappuses->setCurrentWidget(r->Zovade);
-    r->AtvertPavadzimesRindas();
-    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
-    ASSERT_TRUE(imports && imports->isEnabled());
+    QAction* imports = klerkasoli::KasesImports(r, pz);
+    ASSERT_TRUE(imports);
 
     // an empty supplier closes the client list without a choice
     bool pirmais = true;

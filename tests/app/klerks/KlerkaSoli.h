@@ -4,7 +4,11 @@
 #include "common/output/Dizainers.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "documents/apmaksas/BankasImportsForm.h"
+#include "documents/izrakstisana/logs/IzrakstisanaDati.h"
+#include "documents/izrakstisana/logs/IzrakstisanaForm.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Tree.h"
+#include "reports/waybills/AtskPavadzimesForm.h"
 #include "tests/testlib/StandIn.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/WindowDriver.h"
@@ -12,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -27,16 +32,23 @@ inline void IzrakstisanasGalva(testlib::WindowDriver& klerks, testlib::Window& w
     w.press(QStringLiteral("Nodaļa/Noliktava"));
 }
 
-// A new return's head in the returns register, to `nodala`, with Anna Kalniņa and the delivery van, saved.
-inline void AtgriezsanasGalva(testlib::WindowDriver& klerks, testlib::Window& w, const QString& nodala) {
+// A new return's head in the returns register, to `nodala`, of the client the code `kods` finds, with Anna
+// Kalniņa and the delivery van, not yet saved.
+inline void JaunaAtgriezsanasGalva(testlib::WindowDriver& klerks, testlib::Window& w, const QString& nodala,
+                                   const QString& kods = QStringLiteral("KR")) {
     w.press(QStringLiteral("BtNew"));
-    w.type(QStringLiteral("ShIdKods"), QStringLiteral("KR"));
+    w.type(QStringLiteral("ShIdKods"), kods);
     klerks.pick(nodala);
     w.press(QStringLiteral("BtNodala"));
     klerks.pick(QStringLiteral("Anna Kalniņa"));
     w.press(QStringLiteral("btAgents"));
     klerks.pick(QStringLiteral("Piegādes busiņš"));
     w.press(QStringLiteral("btSoferis"));
+}
+
+// The same head of the client KR, saved.
+inline void AtgriezsanasGalva(testlib::WindowDriver& klerks, testlib::Window& w, const QString& nodala) {
+    JaunaAtgriezsanasGalva(klerks, w, nodala);
     w.press(QStringLiteral("BtSave"));
 }
 
@@ -105,6 +117,38 @@ inline QWidget* BankasImports(TApmaksas* r) {
     EXPECT_TRUE(logs);
     if (logs) testlib::showAndSettle(logs);
     return logs;
+}
+
+// The sales register on the lines of waybill `pavadzime`, and its "Imports no kases aparāta": null (and
+// the test told) when the menu holds none or it is grey.
+inline QAction* KasesImports(TIzrakstisana* r, qint64 pavadzime) {
+    r->MakeO_PAVADZSQL(pavadzime, true);
+    r->Lappuses->setCurrentWidget(r->Zovade);
+    r->AtvertPavadzimesRindas();
+    QAction* imports = r->Darbiba(IzvelnesVards(QStringLiteral("Imports no kases aparāta")));
+    EXPECT_TRUE(imports && imports->isEnabled());
+    return imports && imports->isEnabled() ? imports : nullptr;
+}
+
+// The point of the payment list's row showing `teksts`, for a right click on that row; the row made
+// current first, as the clerk clicks it.
+inline QPoint ApmaksasRinda(testlib::Window& w, const QString& teksts) {
+    const int rinda = w.findRow(teksts, QStringLiteral("grdO_APMAKS"));
+    EXPECT_GE(rinda, 0) << teksts.toStdString();
+    w.clickRow(rinda, QStringLiteral("grdO_APMAKS"));
+    QTableView* g = w.grid(QStringLiteral("grdO_APMAKS"));
+    return g->visualRect(g->model()->index(rinda, 1)).center();
+}
+
+// The VAT appendix's first part (the received waybills, not broken down under 150 EUR) chosen on the
+// waybill reports' VAT tab of `h` and run to its preview, closed there: the run that writes its EDS file
+// and says where.
+inline void PvnPielikumaPirmaDala(testlib::WindowDriver& klerks, TAtskPavadzimes* h) {
+    h->Lappuses->setCurrentWidget(h->PVNAtskaite);
+    testlib::Window w = klerks.on(h);
+    w.press(QStringLiteral("No saņemt. P/Z neatšifrējot ar <150 EUR"));
+    klerks.inDialog([](testlib::Window& d) { ASSERT_TRUE(dynamic_cast<rep::PreviewDialog*>(d.widget())); });
+    w.press(QStringLiteral("btPrintPVNAtskaite"));
 }
 
 // The process at work in a folder of its own in `tmp`, and the designer the program starts there a

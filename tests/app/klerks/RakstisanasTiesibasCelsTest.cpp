@@ -1,4 +1,5 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "common/data/MainFormDati.h"
 #include "common/data/RakstitajuTiesibas.h"
 #include "documents/apmaksas/ApmaksasForm.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableView>
 
 // Commands whose write the signed-in user's rights refuse, worked as the clerk works them on the
 // demonstration firm: grey from the rights table, and their data code refusing whoever calls it.
@@ -28,16 +28,6 @@ const QStringList kCeki = {"Čeks uz CHD F",
                            "Čeks uz CHD F - drošības nauda",
                            "STORNO uz OPTIMA F - drošības nauda",
                            "STORNO uz CHD F - drošības nauda"};
-
-// The point of the payment list's row showing `teksts`, for a right click on that row; the row made
-// current first, as the clerk clicks it.
-QPoint apmaksasRinda(testlib::Window& w, const QString& teksts) {
-    const int rinda = w.findRow(teksts, QStringLiteral("grdO_APMAKS"));
-    EXPECT_GE(rinda, 0) << teksts.toStdString();
-    w.clickRow(rinda, QStringLiteral("grdO_APMAKS"));
-    QTableView* g = w.grid(QStringLiteral("grdO_APMAKS"));
-    return g->visualRect(g->model()->index(rinda, 1)).center();
-}
 
 bool visiStarp(const QStringList& komandas, const QStringList& kuras) {
     for (const QString& k : kuras)
@@ -70,7 +60,7 @@ TEST_F(RakstisanasTiesibas, AViewerPrintsNoFiscalReceiptFromThePayments) {
     testlib::Window w = klerks.on(r);
     for (const char* nr : {"K-1", "MU-101"}) {
         SCOPED_TRACE(nr);
-        const QPoint p = apmaksasRinda(w, QString::fromLatin1(nr));
+        const QPoint p = klerkasoli::ApmaksasRinda(w, QString::fromLatin1(nr));
         EXPECT_TRUE(visiStarp(testlib::disabledPopupCommands(r->grdO_APMAKS, p), kCeki))
             << testlib::popupCommands(r->grdO_APMAKS, p).join(", ").toStdString();
         r->IestatitPogas();
@@ -79,7 +69,7 @@ TEST_F(RakstisanasTiesibas, AViewerPrintsNoFiscalReceiptFromThePayments) {
         EXPECT_TRUE(testlib::enabledPopupCommands(r->grdO_APMAKS, p)
                         .contains(QStringLiteral("Kases ieņēmumu orderis (bez autonumura)")));
     }
-    apmaksasRinda(w, QStringLiteral("K-1"));
+    klerkasoli::ApmaksasRinda(w, QStringLiteral("K-1"));
     r->CeksCHD3010(CekaVeids::Pardosana);
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Jums nav tiesību veidot apmaksas !!!")});
     const Lietotajs skatitajs = z->dati.LietotajaDati();
@@ -98,7 +88,7 @@ TEST_F(RakstisanasTiesibas, ASuppliersPaymentGetsNoSaleReceipt) {
     auto* r = Atvert<TApmaksas>({QStringLiteral("Dati"), QStringLiteral("Apmaksa")});
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
-    const QPoint p = apmaksasRinda(w, QStringLiteral("MU-101"));
+    const QPoint p = klerkasoli::ApmaksasRinda(w, QStringLiteral("MU-101"));
     EXPECT_TRUE(visiStarp(testlib::enabledPopupCommands(r->grdO_APMAKS, p), kCeki));
     for (const char* ceks : {"Čeks uz CHD F", "Čeks uz CHD F - drošības nauda"}) {
         SCOPED_TRACE(ceks);
@@ -110,7 +100,7 @@ TEST_F(RakstisanasTiesibas, ASuppliersPaymentGetsNoSaleReceipt) {
         EXPECT_EQ(kasesFaili(), QStringList());
     }
     klerks.clearShown();
-    const QPoint k = apmaksasRinda(w, QStringLiteral("K-1"));
+    const QPoint k = klerkasoli::ApmaksasRinda(w, QStringLiteral("K-1"));
     testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("Čeks uz CHD F"), k);
     EXPECT_EQ(klerks.shown(), QStringList());
     EXPECT_EQ(kasesFaili(), QStringList{QStringLiteral("s3010.txt")});

@@ -5,10 +5,12 @@
 #include "KlerkaFixture.h"
 #include "documents/pasutijumi/PasutijumiForm.h"
 #include "platform/db/Sql.h"
+#include "tests/testlib/Valoda.h"
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 namespace {
 
@@ -152,6 +154,21 @@ TEST_F(RekiniWhatsappAtteikumiCels, SeveralOrdersAreToldOnceByTheirNumbers) {
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral(
                                   "Nav nosūtīti:\n2: Nav nosūtīts uz 20000004 (ziņu rīks beidzās ar kļūdas "
                                   "kodu 1)")});
+}
+
+// In English the run's one message is English through and through, each order's refusal among it.
+TEST_F(RekiniWhatsappAtteikumiCels, SeveralOrdersAreToldInTheSessionsLanguage) {
+    Pasutijums(QStringLiteral("1"), {QStringLiteral("20000001")});
+    Pasutijums(QStringLiteral("2"), {QStringLiteral("20000004")});
+    Atteikt({QStringLiteral("20000004")});
+    TPasutijumi* r = Registrs();
+    ASSERT_TRUE(r);
+    const auto lv = qScopeGuard([this] { testlib::IzveletiesValodu(z->dati, QStringLiteral("LV")); });
+    testlib::IzveletiesValodu(z->dati, QStringLiteral("EN"));
+    Sutit(r, {QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_EQ(klerks.shown(),
+              QStringList{QStringLiteral(
+                  "Not sent:\n2: Not sent to 20000004 (the messaging tool ended with error code 1)")});
 }
 
 } // namespace

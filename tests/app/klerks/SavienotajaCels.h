@@ -1,7 +1,9 @@
 #pragma once
 #include "exchange/connector/SavienotajaLogs.h"
+#include "tests/app/klerks/RunasZime.h"
 #include "tests/testlib/WindowDriver.h"
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,4 +42,20 @@ inline void ParbauditSolus(testlib::WindowDriver& klerks, testlib::Window& l, co
         }
         if (pec) pec(s.zina == nullptr);
     }
+}
+
+// A shop window opened by a user who may only view it: its stock and goods sends and its receipt are
+// grey, and the two sends started as the main window's timer starts them send nothing (`pieprasijumi`,
+// the shop's requests since), each refused in the process list, with no run mark under `atslega`.
+template <class Logs>
+void SkatitajsNeSuta(Logs* w, const std::function<qsizetype()>& pieprasijumi, const QString& atslega) {
+    for (QPushButton* b : {w->btExportAtlikumi, w->btExportZovade, w->btSanemt})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(w->SendAtlikumi());
+    EXPECT_FALSE(w->SendZovade());
+    EXPECT_EQ(pieprasijumi(), 0);
+    EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Jums nav tiesību mainīt datus !!!")).size(), 2)
+        << ProcesaRindas(w).join(u'\n').toStdString();
+    for (const char* zime : {"LastAtlikumi", "LastZovade"})
+        EXPECT_EQ(Zime(atslega, QLatin1String(zime)), QString()) << zime;
 }

@@ -10,6 +10,7 @@
 #include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
+#include "tests/app/klerks/ShopifyLogaCels.h"
 #include "tests/peers/PostServeris.h"
 #include "tests/peers/ShopifyServeris.h"
 #include "tests/testlib/AizsargataVertiba.h"
@@ -25,11 +26,10 @@
 
 namespace {
 
-class ShopifyCels : public KlerkaDiena {
+class ShopifyCels : public ShopifyLogaCels {
 protected:
     void SetUp() override {
-        KlerkaDiena::SetUp();
-        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+        ShopifyLogaCels::SetUp();
         // only this test's groups and goods go to the shop
         sql("UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'");
         sql("UPDATE N_KLPREC SET WEB_NESUTIT = 'T'");
@@ -37,10 +37,6 @@ protected:
         sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (931, 'Sulas un ūdens', 'F')");
         sql("INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (932, 'Krekli \"Premium\"', 'F')");
         c().shared().commitRetaining();
-    }
-    void TearDown() override {
-        KlerkaDiena::TearDown();
-        IestatitInstalacijasAtslegasFailu({});
     }
     void sql(const char* s) { db::Query(c(), QString::fromUtf8(s)).exec(); }
     // Two more groups to send, Cepumi and Tēja, and eight goods items Cepums 1..8 (93141..93148) in Cepumi.
@@ -65,27 +61,6 @@ protected:
         db::Query q(c(), s);
         q.open();
         return q.eof() ? QString() : q.field(0).asString();
-    }
-    TWWWShopify* Atvert() {
-        TWWWShopify* w = KlerkaDiena::Atvert<TWWWShopify>(
-            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-             QStringLiteral("Datu apmaiņa ar Shopify WWW veikalu")});
-        if (w) {
-            w->pulkstenis = [this] { return laiks; };
-            w->caFails = srv.sertifikats();
-        }
-        return w;
-    }
-    // The window with its settings typed as the clerk does.
-    TWWWShopify* Gatavs() {
-        TWWWShopify* w = Atvert();
-        if (!w) return nullptr;
-        testlib::Window l = klerks.on(w);
-        l.type(QStringLiteral("edWebAdrese"), srv.adrese());
-        l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1"));
-        l.type(QStringLiteral("edAPIParole"), QStringLiteral("shppa_Sl3pena"));
-        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava"));
-        return w;
     }
     // The logged requests as "METHOD path" (the base address taken off) with their bodies.
     QList<std::pair<QString, QString>> pieprasijumi() {
@@ -134,9 +109,6 @@ protected:
     int webPasutijumi() {
         return skaits(QStringLiteral("SELECT COUNT(*) FROM O_PASPAV WHERE WEB_PASUTIJUMS = 'T'"));
     }
-
-    testlib::ShopifyServeris srv;
-    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
 };
 
 TEST_F(ShopifyCels, ChecksInTurnThenSettingsAndOptionsAreKept) {

@@ -1,25 +1,20 @@
 // The Shopify window's goods send with "only new or changed" on the demonstration firm, whose goods carry
 // no edit date, and after the shop refused an item; and a user who may only view the window, from its
 // buttons and from the main window's timer, against the local stand-in of the shop.
-#include "common/data/LietotajaAizsardziba.h"
-#include "exchange/shopify/WWWShopifyForm.h"
-#include "tests/app/klerks/KlerkaFixture.h"
 #include "tests/app/klerks/RunasZime.h"
 #include "tests/app/klerks/SavienotajaCels.h"
-#include "tests/peers/ShopifyServeris.h"
+#include "tests/app/klerks/ShopifyLogaCels.h"
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
-class ShopifyIzmainas : public KlerkaDiena {
+class ShopifyIzmainas : public ShopifyLogaCels {
 protected:
     void SetUp() override {
-        KlerkaDiena::SetUp();
-        IestatitInstalacijasAtslegasFailu(tmp.file(QStringLiteral("instalacija.atslega")));
+        ShopifyLogaCels::SetUp();
         // only this test's group and goods go to the shop
         for (const char* s :
              {"UPDATE N_PRGRUP SET WEB_NESUTIT = 'T'", "UPDATE N_KLPREC SET WEB_NESUTIT = 'T'",
@@ -27,30 +22,6 @@ protected:
               "INSERT INTO N_PRGRUP (ISN, GNOS, WEB_NESUTIT) VALUES (971, 'Sulas', 'F')"})
             db::Query(c(), QString::fromUtf8(s)).exec();
         c().shared().commitRetaining();
-    }
-    void TearDown() override {
-        KlerkaDiena::TearDown();
-        IestatitInstalacijasAtslegasFailu({});
-    }
-    TWWWShopify* Atvert() {
-        TWWWShopify* w = KlerkaDiena::Atvert<TWWWShopify>(
-            {QStringLiteral("Serviss"), QStringLiteral("Datu eksports un imports"),
-             QStringLiteral("Datu apmaiņa ar Shopify WWW veikalu")});
-        if (w) {
-            w->pulkstenis = [this] { return laiks; };
-            w->caFails = srv.sertifikats();
-        }
-        return w;
-    }
-    TWWWShopify* Gatavs() {
-        TWWWShopify* w = Atvert();
-        if (!w) return nullptr;
-        testlib::Window l = klerks.on(w);
-        l.type(QStringLiteral("edWebAdrese"), srv.adrese());
-        l.type(QStringLiteral("edAPIKEY"), QStringLiteral("shpka_1"));
-        l.type(QStringLiteral("edAPIParole"), QStringLiteral("shppa_Sl3pena"));
-        l.select(QStringLiteral("cmbNodalaIn"), QStringLiteral("Shopify noliktava"));
-        return w;
     }
     // The product requests of the last run: "POST Sula A", "PUT Sula D".
     QStringList produkti() {
@@ -72,9 +43,6 @@ protected:
     QString zime() {
         return Zime(reg::root() + QStringLiteral("\\WWWWShopify"), QStringLiteral("LastZovade"));
     }
-
-    testlib::ShopifyServeris srv;
-    const QDateTime laiks{QDate(2026, 12, 16), QTime(9, 5, 7)};
 };
 
 // "Only new or changed" sends what changed since the last run and what the shop never took: an item
@@ -144,17 +112,9 @@ TEST_F(ShopifyIzmainas, AViewerSendsNothingToTheShop) {
     TWWWShopify* w = Atvert();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->edWebAdrese->text(), srv.adrese());
-    for (QPushButton* b : {w->btExportAtlikumi, w->btExportZovade, w->btSanemt})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     srv.aizmirstPieprasijumus();
-    EXPECT_FALSE(w->SendAtlikumi());
-    EXPECT_FALSE(w->SendZovade());
-    EXPECT_TRUE(srv.pieprasijumi().isEmpty()) << srv.pieprasijumi().size();
-    EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Jums nav tiesību mainīt datus !!!")).size(), 2)
-        << ProcesaRindas(w).join(u'\n').toStdString();
-    for (const char* zime : {"LastAtlikumi", "LastZovade"})
-        EXPECT_EQ(Zime(reg::root() + QStringLiteral("\\WWWWShopify"), QLatin1String(zime)), QString())
-            << zime;
+    SkatitajsNeSuta(
+        w, [this] { return srv.pieprasijumi().size(); }, reg::root() + QStringLiteral("\\WWWWShopify"));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "KlerkaFixture.h"
+#include "KlerkaSoli.h"
 #include "documents/apmaksas/ApmaksasForm.h"
 #include "platform/db/Sql.h"
 #include "tests/testlib/TempDir.h"
 #include <QDir>
 #include <QFile>
-#include <QTableView>
 
 // A STORNO receipt takes back a sale the cash register recorded: on money the firm paid out it is
 // printed only for a refund to a buyer. MU-101, paid to a supplier, is refused with the reason and
@@ -28,14 +28,6 @@ protected:
             .exec();
         c().shared().commitRetaining();
     }
-    // The right click's point on the payment list's row showing `teksts`, made current first.
-    QPoint Rinda(testlib::Window& w, const QString& teksts) {
-        const int rinda = w.findRow(teksts, QStringLiteral("grdO_APMAKS"));
-        EXPECT_GE(rinda, 0) << teksts.toStdString();
-        w.clickRow(rinda, QStringLiteral("grdO_APMAKS"));
-        QTableView* g = w.grid(QStringLiteral("grdO_APMAKS"));
-        return g->visualRect(g->model()->index(rinda, 1)).center();
-    }
     QStringList KasesFaili() const { return QDir(kase.path()).entryList(QDir::Files); }
     testlib::TempDir kase;
 };
@@ -48,14 +40,14 @@ TEST_F(StornoCeks, AStornoOfASuppliersPaymentIsRefusedAndABuyersRefundPrinted) {
     ASSERT_TRUE(r);
     testlib::Window w = klerks.on(r);
     testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("STORNO čeks uz CHD F"),
-                         Rinda(w, QStringLiteral("MU-101")));
+                         klerkasoli::ApmaksasRinda(w, QStringLiteral("MU-101")));
     EXPECT_EQ(klerks.shown(), QStringList{QStringLiteral("Šī ir apmaksa piegādātājam: STORNO čeku izsist var "
                                                          "tikai par naudu, kas atmaksāta pircējam !!!")});
     EXPECT_EQ(KasesFaili(), QStringList());
 
     klerks.clearShown();
     testlib::choosePopup(r->grdO_APMAKS, QStringLiteral("STORNO čeks uz CHD F"),
-                         Rinda(w, QStringLiteral("AT-7")));
+                         klerkasoli::ApmaksasRinda(w, QStringLiteral("AT-7")));
     EXPECT_EQ(klerks.shown(), QStringList());
     ASSERT_EQ(KasesFaili(), QStringList{QStringLiteral("s3010.txt")});
     QFile f(QDir(kase.path()).filePath(QStringLiteral("s3010.txt")));

@@ -9,7 +9,6 @@
 #include "tests/peers/WooServeris.h"
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
@@ -62,16 +61,8 @@ TEST_F(WooCommerceSkatitajs, AViewerSendsNothingToTheShop) {
     TWWWWooCommerce* w = Atvert();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->edWebAdrese->text(), srv.adrese());
-    for (QPushButton* b : {w->btExportAtlikumi, w->btExportZovade, w->btSanemt})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    EXPECT_FALSE(w->SendAtlikumi());
-    EXPECT_FALSE(w->SendZovade());
-    EXPECT_TRUE(srv.pieprasijumi().isEmpty()) << srv.pieprasijumi().size();
-    EXPECT_EQ(ProcesaRindas(w).filter(QStringLiteral("Jums nav tiesību mainīt datus !!!")).size(), 2)
-        << ProcesaRindas(w).join(u'\n').toStdString();
-    for (const char* zime : {"LastAtlikumi", "LastZovade"})
-        EXPECT_EQ(Zime(reg::root() + QStringLiteral("\\WWWWooCommerce"), QLatin1String(zime)), QString())
-            << zime;
+    SkatitajsNeSuta(
+        w, [this] { return srv.pieprasijumi().size(); }, reg::root() + QStringLiteral("\\WWWWooCommerce"));
 }
 
 } // namespace

@@ -83,28 +83,29 @@ TEST(OtrsDatuBazesLietotajs, READMEsGrantsLetASecondDatabaseUserSaveEveryKindOfD
     const QString artikuls = db::scalar<QString>(
         c, QStringLiteral("SELECT ARTIKULS FROM N_KLPREC WHERE ISN = :P"), {{"P", prece}});
     int pardosana = 0;
+    // A sales waybill `nr` of one line that moves stock, saved by that user; its key.
+    const auto pardosanasPavadzime = [&](const QString& nr) {
+        TO_prcoutTable w(c, l);
+        w.ISKLIENT = klients;
+        w.ISNODALA = nodala;
+        w.DATUMS = diena;
+        w.NR_PAVADZ = nr;
+        w.KustetAtlikumu = true;
+        w.O_PAVOUTInsert();
+        w.ISPRECE = prece;
+        w.DAUDZUMS = 1;
+        w.CENA = 2;
+        w.O_PRCOUTInsert();
+        w.Saglabat();
+        return w.ISPAVOUT;
+    };
 
     struct Gadijums {
         const char* kas;
         std::function<void()> saglabat;
     };
     const std::vector<Gadijums> gadijumi = {
-        {"sales waybill",
-         [&] {
-             TO_prcoutTable w(c, l);
-             w.ISKLIENT = klients;
-             w.ISNODALA = nodala;
-             w.DATUMS = diena;
-             w.NR_PAVADZ = QStringLiteral("KL-S");
-             w.KustetAtlikumu = true;
-             w.O_PAVOUTInsert();
-             w.ISPRECE = prece;
-             w.DAUDZUMS = 1;
-             w.CENA = 2;
-             w.O_PRCOUTInsert();
-             w.Saglabat();
-             pardosana = w.ISPAVOUT;
-         }},
+        {"sales waybill", [&] { pardosana = pardosanasPavadzime(QStringLiteral("KL-S")); }},
         {"receiving waybill",
          [&] {
              TO_preceTable w(c, l, d.FirmasDati());
@@ -208,20 +209,9 @@ TEST(OtrsDatuBazesLietotajs, READMEsGrantsLetASecondDatabaseUserSaveEveryKindOfD
          }},
         {"deletion of a sales waybill",
          [&] {
-             TO_prcoutTable w(c, l);
-             w.ISKLIENT = klients;
-             w.ISNODALA = nodala;
-             w.DATUMS = diena;
-             w.NR_PAVADZ = QStringLiteral("KL-D");
-             w.KustetAtlikumu = true;
-             w.O_PAVOUTInsert();
-             w.ISPRECE = prece;
-             w.DAUDZUMS = 1;
-             w.CENA = 2;
-             w.O_PRCOUTInsert();
-             w.Saglabat();
+             const int dzesama = pardosanasPavadzime(QStringLiteral("KL-D"));
              QStringList teikts;
-             if (DzestPavadzimes(c, d, {qint64(w.ISPAVOUT)}, [&](const QString& t) { teikts << t; }) != 1)
+             if (DzestPavadzimes(c, d, {qint64(dzesama)}, [&](const QString& t) { teikts << t; }) != 1)
                  throw core::Error(teikts.join(u'\n'));
          }},
     };
@@ -252,7 +242,8 @@ TEST(OtrsDatuBazesLietotajs, READMEsGrantsLetASecondDatabaseUserSaveEveryKindOfD
                                   {{"N", nr}}),
                   1)
             << tabula.toStdString();
-    EXPECT_EQ(db::scalar<int>(*ipasnieks, QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'KL-M'")),
+    EXPECT_EQ(db::scalar<int>(*ipasnieks,
+                              QStringLiteral("SELECT COUNT(*) FROM O_APMAKS WHERE APMAKS_DOK = 'KL-M'")),
               1);
     EXPECT_EQ(
         db::scalar<int>(*ipasnieks, QStringLiteral("SELECT COUNT(*) FROM O_PAVOUT WHERE NR_PAVADZ = 'KL-D'")),

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -503,12 +504,20 @@ TEST_F(D365ApmainaTest, ProductsWrittenByTheirNumberKeepingEverythingElse) {
                      {QStringLiteral("ToDate"), QStringLiteral("2024-03-06")}}));
 }
 
+// The answer's file, the firm's classifiers as the service holds them, is its owner's alone whatever the
+// umask.
 TEST_F(D365ApmainaTest, AnswerFilesWrittenBeforeTheyAreReadInCodePage1257) {
     v.jsonFaili = true;
     s.atbilde(QStringLiteral("GetCategories"), 200,
               QStringLiteral("{\"data\":[{\"Categories\":[{\"Code\":\"Z\",\"Name\":\"Žāvēti\"}]}]}\n"));
+    const mode_t umaska = ::umask(022);
     EXPECT_EQ(GetCategories(v), -1); // no ParentCode: the record fails, the file is there
-    QFile f(tmp.path() + QStringLiteral("/GetCategories.json"));
+    ::umask(umaska);
+    const QString cels = tmp.path() + QStringLiteral("/GetCategories.json");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(cels).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the answer's file is open to other users";
+    QFile f(cels);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), core::toCp1257(QStringLiteral(
                                "{\"data\":[{\"Categories\":[{\"Code\":\"Z\",\"Name\":\"Žāvēti\"}]}]}\r\n")));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,8 +42,8 @@ int pitonaCrc(const QByteArray& baiti) {
 TEST(EShopCrc, MatchesTheRuleTheShopReadsBy) {
     EXPECT_EQ(FailaCRC(QByteArray("abc")), 46806);
     EXPECT_EQ(FailaCRC(QByteArray()), 255);
-    for (const QByteArray& b : {QByteArray("<?xml version='1.0'?>\r\n"), QByteArray("\xEF\xBB\xBF\xC4\x81\x00\xff", 7),
-                                QByteArray(70000, 'z')})
+    for (const QByteArray& b : {QByteArray("<?xml version='1.0'?>\r\n"),
+                                QByteArray("\xEF\xBB\xBF\xC4\x81\x00\xff", 7), QByteArray(70000, 'z')})
         EXPECT_EQ(FailaCRC(b), pitonaCrc(b));
     EXPECT_FALSE(FailaCRC(QStringLiteral("/nav/tada/faila.xml")).has_value());
 }
@@ -95,8 +96,12 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
     {
         db::SaveScope s(c);
         for (int k : {3, 7, 12})
-            db::Query(c, QStringLiteral("UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, 'Nodaļa %1') MATCHING (ISN)").arg(k),
-                      &c.shared())
+            db::Query(
+                c,
+                QStringLiteral(
+                    "UPDATE OR INSERT INTO N_DEPART (ISN, GNOS) VALUES (%1, 'Nodaļa %1') MATCHING (ISN)")
+                    .arg(k),
+                &c.shared())
                 .exec();
         s.commit();
     }
@@ -113,8 +118,9 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
         db::SaveScope s(c);
         db::Query(c, QStringLiteral("DELETE FROM O_TEKATLIK"), &c.shared()).exec();
         const auto ielikt = [&](int n, double d) {
-            db::Query q(c, QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS) VALUES (:P, :N, :A)"),
-                        &c.shared());
+            db::Query q(
+                c, QStringLiteral("INSERT INTO O_TEKATLIK (ISPRECE, ISNODALA, ATLIKUMS) VALUES (:P, :N, :A)"),
+                &c.shared());
             q.setParam(u"P", prece).setParam(u"N", n).setParam(u"A", d);
             q.exec();
         };
@@ -123,27 +129,27 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
         ielikt(nod[2], 99); // not a chosen department
         s.commit();
     }
-    const QString saraksts = QString::number(nod[0]) + QLatin1Char(',') + QString::number(nod[1]) + QLatin1Char(',');
+    const QString saraksts =
+        QString::number(nod[0]) + QLatin1Char(',') + QString::number(nod[1]) + QLatin1Char(',');
     const QDateTime t(QDate(2026, 12, 15), QTime(10, 3, 27));
     const QStringList rindas =
         AtlikumuRindas(c, testlib::administrators(), NodaluSaraksts(saraksts), t, false, ui::noProgress());
-    const QStringList gaidits{
-        QStringLiteral("<?xml version='1.0' encoding='Windows-1257'?>"),
-        QStringLiteral("<atlikumi date='15.12.2026 10:03:27'>"),
-        QStringLiteral("\t<node id='%1'>").arg(prece),
-        QStringLiteral("\t\t<count>1,00000</count>"),
-        QStringLiteral("\t\t<department>"),
-        QStringLiteral("\t\t\t<depart1>"),
-        QStringLiteral("\t\t\t\t<departID>%1</departID>").arg(nod[0]),
-        QStringLiteral("\t\t\t\t<count>2,00000</count>"),
-        QStringLiteral("\t\t\t</depart1>"),
-        QStringLiteral("\t\t\t<depart2>"),
-        QStringLiteral("\t\t\t\t<departID>%1</departID>").arg(nod[1]),
-        QStringLiteral("\t\t\t\t<count>-1,00000</count>"),
-        QStringLiteral("\t\t\t</depart2>"),
-        QStringLiteral("\t\t</department>"),
-        QStringLiteral("\t</node>"),
-        QStringLiteral("</atlikumi>")};
+    const QStringList gaidits{QStringLiteral("<?xml version='1.0' encoding='Windows-1257'?>"),
+                              QStringLiteral("<atlikumi date='15.12.2026 10:03:27'>"),
+                              QStringLiteral("\t<node id='%1'>").arg(prece),
+                              QStringLiteral("\t\t<count>1,00000</count>"),
+                              QStringLiteral("\t\t<department>"),
+                              QStringLiteral("\t\t\t<depart1>"),
+                              QStringLiteral("\t\t\t\t<departID>%1</departID>").arg(nod[0]),
+                              QStringLiteral("\t\t\t\t<count>2,00000</count>"),
+                              QStringLiteral("\t\t\t</depart1>"),
+                              QStringLiteral("\t\t\t<depart2>"),
+                              QStringLiteral("\t\t\t\t<departID>%1</departID>").arg(nod[1]),
+                              QStringLiteral("\t\t\t\t<count>-1,00000</count>"),
+                              QStringLiteral("\t\t\t</depart2>"),
+                              QStringLiteral("\t\t</department>"),
+                              QStringLiteral("\t</node>"),
+                              QStringLiteral("</atlikumi>")};
     EXPECT_EQ(rindas, gaidits);
     EXPECT_THROW(NodaluSaraksts(QStringLiteral("3,7) OR 1=1,")), core::Error);
 
@@ -154,12 +160,21 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
     {
         // without the window's leave, a server that will not take up TLS gets nothing
         EShopFtp f = ftp(iest(srv.port()));
+        const mode_t umaska = ::umask(022);
         EXPECT_EQ(sutit(f, rindas), 0);
+        ::umask(umaska);
         EXPECT_FALSE(QFile::exists(srv.sakne() + QStringLiteral("/shop/WWW_Atlikumi.XML")));
         EXPECT_TRUE(QFile::exists(tmp.file("out/WWW_Atlikumi.XML"))); // kept for the next run
+        // the firm's stock kept there is its owner's alone
+        for (const char* v : {"out/WWW_Atlikumi.XML", "out/CRC.XML"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(tmp.file(QLatin1String(v))).constData(), &st), 0) << v;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << v << " is open to other users";
+        }
         EXPECT_TRUE(lasit(tmp.file("out/CRC.XML")).contains("<WWW_Atlikumi.XML>"));
         ASSERT_FALSE(kludas.isEmpty());
-        EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("TWWWEksports::ConnectToFTP Pievienoties pie FTP neizdevās !!!")));
+        EXPECT_TRUE(kludas[0].startsWith(
+            QStringLiteral("TWWWEksports::ConnectToFTP Pievienoties pie FTP neizdevās !!!")));
     }
     EShopFtpIestatijumi i = iest(srv.port());
     i.atlautVienkarsu = true;
@@ -170,7 +185,8 @@ TEST_F(EShopFtpTest, StockFileFromTheDatabaseAndItsCheckFileReachThePlainServerW
     EXPECT_EQ(dati, lasit(tmp.file("out/WWW_Atlikumi.XML")));
     EXPECT_TRUE(dati.endsWith("</atlikumi>\r\n"));
     EXPECT_EQ(lasit(srv.sakne() + QStringLiteral("/shop/CRC.XML")),
-              "<?xml version='1.0' encoding='Windows-1257'?>\r\n<CRC date='15.12.2026 10:03:27'>\r\n\t<WWW_Atlikumi.XML>" +
+              "<?xml version='1.0' encoding='Windows-1257'?>\r\n<CRC date='15.12.2026 "
+              "10:03:27'>\r\n\t<WWW_Atlikumi.XML>" +
                   QByteArray::number(pitonaCrc(dati)) + "</WWW_Atlikumi.XML>\r\n</CRC>\r\n");
     EXPECT_TRUE(srv.komandas().contains(QLatin1String("PASS ***")));
     bezParoles();
@@ -202,7 +218,8 @@ TEST_F(EShopFtpTest, OneRetryAfterADroppedUploadThenReported) {
     srv.atteiktAugsupielades(2);
     EXPECT_EQ(sutit(f, dati), 1);
     ASSERT_EQ(kludas.size(), 1);
-    EXPECT_TRUE(kludas[0].startsWith(QStringLiteral("TWWWEksports::FailaUpload Neizdevās uzkopēt failu uz shop/WWW_Atlikumi.XML !!!")))
+    EXPECT_TRUE(kludas[0].startsWith(
+        QStringLiteral("TWWWEksports::FailaUpload Neizdevās uzkopēt failu uz shop/WWW_Atlikumi.XML !!!")))
         << kludas[0].toStdString();
     EXPECT_TRUE(lasit(srv.sakne() + QStringLiteral("/shop/CRC.XML")).contains("<WWW_Atlikumi.XML>"));
     bezParoles();

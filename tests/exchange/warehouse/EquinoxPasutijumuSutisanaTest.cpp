@@ -2,6 +2,7 @@
 // when its file arrived, and a run whose file the server did not take is never told as done; a clerk who
 // may not mark the orders sent sends nothing at all.
 #include "common/data/LietotajaAizsardziba.h"
+#include "common/output/Excelexport.h"
 #include "exchange/warehouse/ExpEquinoxForm.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Sql.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QListWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,9 +79,20 @@ TEST_F(EquinoxPasutijumuSutisana, AFileTheServerRefusedLeavesTheOrderUnsentAndIs
         << Rindas(h).toStdString();
 
     QDir(serveris->sakne()).mkpath(QStringLiteral("VISION/DATA/IN"));
+    const QDir izvade(DokumentuIzvade::Katalogs());
+    for (const QString& f : izvade.entryList({QStringLiteral("outboundorders*.xml")}, QDir::Files))
+        QFile::remove(izvade.filePath(f));
+    const mode_t umaska = ::umask(022);
     w.press(QStringLiteral("btSanemsana"));
+    ::umask(umaska);
     EXPECT_EQ(Statuss(), 1);
     EXPECT_TRUE(Rindas(h).endsWith(QStringLiteral("Pasūtījumi OK"))) << Rindas(h).toStdString();
+    // the orders' file the run keeps is its owner's alone
+    const QStringList faili = izvade.entryList({QStringLiteral("outboundorders*.xml")}, QDir::Files);
+    ASSERT_EQ(faili.size(), 1) << faili.join(u' ').toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(izvade.filePath(faili[0])).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << faili[0].toStdString() << " is open to other users";
 }
 
 // A clerk who may only view the exchange: the export reached anyway (its button is grey) sends no file

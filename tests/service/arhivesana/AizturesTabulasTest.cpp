@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "tests/app/klerks/KlerkaFixture.h"
+#include "tests/testlib/AizturetaFirma.h"
 #include "tests/testlib/TabuluNospiedums.h"
 
 #include <vector>
@@ -46,13 +47,7 @@ const Gadijums kGadijumi[] = {
 
 class AizturesTabulas : public KlerkaDiena {
 protected:
-    void Aizturet() {
-        db::Query(c(), QStringLiteral("UPDATE OR INSERT INTO O_DARBU_TURETAJI (VEIDS, DARBS, AIZTURE, "
-                                      "NEPABEIGTS) VALUES ('DATU_ATTIRISANA', :D, 1, 1) MATCHING (VEIDS)"))
-            .setParam(u"D", kVards)
-            .exec();
-        c().shared().commitRetaining();
-    }
+    void Aizturet() { testlib::AizturetFirmu(c(), kVards); }
     // The table's first column, for an update that writes a row as it is.
     QString PirmaKolonna(const QString& tabula) {
         return db::scalar<QString>(
