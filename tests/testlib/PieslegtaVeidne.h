@@ -6,9 +6,12 @@
 // Header-only: test binaries that use it link `common`.
 #include "common/data/Klasifikatori.h"
 #include "common/data/MainFormDati.h"
+#include "schema/tool/Schema.h"
 #include "tests/testlib/TestDatabase.h"
+#include <QDate>
 #include <QFile>
 #include <functional>
+#include <map>
 
 namespace testlib {
 
@@ -38,6 +41,25 @@ inline QString signedInCopy(const QString& from, const QString& name,
 inline const QString& pieslegtaVeidne() {
     static const QString cels = signedInCopy(templateDatabase(), QStringLiteral("pieslegta.fdb"));
     return cels;
+}
+
+// The signed-in template with the demonstration firm (`schema::fillDemo`, its dates moved up to
+// `sodiena` when given), filled once per test program and day for tests to copy: the fill, its
+// thousands of translation rows above all, cost more than most clerk's paths that ran on it.
+inline const QString& demoVeidne(const QDate& sodiena = {}) {
+    static std::map<qint64, QString> veidnes;
+    const qint64 atslega = sodiena.isValid() ? sodiena.toJulianDay() : 0;
+    auto it = veidnes.find(atslega);
+    if (it == veidnes.end()) {
+        const QString nosaukums = sodiena.isValid()
+                                      ? QStringLiteral("demo-firma-%1.fdb").arg(sodiena.toString(u"yyyyMMdd"))
+                                      : QStringLiteral("demo-firma.fdb");
+        it = veidnes
+                 .emplace(atslega, signedInCopy(pieslegtaVeidne(), nosaukums,
+                                                [&](db::Connection& c) { schema::fillDemo(c, sodiena); }))
+                 .first;
+    }
+    return it->second;
 }
 
 } // namespace testlib
