@@ -15,15 +15,20 @@
 
 namespace testlib {
 
-// A copy of the database `from` under `name` in a folder of the program's own, signed into once
-// and then given `fill` (when set) on that attachment.
-inline QString signedInCopy(const QString& from, const QString& name,
-                            const std::function<void(db::Connection&)>& fill = {}) {
+// A copy of the database `from` under `name` in a folder of the program's own.
+inline QString programmasKopija(const QString& from, const QString& name) {
     static QTemporaryDir mape;
     const QString f = mape.filePath(name);
     if (!mape.isValid() || !QFile::copy(from, f))
         throw core::Error(QStringLiteral("Cannot copy the template database"));
     QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    return f;
+}
+
+// Such a copy signed into once and then given `fill` (when set) on that attachment.
+inline QString signedInCopy(const QString& from, const QString& name,
+                            const std::function<void(db::Connection&)>& fill = {}) {
+    const QString f = programmasKopija(from, name);
     {
         TMainFormDati d;
         d.KlasifikatoruRindas = &KlasifikatoruTabulas;
@@ -60,6 +65,22 @@ inline const QString& demoVeidne(const QDate& sodiena = {}) {
                  .first;
     }
     return it->second;
+}
+
+// The bare template with the demonstration firm and no sign-in on it (a file a test reads as another
+// firm's, that the program never signed into), filled once per test program.
+inline const QString& demoVeidneBezPieslegsanas() {
+    static const QString cels = [] {
+        const QString f = programmasKopija(templateDatabase(), QStringLiteral("demo-bez-pieslegsanas.fdb"));
+        db::ConnectParams p;
+        p.database = f;
+        p.charset = QStringLiteral("UTF8");
+        const std::unique_ptr<db::Connection> c = db::Connection::attach(p);
+        schema::fillDemo(*c);
+        c->shared().commitRetaining();
+        return f;
+    }();
+    return cels;
 }
 
 } // namespace testlib
