@@ -49,28 +49,35 @@ inline const QString& pieslegtaVeidne() {
 }
 
 // The signed-in template with the demonstration firm (`schema::fillDemo`, its dates moved up to
-// `sodiena` when given), filled once per test program and day for tests to copy: the fill, its
-// thousands of translation rows above all, cost more than most clerk's paths that ran on it.
+// `sodiena` when given), filled once per build of the test program and day (`programTemplate`) for
+// tests to copy: the fill, its thousands of translation rows above all, cost more than most clerk's
+// paths that ran on it.
 inline const QString& demoVeidne(const QDate& sodiena = {}) {
     static std::map<qint64, QString> veidnes;
     const qint64 atslega = sodiena.isValid() ? sodiena.toJulianDay() : 0;
     auto it = veidnes.find(atslega);
     if (it == veidnes.end()) {
         const QString nosaukums = sodiena.isValid()
-                                      ? QStringLiteral("demo-firma-%1.fdb").arg(sodiena.toString(u"yyyyMMdd"))
-                                      : QStringLiteral("demo-firma.fdb");
+                                      ? QStringLiteral("demo-firma-%1").arg(sodiena.toString(u"yyyyMMdd"))
+                                      : QStringLiteral("demo-firma");
         it = veidnes
-                 .emplace(atslega, signedInCopy(pieslegtaVeidne(), nosaukums,
-                                                [&](db::Connection& c) { schema::fillDemo(c, sodiena); }))
+                 .emplace(atslega, programTemplate(nosaukums,
+                                                   [&] {
+                                                       return signedInCopy(pieslegtaVeidne(),
+                                                                           nosaukums + QStringLiteral(".fdb"),
+                                                                           [&](db::Connection& c) {
+                                                                               schema::fillDemo(c, sodiena);
+                                                                           });
+                                                   }))
                  .first;
     }
     return it->second;
 }
 
 // The bare template with the demonstration firm and no sign-in on it (a file a test reads as another
-// firm's, that the program never signed into), filled once per test program.
+// firm's, that the program never signed into), filled once per build of the test program.
 inline const QString& demoVeidneBezPieslegsanas() {
-    static const QString cels = [] {
+    static const QString cels = programTemplate(QStringLiteral("demo-bez-pieslegsanas"), [] {
         const QString f = programmasKopija(templateDatabase(), QStringLiteral("demo-bez-pieslegsanas.fdb"));
         db::ConnectParams p;
         p.database = f;
@@ -79,7 +86,7 @@ inline const QString& demoVeidneBezPieslegsanas() {
         schema::fillDemo(*c);
         c->shared().commitRetaining();
         return f;
-    }();
+    });
     return cels;
 }
 
