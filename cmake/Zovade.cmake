@@ -119,12 +119,53 @@ function(zovade_test_compile target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
+# CTest's test `name` running COMMAND, or with DALAS n (more than 1) the tests name_1 … name_n side by
+# side, each running the k-th part of the program's cases (ZOVADE_TEST_DALA, tests/testlib/TestMain.cpp)
+# in a working folder of its own under the test folder's build folder (WORKING_DIRECTORY, when given,
+# is the single test's). COST: seconds the whole program takes, shared among the parts. "@DALA@" in
+# COMMAND stands for the part's number (0 for the single test).
+function(zovade_add_test name)
+  cmake_parse_arguments(Z "" "COST;DALAS;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(NOT Z_TIMEOUT)
+    set(Z_TIMEOUT 1800)
+  endif()
+  if(NOT Z_DALAS OR Z_DALAS LESS 2)
+    string(REPLACE "@DALA@" "0" Z_COMMAND "${Z_COMMAND}")
+    if(Z_WORKING_DIRECTORY)
+      file(MAKE_DIRECTORY ${Z_WORKING_DIRECTORY})
+      add_test(NAME ${name} COMMAND ${Z_COMMAND} WORKING_DIRECTORY ${Z_WORKING_DIRECTORY})
+    else()
+      add_test(NAME ${name} COMMAND ${Z_COMMAND})
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${Z_ENVIRONMENT}" TIMEOUT ${Z_TIMEOUT})
+    if(Z_COST)
+      set_tests_properties(${name} PROPERTIES COST ${Z_COST})
+    endif()
+    return()
+  endif()
+  foreach(k RANGE 1 ${Z_DALAS})
+    # a folder of its own: a program leaves files in its working folder (an outside program's
+    # stand-in) that another part, running at the same moment, must not overwrite
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}_${k})
+    string(REPLACE "@DALA@" "${k}" komanda "${Z_COMMAND}")
+    add_test(NAME ${name}_${k} COMMAND ${komanda} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name}_${k})
+    set_tests_properties(${name}_${k} PROPERTIES ENVIRONMENT "${Z_ENVIRONMENT};ZOVADE_TEST_DALA=${k}/${Z_DALAS}"
+                                                 TIMEOUT ${Z_TIMEOUT})
+    if(Z_COST)
+      math(EXPR dala "(${Z_COST} + ${Z_DALAS} - 1) / ${Z_DALAS}")
+      set_tests_properties(${name}_${k} PROPERTIES COST ${dala})
+    endif()
+  endforeach()
+endfunction()
+
 # One test executable per library: every .cpp of tests/<folder> and of its PARTS subfolders.
 # The test folder mirrors the library's folder.
 # COST: seconds the program takes; a clean clone has no timings of earlier runs, so the longest
 # programs are named to start first instead of running on alone at the end.
+# DALAS: a long program runs as that many CTest tests side by side (zovade_add_test), so that the
+# two cores of CI share it instead of one running it alone.
 function(zovade_tests name)
-  cmake_parse_arguments(Z "" "COST" "DEPS;PARTS" ${ARGN})
+  cmake_parse_arguments(Z "" "COST;DALAS" "DEPS;PARTS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(p ${Z_PARTS})
     file(GLOB part CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${p}/*.cpp)
@@ -138,13 +179,8 @@ function(zovade_tests name)
   zovade_test_compile(${name})
   zovade_shared_pch(${name} zovade_test_pch)
   zovade_fast_link(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 1800)
-  if(Z_COST)
-    set_tests_properties(${name} PROPERTIES COST ${Z_COST})
-  endif()
+  zovade_add_test(${name} COMMAND ${name} COST ${Z_COST} DALAS ${Z_DALAS}
+                  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # Runs a test program of windows once more under a real X server (Xvfb), where a window is
@@ -154,8 +190,9 @@ endfunction()
 # `#` starts a comment); only those run again, the rest once offscreen. Without it the whole program
 # runs again. A named case that the program's sources no longer define fails the configure step, so the
 # list cannot quietly shrink to nothing.
+# DALAS: as zovade_tests' (name_x11_1 … name_x11_n).
 function(zovade_x11_test name)
-  cmake_parse_arguments(Z "" "COST;CASES" "" ${ARGN})
+  cmake_parse_arguments(Z "" "COST;CASES;DALAS" "" ${ARGN})
   find_program(ZOVADE_XVFB_RUN xvfb-run)
   if(NOT ZOVADE_XVFB_RUN OR NOT TARGET ${name})
     return()
@@ -192,16 +229,21 @@ function(zovade_x11_test name)
     list(JOIN patterns ":" joined)
     set(filter "--gtest_filter=${joined}")
   endif()
-  # a working folder of its own: the program leaves files there (an outside program's stand-in) that
-  # the offscreen run of the same program, running at the same time, must not overwrite
-  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
-  add_test(NAME ${name}_x11
-           COMMAND ${ZOVADE_XVFB_RUN} -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}> ${filter}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11)
-  set_tests_properties(${name}_x11 PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 1800)
-  if(Z_COST)
-    set_tests_properties(${name}_x11 PROPERTIES COST ${Z_COST})
+  # a working folder of its own (x11, or one for each part): the program leaves files there (an outside
+  # program's stand-in) that the offscreen run of the same program, running at the same time, must not
+  # overwrite
+  # xvfb-run -a takes the first display number without a lock file from the one given: two servers
+  # started at the same moment from one number take the same. Each test (and part) searches from a
+  # number of its own: its two digits, then the part's.
+  get_property(nr GLOBAL PROPERTY ZOVADE_X11_TESTI)
+  if(NOT nr)
+    set(nr 10)
   endif()
+  math(EXPR nakamais "${nr} + 1")
+  set_property(GLOBAL PROPERTY ZOVADE_X11_TESTI ${nakamais})
+  zovade_add_test(${name}_x11
+                  COMMAND ${ZOVADE_XVFB_RUN} -n ${nr}@DALA@ -a -s "-screen 0 1280x800x24 -nolisten tcp"
+                          $<TARGET_FILE:${name}> ${filter}
+                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/x11 COST ${Z_COST} DALAS ${Z_DALAS}
+                  ENVIRONMENT "QT_QPA_PLATFORM=xcb;ZOVADE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

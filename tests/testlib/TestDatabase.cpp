@@ -4,8 +4,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <cstring>
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 namespace testlib {
 
@@ -24,12 +29,47 @@ QString schemaDigest() {
     return QString::fromLatin1(h.result().toHex().left(16));
 }
 
-QString buildTemplate() {
-    // One template per schema in the build folder, shared by every test program of a run; the
-    // first program builds it while the others wait on the lock, and later runs reuse it.
+QString templateFolder() {
     QString folder = qEnvironmentVariable("ZOVADE_TEST_TEMPLATES");
     if (folder.isEmpty()) folder = QStringLiteral(ZOVADE_TEST_TEMPLATES);
     if (!QDir().mkpath(folder)) throw core::Error(QStringLiteral("Cannot make %1").arg(folder));
+    return folder;
+}
+
+// The linker's hash of the running program (its GNU build id note), empty when it has none.
+QString buildId() {
+    QString id;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) -> int {
+            // the program itself comes first
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+                if (ph.p_type != PT_NOTE) continue;
+                const char* p = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+                const char* end = p + ph.p_memsz;
+                while (p + sizeof(ElfW(Nhdr)) <= end) {
+                    const auto* n = reinterpret_cast<const ElfW(Nhdr)*>(p);
+                    const char* name = p + sizeof(ElfW(Nhdr));
+                    const char* desc = name + ((n->n_namesz + 3) & ~3u);
+                    if (n->n_type == NT_GNU_BUILD_ID && n->n_namesz == 4 &&
+                        std::memcmp(name, "GNU", 4) == 0) {
+                        *static_cast<QString*>(out) =
+                            QString::fromLatin1(QByteArray(desc, int(n->n_descsz)).toHex());
+                        return 1;
+                    }
+                    p = desc + ((n->n_descsz + 3) & ~3u);
+                }
+            }
+            return 1;
+        },
+        &id);
+    return id;
+}
+
+QString buildTemplate() {
+    // One template per schema in the build folder, shared by every test program of a run; the
+    // first program builds it while the others wait on the lock, and later runs reuse it.
+    const QString folder = templateFolder();
     const QString name = QStringLiteral("schema-%1.fdb").arg(schemaDigest());
     const QString path = QDir(folder).filePath(name);
     if (QFile::exists(path)) return path;
@@ -59,6 +99,35 @@ QString buildTemplate() {
 }
 
 } // namespace
+
+QString programTemplate(const QString& name, const std::function<QString()>& make) {
+    static const QString id = buildId();
+    if (id.isEmpty()) return make();
+    const QString folder = templateFolder();
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString prefix = QStringLiteral("%1-%2-").arg(program, name);
+    const QString path =
+        QDir(folder).filePath(prefix + schemaDigest() + QLatin1Char('-') + id + QStringLiteral(".fdb"));
+    if (QFile::exists(path)) return path;
+    QLockFile lock(QDir(folder).filePath(program + QStringLiteral(".lock")));
+    lock.setStaleLockTime(30 * 60 * 1000);
+    if (!lock.lock()) throw core::Error(QStringLiteral("Cannot lock the template folder %1").arg(folder));
+    if (QFile::exists(path)) return path;
+    const QString made = make();
+    const QString building = QDir(folder).filePath(
+        QStringLiteral("building-%1-%2.fdb").arg(program).arg(QCoreApplication::applicationPid()));
+    QFile::remove(building);
+    if (!QFile::copy(made, building))
+        throw core::Error(QStringLiteral("Cannot copy %1 to %2").arg(made, building));
+    // an earlier build's of the same program and name are of no further use
+    const QRegularExpression earlier(QLatin1Char('^') + QRegularExpression::escape(prefix) +
+                                     QStringLiteral("[0-9a-f]{16}-[0-9a-f]+\\.fdb$"));
+    for (const QString& old : QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files))
+        if (earlier.match(old).hasMatch()) QFile::remove(QDir(folder).filePath(old));
+    if (!QFile::rename(building, path))
+        throw core::Error(QStringLiteral("Cannot move the template database to %1").arg(path));
+    return path;
+}
 
 QString templateDatabase() {
     static const QString path = buildTemplate();

@@ -5,6 +5,7 @@
 #include "tests/testlib/QtPrint.h"
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace testlib {
@@ -12,6 +13,13 @@ namespace testlib {
 // The template database: built from schema/ once for every test program of the build (in its
 // folder, or ZOVADE_TEST_TEMPLATES), then copied for each test.
 QString templateDatabase();
+
+// A database made by `make` (which returns where it made it) for this test program, kept in the
+// template folder under `name` beside the template and reused by every later process of the same
+// build of the program (the parts CTest runs side by side, a case per process under the clock): it is
+// known by the template's schema and the program's build id, which changes with any change to the
+// code that made it. Without a build id it is made again in each process.
+QString programTemplate(const QString& name, const std::function<QString()>& make);
 
 // A fresh copy of the template database (or of another file made from it) for one test, deleted
 // afterwards. conn() is a UTF8 connection made on first use.

@@ -8,6 +8,7 @@
 #include "common/data/SesijasVide.h"
 #include "tests/testlib/PieslegtaVeidne.h"
 #include <QDate>
+#include <memory>
 
 namespace testlib {
 
@@ -58,5 +59,25 @@ public:
 private:
     std::function<TMainFormDati*()> m_iepriekssDati;
 };
+
+// A copy of the demonstration firm (`demoVeidne`) under a session as a test has it that signed in on
+// the bare firm and filled the demonstration after: the database is the demonstration's, while the
+// session keeps what its sign-in read of the firm's settings (the bare firm's name, numbers and default
+// VAT). It is that test's start without the fill's cost.
+inline std::unique_ptr<ZovadeDb> demoPecPieslegsanas(const QDate& sodiena = {}) {
+    struct Tuksa {
+        FirmasIestatijumi iestatijumi;
+        QString tirdzniecibasAdrese, talrunis;
+    };
+    auto z = std::make_unique<ZovadeDb>(QStringLiteral("ADMIN"), demoVeidne(sodiena));
+    static const Tuksa tuksa = [] {
+        ZovadeDb t;
+        return Tuksa{t.dati.FirmasDati(), t.dati.ISIORGTIRADR, t.dati.ISIORGTEL};
+    }();
+    static_cast<FirmasIestatijumi&>(z->dati) = tuksa.iestatijumi;
+    z->dati.ISIORGTIRADR = tuksa.tirdzniecibasAdrese;
+    z->dati.ISIORGTEL = tuksa.talrunis;
+    return z;
+}
 
 } // namespace testlib

@@ -124,13 +124,16 @@ void apsekosanasDati(db::Connection& c) {
         c.executeImmediate(QString::fromUtf8(sql));
 }
 
-// The database of the demonstration firm, filled once for the program and copied for each window.
+// The database of the demonstration firm, filled once for the build of the program and copied for each
+// window.
 const QString& demoVeidne() {
-    static const QString cels =
-        testlib::signedInCopy(testlib::pieslegtaVeidne(), QStringLiteral("demo.fdb"), [](db::Connection& c) {
-            schema::fillDemo(c);
-            apsekosanasDati(c);
-        });
+    static const QString cels = testlib::programTemplate(QStringLiteral("apsekosana"), [] {
+        return testlib::signedInCopy(testlib::pieslegtaVeidne(), QStringLiteral("demo.fdb"),
+                                     [](db::Connection& c) {
+                                         schema::fillDemo(c);
+                                         apsekosanasDati(c);
+                                     });
+    });
     return cels;
 }
 

@@ -37,11 +37,11 @@ protected:
     void SetUp() override {
         reg::setFile(tmp.file(QStringLiteral("reg.ini")));
         testlib::useTestFont();
-        z = std::make_unique<testlib::ZovadeDb>();
         const QDate sodiena = DemoSodiena();
+        // a copy of the firm filled once for the program (for each day its dates are moved to), the
+        // session signed in before the fill as it always was
+        z = testlib::demoPecPieslegsanas(sodiena);
         if (sodiena.isValid()) core::setTodayForTests(sodiena);
-        schema::fillDemo(c(), sodiena);
-        c().shared().commitRetaining();
     }
     void TearDown() override {
         QList<QPointer<QWidget>> logi;

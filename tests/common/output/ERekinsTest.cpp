@@ -38,9 +38,10 @@ using testlib::ERinda;
     const QString atskaite = cels + QStringLiteral(".svrl");
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // one short run: the JVM's optimising compiler would cost it more than half its CPU time
     p.start(QStringLiteral("java"),
-            {QStringLiteral("-jar"), QStringLiteral("/usr/share/java/Saxon-HE.jar"),
-             QStringLiteral("-s:") + cels,
+            {QStringLiteral("-XX:TieredStopAtLevel=1"), QStringLiteral("-jar"),
+             QStringLiteral("/usr/share/java/Saxon-HE.jar"), QStringLiteral("-s:") + cels,
              QStringLiteral("-xsl:") + testlib::sourceDir() +
                  QStringLiteral("/tests/fixtures/xsd/en16931/EN16931-UBL-validation.xslt"),
              QStringLiteral("-o:") + atskaite});

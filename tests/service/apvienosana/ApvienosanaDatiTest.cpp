@@ -6,7 +6,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
-#include "schema/tool/Schema.h"
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/ZovadeDb.h"
 
@@ -19,11 +18,7 @@ using V = ApvienosanasVeids;
 
 class Apvienosana : public ::testing::Test {
 protected:
-    void SetUp() override {
-        z = std::make_unique<testlib::ZovadeDb>();
-        schema::fillDemo(c());
-        c().shared().commitRetaining();
-    }
+    void SetUp() override { z = testlib::demoPecPieslegsanas(); }
     db::Connection& c() { return z->conn(); }
     db::Connection& zurnals() { return z->dati.AutoSavienojums(); }
     int skaits(const QString& sql, const db::Params& p = {}) { return db::scalar<int>(c(), sql, p); }

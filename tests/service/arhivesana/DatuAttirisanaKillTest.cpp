@@ -125,9 +125,7 @@ protected:
     }
     void Svaiga() {
         z.reset();
-        z = std::make_unique<testlib::ZovadeDb>();
-        schema::fillDemo(c());
-        c().shared().commitRetaining();
+        z = testlib::demoPecPieslegsanas();
     }
     // The writes the kill points of a merge are taken among: its moved ledger rows (its sums move by set,
     // in a few statements).

@@ -8,7 +8,6 @@
 #include "platform/db/SaveScope.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Busy.h"
-#include "schema/tool/Schema.h"
 #include "service/apvienosana/ApvienosanaDati.h"
 #include "service/arhivesana/DatuAttirisanaDati.h"
 #include "tests/testlib/AtlikumuParbuve.h"
@@ -36,9 +35,7 @@ const Tabula kTabulas[] = {
 class KustibuSalocisana : public ::testing::Test {
 protected:
     void SetUp() override {
-        z = std::make_unique<testlib::ZovadeDb>();
-        schema::fillDemo(c());
-        c().shared().commitRetaining();
+        z = testlib::demoPecPieslegsanas();
         // three departments' receipts and sales over three years, beside the demo firm's own
         std::vector<int> nodalas, preces;
         db::Query n(c(), QStringLiteral("SELECT FIRST 3 ISN FROM N_DEPART WHERE ISN > 1 ORDER BY ISN"));

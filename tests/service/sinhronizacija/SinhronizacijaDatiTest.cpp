@@ -7,6 +7,7 @@
 #include "tests/testlib/AtlikumuParbuve.h"
 #include "tests/testlib/Golden.h"
 #include "tests/testlib/NogalinamsBerns.h"
+#include "tests/testlib/PieslegtaVeidne.h"
 #include "tests/testlib/TabuluNospiedums.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/Validacija.h"
@@ -70,8 +71,6 @@ testlib::TabuluNospiedums Nospiedums(db::Connection& c) {
 class SinhronizacijaDati : public ::testing::Test {
 protected:
     void SetUp() override {
-        schema::fillDemo(avots.conn());
-        avots.conn().shared().commitRetaining();
         // the target's keys far from the source's, so a key copied instead of mapped shows
         for (const QString& t : AtslegasKarte::Tabulas())
             merkis.conn().executeImmediate(QStringLiteral("SET GENERATOR %1GEN TO 700000").arg(t));
@@ -89,7 +88,8 @@ protected:
         return o;
     }
 
-    testlib::TestDatabase avots, merkis;
+    // the demonstration firm's, copied from one filled once for the program
+    testlib::TestDatabase avots{testlib::demoVeidneBezPieslegsanas()}, merkis;
     QStringList statuss;
 };
 

@@ -3,12 +3,12 @@
 // right keeps to the sending; the window's run is grey exactly when its copy would refuse.
 #include "platform/registry/RegKey.h"
 #include "platform/ui/RadioGroup.h"
-#include "schema/tool/Schema.h"
 #include "service/sinhronizacija/SinhronizacijaDati.h"
 #include "service/sinhronizacija/SinhronizacijaForm.h"
 #include "tests/testlib/AtteiktasRakstisanas.h"
 #include "tests/testlib/CitsLietotajs.h"
 #include "tests/testlib/KomanduLietotaji.h"
+#include "tests/testlib/PieslegtaVeidne.h"
 #include "tests/testlib/TempDir.h"
 #include "tests/testlib/TestDatabase.h"
 #include "tests/testlib/WindowDriver.h"
@@ -21,10 +21,6 @@ namespace {
 
 class SinhronizacijasTiesibas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        schema::fillDemo(avots.conn());
-        avots.conn().shared().commitRetaining();
-    }
     // Every document kind and the special prices of any date, merged as `pievVeids` says.
     static SinhronizacijasOpcijas opcijas(int pievVeids) {
         SinhronizacijasOpcijas o;
@@ -34,7 +30,8 @@ protected:
         o.datumsLidz = QDate(2030, 12, 31);
         return o;
     }
-    testlib::TestDatabase avots, merkis;
+    // the demonstration firm's, copied from one filled once for the program
+    testlib::TestDatabase avots{testlib::demoVeidneBezPieslegsanas()}, merkis;
     const StatusaRinda klusi = [](const QString&) {};
     const SaglabatJautajums ja = [](int) { return true; };
 };

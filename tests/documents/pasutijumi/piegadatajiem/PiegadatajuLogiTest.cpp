@@ -11,7 +11,6 @@
 #include "platform/db/Query.h"
 #include "platform/registry/RegKey.h"
 #include "platform/ui/Grid.h"
-#include "schema/tool/Schema.h"
 #include "tests/documents/pasutijumi/piegadatajiem/PiegadatajuVide.h"
 #include "tests/testlib/WindowDriver.h"
 #include "tests/testlib/ZovadeDb.h"
@@ -362,9 +361,7 @@ protected:
     void SetUp() override {
         reg::setFile(mape.filePath(QStringLiteral("reg.ini")));
         testlib::useTestFont();
-        z = std::make_unique<testlib::ZovadeDb>();
-        schema::fillDemo(z->conn());
-        z->conn().shared().commitRetaining();
+        z = testlib::demoPecPieslegsanas();
         SetWindowOpener(&atvert);
     }
     void TearDown() override {
